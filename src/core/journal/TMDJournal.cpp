@@ -98,11 +98,9 @@ bool TMDJournal::GravarControlepOperacaoCancelamento(int Etapa, const QString &V
     return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoCancelamento"));
 }
 
-bool TMDJournal::GravarControlepOperacaoItem(const DadosControleOperacaoItem &x)
+tVendaItemControleOperacao TMDJournal::ItemControleOperacao(const DadosControleOperacaoItem &x)
 {
-    tDadosControleOperacao d = cabecalho(x.Etapa, x.VEN_CF, x.LOJ_CODIGO, x.CAI_DATA, x.VEN_CONTROLE, x.VEN_TIPOVENDA);
-    d.CVA_TENTATIVA = n(x.CVA_TENTATIVA);
-    tVendaItemControleOperacao &i = d.VendaItem;
+    tVendaItemControleOperacao i;
     i.VIT_NUMLANCTO = n(x.VIT_NUMLANCTO);
     i.VIT_NUMLANCTOF = n(x.VIT_NUMLANCTOF);
     i.VIT_HORA = x.VIT_HORA.toString(QStringLiteral("hh:mm:ss"));
@@ -130,6 +128,14 @@ bool TMDJournal::GravarControlepOperacaoItem(const DadosControleOperacaoItem &x)
     i.VIT_NUMLANCTOPRINCIPAL = n(x.VIT_NUMLANCTOPRINCIPAL);
     i.VIT_VOOBRIGATORIA = x.VIT_VOOBRIGATORIA;
     i.ForcarArredondamento = x.ForcarArredondamento ? QStringLiteral("S") : QStringLiteral("N");
+    return i;
+}
+
+bool TMDJournal::GravarControlepOperacaoItem(const DadosControleOperacaoItem &x)
+{
+    tDadosControleOperacao d = cabecalho(x.Etapa, x.VEN_CF, x.LOJ_CODIGO, x.CAI_DATA, x.VEN_CONTROLE, x.VEN_TIPOVENDA);
+    d.CVA_TENTATIVA = n(x.CVA_TENTATIVA);
+    d.VendaItem = ItemControleOperacao(x);
     return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoItem"));
 }
 

@@ -67,6 +67,8 @@ public:
 
     // The item being registered on the fiscal printer, under its stage.
     [[nodiscard]] bool GravarControlepOperacaoItem(const DadosControleOperacaoItem &Dados);
+    // The item's fields as the journal record holds them.
+    static Untmd::tVendaItemControleOperacao ItemControleOperacao(const DadosControleOperacaoItem &Dados);
     // The sale's stage record.
     [[nodiscard]] bool GravarControlepOperacao(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
                                  int VEN_CONTROLE, int VEN_TIPOVENDA);

@@ -159,6 +159,7 @@ struct ParametrosCombinacao
     std::function<int()> NovaVenda{};            // opens the sale; its VEN_CONTROLE, 0 when it failed
     std::function<bool()> ValidarAbertura{};     // the day checks of a terminal that issues NFC-e
     int iPosicaoCli = 0;                         // table sale: the client position
+    int MES_CODIGO = 0;                          // table sale on a restaurant printer: the table the lines go to
     Currency TaxaAdicionalDelivery{};            // delivery: the additional rate (%) when it applies
     std::function<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{};
     std::function<void()> ImprimirDepto{};

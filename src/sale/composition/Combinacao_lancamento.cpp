@@ -11,6 +11,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/ComposicaoComum.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
@@ -76,7 +77,9 @@ public:
 private:
     bool registrar(const LinhaLancar &d, const LinhaCombinacao &l, int numero, int numeroF, const QTime &hora,
                    const QString &aliquota);
-    void gravar(bool registrado);
+    void gravar(bool registrado, int numero);
+    // A table sale on a restaurant printer: its lines go to the printer's table memory.
+    bool mesaRestaurante() const { return par.TipoVenda == tvMesa && par.MES_CODIGO > 0; }
     TMDCore &m;
     const ParametrosCombinacao &par;
     ResultadoCombinacao &res;
@@ -106,9 +109,9 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
             descricao = QStringLiteral("1/") + QString::number(d.fracao) + QLatin1Char(' ') + descricao;
     }
     const ClientDataSet &v = MDVenda(m).cdsVenda;
-    // The intent first: without it the printer is not driven (the writer told the operator).
-    if (!MDJournal(m).GravarControlepOperacaoItem(
-            {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
+    const bool mesa = mesaRestaurante();
+    const DadosControleOperacaoItem dados{
+             .Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
              .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
              .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
              .VEN_CONTROLE = int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
@@ -118,7 +121,22 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
              .GAR_CODIGO = par.GAR_CODIGO, .DPI_CODIGO = d.DPI_CODIGO, .VIT_COMBINADO = res.VIT_COMBINADO,
              .VIT_TRP = d.TRP, .VIT_QTDCOMBINACAO = Currency(d.qtdCombinacao),
              .TipoVendaSite = MDVenda(m).ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
-             .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S")}))
+             .VIT_ALIQUOTA = aliquota, .VIT_CF = mesa ? QStringLiteral("N") : QStringLiteral("S"),
+             .ForcarArredondamento = true};
+    if (mesa) {
+        // The table's memory on the printer knows its items by product code, quantity and price as
+        // they are stored (its cancellation and the recovery name them so); the table item journal
+        // holds the intent.
+        return ItemMesaRestaurante::RegistrarLancamento(
+            par.MES_CODIGO, dados,
+            {.Modelo = MDIdentity(m).iECF, .Codigo = QString::number(d.PRO_CODIGO),
+             .Descricao = TMDFiscal::CestNCMDescProd(d.PRO_CODIGO) + descricao, .Aliquota = aliquota,
+             .TipoQtde = l.Qtde.raw() % Currency::Scale != 0 ? QStringLiteral("F") : MDIdentity(m).sECFTipoQtde,
+             .Qtde = l.Qtde.format(l.Qtde.raw() % Currency::Scale != 0 ? QStringLiteral("#########0.000") : mascara),
+             .VlrUnit = l.VlrUnit.format(QStringLiteral("#####0.00")), .Unidade = d.PRO_UNIDADE, .NumItem = numeroF});
+    }
+    // The intent first: without it the printer is not driven (the writer told the operator).
+    if (!MDJournal(m).GravarControlepOperacaoItem(dados))
         return false;
     return Untecf::RegistrarItem({.Modelo = MDIdentity(m).iECF, .Codigo = d.CodigoFiscal, .Descricao = descricao,
                                   .Aliquota = aliquota, .TipoQtde = tipoQtde, .Qtde = l.QtdeFiscal.format(mascara),
@@ -126,8 +144,13 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
                                   .Unidade = d.PRO_UNIDADE, .NumItem = numeroF});
 }
 
-void Lancamento::gravar(bool registrado)
+void Lancamento::gravar(bool registrado, int numero)
 {
+    if (mesaRestaurante()) {
+        if (registrado)
+            ItemMesaRestaurante::Guardar(par.MES_CODIGO, numero);
+        return;
+    }
     // Counter and delivery lines reach the database one by one; the other modes store the sale.
     if (!vendaBalcaoOuDelivery(par.TipoVenda))
         return;
@@ -152,6 +175,7 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
         Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" Produto código: ") + QString::number(d.PRO_CODIGO));
 
     QString VIT_CF = QStringLiteral("N");
+    bool impresso = false;
     QTime hora = QTime::currentTime();
     if (registrarNaImpressora) {
         while (!registrar(d, l, numero, numeroF, hora, aliquota)) {
@@ -159,7 +183,9 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
                 return false;
             hora = QTime::currentTime();
         }
-        VIT_CF = QStringLiteral("S");
+        // On a restaurant printer's table the line waits on the table, no coupon item yet.
+        VIT_CF = mesaRestaurante() ? QStringLiteral("N") : QStringLiteral("S");
+        impresso = true;
     }
 
     const VendaItemInserido item = MDVenda(m).InserirVendaItem(
@@ -185,7 +211,7 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
         }
         it.setFiltered(filtrado);
     }
-    gravar(VIT_CF == QLatin1String("S"));
+    gravar(impresso, item.VIT_NUMLANCTO);
 
     const Currency subtotal = l.Subtotal();
     res.vTotBruto += subtotal;
@@ -359,6 +385,16 @@ ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<It
         res.VEN_CONTROLE = controle;
         seguirItensDaAbertura(m, controle, res);
     }
+    // A restaurant printer's table takes each line as it is stored, its quantity with three
+    // decimals at most: a share that needs more would leave the printer's total apart from the sale's.
+    if (par.TipoVenda == tvMesa && par.MES_CODIGO > 0)
+        for (const LinhaCombinacao &l : plano.linhas)
+            if (Untfuncoes::Arredondar(l.Qtde, 3) != l.Qtde) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Esta combinação não pode ser lançada em mesa na impressora fiscal de "
+                                                              "restaurante: a quantidade de cada parte teria mais de três casas "
+                                                              "decimais."));
+                return res;
+            }
     res.combinou = true;
     res.VIT_COMBINADO = ProximoNumeroCombinacao();
 

@@ -141,6 +141,8 @@ struct ParametrosComposicao
     int pi_NumLanctoPrinc = 0;
     bool pb_TrocProdVO = false;
     bool pb_Filho = false;
+    int iPosicaoCli = 0;                     // table sale: the guest position
+    int MES_CODIGO = 0;                      // table sale on a restaurant printer: the table the items go to
     // Opens the sale mode's sale when none is open yet and gives its VEN_CONTROLE back.
     std::function<bool(int &VEN_CONTROLE)> AbrirVenda{};
     // Out: the first launch number of each copy launched (for the production display).
@@ -261,7 +263,11 @@ private:
         bool repetir = false;
     };
     [[nodiscard]] RegistroFiscal registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item);
-    void aplicar(bool fiscal);
+    // The item just inserted: stored at once where the sale mode stores item by item (a table on a
+    // restaurant printer whose item the printer took, the counter, the delivery).
+    void aplicar(ParametrosComposicao &p, bool fiscal, int numero);
+    // A table sale on a restaurant printer: its items go to the printer's table memory.
+    bool mesaRestaurante(const ParametrosComposicao &p) const { return m_tipoVenda == 3 && p.MES_CODIGO > 0; }
 
     int m_tipoVenda;
     bool m_fiscal;

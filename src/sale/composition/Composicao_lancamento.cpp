@@ -10,6 +10,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/ComposicaoComum.h"
+#include "sale/composition/ItemMesaRestaurante.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/journal/TMDJournal.h"
@@ -67,8 +68,13 @@ bool temVendaOrientada(int produto)
 }
 } // namespace
 
-void Composicao::aplicar(bool fiscal)
+void Composicao::aplicar(ParametrosComposicao &p, bool fiscal, int numero)
 {
+    if (mesaRestaurante(p)) {
+        if (fiscal)
+            ItemMesaRestaurante::Guardar(p.MES_CODIGO, numero);
+        return;
+    }
     if (m_tipoVenda != 1 && m_tipoVenda != 2)
         return; // the other sale modes store their items themselves
     if (MDVenda->AplicarVenda() == 0) {
@@ -82,9 +88,9 @@ void Composicao::aplicar(bool fiscal)
 Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item)
 {
     const ClientDataSet &v = MDVenda->cdsVenda;
-    // The intent first: without it the printer is not driven (the writer told the operator).
-    const bool gravado = MDJournal->GravarControlepOperacaoItem(
-        {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
+    const bool mesa = mesaRestaurante(p);
+    const DadosControleOperacaoItem dados{
+         .Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
          .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()), .CAI_DATA = p.CAI_DATA,
          .VEN_CONTROLE = p.VEN_CONTROLE, .VEN_TIPOVENDA = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()),
          .VIT_NUMLANCTO = item.numero, .VIT_NUMLANCTOF = item.numeroF, .VIT_HORA = item.hora,
@@ -92,19 +98,29 @@ Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, 
          .VIT_QTDE = item.qtde, .GAR_CODIGO = p.GAR_CODIGO, .DPI_CODIGO = m_dpi, .VIT_TRP = m_trp,
          .VIT_COMPOSTO = item.composto, .VIT_COMPOSTOPRINCIPAL = item.principalFlag, .VIT_COMPOSTOTIPO = item.tipo,
          .COP_CODIGO = item.cop, .TipoVendaSite = MDVenda->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual),
-         .VIT_ALIQUOTA = item.aliquota, .VIT_CF = QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = item.numPrincipal,
-         .VIT_VOOBRIGATORIA = item.voObrig});
-    if (!gravado)
-        return {};
-    PontoQueda::Marcar("composicao.item.intencao");
+         .iPosicaoCli = p.iPosicaoCli, .VIT_ALIQUOTA = item.aliquota,
+         .VIT_CF = mesa ? QStringLiteral("N") : QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = item.numPrincipal,
+         .VIT_VOOBRIGATORIA = item.voObrig};
     const bool fracao = item.qtde.raw() % Currency::Scale != 0;
     const QString tipoQtde = fracao || MDIdentity->sECFTipoQtde == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("I");
-    if (Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = ComposicaoComum::codigoFiscal(item.codbarra, item.produto),
-                               .Descricao = TMDFiscal::CestNCMDescProd(item.produto) + item.descricao.trimmed(),
-                               .Aliquota = item.aliquota, .TipoQtde = tipoQtde,
-                               .Qtde = item.qtde.format(Untfuncoes::MascaraQTDE()),
-                               .VlrUnit = item.valor.format(QStringLiteral("#####0.00")), .Unidade = item.unidade,
-                               .NumItem = item.numeroF})) {
+    Untecf::DadosRegistrarItem impressora{
+        .Modelo = MDIdentity->iECF, .Codigo = ComposicaoComum::codigoFiscal(item.codbarra, item.produto),
+        .Descricao = TMDFiscal::CestNCMDescProd(item.produto) + item.descricao.trimmed(), .Aliquota = item.aliquota,
+        .TipoQtde = tipoQtde, .Qtde = item.qtde.format(Untfuncoes::MascaraQTDE()),
+        .VlrUnit = item.valor.format(QStringLiteral("#####0.00")), .Unidade = item.unidade, .NumItem = item.numeroF};
+    if (mesa) {
+        // The table's memory on the printer knows its items by product code, quantity and price,
+        // as its cancellation and the recovery name them; the table item journal holds the intent.
+        impressora.Codigo = QString::number(item.produto);
+        if (ItemMesaRestaurante::RegistrarLancamento(p.MES_CODIGO, dados, impressora))
+            return {.Registrado = true};
+        return {.repetir = Untfuncoes::Confirmar(QStringLiteral("Deseja tentar registrar o item novamente?"))};
+    }
+    // The intent first: without it the printer is not driven (the writer told the operator).
+    if (!MDJournal->GravarControlepOperacaoItem(dados))
+        return {};
+    PontoQueda::Marcar("composicao.item.intencao");
+    if (Untecf::RegistrarItem(impressora)) {
         PontoQueda::Marcar("composicao.item.impresso");
         return {.Registrado = true};
     }
@@ -143,7 +159,10 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
         if (!TMDFiscal::BuscaAliquota(m_produto, aliPrincipal, motivo, false) && p.SistemaFiscal)
             Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" Produto código: ") + QString::number(m_produto));
     }
+    // On a restaurant printer's table the item waits on the table, no coupon item yet.
+    const QString naImpressora = mesaRestaurante(p) ? QStringLiteral("N") : QStringLiteral("S");
     QString cf = QStringLiteral("N");
+    bool impresso = false;
     const QString voObrig = p.pb_ProdObri ? QStringLiteral("S") : QStringLiteral("N");
     if (registraFiscal && subPrincipal > Currency()) {
         const RegistroFiscal r = registrarFiscal(p, {.numero = numero,
@@ -169,7 +188,8 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             parar = true;
             return true;
         }
-        cf = QStringLiteral("S");
+        cf = naImpressora;
+        impresso = true;
     }
     const VendaItemInserido principal = MDVenda->InserirVendaItem(
         {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF,
@@ -178,7 +198,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
          .VIT_VLRUNIT = valorPrincipal, .VIT_VLRPO = m_basePO, .VIT_QTDE = qPrincipal, .GAR_CODIGO = p.GAR_CODIGO,
          .VIT_OBSERVACAO = ultimoComponente < 0 ? Observacao.left(40) : QString(), .DPI_CODIGO = m_dpi,
          .VIT_TRP = m_trp, .VIT_COMPOSTO = composto, .VIT_COMPOSTOPRINCIPAL = QStringLiteral("S"), .COP_CODIGO = -1,
-         .TipoVendaSite = site, .VIT_ALIQUOTA = aliPrincipal, .VIT_CF = cf, .VIT_NUMLANCTOPRINCIPAL = p.iNumLanctoPrinc,
+         .TipoVendaSite = site, .iPosicaoCli = p.iPosicaoCli, .VIT_ALIQUOTA = aliPrincipal, .VIT_CF = cf, .VIT_NUMLANCTOPRINCIPAL = p.iNumLanctoPrinc,
          .VIT_VOOBRIGATORIA = voObrig, .ps_DesmVO = m_desmembrarVO});
     if (!principal) {
         parar = true;
@@ -186,7 +206,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
     }
     numero = principal.VIT_NUMLANCTO;
     numeroF = principal.VIT_NUMLANCTOF;
-    aplicar(cf == QLatin1String("S"));
+    aplicar(p, impresso, numero);
     // The components' guided-sale principal.
     int principalComponentes = p.pi_NumLanctoPrinc > 0 ? p.pi_NumLanctoPrinc : p.iNumLanctoPrinc;
     if (p.iNumLanctoPrinc == 0 || p.pb_Filho)
@@ -227,6 +247,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             int nF = sub > Currency() ? p.VIT_NUMLANCTOF : 0;
             const QTime h = QTime::currentTime();
             QString cfItem = QStringLiteral("N");
+            bool itemImpresso = false;
             if (registraFiscal && sub > Currency()) {
                 const QString resumida = MDVenda->DescricaoResumidaProduto(QString::number(c.PRO_CODIGO), false).trimmed();
                 const RegistroFiscal r =
@@ -253,7 +274,8 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
                     parar = true;
                     return true;
                 }
-                cfItem = QStringLiteral("S");
+                cfItem = naImpressora;
+                itemImpresso = true;
             }
             const VendaItemInserido item = MDVenda->InserirVendaItem(
                 {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = n, .VIT_NUMLANCTOF = nF,
@@ -262,7 +284,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
                  .VIT_VLRUNIT = valor, .VIT_VLRPO = c.PNI_VLRPO, .VIT_QTDE = q, .GAR_CODIGO = p.GAR_CODIGO,
                  .VIT_OBSERVACAO = obs.left(40), .DPI_CODIGO = m_dpi, .VIT_TRP = m_trp, .VIT_COMPOSTO = composto,
                  .VIT_COMPOSTOPRINCIPAL = QStringLiteral("N"), .VIT_COMPOSTOTIPO = c.Tipo, .COP_CODIGO = c.CODOPERACAO,
-                 .TipoVendaSite = site, .VIT_ALIQUOTA = c.ALI_FISCAL, .VIT_CF = cfItem,
+                 .TipoVendaSite = site, .iPosicaoCli = p.iPosicaoCli, .VIT_ALIQUOTA = c.ALI_FISCAL, .VIT_CF = cfItem,
                  .VIT_NUMLANCTOPRINCIPAL = principalComponentes, .PRP_CODIGO = c.PRP_CODIGO, .PPI_SEQ = c.PPI_SEQ});
             if (!item) {
                 parar = true;
@@ -270,7 +292,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             }
             n = item.VIT_NUMLANCTO;
             nF = item.VIT_NUMLANCTOF;
-            aplicar(cfItem == QLatin1String("S"));
+            aplicar(p, itemImpresso, n);
             p.vTotBruto += sub;
             if (p.cdsCupomForm)
                 Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, {.VIT_NUMLANCTO = n, .sCodBarra = c.CodigoBarras(),

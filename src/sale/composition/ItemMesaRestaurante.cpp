@@ -12,6 +12,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QDir>
 #include <QFile>
@@ -392,6 +393,28 @@ bool Registrar(const Intencao &Item, Untecf::DadosRegistrarItem Impressora)
         return false; // refused, told by the facade
     PontoQueda::Marcar("mesa.item.registrado");
     return true;
+}
+
+bool RegistrarLancamento(int MES_CODIGO, const DadosControleOperacaoItem &Item, Untecf::DadosRegistrarItem Impressora)
+{
+    const Intencao i{.LOJ_CODIGO = Item.LOJ_CODIGO,
+                     .CAI_DATA = Item.CAI_DATA,
+                     .VEN_CONTROLE = Item.VEN_CONTROLE,
+                     .MES_CODIGO = MES_CODIGO,
+                     .VendaItem = TMDJournal::ItemControleOperacao(Item)};
+    return Registrar(i, std::move(Impressora));
+}
+
+void Guardar(int MES_CODIGO, int VIT_NUMLANCTO)
+{
+    TMDCore &m = ModuloAtual();
+    if (MDVenda(m).AplicarVenda() != 0) {
+        log(m, QStringLiteral("item %1 da mesa %2 registrado na impressora e não gravado").arg(VIT_NUMLANCTO).arg(MES_CODIGO));
+        return;
+    }
+    MDDatabase(m).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    PontoQueda::Marcar("mesa.item.gravado");
+    Concluir();
 }
 
 bool Cancelar(const Intencao &Item, Untecf::DadosCancelarItem Impressora)

@@ -11,6 +11,7 @@
 #include "fiscal/ecf/Untecf.h"
 
 class TMDCore;
+struct DadosControleOperacaoItem;
 
 inline constexpr int EtapaRegistroItemMesa = 51;
 inline constexpr int EtapaCancelamentoItemMesa = 52;
@@ -39,6 +40,13 @@ struct Intencao
 // facade and leaves nothing journalled. A previous item whose intent is still there is settled
 // first; when it cannot be, nothing is sent and the operator is told.
 [[nodiscard]] bool Registrar(const Intencao &Item, Untecf::DadosRegistrarItem Impressora);
+// An item that a launch routine of the table registers (a composition's part, a combination's
+// line), described as the operation journal describes an item; on table MES_CODIGO, as Registrar.
+[[nodiscard]] bool RegistrarLancamento(int MES_CODIGO, const DadosControleOperacaoItem &Item,
+                                       Untecf::DadosRegistrarItem Impressora);
+// The item the printer took, just inserted into the loaded sale, stored at once and its intent
+// cleared. A failed store leaves the intent (logged): the table's next entry settles it.
+void Guardar(int MES_CODIGO, int VIT_NUMLANCTO);
 // The same for cancelling an item of the table on the printer.
 [[nodiscard]] bool Cancelar(const Intencao &Item, Untecf::DadosCancelarItem Impressora);
 // A whole table moved to another on the printer (joined into the destination's open sale when

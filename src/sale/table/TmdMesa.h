@@ -269,6 +269,11 @@ public:
         static Ganchos &instancia();
     };
 
+    // The table as it stands stored before items go to the restaurant printer's table memory (a
+    // new table stored so is deleted again when left without items); false when the store failed
+    // (told).
+    [[nodiscard]] bool GuardarAntesDaImpressora();
+
     static TmdMesa *instancia();
     static TmdMesa &criar(); // creates the global module when absent
     static void liberar();

@@ -139,8 +139,7 @@ bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Curr
     return guiada;
 }
 
-bool TmdMesa::registrarNaImpressora(const QString &CodigoProduto, Currency Qtde, int NumeroF, int Principal,
-                                    const QString &VoObrigatoria, const QTime &Hora)
+bool TmdMesa::GuardarAntesDaImpressora()
 {
     // What the table holds so far is stored first, so that the recovery finds the sale the item
     // belongs to whatever happens next.
@@ -151,6 +150,14 @@ bool TmdMesa::registrarNaImpressora(const QString &CodigoProduto, Currency Qtde,
     }
     MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     m_gravadaNaImpressora = m_gravadaNaImpressora || m_novaSemItens;
+    return true;
+}
+
+bool TmdMesa::registrarNaImpressora(const QString &CodigoProduto, Currency Qtde, int NumeroF, int Principal,
+                                    const QString &VoObrigatoria, const QTime &Hora)
+{
+    if (!GuardarAntesDaImpressora())
+        return false;
     // The printed description: the short description, with the price level's after " / ".
     QString descricao = MDVenda->DescricaoResumidaProduto(CodigoProduto, false).trimmed();
     if (descricao.isEmpty())
@@ -194,17 +201,7 @@ bool TmdMesa::registrarNaImpressora(const QString &CodigoProduto, Currency Qtde,
 
 void TmdMesa::guardarItemImpresso()
 {
-    // The item the printer took is stored at once; a failed store leaves it journalled, and the
-    // table's next entry settles it with the printer.
-    if (MDVenda->AplicarVenda() != 0) {
-        MDLogs->GravarLogPDVTXT(QStringLiteral("MESA"), QStringLiteral("item %1 da mesa %2 registrado na impressora e não gravado")
-                                                             .arg(iVIT_NUMLANCTO)
-                                                             .arg(iMES_CODIGO));
-        return;
-    }
-    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
-    PontoQueda::Marcar("mesa.item.gravado");
-    ItemMesaRestaurante::Concluir();
+    ItemMesaRestaurante::Guardar(iMES_CODIGO, iVIT_NUMLANCTO);
 }
 
 void TmdMesa::ItensLancados(int VIT_NUMLANCTO, int VIT_NUMLANCTOF, Currency TotBruto, const QDateTime &HoraProducaoIni)

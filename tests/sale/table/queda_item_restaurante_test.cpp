@@ -1,20 +1,25 @@
 // A table's item on the restaurant fiscal printer, killed at each step of its journal, across
 // processes: a child opens the cash register on a data folder with the printer simulator, another
 // opens a table and launches two items, dying during the second one (or during its cancellation,
-// or while the table moves to another), and a fresh process starts
+// or while the table moves to another, or between two parts of a composition), and a fresh process
+// starts
 // as the program does; the operator then launches one more item. The printer's table memory (kept
 // by the simulator across the processes, as the printer keeps it) and the stored table must hold
 // the same items, none lost and none twice.
 #include "cash/RegistroCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
+#include "core/db/Schema.h"
 #include "core/db/TMDDatabase.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
+#include "sale/composition/Composicao.h"
 #include "sale/composition/ExclusaoItem.h"
 #include "sale/model/TMD.h"
 #include "sale/table/QuedaMesa.h"
 #include "sale/table/TmdMesa.h"
+#include "sale/table/ui/ComposicaoMesa.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -24,7 +29,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +48,26 @@ void lancar(TmdMesa &mesa, const char *codigo)
     Currency q(1);
     ASSERT_TRUE(mesa.CarregarProduto(QString::fromLatin1(codigo), QStringLiteral("D"), q));
     ASSERT_TRUE(mesa.LanctoItem(mesa.iPRO_CODIGO, QStringLiteral("D"), q));
+}
+
+// The natural sandwich (1312) with cheese added (1314), composed on the table as its screen
+// launches it; the process dies at the second time the point is reached, the composition's second
+// part (the first part on the printer and stored).
+void comporMorrendoNaSegundaParte(TmdMesa &mesa, const QString &ponto)
+{
+    auto vezes = std::make_shared<int>(0);
+    PontoQueda::Instalar([ponto, vezes](const char *nome) {
+        if (ponto == QLatin1String(nome) && ++*vezes == 2)
+            ::kill(::getpid(), SIGKILL);
+    });
+    ASSERT_TRUE(mesa.GuardarAntesDaImpressora());
+    ParametrosComposicao p = ComposicaoMesa::Parametros(mesa, {}, Currency(1), 1312);
+    Composicao c(p.TipoVenda, p.SistemaFiscal);
+    ASSERT_TRUE(c.DefinirProdutoPrincipal(QStringLiteral("1312"), 0, true));
+    c.CarregarOperacao({1312});
+    c.SelecionarOperacao(0); // "Adicionar"
+    ASSERT_TRUE(c.AdicionarComponenteCodigo(QStringLiteral("1314")));
+    (void)c.Lancar(p, true);
 }
 
 class FilhoQuedaItemMesa : public ::testing::Test
@@ -67,6 +94,13 @@ public:
         ini.close();
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency(100), true));
+            // the composable sandwiches, with the tax burden the coupon shows of every product
+            for (const char *nome : {"1310_composicao.sql", "9000_tributos.sql"}) {
+                QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/") + QString::fromLatin1(nome));
+                ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << nome;
+                for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(demo.readAll())))
+                    ASSERT_EQ(md.ExecutarSQL(cmd, 3, TMDDatabase::ibtAuxiliar), TMDDatabase::rsOk) << cmd.toStdString();
+            }
             for (int numero : {1, 2})
                 ASSERT_EQ(md.ExecutarSQL(QStringLiteral("INSERT INTO CADMESA (LOJ_CODIGO, MES_CODIGO) VALUES (1, :M)"), 3,
                                          TMDDatabase::ibtAuxiliar, {{"M", numero}}),
@@ -95,6 +129,10 @@ public:
                 prompter.responder(true);
                 ExclusaoItem exclusao(true);
                 ASSERT_TRUE(exclusao.ExcluirItem(2)) << prompter.textos().join('|').toStdString();
+            } else if (fase == QLatin1String("lancar") && ponto.startsWith(QLatin1String("composicao:"))) {
+                ASSERT_NO_FATAL_FAILURE(lancar(mesa, "1"));
+                comporMorrendoNaSegundaParte(mesa, ponto.section(QLatin1Char(':'), 1));
+                FAIL() << "the step was not reached: " << prompter.textos().join('|').toStdString();
             } else if (fase == QLatin1String("lancar")) {
                 ASSERT_NO_FATAL_FAILURE(lancar(mesa, "1"));
                 morrerEm(ponto); // dies during the second item
@@ -156,6 +194,9 @@ const CasoItem kCasosItem[] = {
     // the whole table moved to table 2:
     {"mesa.transferencia.intencao", "1 2", "1 2", "1 2"}, // printer not driven: the table stays
     {"mesa.transferencia.mesa", "", "1 2", "1 2"},        // moved on the printer only: moved back there
+    // a composition (1312 with 1314 added) after item 1, dying at its second part:
+    {"composicao:mesa.item.intencao", "1 1312", "1 1312", "1 1312"},               // the second part never reached the printer
+    {"composicao:mesa.item.registrado", "1 1312 1314", "1 1312", "1 1312 1314"},   // on the printer, not stored: stored
 };
 
 TEST(QuedaItemMesaRestaurante, AfterACrashAtEachStepThePrinterTableAndTheStoredTableHoldTheSameItems)

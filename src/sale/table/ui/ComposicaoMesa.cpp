@@ -4,8 +4,6 @@
 #include "sale/composition/Combinacao.h"
 #include "sale/composition/Composicao.h"
 #include "sale/composition/ItemMesaRestaurante.h"
-#include "core/Titulos.h"
-#include "core/Untfuncoes_dialog.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
@@ -15,26 +13,33 @@ namespace ComposicaoMesa {
 
 namespace {
 
-// Composed and combined products register their parts on the printer outside the table's item
-// journal: on a restaurant printer they are refused, the operator told.
-bool restauranteRecusa(const TmdMesa &m)
+// On a restaurant printer each item goes to the table's memory there as it is launched, journalled
+// per item: the table as it stands is stored first. True when the launch may go on.
+bool prepararRestaurante(TmdMesa &m)
 {
-    if (!ItemMesaRestaurante::Ativo(m.bSistemaECF))
-        return false;
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produtos compostos e combinados não podem ser lançados em mesa na "
-                                                  "impressora fiscal de restaurante."));
-    return true;
+    return !ItemMesaRestaurante::Ativo(m.bSistemaECF) || m.GuardarAntesDaImpressora();
 }
 
 } // namespace
 
+ParametrosComposicao Parametros(TmdMesa &m, const Cupom &cupom, Currency Qtde, int PRO_CODIGO)
+{
+    ParametrosComposicao p = ComposicaoVenda::ParametrosComposicaoDe(m, tvMesa, m.iVEN_CONTROLE, cupom, Qtde, PRO_CODIGO);
+    p.iPosicaoCli = m.iPosicaoCli;
+    if (ItemMesaRestaurante::Ativo(m.bSistemaECF)) {
+        p.SistemaFiscal = true;
+        p.MES_CODIGO = m.iMES_CODIGO;
+    }
+    return p;
+}
+
 bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO)
 {
     MDVenda->VO.Limpar();
-    if (!m.bModoLancto || !m.bVendaAberta || restauranteRecusa(m))
+    if (!m.bModoLancto || !m.bVendaAberta || !prepararRestaurante(m))
         return false;
     const int primeiro = m.iVIT_NUMLANCTO;
-    ParametrosComposicao p = ComposicaoVenda::ParametrosComposicaoDe(m, tvMesa, m.iVEN_CONTROLE, cupom, Qtde, PRO_CODIGO);
+    ParametrosComposicao p = Parametros(m, cupom, Qtde, PRO_CODIGO);
     const bool composto = ComposicaoVenda::Compor(p);
     Qtde = p.QtdeProduto;
     if (!composto)
@@ -58,11 +63,15 @@ bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO)
 bool Combinar(TmdMesa &m, const Cupom &cupom, bool Atalhos)
 {
     MDVenda->VO.Limpar();
-    if (!m.bModoLancto || !m.bVendaAberta || restauranteRecusa(m))
+    if (!m.bModoLancto || !m.bVendaAberta || !prepararRestaurante(m))
         return false;
     Combinacao::ParametrosCombinacao par = ComposicaoVenda::ParametrosCombinacaoDe(m, tvMesa, cupom, Atalhos);
     par.VendaAberta = true;
     par.iPosicaoCli = m.iPosicaoCli;
+    if (ItemMesaRestaurante::Ativo(m.bSistemaECF)) {
+        par.SistemaFiscal = true;
+        par.MES_CODIGO = m.iMES_CODIGO;
+    }
     par.EnviarTRPporLancto = [&m](int primeiro, bool, const QDateTime &hora) {
         m.dtVIT_HRPRODUCAOINI = hora;
         return m.EnviarProducaoLancto(primeiro);

@@ -3,7 +3,8 @@
 // table: the touch screens for the touch table screen and the waiter terminal, the keyboard ones
 // for the keyboard table screen. The items they launch stay in the table's sale, stored when the
 // table is left as every launch is; they go to the production displays at once when the store
-// sends each item as it is launched.
+// sends each item as it is launched. On a restaurant fiscal printer each item goes to the table's
+// memory there as it is launched, journalled and stored at once, as a plain item of the table.
 #include "core/Currency.h"
 #include "sale/composition/ui/ComposicaoVenda.h"
 
@@ -17,6 +18,9 @@ namespace ComposicaoMesa {
 // Where the screen shows the table's items: the touch list or the keyboard receipt text.
 using Cupom = ComposicaoVenda::Cupom;
 
+// The composition's parameters on the loaded table (its guest position; on a restaurant printer
+// its table number, the items registered there).
+ParametrosComposicao Parametros(TmdMesa &m, const Cupom &cupom, Currency Qtde, int PRO_CODIGO);
 // The composition screen over the loaded table: PRO_CODIGO a product composed when sold, 0 lets
 // the operator choose one. Qtde: the pending quantity (given back as the screen left it). True
 // when a composed item was launched.

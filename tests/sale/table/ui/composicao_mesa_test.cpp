@@ -6,11 +6,19 @@
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
+#include "core/db/Schema.h"
 #include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/ComposicaoMesa.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,6 +29,36 @@ const char *const kItensGuardados =
     "SELECT LIST(X, ' ') FROM (SELECT I.PRO_CODIGO || ':' || I.GAR_CODIGO || ':' || I.VIT_POSICAOCLI AS X "
     "FROM VENDAITEM I JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO AND VM.CAI_DATA = I.CAI_DATA "
     "AND VM.VEN_CONTROLE = I.VEN_CONTROLE WHERE VM.MES_CODIGO = 2 ORDER BY I.VIT_NUMLANCTO)";
+
+// The keyboard composition screen, opened on the natural sandwich: cheese added, confirmed.
+void naturalComQueijo()
+{
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        EXPECT_EQ(campo("edCodigo")->text(), QStringLiteral("1312"));
+        campo("edNumLancto")->setFocus();
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return); // the operation: "Adicionar"
+        digitar(campo("edProduto"), QStringLiteral("1314"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        tecla(w, Qt::Key_F5);
+    });
+}
+
+// The keyboard combination screen: half calabresa, half four cheeses, confirmed.
+void meiaCalabresaMeiaQuatroQueijos()
+{
+    aoAbrirModal(QStringLiteral("TfrmCombProduto"), [](QWidget *w) {
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        ASSERT_TRUE(ed);
+        ed->setFocus();
+        digitar(ed, QStringLiteral("1331"));
+        tecla(w, Qt::Key_Return);
+        digitar(ed, QStringLiteral("1333"));
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_F5);
+    });
+}
 
 // Table 2 opened on the keyboard screen's mode by waiter 11 at the given guest position, the demo's
 // products of `demo` in the catalogue.
@@ -57,16 +95,7 @@ TEST_F(ComposicaoNaMesa, AProductComposedWhenSoldGoesOnTheTableWithItsWaiterAndR
         return true;
     };
     ASSERT_TRUE(lancar(QStringLiteral("1")));
-    aoAbrirModal(QStringLiteral("frmComporProduto"), [](QWidget *w) {
-        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
-        EXPECT_EQ(campo("edCodigo")->text(), QStringLiteral("1312"));
-        campo("edNumLancto")->setFocus();
-        tecla(campo("edNumLancto"), Qt::Key_Return);
-        tecla(w, Qt::Key_Return); // the operation: "Adicionar"
-        digitar(campo("edProduto"), QStringLiteral("1314"));
-        tecla(campo("edProduto"), Qt::Key_Return);
-        tecla(w, Qt::Key_F5);
-    });
+    naturalComQueijo();
     QStringList linhas;
     Currency q(1);
     ASSERT_TRUE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, q, 1312)) << prompter->textos().join('|').toStdString();
@@ -100,16 +129,7 @@ protected:
 
 TEST_F(CombinacaoNaMesa, TwoHalvesGoOnTheTableAsOneCombinationAndAreStoredWhenLeft)
 {
-    aoAbrirModal(QStringLiteral("TfrmCombProduto"), [](QWidget *w) {
-        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
-        ASSERT_TRUE(ed);
-        ed->setFocus();
-        digitar(ed, QStringLiteral("1331"));
-        tecla(w, Qt::Key_Return);
-        digitar(ed, QStringLiteral("1333"));
-        tecla(w, Qt::Key_Return);
-        tecla(w, Qt::Key_F5);
-    });
+    meiaCalabresaMeiaQuatroQueijos();
     QStringList linhas;
     ASSERT_TRUE(ComposicaoMesa::Combinar(*mesa, {.memCupom = &linhas})) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(mesa->vTotBruto, Currency(46)); // the highest of 40 and 46, in halves
@@ -129,5 +149,159 @@ TEST_F(CombinacaoNaMesa, OutsideTheLaunchModeNothingOpens)
     EXPECT_FALSE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, q, 0));
     EXPECT_TRUE(prompter->mensagens.empty());
 }
+
+// Table 2 sold on the restaurant fiscal printer (the simulated Bematech as its restaurant model),
+// with the composable sandwiches and the combinable pizzas in the catalogue.
+class ComposicaoRestaurante : public MesaTeste
+{
+protected:
+    ComposicaoRestaurante() : MesaTeste("1310_composicao.sql") {}
+    void dadosExtras() override
+    {
+        MesaTeste::dadosExtras();
+        QFile pizzas(QStringLiteral(MENDRO_DEMO_DIR "/1330_combinacao.sql"));
+        ASSERT_TRUE(pizzas.open(QIODevice::ReadOnly));
+        for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(pizzas.readAll())))
+            executar(cmd);
+    }
+    void SetUp() override
+    {
+        MesaTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        diaAberto(md->dCAI_DATA);
+        definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
+        fiscal(true);
+        // the library's answer folder, where it writes a table's items when asked
+        QFile ini(pasta.filePath(QStringLiteral("BemaFI32.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Sistema]\r\nPath=%1\r\n").arg(pasta.path()).toUtf8());
+        ini.close();
+        md->iECF = 4;
+        Untmd::gb_VendMesaFisc = true;
+        mesa->bSistemaECF = true;
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+        ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+        mesa->bModoLancto = true;
+        mesa->iGAR_CODIGO = 11;
+        mesa->iPosicaoCli = 1;
+    }
+    void TearDown() override
+    {
+        Untmd::gb_VendMesaFisc = false;
+        MesaTeste::TearDown();
+    }
+    // The product codes the printer holds on table 2, in order.
+    QStringList naImpressora()
+    {
+        QList<Untecf::ItemMesaFiscal> itens;
+        EXPECT_TRUE(Untecf::ItensMesaFiscal(4, QStringLiteral("2"), itens));
+        QStringList codigos;
+        for (const Untecf::ItemMesaFiscal &i : itens)
+            codigos << i.Codigo;
+        return codigos;
+    }
+    // The product codes of the stored items still live, by launch number.
+    QStringList guardados()
+    {
+        const QString lista = ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM WHERE VIT_CANCELADO <> 'S' "
+                                  "ORDER BY VIT_NUMLANCTO)")
+                                  .asString();
+        return lista.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    bool intencaoPendente() const
+    {
+        return QFileInfo::exists(QFileInfo(MDJournal(*md).ArquivoControleOperacao()).absoluteDir().filePath(
+            QStringLiteral("ControleOperacaoMesa.TXT")));
+    }
+};
+
+struct CasoRestaurante
+{
+    const char *nome;
+    bool combinacao;
+    const char *itens; // the launch's items, on the printer's table and stored alike
+    const char *valor; // the launch's value
+};
+
+const CasoRestaurante kCasosRestaurante[] = {
+    {"composition", false, "1312 1314", "17"}, // the natural sandwich and its added cheese
+    {"combination", true, "1331 1333", "46"},  // two halves at the highest price
+};
+
+class PartesNaImpressora : public ComposicaoRestaurante, public ::testing::WithParamInterface<CasoRestaurante>
+{
+};
+
+TEST_P(PartesNaImpressora, EachPartGoesToThePrinterTableAndLeavesItWithItsCancellationAndTheCoupon)
+{
+    const CasoRestaurante &c = GetParam();
+    const QStringList itens = QString::fromLatin1(c.itens).split(QLatin1Char(' '));
+    const auto lancar = [&] {
+        QStringList linhas;
+        Currency q(1);
+        if (c.combinacao) {
+            meiaCalabresaMeiaQuatroQueijos();
+            return ComposicaoMesa::Combinar(*mesa, {.memCupom = &linhas});
+        }
+        naturalComQueijo();
+        return ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, q, 1312);
+    };
+    const int primeiro = mesa->iVIT_NUMLANCTO;
+    ASSERT_TRUE(lancar()) << prompter->textos().join('|').toStdString();
+    // each part is on the printer's table and stored as the printer took it, before the table is left
+    EXPECT_EQ(naImpressora(), itens);
+    EXPECT_EQ(guardados(), itens);
+    EXPECT_FALSE(intencaoPendente());
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(4)) << "the table's items are no coupon yet";
+    ASSERT_TRUE(lancar()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(naImpressora(), itens + itens);
+
+    // the first launch cancelled with all its parts, on the printer too
+    prompter->responder(true);
+    ExclusaoItem exclusao(true);
+    ASSERT_TRUE(exclusao.ExcluirItem(primeiro)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(naImpressora(), itens);
+    EXPECT_EQ(guardados(), itens);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM").asInteger(), itens.size());
+
+    // the check and the coupon: the coupon takes the table's items from the printer, worth the stored sale
+    bool sair = false;
+    ASSERT_TRUE(mesa->FechatoParcial(QStringLiteral("D"), sair)) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(bobina().contains(QStringLiteral("CONFERENCIA DE MESA - MESA 2"))) << bobina().toStdString();
+    ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::AguardandoPagamento);
+    ASSERT_TRUE(TMDFiscal::ImprimirCupomFiscal(3, false, false, false)) << prompter->textos().join('|').toStdString();
+    Currency subtotal;
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(4, subtotal));
+    EXPECT_EQ(subtotal, Currency::fromString(QString::fromLatin1(c.valor)));
+    EXPECT_TRUE(naImpressora().isEmpty());
+    EXPECT_FALSE(intencaoPendente());
+}
+
+// Thirds of the highest price need four decimals in their quantity: the printer's table would hold
+// another total than the sale, so nothing is launched.
+TEST_F(ComposicaoRestaurante, ACombinationInThirdsIsRefusedBeforeAnythingReachesThePrinter)
+{
+    aoAbrirModal(QStringLiteral("TfrmCombProduto"), [](QWidget *w) {
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        ASSERT_TRUE(ed);
+        ed->setFocus();
+        for (const char *codigo : {"1331", "1332", "1333"}) {
+            digitar(ed, QString::fromLatin1(codigo));
+            tecla(w, Qt::Key_Return);
+        }
+        tecla(w, Qt::Key_F5);
+    });
+    prompter->esperarMensagemContendo(QStringLiteral("mais de três casas decimais"));
+    QStringList linhas;
+    EXPECT_FALSE(ComposicaoMesa::Combinar(*mesa, {.memCupom = &linhas}));
+    EXPECT_TRUE(naImpressora().isEmpty());
+    EXPECT_TRUE(guardados().isEmpty());
+    EXPECT_EQ(mesa->vTotBruto, Currency());
+    EXPECT_FALSE(intencaoPendente());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lancamentos, PartesNaImpressora, ::testing::ValuesIn(kCasosRestaurante),
+                         [](const ::testing::TestParamInfo<CasoRestaurante> &i) { return std::string(i.param.nome); });
 
 } // namespace
