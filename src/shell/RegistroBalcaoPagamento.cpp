@@ -34,6 +34,9 @@ void LigarDocumentoCartao()
         c.iDOI_CODIGO = DOI_CODIGO;
     };
     g.DocumentoCartao = [] { return mdCartao ? mdCartao->sDOC_DOCUMENTO : QString(); };
+    g.ClienteCartao = [] {
+        return mdCartao ? std::pair<int, QString>(mdCartao->iCLI_CODIGO_VDCARTAO, mdCartao->sCLI_FONE) : std::pair<int, QString>();
+    };
 }
 
 void RegistrarBalcaoPagamento()

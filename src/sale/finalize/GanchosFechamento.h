@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 // One card transaction asked of the card client.
 struct PedidoCartao
@@ -85,6 +86,9 @@ struct GanchosFechamento
     // it when the sale has none.
     Gancho<void(const QString &Documento, int DOI_CODIGO)> GuardarDocumentoCartao{Registro, "GuardarDocumentoCartao"};
     Gancho<QString()> DocumentoCartao{Registro, "DocumentoCartao"};
+    // The card customer's code and phone as the card's module holds them: the customer search of
+    // the card's sale starts from them.
+    Gancho<std::pair<int, QString>()> ClienteCartao{Registro, "ClienteCartao"};
 
     static GanchosFechamento &instancia();
 };

@@ -1169,8 +1169,9 @@ bool PagamentoTouch::AbrirTela(const DialogosAbertura &d, QString &NomeExibido)
         if (cfgS(QStringLiteral("CFG_CARIDENTCLIVENDA"))) {
             ClientDataSet &cartao = MDVenda(md).cdsVendaCartao;
             const bool temLinha = cartao.Active() && !cartao.IsEmpty();
-            int codigo = temLinha ? int(cartao.FieldByName(QStringLiteral("CLI_CODIGO")).asInteger()) : 0;
-            QString fone;
+            // The search starts from the customer and phone the card's module holds.
+            auto [codigo, fone] = chamarOuAvisar(GanchosFechamento::instancia().ClienteCartao, kDocumentoCartao)
+                                      .value_or(std::pair<int, QString>());
             if (d.consultarCliente && d.consultarCliente(tvCartao, codigo, fone, documento) && codigo > 0) {
                 if (temLinha) {
                     cartao.Edit();

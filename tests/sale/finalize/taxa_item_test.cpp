@@ -449,7 +449,8 @@ TEST_F(TaxaItem, TabCardServiceChargeKeyFollowsTheCardSettings)
 }
 
 // A tab card paid on the payment screen, the store identifying card customers: the customer chosen
-// goes on the card's row and his document, kept by the card's module, starts the consumer's
+// (the search starting from the customer and phone the card's module holds) goes on the card's
+// row and his document, kept by the card's module, starts the consumer's
 // identification; leaving the search without one keeps the screen closed only when the customer
 // is mandatory.
 TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
@@ -465,6 +466,7 @@ TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
         tipoCartao = tipo;
     };
     g.DocumentoCartao = [&] { return documentoCartao; };
+    g.ClienteCartao = [] { return std::pair<int, QString>(5, QStringLiteral("1122223333")); };
     struct Caso
     {
         const char *obrigatorio;
@@ -486,9 +488,11 @@ TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
         ASSERT_TRUE(pt.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(55000)}));
         std::optional<QString> visto;
         int tipoConsulta = 0;
+        QString inicioConsulta;
         PagamentoTouch::DialogosAbertura d;
         d.consultarCliente = [&](int tipo, int &codigo, QString &fone, QString &documento) {
             tipoConsulta = tipo;
+            inicioConsulta = QString::number(codigo) + QLatin1Char(' ') + fone;
             if (c.escolhido == 0)
                 return false;
             codigo = c.escolhido;
@@ -503,6 +507,7 @@ TEST_F(TaxaItem, TabCardCustomerAskedAsThePaymentScreenOpens)
         QString nome;
         EXPECT_EQ(pt.AbrirTela(d, nome), c.abre);
         EXPECT_EQ(tipoConsulta, 4);
+        EXPECT_EQ(inicioConsulta, QStringLiteral("5 1122223333")) << "the search starts from the card module's customer";
         EXPECT_EQ(md->cdsVendaCartao.FieldByName("CLI_CODIGO").asInteger(), c.clienteNoCartao);
         if (c.documentoInicial) {
             ASSERT_TRUE(visto.has_value());
@@ -525,6 +530,7 @@ TEST_F(TaxaItem, MandatoryTabCardCustomerNotChosenKeepsThePaymentScreenClosed)
     definirConfig("CFG_CARIDENTCLIOBRIG", "S");
     definirConfig("CFG_FINAPADRAO", "1");
     ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency()));
+    GanchosFechamento::instancia().ClienteCartao = [] { return std::pair<int, QString>(); }; // the card's module: no customer yet
     auto &hook = TelasCliente::instancia().ConsultarCliente;
     const auto antes = hook;
     int consultas = 0;
