@@ -54,9 +54,11 @@ public:
     void definirModo(const QString &modo, const QString &reter = {}) { definirModoEm(m_pasta, modo, reter); }
     static void definirModoEm(const QString &pasta, const QString &modo, const QString &reter = {})
     {
-        QFile f(pasta + QStringLiteral("/gp-sim.ini"));
+        // Written whole at once: the running card program never reads half of it.
+        QSaveFile f(pasta + QStringLiteral("/gp-sim.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("modo=%1\nreter=%2\n").arg(modo, reter).toUtf8());
+        ASSERT_TRUE(f.commit());
     }
     // NSU -> state of every transaction the program took.
     QMap<QString, QString> livro() const
@@ -505,12 +507,18 @@ TEST(TefArquivos, ADotzSwipeGivesTheCardNumberThroughTheCardLibrary)
     prompter.permitirMensagem(kAguardaGP);
     // The swipe of card 6367000000000012 under the installation's fixed string (see platform/dotz-sim).
     const QString fixa = QStringLiteral("314159265358979323846264338327950288419716939937");
+    // Written whole at once: the card program never reads half a setting file.
     const auto swipe = [&](const char *dados) {
-        QFile f(pasta + QStringLiteral("/gp-sim.ini"));
+        QSaveFile f(pasta + QStringLiteral("/gp-sim.ini"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("modo=aprovar\ncartao_dotz=\"") + dados + "\"\n");
+        ASSERT_TRUE(f.commit());
     };
-    const auto leitura = [](QString &dados) {
+    // A reading that keeps giving refused data ends the test's swipes instead of asking forever.
+    int todas = 0;
+    const auto leitura = [&todas](QString &dados) {
+        if (++todas > 6)
+            return false;
         Unttef::RetornoTEF r;
         if (!Unttef::FuTEF(QStringLiteral("DOT"), Currency(), 9, 0, QStringLiteral("P"), r))
             return false;
