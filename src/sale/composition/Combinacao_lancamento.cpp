@@ -1,7 +1,7 @@
 // The launch of a confirmed combination into the open sale: one line per product with its share
 // of the combined price, then the lines of the rules, each registered on the fiscal printer
 // (after the operation journal) when the sale is fiscal, and stored at once on counter and
-// delivery sales.
+// delivery sales and on the sale modes that store every launch (the tab card).
 #include "sale/composition/Combinacao.h"
 
 #include "core/Titulos.h"
@@ -76,7 +76,8 @@ public:
 private:
     bool registrar(const LinhaLancar &d, const LinhaCombinacao &l, int numero, int numeroF, const QTime &hora,
                    const QString &aliquota);
-    void gravar(bool registrado);
+    // The line just inserted stored as its sale mode stores launches; false when that failed.
+    [[nodiscard]] bool gravar(bool registrado);
     TMDCore &m;
     const ParametrosCombinacao &par;
     ResultadoCombinacao &res;
@@ -126,16 +127,24 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
                                   .Unidade = d.PRO_UNIDADE, .NumItem = numeroF});
 }
 
-void Lancamento::gravar(bool registrado)
+bool Lancamento::gravar(bool registrado)
 {
+    if (par.GravarItem) {
+        if (!par.GravarItem())
+            return false;
+        if (registrado)
+            (void)MDJournal(m).ExcluirControleOperacao(); // stored: nothing left to recover
+        return true;
+    }
     // Counter and delivery lines reach the database one by one; the other modes store the sale.
     if (!vendaBalcaoOuDelivery(par.TipoVenda))
-        return;
+        return true;
     if (MDVenda(m).AplicarVenda() == 0) {
         MDDatabase(m).ConfirmarTransacaoPermanecerAberta(1);
         if (registrado)
             MDJournal(m).ExcluirControleOperacao(); // stored: the registration needs no recovery any more
     }
+    return true;
 }
 
 bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
@@ -144,7 +153,9 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
     const bool registrarNaImpressora =
         par.SistemaFiscal && valorFiscal > Currency()
         && (par.TipoVenda != tvMesa || Untecf::EcfRestaurante(MDIdentity(m).iECF))
-        && (par.TipoVenda != tvCartao || MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO")));
+        // a tab card's lines go to the coupon it keeps open, unless it is closed at once (then
+        // the closing registers them); compared as stored, as the card does
+        && (par.TipoVenda != tvCartao || MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) != QLatin1String("S"));
     const int numero = res.VIT_NUMLANCTO;
     const int numeroF = valorFiscal > Currency() ? res.VIT_NUMLANCTOF : 0;
     QString aliquota, motivo;
@@ -185,7 +196,7 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
         }
         it.setFiltered(filtrado);
     }
-    gravar(VIT_CF == QLatin1String("S"));
+    const bool gravado = gravar(VIT_CF == QLatin1String("S"));
 
     const Currency subtotal = l.Subtotal();
     res.vTotBruto += subtotal;
@@ -213,7 +224,7 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
     if (valorFiscal > Currency())
         res.VIT_NUMLANCTOF = item.VIT_NUMLANCTOF + 1;
     ++res.linhasLancadas;
-    return true;
+    return gravado; // a line not stored (told) stops the launch
 }
 
 bool enviarProducao(const ParametrosCombinacao &par, ResultadoCombinacao &res, int numero)

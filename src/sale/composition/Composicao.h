@@ -143,6 +143,11 @@ struct ParametrosComposicao
     bool pb_Filho = false;
     // Opens the sale mode's sale when none is open yet and gives its VEN_CONTROLE back.
     std::function<bool(int &VEN_CONTROLE)> AbrirVenda{};
+    // A sale mode that stores every item as it is launched (the tab card): the item just inserted
+    // stored with its sale; false when it was not (told), which stops the launch. Registered on
+    // the printer, the item's journal entry goes once it is stored. Counter and delivery items are
+    // stored by the launch itself.
+    std::function<bool()> GravarItem{};
     // Out: the first launch number of each copy launched (for the production display).
     std::vector<int> PrimeirosLanctos{};
 };
@@ -261,7 +266,8 @@ private:
         bool repetir = false;
     };
     [[nodiscard]] RegistroFiscal registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item);
-    void aplicar(bool fiscal);
+    // The item just inserted stored as its sale mode stores launches; false when that failed.
+    [[nodiscard]] bool aplicar(const ParametrosComposicao &p, bool fiscal);
 
     int m_tipoVenda;
     bool m_fiscal;
