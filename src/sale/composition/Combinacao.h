@@ -163,6 +163,10 @@ struct ParametrosCombinacao
     Currency TaxaAdicionalDelivery{};            // delivery: the additional rate (%) when it applies
     std::function<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{};
     std::function<void()> ImprimirDepto{};
+    // A sale mode that stores every line as it is launched (the tab card): the line just inserted
+    // stored with its sale; false when it was not (told), which stops the launch. Registered on
+    // the printer, the line's journal entry goes once it is stored.
+    std::function<bool()> GravarItem{};
     // The sale mode's dialogs: the product search (code and level chosen) and the observation.
     std::function<bool(int &PRO_CODIGO, int &PNI_NIVEL)> ConsultarProduto{};
     std::function<bool(QString &Observacao)> EditarObservacao{};

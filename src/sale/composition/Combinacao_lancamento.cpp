@@ -1,7 +1,7 @@
 // The launch of a confirmed combination into the open sale: one line per product with its share
 // of the combined price, then the lines of the rules, each registered on the fiscal printer
 // (after the operation journal) when the sale is fiscal, and stored at once on counter and
-// delivery sales.
+// delivery sales and on the sale modes that store every launch (the tab card).
 #include "sale/composition/Combinacao.h"
 
 #include "core/Titulos.h"
@@ -77,7 +77,8 @@ public:
 private:
     bool registrar(const LinhaLancar &d, const LinhaCombinacao &l, int numero, int numeroF, const QTime &hora,
                    const QString &aliquota);
-    void gravar(bool registrado, int numero);
+    // The line just inserted stored as its sale mode stores launches; false when that failed.
+    [[nodiscard]] bool gravar(bool registrado, int numero);
     // A table sale on a restaurant printer: its lines go to the printer's table memory.
     bool mesaRestaurante() const { return par.TipoVenda == tvMesa && par.MES_CODIGO > 0; }
     TMDCore &m;
@@ -144,21 +145,29 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
                                   .Unidade = d.PRO_UNIDADE, .NumItem = numeroF});
 }
 
-void Lancamento::gravar(bool registrado, int numero)
+bool Lancamento::gravar(bool registrado, int numero)
 {
     if (mesaRestaurante()) {
         if (registrado)
             ItemMesaRestaurante::Guardar(par.MES_CODIGO, numero);
-        return;
+        return true;
+    }
+    if (par.GravarItem) {
+        if (!par.GravarItem())
+            return false;
+        if (registrado)
+            (void)MDJournal(m).ExcluirControleOperacao(); // stored: nothing left to recover
+        return true;
     }
     // Counter and delivery lines reach the database one by one; the other modes store the sale.
     if (!vendaBalcaoOuDelivery(par.TipoVenda))
-        return;
+        return true;
     if (MDVenda(m).AplicarVenda() == 0) {
         MDDatabase(m).ConfirmarTransacaoPermanecerAberta(1);
         if (registrado)
             MDJournal(m).ExcluirControleOperacao(); // stored: the registration needs no recovery any more
     }
+    return true;
 }
 
 bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
@@ -167,7 +176,9 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
     const bool registrarNaImpressora =
         par.SistemaFiscal && valorFiscal > Currency()
         && (par.TipoVenda != tvMesa || Untecf::EcfRestaurante(MDIdentity(m).iECF))
-        && (par.TipoVenda != tvCartao || MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO")));
+        // a tab card's lines go to the coupon it keeps open, unless it is closed at once (then
+        // the closing registers them); compared as stored, as the card does
+        && (par.TipoVenda != tvCartao || MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) != QLatin1String("S"));
     const int numero = res.VIT_NUMLANCTO;
     const int numeroF = valorFiscal > Currency() ? res.VIT_NUMLANCTOF : 0;
     QString aliquota, motivo;
@@ -211,7 +222,7 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
         }
         it.setFiltered(filtrado);
     }
-    gravar(impresso, item.VIT_NUMLANCTO);
+    const bool gravado = gravar(impresso, item.VIT_NUMLANCTO);
 
     const Currency subtotal = l.Subtotal();
     res.vTotBruto += subtotal;
@@ -239,7 +250,7 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
     if (valorFiscal > Currency())
         res.VIT_NUMLANCTOF = item.VIT_NUMLANCTOF + 1;
     ++res.linhasLancadas;
-    return true;
+    return gravado; // a line not stored (told) stops the launch
 }
 
 bool enviarProducao(const ParametrosCombinacao &par, ResultadoCombinacao &res, int numero)

@@ -145,6 +145,11 @@ struct ParametrosComposicao
     int MES_CODIGO = 0;                      // table sale on a restaurant printer: the table the items go to
     // Opens the sale mode's sale when none is open yet and gives its VEN_CONTROLE back.
     std::function<bool(int &VEN_CONTROLE)> AbrirVenda{};
+    // A sale mode that stores every item as it is launched (the tab card): the item just inserted
+    // stored with its sale; false when it was not (told), which stops the launch. Registered on
+    // the printer, the item's journal entry goes once it is stored. Counter and delivery items are
+    // stored by the launch itself.
+    std::function<bool()> GravarItem{};
     // Out: the first launch number of each copy launched (for the production display).
     std::vector<int> PrimeirosLanctos{};
 };
@@ -263,9 +268,10 @@ private:
         bool repetir = false;
     };
     [[nodiscard]] RegistroFiscal registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item);
-    // The item just inserted: stored at once where the sale mode stores item by item (a table on a
-    // restaurant printer whose item the printer took, the counter, the delivery).
-    void aplicar(ParametrosComposicao &p, bool fiscal, int numero);
+    // The item just inserted, stored at once where the sale mode stores item by item (a table on a
+    // restaurant printer whose item the printer took, the tab card, the counter, the delivery);
+    // false when that failed (told).
+    [[nodiscard]] bool aplicar(const ParametrosComposicao &p, bool fiscal, int numero);
     // A table sale on a restaurant printer: its items go to the printer's table memory.
     bool mesaRestaurante(const ParametrosComposicao &p) const { return m_tipoVenda == 3 && p.MES_CODIGO > 0; }
 

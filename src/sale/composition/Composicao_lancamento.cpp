@@ -68,21 +68,29 @@ bool temVendaOrientada(int produto)
 }
 } // namespace
 
-void Composicao::aplicar(ParametrosComposicao &p, bool fiscal, int numero)
+bool Composicao::aplicar(const ParametrosComposicao &p, bool fiscal, int numero)
 {
     if (mesaRestaurante(p)) {
         if (fiscal)
             ItemMesaRestaurante::Guardar(p.MES_CODIGO, numero);
-        return;
+        return true;
+    }
+    if (p.GravarItem) {
+        if (!p.GravarItem())
+            return false;
+        if (fiscal)
+            (void)MDJournal->ExcluirControleOperacao(); // stored: nothing left to recover
+        return true;
     }
     if (m_tipoVenda != 1 && m_tipoVenda != 2)
-        return; // the other sale modes store their items themselves
+        return true; // the other sale modes store their items themselves
     if (MDVenda->AplicarVenda() == 0) {
         MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
         // The item is stored: its registration needs no recovery any more.
         if (fiscal)
             MDJournal->ExcluirControleOperacao();
     }
+    return true;
 }
 
 Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item)
@@ -133,7 +141,9 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
     const std::vector<ItemComposicao> ordenados = OrdemLancamento(m_itens);
     const ValoresCopia valores = DistribuirValores(m_base, ordenados);
     const bool restaurante = m_tipoVenda != 3 || Untecf::EcfRestaurante(MDIdentity->iECF);
-    const bool cartao = m_tipoVenda != 4 || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO"));
+    // A tab card's items go to its coupon as they are launched only while the card keeps the
+    // coupon open (not closed at once, compared as stored); closed at once, the closing registers them.
+    const bool cartao = m_tipoVenda != 4 || MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) != QLatin1String("S");
     const bool registraFiscal = p.SistemaFiscal && restaurante && cartao;
     const quint8 site = MDVenda->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual);
     // The last item of the copy carries the observation.
@@ -206,7 +216,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
     }
     numero = principal.VIT_NUMLANCTO;
     numeroF = principal.VIT_NUMLANCTOF;
-    aplicar(p, impresso, numero);
+    const bool principalGravado = aplicar(p, impresso, numero);
     // The components' guided-sale principal.
     int principalComponentes = p.pi_NumLanctoPrinc > 0 ? p.pi_NumLanctoPrinc : p.iNumLanctoPrinc;
     if (p.iNumLanctoPrinc == 0 || p.pb_Filho)
@@ -231,6 +241,10 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
     p.VIT_NUMLANCTO = numero + 1;
     if (subPrincipal > Currency())
         p.VIT_NUMLANCTOF = numeroF + 1;
+    if (!principalGravado) {
+        parar = true; // not stored (told): nothing more goes to the printer
+        return true;
+    }
 
     // ---- The components, removals first.
     for (int i = 0; i < int(ordenados.size()); ++i) {
@@ -292,7 +306,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             }
             n = item.VIT_NUMLANCTO;
             nF = item.VIT_NUMLANCTOF;
-            aplicar(p, itemImpresso, n);
+            const bool gravado = aplicar(p, itemImpresso, n);
             p.vTotBruto += sub;
             if (p.cdsCupomForm)
                 Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, {.VIT_NUMLANCTO = n, .sCodBarra = c.CodigoBarras(),
@@ -311,6 +325,10 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             p.VIT_NUMLANCTO = n + 1;
             if (sub > Currency())
                 p.VIT_NUMLANCTOF = nF + 1;
+            if (!gravado) {
+                parar = true;
+                return true;
+            }
             break;
         }
     }

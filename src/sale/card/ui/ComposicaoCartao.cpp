@@ -1,6 +1,5 @@
 #include "sale/card/ui/ComposicaoCartao.h"
 
-#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
@@ -23,14 +22,15 @@ bool fechamentoImediato()
     return MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S");
 }
 
-// The composed and combined items of a card on the fiscal printer would have to be registered as
-// the card registers its own launches; until then they are refused with a message.
-bool impressoraIndisponivel(const TmdCartao &m, const QString &recurso)
+// The card's fiscal flag, and each item stored as the card's own launches are: on a card that
+// keeps its coupon open every part is registered on it as it is launched (journalled first), and
+// stored before the next one is registered, so the journal always names the one item the coupon
+// may hold without its row.
+template <class Parametros>
+void fiscalPorItem(TmdCartao &m, Parametros &p)
 {
-    if (!m.bSistemaECF)
-        return false;
-    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso + QStringLiteral(" no cartão da impressora fiscal")));
-    return true;
+    p.SistemaFiscal = m.bSistemaECF;
+    p.GravarItem = [&m] { return m.GravarItens(); };
 }
 
 // The card's sale opened by the first item of a composition or combination; its number, 0 when
@@ -47,16 +47,16 @@ int abrirVenda(TmdCartao &m, const QString &ModoVenda)
 bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO)
 {
     MDVenda->VO.Limpar();
-    if (!m.bModoLancto || impressoraIndisponivel(m, QStringLiteral("A composição")))
+    if (!m.bModoLancto)
         return false;
     if (PRO_CODIGO <= 0 && !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO"))) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A composição de produtos não está habilitada."));
         return false;
     }
     const int primeiro = m.bVendaAberta ? m.iVIT_NUMLANCTO : 1;
-    // Refused above on the fiscal printer: no fiscal registration here.
     ParametrosComposicao p =
         ComposicaoVenda::ParametrosComposicaoDe(m, tvCartao, m.bVendaAberta ? m.iVEN_CONTROLE : 0, cupom, Qtde, PRO_CODIGO);
+    fiscalPorItem(m, p);
     p.AbrirVenda = [&m, &p, &ModoVenda](int &VEN_CONTROLE) {
         VEN_CONTROLE = abrirVenda(m, ModoVenda);
         p.CAI_DATA = m.dDataVenda;
@@ -80,10 +80,10 @@ bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency
 bool Combinar(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, bool Atalhos)
 {
     MDVenda->VO.Limpar();
-    if (!m.bModoLancto || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1
-        || impressoraIndisponivel(m, QStringLiteral("O produto combinado")))
+    if (!m.bModoLancto || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
         return false;
     Combinacao::ParametrosCombinacao par = ComposicaoVenda::ParametrosCombinacaoDe(m, tvCartao, cupom, Atalhos);
+    fiscalPorItem(m, par);
     par.VendaAberta = m.bVendaAberta;
     par.NovaVenda = [&m, &ModoVenda] { return abrirVenda(m, ModoVenda); };
     // The items go to production once they are stored with the card.

@@ -3,7 +3,8 @@
 // touch screens for the touch card screen and the card waiter terminal, the keyboard ones for the
 // keyboard card screen. The card's items are stored as they are launched or cancelled, so each of
 // them ends with the card's sale stored; a card without its sale yet has it opened by the first
-// item launched.
+// item launched. On a card that keeps its fiscal coupon open, each composed or combined item is
+// registered on it as the card's own launches are.
 #include "core/Currency.h"
 #include "sale/composition/ui/ComposicaoVenda.h"
 

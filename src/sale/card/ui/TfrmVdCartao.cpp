@@ -875,7 +875,8 @@ void TfrmVdCartao::excItem()
     TmdCartao &m = cartao();
     QStringList linhas;
     if (chamarOuAvisar(DialogosTecladoVenda::instancia().ExcItem, {true, QStringLiteral("A exclusão de itens")}, m.iVEN_CONTROLE,
-                       ativaVdCartao("CFG_CARGARCOM"), linhas, m.bSistemaECF && fechamentoImediatoTeclado())
+                       // a card that keeps its coupon open has its items on it: cancelled there too
+                       ativaVdCartao("CFG_CARGARCOM"), linhas, m.bSistemaECF && !fechamentoImediatoTeclado())
             .value_or(false)) {
         m.bAlterado = true;
         limparItem();

@@ -31,7 +31,7 @@ ParametrosComposicao ParametrosComposicaoDe(const Modulo &m, int TipoVenda, int 
                                             int PRO_CODIGO)
 {
     return {.TipoVenda = TipoVenda,
-            .SistemaFiscal = false, // the sale modes refuse it on the printer that registers at launch
+            .SistemaFiscal = false, // the sale mode sets its own fiscal flag
             .CAI_DATA = m.dDataVenda,
             .VEN_CONTROLE = VEN_CONTROLE,
             .VIT_NUMLANCTO = m.iVIT_NUMLANCTO,
@@ -52,7 +52,7 @@ Combinacao::ParametrosCombinacao ParametrosCombinacaoDe(const Modulo &m, int Tip
 {
     const bool touch = cupom.cdsCupom != nullptr;
     return {.TipoVenda = TipoVenda,
-            .SistemaFiscal = false,
+            .SistemaFiscal = false, // the sale mode sets its own fiscal flag
             .CAI_DATA = m.dDataVenda,
             .VEN_CONTROLE = m.iVEN_CONTROLE,
             .VIT_NUMLANCTO = m.iVIT_NUMLANCTO,

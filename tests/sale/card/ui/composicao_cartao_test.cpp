@@ -16,7 +16,11 @@
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 
+#include "core/db/Schema.h"
+
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -106,8 +110,6 @@ TEST_F(ComposicaoNoCartao, RefusalsOpenNoScreen)
     };
     const Caso casos[] = {
         {"outside the launch", [](TmdCartao &c) { c.bModoLancto = false; }, 1312, {}},
-        {"a fiscal printer card", [](TmdCartao &c) { c.bSistemaECF = true; }, 1312,
-         QStringLiteral("A composição no cartão da impressora fiscal ainda não está disponível neste terminal.")},
         {"composing switched off", [this](TmdCartao &) { definirConfig(QStringLiteral("CFG_COMPORPRODUTO"), QStringLiteral("N")); }, 0,
          QStringLiteral("A composição de produtos não está habilitada.")},
     };
@@ -126,6 +128,139 @@ TEST_F(ComposicaoNoCartao, RefusalsOpenNoScreen)
     }
     cartao->bSistemaECF = false;
     EXPECT_EQ(vendaDoCartao(41), 0);
+}
+
+// A card whose sales go to the fiscal printer keeps its coupon open from its first item: every
+// composed or combined item goes on that coupon as it is launched, journalled first and stored
+// before the next one, so the coupon and the card's rows name the same items under the same
+// numbers, also when the printer refuses one mid-way and after the next plain launch. A card
+// closed at once registers nothing while it is being launched.
+class ComposicaoNoCartaoFiscal : public ComposicaoNoCartao
+{
+protected:
+    void dadosExtras() override
+    {
+        QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/1330_combinacao.sql"));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(demo.readAll())))
+            executar(cmd);
+    }
+    void SetUp() override
+    {
+        ComposicaoNoCartao::SetUp();
+        ASSERT_NO_FATAL_FAILURE(fiscal(true));
+        cartao->bSistemaECF = true;
+        prompter->permitirMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+    }
+    // The item lines of the coupon being printed, as "<item number> <code>".
+    QStringList itensNoCupom()
+    {
+        const QString papel = bobina();
+        const qsizetype inicio = papel.lastIndexOf(QStringLiteral("CUPOM FISCAL"));
+        if (inicio < 0)
+            return {};
+        QStringList r;
+        static const QRegularExpression linha(QStringLiteral("^(\\d{3}) (\\S+) "), QRegularExpression::MultilineOption);
+        for (auto it = linha.globalMatch(papel.mid(inicio)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            r << QString::number(m.captured(1).toInt()) + QLatin1Char(' ') + m.captured(2);
+        }
+        return r;
+    }
+    // The card's stored items on the coupon, the same way, and those kept off it.
+    QStringList itensGravados(bool noCupom)
+    {
+        DataSetPtr ds;
+        EXPECT_EQ(md->Consultar(QStringLiteral("SELECT VIT_NUMLANCTOF, PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V "
+                                               "AND VIT_CF = :CF ORDER BY VIT_NUMLANCTO"),
+                                ds, TMDDatabase::ibtAuxiliar,
+                                {{"V", cartao->iVEN_CONTROLE}, {"CF", noCupom ? QStringLiteral("S") : QStringLiteral("N")}}),
+                  TMDDatabase::rsOk);
+        QStringList r;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r << QString::number(ds->FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger()) + QLatin1Char(' ')
+                     + QString::number(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        return r;
+    }
+    // The two pizzas on the keyboard combination screen.
+    static void combinarPizzas()
+    {
+        aoAbrirModal(QStringLiteral("TfrmCombProduto"), [](QWidget *w) {
+            auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+            ASSERT_TRUE(ed);
+            ed->setFocus();
+            for (const char *codigo : {"1331", "1333"}) {
+                digitar(ed, QString::fromLatin1(codigo));
+                tecla(w, Qt::Key_Return);
+            }
+            tecla(w, Qt::Key_F5);
+        });
+    }
+};
+
+TEST_F(ComposicaoNoCartaoFiscal, EachComposedOrCombinedItemGoesOnTheCardsOpenCouponAndTheRowsAgreeWithIt)
+{
+    struct Caso
+    {
+        const char *descricao;
+        bool combinar;
+        bool imediato;               // the card is closed at once: nothing on a coupon while launching
+        const char *recusado;        // a product whose tax rate the printer lacks, refused there
+        QStringList cupom;           // the coupon's items after the launch and one plain item
+        QStringList foraDoCupom;     // items kept off the coupon (their fiscal numbers still advance)
+    };
+    const Caso casos[] = {
+        {"composition", false, false, nullptr, {"1 1312", "2 1314", "3 1311"}, {}},
+        {"combination", true, false, nullptr, {"1 1331", "2 1333", "3 1311"}, {}},
+        {"composition, its component refused", false, false, "1314", {"1 1312", "2 1311"}, {}},
+        {"combination, its second pizza refused", true, false, "1333", {"1 1331", "2 1311"}, {}},
+        {"composition on a card closed at once", false, true, nullptr, {}, {"1 1312", "2 1314", "3 1311"}},
+    };
+    int numero = 60;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.descricao);
+        executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 18");
+        if (c.recusado)
+            executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 25 WHERE PRO_CODIGO = :P"), {{"P", QString::fromLatin1(c.recusado)}});
+        definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), c.imediato ? QStringLiteral("S") : QStringLiteral("N"));
+        ++numero;
+        ASSERT_TRUE(carregar(*cartao, numero)) << prompter->textos().join('|').toStdString();
+        cartao->bModoLancto = true;
+        if (c.recusado) {
+            prompter->esperarMensagemContendo(QStringLiteral("Alíquota não programada no ECF"));
+            prompter->responder(false, QStringLiteral("Deseja tentar registrar o item novamente?"));
+        }
+        QStringList linhas;
+        if (c.combinar) {
+            combinarPizzas();
+            ASSERT_TRUE(ComposicaoCartao::Combinar(*cartao, {.memCupom = &linhas}, QStringLiteral("D")))
+                << prompter->textos().join('|').toStdString();
+        } else {
+            comporComQueijo();
+            Currency q(1);
+            ASSERT_TRUE(ComposicaoCartao::Compor(*cartao, {.memCupom = &linhas}, QStringLiteral("D"), q, 1312))
+                << prompter->textos().join('|').toStdString();
+        }
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        // A plain item after it takes the coupon's next number.
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("1311"))) << prompter->textos().join('|').toStdString();
+        const QStringList cupom = c.imediato ? QStringList() : itensNoCupom();
+        const auto texto = [](const QStringList &l) { return l.join(QLatin1Char('|')).toStdString(); };
+        EXPECT_EQ(texto(cupom), texto(c.cupom)) << bobina().right(1500).toStdString();
+        EXPECT_EQ(texto(itensGravados(true)), texto(cupom)) << "the rows on the coupon are the coupon's items";
+        EXPECT_EQ(texto(itensGravados(false)), texto(c.foraDoCupom));
+        EXPECT_FALSE(md->ExisteControleOperacao()) << "every item on the coupon is stored: nothing to recover";
+        EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", cartao->iVEN_CONTROLE}}).asCurrency(),
+                  cartao->vTotBruto)
+            << "the stored gross follows the items";
+        prompter->verificarPendentes();
+        if (!c.imediato) {
+            prompter->responder(true);
+            ASSERT_TRUE(cartao->CancelarCartao(QStringLiteral("D"))) << prompter->textos().join('|').toStdString();
+        } else {
+            cartao->SairCartao();
+        }
+    }
 }
 
 // The coupons typed for a card: their products launched on it (the first opening the card's sale),

@@ -8,6 +8,7 @@
 
 #include "core/Autorizacao.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/Untmd.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmCadIntervaloCartao.h"
 #include "sale/card/ui/TfrmTouchPortaria.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -161,6 +163,33 @@ TEST_F(TelaTecladoCartao, FinishingACardWithAHeldItemAsksFirstAndReleasesOnlyThe
     };
     EXPECT_EQ(espera(2), QString()) << "the held item goes to production";
     EXPECT_EQ(espera(1), QStringLiteral("N")) << "an item that was never held keeps its mark";
+}
+
+// On a terminal whose card sales go to the fiscal printer, a card that keeps its coupon open has
+// its items on that coupon: "Excluir Item [F4]" has the deletion cancel them there too.
+TEST_F(TelaTecladoCartao, DeletingItemsOfACardThatKeepsItsCouponOpenCancelsThemOnTheCoupon)
+{
+    ASSERT_NO_FATAL_FAILURE(fiscal(true));
+    const bool fiscalAntes = Untmd::gb_VendCartFisc;
+    Untmd::gb_VendCartFisc = true;
+    std::optional<bool> fiscalDado;
+    DialogosTecladoVenda::instancia().ExcItem = [&](int, bool, QStringList &, bool SistemaFiscal) {
+        fiscalDado = SistemaFiscal;
+        return false;
+    };
+    prompter->permitirMensagem(QStringLiteral("Validando ECF, aguarde..."));
+    tela([&](QWidget *w) {
+        lancar(w, "21", {"1"});
+        tecla(w, Qt::Key_F4);
+        tecla(w, Qt::Key_Escape); // stored
+        tecla(w, Qt::Key_Escape); // the screen closes from the card edit
+    });
+    DialogosTecladoVenda::instancia().ExcItem = {};
+    Untmd::gb_VendCartFisc = fiscalAntes;
+    ASSERT_TRUE(fiscalDado.has_value()) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(*fiscalDado);
+    EXPECT_EQ(ler("SELECT VIT_CF FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", vendaDoCartao(21)}}).asString(), QStringLiteral("S"))
+        << "the item is on the card's coupon";
 }
 
 TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEvenOnEnter)
