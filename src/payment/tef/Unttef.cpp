@@ -1166,6 +1166,19 @@ bool armazenar(const std::function<bool()> &antesDeConfirmar)
     return false;
 }
 
+// The receipts printed: what the operations pay for is stored first, so that a card is never
+// confirmed without it; a store that fails undoes the card instead. The copies go either way.
+bool armazenarEConfirmar(const std::function<bool()> &antesDeConfirmar, ImpressaoComprovantes &imp)
+{
+    const bool armazenado = armazenar(antesDeConfirmar);
+    const bool ok = FuTEF_CNF_NCN(armazenado ? QStringLiteral("CNF") : QStringLiteral("NCN"));
+    if (armazenado && !ok)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi confirmado. (CNF)"));
+    apagarCopiasImpressas();
+    imp.terminar();
+    return armazenado && ok;
+}
+
 // Dedicated mode: the promissory-note title leaves every copy but the last.
 QString semNotaPromissoria(const QString &linha)
 {
@@ -1362,20 +1375,7 @@ bool FuTEFImprimir(const QStringList &Resposta, bool ViaReduzida, const std::fun
         // a reprint after a bound receipt was opened goes into a management report
         Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
     }
-    // Printed: what the operations pay for is stored first, so that a card is never confirmed
-    // without it.
-    if (!armazenar(AntesDeConfirmar)) {
-        (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
-        apagarCopiasImpressas();
-        imp.terminar();
-        return false;
-    }
-    const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
-    if (!ok)
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi confirmado. (CNF)"));
-    apagarCopiasImpressas();
-    imp.terminar();
-    return ok;
+    return armazenarEConfirmar(AntesDeConfirmar, imp);
 }
 
 bool TemImpressoraComprovante()
@@ -1446,20 +1446,7 @@ bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida, const
             return false;
         }
     }
-    // Printed: what the operations pay for is stored first, so that a card is never confirmed
-    // without it.
-    if (!armazenar(AntesDeConfirmar)) {
-        (void)FuTEF_CNF_NCN(QStringLiteral("NCN"));
-        apagarCopiasImpressas();
-        imp.terminar();
-        return false;
-    }
-    const bool ok = FuTEF_CNF_NCN(QStringLiteral("CNF"));
-    if (!ok)
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi confirmado. (CNF)"));
-    apagarCopiasImpressas();
-    imp.terminar();
-    return ok;
+    return armazenarEConfirmar(AntesDeConfirmar, imp);
 }
 
 namespace {
