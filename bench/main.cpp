@@ -64,7 +64,7 @@
 #include "sale/table/ui/TfrmMapaMesa.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QDir>

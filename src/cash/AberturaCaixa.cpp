@@ -22,7 +22,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QCoreApplication>
 #include <QDir>

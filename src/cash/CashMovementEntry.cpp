@@ -10,7 +10,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 CashMovementEntry::CashMovementEntry(TMDCore *md, Descricao descricao)
     : m_md(md ? *md : ModuloAtual()), m_descricao(std::move(descricao))

@@ -20,8 +20,8 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
 #include "printing/Untfuncoes_comprovante_conta.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_travas.h"
 
 #include <QDir>
 #include <cmath>

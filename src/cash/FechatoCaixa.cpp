@@ -20,7 +20,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/Untecf.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,8 +17,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_travas.h"
 
 #include <optional>
 

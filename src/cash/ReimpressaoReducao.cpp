@@ -9,7 +9,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/Untfuncoes_comprovantes.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -14,7 +14,7 @@
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/OperacaoJournal.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 void ShownOpening::aviso(const QString &texto)
 {

@@ -12,7 +12,7 @@
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "printing/Untfuncoes_cabecalho.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QDate>
 

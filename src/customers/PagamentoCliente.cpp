@@ -19,7 +19,7 @@
 #include "printing/tImpressora.h"
 #include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "core/settings/TMDSettings.h"
 #include "core/startup/TMDGanchos.h"
 #include "sale/online/TMDZuntFood.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 namespace Shell {
 

@@ -19,7 +19,7 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/GanchosFechamento.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 namespace Shell {
 

@@ -6,7 +6,7 @@
 #include "core/startup/TMDConexao.h"
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/table/ui/TfrmMapaMesa.h"
-#include "shell/kit/Sessao.h"
+#include "kit/Sessao.h"
 #include "shell/ui/TfrmLogin.h"
 
 namespace Shell {

@@ -5,7 +5,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/Untfuncoes_travas.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "cash/SelecaoPDV.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/Untfuncoes_travas.h"
 #include "support/Apoio.h"
 
 namespace {

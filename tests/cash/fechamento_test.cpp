@@ -8,7 +8,7 @@
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
 #include "printing/Untfuncoes_comprovantes.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/Untfuncoes_travas.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 
 #include "cash/MenuOperacional.h"
 #include "cash/ui/TfrmMenuOperacional.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 
 namespace {
 

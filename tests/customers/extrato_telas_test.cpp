@@ -7,7 +7,7 @@
 #include "customers/ui/TfrmConsCTAClienteDoDia.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodoConsolidado.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include <QDialog>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "exports/GanchosExportacao.h"
 #include "exports/ui/TelaExportacao.h"
 #include "exports/ui/TfrmMenuExportarArquivo.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 

@@ -26,7 +26,7 @@
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -27,7 +27,7 @@
 #include "reports/staff/ui/MenusEquipe.h"
 #include "reports/staff/ui/TelasEquipe.h"
 #include "reports/ui/TfrmMenus.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 

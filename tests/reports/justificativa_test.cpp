@@ -18,7 +18,7 @@
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TFrmRelaJustCancVend.h"
 #include "reports/ui/TfrmMenus.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 

@@ -12,7 +12,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TfrmMenus.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "reports/MovimentacaoFiscal.h"
 #include "reports/ui/TfrmRelCadastro.h"
 #include "support/Apoio.h"

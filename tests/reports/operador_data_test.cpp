@@ -13,7 +13,7 @@
 #include "reports/ControleOperador.h"
 #include "reports/ui/TfrmConsMovProdOperadorData.h"
 #include "reports/ui/TfrmMenusControle.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 

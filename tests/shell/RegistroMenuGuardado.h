@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the buttons the subsystems registered at load across a test that empties the menu.
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 #include <vector>
 

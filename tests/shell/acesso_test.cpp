@@ -1,11 +1,11 @@
 #include "UsuariosTeste.h"
 
 #include "core/Autorizacao.h"
-#include "shell/access/RegrasLogin.h"
-#include "shell/access/TentativasLogin.h"
+#include "kit/access/RegrasLogin.h"
+#include "kit/access/TentativasLogin.h"
 #include "shell/ShellDemo.h"
-#include "shell/access/TfrmAutorizar.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/TfrmAutorizar.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 using RegrasLogin::Resultado;
 

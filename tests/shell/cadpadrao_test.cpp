@@ -1,8 +1,8 @@
 #include "support/Modal.h"
 #include "UsuariosTeste.h"
 
-#include "shell/kit/TCadPadrao.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TCadPadrao.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,13 +4,13 @@
 
 #include "core/Prompt.h"
 #include "core/TMDCore.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
 #include "shell/ui/TfrmSplash.h"
 #include "shell/ui/TfrmTrocarSenha.h"
-#include "shell/kit/TfrmCredenciais.h"
-#include "shell/kit/TfrmMensagem.h"
+#include "kit/TfrmCredenciais.h"
+#include "kit/TfrmMensagem.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 

@@ -2,9 +2,9 @@
 // menu) and the money fields typed on the invoice screens.
 #include "support/Modal.h"
 
-#include "shell/kit/CampoValor.h"
-#include "shell/kit/DialogoCadastro.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/CampoValor.h"
+#include "kit/DialogoCadastro.h"
+#include "kit/ShellHooks.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "support/Modal.h"
 
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/TfrmMensagem.h"
-#include "shell/kit/TfrmTouchTeclado.h"
-#include "shell/kit/Untfuncoes_tela.h"
-#include "shell/kit/WidgetPrompter.h"
+#include "kit/DialogoMendro.h"
+#include "kit/TInterface.h"
+#include "kit/TfrmMensagem.h"
+#include "kit/TfrmTouchTeclado.h"
+#include "kit/Untfuncoes_tela.h"
+#include "kit/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QLabel>

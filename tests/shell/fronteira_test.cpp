@@ -3,8 +3,8 @@
 #include "RegistroMenuGuardado.h"
 
 #include "core/TMDCore.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/Untfuncoes_executartela.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/Untfuncoes_executartela.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 

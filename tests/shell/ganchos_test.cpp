@@ -11,7 +11,7 @@
 #include "sale/model/TMD.h"
 #include "shell/Package.h"
 #include "shell/RegistroGanchos.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"

@@ -6,8 +6,8 @@
 
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/kit/ModeloPesquisa.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/ModeloPesquisa.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "core/TMDCore.h"
 #include "shell/ui/TfrmMenu.h"
 
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/ShellHooks.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QApplication>
 #include <QLabel>

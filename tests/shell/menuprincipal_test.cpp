@@ -1,5 +1,5 @@
 #include "RegistroMenuGuardado.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

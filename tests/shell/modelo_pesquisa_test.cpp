@@ -1,6 +1,6 @@
 // The search dialog's rows: ordered by the chosen column, narrowed and widened again as the
 // operator types and erases, numbers searched by value.
-#include "shell/kit/ModeloPesquisa.h"
+#include "kit/ModeloPesquisa.h"
 
 #include "core/db/FbClient.h"
 

@@ -20,10 +20,10 @@
 #include "support/ServidorEmailTeste.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/counter/TmdBalcao.h"
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 #include "shell/Package.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/MenuPrincipal.h"
 #include "fiscal/taxfiles/ui/TfrmLanctoDadosRZ.h"
 
 #include <QAbstractItemModel>

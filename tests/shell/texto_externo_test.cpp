@@ -1,7 +1,7 @@
 // Text from outside shown without letting it act: a label shows what it is given as text unless its
 // screen asks for rich text, and a peer's page keeps its text and layout while nothing it names is
 // loaded, whatever the address (a file, a bare path, the program's resources, a style sheet).
-#include "shell/kit/TextoExterno.h"
+#include "kit/TextoExterno.h"
 
 #include <QImage>
 #include <QLabel>

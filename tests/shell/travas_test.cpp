@@ -1,4 +1,4 @@
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/Untfuncoes_travas.h"
 
 #include <QFile>
 #include <QTemporaryDir>

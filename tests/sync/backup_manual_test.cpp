@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "core/log/TMDLogs.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/Untfuncoes_travas.h"
 #include "sync/BackupManual.h"
 #include "sync/ui/TfrmBkpManual.h"
 

@@ -12,7 +12,7 @@
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 namespace ConsProdutoInativoTPV {
 

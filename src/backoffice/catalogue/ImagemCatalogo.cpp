@@ -1,7 +1,7 @@
 #include "backoffice/catalogue/ImagemCatalogo.h"
 
 #include "core/TMDIdentity.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/TileVenda.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 namespace AcoesMenuConfiguracao {
 

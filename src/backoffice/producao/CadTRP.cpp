@@ -5,7 +5,7 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 namespace CadTRP {
 

@@ -3,8 +3,8 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/access/RegrasLogin.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/RegrasLogin.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 namespace RegrasUsuarios {
 

@@ -15,7 +15,7 @@
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QFile>
 

@@ -2,11 +2,11 @@
 
 #include "cash/ShownOpening.h"
 #include "cash/ui/PainelPDVTouch.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
+#include "kit/TInterface.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QDialog>
 #include <QFrame>

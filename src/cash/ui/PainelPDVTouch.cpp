@@ -1,8 +1,8 @@
 #include "cash/ui/PainelPDVTouch.h"
 
 #include "cash/ui/FichaCaixa.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

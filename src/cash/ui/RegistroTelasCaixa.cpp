@@ -20,7 +20,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 namespace {
 

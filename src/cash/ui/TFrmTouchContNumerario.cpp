@@ -5,9 +5,9 @@
 #include "cash/ui/ModeloContagem.h"
 #include "cash/ui/TelaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 
 #include "cash/ConsSuprSangria.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

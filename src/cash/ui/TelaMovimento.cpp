@@ -3,10 +3,10 @@
 #include "cash/CashMovementEntry.h"
 #include "cash/ui/TfrmConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/TInterface.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -4,8 +4,8 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/TInterface.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QKeyEvent>
 #include <QLabel>

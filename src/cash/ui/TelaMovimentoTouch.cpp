@@ -4,9 +4,9 @@
 #include "cash/ui/FichaCaixa.h"
 #include "cash/ui/TelaCaixa.h"
 #include "cash/ui/TfrmTouchConsSuprSangria.h"
-#include "shell/kit/PainelTeclado.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/PainelTeclado.h"
+#include "kit/TInterface.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 namespace TelaSelecaoPDV {
 

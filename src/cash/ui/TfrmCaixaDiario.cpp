@@ -6,9 +6,9 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/TMDIdentity.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TInterface.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/TInterface.h"
 
 #include <QComboBox>
 #include <QGridLayout>

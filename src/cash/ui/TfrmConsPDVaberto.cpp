@@ -1,7 +1,7 @@
 #include "cash/ui/TfrmConsPDVaberto.h"
 
 #include "core/ParteAtual.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // "Consulta de PDV aberto": the terminals whose day is open; a double click picks one.
 #include "cash/SelecaoPDV.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QPushButton;
 class QTableView;

@@ -7,10 +7,10 @@
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/TfrmTouchTeclado.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/TInterface.h"
+#include "kit/TfrmTouchTeclado.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QAbstractTableModel>
 #include <QCompleter>

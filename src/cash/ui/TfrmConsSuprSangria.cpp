@@ -3,8 +3,8 @@
 #include "cash/ConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Barras.h"
+#include "kit/ShellHooks.h"
+#include "kit/Barras.h"
 
 #include <QKeyEvent>
 #include <QLabel>

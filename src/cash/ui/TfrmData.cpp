@@ -2,8 +2,8 @@
 
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Barras.h"
+#include "kit/ShellHooks.h"
+#include "kit/Barras.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 #include "cash/ui/TelaCaixa.h"
 #include "core/ParteAtual.h"
 #include "fiscal/ecf/Untecf.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

@@ -16,10 +16,10 @@
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Sessao.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_executartela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Sessao.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_executartela.h"
 
 namespace {
 

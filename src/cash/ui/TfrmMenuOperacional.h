@@ -1,6 +1,6 @@
 #pragma once
 // "OPERACIONAL": the menu of a terminal's cash operations and the day's cash reports.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmMenuOperacional : public TMenuPadrao
 {

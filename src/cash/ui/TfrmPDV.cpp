@@ -5,12 +5,12 @@
 #include "cash/ui/TfrmConsPDVaberto.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
+#include "kit/ShellHooks.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

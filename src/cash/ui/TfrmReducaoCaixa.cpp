@@ -5,9 +5,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QFrame>
 #include <QGridLayout>

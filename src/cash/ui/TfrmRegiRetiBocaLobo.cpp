@@ -6,11 +6,11 @@
 #include "cash/ui/TelaCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/TfrmTouchTeclado.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
+#include "kit/TInterface.h"
+#include "kit/TfrmTouchTeclado.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QFrame>
 #include <QGridLayout>

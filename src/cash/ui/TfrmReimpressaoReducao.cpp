@@ -4,9 +4,9 @@
 #include "cash/ui/MolduraRelatorio.h"
 #include "core/Untfuncoes_date.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TInterface.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/TInterface.h"
 
 #include <QComboBox>
 #include <QGridLayout>

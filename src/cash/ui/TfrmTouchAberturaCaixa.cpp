@@ -8,10 +8,10 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
+#include "kit/TInterface.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

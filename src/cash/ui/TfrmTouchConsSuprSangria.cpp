@@ -2,8 +2,8 @@
 
 #include "cash/ConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -7,8 +7,8 @@
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

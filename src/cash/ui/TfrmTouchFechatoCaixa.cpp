@@ -6,8 +6,8 @@
 #include "cash/ui/TelaSelecaoPDV.h"
 #include "cash/ui/TfrmFechatoCaixa.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

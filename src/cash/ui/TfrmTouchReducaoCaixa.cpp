@@ -5,8 +5,8 @@
 #include "cash/ui/TelaCaixa.h"
 #include "cash/ui/TelaSelecaoPDV.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

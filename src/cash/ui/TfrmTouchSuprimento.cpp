@@ -4,7 +4,7 @@
 #include "cash/TecladoValor.h"
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
-#include "shell/kit/PainelTeclado.h"
+#include "kit/PainelTeclado.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "cash/ui/FichaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/ShellHooks.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
-#include "shell/kit/Sessao.h"
+#include "kit/Sessao.h"
 
 namespace Untfuncoes {
 

@@ -8,7 +8,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "customers/retaguarda/TfrmCadConvenio.h"
 #include "customers/retaguarda/TfrmCadLocalidade.h"
 #include "customers/retaguarda/TfrmMenuCliente.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 void RegistrarTelasClientesRetaguarda()
 {

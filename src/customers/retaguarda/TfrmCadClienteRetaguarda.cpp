@@ -12,10 +12,10 @@
 #include "customers/ClienteRetaguarda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/ValidacaoDocumento.h"
-#include "shell/access/TfrmAutorizar.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/access/TfrmAutorizar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QIntValidator>

@@ -7,10 +7,10 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The street types, streets and cities the customer addresses point to, and their menu
 // "LOCALIDADE" of the configuration menu.
 #include "customers/retaguarda/CadastroRetaguardaCliente.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class QLabel;
 class QPushButton;

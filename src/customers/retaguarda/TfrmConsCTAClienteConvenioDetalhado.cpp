@@ -8,7 +8,7 @@
 #include "customers/ImpressaoExtrato.h"
 #include "customers/ui/TfrmConsConvenio.h"
 #include "printing/tImpressora.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "customers/Convenios.h"
 #include "customers/ImpressaoExtrato.h"
 #include "customers/ui/TfrmConsConvenio.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/ShellHooks.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -19,11 +19,11 @@
 #include "customers/ui/TfrmConsCliente.h"
 #include "customers/ui/TfrmPagtoCliente.h"
 #include "payment/tef/Unttef.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/ShellHooks.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 // The customers menu ("CLIENTES") of the main menu, the customer history and the screen that
 // writes and sends the corporate agreement's account-movement files.
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/DialogoMendro.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QDate>
 #include <vector>

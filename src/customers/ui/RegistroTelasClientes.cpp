@@ -1,7 +1,7 @@
 #include "customers/ui/RegistroTelasClientes.h"
 
 #include "customers/ui/TfrmPagtoCliente.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 void RegistrarTelasClientes()
 {

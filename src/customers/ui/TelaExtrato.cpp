@@ -3,7 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include <QFont>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The frame the account statement screens share: the customer code and name, the customer search
 // button, the light-yellow statement list in a fixed-width font, and the print and close buttons.
 // Each screen adds its own criteria between the name and the list, and its keys.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QStringList>
 #include <optional>

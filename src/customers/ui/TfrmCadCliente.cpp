@@ -9,10 +9,10 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "sale/model/TelasCliente.h"
-#include "shell/access/TfrmAutorizar.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/TfrmTexto.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/access/TfrmAutorizar.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/TfrmTexto.h"
+#include "kit/DialogoMendro.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "customers/ExtratoConsolidado.h"
 #include "customers/ui/TelaExtrato.h"
 #include "sale/model/TelasCliente.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -9,9 +9,9 @@
 #include "customers/ImpressaoExtrato.h"
 #include "customers/ui/TfrmConsConvenio.h"
 #include "printing/tImpressora.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/DialogoMendro.h"
+#include "kit/ShellHooks.h"
 
 #include <QDateTime>
 #include <QFont>

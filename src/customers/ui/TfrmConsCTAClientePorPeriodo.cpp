@@ -8,7 +8,7 @@
 #include "customers/ExtratoPeriodo.h"
 #include "customers/ui/TelaExtrato.h"
 #include "sale/model/TelasCliente.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

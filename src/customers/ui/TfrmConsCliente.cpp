@@ -1,7 +1,7 @@
 #include "customers/ui/TfrmConsCliente.h"
 
 #include "customers/ConsultaCliente.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "core/Titulos.h"
 #include "customers/CadastroCliente.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

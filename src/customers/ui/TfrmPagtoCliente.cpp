@@ -5,7 +5,7 @@
 #include "customers/PagamentoCliente.h"
 #include "customers/PagamentoConvenio.h"
 #include "customers/ui/TfrmConsConvenio.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

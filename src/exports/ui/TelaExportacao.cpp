@@ -15,7 +15,7 @@
 #include "fiscal/taxfiles/Untexportacao.h"
 #include "reports/ui/TelaRelatorio.h"
 #include "cash/MenuOperacional.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

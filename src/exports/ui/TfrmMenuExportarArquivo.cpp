@@ -10,8 +10,8 @@
 #include "exports/ui/TelaExportacao.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "fiscal/taxfiles/ui/TfrmTaImpR60.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_tela.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // "EXPORTAR ARQUIVO": the ten file exports of the back office behind one menu, reached from the
 // communication menu's "Exportação de arquivos". Every button opens its screen modally and the
 // menu comes back when it closes.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmMenuExportarArquivo : public TMenuPadrao
 {

@@ -8,8 +8,8 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "shell/access/TfrmAutorizar.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/TfrmAutorizar.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 namespace ModulosFiscais {
 

@@ -15,7 +15,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_numeros.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 namespace {
 

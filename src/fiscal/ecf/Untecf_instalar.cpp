@@ -23,7 +23,7 @@
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include <QDir>
 

@@ -19,7 +19,7 @@
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/ecf/Untecf_interno.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QDir>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 void RegistrarTelasAutoAtendimento()
 {

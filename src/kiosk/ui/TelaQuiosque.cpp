@@ -4,8 +4,8 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "kiosk/KioskOrder.h"
-#include "shell/kit/TileVenda.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/TileVenda.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -23,10 +23,10 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/finalize/ValidacaoECFTela.h"
-#include "shell/kit/ImagensQuiosque.h"
-#include "shell/kit/TfrmMensagem.h"
-#include "shell/kit/TfrmTouchViagem.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/ImagensQuiosque.h"
+#include "kit/TfrmMensagem.h"
+#include "kit/TfrmTouchViagem.h"
+#include "kit/TileVenda.h"
 
 #include <QApplication>
 #include <QCloseEvent>

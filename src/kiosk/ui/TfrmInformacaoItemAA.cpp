@@ -3,7 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "kiosk/KioskOrder.h"
 #include "kiosk/ui/TelaQuiosque.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/TileVenda.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

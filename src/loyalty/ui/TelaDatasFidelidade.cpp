@@ -3,8 +3,8 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/DialogoMendro.h"
+#include "kit/ShellHooks.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,12 +8,12 @@
 #include "core/store/TMDLojas.h"
 #include "loyalty/CadDesconto.h"
 #include "loyalty/ui/TfrmRegrasDesconto.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TMenuPadrao.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TMenuPadrao.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

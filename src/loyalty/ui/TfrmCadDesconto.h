@@ -1,7 +1,7 @@
 #pragma once
 // "Cadastro de Desconto": the store's registered discounts, which the payment step offers when
 // the store works with them; opened from the discount menu.
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 class QCheckBox;
 class QComboBox;

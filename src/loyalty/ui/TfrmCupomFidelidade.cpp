@@ -2,7 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "loyalty/CuponsDigitados.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QKeyEvent>
 #include <QLabel>

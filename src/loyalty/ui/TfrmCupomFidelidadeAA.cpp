@@ -2,7 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "loyalty/CuponsDigitados.h"
-#include "shell/kit/ImagensQuiosque.h"
+#include "kit/ImagensQuiosque.h"
 
 #include <QApplication>
 #include <QGridLayout>

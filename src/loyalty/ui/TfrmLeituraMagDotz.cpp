@@ -4,7 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "loyalty/LeituraDotz.h"
 #include "payment/tef/Unttef.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QCoreApplication>
 #include <QLabel>

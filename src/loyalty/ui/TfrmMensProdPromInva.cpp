@@ -2,7 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/input/TMDInput.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

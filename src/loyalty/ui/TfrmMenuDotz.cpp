@@ -9,10 +9,10 @@
 #include "loyalty/Untdotz.h"
 #include "loyalty/ui/TelaDatasFidelidade.h"
 #include "loyalty/ui/TfrmRelDotz.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TMenuPadrao.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TMenuPadrao.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 namespace TfrmGerarArqDotz {
 

@@ -5,9 +5,9 @@
 #include "core/Titulos.h"
 #include "core/log/TMDLogs.h"
 #include "loyalty/Untregrasdesconto.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/DialogoMendro.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QAbstractTableModel>
 #include <QButtonGroup>

@@ -13,8 +13,8 @@
 #include "printing/RelatorioWindows.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/DialogoMendro.h"
+#include "kit/ShellHooks.h"
 
 #include <QComboBox>
 #include <QDateEdit>

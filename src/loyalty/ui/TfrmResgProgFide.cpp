@@ -3,7 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/input/TMDInput.h"
 #include "loyalty/ResgateProgFide.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/input/TMDInput.h"
 #include "payment/tef/Untdtef.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // "ADMINISTRATIVO": the dedicated card client's administrative functions (a payment's
 // cancellation, the reprint of the last card receipt, the prize redemption). Each button runs
 // its function on a client created for the occasion, which prints what it has to print.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmAdmTefDirecao : public TMenuPadrao
 {

@@ -5,7 +5,7 @@
 #include "core/Untfuncoes_traducao.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/kit/ImagensQuiosque.h"
+#include "kit/ImagensQuiosque.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -12,7 +12,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "payment/tef/BibliotecaTef.h"
 #include "payment/tef/TransacoesTef.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 #include <QCoreApplication>
 #include <QDir>

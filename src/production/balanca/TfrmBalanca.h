@@ -2,7 +2,7 @@
 // The wait for the scale: "Buscando peso da balança..." while the terminal's scale is polled every
 // 250 milliseconds, until its weight is stable, the scale fails or the operator presses "&Não"
 // (on a self-service weighing terminal there is no button and the wait ends after 10 seconds).
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include "production/balanca/Balanca.h"
 

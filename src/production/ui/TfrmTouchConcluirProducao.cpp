@@ -5,7 +5,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // from the list, the chosen alert sent to the customer's pager, the number put on the
 // order-number panel, the end of production stamped on a counter sale.
 #include "production/ConcluirProducao.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QLineEdit;
 class QPushButton;

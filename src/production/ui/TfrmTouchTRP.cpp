@@ -3,7 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

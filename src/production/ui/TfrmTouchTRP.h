@@ -3,7 +3,7 @@
 // first; touching a card (or moving to it with the arrows) selects it, "Concluir [Enter]" marks it
 // done, and the list is read again every few seconds and by "Atualizar [F5]".
 #include "production/TelaProducao.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QLabel;
 class QListWidget;

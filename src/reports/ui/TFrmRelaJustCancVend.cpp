@@ -6,8 +6,8 @@
 #include "printing/tImpressora.h"
 #include "reports/ControleJustificativa.h"
 #include "reports/MenuRelatorio.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -11,8 +11,8 @@
 #include "printing/RelatorioWindows.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "shell/kit/CampoMascara.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/CampoMascara.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

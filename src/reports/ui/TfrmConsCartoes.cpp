@@ -11,11 +11,11 @@
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
 #include "reports/ui/TelaRelatorio.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/TileVenda.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/TInterface.h"
+#include "kit/TileVenda.h"
+#include "kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QComboBox>

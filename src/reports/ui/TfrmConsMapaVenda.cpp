@@ -8,7 +8,7 @@
 #include "printing/PacoteDados.h"
 #include "printing/RelatorioWindows.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -14,8 +14,8 @@
 #include "reports/EscritaTexto.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TfrmMenusControle.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "reports/ui/TfrmFatVenda.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "printing/Untfuncoes_cupom_exterior.h"
 #include "reports/ui/TfrmDetalheVenda.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

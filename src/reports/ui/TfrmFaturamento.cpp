@@ -2,7 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

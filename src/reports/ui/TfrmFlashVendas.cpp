@@ -5,7 +5,7 @@
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/log/TMDLogs.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -20,11 +20,11 @@
 #include "reports/ui/TfrmRelCartao.h"
 #include "reports/ui/TfrmRelDesempenho.h"
 #include "reports/staff/ui/MenusEquipe.h"
-#include "shell/kit/CampoMascara.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/CampoMascara.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

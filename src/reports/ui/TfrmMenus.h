@@ -2,7 +2,7 @@
 // The back-office reports menu ("CONSULTAS / RELATÓRIOS", the main menu's "Consulta / Relatório")
 // and the revenue menu it opens ("FATURAMENTO"), both menus of numbered buttons: typing a button's
 // number moves to it.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmMenuRelatorio : public TMenuPadrao
 {

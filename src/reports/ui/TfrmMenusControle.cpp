@@ -4,9 +4,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "reports/ui/TfrmConsMovProdOperadorData.h"
 #include "reports/ui/TfrmControle.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 void AbrirOuAvisar(const std::function<void()> &abrir, const QString &legenda)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The menus of the control reports that the back-office reports menu opens: the product movement
 // ("MOVIMENTAÇÃO DE PRODUTOS", and its "MOV. PRODUTOS POR OPERADOR") and the discounts ("DESCONTO").
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <functional>
 #include <vector>

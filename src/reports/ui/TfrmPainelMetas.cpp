@@ -5,9 +5,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/net/HttpExchange.h"
 #include "reports/PainelMetas.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TextoExterno.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
+#include "kit/TextoExterno.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 #include "printing/tImpressora.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/MovimentacaoFiscal.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -14,8 +14,8 @@
 #include "reports/ui/TfrmConsCartoes.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmMenusControle.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "reports/Desempenho.h"
 #include "reports/ui/TelaRelatorio.h"
 #include "reports/ui/TfrmControle.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <algorithm>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 #include <algorithm>
 

@@ -3,13 +3,13 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Sessao.h"
-#include "shell/access/RegrasLogin.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/PainelTeclado.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Sessao.h"
+#include "kit/access/RegrasLogin.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/PainelTeclado.h"
+#include "kit/TInterface.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QDate>
 #include <QHBoxLayout>

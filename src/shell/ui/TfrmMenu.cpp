@@ -3,12 +3,12 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/ShellHooks.h"
+#include "kit/Barras.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TInterface.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QDate>

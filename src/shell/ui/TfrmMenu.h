@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the program's main loop. Its buttons come from the main-menu registry (each
 // connects, checks, opens its screen and disconnects); closing asks for confirmation.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QStringList>
 

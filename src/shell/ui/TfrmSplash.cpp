@@ -1,7 +1,7 @@
 #include "shell/ui/TfrmSplash.h"
 
-#include "shell/kit/Barras.h"
-#include "shell/kit/TInterface.h"
+#include "kit/Barras.h"
+#include "kit/TInterface.h"
 
 #include <QApplication>
 #include <QLabel>

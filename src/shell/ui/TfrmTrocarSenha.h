@@ -1,6 +1,6 @@
 #pragma once
 // The password change: forced at login when the password expired, or asked from the main menu.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class TMDCore;
 class QLineEdit;

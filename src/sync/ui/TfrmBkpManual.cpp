@@ -5,7 +5,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 #include "sync/BackupManual.h"
 
 #include <QApplication>

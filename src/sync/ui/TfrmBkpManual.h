@@ -1,7 +1,7 @@
 #pragma once
 // "Backup Manual": the store database and the log database copied into backup files the user
 // names; the work is BackupManual's, the screen only gathers the names and tells the outcome.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
 #include "sync/ui/TfrmComuMens.h"
 
-#include "shell/kit/TInterface.h"
-#include "shell/kit/TfrmMensagem.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/TInterface.h"
+#include "kit/TfrmMensagem.h"
+#include "kit/Untfuncoes_tela.h"
 #include "sync/AvisosComunicacao.h"
 
 #include <QApplication>

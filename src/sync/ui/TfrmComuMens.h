@@ -4,7 +4,7 @@
 // (TfrmComuMensRetoServ), the products whose reference products are missing
 // (TfrmComuMensProdRefe), all modal over the dimmed backdrop, and the progress notice of the
 // movement file (TfrmComuMensProg), shown without waiting while the work goes on.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 // A notice opens over the screen at work (the exchange window, the menu), never behind it.
 QWidget *paiAtual();

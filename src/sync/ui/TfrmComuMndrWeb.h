@@ -3,7 +3,7 @@
 // try, the status line of each step and the progress of the dialogue. It shows itself when
 // created and goes when destroyed; the exchange runs on the screen's thread, so each step lets
 // the window repaint.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 #include "sync/Comunicador.h"
 
 class QLabel;

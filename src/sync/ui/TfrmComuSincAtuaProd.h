@@ -3,7 +3,7 @@
 // updates, on-line (the files fetched from the head office first) or off-line (the files already
 // in the exchange folder), and when the last ones ran. The progress window of the updates is
 // TfrmComuSincAtuaProdAnda.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 #include "sync/AtualizacaoTabelas.h"
 
 class QComboBox;

@@ -1,7 +1,7 @@
 #pragma once
 // "Gerar Arquivo de Movimento": the store's closed cash days of a period, exported or not; the
 // ticked ones (at most 31) are written and sent to the head office again.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 // "EXPORTAÇÃO DAS VENDAS PARA O QZ-OFFICE": while open, sends the store's pending sales to the
 // outside back office every 20 seconds and at once on "Enviar Vendas [F6]", listing the sales
 // that failed. One copy at a time (the marker "ExportacaoQZ").
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QLabel;

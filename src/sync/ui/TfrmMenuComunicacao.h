@@ -4,7 +4,7 @@
 // agreement's balance file, the online-ordering prices, the outside back office, the backup).
 // A store in the homologation configuration gets the reduced menu instead.
 #include "core/Gancho.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmMenuComunicacao : public TMenuPadrao
 {

@@ -3,7 +3,7 @@
 #include "CadProdutoTeste.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/TileVenda.h"
 #include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"

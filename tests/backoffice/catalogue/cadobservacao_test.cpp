@@ -6,7 +6,7 @@
 #include "backoffice/catalogue/ui/TfrmMenuObservacao.h"
 #include "backoffice/catalogue/ui/TfrmcadObservacao.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 

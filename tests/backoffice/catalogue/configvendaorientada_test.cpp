@@ -8,7 +8,7 @@
 #include "backoffice/catalogue/ui/TfrmConsProdutosVendaOrientada.h"
 #include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmConsProdutoInativoTPV.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 #include "support/Modal.h"
 
 #include <QComboBox>

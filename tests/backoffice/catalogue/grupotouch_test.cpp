@@ -11,7 +11,7 @@
 #include "core/db/ClientDataSet.h"
 #include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 

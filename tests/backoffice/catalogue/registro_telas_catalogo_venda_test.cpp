@@ -6,7 +6,7 @@
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "backoffice/devices/ui/TfrmConfigRotaPDV.h"
 #include "backoffice/devices/ui/TfrmMenuImpressoraRelatorio.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>

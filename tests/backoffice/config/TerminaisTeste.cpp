@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/Schema.h"
 #include "sale/model/TMD.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QDir>
 #include <QFile>

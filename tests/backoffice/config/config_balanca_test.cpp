@@ -10,7 +10,7 @@
 #include "backoffice/config/ui/TfrmConfigBalancaUrano.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
 #include <QComboBox>

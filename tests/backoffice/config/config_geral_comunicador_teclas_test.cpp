@@ -11,7 +11,7 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/settings/TMDConfigFiscal.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include <QApplication>
 #include <QCheckBox>

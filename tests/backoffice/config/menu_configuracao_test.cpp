@@ -3,10 +3,10 @@
 // once some registration screen is in the build.
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TMenuPadrao.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QKeyEvent>

@@ -10,7 +10,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <QLabel>
 

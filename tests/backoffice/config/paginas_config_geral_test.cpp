@@ -8,7 +8,7 @@
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/TMDIdentity.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMD.h"
 

@@ -1,6 +1,6 @@
 #include "CadTiposFinalizadoresFixture.h"
 
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 void CadTiposFinalizadoresFixture::sql(const QString &s, const SqlParams &p)
 {

@@ -1,7 +1,7 @@
 #include "TelasPessoasFixture.h"
 
 #include "core/security/PasswordHash.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "support/Modal.h"
 
 void TelasPessoasFixture::sql(const QString &s, const SqlParams &p)

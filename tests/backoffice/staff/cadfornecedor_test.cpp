@@ -4,7 +4,7 @@
 
 #include "backoffice/staff/ui/TfrmCadFornecedor.h"
 #include "backoffice/staff/ui/TfrmCadNaturezaOP.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -10,8 +10,8 @@
 #include "backoffice/staff/ui/TfrmCadCargo.h"
 #include "backoffice/staff/ui/TfrmCadFuncionario.h"
 #include "backoffice/staff/ui/TfrmMenuFuncionario.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>

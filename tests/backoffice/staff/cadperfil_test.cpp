@@ -5,7 +5,7 @@
 #include "backoffice/staff/ModeloPermissoes.h"
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/TfrmCadPerfil.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -12,8 +12,8 @@
 #include "backoffice/staff/ui/TfrmCadPermissoes.h"
 #include "backoffice/staff/ui/TfrmCadUsuario.h"
 #include "core/security/PasswordHash.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TCadPadrao.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TCadPadrao.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "backoffice/staff/ui/TfrmMenuFinalizadores.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>

@@ -8,7 +8,7 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
 #include "sale/table/ui/TfrmMapaMesa.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "core/input/TMDInput.h"
-#include "shell/kit/RegistroKit.h"
+#include "kit/RegistroKit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

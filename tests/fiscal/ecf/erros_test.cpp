@@ -7,7 +7,7 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include <QFile>
 #include <QPushButton>

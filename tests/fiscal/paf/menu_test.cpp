@@ -8,7 +8,7 @@
 #include "fiscal/paf/Untpafecf_versao.h"
 #include "fiscal/paf/ui/TfrmMenuFiscal.h"
 #include "fiscal/paf/ui/TfrmUsuaCpf.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "payment/tef/TfrmInterfaceTef.h"
 #include "payment/tef/TransacoesTef.h"
 #include "payment/tef/Untdtef.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedInterfaceTef.h"
 #include "support/ScriptedPrompter.h"

@@ -9,8 +9,8 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 #include "fiscal/ecf/Untecf_instalar.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/ShellHooks.h"
+#include "kit/TileVenda.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 

@@ -14,7 +14,7 @@
 #include "sale/counter/QuedaFinalizacao.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_executartela.h"
 
 namespace {
 

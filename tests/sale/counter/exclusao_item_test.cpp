@@ -5,7 +5,7 @@
 
 #include "core/Autorizacao.h"
 #include "core/db/ClientDataSet.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 #include "sale/composition/ExclusaoItem.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"

@@ -11,7 +11,7 @@
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 #include <QFile>
 

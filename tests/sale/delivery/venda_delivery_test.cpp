@@ -17,7 +17,7 @@
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TelasCliente.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/ImagensQuiosque.h"
+#include "kit/ImagensQuiosque.h"
 
 #include <QApplication>
 #include <QDir>

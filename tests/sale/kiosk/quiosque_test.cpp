@@ -16,8 +16,8 @@
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/TfrmMensagem.h"
-#include "shell/kit/TfrmTouchViagem.h"
+#include "kit/TfrmMensagem.h"
+#include "kit/TfrmTouchViagem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "core/Autorizacao.h"
 #include "core/security/PasswordHash.h"
 #include "sale/composition/ExclusaoItem.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/model/TMD.h"
 #include "support/ScriptedPrompter.h"

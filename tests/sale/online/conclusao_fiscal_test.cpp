@@ -16,7 +16,7 @@
 #include "sale/online/GanchosNotaOnline.h"
 #include "sale/online/ImportacaoZuntFood.h"
 #include "sale/online/TMDZuntFood.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 #include "support/SimuladorECF.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "OnlineTeste.h"
 
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/Untfuncoes_travas.h"
 #include "support/Modal.h"
 
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "exports/MovimentoExportacao.h"
 #include "sale/model/TMD.h"
 #include "shell/Package.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 #include "loyalty/CupomPromocional.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/model/TMD.h"
-#include "shell/access/RegrasLogin.h"
-#include "shell/kit/Sessao.h"
+#include "kit/access/RegrasLogin.h"
+#include "kit/Sessao.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QDir>

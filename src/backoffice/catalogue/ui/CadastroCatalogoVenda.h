@@ -3,7 +3,7 @@
 // registration base: the mode analysis that asks before "Incluir" edits an existing code, the
 // save question, the store list refused before the screen shows, and the access level lowered
 // while the head office owns the data.
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 #include <limits>
 

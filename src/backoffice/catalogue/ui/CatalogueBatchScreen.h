@@ -3,7 +3,7 @@
 // TfrmConfigNFC, TfrmConfigProdutoValor, TfrmConfigProdutoVenda): the framed dialog with its
 // close glyph, the "Avançado" panel that holds the screen while open, the way out that offers to
 // save the listed changes first, and the help shown just after an automatic opening.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <functional>
 #include <initializer_list>

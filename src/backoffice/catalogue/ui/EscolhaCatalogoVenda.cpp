@@ -5,7 +5,7 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QLineEdit>

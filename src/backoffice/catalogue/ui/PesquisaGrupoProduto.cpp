@@ -1,6 +1,6 @@
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 std::optional<QString> PesquisarGrupoProduto(int loja, bool somenteAtivos)
 {

@@ -17,10 +17,10 @@
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // "Cadastro de Grupo de Produto": the product groups of a store (CADGRUPOPRODUTO), with their
 // shortcut on the sale screens and the look of their touch-screen button.
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 #include <functional>
 

@@ -16,8 +16,8 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QAction>
 #include <QCheckBox>

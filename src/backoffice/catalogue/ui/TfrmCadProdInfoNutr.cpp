@@ -4,7 +4,7 @@
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QGridLayout>

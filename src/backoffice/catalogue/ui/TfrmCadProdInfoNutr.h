@@ -4,7 +4,7 @@
 // data the product screen holds; the lines are edited in a working list and handed back on
 // "Confirmar [F8]"; nothing reaches the database until the product is saved.
 #include "backoffice/catalogue/CadProdInfoNutr.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QComboBox;

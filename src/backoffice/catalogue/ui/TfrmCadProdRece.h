@@ -3,7 +3,7 @@
 // most 15 lines of 56 characters). Opened by the product registration's "Receita" button on the
 // data the product screen holds; nothing reaches the database until the product is saved.
 #include "backoffice/catalogue/CadProdInfoNutr.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -5,7 +5,7 @@
 #include "backoffice/catalogue/CadProdInfoNutr.h"
 #include "backoffice/catalogue/TMDRetaguardaProduto.h"
 #include "core/Currency.h"
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 #include <functional>
 #include <memory>

@@ -8,9 +8,9 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/TCadPadrao.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/TCadPadrao.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/ShellHooks.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

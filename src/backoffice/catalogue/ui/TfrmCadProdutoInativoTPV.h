@@ -2,7 +2,7 @@
 // "Cadastro de Produtos Indisponíveis  por Tipo de Venda": the sale types one product is withdrawn
 // from, edited as a list and saved as a whole with "Concluir [ESC]".
 #include "backoffice/catalogue/TMDProdutoInativoTPV.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QComboBox;

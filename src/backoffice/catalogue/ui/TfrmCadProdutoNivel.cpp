@@ -5,7 +5,7 @@
 #include "core/ParteAtual.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 // "Níveis de Produto": the price levels of the product being edited. Works on the level rows of
 // the product record set only; they reach the database with the product's save.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class TMDRetaguardaProduto;
 class QCheckBox;

@@ -1,7 +1,7 @@
 // The product screen's fields and the rows of the product record set they edit.
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

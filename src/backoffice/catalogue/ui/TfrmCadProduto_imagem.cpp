@@ -8,7 +8,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -13,8 +13,8 @@
 #include "core/settings/TMDSettings.h"
 #include "core/db/FbClient.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,10 +9,10 @@
 #include "core/Titulos.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/ShellHooks.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
 #include <QFormLayout>

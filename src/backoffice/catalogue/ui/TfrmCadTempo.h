@@ -2,7 +2,7 @@
 // "Cadastro de Tempo": for a store and a date, the time slots (start, end, a quantity or a
 // value); "Avançado" copies the slots of one date onto every date of a period.
 #include "backoffice/catalogue/CadastroTempo.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <optional>
 

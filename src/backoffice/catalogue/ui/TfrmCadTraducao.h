@@ -1,7 +1,7 @@
 #pragma once
 // "Cadastro de Traduções": the translations of one text of a registration table into the
 // store's languages (CADTRADUCAOTABELA), kept in a list and written on "Confirmar".
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QStringList>
 

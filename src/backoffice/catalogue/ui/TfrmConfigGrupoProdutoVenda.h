@@ -3,7 +3,7 @@
 // store, changed in the grid (each change written at once) or for every listed group through
 // "Avançado".
 #include "backoffice/catalogue/ConfigGrupoProdutoVenda.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QCheckBox;

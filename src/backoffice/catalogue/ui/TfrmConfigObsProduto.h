@@ -2,7 +2,7 @@
 // "Configuração de Observações por Produto": the observations one product accepts, added and
 // removed one at a time, and the "Avançado" panel that replaces the observations of a product, or
 // of every product of a product group, by those of another product.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QComboBox;

@@ -2,7 +2,7 @@
 // The product configuration assistant: the strip of its six steps (pending, current, done, not
 // needed) and the walk that opens the bulk screen of each pending step in automatic mode.
 #include "backoffice/catalogue/ConfigProdutoGeral.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Configuração de Produto por Grupo Venda Orientada": which products stand in a touch-screen
 // group, in which order, and their button captions on the touch monitor, the PDA and the kiosk.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QCheckBox;

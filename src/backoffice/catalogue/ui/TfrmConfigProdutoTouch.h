@@ -4,7 +4,7 @@
 // flags), listed by product group or touch group, with an "Avançado" panel that sets one value on
 // every listed product.
 #include "backoffice/catalogue/TMDProdutoGrupoTouch.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QCheckBox;

@@ -15,7 +15,7 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

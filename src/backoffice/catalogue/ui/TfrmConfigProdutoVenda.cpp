@@ -19,9 +19,9 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/Untfuncoes_db.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/ShellHooks.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -9,8 +9,8 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/TMDLojas.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>

@@ -13,8 +13,8 @@
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

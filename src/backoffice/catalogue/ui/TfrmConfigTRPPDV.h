@@ -4,7 +4,7 @@
 // and written by Salvar in one transaction. Built per product (`porProduto`), the same screen
 // edits the products' own displays (RELTRPPRODUTO): no terminal, no filter and no copy.
 #include "backoffice/catalogue/ConfigTRPPDV.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QCheckBox;
 class QComboBox;

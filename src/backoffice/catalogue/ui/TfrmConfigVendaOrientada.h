@@ -3,7 +3,7 @@
 // pick from a touch group or one fixed product, kept step by step, and replicated from one product
 // to another product or to every product of a touch group ("Replicar configuração").
 #include "backoffice/catalogue/ConfigVendaOrientada.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QCheckBox;
 class QComboBox;

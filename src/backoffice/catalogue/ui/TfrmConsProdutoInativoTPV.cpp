@@ -9,7 +9,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // from its sale types, filtered by product, group, sale type and description; deletes single
 // rows and opens the edit screen of a product's list.
 #include "backoffice/catalogue/ConsProdutoInativoTPV.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QComboBox;

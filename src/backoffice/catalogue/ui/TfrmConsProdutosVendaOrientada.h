@@ -1,7 +1,7 @@
 #pragma once
 // "Consulta produtos venda orientada": picks a product that already has guided-sale steps,
 // optionally narrowed to the products whose steps offer one touch group.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <vector>
 

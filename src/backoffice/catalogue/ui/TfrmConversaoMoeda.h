@@ -3,7 +3,7 @@
 // local currency and its multiplication factor. Rates of days before the current cash day are
 // shown read-only.
 #include "backoffice/catalogue/ConversaoMoeda.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
 class QComboBox;

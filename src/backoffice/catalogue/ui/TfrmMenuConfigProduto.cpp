@@ -5,9 +5,9 @@
 #include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 TfrmMenuConfigProduto::TfrmMenuConfigProduto(QWidget *parent) : TMenuPadrao(QStringLiteral("CONFIGURAÇÃO DE PRODUTOS"), parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // "CONFIGURAÇÃO DE PRODUTOS": the menu of the bulk product configuration screens.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

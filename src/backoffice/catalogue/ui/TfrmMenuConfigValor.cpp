@@ -3,9 +3,9 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
 #include "backoffice/catalogue/ui/TfrmConfigPromocaoItem.h"
 #include "sale/card/ServidorCaixa.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 TfrmMenuConfigValor::TfrmMenuConfigValor(QWidget *parent) : TMenuPadrao(QStringLiteral("CONFIGURAÇÃO DE VALOR"), parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // "CONFIGURAÇÃO DE VALOR": the menu of the product prices of the store.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

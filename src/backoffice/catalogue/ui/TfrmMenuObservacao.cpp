@@ -2,9 +2,9 @@
 
 #include "backoffice/catalogue/ui/TfrmConfigObsProduto.h"
 #include "backoffice/catalogue/ui/TfrmcadObservacao.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 TfrmMenuObservacao::TfrmMenuObservacao(QWidget *parent) : TMenuPadrao(QStringLiteral("OBSERVAÇÕES"), parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // "OBSERVAÇÕES": the observation registration and the observations per product.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

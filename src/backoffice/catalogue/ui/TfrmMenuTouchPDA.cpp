@@ -4,9 +4,9 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGrupoTouch.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoTouch.h"
 #include "backoffice/catalogue/ui/TfrmConfigVendaOrientada.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 TfrmMenuTouchPDA::TfrmMenuTouchPDA(QWidget *parent) : TMenuPadrao(QStringLiteral("VENDA ORIENTADA"), parent)
 {

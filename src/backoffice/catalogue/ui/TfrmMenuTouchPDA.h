@@ -1,7 +1,7 @@
 #pragma once
 // The touch-screen and PDA configuration menu ("Venda Orientada"): touch groups, the products of
 // each group and the products' touch settings.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmMenuTouchPDA : public TMenuPadrao
 {

@@ -8,8 +8,8 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

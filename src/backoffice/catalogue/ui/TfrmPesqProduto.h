@@ -1,7 +1,7 @@
 #pragma once
 // "Consulta de Produto de Venda": picks one product at one price level of the selected store,
 // optionally within one product group, moving to a row by description or code while typing.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QAbstractTableModel>
 #include <QVector>

@@ -7,9 +7,9 @@
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // unticks the whole list. Nothing reaches the database until Salvar, which writes the list in one
 // transaction.
 #include "backoffice/catalogue/PriorizarProduto.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QGroupBox;

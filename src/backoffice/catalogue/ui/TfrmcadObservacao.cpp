@@ -6,8 +6,8 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -16,7 +16,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/TMDStore.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 
 namespace CadastroLoja {

@@ -8,8 +8,8 @@
 #include "core/Untfuncoes_text.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QEvent>

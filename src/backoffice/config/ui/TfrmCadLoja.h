@@ -2,7 +2,7 @@
 // "Cadastro de Loja": the store's identity, address, contact, accountant, taxation, data for
 // abroad and the technician of its electronic fiscal book file, in browse, insert and edit modes.
 #include "backoffice/config/loja/CadastroLoja.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QMap>
 

@@ -5,8 +5,8 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <QMap>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // another PC took meanwhile moves to the next free one; "Avançado [F8]" creates many tables at
 // once, all or none.
 #include "backoffice/devices/ui/CadastroDispositivo.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class QGroupBox;
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/composition/ui/TfrmBuscarNivel.h"
 #include "sale/composition/ui/TfrmSubProduto.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QMap>
 #include <tuple>

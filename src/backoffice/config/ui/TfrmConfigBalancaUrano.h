@@ -1,7 +1,7 @@
 #pragma once
 // "Configuração Balança Urano": the model and serial port of one terminal's Urano scale, saved on
 // its row, and the port tried on the terminal itself.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QPushButton;

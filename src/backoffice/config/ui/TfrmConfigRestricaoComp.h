@@ -3,7 +3,7 @@
 // may take per composition operation, with priority, repeat flag and quantity. Browse ("B"),
 // insert ("I") and edit ("E") as the registration screens, with the same function keys.
 #include "backoffice/config/RestricaoComposicao.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QCheckBox;
 class QComboBox;

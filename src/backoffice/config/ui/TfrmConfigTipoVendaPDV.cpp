@@ -5,7 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/store/TMDLojas.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // in the grid's "PDV" column or all at once through "Avançado"; nothing is written until
 // "Salvar [F5]".
 #include "backoffice/config/pdv/ConfigTipoVendaPDV.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,7 +1,7 @@
 #pragma once
 // "CONFIGURAÇÕES MENDRO.CFG": a read-only view of the fiscal-mode settings as the central module
 // holds them (loaded and checked against their digest by the module itself).
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QLabel;
 class TMDCore;

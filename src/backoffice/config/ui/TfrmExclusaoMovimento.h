@@ -1,7 +1,7 @@
 #pragma once
 // "Exclusão Movimento": the store and the final date of the movement purge; the purge itself is
 // ExclusaoMovimento's.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QLineEdit;

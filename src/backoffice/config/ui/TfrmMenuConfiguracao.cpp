@@ -3,9 +3,9 @@
 #include "backoffice/config/MenuConfiguracao.h"
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/Untfuncoes_executartela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/Untfuncoes_executartela.h"
 
 
 #include <map>

@@ -2,7 +2,7 @@
 // "CONFIGURAÇÕES / CADASTROS": the back office's entry to the registration and set-up screens.
 // The menu holds no data: each button opens one screen or sub-menu registered in
 // MenuConfiguracao.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmMenuConfiguracao : public TMenuPadrao
 {

@@ -5,7 +5,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // "Tipo de Venda": the ten head-office sale-type codes of a terminal (counter, delivery, table,
 // tab card, the same four for manual invoices, and the online-ordering delivery and take-out).
 // It writes nothing: the terminal's registration stores the codes when it saves.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <array>
 

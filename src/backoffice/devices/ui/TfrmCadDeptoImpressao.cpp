@@ -3,7 +3,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -6,8 +6,8 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

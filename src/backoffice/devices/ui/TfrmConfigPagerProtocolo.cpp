@@ -5,8 +5,8 @@
 #include "core/ParteAtual.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

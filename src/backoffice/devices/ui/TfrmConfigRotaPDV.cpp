@@ -9,9 +9,9 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

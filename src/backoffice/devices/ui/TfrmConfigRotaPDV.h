@@ -7,7 +7,7 @@
 // edit; reports wait for "Salvar [F5]" ("Cancelar [F8]" drops them; leaving asks). "Avançado [F6]"
 // copies the ports of another terminal, or sets every department or report.
 #include "backoffice/devices/RotasPDV.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QCheckBox;
 class QComboBox;

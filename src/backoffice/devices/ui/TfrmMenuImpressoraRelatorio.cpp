@@ -14,9 +14,9 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/store/TMDStore.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 TfrmMenuImpressoraRelatorio::TfrmMenuImpressoraRelatorio(QWidget *parent) : TMenuPadrao(QStringLiteral("IMPRESSORA / RELATÓRIO"), parent)
 {

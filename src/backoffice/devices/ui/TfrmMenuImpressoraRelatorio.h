@@ -2,7 +2,7 @@
 // "IMPRESSORA / RELATÓRIO": the menu of printers, print departments, production terminals,
 // pagers, customer displays and turnstiles, and of the routing of printers per terminal; opened
 // from the configuration menu ("Configuração Impressoras relatórios TRP").
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

@@ -6,8 +6,8 @@
 #include "core/log/TMDLogs.h"
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

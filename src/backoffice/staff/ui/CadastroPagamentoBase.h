@@ -4,7 +4,7 @@
 // existing code, the save question, the insert that moves to the next free code when another
 // terminal took the typed one, the audit rows and the opening on the user's stores.
 #include "core/db/SqlValue.h"
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 class QLineEdit;
 

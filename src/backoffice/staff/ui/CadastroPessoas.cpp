@@ -7,11 +7,11 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/ShellHooks.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_mensagens.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

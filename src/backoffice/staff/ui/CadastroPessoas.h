@@ -3,7 +3,7 @@
 // question before overwriting an existing code from "Incluir", the question before saving, the
 // insert that moves to the next free code when another terminal took the proposed one, and the
 // audit row of each change.
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 #include <QVector>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/store/TMDLojas.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/ShellHooks.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // a row of buttons, "Fechar [F7]" and a status bar whose "F12 - Menu Fiscal" opens the fiscal menu.
 // A choice column edits through a drop-down of texts (each with its code when it has one), which
 // opens as soon as the cell is entered.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QStyledItemDelegate>
 

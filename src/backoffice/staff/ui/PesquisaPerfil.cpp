@@ -3,7 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
 

@@ -7,10 +7,10 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/security/PasswordHash.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

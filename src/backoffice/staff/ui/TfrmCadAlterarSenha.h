@@ -1,7 +1,7 @@
 #pragma once
 // "Alterar senha": a new password for the user chosen on the user list, given that user's
 // current password.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QLineEdit;
 

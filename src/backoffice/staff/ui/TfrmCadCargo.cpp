@@ -4,7 +4,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
 

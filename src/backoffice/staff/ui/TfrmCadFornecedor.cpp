@@ -6,7 +6,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_validation.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QDate>

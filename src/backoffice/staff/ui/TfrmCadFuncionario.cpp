@@ -10,8 +10,8 @@
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_validation.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,12 +9,12 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/security/PasswordHash.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QComboBox>

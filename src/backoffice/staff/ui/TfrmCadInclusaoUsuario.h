@@ -1,7 +1,7 @@
 #pragma once
 // "Inclusão de Usuário": creates general users ("G." names) and store users tied to an employee
 // of a store, each with a profile and a first password. Stays open for the next user.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "backoffice/staff/ui/TfrmCadMoeda.h"
 
 #include "core/db/TMDDatabase.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

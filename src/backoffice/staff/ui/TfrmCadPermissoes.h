@@ -2,7 +2,7 @@
 // "Configurar Permissões": one user's own access level per screen on one store (CADPERMISSAO);
 // a store user's on its own store, a general user's on the store chosen here.
 #include "backoffice/staff/ui/DelegateNivel.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class ModeloPermissoes;
 class QComboBox;

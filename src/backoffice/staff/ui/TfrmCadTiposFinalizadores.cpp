@@ -6,8 +6,8 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadoresSugestaoECF.h"
 
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

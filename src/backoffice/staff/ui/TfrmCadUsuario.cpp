@@ -11,12 +11,12 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 // The user list: every user filtered by kind, store and employee; the way to the new-user
 // screen, the password change and the per-user permissions; changes a user's profile and
 // deletes users.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "backoffice/staff/ui/TfrmCadaAdmiCart.h"
 
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -7,8 +7,8 @@
 #include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QGroupBox>

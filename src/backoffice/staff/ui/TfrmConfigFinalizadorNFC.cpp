@@ -5,7 +5,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QComboBox>
 #include <QStandardItemModel>

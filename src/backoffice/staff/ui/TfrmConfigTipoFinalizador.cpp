@@ -8,8 +8,8 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/TfrmCadPerfil.h"
 #include "backoffice/staff/ui/TfrmCadUsuario.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 TfrmMenuAcessos::TfrmMenuAcessos(QWidget *parent)
     : TMenuPadrao(QStringLiteral("CONTROLE DE ACESSO"), parent)

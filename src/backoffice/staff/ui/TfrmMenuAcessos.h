@@ -1,6 +1,6 @@
 #pragma once
 // "CONTROLE DE ACESSO": the way to the profiles and to the user list.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

@@ -12,8 +12,8 @@
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
 
 namespace {
 // Each screen runs inside the screen boundary, so an error in one leaves the menu open.

@@ -1,7 +1,7 @@
 #pragma once
 // "FINALIZADORES": the menu of the payment methods, their printer and NFC-e names, the payment-form
 // suggestions, the currencies, the card administrators and the type settings.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 class TfrmMenuFinalizadores : public TMenuPadrao
 {

@@ -5,9 +5,9 @@
 #include "backoffice/staff/ui/TfrmCadFornecedor.h"
 #include "backoffice/staff/ui/TfrmCadFuncionario.h"
 #include "backoffice/staff/ui/TfrmCadNaturezaOP.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 TfrmMenuFuncionario::TfrmMenuFuncionario(QWidget *parent)
     : TMenuPadrao(QStringLiteral("FUNCIONÁRIOS"), parent)

@@ -1,6 +1,6 @@
 #pragma once
 // "FUNCIONÁRIOS": employees and job titles, and the store's suppliers and operation natures.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

@@ -6,7 +6,7 @@
 #include "core/store/TMDLojas.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "reports/ui/TelaRelatorio.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QFileDialog>

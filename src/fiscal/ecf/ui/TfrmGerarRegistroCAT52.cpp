@@ -2,7 +2,7 @@
 
 #include "fiscal/ecf/DialogoCAT52.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QDate>
 #include <QFormLayout>

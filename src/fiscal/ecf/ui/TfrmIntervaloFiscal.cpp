@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

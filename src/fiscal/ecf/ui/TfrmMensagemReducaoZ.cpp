@@ -4,9 +4,9 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -12,12 +12,12 @@
 #include "fiscal/ecf/ui/TfrmGerarRegistroCAT52.h"
 #include "fiscal/ecf/ui/TfrmIntervaloFiscal.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
-#include "shell/kit/TfrmTexto.h"
+#include "kit/TfrmTexto.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QDir>
 #include <QKeyEvent>

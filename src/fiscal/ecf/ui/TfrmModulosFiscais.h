@@ -1,7 +1,7 @@
 #pragma once
 // "MÓDULO FISCAL": the store's service screen for the fiscal printer (readings, Z reduction,
 // clock, switches, legal files, programming), opened from the main menu's "Módulos Fiscais".
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

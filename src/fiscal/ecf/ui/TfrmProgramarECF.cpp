@@ -5,9 +5,9 @@
 #include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "fiscal/invoice/nota/NFCeManual.h"
 
 #include "core/db/TMDDatabase.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 namespace Nfce {
 

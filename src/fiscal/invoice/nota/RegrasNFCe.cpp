@@ -7,7 +7,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QDateTime>
 

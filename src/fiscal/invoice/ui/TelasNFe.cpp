@@ -13,15 +13,15 @@
 #include "fiscal/invoice/ui/TfrmCadInfComplementar.h"
 #include "fiscal/invoice/ui/TfrmConsNotaFiscal.h"
 #include "core/GanchoRecurso.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/ComboLojas.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/TMenuPadrao.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
-#include "shell/kit/CampoValor.h"
+#include "kit/ComboLojas.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/TMenuPadrao.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
+#include "kit/CampoValor.h"
 
 #include <QComboBox>
 #include <QDateEdit>

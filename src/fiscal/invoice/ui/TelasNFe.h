@@ -9,7 +9,7 @@
 #include "fiscal/invoice/nota/FinalizaNFe.h"
 #include "fiscal/invoice/nota/NFCeManual.h"
 #include "fiscal/invoice/nota/NFeManual.h"
-#include "shell/kit/DialogoCadastro.h"
+#include "kit/DialogoCadastro.h"
 
 #include <QMap>
 #include <QSet>

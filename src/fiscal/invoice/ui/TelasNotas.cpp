@@ -11,12 +11,12 @@
 #include "fiscal/invoice/ui/TfrmCadJustificativa.h"
 #include "fiscal/invoice/ui/TfrmConsNFCE.h"
 #include "fiscal/invoice/ui/TelasNFe.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TMenuPadrao.h"
-#include "shell/kit/Untfuncoes_executartela.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/DialogoMendro.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TMenuPadrao.h"
+#include "kit/Untfuncoes_executartela.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

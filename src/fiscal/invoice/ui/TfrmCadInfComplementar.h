@@ -1,7 +1,7 @@
 #pragma once
 // "Cadastro de Informação complementar": the store's standard texts an NF-e may carry, opened from
 // the manual NF-e's complementary-information dialog ("Nova (F8)").
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 class QLineEdit;
 

@@ -6,9 +6,9 @@
 #include "core/store/TMDLojas.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/invoice/nota/Justificativas.h"
-#include "shell/access/Untfuncoes_acesso.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/access/Untfuncoes_acesso.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

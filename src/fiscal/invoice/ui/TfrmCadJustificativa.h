@@ -2,7 +2,7 @@
 // "Cadastro de Justificativas": the store's justification texts of the electronic documents
 // (contingency, NFC-e/S@T cancellation, donation, sale cancellation), opened from the
 // justification picker's "Incluir [F3]".
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 class QCheckBox;
 class QComboBox;

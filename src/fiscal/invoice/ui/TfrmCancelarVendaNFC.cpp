@@ -4,8 +4,8 @@
 #include "core/Titulos.h"
 #include "fiscal/invoice/nota/CancelamentoVendaNFC.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
-#include "shell/access/TfrmAutorizar.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/access/TfrmAutorizar.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -7,8 +7,8 @@
 #include "fiscal/invoice/ui/TelasNFe.h"
 #include "fiscal/invoice/ui/TfrmMensRetoOper.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // ask the middleware, cancel, void numbers. Opened from the invoice menu and, in the pending-only
 // mode, from the main menu's notice of pending documents.
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <functional>
 

@@ -4,9 +4,9 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/store/TMDLojas.h"
-#include "shell/kit/ComboLojas.h"
-#include "shell/kit/TfrmPesquisar.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/ComboLojas.h"
+#include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QGridLayout>

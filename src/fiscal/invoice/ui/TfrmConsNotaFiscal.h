@@ -4,7 +4,7 @@
 // display of one received invoice's header, lines and totals ("Nota Fiscal"). The stock NF-e
 // menu opens the lookup and shows the invoice chosen on it.
 #include "fiscal/invoice/nota/ConsultaNotaFiscal.h"
-#include "shell/kit/DialogoCadastro.h"
+#include "kit/DialogoCadastro.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "fiscal/paf/ui/DialogoLegal.h"
 
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/paf/Untpafecf_registrospaf.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "fiscal/paf/ui/TfrmExpoVendIden.h"
 
 #include "fiscal/paf/VendasIdentificadas.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/CamposMesAno.h"
+#include "kit/Barras.h"
+#include "kit/CamposMesAno.h"
 
 #include <QComboBox>
 #include <QDate>

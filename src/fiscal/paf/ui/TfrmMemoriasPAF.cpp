@@ -1,7 +1,7 @@
 #include "fiscal/paf/ui/TfrmMemoriasPAF.h"
 
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

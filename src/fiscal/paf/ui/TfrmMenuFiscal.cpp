@@ -24,9 +24,9 @@
 #include "fiscal/paf/ui/TfrmMemoriasPAF.h"
 #include "fiscal/paf/Untpafecf_xmlfisco.h"
 #include "fiscal/paf/ui/TfrmUsuaCpf.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/ShellHooks.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QInputDialog>
 #include <QPushButton>

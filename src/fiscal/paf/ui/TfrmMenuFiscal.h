@@ -1,7 +1,7 @@
 #pragma once
 // The fiscal menu: the printer readings, legal reports and legal files, one numbered button each,
 // in the older layout (ten buttons) or the one of rules version 5.6 (sixteen).
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QColor>
 

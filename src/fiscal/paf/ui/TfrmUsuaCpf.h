@@ -1,7 +1,7 @@
 #pragma once
 // The manager's identification by CPF when a new legal version is acknowledged: the user's name,
 // the CPF edit (masked while typed) and an on-screen keypad.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QLineEdit;
 

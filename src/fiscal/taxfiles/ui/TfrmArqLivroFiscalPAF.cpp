@@ -3,9 +3,9 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
-#include "shell/kit/ComboLojas.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ComboLojas.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
 
 #include <QComboBox>
 #include <QFormLayout>

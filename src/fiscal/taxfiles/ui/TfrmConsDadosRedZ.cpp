@@ -10,7 +10,7 @@
 #include "fiscal/taxfiles/Untsintegra.h"
 #include "fiscal/taxfiles/ui/TfrmLanctoDadosRZ.h"
 #include "cash/ReducaoZPendente.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -2,11 +2,11 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "shell/kit/ComboLojas.h"
+#include "kit/ComboLojas.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/CamposMesAno.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/Barras.h"
+#include "kit/CamposMesAno.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -5,7 +5,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/access/Untfuncoes_acesso.h"
+#include "kit/access/Untfuncoes_acesso.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -6,7 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "shell/kit/ComboLojas.h"
+#include "kit/ComboLojas.h"
 
 #include <QComboBox>
 #include <QEvent>

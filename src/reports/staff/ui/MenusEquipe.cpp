@@ -7,8 +7,8 @@
 #include "reports/staff/ui/TelasEquipe.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "sale/delivery/ui/TelasDelivery.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_tela.h"
 
 namespace {
 

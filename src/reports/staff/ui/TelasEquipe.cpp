@@ -8,7 +8,7 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

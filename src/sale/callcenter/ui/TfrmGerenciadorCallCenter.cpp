@@ -10,7 +10,7 @@
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/TfrmTouchTeclado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // GerenciadorCallCenter.
 #include "sale/callcenter/GerenciadorCallCenter.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QTimer>
 

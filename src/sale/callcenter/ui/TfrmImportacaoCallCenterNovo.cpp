@@ -13,7 +13,7 @@
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/online/ValidacaoTelaPedidos.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/TfrmTouchTeclado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // ImportacaoCallCenterNovo.
 #include "sale/callcenter/ImportacaoCallCenterNovo.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QTimer>
 

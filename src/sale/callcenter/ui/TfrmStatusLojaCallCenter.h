@@ -3,7 +3,7 @@
 // ("Desabilitar") to call-centre orders with a reason; a view over StatusLojaCallCenter.
 #include "sale/callcenter/StatusLojaCallCenter.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 class QListView;
 class QPushButton;

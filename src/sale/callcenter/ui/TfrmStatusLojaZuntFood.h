@@ -4,7 +4,7 @@
 // (`TfrmZuntFoodDataHoraFech`, "Date e Hora Fechamento"). Views over StatusLojaZuntFood.
 #include "sale/callcenter/StatusLojaZuntFood.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "sale/card/ui/AtalhoMenu.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 bool AtalhoMenu::Tecla(QString &opcao, int key, const QString &texto, const std::vector<QPushButton *> &botoes)
 {

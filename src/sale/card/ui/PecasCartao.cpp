@@ -13,7 +13,7 @@
 #include "sale/model/TiposVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/TfrmTouchTeclado.h"
 
 #include <QLabel>
 

@@ -6,9 +6,9 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/ShellHooks.h"
+#include "kit/Barras.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

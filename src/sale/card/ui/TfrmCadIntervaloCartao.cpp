@@ -7,7 +7,7 @@
 #include "core/settings/TMDSettings.h"
 #include "core/store/TMDLojas.h"
 #include "sale/card/IntervaloCartao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QApplication>
 #include <QComboBox>

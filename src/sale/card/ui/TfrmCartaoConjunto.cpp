@@ -2,8 +2,8 @@
 
 #include "core/TMDIdentity.h"
 #include "sale/card/ConsultaCartao.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/DialogoVenda.h"
+#include "kit/TileVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

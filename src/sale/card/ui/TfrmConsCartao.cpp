@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/card/JuncaoCartao.h"
 #include "sale/card/TmdCartao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

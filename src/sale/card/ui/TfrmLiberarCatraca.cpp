@@ -2,7 +2,7 @@
 
 #include "core/Autorizacao.h"
 #include "sale/card/LiberacaoCatraca.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "sale/card/ui/AtalhoMenu.h"
 #include "sale/card/ui/TfrmConsCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QApplication>
 #include <QGuiApplication>

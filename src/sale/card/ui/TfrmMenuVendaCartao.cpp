@@ -13,7 +13,7 @@
 #include "sale/card/ui/TfrmAbrirCartao.h"
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/card/ui/TfrmVdCartao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "core/TMDIdentity.h"
 #include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchVdCartao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -21,9 +21,9 @@
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/card/ui/TfrmVdCartao.h"
 #include "sale/model/MDAtual.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/Untfuncoes_mensagens.h"
+#include "kit/DialogoVenda.h"
+#include "kit/MenuPrincipal.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // "VENDA CARTÃO" on the touch screen: the door to the tab-card sale (new card, the card lookups,
 // cancelling, activation and the turnstile), with a two-digit shortcut per button. It owns the
 // tab-card data module while it is shown.
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 class TfrmTouchMenuCartao
 {

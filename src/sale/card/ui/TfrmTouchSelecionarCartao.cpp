@@ -12,7 +12,7 @@
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchVdCartao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

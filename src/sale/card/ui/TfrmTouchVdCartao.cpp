@@ -16,7 +16,7 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmCartaoConjunto.h"
 #include "sale/card/ui/TfrmJuntarCartao.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Untfuncoes_mensagens.h"
 #include "sale/card/ui/ComposicaoCartao.h"
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/composition/CombosVenda.h"
@@ -29,8 +29,8 @@
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/Barras.h"
+#include "kit/TfrmTouchTeclado.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "sale/card/EntradaValorAdicional.h"
 #include "sale/finalize/RegrasTaxaServico.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -29,8 +29,8 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/Untfuncoes_mensagens.h"
+#include "kit/Barras.h"
+#include "kit/Untfuncoes_mensagens.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The tile grids of the touch composition screens: a list of sale tiles painted by the kit, and
 // the list view that shows them as a wrapping grid (or as a plain list when no tile size is given).
 #include "sale/composition/ui/PecasTelaComposicao.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/TileVenda.h"
 
 #include <QAbstractListModel>
 #include <QListView>

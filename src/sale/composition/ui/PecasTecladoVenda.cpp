@@ -3,7 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QDialog>
 #include <QFocusEvent>

@@ -8,7 +8,7 @@
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "core/db/ClientDataSet.h"
 
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // build their frames from them.
 #include "sale/composition/ui/GradeTiles.h"
 #include "sale/model/ProdutosTouch.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/TileVenda.h"
 
 #include <QAbstractListModel>
 #include <QRect>

@@ -15,7 +15,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "sale/composition/ui/TelaListaVenda.h"
 
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -2,7 +2,7 @@
 // The frame of the full-screen keyboard pickers of a sale (level, sub-product): the sale screens'
 // title bar and footer around a body, a read-only list of whole rows under a header band, and the
 // keys Enter (take the row), Esc (cancel) and F12 (fiscal menu) with no Shift, Ctrl or Alt held.
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QStringList>
 

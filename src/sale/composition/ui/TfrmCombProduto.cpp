@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/TMDIdentity.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -2,7 +2,7 @@
 // The keyboard combination window: the operator types the code or bar code of each product (or
 // picks it in the product search), may type one observation, and confirms with F5.
 #include "sale/composition/Combinacao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 class QLabel;
 class QLineEdit;

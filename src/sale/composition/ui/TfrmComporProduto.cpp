@@ -6,9 +6,9 @@
 #include "sale/composition/ui/PecasTelaComposicao.h"
 #include "core/TMDIdentity.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TInterface.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
+#include "kit/TInterface.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -8,9 +8,9 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/PainelTeclado.h"
-#include "shell/kit/TInterface.h"
+#include "kit/Barras.h"
+#include "kit/PainelTeclado.h"
+#include "kit/TInterface.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // The touch combination window: the groups and their products as tiles, every tile touched adds
 // a product to the combination, the list shown as a receipt column; "Confirmar" launches it.
 #include "sale/composition/Combinacao.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/DialogoVenda.h"
+#include "kit/TileVenda.h"
 
 class QLabel;
 class QLineEdit;

@@ -10,9 +10,9 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TInterface.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/TInterface.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // gives it), then, operation by operation, the components to add or take out, and confirms; the
 // composition is then launched into the sale.
 #include "sale/composition/Composicao.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/TileVenda.h"
 
 #include <QDialog>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
-#include "shell/kit/TInterface.h"
+#include "kit/TInterface.h"
 
 #include <QDir>
 #include <QGuiApplication>

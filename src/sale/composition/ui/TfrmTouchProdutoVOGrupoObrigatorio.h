@@ -4,7 +4,7 @@
 // reached. A mandatory step is left only by cancelling the product's launch (which undoes the
 // guided sale); an optional one ("Sugestão") may be left with "Continuar".
 #include "sale/composition/VendaOrientada.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/TileVenda.h"
 
 #include <QDialog>
 #include <vector>

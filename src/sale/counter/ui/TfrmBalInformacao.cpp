@@ -1,8 +1,8 @@
 #include "sale/counter/ui/TfrmBalInformacao.h"
 
 #include "sale/counter/RegrasEntrada.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/DialogoVenda.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/TmdBalcao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"

@@ -9,9 +9,9 @@
 #include "sale/model/EscolhaProduto.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ModeloPesquisa.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/Barras.h"
+#include "kit/ModeloPesquisa.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QComboBox>

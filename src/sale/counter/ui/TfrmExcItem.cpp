@@ -9,7 +9,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHeaderView>
 #include <QPushButton>

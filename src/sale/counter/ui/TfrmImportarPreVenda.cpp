@@ -8,7 +8,7 @@
 #include "sale/counter/TMDPreVenda.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHeaderView>
 #include <QLabel>

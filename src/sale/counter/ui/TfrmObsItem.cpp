@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/ObservacaoItem.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ObservacaoItem.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/DialogoVenda.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QLabel>
 #include <QLineEdit>

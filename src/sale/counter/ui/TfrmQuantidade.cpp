@@ -4,7 +4,7 @@
 #include "sale/counter/RegrasEntrada.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/RegrasEntrada.h"
 #include "sale/counter/TmdBalcao.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "core/ParteAtual.h"
 #include "core/input/TMDInput.h"

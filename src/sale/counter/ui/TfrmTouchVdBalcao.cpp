@@ -46,11 +46,11 @@
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TInterface.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/Barras.h"
+#include "kit/DialogoMendro.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TInterface.h"
+#include "kit/TileVenda.h"
 
 #include <QAbstractListModel>
 #include <algorithm>

@@ -28,7 +28,7 @@
 #include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

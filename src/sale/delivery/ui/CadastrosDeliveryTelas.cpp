@@ -7,8 +7,8 @@
 #include "core/settings/TMDSettings.h"
 #include "core/store/TMDLojas.h"
 #include "sale/delivery/CadastrosDelivery.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/DialogoVenda.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The delivery registrations of the configuration menu: "Cadastro de Taxa de Entrega", "Região para
 // Taxa de Entrega" and "Cadastro de Tempo da Venda Delivery"; and "Alteração do tempo do pedido",
 // which switches the production and delivery times in service. The rules are CadastrosDelivery's.
-#include "shell/kit/TCadPadrao.h"
+#include "kit/TCadPadrao.h"
 
 class QCheckBox;
 class QLabel;

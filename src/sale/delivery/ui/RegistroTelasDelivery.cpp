@@ -10,8 +10,8 @@
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "core/ParteAtual.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TfrmTouchTeclado.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/delivery/ui/TfrmTouchVdDelivery.h"
 #include "sale/delivery/ui/TfrmVdDelivery.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TfrmTexto.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TfrmTexto.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
 
 #include "sale/delivery/VendaDelivery.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

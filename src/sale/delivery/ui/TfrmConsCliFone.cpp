@@ -8,7 +8,7 @@
 #include "sale/delivery/ui/TfrmTouchVdDelivery.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/model/TiposVenda.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -9,8 +9,8 @@
 #include "sale/delivery/ConsultasPedido.h"
 #include "sale/delivery/EntregaPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/DialogoVenda.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QGridLayout>

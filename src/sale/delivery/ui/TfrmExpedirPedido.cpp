@@ -5,7 +5,7 @@
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

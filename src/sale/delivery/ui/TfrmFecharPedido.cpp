@@ -7,7 +7,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/ui/TfrmTouchStatusPedido.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/delivery/HistoricoDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
 #include "sale/delivery/ImportacaoTrade.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QApplication>
 #include <QComboBox>

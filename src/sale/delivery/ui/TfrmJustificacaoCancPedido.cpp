@@ -2,7 +2,7 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

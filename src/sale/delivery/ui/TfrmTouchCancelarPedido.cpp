@@ -3,7 +3,7 @@
 #include "sale/delivery/ui/GradePedidos.h"
 
 #include "core/TMDIdentity.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGridLayout>
 #include <QLabel>

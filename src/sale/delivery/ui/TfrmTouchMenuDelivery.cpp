@@ -16,8 +16,8 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

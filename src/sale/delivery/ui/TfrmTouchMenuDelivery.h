@@ -14,7 +14,7 @@ public:
     static void ExibirForm();
 };
 
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 // The terminal's delivery sale: the touch delivery menu on a terminal that sells delivery on the
 // touch screen, the keyboard delivery sale screen on one that sells it on the keyboard.

@@ -2,7 +2,7 @@
 
 #include "sale/delivery/StatusPedidoDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

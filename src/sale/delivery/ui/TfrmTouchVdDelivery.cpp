@@ -26,7 +26,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/model/TiposVenda.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

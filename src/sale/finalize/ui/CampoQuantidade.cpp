@@ -1,6 +1,6 @@
 #include "sale/finalize/ui/CampoQuantidade.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QApplication>
 #include <QLineEdit>

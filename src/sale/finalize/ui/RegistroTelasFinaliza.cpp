@@ -11,7 +11,7 @@
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/TfrmTouchTeclado.h"
 
 void RegistrarTelasFinaliza()
 {

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/TfrmConsDoacoes.h"
 
 #include "sale/finalize/ConsDoacoes.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

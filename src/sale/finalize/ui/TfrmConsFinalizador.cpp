@@ -3,7 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/SelecaoFinalizador.h"
 #include "core/input/TMDInput.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>

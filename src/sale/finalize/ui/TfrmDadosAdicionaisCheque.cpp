@@ -4,8 +4,8 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/DadosCheque.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
 
 #include <QDialog>
 #include <QGridLayout>

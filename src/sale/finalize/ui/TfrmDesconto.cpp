@@ -3,7 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasDesconto.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -33,8 +33,8 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/Barras.h"
+#include "kit/TfrmTouchTeclado.h"
 
 #include <QDialog>
 #include <QGridLayout>

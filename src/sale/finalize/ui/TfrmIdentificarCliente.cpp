@@ -11,8 +11,8 @@
 #include "fiscal/ecf/Untecf.h"
 #include "sale/finalize/IdentificacaoCliente.h"
 #include "sale/finalize/LeituraCartaoDotz.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/DialogoMendro.h"
+#include "kit/ShellHooks.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "sale/finalize/ContaCliente.h"
 #include "sale/model/TelasCliente.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

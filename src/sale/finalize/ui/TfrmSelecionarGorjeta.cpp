@@ -1,6 +1,6 @@
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/TfrmTaxaServMesa.h"
 
 #include "sale/finalize/RegrasTaxaServico.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

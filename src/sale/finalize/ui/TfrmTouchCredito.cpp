@@ -3,7 +3,7 @@
 #include "sale/finalize/CreditoMesa.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/ui/ModeloCreditos.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

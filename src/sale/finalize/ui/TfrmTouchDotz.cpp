@@ -7,7 +7,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "sale/finalize/RegrasMoeda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Titulos.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/finalize/IdentificacaoCliente.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -6,7 +6,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/model/TelasCliente.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 
 #include "sale/finalize/PagerEmail.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasTaxaServico.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
 #include "sale/finalize/ValidacaoContraVale.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

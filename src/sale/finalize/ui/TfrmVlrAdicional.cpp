@@ -2,7 +2,7 @@
 
 #include "sale/finalize/RegrasTaxaServico.h"
 #include "sale/finalize/ui/CampoQuantidade.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QFormLayout>
 #include <QLabel>

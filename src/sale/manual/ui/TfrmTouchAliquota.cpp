@@ -1,7 +1,7 @@
 #include "sale/manual/ui/TfrmTouchAliquota.h"
 
 #include "sale/manual/RegrasManual.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/manual/RegrasManual.h"
 #include "sale/manual/TmdManual.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -28,7 +28,7 @@
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -9,7 +9,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
-#include "shell/kit/CampoMascara.h"
+#include "kit/CampoMascara.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "production/balanca/TfrmBalanca.h"
 #include "sale/finalize/IdentificacaoPinPad.h"

@@ -13,7 +13,7 @@
 #include "sale/online/ui/TfrmImportacaoCallCenter.h"
 #include "sale/online/ui/TfrmMenuVdDelivery.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/MenuPrincipal.h"
 
 void RegistrarOnline()
 {

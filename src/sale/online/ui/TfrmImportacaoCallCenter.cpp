@@ -9,10 +9,10 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/online/PrePedidos.h"
-#include "shell/kit/DialogoMendro.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TfrmTouchTeclado.h"
+#include "kit/DialogoMendro.h"
+#include "kit/DialogoVenda.h"
+#include "kit/ShellHooks.h"
+#include "kit/TfrmTouchTeclado.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

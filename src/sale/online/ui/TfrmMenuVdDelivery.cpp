@@ -13,10 +13,10 @@
 #include "sale/online/ui/TfrmImportacaoCallCenter.h"
 #include "sale/online/ui/TfrmZuntFoodConsPediTakeOut.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TMenuPadrao.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TMenuPadrao.h"
+#include "kit/Untfuncoes_tela.h"
 
 MENDRO_REGISTRO_GANCHOS(GanchosMenuVdDelivery)
 

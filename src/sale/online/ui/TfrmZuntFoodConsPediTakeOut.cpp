@@ -11,7 +11,7 @@
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/online/ConsultaTakeOut.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -18,8 +18,8 @@
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/online/TMDZuntFood.h"
 #include "sale/online/ValidacaoTelaPedidos.h"
-#include "shell/kit/TfrmTouchTeclado.h"
-#include "shell/kit/Untfuncoes_travas.h"
+#include "kit/TfrmTouchTeclado.h"
+#include "kit/Untfuncoes_travas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // settling, courier closing, cancelling). A view over ZuntFoodImpo.
 #include "sale/online/ImportacaoZuntFood.h"
 
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QTimer>
 

@@ -13,8 +13,8 @@
 #include "sale/model/TiposVenda.h"
 #include "sale/selfservice/AutoAtendimentoCartao.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/Barras.h"
+#include "kit/MenuPrincipal.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -18,8 +18,8 @@
 #include "sale/model/TiposVenda.h"
 #include "sale/selfservice/AutoAtendimentoBalcao.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/MenuPrincipal.h"
+#include "kit/Barras.h"
+#include "kit/MenuPrincipal.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

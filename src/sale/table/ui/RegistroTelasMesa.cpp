@@ -19,7 +19,7 @@
 #include "sale/table/ui/TfrmVdMesa.h"
 #include "sale/table/ui/TfrmResultadosGarcom.h"
 #include "sale/table/ResultadosGarcom.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"

@@ -1,6 +1,6 @@
 #include "sale/table/ui/TfrmConfFechMesa.h"
 
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/table/AreasMesa.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/PainelTeclado.h"
+#include "kit/DialogoVenda.h"
+#include "kit/PainelTeclado.h"
 
 #include <QComboBox>
 #include <QLabel>

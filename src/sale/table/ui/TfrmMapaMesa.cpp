@@ -15,9 +15,9 @@
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmConsMesaArea.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/TileVenda.h"
+#include "kit/Barras.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TileVenda.h"
 #include "sale/model/TiposVenda.h"
 
 #include <QAbstractListModel>

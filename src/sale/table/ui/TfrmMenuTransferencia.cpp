@@ -3,8 +3,8 @@
 #include "sale/table/TransferenciaMesa.h"
 #include "sale/table/ui/TfrmTransfItens.h"
 #include "sale/table/ui/TfrmTransfMesa.h"
-#include "shell/kit/MendroBtnMenu.h"
-#include "shell/kit/Untfuncoes_tela.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 // "O QUE DESEJA TRANSFERIR?": the transfer menu of the loaded table, "Mesa" (the whole table) or
 // "Itens entre mesas". Opened by the table map's F7, the touch table screen's "Transferência"
 // and, through this same entry, by the keyboard table screen and the waiter launch terminal.
-#include "shell/kit/TMenuPadrao.h"
+#include "kit/TMenuPadrao.h"
 
 #include <QStringList>
 

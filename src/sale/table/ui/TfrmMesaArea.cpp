@@ -2,8 +2,8 @@
 
 #include "core/ParteAtual.h"
 #include "core/settings/TMDSettings.h"
-#include "shell/kit/DialogoVenda.h"
-#include "shell/kit/PainelTeclado.h"
+#include "kit/DialogoVenda.h"
+#include "kit/PainelTeclado.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/table/FechamentoParcialMesa.h"
 #include "sale/table/TmdMesa.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -6,7 +6,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/table/ProdutosEspera.h"
 #include "sale/table/TmdMesa.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QListWidget>

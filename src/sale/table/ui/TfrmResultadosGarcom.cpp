@@ -2,9 +2,9 @@
 
 #include "core/net/HttpExchange.h"
 #include "sale/table/ResultadosGarcom.h"
-#include "shell/kit/Barras.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TextoExterno.h"
+#include "kit/Barras.h"
+#include "kit/ShellHooks.h"
+#include "kit/TextoExterno.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/table/Garcons.h"
 #include "sale/table/ui/TfrmConsGarcom.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/RegrasTaxaServico.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -26,7 +26,7 @@
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

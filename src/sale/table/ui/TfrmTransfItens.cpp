@@ -1,7 +1,7 @@
 #include "sale/table/ui/TfrmTransfItens.h"
 
 #include "sale/table/TransferenciaMesa.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

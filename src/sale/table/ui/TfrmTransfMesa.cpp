@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/table/TransferenciaMesa.h"
-#include "shell/kit/DialogoVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>

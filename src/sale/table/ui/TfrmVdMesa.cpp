@@ -27,7 +27,7 @@
 #include "sale/table/ui/TfrmMenuTransferencia.h"
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
-#include "shell/kit/Barras.h"
+#include "kit/Barras.h"
 #include "sale/model/TiposVenda.h"
 
 #include <QCloseEvent>

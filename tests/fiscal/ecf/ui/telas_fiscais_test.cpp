@@ -5,12 +5,12 @@
 
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
-#include "shell/kit/TfrmTexto.h"
+#include "kit/TfrmTexto.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "core/db/FbClient.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
 #include <QTableView>

@@ -11,7 +11,7 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/model/TMD.h"
-#include "shell/access/TfrmAutorizar.h"
+#include "kit/access/TfrmAutorizar.h"
 #include "core/Autorizacao.h"
 
 #include "core/U_cipher.h"

@@ -19,10 +19,10 @@
 #include "sale/online/PrePedidos.h"
 #include "sale/online/ui/TfrmImportacaoCallCenter.h"
 #include "sale/online/ui/TfrmMenuVdDelivery.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 
 #include <QDir>
 #include <QFile>

@@ -15,7 +15,7 @@
 #include "sale/table/ui/TfrmTouchVdMesa.h"
 #include "sale/table/ui/TfrmTransfItens.h"
 #include "sale/table/ui/TfrmTransfMesa.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -18,7 +18,7 @@
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmVdMesa.h"
-#include "shell/kit/MendroBtnMenu.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <QApplication>
 #include <QLabel>

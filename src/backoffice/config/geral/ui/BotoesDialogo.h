@@ -1,6 +1,6 @@
 #pragma once
 // The confirm and "Cancelar [F6]" buttons at the foot of the general configuration's dialogs.
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

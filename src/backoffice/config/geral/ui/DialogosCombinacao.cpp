@@ -5,7 +5,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
-#include "shell/kit/ShellHooks.h"
+#include "kit/ShellHooks.h"
 #include "sale/composition/ui/TfrmBuscarNivel.h"
 
 #include <QCheckBox>

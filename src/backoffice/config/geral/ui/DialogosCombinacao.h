@@ -3,7 +3,7 @@
 // collects one combination rule, and "Operações de Composição", which changes one composition
 // operation of the store and writes it at once.
 #include "backoffice/config/geral/Combinacao.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QCheckBox;
 class QComboBox;

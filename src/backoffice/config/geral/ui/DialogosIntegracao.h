@@ -2,7 +2,7 @@
 // The dialogs of the integration pages: "Configuração do Banco de Dados" (the transfer settings
 // of the loyalty movement files) and the choice of the store's digital certificate.
 #include "backoffice/config/geral/ConfigDotz.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 class QCheckBox;
 class QGroupBox;

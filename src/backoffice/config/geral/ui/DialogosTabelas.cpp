@@ -5,8 +5,8 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
-#include "shell/kit/ShellHooks.h"
-#include "shell/kit/TfrmPesquisar.h"
+#include "kit/ShellHooks.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QFormLayout>

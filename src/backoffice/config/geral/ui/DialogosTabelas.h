@@ -3,7 +3,7 @@
 // Sintegra", which collects one reduced rate, and "Tipo de Venda Site por Abertura", which edits
 // the codes of each cash opening in the screen's edition (the save writes them).
 #include "backoffice/config/geral/TabelasIntegracao.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "backoffice/config/geral/Combinacao.h"
 #include "backoffice/config/geral/ConfigGeral.h"
 #include "backoffice/config/geral/TabelasIntegracao.h"
-#include "shell/kit/DialogoMendro.h"
+#include "kit/DialogoMendro.h"
 
 #include <QHash>
 

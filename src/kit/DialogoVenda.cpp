@@ -1,0 +1,150 @@
+#include "kit/DialogoVenda.h"
+
+#include "kit/ShellHooks.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogoVenda::DialogoVenda(const QString &titulo, QWidget *parent) : DialogoMendro(titulo, parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    qApp->installEventFilter(this);
+}
+
+QHBoxLayout *DialogoVenda::linhaBotoes()
+{
+    if (!m_botoes) {
+        m_botoes = new QHBoxLayout;
+        layoutCorpo()->addLayout(m_botoes);
+    }
+    return m_botoes;
+}
+
+QPushButton *DialogoVenda::botao(const QString &texto, std::function<void()> acao)
+{
+    auto *b = new QPushButton(texto, corpo());
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QPushButton::clicked, b, [acao] { acao(); });
+    linhaBotoes()->addWidget(b);
+    return b;
+}
+
+QWidget *DialogoVenda::teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao)
+{
+    auto *w = new QWidget(corpo());
+    auto *g = new QGridLayout(w);
+    int i = 0;
+    for (const QString &t : teclas) {
+        auto *b = new QPushButton(t == QLatin1String("\b") ? QStringLiteral("←") : t, w);
+        b->setObjectName(QStringLiteral("tecla_") + (t == QLatin1String("\b") ? QStringLiteral("apagar") : t));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(56, 48);
+        QObject::connect(b, &QPushButton::clicked, b, [acao, t] { acao(t); });
+        g->addWidget(b, i / colunas, i % colunas);
+        ++i;
+    }
+    layoutCorpo()->addWidget(w);
+    return w;
+}
+
+QWidget *DialogoVenda::tecladoNumerico(QLineEdit *ed, std::function<void()> confirmar)
+{
+    return teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3,
+                   [ed, confirmar](const QString &k) {
+                       if (!teclaDeEdicao(ed, k, confirmar))
+                           ed->insert(k);
+                       ed->setFocus();
+                   });
+}
+
+void DialogoVenda::botoesConfirmarCancelar(bool touch, std::function<void()> confirmar)
+{
+    if (touch) {
+        botao(QStringLiteral("Confirmar"), std::move(confirmar));
+        botao(QStringLiteral("Cancelar"), [this] { reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    } else {
+        botao(QStringLiteral("&Confirmar [ENTER]"), std::move(confirmar));
+        botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); });
+    }
+}
+
+bool DialogoVenda::teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar)
+{
+    if (tecla == QLatin1String("Limpar"))
+        ed->clear();
+    else if (tecla == QLatin1String("\b"))
+        ed->backspace();
+    else if (tecla == QLatin1String("Enter"))
+        confirmar();
+    else
+        return false;
+    return true;
+}
+
+std::function<bool(int, const QString &)> DialogoVenda::soDigitos(QLineEdit *ed)
+{
+    return [ed](int key, const QString &t) {
+        return ed->hasFocus() && key != Qt::Key_Backspace && t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
+    };
+}
+
+std::function<bool(int, const QString &)> DialogoVenda::soValor(QLineEdit *ed, std::function<void(QChar)> inserir)
+{
+    return [ed, inserir = std::move(inserir)](int key, const QString &t) {
+        if (!ed->hasFocus() || key == Qt::Key_Backspace || t.size() != 1)
+            return false;
+        const QChar c = t.at(0) == QLatin1Char('.') ? QLatin1Char(',') : t.at(0);
+        if (c.isDigit() || c == QLatin1Char(','))
+            inserir(c);
+        return c.isPrint();
+    };
+}
+
+bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
+{
+    // The dialog sees every key of its own controls first.
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget *>(o)->window() == this
+        && o != this) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (!(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(k);
+            return k->isAccepted();
+        }
+    }
+    return DialogoMendro::eventFilter(o, e);
+}
+
+void DialogoVenda::keyPressEvent(QKeyEvent *e)
+{
+    e->accept();
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        e->ignore();
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (aoConfirmar)
+            aoConfirmar();
+        return;
+    case Qt::Key_Escape:
+        if (aoCancelar)
+            aoCancelar();
+        else
+            reject();
+        return;
+    case Qt::Key_F12:
+        Untfuncoes::MenuFiscal();
+        return;
+    default:
+        break;
+    }
+    if (aoTecla && aoTecla(e->key(), e->text()))
+        return;
+    e->ignore();
+}

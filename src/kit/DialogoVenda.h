@@ -1,0 +1,47 @@
+#pragma once
+// The frame of the sale's small dialogs (counter and payment step): the program's dialog with Enter/Esc/F12 keys
+// (acting only without Shift, Ctrl or Alt), an optional touch keypad and a button row.
+#include "kit/DialogoMendro.h"
+
+#include <QStringList>
+#include <functional>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+class DialogoVenda : public DialogoMendro
+{
+public:
+    explicit DialogoVenda(const QString &titulo, QWidget *parent = nullptr);
+
+    std::function<void()> aoConfirmar; // Enter
+    std::function<void()> aoCancelar;  // Esc (default: reject)
+    // Other keys, before the focused control; true when handled.
+    std::function<bool(int key, const QString &texto)> aoTecla;
+
+    QPushButton *botao(const QString &texto, std::function<void()> acao);
+    // A touch keypad whose keys go to `acao` ("0".."9", ",", "Limpar", "\b" for back-space...).
+    QWidget *teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao);
+    QHBoxLayout *linhaBotoes();
+    // The digits keypad (back-space, "Limpar", "Enter") typing into `ed`; "Enter" runs `confirmar`.
+    QWidget *tecladoNumerico(QLineEdit *ed, std::function<void()> confirmar);
+    // The Confirm/Cancel row: touch captions (cancel named btnCancelar) or the keyboard ones.
+    void botoesConfirmarCancelar(bool touch, std::function<void()> confirmar);
+
+    // A keypad key's effect on its field: "Limpar" empties it, "\b" erases one character and
+    // "Enter" runs `confirmar`; false for any other key, which the caller types in.
+    static bool teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar);
+    // For aoTecla: while `ed` has the focus, printable keys other than digits are dropped.
+    static std::function<bool(int key, const QString &texto)> soDigitos(QLineEdit *ed);
+    // For an amount field: a digit or the decimal comma (a point typed counts as the comma) goes
+    // to `inserir`; any other printable key is dropped; the rest reach the field as usual.
+    static std::function<bool(int key, const QString &texto)> soValor(QLineEdit *ed, std::function<void(QChar)> inserir);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QHBoxLayout *m_botoes = nullptr;
+};
