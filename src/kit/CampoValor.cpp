@@ -35,7 +35,36 @@ private:
     bool m_enterAvanca;
 };
 
+// Enter on a field runs the field's handler and is consumed.
+class EnterProprio : public QObject
+{
+public:
+    EnterProprio(QLineEdit *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (m_acao)
+            m_acao();
+        return true;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
 } // namespace
+
+void EnterDoCampo(QLineEdit *Campo, std::function<void()> Acao)
+{
+    if (Campo)
+        Campo->installEventFilter(new EnterProprio(Campo, std::move(Acao)));
+}
 
 void CampoValor(QLineEdit *Campo, int Casas, bool EnterAvanca)
 {

@@ -4,6 +4,7 @@
 #include "kit/Untfuncoes_tela.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include <QVBoxLayout>
 
 DialogoMendro::DialogoMendro(const QString &titulo, QWidget *parent, bool botaoFechar)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent ? parent : Untfuncoes::JanelaAtiva(), Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(MendroInterface->folhaEstilo());
@@ -124,6 +125,28 @@ int DialogoMendro::execSobreFundo()
 {
     Untfuncoes::TelaAlphaBlend fundo;
     return exec();
+}
+
+int DialogoMendro::executarEmMoldura(QDialog &interno, const QString &titulo)
+{
+    QWidget *dono = interno.parentWidget();
+    const Qt::WindowFlags tipo = interno.windowFlags();
+    // The toolkit's own widgets, not the desktop's: only they can be laid inside another window.
+    if (auto *arquivo = qobject_cast<QFileDialog *>(&interno))
+        arquivo->setOption(QFileDialog::DontUseNativeDialog);
+    DialogoMendro moldura(titulo, dono ? dono->window() : nullptr);
+    moldura.setObjectName(interno.objectName() + QStringLiteral("Moldura"));
+    moldura.layoutCorpo()->setContentsMargins(8, 8, 8, 8);
+    interno.setParent(moldura.corpo(), Qt::Widget);
+    moldura.layoutCorpo()->addWidget(&interno);
+    connect(&interno, &QDialog::finished, &moldura, &QDialog::done);
+    interno.show();
+    interno.setFocus();
+    moldura.redimensionarNaTela(moldura.sizeHint());
+    const int r = moldura.execSobreFundo();
+    interno.hide();
+    interno.setParent(dono, tipo); // back to its owner, which frees it
+    return r;
 }
 
 QPoint DialogoMendro::dentroDaTela(QPoint p, const QSize &tamanho, const QRect &tela)

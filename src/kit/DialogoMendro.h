@@ -35,6 +35,10 @@ public:
 
     // Shows the dialog modally over a new dimmed backdrop.
     int execSobreFundo();
+    // Runs one of the toolkit's own dialogs (saving a file, choosing a printer) inside the
+    // program's frame, titled `titulo`, over the backdrop, instead of a window of its own that the
+    // window manager frames; its result, and what it chose, are the dialog's as after its exec.
+    static int executarEmMoldura(QDialog &interno, const QString &titulo);
     // Centres the dialog on its parent's window, or on the screen when it has none, always inside
     // the available area of that screen.
     void centralizar();

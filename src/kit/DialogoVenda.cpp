@@ -111,10 +111,8 @@ bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget *>(o)->window() == this
         && o != this) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if (!(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-            keyPressEvent(k);
-            return k->isAccepted();
-        }
+        keyPressEvent(k);
+        return k->isAccepted();
     }
     return DialogoMendro::eventFilter(o, e);
 }
@@ -122,8 +120,10 @@ bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
 void DialogoVenda::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
-    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
-        e->ignore();
+    if (const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        // The dialog's own keys act only without them; the screen may take the key.
+        if (!aoTeclaModificada || !aoTeclaModificada(e->key(), m))
+            e->ignore();
         return;
     }
     switch (e->key()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The frame of the sale's small dialogs (counter and payment step): the program's dialog with Enter/Esc/F12 keys
-// (acting only without Shift, Ctrl or Alt), an optional touch keypad and a button row.
+// (acting only without Shift, Ctrl or Alt), an optional touch keypad and a button row. The screen
+// sees its keys first, those held with Shift, Ctrl or Alt too (aoTeclaModificada).
 #include "kit/DialogoMendro.h"
 
 #include <QStringList>
@@ -19,6 +20,9 @@ public:
     std::function<void()> aoCancelar;  // Esc (default: reject)
     // Other keys, before the focused control; true when handled.
     std::function<bool(int key, const QString &texto)> aoTecla;
+    // Keys held with Shift, Ctrl or Alt (Alt+G opening the drawer), before the focused control;
+    // true when handled. A key nobody takes goes on to the control as typed.
+    std::function<bool(int key, Qt::KeyboardModifiers modificadores)> aoTeclaModificada;
 
     QPushButton *botao(const QString &texto, std::function<void()> acao);
     // A touch keypad whose keys go to `acao` ("0".."9", ",", "Limpar", "\b" for back-space...).

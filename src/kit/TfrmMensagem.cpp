@@ -186,14 +186,14 @@ void TfrmMensagem::Exibir(const PromptMessage &m)
     if (!m.exibir)
         return;
     if (m.modal) {
-        TfrmMensagem dlg(m, QApplication::activeWindow());
+        TfrmMensagem dlg(m, Untfuncoes::JanelaAtiva());
         const QPointer<TfrmMensagem> anterior = g_modal;
         g_modal = &dlg;
         dlg.execSobreFundo();
         g_modal = anterior;
         return;
     }
-    auto *caixa = new TfrmMensagem(m, QApplication::activeWindow());
+    auto *caixa = new TfrmMensagem(m, Untfuncoes::JanelaAtiva());
     caixa->setModal(false);
     g_aberta = caixa;
     caixa->show();
@@ -260,7 +260,7 @@ void TfrmConfirmar::keyPressEvent(QKeyEvent *e)
 bool TfrmConfirmar::Perguntar(const PromptQuestion &q)
 {
     TfrmMensagem::fecharCaixaAberta();
-    TfrmConfirmar dlg(q, QApplication::activeWindow());
+    TfrmConfirmar dlg(q, Untfuncoes::JanelaAtiva());
     const QPointer<TfrmConfirmar> anterior = g_confirmar;
     g_confirmar = &dlg;
     const bool sim = dlg.execSobreFundo() == QDialog::Accepted;

@@ -1,9 +1,12 @@
 #include "kit/Untfuncoes_tela.h"
 
+#include "core/ParteAtual.h"
+#include "core/input/TMDInput.h"
 #include "kit/DialogoMendro.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,9 +40,13 @@ public:
     }
 
     // Takes the picture of the screen it will cover, before it shows. `abaixo`, the newest
-    // backdrop still up, stands for everything under it.
-    void retratar(QScreen *tela, const CamadaAlphaBlend *abaixo);
+    // backdrop still up, stands for everything under it; `exceto` (the dialog about to show over
+    // it) is left out.
+    void retratar(QScreen *tela, const CamadaAlphaBlend *abaixo, const QWidget *exceto);
     const QImage &retrato() const { return m_retrato; }
+
+    // The modal dialog that shows over this backdrop, while it shows.
+    QPointer<QWidget> dono;
 
 protected:
     void paintEvent(QPaintEvent *e) override
@@ -85,7 +92,7 @@ std::vector<QWidget *> janelasEmOrdem()
     return out;
 }
 
-void CamadaAlphaBlend::retratar(QScreen *tela, const CamadaAlphaBlend *abaixo)
+void CamadaAlphaBlend::retratar(QScreen *tela, const CamadaAlphaBlend *abaixo, const QWidget *exceto)
 {
     const QRect area = tela->geometry();
     const QRect local(QPoint(0, 0), area.size());
@@ -99,7 +106,7 @@ void CamadaAlphaBlend::retratar(QScreen *tela, const CamadaAlphaBlend *abaixo)
         if (w == abaixo) {
             p.drawImage(QRectF(local), abaixo->retrato());
             acima = true;
-        } else if (acima && w != this && !dynamic_cast<CamadaAlphaBlend *>(w)) {
+        } else if (acima && w != this && w != exceto && !dynamic_cast<CamadaAlphaBlend *>(w)) {
             const QRect onde(w->mapToGlobal(QPoint(0, 0)) - area.topLeft(), w->size());
             if (!onde.intersects(local))
                 continue;
@@ -113,6 +120,30 @@ void CamadaAlphaBlend::retratar(QScreen *tela, const CamadaAlphaBlend *abaixo)
     p.fillRect(local, kVeu);
     p.end();
     m_retrato = std::move(img);
+}
+
+CamadaAlphaBlend *criarCamada(const QWidget *exceto)
+{
+    auto *c = new CamadaAlphaBlend;
+    const CamadaAlphaBlend *abaixo = nullptr;
+    for (auto i = camadas().rbegin(); i != camadas().rend() && !abaixo; ++i)
+        abaixo = static_cast<const CamadaAlphaBlend *>(i->data());
+    if (QScreen *s = telaAtual()) {
+        c->setGeometry(s->geometry());
+        c->retratar(s, abaixo && abaixo->isVisible() && abaixo->screen() == s ? abaixo : nullptr, exceto);
+    }
+    camadas().emplace_back(c);
+    c->setObjectName(QStringLiteral("AlphaBlend%1").arg(camadas().size()));
+    // Over the window the next screen opens on: a window manager keeps a window that belongs to
+    // none (or to the whole program) under a modal screen, where it would dim nothing.
+    QWidget *sobre = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::activeModalWidget();
+    if (sobre && sobre->windowHandle()) {
+        c->winId();
+        c->windowHandle()->setTransientParent(sobre->windowHandle());
+    }
+    c->show();
+    c->raise();
+    return c;
 }
 
 // Keeps the toolkit's idea of where each dialog is true. A dialog without a position of its own
@@ -132,6 +163,8 @@ protected:
     {
         switch (e->type()) {
         case QEvent::Show:
+            if (QDialog *d = janelaDialogo(o))
+                aoMostrar(d);
             if (QWidget *w = dialogo(o))
                 w->setProperty(kConfirmada, false);
             if (QWidget *w = dialogo(o); w && !w->testAttribute(Qt::WA_Moved)) {
@@ -141,6 +174,10 @@ protected:
                     w->move(DialogoMendro::posicaoCentrada(area, w->size(), tela->availableGeometry()));
             }
             acimaDoFundo(o);
+            break;
+        case QEvent::Hide:
+            if (QDialog *d = janelaDialogo(o); d && !e->spontaneous())
+                aoEsconder(d);
             break;
         case QEvent::Move:
             // The program's own moves (not the window system's reports) are the positions asked.
@@ -167,6 +204,129 @@ protected:
     }
 
 private:
+    // What a dialog changed when it showed, undone when it hides.
+    struct Abertura
+    {
+        QPointer<QWidget> foco;    // the widget that had the keyboard when it opened
+        QPointer<QWidget> janela;  // the window to activate again (the focus's, or the opener)
+        QPointer<CamadaAlphaBlend> fundo;
+        bool fundoProprio = false; // the backdrop was put up for it, not by its opener
+        bool desbloqueou = false;  // the keyboard and mouse were blocked when it opened
+    };
+    QHash<QDialog *, Abertura> m_abertos;
+
+    // The object as a dialog window of the program (screens and boxes; not menus, tips or tools).
+    static QDialog *janelaDialogo(QObject *o)
+    {
+        if (!o || !o->isWidgetType())
+            return nullptr;
+        auto *d = qobject_cast<QDialog *>(o);
+        if (!d || !d->isWindow())
+            return nullptr;
+        const Qt::WindowType t = d->windowType();
+        return t == Qt::Popup || t == Qt::ToolTip || t == Qt::Tool || t == Qt::SplashScreen ? nullptr : d;
+    }
+
+    // The toolkit's own dialogs draw no title of their own: they keep the window manager's frame
+    // (the program shows them inside its frame, `ExecutarEmMoldura`).
+    static bool dialogoDoToolkit(const QDialog *d)
+    {
+        for (const char *c : {"QMessageBox", "QFileDialog", "QPrintDialog", "QPageSetupDialog", "QInputDialog",
+                              "QProgressDialog", "QColorDialog", "QFontDialog", "QErrorMessage", "QWizard"})
+            if (d->inherits(c))
+                return true;
+        return false;
+    }
+
+    static bool cobreATela(const QWidget *w)
+    {
+        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return true;
+        const QScreen *tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+        return tela && w->width() >= tela->availableGeometry().width() && w->height() >= tela->availableGeometry().height();
+    }
+
+    void aoMostrar(QDialog *d)
+    {
+        if (m_abertos.contains(d))
+            return;
+        connect(d, &QObject::destroyed, this, [this, d] { m_abertos.remove(d); });
+        Abertura &a = m_abertos[d];
+        QWidget *foco = QApplication::focusWidget();
+        if (foco && foco->window() != d) {
+            a.foco = foco;
+            a.janela = foco->window();
+        } else if (d->parentWidget() && d->parentWidget()->window() != d) {
+            a.janela = d->parentWidget()->window();
+        }
+        // Drawn whole by the program: no window manager's frame around its own title bar.
+        if (!(d->windowFlags() & Qt::FramelessWindowHint) && !dialogoDoToolkit(d)) {
+            d->overrideWindowFlags(d->windowFlags() | Qt::FramelessWindowHint);
+            if (QWindow *j = d->windowHandle())
+                j->setFlags(d->windowFlags());
+        }
+        const bool modal = d->isModal() || d->windowModality() != Qt::NonModal;
+        if (!modal)
+            return;
+        if (!cobreATela(d)) {
+            CamadaAlphaBlend *ultima = camadas().empty() ? nullptr : static_cast<CamadaAlphaBlend *>(camadas().back().data());
+            if (ultima && ultima->isVisible() && !ultima->dono) {
+                a.fundo = ultima; // the one its opener put up for it
+            } else {
+                a.fundo = criarCamada(d);
+                a.fundoProprio = true;
+            }
+            a.fundo->dono = d;
+        }
+        // A question the operator must answer takes his keys even inside work that blocked them.
+        if (ModuloExiste() && MDInput->TecladoMouseBloqueado()) {
+            MDInput->DesbloquearTecladoMouse();
+            a.desbloqueou = true;
+        }
+    }
+
+    void aoEsconder(QDialog *d)
+    {
+        const auto i = m_abertos.find(d);
+        if (i == m_abertos.end())
+            return;
+        const Abertura a = i.value();
+        m_abertos.erase(i);
+        if (CamadaAlphaBlend *f = a.fundo.data()) {
+            f->dono = nullptr;
+            if (a.fundoProprio) {
+                auto &v = camadas();
+                v.erase(std::remove(v.begin(), v.end(), QPointer<QWidget>(f)), v.end());
+                delete f;
+            }
+        }
+        if (a.desbloqueou && ModuloExiste())
+            MDInput->BloquearTecladoMouse();
+        // A window manager hands the keyboard on when a window goes (to the backdrop it belonged
+        // to, which takes none, and then to no one); the request to give it back goes after the
+        // backdrop of its opener is gone, so the window manager sees it last.
+        CamadaAlphaBlend *fundo = a.fundoProprio ? nullptr : a.fundo.data();
+        if (fundo && fundo->isVisible())
+            connect(fundo, &QObject::destroyed, this, [a] { devolverFoco(a); });
+        else
+            devolverFoco(a);
+    }
+
+    // The keyboard goes back where it was, unless the operator is already somewhere else.
+    static void devolverFoco(const Abertura &a)
+    {
+        QWidget *janela = a.foco ? a.foco->window() : a.janela.data();
+        if (!janela || !janela->isVisible())
+            return;
+        QWidget *ativa = QApplication::activeWindow();
+        if (ativa && ativa != janela && ativa->isVisible() && !dynamic_cast<const CamadaAlphaBlend *>(ativa))
+            return;
+        if (ativa != janela)
+            janela->activateWindow();
+        if (a.foco && a.foco->isVisible() && a.foco->isEnabled())
+            a.foco->setFocus(Qt::OtherFocusReason);
+    }
+
     static constexpr const char *kPedida = "posicaoPedida";
     static constexpr const char *kConfirmada = "posicaoConfirmada";
 
@@ -206,27 +366,40 @@ void FixarPosicaoJanelas()
     }
 }
 
+namespace {
+
+// A window a new dialog may belong to.
+bool podeSerPai(QWidget *w)
+{
+    if (!w || !w->isWindow() || !w->isVisible() || dynamic_cast<CamadaAlphaBlend *>(w)
+        || w->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    const Qt::WindowType t = w->windowType();
+    if (t == Qt::Popup || t == Qt::ToolTip || t == Qt::Tool || t == Qt::SplashScreen)
+        return false;
+    // A box that shows without waiting closes by itself, and a dialog of it would go with it.
+    const auto *d = qobject_cast<QDialog *>(w);
+    return !d || d->isModal() || d->windowModality() != Qt::NonModal;
+}
+
+} // namespace
+
+QWidget *JanelaAtiva()
+{
+    if (QWidget *w = QApplication::activeWindow(); podeSerPai(w))
+        return w;
+    if (QWidget *w = QApplication::activeModalWidget(); podeSerPai(w))
+        return w;
+    const std::vector<QWidget *> ordem = janelasEmOrdem();
+    for (auto i = ordem.rbegin(); i != ordem.rend(); ++i)
+        if (podeSerPai(*i))
+            return *i;
+    return nullptr;
+}
+
 void CriarTelaAlphaBlend()
 {
-    auto *c = new CamadaAlphaBlend;
-    const CamadaAlphaBlend *abaixo = nullptr;
-    for (auto i = camadas().rbegin(); i != camadas().rend() && !abaixo; ++i)
-        abaixo = static_cast<const CamadaAlphaBlend *>(i->data());
-    if (QScreen *s = telaAtual()) {
-        c->setGeometry(s->geometry());
-        c->retratar(s, abaixo && abaixo->isVisible() && abaixo->screen() == s ? abaixo : nullptr);
-    }
-    camadas().emplace_back(c);
-    c->setObjectName(QStringLiteral("AlphaBlend%1").arg(camadas().size()));
-    // Over the window the next screen opens on: a window manager keeps a window that belongs to
-    // none (or to the whole program) under a modal screen, where it would dim nothing.
-    QWidget *sobre = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::activeModalWidget();
-    if (sobre && sobre->windowHandle()) {
-        c->winId();
-        c->windowHandle()->setTransientParent(sobre->windowHandle());
-    }
-    c->show();
-    c->raise();
+    criarCamada(nullptr);
 }
 
 void FecharTelaAlphaBlend()

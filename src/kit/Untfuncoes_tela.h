@@ -35,11 +35,23 @@ public:
     TelaAlphaBlend &operator=(const TelaAlphaBlend &) = delete;
 };
 
-// Every dialog the program opens without a position of its own gets one when it shows, centred on
-// its parent (on the screen when it has none) and inside the screen, and the toolkit's idea of
-// where a dialog shows is confirmed with the window system when it first shows, so its lists drop
-// down under their fields and boxes centred on it open on it. Installed once at start.
+// The rules every dialog of the program follows, installed once at start:
+// - a dialog without a position of its own gets one when it shows, centred on its parent (on the
+//   screen when it has none) and inside the screen, and the toolkit's idea of where it shows is
+//   confirmed with the window system when it first shows, so its lists drop down under their
+//   fields and boxes centred on it open on it;
+// - it opens borderless, as the program draws it, never framed by the window manager, and a modal
+//   one opens over the dimmed backdrop (a new one when its opener put none up for it);
+// - when it closes, the keyboard goes back to the widget that had it when the dialog opened (its
+//   window activated again), so a keyboard-only operator goes on where he was;
+// - while a modal dialog waits for an answer the operator's keyboard and mouse are free, even when
+//   the work that raised it blocked them (the block comes back when it closes).
 void FixarPosicaoJanelas();
+
+// The window a new dialog belongs to: the active window, or the modal screen on top, or the
+// program's topmost window; never a backdrop or a box that shows without waiting (which closes by
+// itself). Null when the program shows no window.
+QWidget *JanelaAtiva();
 
 // At a display narrower than 1024 pixels scales the form and its fonts to fit; otherwise keeps
 // the design size. Forms are designed for 1024x768.

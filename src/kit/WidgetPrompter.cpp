@@ -3,17 +3,18 @@
 #include "kit/TfrmCredenciais.h"
 #include "kit/TfrmMensagem.h"
 
-#include <QApplication>
-#include <QMessageBox>
 
 void WidgetPrompter::mensagem(const PromptMessage &m)
 {
     if (m.caixaSistema) {
+        // The system box is a modal box like any other: inside the program, over the backdrop,
+        // never a window of its own framed by the window manager.
         if (!m.exibir)
             return;
-        QMessageBox box(QMessageBox::Warning, m.titulo, textoParaExibir(m.texto), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
+        PromptMessage caixa = m;
+        caixa.caixaSistema = false;
+        caixa.modal = true;
+        TfrmMensagem::Exibir(caixa);
         return;
     }
     TfrmMensagem::Exibir(m);

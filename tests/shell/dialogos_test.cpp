@@ -55,14 +55,15 @@ TEST_F(Dialogos, ModalMessageClosesWithEnterAndEscOverTheBackdrop)
     }
 }
 
-// A message box opens in the middle of the window it belongs to (of the screen when none), and
-// its window is cut to the rounded outline, so no window manager paints its corners.
+// A message box opens in the middle of the window it belongs to (of the screen when the program
+// shows none), and its window is cut to the rounded outline, so no window manager paints its
+// corners.
 TEST_F(Dialogos, MessageBoxIsCentredWithItsCornersCutAway)
 {
     QWidget janela;
     janela.setGeometry(40, 30, 600, 420);
-    janela.show();
     for (QWidget *pai : {&janela, static_cast<QWidget *>(nullptr)}) {
+        janela.setVisible(pai != nullptr);
         QApplication::setActiveWindow(pai);
         QRect geometria;
         QRegion recorte;
@@ -81,6 +82,17 @@ TEST_F(Dialogos, MessageBoxIsCentredWithItsCornersCutAway)
         EXPECT_TRUE(recorte.contains(QPoint(r.center().x(), 0)));      // the edges themselves stay
         EXPECT_TRUE(recorte.contains(QPoint(0, r.center().y())));
     }
+    // With the keyboard on no window of the program (a window manager holds it), a box still
+    // belongs to the window at work and opens on it.
+    janela.show();
+    QApplication::setActiveWindow(nullptr);
+    QWidget *pai = nullptr;
+    aoAbrirModal([&](QWidget *w) {
+        pai = w->parentWidget();
+        tecla(w, Qt::Key_Return);
+    });
+    Untfuncoes::Mensagem("INFORMAÇÃO", "A abertura do caixa foi realizada com sucesso.");
+    EXPECT_EQ(pai, &janela);
 }
 
 // A box is centred on its parent, then kept inside the screen's available area whatever the

@@ -202,7 +202,7 @@ void TfrmVisualRelatorio::salvar()
     // Replacing an existing file is what the operator asked for.
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.selectFile(m_nomeSalvar);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Salvar")) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
     (void)SalvarComo(dlg.selectedFiles().constFirst()); // a failure is shown there, with its reason
 }
@@ -220,7 +220,7 @@ void TfrmVisualRelatorio::imprimir()
     QPrinter impressora(QPrinter::HighResolution);
     QPrintDialog dlg(&impressora, this);
     dlg.setObjectName(QStringLiteral("dlgImprimir"));
-    if (dlg.exec() == QDialog::Accepted)
+    if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Imprimir")) == QDialog::Accepted)
         Imprimir(impressora);
 }
 

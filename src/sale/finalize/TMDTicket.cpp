@@ -41,9 +41,30 @@ const Operacao kValida{Op::Valida, "Aguarde, validando ticket online...", "Valid
 const Operacao kUtiliza{Op::Utiliza, "Aguarde, baixando ticket online...", "Baixando"};
 const Operacao kCancela{Op::Cancela, "Aguarde, cancelando baixa do ticket online...", "Cancelando a baixa do"};
 
+// The write-off run after a sale: its first failure is told once and ends the run (every call is
+// logged), so a service that is down never keeps the counter on one notice after another.
+struct Rodada
+{
+    bool ativa = false;
+    bool falhou = false;
+};
+Rodada g_rodada;
+
+class RodadaEscopo
+{
+public:
+    RodadaEscopo() { g_rodada = {true, false}; }
+    ~RodadaEscopo() { g_rodada = {}; }
+    RodadaEscopo(const RodadaEscopo &) = delete;
+    RodadaEscopo &operator=(const RodadaEscopo &) = delete;
+};
+
 // A call that failed (no answer of the service's): the connection-error notice tells why.
 void avisarFalha(const QString &motivo)
 {
+    if (g_rodada.ativa && g_rodada.falhou)
+        return; // already told in this run; the call is in the log
+    g_rodada.falhou = g_rodada.ativa;
     (void)chamarOuAvisar(Ganchos::instancia().erroConexao, {true, QStringLiteral("O aviso de conexão não estabelecida")}, 0,
                          motivo);
 }
@@ -334,10 +355,13 @@ int SincronizarValidacaoTicket(int PDV_CODIGO)
         params.emplace_back(QStringLiteral("PDV"), PDV_CODIGO);
     }
     int mudaram = 0;
+    const RodadaEscopo rodada;
     for (const TicketGravado &t : tickets(md, condicoes, params)) {
         const bool baixa = t.VAL_STATUS == QLatin1String("1");
         if (operarUmaVez(md, c, t, baixa) && gravarStatus(md, t, baixa ? QStringLiteral("2") : QStringLiteral("4")))
             ++mudaram;
+        if (g_rodada.falhou)
+            break; // the rest wait for the next run, as a refused one does
     }
     return mudaram;
 }

@@ -39,7 +39,9 @@ struct Ganchos
 // again ("4"). PDV_CODIGO 0 takes every terminal's tickets. A refused call leaves the ticket for
 // a later run. A call whose answer was lost (the connection dropped) is not sent again: the
 // operator is told and the service asked whether the ticket is still free; while it cannot say,
-// each later run asks again before sending anything. Returns how many tickets changed state.
+// each later run asks again before sending anything. The first call of a run that fails is told
+// (the connection-error notice, once) and ends the run: the tickets left wait for the next one.
+// Returns how many tickets changed state.
 int SincronizarValidacaoTicket(int PDV_CODIGO);
 // The file in the data folder that keeps the write-offs and reversals whose answer was lost, until
 // the service tells their outcome (asked before anything is sent again, after a restart too).

@@ -72,7 +72,7 @@ QPointer<TfrmComuMensProg> g_progresso;
 
 QWidget *paiAtual()
 {
-    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    return Untfuncoes::JanelaAtiva();
 }
 
 TfrmComuMensErroCone::TfrmComuMensErroCone(int Porta, const QString &MensagemOriginal, QWidget *parent)

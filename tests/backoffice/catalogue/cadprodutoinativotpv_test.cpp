@@ -221,4 +221,17 @@ TEST_F(CadProdutoInativoTPV, WithoutTheIntegrationTheRequestWaitsInTheOutbox)
               "\"pin_TipoEntrega\":2}]}");
 }
 
+// Enter on the product is the field's own: it lands on the sale type, not one control further.
+TEST_F(CadProdutoInativoTPV, EnterOnTheProductLandsOnTheSaleTypeNotOneControlFurther)
+{
+    auto f = std::make_unique<TfrmCadProdutoInativoTPV>();
+    ASSERT_TRUE(f->PrepararLojas(QStringLiteral("FRMCADPRODUTOINATIVOTPV")));
+    f->show();
+    f->edtCodigo->setFocus();
+    f->edtCodigo->setText(QStringLiteral("101"));
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->cEstadoTabela, 'I');
+    EXPECT_EQ(f->focusWidget(), f->cbxTipoVenda);
+}
+
 } // namespace

@@ -458,4 +458,21 @@ TEST_F(GrupoTouch, TheGroupsMonitorDescriptionIsTranslatedOnlyWithFullAccess)
     EXPECT_EQ(f->cEstadoTabela, 'B');
 }
 
+// Enter in a field that moves the focus itself is the field's alone: the group's Enter lands on the
+// product, the product's on its priority, never one control further.
+TEST_F(GrupoTouch, EnterInTheGroupAndInTheProductLandsOnTheNextFieldNotOneFurther)
+{
+    auto p = std::make_unique<TfrmConfigProdutoGrupoTouch>();
+    ASSERT_TRUE(p->PrepararLojas());
+    p->show();
+    p->edtCodigo->setFocus();
+    p->edtCodigo->setText(QStringLiteral("1")); // "Lanches da casa"
+    tecla(p.get(), Qt::Key_Return);
+    EXPECT_EQ(p->focusWidget(), p->edtProduto);
+    p->edtProduto->setText(QStringLiteral("101"));
+    tecla(p.get(), Qt::Key_Return);
+    EXPECT_EQ(p->cEstadoTabela, 'E');
+    EXPECT_EQ(p->focusWidget(), p->edtPrioridade);
+}
+
 } // namespace

@@ -224,4 +224,32 @@ TEST_F(TicketRede, AWriteOffWhoseOutcomeIsUnknownIsRememberedAcrossARestart)
     prompter.verificarPendentes();
 }
 
+// The run after a sale with a service that drops every call: the operator is told once and the run
+// ends there; the second ticket is not sent, it waits for the next run.
+TEST_F(TicketRede, AFailingServiceIsToldOnceAndEndsTheRun)
+{
+    ticketValidado();
+    const int primeira = venda;
+    venda = abrirVenda({"1"});
+    gravarVenda();
+    executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+             "VALUES (1, :D, :V, 1, 5, 5)",
+             {{"D", Dia}, {"V", venda}});
+    executar("INSERT INTO RELVENDAFINALTICKET (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, VAL_CODIGO, VAL_TICKET, "
+             "VAL_STATUS) VALUES (1, :D, :V, 1, 7, '3333', '1')",
+             {{"D", Dia}, {"V", venda}});
+    servico.aoPedido = [](const ServidorHttpTeste::Pedido &) {
+        Acao a;
+        a.tipo = Acao::Derrubar;
+        return a;
+    };
+    EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
+    EXPECT_EQ(avisosConexao.size(), 1) << avisosConexao.join('|').toStdString();
+    EXPECT_EQ(pedidosDe("utiliza"), 1);
+    EXPECT_EQ(estado(), "1");
+    venda = primeira;
+    EXPECT_EQ(estado(), "1");
+    prompter.verificarPendentes();
+}
+
 } // namespace

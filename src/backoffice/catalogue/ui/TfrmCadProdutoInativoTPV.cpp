@@ -8,6 +8,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/CampoValor.h"
 #include "kit/TCadPadrao.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/ShellHooks.h"
@@ -128,7 +129,8 @@ TfrmCadProdutoInativoTPV::TfrmCadProdutoInativoTPV(QWidget *parent)
     raiz->addLayout(rodape);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
-    connect(edtCodigo, &QLineEdit::returnPressed, this, [this] { CodigoEnter(); });
+    // The code's Enter is its own (it moves the focus itself); the dialog's Enter does not again.
+    Untfuncoes::EnterDoCampo(edtCodigo, [this] { CodigoEnter(); });
     connect(edtCodigo, &QLineEdit::textEdited, this, [this] { edtProduto->clear(); });
     connect(btnLocalizar, &QPushButton::clicked, this, [this] {
         QString codigo;

@@ -9,6 +9,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/CampoValor.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
 #include <QCheckBox>
@@ -166,11 +167,12 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
     raiz->addLayout(rodape);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
-    connect(edtCodigo, &QLineEdit::returnPressed, this, [this] {
+    // Each field's Enter is its own: it moves the focus itself, the dialog's Enter does not again.
+    Untfuncoes::EnterDoCampo(edtCodigo, [this] {
         if (AbrirGrupo())
             edtProduto->setFocus();
     });
-    connect(edtProduto, &QLineEdit::returnPressed, this, [this] { BuscarProduto(); });
+    Untfuncoes::EnterDoCampo(edtProduto, [this] { BuscarProduto(); });
     connect(btnCodigo, &QPushButton::clicked, this, [this] {
         QString g;
         if (EscolhaCatalogoVenda::escolherGrupoTouch(loja(), g)) {
@@ -199,7 +201,7 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
         edtProduto->setText(m_modelo->valor(i.row(), cCodigo));
         BuscarProduto();
     });
-    connect(edtAADescricao, &QLineEdit::returnPressed, this, [this] {
+    Untfuncoes::EnterDoCampo(edtAADescricao, [this] {
         if (btnSalvar->isEnabled())
             btnSalvarClick();
     });

@@ -149,11 +149,13 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                 d.done(QDialog::Rejected);
                 return true;
             }
-            if (key == Qt::Key_G && (QGuiApplication::keyboardModifiers() & Qt::AltModifier)) {
-                Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
-                return true;
-            }
             return !homologacao && AtalhoMenu::Tecla(opcao, key, texto, botoes);
+        };
+        d.aoTeclaModificada = [](int key, Qt::KeyboardModifiers m) {
+            if (key != Qt::Key_G || m != Qt::AltModifier)
+                return false;
+            Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+            return true;
         };
         AtalhoMenu::LigarEnter(d);
         botao("btIncluir")->setFocus();

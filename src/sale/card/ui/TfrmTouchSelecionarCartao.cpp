@@ -174,12 +174,11 @@ void TfrmTouchSelecionarCartao::ExibirForm(bool RetornarCartao, qint64 &CAR_CODI
     d.botao(QStringLiteral("Cancelar"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btCancelar"));
     d.botao(QStringLiteral("Confirmar"), enter)->setObjectName(QStringLiteral("btConfirmar"));
     d.aoConfirmar = enter;
-    d.aoTecla = [&](int key, const QString &texto) {
-        if (key == Qt::Key_G && texto.compare(QLatin1String("g"), Qt::CaseInsensitive) == 0 && (QGuiApplication::keyboardModifiers() & Qt::AltModifier)) {
-            Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
-            return true;
-        }
-        return false;
+    d.aoTeclaModificada = [](int key, Qt::KeyboardModifiers m) {
+        if (key != Qt::Key_G || m != Qt::AltModifier)
+            return false;
+        Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+        return true;
     };
     if (!RetornarCartao)
         cartao.InicializarVenda(QString());

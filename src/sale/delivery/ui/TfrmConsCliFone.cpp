@@ -119,11 +119,13 @@ bool TfrmTouchConsCliFone::ExibirForm(int &CLI_CODIGO, bool Incluir, bool &VoltM
     d.botao(QStringLiteral("Fechar"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     d.aoConfirmar = confirmar;
+    d.aoTeclaModificada = [](int key, Qt::KeyboardModifiers m) {
+        if (key != Qt::Key_G || m != Qt::AltModifier)
+            return false;
+        Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+        return true;
+    };
     d.aoTecla = [&](int key, const QString &texto) {
-        if (key == Qt::Key_G && (QGuiApplication::keyboardModifiers() & Qt::AltModifier)) {
-            Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
-            return true;
-        }
         if (key == Qt::Key_F2 && edFone->hasFocus()) {
             int codigo = 0;
             if (consultarCliente(u'N', u'C', true, codigo)) {

@@ -7,6 +7,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "printing/Untfuncoes_gaveta.h"
 #include "production/balanca/TfrmBalanca.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "core/Untfuncoes_number.h"
@@ -678,6 +679,11 @@ bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         auto *campo = qobject_cast<QLineEdit *>(o);
+        // Alt+G, in any field, opens the cash drawer.
+        if (campo && k->key() == Qt::Key_G && k->modifiers() == Qt::AltModifier) {
+            Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
+            return true;
+        }
         if (campo && k->key() == Qt::Key_F4 && k->modifiers() == Qt::ControlModifier && tecla(campo, Qt::Key_F2, QString()))
             return true;
         if (campo && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && tecla(campo, k->key(), k->text()))

@@ -1,0 +1,231 @@
+// The rules every dialog follows once the program installs them at start: the keyboard goes back
+// to the widget that had it when a dialog closes, with Enter as with Esc; a dialog opens borderless
+// over the dimmed backdrop; a box waits for an answer the operator can give even inside work that
+// blocked his keyboard. And the sale dialog's keys: those held with Alt reach the screen, the
+// rest are typed into the field.
+#include "support/Modal.h"
+
+#include "core/Prompt.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/input/TMDInput.h"
+#include "kit/DialogoVenda.h"
+#include "kit/TfrmMensagem.h"
+#include "kit/Untfuncoes_tela.h"
+#include "kit/WidgetPrompter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a dialog looked like while it was up.
+struct Visto
+{
+    bool sobreFundo = false;
+    bool semMoldura = false;
+    QWidget *pai = nullptr;
+};
+
+Visto ver(QWidget *w)
+{
+    return {Untfuncoes::ProfundidadeAlphaBlend() >= 1, bool(w->windowFlags() & Qt::FramelessWindowHint),
+            w->parentWidget() ? w->parentWidget()->window() : nullptr};
+}
+
+// A key pressed and let go on the widget, with the text the keyboard gives it.
+void pressionar(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QString texto;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        texto = QString(QChar('0' + (key - Qt::Key_0)));
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        texto = QString(QChar((mods & Qt::ShiftModifier ? 'A' : 'a') + (key - Qt::Key_A)));
+    else if (key == Qt::Key_Return)
+        texto = QStringLiteral("\r");
+    QKeyEvent press(QEvent::KeyPress, key, mods, texto);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, texto);
+    QApplication::sendEvent(w, &release);
+}
+
+// A sale dialog with a field: Enter confirms, Esc cancels.
+void abrirDialogoVenda()
+{
+    DialogoVenda d(QStringLiteral("QUANTIDADE"));
+    d.setObjectName(QStringLiteral("frmQuantidade"));
+    auto *campo = new QLineEdit(d.corpo());
+    d.layoutCorpo()->addWidget(campo);
+    d.aoConfirmar = [&d] { d.accept(); };
+    campo->setFocus();
+    (void)d.execSobreFundo();
+}
+
+// A screen of its own (a QDialog with no frame of the program's), opened without a backdrop.
+void abrirDialogoSimples()
+{
+    QDialog d(Untfuncoes::JanelaAtiva());
+    d.setObjectName(QStringLiteral("frmSimples"));
+    auto *l = new QVBoxLayout(&d);
+    auto *campo = new QLineEdit(&d);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    l->addWidget(campo);
+    l->addWidget(ok);
+    campo->setFocus();
+    (void)d.exec();
+}
+
+class FocoDialogos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Untfuncoes::FixarPosicaoJanelas();
+        PromptService::instalar(&prompter);
+        janela = std::make_unique<QWidget>();
+        janela->setObjectName(QStringLiteral("frmMenu"));
+        auto *l = new QVBoxLayout(janela.get());
+        primeiro = new QLineEdit(janela.get());
+        segundo = new QLineEdit(janela.get());
+        l->addWidget(primeiro);
+        l->addWidget(segundo);
+        janela->resize(500, 300);
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(esperarAte([this] { return QApplication::activeWindow() == janela.get(); }));
+        segundo->setFocus();
+        ASSERT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
+    }
+    void TearDown() override
+    {
+        TfrmMensagem::fecharCaixaAberta();
+        PromptService::instalar(nullptr);
+        janela.reset();
+    }
+    WidgetPrompter prompter;
+    std::unique_ptr<QWidget> janela;
+    QLineEdit *primeiro = nullptr, *segundo = nullptr;
+};
+
+// The opener's field has the keyboard again when the dialog closes, by Enter and by Esc, with no
+// one activating its window by hand; every dialog opened borderless over the backdrop, as a
+// child of the window at work.
+TEST_F(FocoDialogos, TheKeyboardGoesBackToTheOpenersFieldAfterEnterAndEsc)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void()> abrir;
+    };
+    const std::vector<Caso> casos{
+        {"frmMensagem", [] { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Caixa aberto.")); }},
+        {"frmConfirmar", [] { (void)Untfuncoes::Confirmar(QStringLiteral("Deseja abrir o caixa?")); }},
+        {"frmMensagem", [] { Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QStringLiteral("PDV inválido.")); }},
+        {"frmQuantidade", [] { abrirDialogoVenda(); }},
+        {"frmSimples", [] { abrirDialogoSimples(); }},
+    };
+    for (const Caso &c : casos)
+        for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(c.nome) + (key == Qt::Key_Return ? " Enter" : " Esc"));
+            Visto visto;
+            aoAbrirModal(QString::fromLatin1(c.nome), [&](QWidget *w) {
+                visto = ver(w);
+                tecla(w, key);
+            });
+            c.abrir();
+            EXPECT_TRUE(visto.sobreFundo);
+            EXPECT_TRUE(visto.semMoldura);
+            EXPECT_EQ(visto.pai, janela.get());
+            EXPECT_TRUE(esperarAte([this] { return segundo->hasFocus(); })) << "focus on "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+            EXPECT_EQ(Untfuncoes::ProfundidadeAlphaBlend(), 0);
+        }
+}
+
+// A box over a dialog gives the keyboard back to the dialog's field, and the dialog's close to
+// the screen's.
+TEST_F(FocoDialogos, ABoxOverADialogGivesTheKeyboardBackToTheDialog)
+{
+    bool campoDoDialogo = false;
+    aoAbrirModal(QStringLiteral("frmQuantidade"), [&](QWidget *d) {
+        aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Quantidade inválida."));
+        campoDoDialogo = esperarAte([d] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()) && d->isActiveWindow(); });
+        tecla(d, Qt::Key_Escape);
+    });
+    abrirDialogoVenda();
+    EXPECT_TRUE(campoDoDialogo);
+    EXPECT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
+}
+
+// Work that blocked the keyboard and mouse (the end of a sale) and raises a box: the operator
+// closes it with Enter, and the block is back for the rest of the work.
+TEST_F(FocoDialogos, ABoxRaisedWhileTheKeyboardIsBlockedTakesTheAnswer)
+{
+    TMDCore md;
+    TMDCore::makeCurrent(&md);
+    MDInput(md).bDebbug = false;
+    MDInput(md).BloquearTecladoMouse();
+    bool livre = false;
+    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *w) {
+        livre = !MDInput(md).TecladoMouseBloqueado();
+        tecla(w, Qt::Key_Return);
+    });
+    Untfuncoes::Mensagem(QStringLiteral("Conexão não estabelecida."), QStringLiteral("Conexão recusada"));
+    EXPECT_TRUE(livre);
+    EXPECT_TRUE(MDInput(md).TecladoMouseBloqueado());
+    MDInput(md).DesbloquearTecladoMouse();
+    TMDCore::forget(&md);
+}
+
+// Keys held with Alt or Ctrl reach the sale dialog's screen before the field; the dialog's own
+// Enter acts only without them; a key nobody takes is typed into the field (Shift for capitals).
+TEST(TeclasDialogoVenda, KeysHeldWithAModifierReachTheScreenAndTheRestTheField)
+{
+    struct Caso
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char *tomadas;  // what the screen's modifier handler saw
+        bool confirmou;
+        const char *texto;    // what the field holds afterwards
+    };
+    const Caso casos[] = {
+        {Qt::Key_G, Qt::AltModifier, "G", false, ""},
+        {Qt::Key_Return, Qt::ControlModifier, "Return", false, ""},
+        {Qt::Key_Return, Qt::NoModifier, "", true, ""},
+        {Qt::Key_A, Qt::ShiftModifier, "A", false, "A"},
+        {Qt::Key_5, Qt::NoModifier, "", false, "5"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QString::number(int(c.key), 16).toStdString());
+        DialogoVenda d(QStringLiteral("CARTÃO"));
+        auto *campo = new QLineEdit(d.corpo());
+        d.layoutCorpo()->addWidget(campo);
+        QString tomadas;
+        bool confirmou = false;
+        d.aoConfirmar = [&] { confirmou = true; };
+        d.aoTeclaModificada = [&](int key, Qt::KeyboardModifiers m) {
+            // (asked again when the field does not take it either)
+            tomadas = key == Qt::Key_G ? QStringLiteral("G") : key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("A");
+            return key == Qt::Key_G && m == Qt::AltModifier; // the drawer
+        };
+        d.show();
+        campo->setFocus();
+        pressionar(campo, c.key, c.mods);
+        EXPECT_EQ(tomadas, QString::fromLatin1(c.tomadas));
+        EXPECT_EQ(confirmou, c.confirmou);
+        EXPECT_EQ(campo->text(), QString::fromLatin1(c.texto));
+    }
+}
+
+} // namespace
