@@ -211,7 +211,6 @@ private:
         QPointer<QWidget> janela;  // the window to activate again (the focus's, or the opener)
         QPointer<CamadaAlphaBlend> fundo;
         bool fundoProprio = false; // the backdrop was put up for it, not by its opener
-        bool desbloqueou = false;  // the keyboard and mouse were blocked when it opened
     };
     QHash<QDialog *, Abertura> m_abertos;
 
@@ -279,10 +278,11 @@ private:
             a.fundo->dono = d;
         }
         // A question the operator must answer takes his keys even inside work that blocked them.
-        if (ModuloExiste() && MDInput->TecladoMouseBloqueado()) {
+        // The block is not put back when it closes: the work blocks again before its next step
+        // on a device, and a screen that closes after the work ended must not leave the keyboard
+        // dead.
+        if (ModuloExiste() && MDInput->TecladoMouseBloqueado())
             MDInput->DesbloquearTecladoMouse();
-            a.desbloqueou = true;
-        }
     }
 
     void aoEsconder(QDialog *d)
@@ -300,8 +300,6 @@ private:
                 delete f;
             }
         }
-        if (a.desbloqueou && ModuloExiste())
-            MDInput->BloquearTecladoMouse();
         // A window manager hands the keyboard on when a window goes (to the backdrop it belonged
         // to, which takes none, and then to no one); the request to give it back goes after the
         // backdrop of its opener is gone, so the window manager sees it last.

@@ -44,8 +44,8 @@ public:
 //   one opens over the dimmed backdrop (a new one when its opener put none up for it);
 // - when it closes, the keyboard goes back to the widget that had it when the dialog opened (its
 //   window activated again), so a keyboard-only operator goes on where he was;
-// - while a modal dialog waits for an answer the operator's keyboard and mouse are free, even when
-//   the work that raised it blocked them (the block comes back when it closes).
+// - a modal dialog that opens while the work that raised it blocked the operator's keyboard and
+//   mouse lifts the block, so its answer can be given (the work blocks again before its next step).
 void FixarPosicaoJanelas();
 
 // The window a new dialog belongs to: the active window, or the modal screen on top, or the

@@ -168,7 +168,7 @@ TEST_F(FocoDialogos, ABoxOverADialogGivesTheKeyboardBackToTheDialog)
 }
 
 // Work that blocked the keyboard and mouse (the end of a sale) and raises a box: the operator
-// closes it with Enter, and the block is back for the rest of the work.
+// closes it with Enter, and the keyboard stays his.
 TEST_F(FocoDialogos, ABoxRaisedWhileTheKeyboardIsBlockedTakesTheAnswer)
 {
     TMDCore md;
@@ -182,8 +182,7 @@ TEST_F(FocoDialogos, ABoxRaisedWhileTheKeyboardIsBlockedTakesTheAnswer)
     });
     Untfuncoes::Mensagem(QStringLiteral("Conexão não estabelecida."), QStringLiteral("Conexão recusada"));
     EXPECT_TRUE(livre);
-    EXPECT_TRUE(MDInput(md).TecladoMouseBloqueado());
-    MDInput(md).DesbloquearTecladoMouse();
+    EXPECT_FALSE(MDInput(md).TecladoMouseBloqueado());
     TMDCore::forget(&md);
 }
 
