@@ -492,8 +492,13 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     PosReducao pos{.modelo = modelo, .emitida = emitida, .movimento = movReducao.texto, .feitos = {}, .marcar = {}};
     if (confirmada) {
         pos.marcar = [&m, &pos] { return gravarPosReducao(m, pos); };
-        if (!pos.marcar())
+        if (!pos.marcar()) {
+            // The intent must not outlive the printer's answer (a next start would record the
+            // reduction twice): it goes, and the steps run now without a journal.
             logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("as etapas seguintes à Redução Z não foram registradas no Controle de Operação."));
+            (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there
+            pos.marcar = {};
+        }
     } else {
         // The intent stays for the recovery, which also learns which of the steps were done.
         pos.marcar = [&intencao, &pos] {
@@ -600,7 +605,9 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
     log(QStringLiteral("etapas seguintes à Redução Z concluídas: %1").arg(pos.feitos.join(QStringLiteral(", "))));
     if (!faltam.isEmpty()) {
         // The operator makes by hand what the steps could not: told whatever the caller asked.
-        const QString texto = QStringLiteral("A Redução Z foi emitida, mas ainda falta gerar %1.").arg(faltam.join(QStringLiteral(" e ")));
+        const QString texto = (pos.emitida ? QStringLiteral("A Redução Z foi emitida, mas ainda falta gerar %1.")
+                                           : QStringLiteral("Depois da Redução Z não emitida ainda falta gerar %1."))
+                                  .arg(faltam.join(QStringLiteral(" e ")));
         log(texto);
         aviso(kAtencao, texto);
     }
