@@ -249,6 +249,28 @@ bool registrarPagamentosCupom(TMDCore &m, const Untmd::tDadosControleOperacao &d
     return true;
 }
 
+// The sale that still owns the coupon the printer holds open: one of this terminal left open
+// ("A", not voided above) with the coupon's COO. A tab card that keeps its coupon open between
+// visits stores its sale right after the printer opened the coupon and only then clears the
+// opening's journal, so a fall in between leaves both: the card carries on with its coupon.
+// 0 when none; false when the printer or the database did not answer.
+bool vendaDonaDoCupom(TMDCore &m, ECFCaixa &ecf, const QDate &data, int pdv, int &dono)
+{
+    dono = 0;
+    QString coo;
+    if (!ecf.NumeroCupom(coo))
+        return false;
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                               "AND PDV_CODIGO = :PDV AND VEN_SITUACAO = 'A' AND VEN_CF = 'S' AND VEN_TIPOVENDA <> 1"),
+             ds, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", data}, {"PDV", pdv}}))
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        if (inteiro(coo) > 0 && inteiro(ds->FieldByName(QStringLiteral("VEN_COO")).asString()) == inteiro(coo))
+            dono = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    return true;
+}
+
 } // namespace
 
 namespace Untfuncoes {
@@ -550,7 +572,9 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         // its items were being registered) or one opened before its sale was stored. It is
         // cancelled there too, before the voiding is committed, so the printer never holds an
         // open coupon the database does not know, which would refuse the next sale. A second
-        // start finds no coupon open and cancels nothing twice. When a voided sale or the journal
+        // start finds no coupon open and cancels nothing twice. A coupon whose sale was stored and
+        // stays open (a tab card's, cut before its first item) is that sale's and is kept, so the
+        // card's items go on it as on any visit. When a voided sale or the journal
         // names a coupon, a printer that cannot tell stops the recovery with nothing written;
         // otherwise that is only logged.
         const bool exigido = anulouFiscal || etapa == EtapaAberturaCupom;
@@ -560,7 +584,14 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 return falhar(ExibirMsg, MSG_CUPOM);
             logQueda(QStringLiteral("TratarQuedaSistema: o ECF não informou se há cupom aberto"));
         } else if (aberto) {
-            if (ecf.CancelarCupomAberto())
+            int dono = 0;
+            if (!vendaDonaDoCupom(m, ecf, DataCaixa, PDV, dono)) {
+                if (exigido)
+                    return falhar(ExibirMsg, MSG_CUPOM);
+                logQueda(QStringLiteral("TratarQuedaSistema: o ECF não informou o COO do cupom aberto"));
+            } else if (dono > 0)
+                logQueda(QStringLiteral("TratarQuedaSistema: cupom fiscal aberto da venda %1, que continua aberta; mantido no ECF").arg(dono));
+            else if (ecf.CancelarCupomAberto())
                 logQueda(QStringLiteral("TratarQuedaSistema: cupom fiscal aberto sem venda cancelado no ECF"));
             else if (exigido)
                 return falhar(ExibirMsg, MSG_CUPOM);

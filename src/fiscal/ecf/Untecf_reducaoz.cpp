@@ -191,6 +191,119 @@ bool contadores(int Modelo, QString &COO, QString &GNF)
     return true;
 }
 
+// The journal's list of the steps after the reduction that were done.
+const QString kPassosZ = QStringLiteral("PassosReducaoZ");
+const QString kPassoDados = QStringLiteral("Dados");
+const QString kPassoEnvio = QStringLiteral("Envio");
+const QString kPassoArquivo = QStringLiteral("Arquivo");
+
+// The steps the legal rules ask for once the printer answered the reduction: its data captured
+// into the database, the Z files sent to the tax authority, the day's legal file.
+struct PosReducao
+{
+    int modelo = 0;
+    bool emitida = false;
+    QString movimento;                 // the movement date the printer gave before the reduction
+    QStringList feitos;                // the steps done
+    std::function<bool()> marcar;      // writes `feitos` into the journal
+};
+
+bool gravarPosReducao(TMDCore &m, const PosReducao &p)
+{
+    OperacaoJournal j(m, EtapaPosReducaoZ, MDIdentity(m).iLojaPadrao, MDIdentity(m).dCAI_DATA);
+    j.definir(QStringLiteral("PDV"), QString::number(MDIdentity(m).iPDV_CODIGO));
+    j.definir(QStringLiteral("DataMovimento"), p.movimento);
+    j.definir(QStringLiteral("Emitida"), p.emitida ? QStringLiteral("S") : QStringLiteral("N"));
+    j.definir(kPassosZ, p.feitos.join(QLatin1Char(',')));
+    return j.registrar();
+}
+
+QStringList passosFeitos(const Untmd::tDadosControleOperacao &d)
+{
+    return d.Operacao.value(kPassosZ).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// Runs the steps not done yet, in order, marking each in the journal once done. False when the
+// printer went off-line before one of them (told by the off-line message; the rest waits).
+// `faltam` names, for the operator, what a step could not make and where to make it.
+bool executarPosReducao(TMDCore &m, PosReducao &p, const std::function<void()> &atualizar, QStringList &faltam)
+{
+    const GanchosReducaoZ &g = GanchosReducaoZ::instancia();
+    const int modelo = p.modelo;
+    const auto repintar = [&] {
+        if (atualizar)
+            atualizar();
+    };
+    auto feito = [&](const QString &passo, const char *ponto) {
+        p.feitos << passo;
+        if (p.marcar && !p.marcar())
+            logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("etapa %1 da Redução Z não registrada no Controle de Operação.").arg(passo));
+        PontoQueda::Marcar(ponto);
+    };
+    // 8. the reduction's data into the database and the Z files to the tax authority
+    if (!p.feitos.contains(kPassoDados)) {
+        fecharAguarde();
+        if (!ligada(modelo))
+            return false;
+        aguarde(QStringLiteral("Obtendo os dados do ECF..."));
+        // Without its reader the data are logged as not obtained, as on any failure.
+        const bool obtidos =
+            chamarOuAvisar(g.obterDadosSintegra, {false, QStringLiteral("A leitura dos dados da Redução Z")}, modelo, p.emitida)
+                .value_or(false);
+        MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 86, 1,
+                              obtidos ? QStringLiteral("Dados da Redução Z: obtidos com sucesso")
+                                      : QStringLiteral("Dados da Redução Z: não obtidos devido a alguma falha"));
+        fecharAguarde();
+        if (!obtidos)
+            faltam << QStringLiteral("os dados da Redução Z (Módulos Fiscais, \"Cons/Lancto de Dados da Redução Z\")");
+        feito(kPassoDados, "reducaoz.dados");
+    }
+    if (!p.feitos.contains(kPassoEnvio)) {
+        (void)chamarOuAvisar(g.enviarArquivoReducaoZ, {false, QStringLiteral("O envio dos arquivos da Redução Z")});
+        feito(kPassoEnvio, "reducaoz.enviada");
+        repintar();
+    }
+    // 9. the movement file of the printer
+    if (!p.feitos.contains(kPassoArquivo)) {
+        if (!ligada(modelo))
+            return false;
+        QString dataZ, horaZ;
+        (void)DataHoraReducao(modelo, dataZ, horaZ, false);
+        if (!ligada(modelo))
+            return false;
+        aguarde(QStringLiteral("Aguarde, gerando movimento por ECF..."));
+        QString serie, firmware;
+        (void)NumSerieVerFirmWare(modelo, serie, firmware, false);
+        const int ecf = numeroECF(m, modelo, firmware);
+        const QDate diaZ = Untfuncoes::TextoParaData(p.movimento);
+        // The legal file of the day: the program's rules ask for it after every reduction.
+        bool arquivoGerado = true;
+        QString arquivo;
+        if (std::round(MDConfigFiscal(m).gr_VersSistPAF * 10) / 10 < 5.4) {
+            if (diaZ.isValid())
+                arquivoGerado =
+                    chamarOuAvisar(g.movimentoPorECF, {true, QStringLiteral("O arquivo de Movimento por ECF")}, ecf, diaZ, diaZ);
+            arquivo = QStringLiteral("o arquivo de Movimento por ECF de %1 (Módulos Fiscais, \"Movimento por ECF\")")
+                          .arg(diaZ.toString(QStringLiteral("dd/MM/yyyy")));
+        } else {
+            const QDate caixa = ultimaDataCaixa(m);
+            if (caixa.isValid())
+                arquivoGerado =
+                    chamarOuAvisar(g.gerarRegistroPAFECF, {true, QStringLiteral("O Registro do PAF-ECF da Redução Z")}, caixa, caixa);
+            arquivo = QStringLiteral("o arquivo de Registros do PAF-ECF de %1 (Menu Fiscal, \"Registros do PAF-ECF\")")
+                          .arg(caixa.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        if (!arquivoGerado) {
+            logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("o arquivo legal do dia não foi gerado."));
+            faltam << arquivo;
+        }
+        fecharAguarde();
+        feito(kPassoArquivo, "reducaoz.arquivo");
+        repintar();
+    }
+    return true;
+}
+
 } // namespace
 
 DadosDiaECF LerDadosDiaECF(int Modelo)
@@ -367,58 +480,41 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     registrarResultado(m, emitida);
     if (emitida)
         (void)SalvarDadosUltimaReducaoZ(modelo);
-    if (emitida || (cooLido && cooDepois.toLongLong() == coo.toLongLong()))
-        intencao.concluir();
-    else
+    // Issued, or refused with the COO where it was: the printer answered, and the intent gives
+    // way to the steps that follow it.
+    const bool confirmada = emitida || (cooLido && cooDepois.toLongLong() == coo.toLongLong());
+    if (!confirmada)
         logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("a impressora não confirmou a Redução Z: a intenção fica para a "
                                                          "recuperação na próxima entrada."));
+
+    // 8 and 9: what the reduction owes the legal rules, each step marked in the journal as it is
+    // done, so that a fall (or a printer gone off-line) leaves the rest to the next start.
+    PosReducao pos{.modelo = modelo, .emitida = emitida, .movimento = movReducao.texto, .feitos = {}, .marcar = {}};
+    if (confirmada) {
+        pos.marcar = [&m, &pos] { return gravarPosReducao(m, pos); };
+        if (!pos.marcar()) {
+            // The intent must not outlive the printer's answer (a next start would record the
+            // reduction twice): it goes, and the steps run now without a journal.
+            logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("as etapas seguintes à Redução Z não foram registradas no Controle de Operação."));
+            (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there
+            pos.marcar = {};
+        }
+    } else {
+        // The intent stays for the recovery, which also learns which of the steps were done.
+        pos.marcar = [&intencao, &pos] {
+            intencao.definir(kPassosZ, pos.feitos.join(QLatin1Char(',')));
+            return intencao.registrar();
+        };
+    }
     PontoQueda::Marcar("reducaoz.gravada");
     atualizar();
-
-    // 8. the reduction's data into the database and the Z files to the tax authority
-    fecharAguarde();
-    if (!ligada(modelo))
+    QStringList faltam;
+    const bool completa = executarPosReducao(m, pos, atualizar, faltam);
+    if (completa && confirmada)
+        (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there; the next start finds every step done
+    if (!completa)
         return;
-    aguarde(QStringLiteral("Obtendo os dados do ECF..."));
-    // Without its reader the data are logged as not obtained, as on any failure.
-    const bool obtidos =
-        chamarOuAvisar(g.obterDadosSintegra, {false, QStringLiteral("A leitura dos dados da Redução Z")}, modelo, emitida)
-            .value_or(false);
-    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 86, 1,
-                  obtidos ? QStringLiteral("Dados da Redução Z: obtidos com sucesso")
-                          : QStringLiteral("Dados da Redução Z: não obtidos devido a alguma falha"));
-    fecharAguarde();
-    (void)chamarOuAvisar(g.enviarArquivoReducaoZ, {false, QStringLiteral("O envio dos arquivos da Redução Z")});
-    atualizar();
-
-    // 9. the movement file of the printer
-    if (!ligada(modelo))
-        return;
-    QString dataZ, horaZ;
-    (void)DataHoraReducao(modelo, dataZ, horaZ, false);
-    if (!ligada(modelo))
-        return;
-    aguarde(QStringLiteral("Aguarde, gerando movimento por ECF..."));
-    QString serie, firmware;
-    (void)NumSerieVerFirmWare(modelo, serie, firmware, false);
-    const int ecf = numeroECF(m, modelo, firmware);
     const QDate diaZ = Untfuncoes::TextoParaData(movReducao.texto);
-    // The legal file of the day: the program's rules ask for it after every reduction.
-    bool arquivoGerado = true;
-    if (std::round(MDConfigFiscal(m).gr_VersSistPAF * 10) / 10 < 5.4) {
-        if (diaZ.isValid())
-            arquivoGerado =
-                chamarOuAvisar(g.movimentoPorECF, {true, QStringLiteral("O arquivo de Movimento por ECF")}, ecf, diaZ, diaZ);
-    } else {
-        const QDate caixa = ultimaDataCaixa(m);
-        if (caixa.isValid())
-            arquivoGerado =
-                chamarOuAvisar(g.gerarRegistroPAFECF, {true, QStringLiteral("O Registro do PAF-ECF da Redução Z")}, caixa, caixa);
-    }
-    if (!arquivoGerado)
-        logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("o arquivo legal do dia não foi gerado."));
-    fecharAguarde();
-    atualizar();
 
     // 10. homologation: what waited for the day to be closed
     if (MDConfigFiscal(m).gb_SISTHMLG) {
@@ -446,41 +542,76 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
     Untmd::tDadosControleOperacao d;
     if (!MDJournal(m).CarregarDadosControleOperacao(d))
         return QuedaReducaoZ::Nenhuma; // kept in the log folder and told by the reading
-    if (d.Etapa.toInt() != EtapaReducaoZ)
+    const int etapa = d.Etapa.toInt();
+    if (etapa != EtapaReducaoZ && etapa != EtapaPosReducaoZ)
         return QuedaReducaoZ::Nenhuma;
     TMDCore &md = ModuloAtual();
+    const int modelo = MDIdentity(md).iECF;
     const auto log = [&](const QString &t) { MDLogs(md).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaReducaoZ: ") + t); };
-    QString coo;
-    if (!NumeroCupom(MDIdentity(md).iECF, coo)) {
+    const auto semImpressora = [&] {
         log(QStringLiteral("impressora fiscal sem resposta; a intenção fica para a próxima entrada"));
         if (ExibirMsg)
             aviso(kAtencao, QStringLiteral("O sistema foi interrompido durante a Redução Z. Para continuar, o sistema precisa "
                                           "fazer comunicação com a impressora fiscal."));
         return QuedaReducaoZ::Pendente;
-    }
-    RecuperacaoJournal::Situacao s;
-    if (!RecuperacaoJournal::Comparar(d, coo, s)) {
-        log(QStringLiteral("COO %1 não corresponde ao da intenção; Controle de Operação guardado em: %2")
-                .arg(coo, MDJournal(m).ArquivarControleOperacao()));
-        if (ExibirMsg)
-            aviso(kAtencao, QStringLiteral("A Redução Z interrompida não pôde ser conferida com a impressora fiscal. "
-                                          "Verifique a última Redução Z na impressora."));
-        return QuedaReducaoZ::Pendente;
-    }
-    if (s.impressos.contains(QStringLiteral("ReducaoZ"))) {
-        // the printer issued it: its records are written now, the printer is not driven again
+    };
+    PosReducao pos{.modelo = modelo,
+                   .emitida = d.Operacao.value(QStringLiteral("Emitida")) != QLatin1String("N"),
+                   .movimento = d.Operacao.value(QStringLiteral("DataMovimento")),
+                   .feitos = passosFeitos(d),
+                   .marcar = {}};
+    pos.marcar = [&md, &pos] { return gravarPosReducao(md, pos); };
+    if (etapa == EtapaReducaoZ) {
+        QString coo;
+        if (!NumeroCupom(modelo, coo))
+            return semImpressora();
+        RecuperacaoJournal::Situacao s;
+        if (!RecuperacaoJournal::Comparar(d, coo, s)) {
+            log(QStringLiteral("COO %1 não corresponde ao da intenção; Controle de Operação guardado em: %2")
+                    .arg(coo, MDJournal(m).ArquivarControleOperacao()));
+            if (ExibirMsg)
+                aviso(kAtencao, QStringLiteral("A Redução Z interrompida não pôde ser conferida com a impressora fiscal. "
+                                              "Verifique a última Redução Z na impressora."));
+            return QuedaReducaoZ::Pendente;
+        }
+        if (!s.impressos.contains(QStringLiteral("ReducaoZ"))) {
+            (void)MDJournal(m).ExcluirControleOperacao();
+            log(QStringLiteral("a Redução Z não foi emitida"));
+            if (ExibirMsg)
+                aviso(kAtencao, QStringLiteral("A Redução Z foi interrompida e não foi emitida pela impressora fiscal. "
+                                              "Emita-a novamente."));
+            return QuedaReducaoZ::NaoEmitida;
+        }
+        // the printer issued it: its records are written now, the printer is not driven again,
+        // and the journal goes on to the steps that follow the reduction
         MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 86, 4, QString());
         registrarResultado(md, true);
-        (void)MDJournal(m).ExcluirControleOperacao();
+        pos.emitida = true;
+        if (!pos.marcar()) {
+            log(QStringLiteral("a Redução Z foi emitida (COO %1), mas as etapas seguintes não puderam ser registradas").arg(coo));
+            return QuedaReducaoZ::Pendente;
+        }
         log(QStringLiteral("a Redução Z foi emitida (COO %1); registros gravados").arg(coo));
-        return QuedaReducaoZ::Concluida;
     }
-    (void)MDJournal(m).ExcluirControleOperacao();
-    log(QStringLiteral("a Redução Z não foi emitida"));
-    if (ExibirMsg)
-        aviso(kAtencao, QStringLiteral("A Redução Z foi interrompida e não foi emitida pela impressora fiscal. "
-                                      "Emita-a novamente."));
-    return QuedaReducaoZ::NaoEmitida;
+    // What the reduction left: finished now, each step once.
+    if (!VerificaECFLigado(modelo))
+        return semImpressora();
+    QStringList faltam;
+    if (!executarPosReducao(md, pos, {}, faltam)) {
+        log(QStringLiteral("impressora fiscal sem resposta durante as etapas seguintes à Redução Z; elas ficam para a próxima entrada"));
+        return QuedaReducaoZ::Pendente;
+    }
+    (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there; the next start finds every step done
+    log(QStringLiteral("etapas seguintes à Redução Z concluídas: %1").arg(pos.feitos.join(QStringLiteral(", "))));
+    if (!faltam.isEmpty()) {
+        // The operator makes by hand what the steps could not: told whatever the caller asked.
+        const QString texto = (pos.emitida ? QStringLiteral("A Redução Z foi emitida, mas ainda falta gerar %1.")
+                                           : QStringLiteral("Depois da Redução Z não emitida ainda falta gerar %1."))
+                                  .arg(faltam.join(QStringLiteral(" e ")));
+        log(texto);
+        aviso(kAtencao, texto);
+    }
+    return QuedaReducaoZ::Concluida;
 }
 
 } // namespace Untecf

@@ -14,6 +14,9 @@ namespace Untecf {
 
 // Stage number of the Z reduction in the operation journal.
 inline constexpr int EtapaReducaoZ = 40;
+// The stage once the printer answered it: the steps that follow (the reduction's data into the
+// database, the Z files sent, the day's legal file), each marked in the journal as it is done.
+inline constexpr int EtapaPosReducaoZ = 41;
 
 // What the procedure asks of screens and higher layers, filled at start (tests fill their own).
 struct GanchosReducaoZ
@@ -70,7 +73,9 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm = {});
 
 // A reduction interrupted after its intent was journalled, at start: the printer's COO says
 // whether it was issued. Issued: its records are written now; not issued: the intent is dropped
-// and the operator told that it was not made. Never issues it again.
+// and the operator told that it was not made. Never issues it again. What an issued reduction
+// left of the steps that follow it is done then, each step once; what a step could not make is
+// told to the operator with where to make it.
 enum class QuedaReducaoZ { Nenhuma, Concluida, NaoEmitida, Pendente };
 QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg);
 

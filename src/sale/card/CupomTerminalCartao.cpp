@@ -91,7 +91,7 @@ Queda TratarQuedaCupomTerminalCartao(TMDCore &m)
                                                "V.VEN_SITUACAO FROM VENDACARTAO VC JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
                                                "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ "
                                                "AND VC.VCA_CUPOMPDV = :PDV AND (VC.VCA_CUPOMTERMINAL = 'P' OR (VC.VCA_CUPOMTERMINAL = 'S' "
-                                               "AND V.VEN_SITUACAO = 'A'))"),
+                                               "AND V.VEN_SITUACAO IN ('A', 'T')))"),
                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}})
         != TMDDatabase::rsOk) {
         logCupomTerminal(m, QStringLiteral("falha na leitura do banco de dados"));
@@ -109,24 +109,43 @@ Queda TratarQuedaCupomTerminalCartao(TMDCore &m)
         if (!MDJournal(m).GravarControlepOperacao(EtapaTransferenciaCartao, QStringLiteral("S"), loja, data, controle, 4))
             logCupomTerminal(m, QStringLiteral("a transferência da venda %1 não foi registrada no controle de operação").arg(controle));
     };
+    // A card whose coupon is settled here is whole (see TmdCartao::fecharCopiaTerminal): an
+    // immediate closing's sale ("T") is stored open, so the voiding of half-made sales that
+    // follows never takes it.
+    auto manterAberta = [&](const SqlParams &chave) {
+        return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                        "AND VEN_CONTROLE = :VEN AND VEN_SITUACAO = 'T'"),
+                                         0, TMDDatabase::ibtAuxiliar, chave)
+               == TMDDatabase::rsOk;
+    };
     struct Cartao
     {
         int loja, controle;
         QDate data;
-        QString estado, coo;
+        QString estado, coo, situacao;
     };
     std::vector<Cartao> cartoes;
     for (ds->First(); !ds->Eof(); ds->Next())
         cartoes.push_back({int(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
                            int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                            ds->FieldByName(QStringLiteral("VCA_CUPOMTERMINAL")).asString().trimmed(),
-                           ds->FieldByName(QStringLiteral("VEN_COO")).asString().trimmed()});
+                           ds->FieldByName(QStringLiteral("VEN_COO")).asString().trimmed(),
+                           ds->FieldByName(QStringLiteral("VEN_SITUACAO")).asString().trimmed()});
     MDDatabase(m).CancelarTransacao(TMDDatabase::ibtAuxiliar);
     for (const Cartao &c : cartoes) {
         const int loja = c.loja;
         const QDate data = c.data;
         const int controle = c.controle;
         if (c.estado == QLatin1String("S")) {
+            // The coupon stands: the card waits for its hand-over, open.
+            if (c.situacao == QLatin1String("T")) {
+                TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
+                if (!manterAberta({{"LOJ", loja}, {"DATA", data}, {"VEN", controle}})) {
+                    logCupomTerminal(m, QStringLiteral("venda %1: falha ao gravar a venda").arg(controle));
+                    return Queda::Pendente;
+                }
+                tr.confirmar();
+            }
             // Stopped between the coupon's payment and the hand-over's intent.
             if (etapaCupom && nomeada(data, controle)) {
                 logCupomTerminal(m, QStringLiteral("venda %1: cupom já fechado; segue para a transferência").arg(controle));
@@ -166,7 +185,8 @@ Queda TratarQuedaCupomTerminalCartao(TMDCore &m)
                 || MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_CUPOMTERMINAL = 'S' WHERE LOJ_CODIGO = :LOJ "
                                                             "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                                              0, tr.componente(), chave)
-                       != TMDDatabase::rsOk) {
+                       != TMDDatabase::rsOk
+                || !manterAberta(chave)) {
                 logCupomTerminal(m, QStringLiteral("venda %1: falha ao gravar o pagamento").arg(controle));
                 return Queda::Pendente;
             }
@@ -186,6 +206,7 @@ Queda TratarQuedaCupomTerminalCartao(TMDCore &m)
                                                      "AND VEN_CONTROLE = :VEN"),
                                       0, tr.componente(), chave)
                 != TMDDatabase::rsOk
+            || !manterAberta(chave)
             || MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_CUPOMTERMINAL = NULL, VCA_CUPOMPDV = NULL WHERE "
                                                         "LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                                          0, tr.componente(), chave)

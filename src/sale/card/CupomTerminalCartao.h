@@ -9,7 +9,8 @@
 // then the closing with its payment); the start-up recovery settles a card left at 'P' from the
 // printer's answer: a closed coupon gets its payment and the card's hand-over intent (which the
 // hand-over's own recovery then carries out), an unclosed one is cancelled and the card stays
-// open as it was.
+// open as it was. Either way the card's sale is open ("A"; an immediate closing's "T" is stored
+// open), so that the voiding of half-made sales that runs after it never takes the card.
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -365,6 +365,16 @@ bool TmdCartao::fecharCopiaTerminal(int finalizador, const QString &nome, const 
         venda.setValue(QStringLiteral("CAI_ABERTURA"), id.iCAI_ABERTURA);
         venda.Post();
     }
+    // An immediate closing keeps the card's sale "T" while it is being sold, so that a fall voids
+    // it as a half-made sale. From here the card is whole: its coupon and its hand-over are
+    // journalled and settled at start (a closed coupon keeps its payment and the card goes to the
+    // cash server; an unclosed one is cancelled and the card stays open), so it is stored open.
+    if (venda.FieldByName(QStringLiteral("VEN_SITUACAO")).asString() == QLatin1String("T")) {
+        venda.Edit();
+        venda.setValue(QStringLiteral("VEN_SITUACAO"), QStringLiteral("A"));
+        venda.Post();
+        sVEN_SITUACAO = QStringLiteral("A");
+    }
     // The sale is stored as it will be handed over before anything leaves this terminal: the
     // printer, the hand-over and the start-up recovery read it from the database.
     if (MDVenda->AplicarVenda() != 0) {

@@ -112,6 +112,7 @@ bool TmdCartao::abrirCupomFiscal(const QString &ModoVenda)
         return false;
     }
     sVEN_CF = QStringLiteral("S");
+    PontoQueda::Marcar("cartao.cupom.aberto");
     if (!Untecf::NumeroCupom(ecf, sVEN_COO))
         return false;
     if ((sVEN_DATAECF.isEmpty() || !QDate::fromString(sVEN_DATAECF, QStringLiteral("dd/MM/yyyy")).isValid())

@@ -430,7 +430,20 @@ Queda TratarQuedaTransferenciaCartao(TMDCore &m)
     }
     const QString situacao = ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("VEN_SITUACAO")).asString();
     MDDatabase(m).CancelarTransacao(TMDDatabase::ibtAuxiliar);
-    if (situacao != QLatin1String("A")) {
+    if (situacao == QLatin1String("T")) {
+        // An immediate closing's sale waiting for its hand-over is no half-made sale: stored open
+        // first, so that the voiding of interrupted sales never takes it while the cash server is
+        // out of reach.
+        TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                                     "AND VEN_CONTROLE = :V AND VEN_SITUACAO = 'T'"),
+                                      0, tr.componente(), chave)
+            != TMDDatabase::rsOk) {
+            log(QStringLiteral("a venda %1 não pôde ser mantida aberta; aguarda").arg(o.VEN_CONTROLE));
+            return Queda::Pendente;
+        }
+        tr.confirmar();
+    } else if (situacao != QLatin1String("A")) {
         // Closed after its hand-over, or cancelled here: nothing waits.
         log(QStringLiteral("venda %1 já encerrada (%2)").arg(o.VEN_CONTROLE).arg(situacao));
         (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there; the next start reads the row again

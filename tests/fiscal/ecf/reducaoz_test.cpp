@@ -176,7 +176,12 @@ TEST_F(ReducaoZTeste, ACrashAfterThePrinterIssuedItIsFinishedAtStartWithoutASeco
     ASSERT_TRUE(journal());
     EXPECT_FALSE(logs().contains(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")));
 
+    // nobody makes the day's file in this build: the operator is told what is left and where
+    prompter->esperarMensagemContendo(QStringLiteral("A Redução Z foi emitida, mas ainda falta gerar os dados da Redução Z"));
     EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Concluida);
+    EXPECT_TRUE(prompter->contem(QStringLiteral("e o arquivo de Movimento por ECF de %1 (Módulos Fiscais, \"Movimento por ECF\")")
+                                     .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))))
+        << prompter->textos().join('|').toStdString();
     EXPECT_EQ(crz(), antes + 1);
     EXPECT_FALSE(journal());
     EXPECT_EQ(logs().count(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")), 2);
@@ -184,6 +189,69 @@ TEST_F(ReducaoZTeste, ACrashAfterThePrinterIssuedItIsFinishedAtStartWithoutASeco
     EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Nenhuma);
     EXPECT_EQ(crz(), antes + 1);
 }
+
+// Killed anywhere after the printer issued the reduction: the next start finishes what the
+// reduction owed (its data captured, the Z files sent, the day's movement file), each once, and
+// never issues a second reduction.
+struct CasoPosReducao
+{
+    const char *ponto;
+    int dados, envios, arquivos; // done before the crash
+};
+
+class PosReducaoZTeste : public ReducaoZTeste, public ::testing::WithParamInterface<CasoPosReducao>
+{
+};
+
+TEST_P(PosReducaoZTeste, ACrashAfterThePrinterIssuedItLeavesTheDaysStepsToTheStartEachDoneOnce)
+{
+    const CasoPosReducao &c = GetParam();
+    md->gr_VersSistPAF = 5.3; // the movement file's version of the program rules
+    int dados = 0, envios = 0;
+    QList<QDate> arquivos;
+    GanchosReducaoZ &g = GanchosReducaoZ::instancia();
+    g.obterDadosSintegra = [&dados](int, bool emitida) {
+        EXPECT_TRUE(emitida);
+        ++dados;
+        return true;
+    };
+    g.enviarArquivoReducaoZ = [&envios] { ++envios; };
+    g.movimentoPorECF = [&arquivos](int, const QDate &inicio, const QDate &fim) {
+        EXPECT_EQ(inicio, fim);
+        arquivos << inicio;
+    };
+    const int antes = crz();
+    cairEm(c.ponto);
+    EXPECT_EQ(crz(), antes + 1);
+    ASSERT_TRUE(journal());
+    EXPECT_EQ(dados, c.dados);
+    EXPECT_EQ(envios, c.envios);
+    EXPECT_EQ(int(arquivos.size()), c.arquivos);
+
+    EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Concluida);
+    EXPECT_EQ(crz(), antes + 1) << "never a second reduction";
+    EXPECT_FALSE(journal());
+    EXPECT_EQ(dados, 1);
+    EXPECT_EQ(envios, 1);
+    ASSERT_EQ(int(arquivos.size()), 1) << "the day's movement file, once";
+    EXPECT_EQ(arquivos[0], QDate::currentDate());
+    EXPECT_EQ(logs().count(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")), 2);
+    // a second start finds nothing left to do
+    EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Nenhuma);
+    EXPECT_EQ(dados + envios + int(arquivos.size()), 3);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontos, PosReducaoZTeste,
+                         ::testing::Values(CasoPosReducao{"reducaoz.emitida", 0, 0, 0}, // issued, nothing recorded
+                                           CasoPosReducao{"reducaoz.gravada", 0, 0, 0}, // recorded, the steps after it journalled
+                                           CasoPosReducao{"reducaoz.dados", 1, 0, 0},   // the reduction's data captured
+                                           CasoPosReducao{"reducaoz.enviada", 1, 1, 0}, // the Z files sent
+                                           CasoPosReducao{"reducaoz.arquivo", 1, 1, 1}), // the day's file written, the journal not cleared
+                         [](const auto &info) {
+                             std::string n = info.param.ponto;
+                             return n.substr(n.find('.') + 1);
+                         });
 
 TEST_F(ReducaoZTeste, ACrashBeforeThePrinterWasDrivenIsReportedAndTheReductionStaysToBeDone)
 {

@@ -41,6 +41,7 @@ const char *const kPontoTransf = "MENDRO_QUEDA_TRANSF_PONTO";
 const char *const kFiscalTransf = "MENDRO_QUEDA_TRANSF_FISCAL"; // "S": card sales go to the fiscal printer
 const char *const kCartaoTransf = "MENDRO_QUEDA_TRANSF_CARTAO"; // the card sold (12 when not given)
 const char *const kAvisoTransf = "MENDRO_QUEDA_TRANSF_AVISO";   // a message the phase must show
+const char *const kImediatoTransf = "MENDRO_QUEDA_TRANSF_IMEDIATO"; // "S": immediate closing, the card's coupon opened at the end
 
 using namespace QuedaProcesso;
 
@@ -113,7 +114,10 @@ public:
             for (const auto &[chave, valor] : {std::pair{"CFG_CARTRABSERVIDORCAIXA", QStringLiteral("S")},
                                                std::pair{"CFG_CARENDSERVIDORCAIXA", servidor},
                                                std::pair{"CFG_CARFINAPADRAOTERMINAL", QStringLiteral("1")},
-                                               std::pair{"CFG_SCXPRODUTOSINCRONIZADO", QStringLiteral("N")}})
+                                               std::pair{"CFG_SCXPRODUTOSINCRONIZADO", QStringLiteral("N")},
+                                               std::pair{"CFG_CARFECHIMEDIATO", qEnvironmentVariable(kImediatoTransf) == QLatin1String("S")
+                                                                                    ? QStringLiteral("S")
+                                                                                    : QStringLiteral("N")}})
                 executarNo(dados + QStringLiteral("/Mendro.fdb"),
                            QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
                                           "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
@@ -238,6 +242,7 @@ struct DoisBancos
     std::unique_ptr<TestDatabase> db = std::make_unique<TestDatabase>();
     std::unique_ptr<TestDatabase> servidor = std::make_unique<TestDatabase>();
     bool fiscal = false;
+    bool imediato = false; // the setup's fiscal card terminal: immediate closing
 
     Resultado filho(const QString &fase, const QString &ponto = {}, qint64 cartao = 12, const QString &aviso = {}) const
     {
@@ -247,7 +252,8 @@ struct DoisBancos
                          {QString::fromLatin1(kPontoTransf), ponto},
                          {QString::fromLatin1(kFiscalTransf), fiscal ? QStringLiteral("S") : QStringLiteral("N")},
                          {QString::fromLatin1(kCartaoTransf), QString::number(cartao)},
-                         {QString::fromLatin1(kAvisoTransf), aviso}});
+                         {QString::fromLatin1(kAvisoTransf), aviso},
+                         {QString::fromLatin1(kImediatoTransf), imediato ? QStringLiteral("S") : QStringLiteral("N")}});
     }
     // Fiscal coupons the printer holds standing (issued and not cancelled).
     int cuponsEmPe() const
@@ -262,66 +268,83 @@ struct DoisBancos
 struct CasoCupomTerminal
 {
     const char *ponto;
-    bool fechado; // the printer closed the coupon before the crash
+    bool fechado;    // the printer closed the coupon before the crash
+    bool noServidor; // the hand-over was committed on the cash server before the crash
 };
 
 const CasoCupomTerminal kCasosCupomTerminal[] = {
-    {"cartao.terminal.cupom.intencao", false}, // marked and journalled, nothing printed
-    {"cartao.terminal.cupom.itens", false},    // the coupon open with its items
-    {"cartao.terminal.cupom.fechando", false}, // its closing journalled, the printer not told
-    {"cartao.terminal.cupom.fechado", true},   // closed on the printer, its payment not stored
-    {"cartao.terminal.cupom.gravado", true},   // payment stored, the hand-over not journalled
-    {"cartao.transferencia.meio", true},       // the hand-over under way on the cash server
+    {"cartao.terminal.cupom.intencao", false, false}, // marked and journalled, nothing printed
+    {"cartao.terminal.cupom.itens", false, false},    // the coupon open with its items
+    {"cartao.terminal.cupom.fechando", false, false}, // its closing journalled, the printer not told
+    {"cartao.terminal.cupom.fechado", true, false},   // closed on the printer, its payment not stored
+    {"cartao.terminal.cupom.gravado", true, false},   // payment stored, the hand-over not journalled
+    {"cartao.transferencia.intencao", true, false},   // the hand-over journalled, nothing sent
+    {"cartao.transferencia.meio", true, false},       // the hand-over under way on the cash server
+    {"cartao.transferencia.enviada", true, true},     // committed there, the terminal's sale not closed
 };
 
+// Both ways a fiscal card terminal works: the card keeping its coupon open from its first item,
+// and the immediate closing (the setup's fiscal card terminal), whose coupon opens when the card
+// is finished and whose sale is voided by a fall while it is being sold.
 TEST(QuedaTransferenciaCartao, OnAFiscalCardTerminalTheCouponStandsOnceAndTheCardIsHandedOverOnce)
 {
-    for (const CasoCupomTerminal &c : kCasosCupomTerminal) {
-        SCOPED_TRACE(c.ponto);
-        DoisBancos b;
-        b.fiscal = true;
-        ASSERT_TRUE(QDir().mkpath(pastaSimulador(b.db->dir())));
-        const Resultado prep = b.filho(QStringLiteral("preparar"));
-        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
-        const int antes = b.cuponsEmPe();
-        const Resultado queda = b.filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
-        ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
-        EXPECT_TRUE(journal(b.db->dir())) << "the coupon is journalled before the printer is driven";
-        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 0);
+    for (const bool imediato : {false, true})
+        for (const CasoCupomTerminal &c : kCasosCupomTerminal) {
+            SCOPED_TRACE(std::string(c.ponto) + (imediato ? " (fechamento imediato)" : ""));
+            DoisBancos b;
+            b.fiscal = true;
+            b.imediato = imediato;
+            ASSERT_TRUE(QDir().mkpath(pastaSimulador(b.db->dir())));
+            const Resultado prep = b.filho(QStringLiteral("preparar"));
+            ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+            const int antes = b.cuponsEmPe();
+            const Resultado queda = b.filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
+            ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+            EXPECT_TRUE(journal(b.db->dir())) << "the coupon is journalled before the printer is driven";
+            EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), c.noServidor ? 2 : 0);
 
-        const Resultado rec = b.filho(QStringLiteral("recuperar"));
-        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
-        EXPECT_FALSE(journal(b.db->dir()));
-        EXPECT_EQ(estadoImpressora(b.db->dir()).value(QStringLiteral("aberto")).toInt(), 0) << "no coupon left open";
-        if (c.fechado) {
-            EXPECT_EQ(b.cuponsEmPe(), antes + 1) << "the closed coupon stands" << bobina(b.db->dir()).toStdString();
-            EXPECT_EQ(b.naTerminal("SELECT VCA_CUPOMTERMINAL FROM VENDACARTAO"), QStringLiteral("S"));
-        } else {
-            EXPECT_EQ(b.cuponsEmPe(), antes) << "nothing stands of the coupon cut short";
-            EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("A")) << "the card is open as before";
-            EXPECT_TRUE(b.db->ler(QStringLiteral("SELECT VCA_CUPOMTERMINAL FROM VENDACARTAO")).isNull());
-            EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAFINAL")).asInteger(), 0);
-            EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 0);
-            // The operator finishes the card again: its coupon comes out once.
-            const Resultado fim = b.filho(QStringLiteral("finalizar"));
-            ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString() << bobina(b.db->dir()).toStdString();
+            const Resultado rec = b.filho(QStringLiteral("recuperar"));
+            ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+            EXPECT_FALSE(journal(b.db->dir()));
+            EXPECT_EQ(estadoImpressora(b.db->dir()).value(QStringLiteral("aberto")).toInt(), 0) << "no coupon left open";
+            if (c.fechado) {
+                EXPECT_EQ(b.cuponsEmPe(), antes + 1) << "the closed coupon stands" << bobina(b.db->dir()).toStdString();
+                EXPECT_EQ(b.naTerminal("SELECT VCA_CUPOMTERMINAL FROM VENDACARTAO"), QStringLiteral("S"));
+            } else {
+                EXPECT_EQ(b.cuponsEmPe(), antes) << "nothing stands of the coupon cut short";
+                EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("A")) << "the card is open as before";
+                EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM CARTAOABERTO WHERE CAR_CODIGO = 12")).asInteger(), 1);
+                EXPECT_TRUE(b.db->ler(QStringLiteral("SELECT VCA_CUPOMTERMINAL FROM VENDACARTAO")).isNull());
+                EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAFINAL")).asInteger(), 0);
+                EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 0);
+                // The operator finishes the card again: its coupon comes out once.
+                const Resultado fim = b.filho(QStringLiteral("finalizar"));
+                ASSERT_EQ(fim.codigo, 0) << fim.saida.toStdString() << bobina(b.db->dir()).toStdString();
+                EXPECT_EQ(b.cuponsEmPe(), antes + 1);
+            }
+            EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("F"));
+            EXPECT_EQ(b.naTerminal("SELECT VEN_CF FROM VENDA"), QStringLiteral("S"));
+            EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_CANCELADO = 'N'")).asInteger(), 2)
+                << "the terminal's copy keeps its items";
+            EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAFINAL")).asInteger(), 1) << "one payment row";
+            EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM CARTAOABERTO")).asInteger(), 0) << "the card is free here";
+            EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDA"), 1);
+            EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 2) << "its items once";
+            EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA"), 1);
+            EXPECT_EQ(b.servidor->ler(QStringLiteral("SELECT VEN_VLRTOTAL FROM VENDA")).asCurrency(),
+                      b.db->ler(QStringLiteral("SELECT VEN_VLRTOTAL FROM VENDA")).asCurrency());
+            EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM CARTAOABERTO WHERE CAR_CODIGO = 12"), 1) << "open at the cash terminal";
+            const QString rolo = bobina(b.db->dir());
+            EXPECT_TRUE(rolo.contains(QRegularExpression(QStringLiteral("CARTAO: 12 CTRL:\\d+")))) << "the footer names the card" << rolo.toStdString();
+            EXPECT_TRUE(rolo.contains(QStringLiteral("CLIENTE:")));
+
+            // A second start finds nothing more to do.
+            const Resultado outra = b.filho(QStringLiteral("recuperar"));
+            ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
             EXPECT_EQ(b.cuponsEmPe(), antes + 1);
+            EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("F"));
+            EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 2);
         }
-        EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("F"));
-        EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAFINAL")).asInteger(), 1) << "one payment row";
-        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDA"), 1);
-        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 2) << "its items once";
-        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA"), 1);
-        const QString rolo = bobina(b.db->dir());
-        EXPECT_TRUE(rolo.contains(QRegularExpression(QStringLiteral("CARTAO: 12 CTRL:\\d+")))) << "the footer names the card" << rolo.toStdString();
-        EXPECT_TRUE(rolo.contains(QStringLiteral("CLIENTE:")));
-
-        // A second start finds nothing more to do.
-        const Resultado outra = b.filho(QStringLiteral("recuperar"));
-        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
-        EXPECT_EQ(b.cuponsEmPe(), antes + 1);
-        EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), 2);
-    }
 }
 
 // Killed once the card's sale was stored and before its first item was: an empty order holds the
