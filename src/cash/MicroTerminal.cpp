@@ -196,7 +196,15 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
     }
     std::vector<LinhaR60R> linhas;
     QString motivo;
-    const bool lido = MicroTerminal::LerR60R(f.readAll(), linhas, motivo);
+    // The terminal's day of product movement is some thousands of short lines; a file past the
+    // cap is not one, and is refused unread.
+    constexpr qint64 kLimiteR60R = 16 * 1024 * 1024;
+    const QByteArray dados = f.read(kLimiteR60R + 1);
+    if (dados.size() > kLimiteR60R) {
+        erro(QStringLiteral("arquivo maior que %1 MB: não é um arquivo de movimentação.").arg(kLimiteR60R / (1024 * 1024)));
+        return;
+    }
+    const bool lido = MicroTerminal::LerR60R(dados, linhas, motivo);
     f.close();
     if (!lido) {
         erro(motivo);

@@ -22,10 +22,18 @@ IniFile::IniFile(const QString &fileName, Encoding encoding)
         return;
     if (!f.open(QIODevice::ReadOnly)) {
         m_unreadable = true; // never overwrite a file whose content we could not see
+        m_error = QStringLiteral("Arquivo %1 não pôde ser lido: %2").arg(fileName, f.errorString());
         return;
     }
     m_exists = true;
-    QByteArray bytes = f.readAll();
+    QByteArray bytes = f.read(kMaxBytes + 1);
+    if (bytes.size() > kMaxBytes || bytes.count('\n') >= kMaxLines) {
+        m_unreadable = true;
+        m_error = bytes.size() > kMaxBytes
+                      ? QStringLiteral("Arquivo %1 maior que %2 KB: não é um arquivo de configuração.").arg(fileName).arg(kMaxBytes / 1024)
+                      : QStringLiteral("Arquivo %1 com mais de %2 linhas: não é um arquivo de configuração.").arg(fileName).arg(kMaxLines);
+        return;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         m_bom = true;
         m_encoding = Encoding::Utf8;

@@ -11,12 +11,24 @@ class IniFile
 public:
     enum class Encoding { Utf8, Latin1 };
 
+    // The INI files a store keeps (Mendro.Ini, PDVMendro.Ini, the printers' and card clients'
+    // settings, the ODBC lists) are a few kilobytes and a few hundred lines. A file past either
+    // cap is no settings file: it is refused unread, as the card client's answer files are, so
+    // that a runaway or hostile file never fills the memory (a line costs far more held than on
+    // the disk).
+    static constexpr qint64 kMaxBytes = 256 * 1024;
+    static constexpr int kMaxLines = 10000;
+
     // Reads the file when it exists. A file that is not valid UTF-8 is read (and saved) as Latin-1.
+    // A file that cannot be read, or is past a cap, reads as empty, is never saved over, and
+    // error() says why.
     explicit IniFile(const QString &fileName, Encoding encoding = Encoding::Utf8);
 
     const QString &fileName() const { return m_fileName; }
     bool exists() const { return m_exists; }
     Encoding encoding() const { return m_encoding; }
+    // Why the file was not read (empty when it was, or does not exist), for the operator.
+    const QString &error() const { return m_error; }
 
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
     int readInteger(const QString &section, const QString &key, int def = 0) const;
@@ -60,6 +72,7 @@ private:
     bool m_exists = false;
     bool m_modified = false;
     bool m_unreadable = false;
+    QString m_error;
     bool m_bom = false;
     bool m_finalNewline = true;
     QString m_eol = QStringLiteral("\r\n");

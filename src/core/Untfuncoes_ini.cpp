@@ -14,6 +14,10 @@ QString LeIniStr(const QString &Arquivo, const QString &Secao, const QString &Ch
         return Padrao;
     }
     const IniFile ini(Arquivo, Codificacao);
+    if (!ini.error().isEmpty()) {
+        Mensagem(QStringLiteral("AVISO"), ini.error());
+        return Padrao;
+    }
     return ini.readString(Secao, Chave, Padrao);
 }
 

@@ -260,8 +260,16 @@ Importacao ImportarArquivoSaldo(const QString &caminho, const QString &nomeArqui
         erro = f.errorString();
         return Importacao::SemArquivo;
     }
+    // A balance file holds a line per employee of the agreement; one past the cap its fetch has is
+    // no such file (a file left in the folder by hand is held to the same cap).
+    constexpr qint64 kLimiteSaldo = 8 * 1024 * 1024;
+    const QByteArray dados = f.read(kLimiteSaldo + 1);
+    if (dados.size() > kLimiteSaldo) {
+        erro = QStringLiteral("arquivo maior que %1 MB: não é um arquivo de saldo").arg(kLimiteSaldo / (1024 * 1024));
+        return Importacao::Falhou;
+    }
     // Positions are bytes: the file is read one byte per character.
-    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+    const QStringList linhas = QString::fromLatin1(dados).split(QLatin1Char('\n'));
     f.close();
     const QString cta = config("CFG_CTACLIENTE").toUpper();
     const bool contas = cta == QLatin1String("E") || cta == QLatin1String("A");

@@ -11,6 +11,7 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
+#include "core/security/Segredo.h"
 #include "core/store/TMDLojas.h"
 #include "sync/ArquivoMovimento.h"
 #include "sync/AvisosComunicacao.h"
@@ -272,8 +273,13 @@ Matriz::Conexao ConexaoDaLoja(TMDCore &md)
     c.franquia3 = id.sLOJ_CODFRSITE;
     c.loja3 = id.sLOJ_CODLJSITE;
     c.usuario = id.gs_UsuaComu;
-    // The password is kept enciphered in the store's row, like the other stored secrets.
-    c.senha = Untfuncoes::Descriptografar(id.gs_SenhComu, U_cipher::chaveBasica());
+    // The password is kept in the store's row under the secrets' key (a row saved before that
+    // still holds the old text cipher's form); the head office's login takes it in clear, under
+    // the exchange's own cipher.
+    const std::optional<QString> senha = Segredo::decifrarTextoAntigo(id.gs_SenhComu, U_cipher::chaveBasica());
+    if (!senha)
+        log(md, QStringLiteral("Senha do comunicador (LOJ_COM_SENHA) não pôde ser decifrada com a chave atual."));
+    c.senha = senha.value_or(QString());
     c.chave = U_cipher::cipherKey(U_cipher::CipherKey::StrSnh);
     c.pastaMovimento = id.sCFG_PATHSINC;
     c.pastaAuditoria = id.sPathAuditoria;

@@ -1,10 +1,12 @@
 #include "sync/ExportacaoVEDezadi.h"
 
 #include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
+#include "core/security/Segredo.h"
 #include "core/settings/TMDSettings.h"
 #include "core/xml/PeerXmlReader.h"
 
@@ -447,9 +449,13 @@ void TExportacaoVEDezadi::enviar(const VendaIntegracao &v)
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
     req.setRawHeader("SOAPAction", "\"\"");
     const QString usuario = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADIUSUARIO"));
-    const QString senha = MDSettings(m_md).LerConfiguracaoCifrada(QStringLiteral("CFG_WSVEDEZADISENHA"));
+    // Kept under the secrets' key (a value saved before, under the old text cipher, still reads).
+    const std::optional<QString> senha = Segredo::decifrarTextoAntigo(
+        MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADISENHA")), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    if (!usuario.isEmpty() && !senha)
+        throw std::runtime_error("a senha do serviço do QZ-Office não pôde ser decifrada com a chave atual (CFG_WSVEDEZADISENHA)");
     if (!usuario.isEmpty())
-        req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + senha).toUtf8().toBase64());
+        req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + *senha).toUtf8().toBase64());
 
     // The intent first: a sale at 'E' is never sent again without the operator's word.
     if (!AtualizarStatusVenda(m_controle, m_data, QStringLiteral("E")))

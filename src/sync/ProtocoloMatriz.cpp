@@ -22,6 +22,7 @@ namespace Matriz {
 namespace {
 
 constexpr int kLimiteLinha = 4096;
+constexpr qint64 kBufferLeitura = 256 * 1024;
 
 // A connection error as the store's notices read it: the system's error number after "# ", then
 // the reason, so the notice can name it in the operator's words.
@@ -53,7 +54,9 @@ struct FalhaConexao : std::runtime_error
 class Canal
 {
 public:
-    explicit Canal(const Conexao &c) : m_c(c), m_prazo(c.prazoMs) {}
+    // The socket holds at most kBufferLeitura of what the server sends ahead of our reads (while a
+    // file goes up, say): past it the kernel's flow control holds the server back.
+    explicit Canal(const Conexao &c) : m_c(c), m_prazo(c.prazoMs) { m_sock.setReadBufferSize(kBufferLeitura); }
 
     bool conectar(const QString &host)
     {

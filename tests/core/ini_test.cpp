@@ -153,3 +153,51 @@ TEST_F(IniTest, UnreadableFileIsNeverOverwritten)
     QFile::setPermissions(path("x.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(readAll(path("x.ini")), Sample);
 }
+
+// A file far past what any settings file holds is refused unread: every key reads its default,
+// the reader is told why, and the file is never saved over. What a real file holds is read.
+TEST_F(IniTest, AFilePastTheCapsIsRefusedUnreadAndNeverSavedOver)
+{
+    struct Caso
+    {
+        const char *nome;
+        QByteArray conteudo;
+        bool lido;
+        const char *motivo; // in the refusal
+    };
+    const QByteArray valorLongo = "[Configuracoes]\r\nServidor=" + QByteArray(IniFile::kMaxBytes - 100, 'x') + "\r\nLojaPadrao=3\r\n";
+    const QByteArray muitasSecoes = QByteArray("[Configuracoes]\nLojaPadrao=3\n").repeated(IniFile::kMaxLines / 2 - 1);
+    const Caso casos[] = {
+        {"sample", Sample, true, ""},
+        {"one long value under the byte cap", valorLongo, true, ""},
+        {"lines just under the cap", muitasSecoes, true, ""},
+        {"blank lines past the byte cap", QByteArray(IniFile::kMaxBytes + 1, '\n'), false, "maior que 256 KB"},
+        {"a value past the byte cap", "[Configuracoes]\r\nLojaPadrao=3\r\nServidor=" + QByteArray(IniFile::kMaxBytes, 'x'), false,
+         "maior que 256 KB"},
+        {"blank lines past the line cap", "[Configuracoes]\nLojaPadrao=3\n" + QByteArray(IniFile::kMaxLines, '\n'), false,
+         "com mais de 10000 linhas"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString file = path("Mendro.Ini");
+        writeAll(file, c.conteudo);
+        IniFile ini(file);
+        EXPECT_EQ(ini.readString("Configuracoes", "LojaPadrao", "0"), c.lido ? "3" : "0");
+        if (c.lido) {
+            EXPECT_TRUE(ini.error().isEmpty()) << qPrintable(ini.error());
+            continue;
+        }
+        EXPECT_TRUE(ini.error().contains(file)) << qPrintable(ini.error());
+        EXPECT_TRUE(ini.error().contains(QString::fromUtf8(c.motivo))) << qPrintable(ini.error());
+        ini.writeString("Configuracoes", "LojaPadrao", "4");
+        EXPECT_FALSE(ini.save());
+        EXPECT_EQ(readAll(file), c.conteudo);
+
+        ScriptedPrompter p;
+        p.esperarMensagem(ini.error());
+        EXPECT_EQ(LeIniStr(file, "Configuracoes", "LojaPadrao", "0"), "0");
+        EXPECT_EQ(p.mensagens.size(), 1u);
+        EXPECT_FALSE(GrIniStr(file, "Configuracoes", "LojaPadrao", "5"));
+        EXPECT_EQ(readAll(file), c.conteudo);
+    }
+}

@@ -174,6 +174,23 @@ TEST_F(ConvenioCorporativoTeste, AFileThatFailsHalfwayLeavesNothingAndIsImported
     EXPECT_EQ(membros(), antes) << "no second customer, account or balance";
 }
 
+// A balance file past the cap its fetch has (left in the folder by hand, or gone astray) is no
+// balance file: refused unread, with the reason, and nothing stored.
+TEST_F(ConvenioCorporativoTeste, ABalanceFilePastTheCapIsRefusedUnread)
+{
+    const QString caminho = pasta.filePath(arquivoDia);
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((saldos.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    f.write(QByteArray(8 * 1024 * 1024, '\n'));
+    f.close();
+    QString erro;
+    EXPECT_EQ(ImportarArquivoSaldo(caminho, arquivoDia, erro), Importacao::Falhou);
+    EXPECT_TRUE(erro.contains(QStringLiteral("maior que 8 MB"))) << qPrintable(erro);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTE")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CONVENIOARQSALDO")), 0);
+}
+
 // The balance file is not on the server (or the server is down): the operator is told, nothing is
 // stored, and the failure goes to the terminal's log without the account.
 TEST_F(ConvenioCorporativoTeste, AMissingFileIsToldAndLoggedWithoutTheAccount)

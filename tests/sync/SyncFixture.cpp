@@ -3,6 +3,7 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/Schema.h"
+#include "core/security/Segredo.h"
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "sync/AvisosComunicacao.h"
 
@@ -91,7 +92,7 @@ void apontarLojaPara(const TestDatabase &db, quint16 porta, const QString &senha
                                "MATCHING (SER_CODIGO)"),
                 {{"P", int(porta)}});
     db.executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7, LOJ_COM_USUARIO = 'DEMO', LOJ_COM_SENHA = :S WHERE LOJ_CODIGO = 1"),
-                {{"S", Untfuncoes::Criptografar(senha, U_cipher::chaveBasica())}});
+                {{"S", Segredo::cifrar(senha)}});
 }
 
 void diaFechado(const TestDatabase &db, const QDate &d, const QString &aberto, int pdv, int abertura)

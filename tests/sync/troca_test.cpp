@@ -5,6 +5,7 @@
 
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/store/TMDLojas.h"
 #include "sync/Comunicador.h"
 #include "sync/ArquivoMovimento.h"
@@ -145,6 +146,36 @@ TEST_F(TrocaTest, LoginRecusadoNaoTentaDeNovoENaoDeixaASenhaEmLugarNenhum)
     EXPECT_EQ(m.registro(), QStringList{QStringLiteral("LOGIN RECUSADO DEMO")});
     EXPECT_FALSE(tudoQueFicouEscrito().contains(QStringLiteral("segredo-da-loja")));
     EXPECT_FALSE(e.dialogo.erro.contains(QStringLiteral("segredo-da-loja")));
+}
+
+// The store row keeps the communicator's password under the secrets' key; a row saved before, under
+// the old text cipher, still logs in. Either way the head office gets the password typed.
+TEST_F(TrocaTest, ThePasswordInEitherStoredFormLogsIn)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString guardada;
+    };
+    const Caso casos[] = {
+        {"under the secrets' key", Segredo::cifrar(QStringLiteral("segredo"))},
+        {"under the old text cipher", Untfuncoes::Criptografar(QStringLiteral("segredo"), U_cipher::chaveBasica())},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM VENDAITEM"));
+        executar(QStringLiteral("DELETE FROM VENDA"));
+        executar(QStringLiteral("DELETE FROM CAIXA"));
+        executar(QStringLiteral("DELETE FROM CAIXASITUACAO"));
+        MatrizSim m({QStringLiteral("--usuario"), QStringLiteral("DEMO"), QStringLiteral("--senha"), QStringLiteral("segredo")});
+        apontarPara(m);
+        executar(QStringLiteral("UPDATE CADLOJA SET LOJ_COM_SENHA = :S WHERE LOJ_CODIGO = 1"), {{"S", c.guardada}});
+        diaVendido();
+        const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+        EXPECT_EQ(e.situacao, Sincronismo::Envio::Enviado) << e.dialogo.erro.toStdString();
+        EXPECT_EQ(exportado(kDiaTroca), QStringLiteral("S"));
+        EXPECT_FALSE(m.registro().contains(QStringLiteral("LOGIN RECUSADO DEMO")));
+    }
 }
 
 TEST_F(TrocaTest, MatrizForaDoArOuSemEnderecoDeixaODiaPendente)

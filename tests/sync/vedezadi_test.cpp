@@ -7,6 +7,7 @@
 
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/security/Segredo.h"
 #include "sync/ExportacaoVEDezadi.h"
 
 #include <QDirIterator>
@@ -38,8 +39,7 @@ protected:
         ASSERT_TRUE(linha.startsWith("PORTA ")) << linha.constData();
         config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("http://127.0.0.1:%1/Integration").arg(linha.mid(6).toInt()));
         config(QStringLiteral("CFG_WSVEDEZADIUSUARIO"), QStringLiteral("loja"));
-        config(QStringLiteral("CFG_WSVEDEZADISENHA"),
-               Untfuncoes::Criptografar(QStringLiteral("s3nh4"), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
+        config(QStringLiteral("CFG_WSVEDEZADISENHA"), Segredo::cifrar(QStringLiteral("s3nh4")));
         ASSERT_TRUE(md.CarregarConfigGeral());
         ASSERT_TRUE(QDir().mkpath(QDir(md.sPathNFeXML).filePath(QStringLiteral("2024/") + QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(3))));
         dia(kDia);
@@ -266,6 +266,37 @@ TEST_F(VEDezadiTest, RespostaPerdidaNuncaReenviaSozinha)
     TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
     EXPECT_EQ(registro().size(), 1);
     EXPECT_FALSE(registro().join(QLatin1Char(' ')).contains(QStringLiteral("DUPLICADA")));
+}
+
+// The service's password is kept under the secrets' key; one a store saved before, under the
+// old text cipher, still opens the service; one the key does not open sends nothing.
+TEST_F(VEDezadiTest, ThePasswordInEitherStoredFormOpensTheServiceAndAClosedOneSendsNothing)
+{
+    struct Caso
+    {
+        const char *nome;
+        QString guardada;
+        const char *situacao;
+    };
+    const Caso casos[] = {
+        {"under the secrets' key", Segredo::cifrar(QStringLiteral("s3nh4")), "S"},
+        {"under the old text cipher", Untfuncoes::Criptografar(QStringLiteral("s3nh4"), U_cipher::chaveBasica()), "S"},
+        {"under another installation's key", QStringLiteral("$S1$") + QString::fromLatin1(QByteArray(40, 'k').toBase64()), "N"},
+    };
+    int controle = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++controle;
+        config(QStringLiteral("CFG_WSVEDEZADISENHA"), c.guardada);
+        ASSERT_TRUE(md.CarregarConfigGeral());
+        vendaNfce(controle, 1000 + controle);
+        QStringList memo;
+        TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
+        EXPECT_EQ(situacao(controle), QString::fromLatin1(c.situacao)) << memo.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(memo.isEmpty(), *c.situacao == 'S') << memo.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(registro().size(), 2);
+    EXPECT_FALSE(logs().contains(QStringLiteral("s3nh4")));
 }
 
 TEST_F(VEDezadiTest, ServicoForaDoArDeixaParaAProxima)

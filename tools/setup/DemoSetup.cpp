@@ -1018,7 +1018,7 @@ int portaSincronismo(const QString &pasta, int padrao)
 
 bool definirSincronismo(const QString &pasta, bool ligado, int porta, QString &erro)
 {
-    const QString senha = Untfuncoes::Criptografar(QStringLiteral("demo"), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    const QString senha = segredoDaLoja(pasta, QStringLiteral("demo"));
     if (!executarNaLoja(pasta,
                         {{QStringLiteral("UPDATE OR INSERT INTO CADSERVIDOR (SER_CODIGO, SER_DESCRICAO, SER_ENDERECOCOMUPRIN, SER_PORTA) "
                                          "VALUES (1, 'Matriz (demonstração)', '127.0.0.1', :P) MATCHING (SER_CODIGO)"),

@@ -43,6 +43,13 @@ private:
     bool m_lido = false;
 };
 
+// How far the network thread may read ahead of us. Qt reads a reply in a thread of its own and
+// hands the bytes over as they come; left unbounded it keeps reading while its hand-overs queue
+// up, so a peer that streams without end (chunked, or until it closes) fills the memory before
+// the cap below is ever checked. Bounded, the thread stops reading the socket until we take what
+// it holds.
+constexpr qint64 kLeituraAdiantada = 64 * 1024;
+
 // The reply failed below HTTP (no answer, or one cut short), as opposed to an HTTP error status.
 bool falhaDeTransporte(QNetworkReply::NetworkError e)
 {
@@ -80,9 +87,25 @@ Resultado enviar(const QNetworkRequest &requisicao, const QByteArray &verbo, con
                               : corpo.isEmpty() && verbo == "GET" ? rede.get(req)
                                                                   : rede.sendCustomRequest(req, verbo, corpo);
 
+    r->setReadBufferSize(kLeituraAdiantada);
+
     Resultado res;
     QByteArray dados;
+    // Room for the whole answer at once, so that it never grows by copies (pages not written to
+    // cost nothing); a very large cap grows as it must.
+    dados.reserve(qsizetype(std::min<qint64>(opcoes.limiteResposta + 1, 16 * 1024 * 1024)));
     bool prazo = false, grande = false, enviado = false;
+    // Takes what the reply holds, never more than one byte past the cap; past it, the exchange ends.
+    auto tomar = [&] {
+        while (!grande && r->isOpen() && r->bytesAvailable() > 0) {
+            dados += r->read(std::min<qint64>(r->bytesAvailable(), opcoes.limiteResposta + 1 - dados.size()));
+            if (dados.size() > opcoes.limiteResposta) {
+                grande = true;
+                dados.clear();
+                r->abort();
+            }
+        }
+    };
     QEventLoop laco;
     QTimer relogio;
     relogio.setSingleShot(true);
@@ -100,16 +123,7 @@ Resultado enviar(const QNetworkRequest &requisicao, const QByteArray &verbo, con
             r->abort();
         }
     });
-    QObject::connect(r, &QNetworkReply::readyRead, r, [&] {
-        if (grande || !r->isOpen())
-            return;
-        dados += r->readAll();
-        if (dados.size() > opcoes.limiteResposta) {
-            grande = true;
-            dados.clear();
-            r->abort();
-        }
-    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, tomar);
     QObject::connect(r, &QNetworkReply::finished, &laco, &QEventLoop::quit);
     relogio.start(std::max(1, opcoes.prazoMs));
     if (!r->isFinished())
@@ -119,10 +133,7 @@ Resultado enviar(const QNetworkRequest &requisicao, const QByteArray &verbo, con
     const QNetworkReply::NetworkError erro = r->error();
     res.erro = r->errorString();
     res.status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!grande && r->isOpen()) {
-        dados += r->readAll();
-        grande = dados.size() > opcoes.limiteResposta;
-    }
+    tomar();
     res.talvezRecebido = enviado || erro == QNetworkReply::ContentReSendError;
     if (grande) {
         res.falha = Falha::RespostaGrande;

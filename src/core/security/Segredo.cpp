@@ -1,6 +1,7 @@
 #include "core/security/Segredo.h"
 
 #include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -92,6 +93,14 @@ std::optional<QString> decifrar(const QString &armazenado)
         return std::nullopt;
     saida.truncate(n + fim);
     return QString::fromUtf8(saida);
+}
+
+std::optional<QString> decifrarTextoAntigo(const QString &armazenado, const QString &chaveTexto)
+{
+    const QString t = armazenado.trimmed();
+    if (t.isEmpty() || cifrado(t))
+        return decifrar(t);
+    return Untfuncoes::Descriptografar(t, chaveTexto);
 }
 
 } // namespace Segredo

@@ -20,5 +20,9 @@ QString chave();
 // before); none when the mark is there but the key or the text does not match.
 [[nodiscard]] std::optional<QString> decifrar(const QString &armazenado);
 bool cifrado(const QString &armazenado);
+// A secret that was kept under the program's text cipher (with `chaveTexto`) before the secrets'
+// key: a value with the mark is deciphered as above, one without it by that text cipher, so a
+// store that saved it before still reads it; the next save stores it under the secrets' key.
+[[nodiscard]] std::optional<QString> decifrarTextoAntigo(const QString &armazenado, const QString &chaveTexto);
 
 } // namespace Segredo

@@ -32,6 +32,11 @@ bool ArquivosIni::ler(const QString &pasta, QString &erro)
     }
     const IniFile iniMendro(mendro);
     const IniFile iniPdv(pdvIni);
+    for (const IniFile *ini : {&iniMendro, &iniPdv})
+        if (!ini->error().isEmpty()) {
+            erro = ini->error() + QStringLiteral("\rO sistema será finalizado.");
+            return false;
+        }
     auto lerMendro = [&](const char *chave, const QString &padrao = {}) {
         return iniMendro.readString(secao, QLatin1String(chave), padrao).trimmed();
     };

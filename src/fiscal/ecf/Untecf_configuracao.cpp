@@ -1,6 +1,7 @@
 // The makers' settings at start-up.
 #include "fiscal/ecf/Untecf_configuracao.h"
 
+#include "core/IniFile.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_system.h"
@@ -37,7 +38,11 @@ struct ArquivoIni
         QFile f(caminho);
         if (!f.open(QIODevice::ReadOnly))
             return false;
-        linhas = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+        // The maker's settings files are INI files like ours, under the same caps.
+        const QByteArray bytes = f.read(IniFile::kMaxBytes + 1);
+        if (bytes.size() > IniFile::kMaxBytes || bytes.count('\n') >= IniFile::kMaxLines)
+            return false;
+        linhas = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
         for (QString &l : linhas)
             if (l.endsWith(QLatin1Char('\r')))
                 l.chop(1);

@@ -9,11 +9,36 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace ImpressaoTef {
 
 void Esperar(int ms) { BibliotecaTef::Esperar(ms); }
+
+LeituraComprovante LerComprovante(const QString &Arquivo, QStringList &Linhas)
+{
+    Linhas.clear();
+    QFile f(Arquivo);
+    if (!QFileInfo(Arquivo).isFile() || !f.open(QIODevice::ReadOnly))
+        return LeituraComprovante::Ausente;
+    const QByteArray dados = f.read(kLimiteComprovante + 1);
+    if (dados.size() > kLimiteComprovante)
+        return LeituraComprovante::Grande;
+    Linhas = QString::fromLatin1(dados).split(QRegularExpression(QStringLiteral("\r?\n")));
+    while (!Linhas.isEmpty() && Linhas.last().isEmpty())
+        Linhas.removeLast();
+    return LeituraComprovante::Lido;
+}
+
+QString FaltaComprovante(LeituraComprovante Leitura, const QString &Arquivo)
+{
+    return Leitura == LeituraComprovante::Grande
+               ? QStringLiteral("Arquivo do comprovante TEF maior que %1 KB, não lido: ").arg(kLimiteComprovante / 1024) + Arquivo
+               : QStringLiteral("Arquivo do comprovante TEF não encontrado: ") + Arquivo;
+}
 
 bool Espacamento(bool Relatorio)
 {

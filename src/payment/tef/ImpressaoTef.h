@@ -18,4 +18,13 @@ QString NomeFinalizador(int FIN_CODIGO);
 // Waits that long letting the screen work.
 void Esperar(int ms);
 
+// A receipt file the card client wrote, as its lines (trailing blank lines left out). A receipt is
+// a few kilobytes (two copies of some forty lines); a file past kLimiteComprovante is no receipt
+// and is refused unread, as the client's answer files are.
+constexpr qint64 kLimiteComprovante = 256 * 1024;
+enum class LeituraComprovante { Lido, Ausente, Grande };
+[[nodiscard]] LeituraComprovante LerComprovante(const QString &Arquivo, QStringList &Linhas);
+// What the operator reads when a receipt file could not be taken: `Ausente` or `Grande`.
+QString FaltaComprovante(LeituraComprovante Leitura, const QString &Arquivo);
+
 } // namespace ImpressaoTef

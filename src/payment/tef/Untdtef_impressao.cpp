@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 
 const QString kFimVia = QStringLiteral("(NSU D-TEF");
@@ -35,15 +37,37 @@ void esperarImpr(int ms) { ImpressaoTef::Esperar(ms); }
 
 void logImpr(const QString &texto) { MDLogs->GravarLogPDVTXT(QStringLiteral("DTEF"), texto); }
 
+// The client's receipt file; one that cannot be taken (missing, or too large to be a receipt) is
+// logged with the reason.
 bool lerArquivo(const QString &caminho, QStringList &linhas)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")));
-    while (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    return true;
+    const ImpressaoTef::LeituraComprovante l = ImpressaoTef::LerComprovante(caminho, linhas);
+    if (l == ImpressaoTef::LeituraComprovante::Grande)
+        logImpr(ImpressaoTef::FaltaComprovante(l, caminho));
+    return l == ImpressaoTef::LeituraComprovante::Lido;
+}
+
+// A receipt file the reprint must have: none when read, else what follows its name in the
+// operator's message.
+std::optional<QString> lerObrigatorio(const QString &caminho, QStringList &linhas)
+{
+    const ImpressaoTef::LeituraComprovante l = ImpressaoTef::LerComprovante(caminho, linhas);
+    if (l == ImpressaoTef::LeituraComprovante::Lido)
+        return std::nullopt;
+    logImpr(ImpressaoTef::FaltaComprovante(l, caminho));
+    return l == ImpressaoTef::LeituraComprovante::Grande
+               ? QStringLiteral(" maior que %1 KB: não é um comprovante.").arg(ImpressaoTef::kLimiteComprovante / 1024)
+               : QStringLiteral(" não encontrado.");
+}
+
+// The receipt file a sale's card must have: none when read, else the operator's message.
+std::optional<QString> lerComprovanteVenda(const QString &caminho, QStringList &linhas)
+{
+    const ImpressaoTef::LeituraComprovante l = ImpressaoTef::LerComprovante(caminho, linhas);
+    if (l == ImpressaoTef::LeituraComprovante::Lido)
+        return std::nullopt;
+    logImpr(ImpressaoTef::FaltaComprovante(l, caminho));
+    return ImpressaoTef::FaltaComprovante(l, caminho);
 }
 
 // The receipt's copies: each ends with its "(NSU D-TEF" line, which belongs to it.
@@ -108,8 +132,8 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
             copias = 1;
         const QString nome = Untdtef::NomeComprovante(QString::fromLatin1(d.fNSU), MDIdentity->iPDV_CODIGO);
         QStringList completo, reduzido;
-        if (!lerArquivo(pasta + nome, completo)) {
-            mostrarErro(QStringLiteral("Arquivo do comprovante TEF não encontrado: ") + pasta + nome);
+        if (const auto falta = lerComprovanteVenda(pasta + nome, completo)) {
+            mostrarErro(*falta);
             continue; // neither printed nor confirmed
         }
         (void)lerArquivo(pasta + QLatin1Char('R') + nome, reduzido);
@@ -259,8 +283,8 @@ bool TDadosDTef::ImprimirDTefNaoFiscal()
         const QString nome = Untdtef::NomeComprovante(QString::fromLatin1(aDadosTef[i].fNSU), MDIdentity->iPDV_CODIGO);
         QStringList completo, reduzido;
         (void)lerArquivo(pasta + QLatin1Char('R') + nome, reduzido);
-        if (!lerArquivo(pasta + nome, completo)) {
-            mostrarErro(QStringLiteral("Arquivo do comprovante TEF não encontrado: ") + pasta + nome);
+        if (const auto falta = lerComprovanteVenda(pasta + nome, completo)) {
+            mostrarErro(*falta);
             falhou = true;
             break;
         }
@@ -310,8 +334,8 @@ void TDadosDTef::ImprimirFiscal(const QString &Arquivo, int Copias)
     const int ecf = MDIdentity->iECF;
     bloquearImpr(true);
     QStringList linhas;
-    if (!lerArquivo(Arquivo, linhas)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Problemas na Impressão: arquivo ") + Arquivo + QStringLiteral(" não encontrado."));
+    if (const auto falta = lerObrigatorio(Arquivo, linhas)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Problemas na Impressão: arquivo ") + Arquivo + *falta);
         bloquearImpr(false);
         return;
     }
@@ -353,8 +377,8 @@ bool TDadosDTef::ImprimirNaoFiscal(const QString &Arquivo, int Copias)
         return true;
     }
     QStringList linhas;
-    if (!lerArquivo(Arquivo, linhas)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Problemas na Impressão: arquivo ") + Arquivo + QStringLiteral(" não encontrado."));
+    if (const auto falta = lerObrigatorio(Arquivo, linhas)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Problemas na Impressão: arquivo ") + Arquivo + *falta);
         bloquearImpr(false);
         return false;
     }

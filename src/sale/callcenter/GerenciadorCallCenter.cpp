@@ -162,7 +162,10 @@ void GerenciadorCallCenter::CarregarXML(const QString &pasta, const QString &arq
         throw ERSemRetorno(QStringLiteral("Problemas para carregar o Pedido [E:1]: %1")
                                .arg(f.size() > PedidoCallCenter::kTamanhoMaximo ? QStringLiteral("arquivo grande demais") : f.errorString())
                                .toStdString());
-    xml = f.readAll();
+    // Never more than the cap, even from a file that grew since its size was looked at.
+    xml = f.read(PedidoCallCenter::kTamanhoMaximo + 1);
+    if (xml.size() > PedidoCallCenter::kTamanhoMaximo)
+        throw ERSemRetorno(QStringLiteral("Problemas para carregar o Pedido [E:1]: arquivo grande demais").toStdString());
     PedidoCallCenter::Tabela *tabelas[] = {&tPedido, &tCliente, &tEndereco, &tItens, &tFormaPagto, &tTotalizador};
     const int estagios[] = {1, 2, 3, 4, 6, 7};
     for (int i = 0; i < 6; ++i) {
@@ -959,7 +962,10 @@ void GerenciadorCallCenter::ImportarMotivos()
                 falhar(erro);
             if (f.size() > PedidoCallCenter::kTamanhoMaximo || !f.open(QIODevice::ReadOnly))
                 falhar(QStringLiteral("o arquivo não pôde ser lido"));
-            if (!PedidoCallCenter::LerTabela(f.readAll(), m, motivos, erro))
+            const QByteArray dados = f.read(PedidoCallCenter::kTamanhoMaximo + 1);
+            if (dados.size() > PedidoCallCenter::kTamanhoMaximo)
+                falhar(QStringLiteral("o arquivo não pôde ser lido"));
+            if (!PedidoCallCenter::LerTabela(dados, m, motivos, erro))
                 falhar(erro);
             f.close();
             for (const auto &r : motivos) {

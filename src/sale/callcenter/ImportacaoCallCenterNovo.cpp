@@ -170,8 +170,14 @@ bool lerArquivoL2(const QString &caminho, QString &texto, QString &erro)
         erro = f.errorString();
         return false;
     }
+    // Never more than the cap, even from a file that grew since its size was looked at.
+    const QByteArray dados = f.read(kTamanhoMaximo + 1);
+    if (dados.size() > kTamanhoMaximo) {
+        erro = QStringLiteral("arquivo grande demais");
+        return false;
+    }
     // The file in the ANSI code page, its lines joined with line breaks as a list of lines gives them.
-    QStringList linhas = QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    QStringList linhas = QString::fromLatin1(dados).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     texto = linhas.isEmpty() ? QString() : linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

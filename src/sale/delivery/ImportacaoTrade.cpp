@@ -73,7 +73,13 @@ bool lerLinhas(const QString &arquivo, QStringList &linhas, QString &erro)
         erro = QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(arquivo, f.errorString());
         return false;
     }
-    const QString texto = QString::fromLatin1(f.readAll());
+    // Never more than the cap, even from a file that grew since its size was looked at.
+    const QByteArray dados = f.read(kTamanhoMaximo + 1);
+    if (dados.size() > kTamanhoMaximo) {
+        erro = QStringLiteral("O arquivo %1 é grande demais para um arquivo de trade.").arg(arquivo);
+        return false;
+    }
+    const QString texto = QString::fromLatin1(dados);
     linhas = texto.split(QLatin1Char('\n'));
     for (QString &l : linhas)
         if (l.endsWith(QLatin1Char('\r')))

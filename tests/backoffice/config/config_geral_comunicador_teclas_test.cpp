@@ -10,6 +10,7 @@
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "kit/ShellHooks.h"
 
@@ -66,7 +67,7 @@ protected:
 };
 
 // The store's server and login are written to its row with the settings; the address of server 999
-// only when that server is chosen, and the password enciphered as the communicator reads it.
+// only when that server is chosen, and the password under the secrets' key, as the communicator reads it.
 TEST_F(ConfigGeralComplementosTeste, ServidorELoginDoComunicadorGravadosNaLoja)
 {
     servidores();
@@ -86,8 +87,9 @@ TEST_F(ConfigGeralComplementosTeste, ServidorELoginDoComunicadorGravadosNaLoja)
     EXPECT_EQ(ler("SELECT SER_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = 1").asInteger(), 999);
     EXPECT_EQ(texto("SELECT LOJ_COM_USUARIO FROM CADLOJA WHERE LOJ_CODIGO = 1"), QStringLiteral("LOJA1B"));
     const QString cifrada = texto("SELECT LOJ_COM_SENHA FROM CADLOJA WHERE LOJ_CODIGO = 1");
-    EXPECT_NE(cifrada, QStringLiteral("nova-senha"));
-    EXPECT_EQ(Untfuncoes::Descriptografar(cifrada, U_cipher::chaveBasica()), QStringLiteral("nova-senha"));
+    EXPECT_FALSE(cifrada.contains(QStringLiteral("nova-senha")));
+    EXPECT_TRUE(Segredo::cifrado(cifrada)) << cifrada.toStdString();
+    EXPECT_EQ(Segredo::decifrar(cifrada), std::optional<QString>(QStringLiteral("nova-senha")));
     EXPECT_EQ(texto("SELECT SER_ENDERECOCOMUPRIN FROM CADSERVIDOR WHERE SER_CODIGO = 999"), QStringLiteral("loja.example.com"));
     EXPECT_EQ(ler("SELECT SER_PORTA FROM CADSERVIDOR WHERE SER_CODIGO = 999").asInteger(), 7430);
 

@@ -16,6 +16,7 @@
 #include "core/security/Segredo.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
@@ -641,3 +642,76 @@ TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)
 }
 
 } // namespace
+
+// Two passwords that were kept under the program's text cipher: the QZ-Office service's (a
+// settings row) and the head-office communicator's (the store row). A store that saved them so
+// still reads them; the next save, even of nothing, keeps them under the secrets' key; a new password
+// goes there at once; none ever shows in the audit rows.
+TEST_F(PaginasIntegracaoTeste, PasswordsOnceUnderTheTextCipherMoveUnderTheSecretsKey)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    const QString chaveTexto = U_cipher::chaveBasica();
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(const QString &)> guardarAntiga; // the old form, as an earlier version saved it
+        std::function<QString()> guardada;
+        std::function<QString(const cg::Edicao &)> lida;
+        std::function<void(cg::Edicao &, const QString &)> trocar;
+    };
+    const Caso casos[] = {
+        {"CFG_WSVEDEZADISENHA",
+         [&](const QString &claro) {
+             executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_WSVEDEZADISENHA', :V) "
+                                     "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                      {{"V", Untfuncoes::Criptografar(claro, chaveTexto)}});
+         },
+         [&] { return armazenado(QStringLiteral("CFG_WSVEDEZADISENHA")); },
+         [](const cg::Edicao &e) { return e.valor(QStringLiteral("CFG_WSVEDEZADISENHA")); },
+         [](cg::Edicao &e, const QString &claro) { e.definir(QStringLiteral("CFG_WSVEDEZADISENHA"), claro); }},
+        {"LOJ_COM_SENHA",
+         [&](const QString &claro) {
+             executar(QStringLiteral("UPDATE CADLOJA SET LOJ_COM_USUARIO = 'LOJA1', LOJ_COM_SENHA = :S WHERE LOJ_CODIGO = 1"),
+                      {{"S", Untfuncoes::Criptografar(claro, chaveTexto)}});
+         },
+         [&] { return ler(QStringLiteral("SELECT LOJ_COM_SENHA FROM CADLOJA WHERE LOJ_CODIGO = 1")).asString().trimmed(); },
+         [](const cg::Edicao &e) { return e.comunicador().senha; },
+         [](cg::Edicao &e, const QString &claro) {
+             cg::Comunicador c = e.comunicador();
+             c.senha = claro;
+             e.definirComunicador(c);
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString antiga = QStringLiteral("Qz-Antiga-7");
+        c.guardarAntiga(antiga);
+        cg::Edicao e = carregada();
+        EXPECT_EQ(c.lida(e), antiga);
+        EXPECT_EQ(Segredo::decifrarTextoAntigo(c.guardada(), chaveTexto), std::optional<QString>(antiga));
+        ASSERT_TRUE(gravarConfirmando(e).gravado()); // nothing changed by hand
+        EXPECT_TRUE(Segredo::cifrado(c.guardada())) << c.guardada().toStdString();
+        EXPECT_EQ(Segredo::decifrar(c.guardada()), std::optional<QString>(antiga));
+        EXPECT_EQ(Segredo::decifrarTextoAntigo(c.guardada(), chaveTexto), std::optional<QString>(antiga));
+        EXPECT_EQ(c.lida(carregada()), antiga);
+
+        const QString nova = QStringLiteral("Nova-S3nha-com-quarenta-caracteres-de-fato!");
+        cg::Edicao f = carregada();
+        c.trocar(f, nova);
+        ASSERT_TRUE(gravarConfirmando(f).gravado());
+        EXPECT_TRUE(Segredo::cifrado(c.guardada())) << c.guardada().toStdString();
+        EXPECT_EQ(Segredo::decifrarTextoAntigo(c.guardada(), chaveTexto), std::optional<QString>(nova));
+        EXPECT_EQ(c.lida(carregada()), nova);
+
+        // Under another installation's key it does not open: read as nothing, never as its stored text.
+        Segredo::definirChave(QStringLiteral("outra-instalacao"));
+        EXPECT_EQ(Segredo::decifrarTextoAntigo(c.guardada(), chaveTexto), std::nullopt);
+        EXPECT_TRUE(c.lida(carregada()).isEmpty());
+        Segredo::definirChave(QStringLiteral("chave-da-instalacao-de-teste"));
+
+        for (const QString &linha : auditoria()) {
+            EXPECT_FALSE(linha.contains(antiga)) << linha.toStdString();
+            EXPECT_FALSE(linha.contains(nova)) << linha.toStdString();
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "core/db/FbConnectionParams.h"
 #include "core/journal/OperacaoJournal.h"
 #include "payment/tef/TfrmAdmTefDirecao.h"
+#include "payment/tef/ImpressaoTef.h"
 #include "payment/tef/TfrmInterfaceTef.h"
 #include "payment/tef/TransacoesTef.h"
 #include "payment/tef/Untdtef.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -533,4 +535,44 @@ TEST(IdentificacaoPinPad, ObrigatoriaNaoDeixaSeguirSemIdentificar)
     frm.acionar(1);
     EXPECT_TRUE(frm.isVisible());
     EXPECT_EQ(frm.resultado.TipoDoc, -1);
+}
+
+// The client's receipt file is read only when it can be a receipt: a file past the cap (the client
+// gone astray, or a file planted in its folder) is refused unread, with its name and the reason.
+TEST(ComprovanteDTef, ReceiptFilePastTheCapIsRefusedUnread)
+{
+    struct Caso
+    {
+        const char *nome;
+        QByteArray conteudo; // empty name: no file at all
+        ImpressaoTef::LeituraComprovante leitura;
+        QStringList linhas;
+    };
+    const QByteArray via = "     COMPROVANTE DE TEF\r\nVALOR: 40,00\r\n(NSU D-TEF 000123)\r\n\r\n";
+    const QByteArray cheio = QByteArray(ImpressaoTef::kLimiteComprovante - 2, 'x') + "\r\n";
+    const Caso casos[] = {
+        {"a receipt", via, ImpressaoTef::LeituraComprovante::Lido,
+         {QStringLiteral("     COMPROVANTE DE TEF"), QStringLiteral("VALOR: 40,00"), QStringLiteral("(NSU D-TEF 000123)")}},
+        {"at the cap", cheio, ImpressaoTef::LeituraComprovante::Lido, {QString(ImpressaoTef::kLimiteComprovante - 2, QLatin1Char('x'))}},
+        {"one byte past the cap", cheio + "x", ImpressaoTef::LeituraComprovante::Grande, {}},
+        {"blank lines without end", QByteArray(4 * ImpressaoTef::kLimiteComprovante, '\n'), ImpressaoTef::LeituraComprovante::Grande, {}},
+        {"missing", {}, ImpressaoTef::LeituraComprovante::Ausente, {}},
+    };
+    QTemporaryDir pasta;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = pasta.filePath(QStringLiteral("000123.001"));
+        QFile::remove(arquivo);
+        if (!c.conteudo.isEmpty()) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.conteudo);
+        }
+        QStringList linhas{QStringLiteral("antes")};
+        EXPECT_EQ(ImpressaoTef::LerComprovante(arquivo, linhas), c.leitura);
+        EXPECT_EQ(linhas, c.linhas);
+        if (c.leitura == ImpressaoTef::LeituraComprovante::Grande)
+            EXPECT_EQ(ImpressaoTef::FaltaComprovante(c.leitura, arquivo),
+                      QStringLiteral("Arquivo do comprovante TEF maior que 256 KB, não lido: ") + arquivo);
+    }
 }

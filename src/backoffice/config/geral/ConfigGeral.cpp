@@ -61,8 +61,17 @@ bool ehSegredo(const QString &chave)
     if (const Campo *c = campoDaChave(chave))
         return c->segredo;
     static const QSet<QString> semCampo{QStringLiteral("CFG_IDTOKEN"), QStringLiteral("CFG_ZFDSENHAWEBSERVICE"),
-                                        QStringLiteral("CFG_ZFDTOKENWEBSERVICE")};
+                                        QStringLiteral("CFG_ZFDTOKENWEBSERVICE"), QStringLiteral("CFG_WSVEDEZADISENHA")};
     return semCampo.contains(normalizar(chave));
+}
+
+// A secret that was kept under the program's text cipher before the secrets' key (a settings key,
+// or the store row's communicator password): a value stored then (without the secrets' mark) is
+// that cipher's text, never the secret in clear.
+bool segredoDeTextoAntigo(const QString &chave)
+{
+    const QString k = normalizar(chave);
+    return k == QLatin1String("CFG_WSVEDEZADISENHA") || k == QLatin1String("LOJ_COM_SENHA");
 }
 
 // What a key's value looks like outside the running program: a secret in its stored form.
@@ -75,7 +84,8 @@ QString valorExterno(const QString &chave, const QString &valor)
 
 QString lerSegredo(const QString &chave, const QString &armazenado)
 {
-    if (const auto claro = Segredo::decifrar(armazenado))
+    if (const auto claro = segredoDeTextoAntigo(chave) ? Segredo::decifrarTextoAntigo(armazenado, chaveCifra())
+                                                       : Segredo::decifrar(armazenado))
         return *claro;
     MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"), QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(chave));
     return QString();
@@ -357,11 +367,13 @@ bool Edicao::carregar(int loja)
         != TMDDatabase::rsOk)
         return false;
     m_comunicador = {};
+    m_senhaComunicadorAntiga = false;
     if (!lj->IsEmpty()) {
         m_comunicador.servidor = lj->FieldByName(QStringLiteral("SER_CODIGO")).asInteger();
         m_comunicador.usuario = lj->FieldByName(QStringLiteral("LOJ_COM_USUARIO")).asString().trimmed();
         const QString senha = lj->FieldByName(QStringLiteral("LOJ_COM_SENHA")).asString().trimmed();
-        m_comunicador.senha = senha.isEmpty() ? QString() : Untfuncoes::Descriptografar(senha, U_cipher::chaveBasica());
+        m_senhaComunicadorAntiga = !senha.isEmpty() && !Segredo::cifrado(senha);
+        m_comunicador.senha = senha.isEmpty() ? QString() : lerSegredo(QStringLiteral("LOJ_COM_SENHA"), senha);
         m_comunicador.endereco = lj->FieldByName(QStringLiteral("SER_ENDERECOCOMUPRIN")).asString().trimmed();
         const SqlValue porta = lj->FieldByName(QStringLiteral("SER_PORTA"));
         m_comunicador.porta = porta.isNull() ? QString() : QString::number(porta.asInteger());
@@ -937,7 +949,9 @@ bool gravarRegras(const Edicao &e, quint8 componente)
 bool gravarComunicador(const Edicao &e, quint8 componente)
 {
     const Comunicador &c = e.comunicador();
-    const QString senha = c.senha.isEmpty() ? QString() : Untfuncoes::Criptografar(c.senha, U_cipher::chaveBasica());
+    const QString senha = Segredo::cifrar(c.senha);
+    if (senha.isEmpty() != c.senha.isEmpty())
+        return false; // a password the cipher could not take is never stored as empty
     if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_COM_USUARIO = :USU, LOJ_COM_SENHA = :SENHA, SER_CODIGO = :SER "
                                                "WHERE LOJ_CODIGO = :LOJ"),
                                 0, componente,
@@ -1163,7 +1177,7 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
     // A store that starts working 24 hours gets the per-terminal rows of its open days.
     const bool passaA24Horas = e.valorCarregado(QStringLiteral("CFG_LOJA24H")).trimmed().toUpper() != QLatin1String("S")
                                && e.marcado(QStringLiteral("CFG_LOJA24H"));
-    if (!alterados.empty() || tefAlterado || e.regrasAlteradas() || e.comunicadorAlterado() || e.reducoesAlteradas() || e.aberturasAlteradas()
+    if (!alterados.empty() || tefAlterado || e.regrasAlteradas() || e.comunicadorAlterado() || e.senhaComunicadorAntiga() || e.reducoesAlteradas() || e.aberturasAlteradas()
         || fidelidadeAlterada || proximoNFCe) {
         // Every key or none: a key that cannot be written leaves the store's settings as they were.
         TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
@@ -1187,7 +1201,7 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
                 return res; // rolled back by the scope
             }
         }
-        if ((e.regrasAlteradas() && !gravarRegras(e, tr.componente())) || (e.comunicadorAlterado() && !gravarComunicador(e, tr.componente()))
+        if ((e.regrasAlteradas() && !gravarRegras(e, tr.componente())) || ((e.comunicadorAlterado() || e.senhaComunicadorAntiga()) && !gravarComunicador(e, tr.componente()))
             || (tefAlterado && !gravarTef(e, tr.componente()))
             || (passaA24Horas && !PopularCaixaSituacaoPDV(e.loja(), tr.componente()))
             || (e.reducoesAlteradas() && !gravarReducoes(e, tr.componente())) || (fidelidadeAlterada && !gravarFidelidade(todas, e.loja(), tr.componente()))

@@ -176,7 +176,7 @@ struct Comunicador
     QString endereco;
     QString porta;
     QString usuario;
-    QString senha;    // as typed; kept enciphered in the store row
+    QString senha;    // as typed; kept in the store row under the secrets' key
     bool operator==(const Comunicador &) const = default;
 };
 
@@ -272,6 +272,9 @@ public:
     const Comunicador &comunicadorCarregado() const { return m_comunicadorCarregado; }
     void definirComunicador(const Comunicador &c) { m_comunicador = c; }
     bool comunicadorAlterado() const { return !(m_comunicador == m_comunicadorCarregado); }
+    // The store row's password is still in the old text cipher: the next save stores it again,
+    // under the secrets' key, even when nothing was changed.
+    bool senhaComunicadorAntiga() const { return m_senhaComunicadorAntiga; }
     // Whether any head-office server is registered (a store without one chooses none).
     bool haServidores() const { return m_haServidores; }
 
@@ -322,6 +325,7 @@ private:
     QSet<QString> m_liberados;
     Comunicador m_comunicador;
     Comunicador m_comunicadorCarregado;
+    bool m_senhaComunicadorAntiga = false;
     bool m_haServidores = false;
     std::vector<ReducaoSintegra> m_reducoes, m_reducoesCarregadas;
     std::vector<TipoVendaAbertura> m_aberturas, m_aberturasCarregadas;

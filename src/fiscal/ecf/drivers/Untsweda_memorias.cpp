@@ -4,6 +4,7 @@
 #include "fiscal/ecf/drivers/Untsweda.h"
 #include "fiscal/ecf/drivers/Untsweda_comum.h"
 
+#include "core/IniFile.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 
@@ -42,15 +43,19 @@ QString comBarra(QString s)
 
 // The library's copy of the detail memory, as "SWMFD.ini" names it: folder of section [SWEDA]
 // (line with DIRETORIO), subfolder and file name of section [ECF] (lines with FAB and MFD). Empty
-// when the settings file is missing or names no file.
+// when the settings file is missing, past the INI files' caps or names no file.
 QString copiaMFD()
 {
     const QString ini = ArquivoConfiguracao(ArquivoSWMFD());
     QFile f(ini);
     if (ini.isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};
+    // The maker's settings file is an INI file like ours, under the same caps.
+    const QByteArray bytes = f.read(IniFile::kMaxBytes + 1);
+    if (bytes.size() > IniFile::kMaxBytes || bytes.count('\n') >= IniFile::kMaxLines)
+        return {};
     QString secao, pasta, sub, nome;
-    for (const QByteArray &bruta : f.readAll().split('\n')) {
+    for (const QByteArray &bruta : bytes.split('\n')) {
         const QString linha = QString::fromLatin1(bruta).trimmed();
         if (linha.startsWith(QLatin1Char('['))) {
             secao = linha.toUpper();
