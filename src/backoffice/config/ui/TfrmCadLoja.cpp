@@ -2,6 +2,7 @@
 
 #include "fiscal/paf/Untpafecf_dados.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -30,11 +31,11 @@ namespace {
 
 // Fields that hold masked numbers: the digits are what matters (and the letters of an
 // alphanumeric CNPJ, in its first twelve places).
-const QMap<QString, QString> Mascaras{{QStringLiteral("LOJ_CNPJ"), QStringLiteral(">NN.NNN.NNN/NNNN-99;_")},
+const QMap<QString, QString> Mascaras{{QStringLiteral("LOJ_CNPJ"), Untfuncoes::MascaraCnpj(QLatin1Char('_'))},
                                       {QStringLiteral("LOJ_CEP"), QStringLiteral("99999-999;_")},
                                       {QStringLiteral("LOJ_CONTCEP"), QStringLiteral("99999-999;_")},
                                       {QStringLiteral("LOJ_CONTCPF"), QStringLiteral("999.999.999-99;_")},
-                                      {QStringLiteral("LOJ_CONTCNPJ"), QStringLiteral(">NN.NNN.NNN/NNNN-99;_")}};
+                                      {QStringLiteral("LOJ_CONTCNPJ"), Untfuncoes::MascaraCnpj(QLatin1Char('_'))}};
 
 QDate lerData(const QString &s)
 {
