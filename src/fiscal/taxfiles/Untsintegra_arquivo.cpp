@@ -383,8 +383,8 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
     std::map<ChaveCupom, Currency> totaisVenda;
     QSet<QString> textos;
     const auto unico = [&textos](const QString &t) { return *textos.insert(t); };
-    enum { iCaixa, iEcf, iSerie, iCoo, iSituacao, iControle, iTentativa, iTotalVenda, iLancto, iLanctoF, iProduto, iQtde, iUnit, iSubtotal, iDescAuto, iDesc, iCancelado, iAliquota,
-           iDescricao, iUnidade, iSt, iTaxa };
+    enum { iCaixa, iEcf, iSerie, iCoo, iSituacao, iControle, iTentativa, iTotalVenda, iLancto, iLanctoF, iProduto, iQtde, iUnit,
+           iSubtotal, iDescAuto, iDesc, iCancelado, iAliquota, iDescricao, iUnidade, iSt, iTaxa };
     for (const bool cancelada : {false, true}) {
         const QString sql =
             cancelada ? QStringLiteral("SELECT V.CAI_DATA, COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS DATAECF, V.VEN_NUMSERIE, V.VEN_COO, "
