@@ -81,6 +81,11 @@ QString DocumentoSemMascara(const QString &Texto)
     return d;
 }
 
+QString MascaraCnpj(QChar Branco)
+{
+    return QStringLiteral(">NN.NNN.NNN/NNNN-99;") + Branco;
+}
+
 bool ValidarCpf(const QString &Texto)
 {
     return validCpf(DocumentoSemMascara(Texto));

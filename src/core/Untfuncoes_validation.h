@@ -14,6 +14,11 @@ QString DocumentoSemMascara(const QString &Texto);
 // code less 48) and 2 check digits, with the same weights and modulus 11 as the numeric one. A
 // letter anywhere else, any other character, or a number made of one repeated digit is refused.
 bool ValidarCnpjCpf(const QString &Texto);
+// The input mask of every field where a CNPJ is typed, the alphanumeric one included: twelve
+// digits or letters (letters shown in upper case) and two check digits, `Branco` in the places not
+// typed yet (">NN.NNN.NNN/NNNN-99; ").
+QString MascaraCnpj(QChar Branco = QLatin1Char(' '));
+
 // The same, for one kind only.
 bool ValidarCpf(const QString &Texto);
 bool ValidarCnpj(const QString &Texto);

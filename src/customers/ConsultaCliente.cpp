@@ -76,7 +76,7 @@ QString ConsultaCliente::DocumentoDigitado(const QString &mascarado)
 {
     int fim = 0;
     for (int i = 0; i < mascarado.size(); ++i)
-        if (mascarado.at(i).isDigit())
+        if (mascarado.at(i).isLetterOrNumber())
             fim = i + 1;
     return mascarado.left(fim);
 }

@@ -42,8 +42,8 @@ public:
     void MudarTipo(QChar tipo);
     // The row the cursor goes to for the text typed in the kind in force; -1 when none starts with it.
     int Localizar(const QString &texto) const;
-    // The part of a masked CPF/CNPJ that the digits typed so far fill, with the mask characters
-    // between them ("123.45" for "123.45_.___-__").
+    // The part of a masked CPF/CNPJ that the digits (and a CNPJ's letters) typed so far fill,
+    // with the mask characters between them ("123.45" for "123.45_.___-__").
     static QString DocumentoDigitado(const QString &mascarado);
 
     // A click, a touch confirmation or a tile: the customer's street must be active and hold his

@@ -99,6 +99,7 @@ TCadPadrao::TCadPadrao(const QString &titulo, QWidget *parent)
     hc->addWidget(new QLabel(QStringLiteral("Código:"), m_pnlCodigo));
     m_edtCodigo = new QLineEdit(m_pnlCodigo);
     m_edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
+    m_codigoMaximo = CodigoMaximo;
     m_edtCodigo->setValidator(new QIntValidator(0, CodigoMaximo, m_edtCodigo));
     m_edtCodigo->setMaximumWidth(120);
     m_edtCodigo->setToolTip(QStringLiteral("Código do registro: Enter consulta ou inclui"));
@@ -219,6 +220,14 @@ void TCadPadrao::definirObrigatorio(QWidget *controle, bool obrigatorio)
         lbl->setStyleSheet(obrigatorio ? QStringLiteral("color: #800000; font-weight: bold;") : QString());
 }
 
+void TCadPadrao::definirCodigoMaximo(int maximo)
+{
+    m_codigoMaximo = maximo;
+    const QValidator *antes = m_edtCodigo->validator();
+    m_edtCodigo->setValidator(new QIntValidator(0, maximo, m_edtCodigo));
+    delete antes;
+}
+
 int TCadPadrao::codigo() const
 {
     return m_edtCodigo->text().trimmed().toInt();
@@ -281,7 +290,7 @@ void TCadPadrao::proporCodigo()
         atual = MDCounters(m).ExibirControle(loja(), m_campoControle);
     else if (!m_tabela.isEmpty())
         atual = MDDatabase(m).MaxCodigo(loja(), m_campoCodigo, m_tabela);
-    m_edtCodigo->setText(QString::number(qMin(atual + 1, CodigoMaximo)));
+    m_edtCodigo->setText(QString::number(qMin(atual + 1, m_codigoMaximo)));
     m_edtCodigo->selectAll();
 }
 

@@ -72,6 +72,9 @@ public:
 protected:
     // What a screen declares: its table, code column and store column (empty: no store column).
     void definirTabela(const QString &tabela, const QString &campoCodigo, const QString &campoLoja = QStringLiteral("LOJ_CODIGO"));
+    // The highest code the code field takes (999999 unless a screen's codes are longer: a city's
+    // is the IBGE's seven digits).
+    void definirCodigoMaximo(int maximo);
     // A field in the record panel bound to a column. Required fields show their caption in maroon.
     // Edits, check boxes ("S"/"N"), combo boxes (their text) and text boxes are read and written.
     void adicionarCampo(const QString &coluna, const QString &rotulo, QWidget *controle, bool obrigatorio = false,
@@ -102,6 +105,7 @@ private:
     QWidget *m_pnlLoja, *m_pnlCodigo, *m_pnlCadastro;
     QComboBox *m_cbxLoja;
     QLineEdit *m_edtCodigo;
+    int m_codigoMaximo;
     QFormLayout *m_form;
     QPushButton *m_btnLocalizar, *m_btnIncluir, *m_btnExcluir, *m_btnSalvar, *m_btnCancelar, *m_btnSair;
     QStatusBar *m_status;

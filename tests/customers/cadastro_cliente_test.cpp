@@ -8,6 +8,7 @@
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
 #include "sale/model/TelasCliente.h"
+#include "support/CampoCnpj.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>
@@ -120,6 +121,40 @@ TEST_F(Clientes, TouchSearchTypesOnItsOwnKeysAndChoosesWithTheirEnter)
     EXPECT_EQ(naLinha, QStringLiteral("ANA SOUZA")); // 111.444.777-35
     EXPECT_EQ(codigo, 2);
     EXPECT_EQ(doc, QStringLiteral("111.444.777-35"));
+}
+
+// The look-up by CNPJ takes the 2026 form: typed on the keyboard as in every CNPJ field, and on the
+// screen's own keys, where letters go only in the first twelve places; the cursor goes to the
+// customer whose CNPJ begins with what was typed, and Enter chooses him.
+TEST_F(Clientes, TheCnpjLookupTakesItsAlphanumericForm)
+{
+    tresClientes();
+    completo(4, QStringLiteral("REDE NOVA LTDA"), QStringLiteral("1130004444"), QStringLiteral("12.ABC.345/01DE-35"));
+    QString tocado, naLinha;
+    aoAbrirModal(QStringLiteral("frmTouchConscliente"), [&](QWidget *w) {
+        const auto tocar = [w](const QString &nome) {
+            auto *b = w->findChild<QPushButton *>(nome);
+            ASSERT_NE(b, nullptr) << nome.toStdString();
+            b->click();
+        };
+        tocar(QStringLiteral("btnTipoJ"));
+        auto *campo = w->findChild<QLineEdit *>(QStringLiteral("edtConsulta"));
+        ConferirCampoCnpj(campo);
+        tocar(QStringLiteral("tecla_Limpar"));
+        for (const char *k : {"tecla_1", "tecla_2", "tecla_A", "tecla_B", "tecla_C", "tecla_3", "tecla_4", "tecla_5", "tecla_0", "tecla_1",
+                              "tecla_D", "tecla_E", "tecla_F", "tecla_3"})
+            tocar(QString::fromLatin1(k)); // the F falls where a check digit goes: dropped
+        tocado = campo->displayText();
+        auto *grade = w->findChild<QTableWidget *>(QStringLiteral("grdCliente"));
+        naLinha = grade->item(grade->currentRow(), 0)->text();
+        tocar(QStringLiteral("tecla_Enter"));
+    });
+    int codigo = 0;
+    QString fone, doc;
+    ASSERT_TRUE(TfrmConsCliente::ExibirForm({.TipoVenda = 1, .Tipo = u'S', .Padrao = u'J', .Touch = true}, codigo, fone, doc));
+    EXPECT_EQ(tocado, QStringLiteral("12.ABC.345/01DE-3_"));
+    EXPECT_EQ(naLinha, QStringLiteral("REDE NOVA LTDA"));
+    EXPECT_EQ(codigo, 4);
 }
 
 TEST_F(Clientes, AKeyNarrowsTheListByItsKind)
@@ -377,6 +412,44 @@ TEST_F(Cadastro, TheFormLooksUpTheCityKeepsTheHistoryAndGuardsTheBlockedFlag)
                                  "WHERE CLI_CODIGO = 5"))
                   .asString(),
               QStringLiteral("77:N:PREFERE ENTREGA À TARDE"));
+}
+
+// A customer with a CNPJ of the 2026 form and a city by its seven-digit code (Recife 2611606): the
+// document field of the CNPJ kind takes letters in its first twelve places, the city field all
+// seven digits, and both are stored.
+TEST_F(Cadastro, TheDocumentTakesTheAlphanumericCnpjAndTheCityItsSevenDigits)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (2611606, 'RECIFE', 'PE') MATCHING (CID_CODIGO)"));
+    completo(5, QStringLiteral("REDE NOVA LTDA"), QStringLiteral("8130005555"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 1 WHERE CLI_CODIGO = 5"));
+    QString cidade, digitada;
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbDocumento"));
+        tipo->setCurrentIndex(tipo->findText(QStringLiteral("CNPJ")));
+        auto *documento = w->findChild<QLineEdit *>(QStringLiteral("edtDocumento"));
+        ConferirCampoCnpj(documento);
+        documento->clear();
+        documento->setCursorPosition(0);
+        digitar(documento, QStringLiteral("12abc34501de35"));
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCidade"));
+        codigo->setFocus();
+        codigo->clear();
+        digitar(codigo, QStringLiteral("2611606"));
+        digitada = codigo->text();
+        emit codigo->editingFinished();
+        cidade = w->findChild<QLabel *>(QStringLiteral("lblCidade"))->text();
+        tecla(w, Qt::Key_F5);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 1;
+    EXPECT_TRUE(TfrmCadCliente::ExibirForm(c)) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(digitada, QStringLiteral("2611606"));
+    EXPECT_EQ(cidade, QStringLiteral("RECIFE - PE"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT C.CID_CODIGO || ':' || D.DOC_DOCUMENTO FROM CADCLIENTE C JOIN CADDOCCONSUMIDOR D "
+                                 "ON D.LOJ_CODIGO = C.LOJ_CODIGO AND D.DOC_CODIGO = C.DOC_CODIGO WHERE C.CLI_CODIGO = 5"))
+                  .asString(),
+              QStringLiteral("2611606:12.ABC.345/01DE-35"));
 }
 
 // District mode: the region chosen in the fee box is the customer's district, its whole name, and

@@ -368,6 +368,24 @@ TEST_F(CadastrosRetaguarda, DeletingACitySetsTheCounterToTheDeletedCode)
     EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/23/3/5 - CIDADE 5")});
 }
 
+// A city is registered under its code of seven digits (Recife 2611606), typed whole in the code
+// field, and the customer's city field takes it.
+TEST_F(CadastrosRetaguarda, ACityIsRegisteredUnderItsSevenDigitCode)
+{
+    auto f = abrir<TfrmCadCidade>("frmCadCidade", "CID_CODIGO");
+    f->edtCodigo()->clear();
+    f->edtCodigo()->setFocus();
+    digitar(f->edtCodigo(), QStringLiteral("2611606"));
+    ASSERT_EQ(f->edtCodigo()->text(), "2611606");
+    f->AnalisarModoTabela(false);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    f->edtNome->setText(QStringLiteral("RECIFE"));
+    f->cbxUF->setCurrentIndex(f->cbxUF->findText(QStringLiteral("PE")));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CID_NOME || '-' || CID_UF FROM CADCIDADE WHERE CID_CODIGO = 2611606")), "RECIFE-PE");
+}
+
 TEST_F(CadastrosRetaguarda, TheLocalityMenuOpensTheThreeRegistrations)
 {
     TfrmMenuLogradouro menu;

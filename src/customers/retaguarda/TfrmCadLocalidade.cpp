@@ -340,6 +340,7 @@ TfrmCadCidade::TfrmCadCidade()
                                  .contadorNoExcluido = true})
 {
     setObjectName(QStringLiteral("frmCadCidade"));
+    definirCodigoMaximo(9999999); // the IBGE's code of the city (Recife 2611606)
     edtNome = texto(QStringLiteral("CID_NOME"), QStringLiteral("Nome"), 30, true, true);
     cbxUF = listaUF(QStringLiteral("CID_UF"), QStringLiteral("UF"));
     edtIBGE = new QLineEdit;

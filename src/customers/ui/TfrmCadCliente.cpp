@@ -9,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "sale/model/TelasCliente.h"
+#include "sale/model/ValidacaoDocumento.h"
 #include "kit/access/TfrmAutorizar.h"
 #include "kit/TfrmPesquisar.h"
 #include "kit/TfrmTexto.h"
@@ -32,13 +33,6 @@ QLineEdit *soDigitosCadastro(QLineEdit *e, int maximo)
 {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(maximo)), e));
     return e;
-}
-
-QString mascaraDocumentoCadastro(const QString &DOI_MASCARA)
-{
-    QString m = DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
-    m.replace(QLatin1Char('#'), QLatin1Char('9'));
-    return m.isEmpty() ? QString() : m + QStringLiteral(";_");
 }
 
 class TelaCadCliente : public DialogoMendro
@@ -118,7 +112,7 @@ public:
         // consumer invoice, whose address needs it.
         edtCEP->setEnabled(!cad.areaAtuacao() || (MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT));
         por(QStringLiteral("CEP"), edtCEP);
-        edtCidade = soDigitosCadastro(edit("edtCidade", 6, false), 6);
+        edtCidade = soDigitosCadastro(edit("edtCidade", 7, false), 7); // the IBGE's seven digits
         auto *cidade = new QWidget(corpo());
         auto *lc = new QHBoxLayout(cidade);
         lc->setContentsMargins(0, 0, 0, 0);
@@ -332,7 +326,8 @@ private:
             return;
         const tDadosDocIdentificacao &t = m_cad.tiposDocumento()[size_t(i)];
         lblDocumento->setText(t.DOI_NOME);
-        edtDocumento->setInputMask(mascaraDocumentoCadastro(t.DOI_MASCARA));
+        // the kind's mask with its required digits; a CNPJ's first twelve places take letters too
+        edtDocumento->setInputMask(ValidacaoDocumento::MascaraEdicao(t, true));
     }
     void escolherLogradouro()
     {

@@ -1,5 +1,6 @@
 #include "customers/ui/TfrmConsCliente.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "customers/ConsultaCliente.h"
 #include "kit/DialogoMendro.h"
 
@@ -24,10 +25,10 @@ struct TipoConsulta
     QChar codigo;
     const char *nome;
     const char *nomeTouch;
-    const char *mascara;
+    const char *mascara; // the CNPJ's is the one every CNPJ field takes
 };
 const TipoConsulta kTiposConsulta[] = {{u'C', "CPF", "CPF", "999.999.999-99;_"},
-                       {u'J', "CNPJ", "CNPJ", "99.999.999/9999-99;_"},
+                       {u'J', "CNPJ", "CNPJ", nullptr},
                        {u'N', "NOME", "Nome", ""},
                        {u'T', "TELEFONE", "Telefone", ""}};
 
@@ -195,8 +196,9 @@ private:
         const QChar t = cbTipo->currentData().toChar();
         return m_c.Tipo == u'S' && (t == u'C' || t == u'J');
     }
-    // A key of the on-screen keyboard. Under the CPF or CNPJ mask only digits count, rebuilt over
-    // the mask (11 or 14 at most); elsewhere the caption is typed while the field has room.
+    // A key of the on-screen keyboard. Under the CPF or CNPJ mask only digits count (and letters in
+    // a CNPJ's first twelve places), rebuilt over the mask (11 or 14 at most); elsewhere the
+    // caption is typed while the field has room.
     void teclaTouch(const QString &k)
     {
         if (k == QLatin1String("Enter")) {
@@ -212,13 +214,15 @@ private:
         if (documentoMascarado()) {
             QString digitos;
             for (QChar ch : edtConsulta->text())
-                if (ch.isDigit())
+                if (ch.isLetterOrNumber())
                     digitos += ch;
-            const int maximo = cbTipo->currentData().toChar() == u'C' ? 11 : 14;
+            const bool cnpj = cbTipo->currentData().toChar() == u'J';
+            const int maximo = cnpj ? 14 : 11;
+            const bool letra = k.size() == 1 && k.at(0).isLetter() && k.at(0).unicode() < 128;
             if (k == QLatin1String("apagar"))
                 digitos.chop(1);
-            else if (k.size() == 1 && k.at(0).isDigit() && digitos.size() < maximo)
-                digitos += k;
+            else if (k.size() == 1 && (k.at(0).isDigit() || (cnpj && letra && digitos.size() < 12)) && digitos.size() < maximo)
+                digitos += k.toUpper();
             else
                 return;
             edtConsulta->setText(digitos);
@@ -243,7 +247,9 @@ private:
             m_botoesTipo[size_t(b)]->setFont(f);
         }
         edtConsulta->clear();
-        edtConsulta->setInputMask(m_c.Tipo == u'S' ? QString::fromLatin1(kTiposConsulta[i].mascara) : QString());
+        const TipoConsulta &tipo = kTiposConsulta[i];
+        const QString mascara = tipo.codigo == u'J' ? Untfuncoes::MascaraCnpj(QLatin1Char('_')) : QString::fromLatin1(tipo.mascara);
+        edtConsulta->setInputMask(m_c.Tipo == u'S' ? mascara : QString());
         edtConsulta->setMaxLength(kTiposConsulta[i].codigo == u'N' ? 40 : 32767);
         edtConsulta->setCursorPosition(0);
     }

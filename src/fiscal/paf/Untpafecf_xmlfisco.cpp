@@ -254,7 +254,9 @@ bool MontarReducaoZ(QString &Xml, const QString &NumSerie, int NumeroECF, int CR
     d.abrir(QStringLiteral("DadosReducaoZ"));
     d.elemento(QStringLiteral("DataReferencia"), z->FieldByName(QStringLiteral("ARM_DATA")).asDate().toString(QStringLiteral("yyyy-MM-dd")));
     d.elemento(QStringLiteral("CRZ"), QString::number(CRZ));
-    d.elemento(QStringLiteral("COO"), QString::number(z->FieldByName(QStringLiteral("ARM_COOFIM")).asInteger() + 1));
+    // the reduction's own COO: the stored final COO is the Z's, the last document of the day, as
+    // the printer's roll, its master report, C405, R02 and 60M give it
+    d.elemento(QStringLiteral("COO"), QString::number(z->FieldByName(QStringLiteral("ARM_COOFIM")).asInteger()));
     d.elemento(QStringLiteral("CRO"), QString::number(z->FieldByName(QStringLiteral("ARM_CRO")).asInteger()));
     d.elemento(QStringLiteral("VendaBrutaDiaria"), valorXml(z->FieldByName(QStringLiteral("ARM_VENDABRUTA")).asCurrency()));
     d.elemento(QStringLiteral("GT"), valorXml(z->FieldByName(QStringLiteral("ARM_GTFIM")).asCurrency()));

@@ -10,6 +10,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/GanchoRecurso.h"
 #include "fiscal/paf/Untpafecf.h"
@@ -17,6 +18,8 @@
 
 #include <QDir>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 namespace VendasIdentificadas {
 
@@ -67,10 +70,10 @@ bool Linhas(const QDate &Inicio, const QDate &Fim, const QString &Documento, con
         != TMDDatabase::rsOk)
         return false;
     const auto campo = [&](const char *c) { return ds->Eof() ? QString() : ds->FieldByName(QLatin1String(c)).asString(); };
-    L << QStringLiteral("Z1") + n(campo("LOJ_CNPJ"), 14) + td(campo("LOJ_IE"), 14) + td(campo("LOJ_IM"), 14)
+    L << QStringLiteral("Z1") + Untfuncoes::DocumentoArquivo(campo("LOJ_CNPJ"), 14) + td(campo("LOJ_IE"), 14) + td(campo("LOJ_IM"), 14)
              + ta(campo("LOJ_RAZAOSOCIAL"), 50);
     const tDadosPAF_ECF &paf = MDIdentity->dDadosPAF_ECF;
-    L << QStringLiteral("Z2") + n(paf.PAF_CNPJ, 14) + td(paf.PAF_IE, 14) + td(paf.PAF_IM, 14) + ta(paf.PAF_RAZAOSOCIAL, 50);
+    L << QStringLiteral("Z2") + Untfuncoes::DocumentoArquivo(paf.PAF_CNPJ, 14) + td(paf.PAF_IE, 14) + td(paf.PAF_IM, 14) + ta(paf.PAF_RAZAOSOCIAL, 50);
     L << QStringLiteral("Z3") + ta(paf.PAF_LAUDO, 10) + ta(paf.PAF_NOMEPAF, 50) + t(paf.PAF_VERSAOPAF, 10);
 
     SqlParams p{{"L", loja}, {"I", Inicio}, {"F", Fim}};
@@ -91,12 +94,12 @@ bool Linhas(const QDate &Inicio, const QDate &Fim, const QString &Documento, con
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const Currency total = ds->FieldByName(QStringLiteral("TOTAL")).asCurrency().roundTo(2, Currency::Rounding::HalfUp);
-        L << QStringLiteral("Z4") + n(ds->FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(), 14) + n(total.abs().toString(2), 14)
+        L << QStringLiteral("Z4") + Untfuncoes::DocumentoArquivo(ds->FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(), 14) + n(total.abs().toString(2), 14)
                  + d8(ds->FieldByName(QStringLiteral("PRIMEIRA")).asDate()) + d8(ds->FieldByName(QStringLiteral("ULTIMA")).asDate())
                  + d8(Momento.date()) + Momento.toString(QStringLiteral("HHmmss"));
         ++Documentos;
     }
-    L << QStringLiteral("Z9") + n(paf.PAF_CNPJ, 14) + td(paf.PAF_IE, 14) + Untfuncoes::FormataNumero(Documentos, 6);
+    L << QStringLiteral("Z9") + Untfuncoes::DocumentoArquivo(paf.PAF_CNPJ, 14) + td(paf.PAF_IE, 14) + Untfuncoes::FormataNumero(Documentos, 6);
     return true;
 }
 
@@ -140,7 +143,8 @@ bool GeraArquivo(const QDate &Inicio, const QDate &Fim, const QString &Documento
 Foco Confirmar(const QString &Documento, int Mes, const QString &Ano, int Tipo)
 {
     QString documento;
-    if (!Untfuncoes::ApenasNumerosStr(Documento).isEmpty()) {
+    // a document typed: a digit or a letter (the alphanumeric CNPJ) among the mask's blanks
+    if (std::any_of(Documento.begin(), Documento.end(), [](QChar c) { return c.isLetterOrNumber(); })) {
         if (!Untfuncoes::ValidarCnpjCpf(Documento)) {
             Untfuncoes::Mensagem(kAtencao, (Tipo == 1 ? QStringLiteral("CNPJ") : QStringLiteral("CPF")) + QStringLiteral(" inválido. "));
             return Foco::Documento;

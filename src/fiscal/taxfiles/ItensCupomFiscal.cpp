@@ -51,28 +51,44 @@ Currency Proporcao(Currency Valor, Currency Parte, Currency Todo)
     return Currency::fromRaw(qint64(q) * 100);
 }
 
-void RatearAjuste(std::vector<ItemCupom *> &Itens, Currency TotalVenda)
+std::vector<Currency> PartesAjuste(const std::vector<ValorRateio> &Itens, Currency TotalVenda)
 {
     Currency bruto, liquido;
-    ItemCupom *ultimo = nullptr;
-    for (ItemCupom *it : Itens) {
-        if (it->cancelado())
+    size_t ultimo = Itens.size();
+    for (size_t i = 0; i < Itens.size(); ++i) {
+        if (Itens[i].cancelado)
             continue;
-        bruto += it->subtotal;
-        liquido += it->subtotal - it->desconto;
-        ultimo = it;
+        bruto += Itens[i].subtotal;
+        liquido += Itens[i].subtotal - Itens[i].desconto;
+        ultimo = i;
     }
     const Currency ajuste = TotalVenda - liquido;
+    std::vector<Currency> partes(Itens.size());
     Currency repartido;
-    for (ItemCupom *it : Itens) {
+    for (size_t i = 0; i < Itens.size(); ++i) {
+        if (Itens[i].cancelado)
+            continue;
+        if (i == ultimo)
+            partes[i] = ajuste - repartido;
+        else if (!bruto.isZero())
+            partes[i] = Proporcao(ajuste, Itens[i].subtotal, bruto);
+        repartido += partes[i];
+    }
+    return partes;
+}
+
+void RatearAjuste(std::vector<ItemCupom *> &Itens, Currency TotalVenda)
+{
+    std::vector<ValorRateio> valores;
+    valores.reserve(Itens.size());
+    for (const ItemCupom *it : Itens)
+        valores.push_back({it->subtotal, it->desconto, it->cancelado()});
+    const std::vector<Currency> partes = PartesAjuste(valores, TotalVenda);
+    for (size_t i = 0; i < Itens.size(); ++i) {
+        ItemCupom *it = Itens[i];
         if (it->cancelado())
             continue;
-        Currency parte;
-        if (it == ultimo)
-            parte = ajuste - repartido;
-        else if (!bruto.isZero())
-            parte = Proporcao(ajuste, it->subtotal, bruto);
-        repartido += parte;
+        const Currency parte = partes[i];
         if (parte.isNegative())
             it->desconto += parte.abs();
         else

@@ -67,4 +67,16 @@ struct ItemCupom
 Currency Proporcao(Currency Valor, Currency Parte, Currency Todo);
 void RatearAjuste(std::vector<ItemCupom *> &Itens, Currency TotalVenda);
 
+// One item of a coupon as the spread sees it: the value the printer registered, the item's own
+// discounts, and whether it was cancelled (a cancelled item takes no share).
+struct ValorRateio
+{
+    Currency subtotal, desconto;
+    bool cancelado = false;
+};
+// The same spread for any writer's items, in launch order: each item's share of the coupon's
+// adjustment, negative for a discount, positive for a surcharge, 0 for a cancelled item. The
+// shares add up to the adjustment.
+std::vector<Currency> PartesAjuste(const std::vector<ValorRateio> &Itens, Currency TotalVenda);
+
 } // namespace Untsped

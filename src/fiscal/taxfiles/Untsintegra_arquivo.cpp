@@ -14,6 +14,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
+#include "fiscal/taxfiles/ItensCupomFiscal.h"
 #include "fiscal/taxfiles/Untsintegra_documentos.h"
 #include "fiscal/taxfiles/Untsped.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -229,12 +231,17 @@ struct ItemFiscal
     QDate caixa, ecf;
     QString serie, coo;
     qint64 cooNum = 0, lancto = 0, produto = 0;
+    qint64 controle = 0, tentativa = 0, ordem = 0; // the coupon, and the item's launch on it
     bool vendaCancelada = false; // from the copies of cancelled sales
     bool itemCancelado = false;
     bool finalizada = false;
-    Currency qtde, unitLiquido, totalLiquido;
-    Currency valorLiquido; // the value the printer registered less the discount of its unit price
-    QString aliquota;      // "CANC" for a cancelled item
+    Currency qtde, unitLiquido;
+    Currency valor;        // the value the printer registered
+    Currency descontos;    // the item's own discounts
+    // after its own discounts and its share of the coupon's discount or surcharge, as the
+    // printer's totaliser holds it
+    Currency totalLiquido;
+    QString aliquota; // "CANC" for a cancelled item
 };
 
 Currency unitarioLiquido(Currency qtde, Currency unit, Currency descAuto)
@@ -372,14 +379,17 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
         "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO ");
     std::vector<ItemFiscal> itens;
+    using ChaveCupom = std::tuple<bool, QDate, qint64, qint64>; // a copy, day, sale, attempt
+    std::map<ChaveCupom, Currency> totaisVenda;
     QSet<QString> textos;
     const auto unico = [&textos](const QString &t) { return *textos.insert(t); };
-    enum { iCaixa, iEcf, iSerie, iCoo, iSituacao, iLanctoF, iProduto, iQtde, iUnit, iSubtotal, iDescAuto, iDesc, iCancelado, iAliquota,
-           iDescricao, iUnidade, iSt, iTaxa };
+    enum { iCaixa, iEcf, iSerie, iCoo, iSituacao, iControle, iTentativa, iTotalVenda, iLancto, iLanctoF, iProduto, iQtde, iUnit,
+           iSubtotal, iDescAuto, iDesc, iCancelado, iAliquota, iDescricao, iUnidade, iSt, iTaxa };
     for (const bool cancelada : {false, true}) {
         const QString sql =
             cancelada ? QStringLiteral("SELECT V.CAI_DATA, COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS DATAECF, V.VEN_NUMSERIE, V.VEN_COO, "
-                                       "'C' AS VEN_SITUACAO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
+                                       "'C' AS VEN_SITUACAO, V.VEN_CONTROLE, V.CVA_TENTATIVA, V.VEN_VLRTOTAL, I.VIT_NUMLANCTO, "
+                                       "I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
                                        "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, 'S' AS VIT_CANCELADO, I.VIT_ALIQUOTA, P.PRO_DESCRICAO, "
                                        "P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM CANCVENDAAUX V "
                                        "JOIN CANCVENDAITEMAUX I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
@@ -387,7 +397,8 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                             + produtoDoItem
                             + QStringLiteral("WHERE V.LOJ_CODIGO + 0 = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F ")
                       : QStringLiteral("SELECT V.CAI_DATA, COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS DATAECF, V.VEN_NUMSERIE, V.VEN_COO, "
-                                       "V.VEN_SITUACAO, I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
+                                       "V.VEN_SITUACAO, V.VEN_CONTROLE, 0 AS CVA_TENTATIVA, V.VEN_VLRTOTAL, I.VIT_NUMLANCTO, "
+                                       "I.VIT_NUMLANCTOF, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_SUBTOTAL, "
                                        "I.VIT_VLRDESCTOAUTO, I.VIT_VLRDESCTO, I.VIT_CANCELADO, I.VIT_ALIQUOTA, P.PRO_DESCRICAO, "
                                        "P.PRO_UNIDADE, R.PRO_ST, R.PRO_ALIQUOTA FROM VENDA V "
                                        "JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
@@ -399,7 +410,8 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
             sql + QStringLiteral("AND I.VIT_QTDE > 0 AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO "
                                  "AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N')"),
             p,
-            {"CAI_DATA", "DATAECF", "VEN_NUMSERIE", "VEN_COO", "VEN_SITUACAO", "VIT_NUMLANCTOF", "PRO_CODIGO", "VIT_QTDE", "VIT_VLRUNIT",
+            {"CAI_DATA", "DATAECF", "VEN_NUMSERIE", "VEN_COO", "VEN_SITUACAO", "VEN_CONTROLE", "CVA_TENTATIVA", "VEN_VLRTOTAL",
+             "VIT_NUMLANCTO", "VIT_NUMLANCTOF", "PRO_CODIGO", "VIT_QTDE", "VIT_VLRUNIT",
              "VIT_SUBTOTAL", "VIT_VLRDESCTOAUTO", "VIT_VLRDESCTO", "VIT_CANCELADO", "VIT_ALIQUOTA", "PRO_DESCRICAO", "PRO_UNIDADE",
              "PRO_ST", "PRO_ALIQUOTA"},
             [&](const Untsped::RegistroLido &r) {
@@ -420,21 +432,51 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                 it.coo = !itens.empty() && itens.back().coo == coo ? itens.back().coo : coo;
                 it.cooNum = Untfuncoes::ApenasNumerosStr(it.coo).toLongLong();
                 it.lancto = r.n(iLanctoF);
+                it.ordem = r.n(iLancto);
+                it.controle = r.n(iControle);
+                it.tentativa = r.n(iTentativa);
                 it.produto = r.n(iProduto);
                 it.vendaCancelada = cancelada;
                 it.itemCancelado = r.s(iCancelado).trimmed().toUpper() == QLatin1String("S");
                 it.finalizada = r.s(iSituacao).trimmed() == QLatin1String("F");
                 // the item's value as the printer registered it (by its own rounding when the
                 // row has none), less its discounts
-                const Currency valor = r.nulo(iSubtotal) ? Untfuncoes::ArredondarProduto({it.qtde, unit}, 2) : r.m(iSubtotal);
-                it.valorLiquido = valor - descAuto;
-                it.totalLiquido = it.valorLiquido - r.m(iDesc);
+                it.valor = r.nulo(iSubtotal) ? Untfuncoes::ArredondarProduto({it.qtde, unit}, 2) : r.m(iSubtotal);
+                it.descontos = descAuto + r.m(iDesc);
+                it.totalLiquido = it.valor - it.descontos;
+                totaisVenda[{cancelada, it.caixa, it.controle, it.tentativa}] = r.m(iTotalVenda);
                 it.aliquota = unico(it.itemCancelado ? QStringLiteral("CANC") : r.s(iAliquota));
                 conhecer(r, iProduto, iDescricao);
                 itens.push_back(std::move(it));
             });
         if (!lido)
             return false;
+    }
+    // each coupon's discount or surcharge spread over its items as the SPED and fiscal-book
+    // writers spread it, so that each rate's items add up to the printer's totaliser
+    {
+        std::vector<size_t> ordem(itens.size());
+        for (size_t i = 0; i < ordem.size(); ++i)
+            ordem[i] = i;
+        const auto cupom = [&itens](size_t i) {
+            const ItemFiscal &it = itens[i];
+            return ChaveCupom{it.vendaCancelada, it.caixa, it.controle, it.tentativa};
+        };
+        std::stable_sort(ordem.begin(), ordem.end(),
+                         [&](size_t a, size_t b) { return std::tuple(cupom(a), itens[a].ordem) < std::tuple(cupom(b), itens[b].ordem); });
+        std::vector<Untsped::ValorRateio> valores;
+        for (size_t i = 0; i < ordem.size();) {
+            size_t j = i;
+            valores.clear();
+            for (; j < ordem.size() && cupom(ordem[j]) == cupom(ordem[i]); ++j) {
+                const ItemFiscal &it = itens[ordem[j]];
+                valores.push_back({it.valor, it.descontos, it.itemCancelado});
+            }
+            const std::vector<Currency> partes = Untsped::PartesAjuste(valores, totaisVenda[cupom(ordem[i])]);
+            for (size_t k = i; k < j; ++k)
+                itens[ordem[k]].totalLiquido += partes[k - i];
+            i = j;
+        }
     }
 
     // the manual consumer invoices of closed days, with their items (none for an invoice without any)
@@ -552,8 +594,8 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                 QString base = QStringLiteral("0"), icms = QStringLiteral("0");
                 if (comecaComDigito(codigo)) {
                     base = valor(it->unitLiquido, 12);
-                    // the rate on the item's value as the printer registered it
-                    icms = valor(Currency::productRounded({it->valorLiquido, Currency(num(codigo, 4).toLongLong())}, 10000, 2,
+                    // the rate on the item's value as the printer's totaliser holds it
+                    icms = valor(Currency::productRounded({it->totalLiquido, Currency(num(codigo, 4).toLongLong())}, 10000, 2,
                                                           Currency::Rounding::HalfUp),
                                  12);
                 }

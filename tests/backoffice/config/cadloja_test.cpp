@@ -8,6 +8,7 @@
 #include "backoffice/config/ui/TfrmCadLoja.h"
 #include "core/counters/TMDCounters.h"
 #include "sale/model/TMD.h"
+#include "support/CampoCnpj.h"
 #include "support/Modal.h"
 
 #include <QComboBox>
@@ -43,6 +44,20 @@ protected:
         return f;
     }
 };
+
+// The store's, its accountant's and its technician's CNPJ take the 2026 form, letters in their
+// first twelve places; the technician's is stored without its mask, letters kept.
+TEST_F(CadLoja, EveryCnpjOfTheStoreTakesItsAlphanumericForm)
+{
+    auto f = abrir();
+    for (const char *c : {"LOJ_CNPJ", "LOJ_CONTCNPJ", "TEC_CNPJ"})
+        ConferirCampoCnpj(f->campo(QString::fromLatin1(c)));
+    CadastroLoja::Loja l = valida(3);
+    l.campos["TEC_CNPJ"] = QStringLiteral("12.ABC.345/01DE-35");
+    EXPECT_FALSE(CadastroLoja::Validar(*md, l)) << CadastroLoja::Validar(*md, l).mensagem.toStdString();
+    ASSERT_TRUE(CadastroLoja::Gravar(*md, l, true));
+    EXPECT_EQ(texto("SELECT TEC_CNPJ FROM CADLOJATECNICO WHERE LOJ_CODIGO = 3"), QStringLiteral("12ABC34501DE35"));
+}
 
 TEST_F(CadLoja, NewStoreGoesUnderTheNextFreeCodeWithItsTechnicianCityAndAudit)
 {

@@ -4,6 +4,7 @@
 #include "backoffice/staff/ui/TfrmCadMoeda.h"
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadoresSugestaoECF.h"
 #include "backoffice/staff/ui/TfrmCadaAdmiCart.h"
+#include "support/CampoCnpj.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -66,6 +67,24 @@ TEST_F(CadaAdmiCart, AnAdministratorIsStoredAsTypedInactiveUnlessTicked)
     EXPECT_TRUE(ler("SELECT ADM_CODIGO FROM CADADMINISTRADORA WHERE ADM_CODIGO = 2").isNull());
     EXPECT_EQ(md.ExibirControle(1, "ADM_CODIGO"), 1);
     EXPECT_EQ(auditoria(156), (QStringList{"1", "3"}));
+}
+
+// The administrator's CNPJ takes the 2026 form, letters in its first twelve places, and is stored
+// as the field shows it.
+TEST_F(CadaAdmiCart, TheCnpjTakesItsAlphanumericForm)
+{
+    auto f = abrir<TfrmCadaAdmiCart>("frmCadaAdmiCart", "ADM_CODIGO");
+    carregar(*f, 2);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    ConferirCampoCnpj(f->mkeCPFCNPJ);
+    f->edtRazaSoci->setText(QStringLiteral("REDE NOVA"));
+    f->mkeCPFCNPJ->clear();
+    f->mkeCPFCNPJ->setCursorPosition(0);
+    f->mkeCPFCNPJ->setFocus();
+    digitar(f->mkeCPFCNPJ, QStringLiteral("12abc34501de35"));
+    prompter.responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler("SELECT ADM_CPFCNPJ FROM CADADMINISTRADORA WHERE LOJ_CODIGO = 1 AND ADM_CODIGO = 2").asString(), "12.ABC.345/01DE-35");
 }
 
 TEST_F(CadaAdmiCart, AViewOnlyUserGetsTheRefusalForANewCode)

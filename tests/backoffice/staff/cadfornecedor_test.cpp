@@ -5,6 +5,7 @@
 #include "backoffice/staff/ui/TfrmCadFornecedor.h"
 #include "backoffice/staff/ui/TfrmCadNaturezaOP.h"
 #include "kit/access/Untfuncoes_acesso.h"
+#include "support/CampoCnpj.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,6 +46,15 @@ protected:
         return out;
     }
 };
+
+// A company supplier's CNPJ takes the 2026 form, as every CNPJ field does.
+TEST_F(CadFornecedor, TheCnpjTakesItsAlphanumericForm)
+{
+    auto f = abrir();
+    f->btnIncluirClick();
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    ConferirCampoCnpj(f->campo("FOR_CNPJ"));
+}
 
 TEST_F(CadFornecedor, DocumentIsCheckedByItsKindAndDigits)
 {

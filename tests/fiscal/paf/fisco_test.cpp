@@ -245,7 +245,7 @@ TEST_F(FiscoPAF, TheZReductionDocumentIsTheStoredReductionAndItsItems)
         cabecalho("ReducaoZ", false)
         + QStringLiteral("<Ecf>\n<NumeroFabricacao>%1</NumeroFabricacao>\n<Tipo>ECF-IF </Tipo>\n<Marca>BEMATECH            </Marca>\n"
                          "<Modelo>MP-4000 TH FI</Modelo>\n<Versao>010101</Versao>\n<Caixa>1</Caixa>\n<DadosReducaoZ>\n"
-                         "<DataReferencia>2026-03-09</DataReferencia>\n<CRZ>41</CRZ>\n<COO>121</COO>\n<CRO>2</CRO>\n"
+                         "<DataReferencia>2026-03-09</DataReferencia>\n<CRZ>41</CRZ>\n<COO>120</COO>\n<CRO>2</CRO>\n"
                          "<VendaBrutaDiaria>150.00</VendaBrutaDiaria>\n<GT>10150.00</GT>\n<TotalizadoresParciais>\n"
                          "<TotalizadorParcial>\n<Nome>T1800</Nome>\n<Valor>70.00</Valor>\n<ProdutosServicos>\n"
                          "<Produto>\n<Descricao>X-BURGUER</Descricao>\n<Codigo>7890000000017</Codigo>\n<CodigoTipo>GTIN</CodigoTipo>\n"

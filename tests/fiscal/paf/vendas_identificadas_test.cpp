@@ -3,6 +3,11 @@
 
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/VendasIdentificadas.h"
+#include "fiscal/paf/ui/TfrmExpoVendIden.h"
+#include "support/CampoCnpj.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 
 class VendasIdentificadasTeste : public PafTeste
 {
@@ -129,4 +134,30 @@ TEST_F(VendasIdentificadasTeste, TheDialogChecksAndWritesASignedFile)
     const QList<QByteArray> linhas = f.readAll().split('\n');
     ASSERT_GE(linhas.size(), 7);
     EXPECT_TRUE(linhas[5].startsWith("Z9" "99888777000166"));
+}
+
+// The 2026 CNPJ, letters in its first twelve places: typed in the dialog as in every CNPJ field,
+// accepted by the check and written in the file as it is, without its mask.
+TEST_F(VendasIdentificadasTeste, AnAlphanumericCnpjIsTypedCheckedAndWritten)
+{
+    TfrmExpoVendIden frm(QDate(2017, 3, 15));
+    frm.show();
+    frm.rbCNPJ->click();
+    ConferirCampoCnpj(frm.edtDocumento);
+
+    documento(8, "12.ABC.345/01DE-35");
+    venda(8, "2017-03-20", nullptr, 8, "42.5", "F", "S");
+    QStringList l;
+    int n = 0;
+    ASSERT_TRUE(VendasIdentificadas::Linhas(QDate(2017, 3, 1), QDate(2017, 3, 31), "12.ABC.345/01DE-35", QDateTime(QDate(2017, 3, 31), QTime(9, 0)),
+                                            l, n));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(l[3], "Z4" "12ABC34501DE35" "00000000004250" "20032017" "20032017" "31032017" "090000");
+    // the check takes it; a letter in a check digit's place is refused
+    nomeDado.clear();
+    prompter->responder(true, "Confirma a geração do arquivo?");
+    prompter->esperarMensagem("Ocorreu um erro na geração do arquivo. Verifique o caminho informado.");
+    EXPECT_EQ(VendasIdentificadas::Confirmar("12.ABC.345/01DE-35", 2, "2017", 1), VendasIdentificadas::Foco::Nenhum);
+    prompter->esperarMensagem("CNPJ inválido. ");
+    EXPECT_EQ(VendasIdentificadas::Confirmar("12.ABC.345/01DE-3X", 2, "2017", 1), VendasIdentificadas::Foco::Documento);
 }

@@ -1,7 +1,8 @@
 // A store day on the fiscal printer as the counter sells it, the printer truncating: four coupons
 // with salad sold by weight at 59,90 the kilo (0,437 kg prints 26,17, not the 26,18 of rounding;
-// 0,333 kg prints 19,94), the Z reduction captured from the printer, the day closed, and every
-// legal file of the month checked against the printer's own totals.
+// 0,333 kg prints 19,94), an item cancelled on the coupon, a discount of 1,50 on the last coupon's
+// subtotal, the Z reduction captured from the printer, the day closed, and every legal file of the
+// month checked against the printer's own totals and counters.
 #include "support/SimuladorECF.h"
 #include "support/TerminalBalcaoTeste.h"
 
@@ -10,6 +11,7 @@
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/paf/Untpafecf_movimento.h"
+#include "fiscal/paf/Untpafecf_xmlfisco.h"
 #include "fiscal/taxfiles/LivroFiscalPAF.h"
 #include "fiscal/taxfiles/LivroFiscalTexto.h"
 #include "fiscal/taxfiles/SpedFiscal.h"
@@ -104,16 +106,26 @@ protected:
         TerminalBalcaoTeste::TearDown();
     }
 
-    // One coupon: the items launched as the counter launches them, paid in cash.
-    void vender(const std::vector<std::pair<const char *, const char *>> &itens)
+    // One coupon: the items launched as the counter launches them, the launch `cancelado` (when
+    // not 0) cancelled on the coupon, a discount on its subtotal, paid in cash.
+    void vender(const std::vector<std::pair<const char *, const char *>> &itens, int cancelado = 0, const char *desconto = "0.00")
     {
+        // an item is cancelled from the touch counter's receipt list
+        const QString modo = cancelado ? QStringLiteral("TS") : QStringLiteral("D");
         for (const auto &[codigo, qtde] : itens) {
             Currency q = Currency::fromString(QLatin1String(qtde));
-            ASSERT_TRUE(bal->CarregarProduto(QLatin1String(codigo), QStringLiteral("D"), q)) << prompter->textos().join('|').toStdString();
-            ASSERT_TRUE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q)) << prompter->textos().join('|').toStdString();
+            ASSERT_TRUE(bal->CarregarProduto(QLatin1String(codigo), modo, q)) << prompter->textos().join('|').toStdString();
+            ASSERT_TRUE(bal->LanctoItem(bal->iPRO_CODIGO, modo, q)) << prompter->textos().join('|').toStdString();
+        }
+        if (cancelado) {
+            ASSERT_TRUE(bal->cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {cancelado}));
+            bal->cdsCupom.Edit();
+            bal->cdsCupom.setValue(QStringLiteral("ExcluirItem"), QStringLiteral("S"));
+            bal->cdsCupom.Post();
+            ASSERT_TRUE(bal->ExcluirItensMarcados(modo, true)) << prompter->textos().join('|').toStdString();
         }
         const int ven = bal->iVEN_CONTROLE;
-        const Currency total = bal->vTotBruto;
+        const Currency bruto = bal->vTotBruto, descontoCupom = Currency::fromString(QLatin1String(desconto)), total = bruto - descontoCupom;
         tFinalizadores dinheiro;
         dinheiro.VFI_NUMFINA = 1;
         dinheiro.Codigo = 1;
@@ -121,10 +133,13 @@ protected:
         dinheiro.ECF_DESCRICAO = QStringLiteral("Dinheiro");
         dinheiro.Valor = total;
         ASSERT_TRUE(Untecf::FinalizarCupom({.Modelo = 2, .NumSerie = serie, .COO = bal->sVEN_COO, .CCF = bal->sVEN_CCF,
-                                            .Finalizadores = {dinheiro}, .VlrBruto = total}));
+                                            .DescAcres = QStringLiteral("D"), .TipoDescAcres = QStringLiteral("$"),
+                                            .Valor = descontoCupom.toString(2).replace(QLatin1Char('.'), QLatin1Char(',')),
+                                            .Finalizadores = {dinheiro}, .VlrBruto = bruto}));
         md->IncluirVendaFinal(1, total);
-        md->AlterarVenda({.CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total, .VEN_VLRTOTAL = total,
-                          .VEN_VLRPAGO = total, .VEN_CF = QStringLiteral("S"), .VEN_HORACF = QTime::currentTime()});
+        md->AlterarVenda({.CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = bruto, .VEN_VLRTOTAL = total,
+                          .VEN_VLRDESCTO = descontoCupom, .VEN_VLRPAGO = total, .VEN_CF = QStringLiteral("S"),
+                          .VEN_HORACF = QTime::currentTime()});
         ASSERT_TRUE(md->EfetivarVenda(QStringLiteral("D"), total));
         md->FecharVenda();
         bal->InicializarVenda(QStringLiteral("D"));
@@ -133,12 +148,13 @@ protected:
     // The day: four coupons, the reduction captured from the printer, the cash day closed.
     void venderDia()
     {
-        vender({{"3", "0.437"}, {"2", "1"}}); // 26,17 + 6,00
-        vender({{"1", "2"}});                 // 11,00
-        vender({{"3", "0.333"}, {"2", "1"}}); // 19,94 + 6,00
-        vender({{"1", "1"}, {"2", "2"}});     // 5,50 + 12,00
+        vender({{"3", "0.437"}, {"2", "1"}});           // 26,17 + 6,00
+        vender({{"1", "2"}, {"2", "1"}}, 2);            // 11,00, the 6,00 cancelled
+        vender({{"3", "0.333"}, {"2", "1"}});           // 19,94 + 6,00
+        vender({{"1", "1"}, {"2", "2"}}, 0, "1.50");    // 5,50 + 12,00 less 1,50
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(Untecf::ReducaoZ(2, QDateTime::currentDateTime())) << prompter->textos().join('|').toStdString();
+        ASSERT_TRUE(Untecf::NumeroCupom(2, cooReducao));
         ASSERT_TRUE(Untsintegra::ObterDadosSintegra(2, true)) << prompter->textos().join('|').toStdString();
         executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N') "
                  "MATCHING (LOJ_CODIGO, CAI_DATA)",
@@ -154,6 +170,7 @@ protected:
     }
 
     QString serie;
+    QString cooReducao; // the printer's COO after its reduction: the reduction's own
     const QDate hoje = QDate::currentDate();
     const QDate inicio = QDate(hoje.year(), hoje.month(), 1), fim = QDate(hoje.year(), hoje.month(), hoje.daysInMonth());
     std::map<QString, Currency> impressora; // the reduction's totaliser values by code
@@ -165,7 +182,8 @@ TEST_F(DiaNaImpressora, TheLegalFilesOfTheDayAgreeWithThePrintersReduction)
     ASSERT_FALSE(HasFatalFailure());
     // what the printer registered: the weighed items truncated
     EXPECT_EQ(impressora["1200"], Currency::fromString("46.11")) << "26,17 + 19,94";
-    EXPECT_EQ(impressora["1800"], Currency::fromString("40.50"));
+    EXPECT_EQ(impressora["1800"], Currency::fromString("39.00")) << "the 1,50 of the subtotal's discount taken off";
+    EXPECT_EQ(impressora["CANC"], Currency::fromString("6.00"));
     // the sales keep the printer's date
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CF = 'S' AND VEN_DATAECF = :D", {{"D", hoje}}).asInteger(), 4);
 
@@ -184,6 +202,14 @@ TEST_F(DiaNaImpressora, TheLegalFilesOfTheDayAgreeWithThePrintersReduction)
         if (campo(l)[1] == QLatin1String("3"))
             salada << campo(l)[5];
     EXPECT_EQ(salada, (QStringList{"26,17", "19,94"}));
+    // the subtotal's discount over the last coupon's items, in proportion to their values
+    QStringList ultimo;
+    for (const QString &l : linhasDo(sped, "C470").mid(linhasDo(sped, "C470").size() - 2))
+        ultimo << campo(l)[5];
+    EXPECT_EQ(ultimo, (QStringList{"5,03", "10,97"})) << todas(sped);
+    // the reduction's own COO, as the printer gave it after the reduction
+    ASSERT_EQ(linhasDo(sped, "C405").size(), 1);
+    EXPECT_EQ(campo(linhasDo(sped, "C405").first())[4].toInt(), cooReducao.toInt());
     std::map<QString, Currency> c490, c420;
     for (const QString &l : linhasDo(sped, "C490"))
         c490[campo(l)[3]] += valorDe(campo(l)[4]);
@@ -205,27 +231,50 @@ TEST_F(DiaNaImpressora, TheLegalFilesOfTheDayAgreeWithThePrintersReduction)
     EXPECT_EQ(declaradas, usadas);
 
     // SINTEGRA: the daily (60D) and monthly (60R) product totals of each rate add up to the
-    // reduction's totaliser (60A)
+    // reduction's totaliser (60A), the subtotal's discount spread over the items as in C470; the
+    // items' ICMS (60I) add up to the totaliser's; the master (60M) ends at the reduction's COO
     Untsintegra::OpcoesSintegra so;
     so.reg60D = so.reg60I = so.reg60R = true;
     QStringList sintegra, avisos;
     bool movimento = false;
     ASSERT_TRUE(Untsintegra::LinhasSintegra(1, inicio, fim, 1, so, sintegra, movimento, avisos));
     ASSERT_TRUE(movimento && avisos.isEmpty()) << avisos.join('|').toStdString();
-    std::map<QString, Currency> r60a, r60d, r60r;
+    std::map<QString, Currency> r60a, r60d, r60r, icms60i;
+    QStringList r60m;
     for (const QString &l : sintegra) {
-        if (l.startsWith(QLatin1String("60A")))
+        if (l.startsWith(QLatin1String("60M")))
+            r60m << l;
+        else if (l.startsWith(QLatin1String("60A")))
             r60a[l.mid(31, 4).trimmed()] = centavosDe(l.mid(35, 12));
         else if (l.startsWith(QLatin1String("60D")))
             r60d[l.mid(90, 4)] += centavosDe(l.mid(58, 16));
+        else if (l.startsWith(QLatin1String("60I")))
+            icms60i[l.mid(94, 4)] += centavosDe(l.mid(98, 12));
         else if (l.startsWith(QLatin1String("60R")))
             r60r[l.mid(68, 4)] += centavosDe(l.mid(36, 16));
     }
     for (const char *codigo : {"1200", "1800"}) {
-        EXPECT_EQ(r60d[QLatin1String(codigo)], impressora[QLatin1String(codigo)]) << codigo << "\n" << todas(sintegra);
-        EXPECT_EQ(r60r[QLatin1String(codigo)], impressora[QLatin1String(codigo)]) << codigo;
-        EXPECT_EQ(r60a[QLatin1String(codigo)], impressora[QLatin1String(codigo)]) << codigo;
+        const Currency z = impressora[QLatin1String(codigo)];
+        EXPECT_EQ(r60d[QLatin1String(codigo)], z) << codigo << "\n" << todas(sintegra);
+        EXPECT_EQ(r60r[QLatin1String(codigo)], z) << codigo;
+        EXPECT_EQ(r60a[QLatin1String(codigo)], z) << codigo;
+        EXPECT_EQ(icms60i[QLatin1String(codigo)],
+                  Currency::productRounded({z, Currency(QByteArray(codigo).toLongLong())}, 10000, 2, Currency::Rounding::HalfUp))
+            << codigo;
     }
+    EXPECT_EQ(r60d["CANC"], impressora["CANC"]) << todas(sintegra);
+    EXPECT_EQ(r60a["CANC"], impressora["CANC"]);
+    ASSERT_EQ(r60m.size(), 1);
+    EXPECT_EQ(r60m.first().mid(42, 6).toInt(), cooReducao.toInt()) << r60m.first().toStdString();
+
+    // the reduction's XML for the tax authority: the reduction's own COO, each rate's total
+    QString xml;
+    const int crz = ler("SELECT ARM_CRZ FROM ARQMAGM WHERE LOJ_CODIGO = 1 AND ARM_NUMSERIE = :S", {{"S", serie}}).asInteger();
+    ASSERT_TRUE(Untpafecf::MontarReducaoZ(xml, serie, 1, crz, hoje));
+    const QRegularExpressionMatch coo = QRegularExpression(QStringLiteral("<COO>(\\d+)</COO>")).match(xml);
+    ASSERT_TRUE(coo.hasMatch()) << xml.toStdString();
+    EXPECT_EQ(coo.captured(1).toInt(), cooReducao.toInt()) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<Nome>T1800</Nome>\\s*<Valor>39.00</Valor>")))) << xml.toStdString();
 
     // the files as the menus write them, a line at a time through the atomic writer: the same lines
     const auto arquivo = [](const QString &nome) {

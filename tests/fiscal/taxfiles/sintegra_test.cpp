@@ -158,6 +158,12 @@ protected:
                  "WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V",
                  {{"V", venda}, {"N", n}, {"P", produto}, {"Q", Currency::fromString(qtde)}, {"U", Currency::fromString(unit)},
                   {"A", QString(aliq)}, {"X", QString(cancelado)}});
+        // the sale's total is its live items', as the printer closed the coupon without a discount
+        if (QLatin1String(cancelado) != QLatin1String("S"))
+            executar("UPDATE VENDA SET VEN_VLRTOTAL = VEN_VLRTOTAL + :T, VEN_VLRBRUTO = VEN_VLRBRUTO + :T "
+                     "WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V",
+                     {{"V", venda}, {"T", Currency::productRounded({Currency::fromString(qtde), Currency::fromString(unit)}, 1, 2,
+                                                                   Currency::Rounding::HalfUp)}});
     }
     void reducao(int c, const char *d, int crz, const char *manual, const char *quebrado,
                  std::initializer_list<std::pair<const char *, const char *>> totais)
@@ -270,6 +276,7 @@ TEST_F(SintegraTeste, AnOpenDayOrAPeriodWithoutReductionsWritesNothing)
 TEST_F(SintegraTeste, ATaxedDailyLineNeverShowsAZeroIcms)
 {
     executar("DELETE FROM VENDAITEM");
+    executar("UPDATE VENDA SET VEN_VLRTOTAL = 0, VEN_VLRBRUTO = 0");
     item(1, 1, 101, "1", "0.03", "18,00", "N"); // 0,0054 rounds to 0,01
     item(1, 2, 123, "1", "0.02", "07,00", "N"); // 0,0014 is raised to 0,01
     OpcoesSintegra op;

@@ -387,6 +387,32 @@ TEST_F(TransmitirNota, AContingencyDanfeNamesItsTwoCopies)
     EXPECT_TRUE(jobs.at(0).contains("5,00"));
 }
 
+// A key that names no document, its check digit wrong (a digit changed, two neighbours swapped) or
+// not 44 digits long: no DANFE comes out, and the operator is told why.
+TEST_F(TransmitirNota, ADanfeWhoseKeyFailsItsCheckDigitIsNotPrinted)
+{
+    struct Caso
+    {
+        const char *chave, *motivo;
+    };
+    const Caso casos[] = {
+        {"35261212345678000195650010000012341102030405", "dígito verificador não confere"},
+        {"35261212345678000195560010000012341102030404", "dígito verificador não confere"},
+        {"3526121234567800019565001000001234110203040", "Chave de acesso inválida no retorno: "},
+    };
+    for (const Caso &c : casos) {
+        TQfxNFCe q(MDLogs(*md), 3);
+        q.Retorno.chNFe = QString::fromLatin1(c.chave);
+        q.Retorno.xUrlDanfe = QStringLiteral("https://nfce.exemplo/consulta?chNFe=1&cHashQRCode=2");
+        q.NotaFiscal.Nota().nNF = 12;
+        prompter->esperarMensagemContendo(QStringLiteral("DANFE da NFC-e não impresso: "));
+        const ResultadoExtrato r = TImprimirNota::ImprimirDanfeNFCe(q, MDIdentity(*md), Currency(5), false);
+        EXPECT_FALSE(r.ok()) << c.chave;
+        EXPECT_TRUE(r.erro.contains(QString::fromUtf8(c.motivo))) << r.erro.toStdString();
+        EXPECT_TRUE(trabalhos().isEmpty()) << c.chave;
+    }
+}
+
 // A sale closed while the authority is out of reach: the middleware issues its document offline
 // and the query that follows finds it still offline, answering without the QR-code address and the
 // XML. The issue's key, address and XML stand: the DANFE comes out in its two copies with the QR

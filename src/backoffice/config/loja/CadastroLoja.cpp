@@ -108,8 +108,10 @@ SqlParams parametrosTecnico(const Loja &l, int codigo)
     for (const char *c : Tecnico) {
         const QString col = QLatin1String(c);
         const QString v = l[col];
-        if (col == QLatin1String("TEC_CPF") || col == QLatin1String("TEC_CNPJ"))
+        if (col == QLatin1String("TEC_CPF"))
             p.emplace_back(col, textoOuNulo(Untfuncoes::ApenasNumerosStr(v)));
+        else if (col == QLatin1String("TEC_CNPJ")) // the alphanumeric one keeps its letters
+            p.emplace_back(col, textoOuNulo(Untfuncoes::DocumentoSemMascara(v).remove(QLatin1Char('_'))));
         else
             p.emplace_back(col, v);
     }

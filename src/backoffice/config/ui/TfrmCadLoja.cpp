@@ -2,6 +2,7 @@
 
 #include "fiscal/paf/Untpafecf_dados.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -30,11 +31,12 @@ namespace {
 
 // Fields that hold masked numbers: the digits are what matters (and the letters of an
 // alphanumeric CNPJ, in its first twelve places).
-const QMap<QString, QString> Mascaras{{QStringLiteral("LOJ_CNPJ"), QStringLiteral(">NN.NNN.NNN/NNNN-99;_")},
+const QMap<QString, QString> Mascaras{{QStringLiteral("LOJ_CNPJ"), Untfuncoes::MascaraCnpj(QLatin1Char('_'))},
                                       {QStringLiteral("LOJ_CEP"), QStringLiteral("99999-999;_")},
                                       {QStringLiteral("LOJ_CONTCEP"), QStringLiteral("99999-999;_")},
                                       {QStringLiteral("LOJ_CONTCPF"), QStringLiteral("999.999.999-99;_")},
-                                      {QStringLiteral("LOJ_CONTCNPJ"), QStringLiteral(">NN.NNN.NNN/NNNN-99;_")}};
+                                      {QStringLiteral("LOJ_CONTCNPJ"), Untfuncoes::MascaraCnpj(QLatin1Char('_'))},
+                                      {QStringLiteral("TEC_CNPJ"), Untfuncoes::MascaraCnpj(QLatin1Char('_'))}};
 
 QDate lerData(const QString &s)
 {
@@ -236,7 +238,7 @@ TfrmCadLoja::TfrmCadLoja(int iLOJ_CODIGO)
     auto *ft = new QFormLayout(tec);
     ft->addRow(QStringLiteral("Nome:"), texto(QStringLiteral("TEC_NOME"), 40));
     ft->addRow(QStringLiteral("CPF:"), texto(QStringLiteral("TEC_CPF"), 11, true));
-    ft->addRow(QStringLiteral("CNPJ:"), texto(QStringLiteral("TEC_CNPJ"), 14, true));
+    ft->addRow(QStringLiteral("CNPJ:"), texto(QStringLiteral("TEC_CNPJ"), 14));
     ft->addRow(QStringLiteral("Telefone:"), texto(QStringLiteral("TEC_FONE"), 20, true));
     ft->addRow(QStringLiteral("Fax:"), texto(QStringLiteral("TEC_FAX"), 20, true));
     ft->addRow(QStringLiteral("E-mail:"), texto(QStringLiteral("TEC_EMAIL"), 50));

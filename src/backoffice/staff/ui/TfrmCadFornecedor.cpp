@@ -19,7 +19,7 @@
 
 namespace {
 // the first twelve places of a CNPJ take letters too (the alphanumeric CNPJ)
-const QString MascaraCnpj = QStringLiteral(">NN.NNN.NNN/NNNN-99; ");
+const QString MascaraCnpj = Untfuncoes::MascaraCnpj();
 const QString MascaraCpf = QStringLiteral("999.999.999-99; ");
 
 // The columns after the key, in the order of the table.

@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadaAdmiCart.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "core/Untfuncoes_dialog.h"
 #include "kit/TfrmPesquisar.h"
 
@@ -24,7 +25,7 @@ TfrmCadaAdmiCart::TfrmCadaAdmiCart(QWidget *parent)
     mkeCPFCNPJ = new QLineEdit;
     mkeCPFCNPJ->setObjectName(QStringLiteral("mkeCPFCNPJ"));
     // Untyped positions stay blanks: the CNPJ is stored as shown, punctuation included.
-    mkeCPFCNPJ->setInputMask(QStringLiteral("99.999.999/9999-99; "));
+    mkeCPFCNPJ->setInputMask(Untfuncoes::MascaraCnpj());
     adicionarCampo(QStringLiteral("ADM_CPFCNPJ"), QStringLiteral("CNPJ"), mkeCPFCNPJ, false,
                    QStringLiteral("Digite o CNPJ da administradora"));
     chkAtivo = new QCheckBox(QStringLiteral("Ativo"));

@@ -2,6 +2,7 @@
 
 #include "core/Prompt.h"
 #include "core/TMDIdentity.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/RelatorioWindows.h"
 
@@ -72,8 +73,12 @@ ResultadoExtrato TImprimirNota::EscreverDanfe(const TQfxNFCe &q, const TMDIdenti
 {
     const TRetorno &ret = q.Retorno;
     const TNota &n = q.NotaFiscal.Nota();
-    if (ret.chNFe.trimmed().size() != 44)
+    const QString chave = ret.chNFe.trimmed();
+    if (chave.size() != 44)
         return {QStringLiteral("Chave de acesso inválida no retorno: %1").arg(ret.chNFe)};
+    // a key with a wrong digit names no document the consumer can look up: nothing is printed
+    if (!ChaveAcessoValida(chave))
+        return {QStringLiteral("Chave de acesso inválida no retorno (dígito verificador não confere): %1").arg(chave)};
     const MatrizQr qr = TNFCeDanfe::GerarQrCode(ret.xUrlDanfe, TErrorCorretion::QualityMedium);
     if (ret.xUrlDanfe.trimmed().isEmpty() || qr.lado == 0)
         return {QStringLiteral("Não foi possível gerar o QR Code do documento.")};

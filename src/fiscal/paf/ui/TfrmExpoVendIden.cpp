@@ -1,5 +1,6 @@
 #include "fiscal/paf/ui/TfrmExpoVendIden.h"
 
+#include "core/Untfuncoes_validation.h"
 #include "fiscal/paf/VendasIdentificadas.h"
 #include "kit/Barras.h"
 #include "kit/CamposMesAno.h"
@@ -67,7 +68,7 @@ void TfrmExpoVendIden::tipoDocumento()
     const bool cnpj = rbCNPJ->isChecked();
     lblDocumento->setText(cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF "));
     edtDocumento->clear();
-    edtDocumento->setInputMask(cnpj ? QStringLiteral("99.999.999/9999-99;") : QStringLiteral("999.999.999-99;"));
+    edtDocumento->setInputMask(cnpj ? Untfuncoes::MascaraCnpj() : QStringLiteral("999.999.999-99;"));
 }
 
 void TfrmExpoVendIden::Confirmar()
