@@ -383,7 +383,8 @@ public:
             return false;
         }
         if (!modal || !modal->windowHandle()) {
-            m_retidas.clear();
+            m_retidas.clear(); // the dialog went before it had the keyboard
+            m_reenviadas = 0;
             return false;
         }
         auto *k = reinterpret_cast<xcb_key_press_event_t *>(ev);
