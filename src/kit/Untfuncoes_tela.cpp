@@ -4,6 +4,7 @@
 #include "core/input/TMDInput.h"
 #include "kit/DialogoMendro.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace Untfuncoes {
 
@@ -353,6 +355,93 @@ private:
     }
 };
 
+// Keys typed while a modal dialog opens, before the window manager hands it the keyboard: the X
+// display sends them to the window that had it, which the dialog now blocks, and the toolkit drops
+// them. A bar-code reader types the whole code in that time, after the digit that opened the
+// code entry. They are held and sent again to the dialog, in the order typed, once it has the
+// keyboard; the keys typed after them follow the same way until the held ones are through.
+class TeclasAdiantadas : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *) override
+    {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        auto *ev = static_cast<xcb_generic_event_t *>(mensagem);
+        const uint8_t t = ev->response_type & 0x7f;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (t == XCB_FOCUS_IN) {
+            const auto *f = reinterpret_cast<xcb_focus_in_event_t *>(ev);
+            if (modal && !m_retidas.empty() && f->event == xcb_window_t(modal->winId()))
+                devolver(f->event);
+            return false;
+        }
+        if (t != XCB_KEY_PRESS && t != XCB_KEY_RELEASE)
+            return false;
+        if ((ev->response_type & 0x80) && m_reenviadas > 0) { // one of those sent again
+            --m_reenviadas;
+            return false;
+        }
+        if (!modal || !modal->windowHandle()) {
+            m_retidas.clear(); // the dialog went before it had the keyboard
+            m_reenviadas = 0;
+            return false;
+        }
+        auto *k = reinterpret_cast<xcb_key_press_event_t *>(ev);
+        const xcb_window_t alvo = xcb_window_t(modal->winId());
+        QWidget *dono = QWidget::find(WId(k->event));
+        if (!dono)
+            return false; // not one of the program's windows
+        if (dono->window() == modal->window()) {
+            if (m_retidas.empty() && m_reenviadas == 0)
+                return false;
+            m_retidas.push_back(*k); // behind those still on their way
+            devolver(alvo);
+            return true;
+        }
+        if (!bloqueada(dono->window(), modal))
+            return false;
+        m_retidas.push_back(*k);
+        if (modal->isActiveWindow())
+            devolver(alvo);
+        return true;
+    }
+
+private:
+    // A window the modal dialog keeps from the operator: not its own popups nor a window that
+    // belongs to it.
+    static bool bloqueada(const QWidget *janela, const QWidget *modal)
+    {
+        if (janela->windowType() == Qt::Popup)
+            return false;
+        for (const QWidget *w = janela; w; w = w->parentWidget())
+            if (w == modal)
+                return false;
+        return true;
+    }
+
+    void devolver(xcb_window_t alvo)
+    {
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection()) {
+            m_retidas.clear();
+            return;
+        }
+        for (xcb_key_press_event_t k : m_retidas) {
+            k.event = alvo;
+            k.child = XCB_NONE;
+            k.same_screen = 1;
+            xcb_send_event(x11->connection(), 0, alvo, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&k));
+            ++m_reenviadas;
+        }
+        m_retidas.clear();
+        xcb_flush(x11->connection());
+    }
+
+    std::vector<xcb_key_press_event_t> m_retidas;
+    int m_reenviadas = 0;
+};
+
 } // namespace
 
 void FixarPosicaoJanelas()
@@ -361,6 +450,8 @@ void FixarPosicaoJanelas()
     if (!filtro && qApp) {
         filtro = new PosicaoExplicita(qApp);
         qApp->installEventFilter(filtro);
+        static TeclasAdiantadas teclas;
+        qApp->installNativeEventFilter(&teclas);
     }
 }
 

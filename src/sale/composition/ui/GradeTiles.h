@@ -5,6 +5,7 @@
 #include "kit/TileVenda.h"
 
 #include <QAbstractListModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <vector>
@@ -69,6 +70,29 @@ private:
     QSize m_tamanho;
 };
 
+// What is typed while a grid has the keyboard belongs to its screen: a code or a bar code starts
+// with a digit. The list view would take every printable key for a search among its rows and
+// swallow it; the arrows and the rest still reach the grid.
+class TeclasDaTela : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()
+                && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                e->ignore(); // on to the grid's parents, up to the screen
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
 // A grid (tile size valid) or a list of the model's rows, paged by the ▲/▼ buttons.
 inline QListView *grade(QWidget *pai, const char *nome, QAbstractItemModel *modelo, QAbstractItemDelegate *delegado,
                  QSize tile)
@@ -83,6 +107,7 @@ inline QListView *grade(QWidget *pai, const char *nome, QAbstractItemModel *mode
     v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     v->setFrameShape(QFrame::NoFrame);
     v->setFocusPolicy(Qt::NoFocus);
+    v->installEventFilter(new TeclasDaTela(v));
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setUniformItemSizes(true);
     if (tile.isValid()) {

@@ -9,10 +9,30 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+namespace {
+
+// The code field keeps what was typed into it: the digit that opened the entry goes first and the
+// next keys after it. A dialog that shows gives its field the focus as Tab does, and a plain field
+// would then select its text for the next key to replace.
+class CampoCodigoDigitado : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusInEvent(e);
+        end(false);
+    }
+};
+
+} // namespace
+
 bool TfrmTouchCodigoBarras::PegarCodigoBarras(QString &CodigoProduto)
 {
     DialogoVenda d(QStringLiteral("Código Produto"));
-    auto *ed = new QLineEdit(d.corpo());
+    auto *ed = new CampoCodigoDigitado(d.corpo());
     ed->setObjectName(QStringLiteral("edCodigoProduto"));
     ed->setPlaceholderText(QStringLiteral("Código Produto"));
     ed->setAlignment(Qt::AlignRight);

@@ -12,11 +12,14 @@
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
+#include "kit/DialogoVenda.h"
 #include "core/TMDIdentity.h"
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -123,6 +126,58 @@ TEST_F(TelaTouchBalcao, SellsByTileByCodeAndByWeightThenDeletesAnItem)
     EXPECT_FALSE(botao(frm, "btFinalizar")->isEnabled());
     botao(frm, "btFechar")->click();
     EXPECT_FALSE(frm.isVisible());
+}
+
+// A keyboard-only cashier after the closing's OK: the bar code he types goes whole into the code
+// entry its first digit opens, and launches its product. The keys go where the keyboard is on the
+// screen once the closing is gone, as the keyboard sends them.
+TEST_F(TelaTouchBalcao, AfterASaleClosesABarCodeTypedOnTheKeyboardLaunchesWholeFromItsFirstDigit)
+{
+    struct Restaurar
+    {
+        ~Restaurar() { TelasFinaliza::instancia() = TelasFinaliza(); }
+    } restaurar;
+    // The closing: a box the cashier confirms with Enter, then the sale paid in cash.
+    TelasFinaliza::instancia().TouchFinalizaVenda = [](const EntradaFinalizaVenda &e) {
+        DialogoVenda ok(QStringLiteral("FINALIZAR VENDA"));
+        ok.setObjectName(QStringLiteral("frmFechamento"));
+        ok.aoConfirmar = [&ok] { ok.accept(); };
+        if (ok.execSobreFundo() != QDialog::Accepted)
+            return ResultadoFinalizaVenda{};
+        const Currency total = e.VEN_VLRBRUTO - e.VEN_VLRDESCTO;
+        MDVenda->AlterarVenda({.CAI_DATA = MDIdentity->dCAI_DATA, .VEN_CONTROLE = e.VEN_CONTROLE, .VEN_VLRBRUTO = e.VEN_VLRBRUTO,
+                               .VEN_VLRTOTAL = total, .VEN_VLRDESCTO = e.VEN_VLRDESCTO, .VEN_VLRPAGO = total});
+        (void)MDVenda->IncluirVendaFinal(1, total);
+        return ResultadoFinalizaVenda{.Finalizada = MDVenda->EfetivarVenda(QStringLiteral("TS"))};
+    };
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &frm; }));
+    QListView *produtos = grade(frm, "dbcgProduto");
+    QListView *cupom = grade(frm, "dbcgCupom");
+    tocar(produtos, linhaCom(produtos, QStringLiteral("Pão de queijo")));
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    const int primeira = bal->iVEN_CONTROLE;
+    aoAbrirModal(QStringLiteral("frmFechamento"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
+    botao(frm, "btFinalizar")->click();
+    ASSERT_FALSE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    ASSERT_EQ(cupom->model()->rowCount(), 0);
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &frm && frm.focusWidget(); }));
+
+    QString lido;
+    aoAbrirModal([&](QWidget *d) {
+        digitar(d, QStringLiteral("890000000024"));
+        lido = d->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"))->text();
+        tecla(d, Qt::Key_Return);
+    });
+    tecla(&frm, Qt::Key_7); // to the widget that has the keyboard on the screen
+    EXPECT_EQ(lido, QStringLiteral("7890000000024"));
+    ASSERT_EQ(cupom->model()->rowCount(), 1) << prompter->textos().join('|').toStdString();
+    EXPECT_NE(bal->iVEN_CONTROLE, primeira);
+    EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 6,00")); // the espresso
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
 }
 
 TEST_F(TelaTouchBalcao, OnlyPreSaleImportRefusesEveryLaunch)
