@@ -14,30 +14,33 @@
 
 namespace {
 
-// The modulo-11 check digit of the first 43 digits of an access key.
+// The modulo-11 check digit of the first 43 characters of an access key, each weighing its code
+// less 48 (the letters of an alphanumeric CNPJ included).
 int digitoChave(const QString &corpo)
 {
     int soma = 0, peso = 2;
     for (qsizetype i = corpo.size() - 1; i >= 0; --i) {
-        soma += corpo.at(i).digitValue() * peso;
+        soma += (corpo.at(i).unicode() - '0') * peso;
         peso = peso == 9 ? 2 : peso + 1;
     }
     const int resto = soma % 11;
     return resto < 2 ? 0 : 11 - resto;
 }
 
-QString digitos(const QString &texto)
+// The issuer's CNPJ as its key carries it: digits, and the letters of an alphanumeric CNPJ in
+// upper case.
+QString cnpjChave(const QString &texto)
 {
     QString s;
     for (QChar c : texto)
-        if (c.isDigit())
-            s += c;
-    return s;
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('Z')))
+            s += c.toUpper();
+    return s.rightJustified(14, QLatin1Char('0'));
 }
 
 QString chaveDocumento(const QJsonObject &pedido, const QString &campoNumero)
 {
-    const QString cnpj = digitos(pedido.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
+    const QString cnpj = cnpjChave(pedido.value(QStringLiteral("CNPJ")).toString());
     const QJsonValue serie = pedido.value(QStringLiteral("serie"));
     const QJsonValue nNF = pedido.value(campoNumero);
     const int s = serie.isDouble() ? serie.toInt() : serie.toString().toInt();
@@ -264,7 +267,7 @@ QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString,
 {
     if (const QJsonObject recusa = recusaPagamentos(nota); !recusa.isEmpty())
         return recusa;
-    const QString cnpj = digitos(nota.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
+    const QString cnpj = cnpjChave(nota.value(QStringLiteral("CNPJ")).toString());
     const int serie = nota.value(QStringLiteral("serie")).toInt();
     const int nNF = nota.value(QStringLiteral("nNF")).toInt();
     const bool sat = nota.value(QStringLiteral("tipoemissao")).toInt() == 1;
@@ -351,7 +354,7 @@ QJsonObject ServidorQfx::autorizarNFe(const QJsonObject &nfe)
     const QJsonObject emitente = nfe.value(QStringLiteral("emit")).toObject();
     const QJsonObject dest = nfe.value(QStringLiteral("dest")).toObject();
     const QJsonObject tot = nfe.value(QStringLiteral("ICMSTot")).toObject();
-    const QString cnpj = digitos(emitente.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
+    const QString cnpj = cnpjChave(emitente.value(QStringLiteral("CNPJ")).toString());
     const int serie = ide.value(QStringLiteral("serie")).toInt();
     const int nNF = ide.value(QStringLiteral("nNF")).toInt();
     if (ide.value(QStringLiteral("mod")).toInt() != 55 || nfe.value(QStringLiteral("det")).toArray().isEmpty())

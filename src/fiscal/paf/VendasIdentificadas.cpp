@@ -10,7 +10,6 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
-#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/GanchoRecurso.h"
 #include "fiscal/paf/Untpafecf.h"

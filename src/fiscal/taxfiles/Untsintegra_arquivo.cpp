@@ -24,6 +24,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -380,7 +381,7 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO ");
     std::vector<ItemFiscal> itens;
     using ChaveCupom = std::tuple<bool, QDate, qint64, qint64>; // a copy, day, sale, attempt
-    std::map<ChaveCupom, Currency> totaisVenda;
+    std::map<ChaveCupom, std::optional<Currency>> totaisVenda; // none when the sale stored none
     QSet<QString> textos;
     const auto unico = [&textos](const QString &t) { return *textos.insert(t); };
     enum { iCaixa, iEcf, iSerie, iCoo, iSituacao, iControle, iTentativa, iTotalVenda, iLancto, iLanctoF, iProduto, iQtde, iUnit,
@@ -444,7 +445,8 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                 it.valor = r.nulo(iSubtotal) ? Untfuncoes::ArredondarProduto({it.qtde, unit}, 2) : r.m(iSubtotal);
                 it.descontos = descAuto + r.m(iDesc);
                 it.totalLiquido = it.valor - it.descontos;
-                totaisVenda[{cancelada, it.caixa, it.controle, it.tentativa}] = r.m(iTotalVenda);
+                totaisVenda[{cancelada, it.caixa, it.controle, it.tentativa}] =
+                    r.nulo(iTotalVenda) ? std::nullopt : std::optional<Currency>(r.m(iTotalVenda));
                 it.aliquota = unico(it.itemCancelado ? QStringLiteral("CANC") : r.s(iAliquota));
                 conhecer(r, iProduto, iDescricao);
                 itens.push_back(std::move(it));
@@ -453,7 +455,9 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
             return false;
     }
     // each coupon's discount or surcharge spread over its items as the SPED and fiscal-book
-    // writers spread it, so that each rate's items add up to the printer's totaliser
+    // writers spread it, so that each rate's items add up to the printer's totaliser; only a
+    // finished coupon with a total to spread to: a cancelled coupon's items keep their own values,
+    // and a sale stored without its total (none, or not above zero) would spread them to nothing
     {
         std::vector<size_t> ordem(itens.size());
         for (size_t i = 0; i < ordem.size(); ++i)
@@ -472,9 +476,13 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                 const ItemFiscal &it = itens[ordem[j]];
                 valores.push_back({it.valor, it.descontos, it.itemCancelado});
             }
-            const std::vector<Currency> partes = Untsped::PartesAjuste(valores, totaisVenda[cupom(ordem[i])]);
-            for (size_t k = i; k < j; ++k)
-                itens[ordem[k]].totalLiquido += partes[k - i];
+            const std::optional<Currency> total = totaisVenda[cupom(ordem[i])];
+            const ItemFiscal &primeiro = itens[ordem[i]];
+            if (primeiro.finalizada && !primeiro.vendaCancelada && total && *total > Currency()) {
+                const std::vector<Currency> partes = Untsped::PartesAjuste(valores, *total);
+                for (size_t k = i; k < j; ++k)
+                    itens[ordem[k]].totalLiquido += partes[k - i];
+            }
             i = j;
         }
     }

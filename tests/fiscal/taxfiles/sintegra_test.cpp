@@ -374,3 +374,28 @@ TEST_F(SintegraTeste, ParaguayanSalesBookInWholeGuaranies)
     EXPECT_FALSE(ExportarHechaukaLivroDeVendas(1, QDate(2026, 12, 1), QDate(2026, 12, 31), pasta.filePath("dez.txt"), 1));
     EXPECT_FALSE(QFile::exists(pasta.filePath("dez.txt")));
 }
+
+// A coupon's discount reaches its items' daily lines only from a finished sale's stored total: a
+// sale stored without a total, or with none above zero, and a cancelled coupon keep their items'
+// own values (2 x 5,00 at 18 %; the coupon's live items are worth 13,00).
+TEST_F(SintegraTeste, TheDailyLinesSpreadOnlyASoundTotal)
+{
+    struct Caso { const char *total, *situacao, *valor; };
+    const Caso casos[] = {
+        {"13.00", "F", "0000000000001000"}, // no discount
+        {"12.00", "F", "0000000000000923"}, // 1,00 off, 0,77 of it on the 10,00
+        {nullptr, "F", "0000000000001000"}, // no total stored
+        {"0.00", "F", "0000000000001000"},
+        {"-1.00", "F", "0000000000001000"},
+        {"12.00", "C", "0000000000001000"}, // a cancelled coupon
+    };
+    OpcoesSintegra op;
+    op.reg60D = true;
+    for (const Caso &c : casos) {
+        executar("UPDATE VENDA SET VEN_VLRTOTAL = :T, VEN_SITUACAO = :S WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = 1",
+                 {{"T", c.total ? SqlValue(Currency::fromString(c.total)) : SqlValue()}, {"S", QString(c.situacao)}});
+        const QStringList d = linhas(op).filter(QRegularExpression("^60D.{28}00000000000101.{45}1800"));
+        ASSERT_EQ(d.size(), 1) << (c.total ? c.total : "NULL") << c.situacao;
+        EXPECT_EQ(d[0].mid(58, 16).toStdString(), c.valor) << (c.total ? c.total : "NULL") << c.situacao;
+    }
+}

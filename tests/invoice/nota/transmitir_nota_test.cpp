@@ -12,6 +12,7 @@
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
 #include "fiscal/invoice/qfx/ImprimirNota.h"
 #include "printing/RelatorioWindows.h"
 #include "invoice/qfx/SimuladorQfx.h"
@@ -159,6 +160,24 @@ TEST_F(TransmitirNota, ASaleIsAuthorisedRecordedFiledAndItsDanfeCarriesTheQrCode
               QString::fromLatin1(QCryptographicHash::hash((parametros + QStringLiteral("CSCSIMULADO")).toLatin1(),
                                                            QCryptographicHash::Sha1).toHex()));
     EXPECT_TRUE(job.contains(TImprimirNota::EnderecoConsulta(url).toLatin1()));
+}
+
+// A store with an alphanumeric CNPJ: the key of its document carries the CNPJ's letters in upper
+// case, passes its check digit and its DANFE is printed with it.
+TEST_F(TransmitirNota, TheKeyOfAStoreWithAnAlphanumericCnpjCarriesItsLetters)
+{
+    executar("UPDATE CADLOJA SET LOJ_CNPJ = '12.abc.345/01de-35' WHERE LOJ_CODIGO = 1");
+    md->sLOJ_CNPJ = QStringLiteral("12.ABC.345/01DE-35");
+    const int venda = vender({{1, "2"}});
+    const ResultadoTransmissao r = transmitir(*md, venda);
+    ASSERT_TRUE(r.ok()) << r.mensagem.toStdString();
+    const QString chave = nota("VNE_CHAVENFE", venda).asString().trimmed();
+    ASSERT_EQ(chave.size(), 44) << chave.toStdString();
+    EXPECT_EQ(chave.mid(6, 14), QStringLiteral("12ABC34501DE35"));
+    EXPECT_TRUE(ChaveAcessoValida(chave)) << chave.toStdString();
+    const QList<QByteArray> jobs = trabalhos();
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs.at(0).contains(TNFCeDanfe::ChaveEmGrupos(chave).trimmed().toLatin1()));
 }
 
 // 20,00 handed over in cash for an 11,00 sale: the document's payment is the 20,00, its change the
@@ -388,7 +407,8 @@ TEST_F(TransmitirNota, AContingencyDanfeNamesItsTwoCopies)
 }
 
 // A key that names no document, its check digit wrong (a digit changed, two neighbours swapped) or
-// not 44 digits long: no DANFE comes out, and the operator is told why.
+// not a key at all (43 digits, an alphanumeric CNPJ in lower case): no DANFE comes out, and the
+// operator is told why.
 TEST_F(TransmitirNota, ADanfeWhoseKeyFailsItsCheckDigitIsNotPrinted)
 {
     struct Caso
@@ -399,6 +419,8 @@ TEST_F(TransmitirNota, ADanfeWhoseKeyFailsItsCheckDigitIsNotPrinted)
         {"35261212345678000195650010000012341102030405", "dígito verificador não confere"},
         {"35261212345678000195560010000012341102030404", "dígito verificador não confere"},
         {"3526121234567800019565001000001234110203040", "Chave de acesso inválida no retorno: "},
+        {"35260712abc34501de35650010000012341102030418", "Chave de acesso inválida no retorno: "}, // lower case
+        {"35260712ABC34501DE35650010000012341102030417", "dígito verificador não confere"},
     };
     for (const Caso &c : casos) {
         TQfxNFCe q(MDLogs(*md), 3);

@@ -184,6 +184,36 @@ TEST(ChaveAcesso, ChaveAlteradaNaoValida)
     EXPECT_EQ(DigitoVerificadorChave(QStringView(boa).left(42)), -1);
 }
 
+// A store with an alphanumeric CNPJ: its keys carry upper-case letters in the CNPJ's places (7 to
+// 20), each weighing its code less 48 in the check digit; anywhere else a letter is refused.
+TEST(ChaveAcesso, ChaveComCnpjAlfanumerico)
+{
+    struct Caso { const char *chave; bool valida; };
+    const Caso casos[] = {
+        {"35261212345678000195650010000012341102030404", true},  // numeric, as before
+        {"35260712ABC34501DE35650010000012341102030418", true},  // alphanumeric with its own digit
+        {"35260712ABC34501DE35650010000012341102030417", false}, // the same, a wrong digit
+        {"35260712ABC34501DE35650010000012341102030413", false}, // the digit a letter-blind sum gives
+        // letters outside the CNPJ, each key with the digit the rule would give it
+        {"35260712345678000195650010000012341102030A04", false},
+        {"35A60712ABC34501DE35650010000012341102030410", false},
+        {"35260712ABC34501DE3565001000001234110203041A", false}, // a letter as the check digit
+        {"35260712abc34501de35650010000012341102030418", false}, // lower case
+        {"35260712ABC34501DE3565001000001234110203041", false},  // 43 characters
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ChaveAcessoValida(QString::fromLatin1(c.chave)), c.valida) << c.chave;
+
+    // the key is made with the CNPJ's letters, typed in any case and with its mask
+    const CamposChaveAcesso alfa{35, 2026, 7, "12.abc.345/01de-35", 65, 1, 1234, 1, 10203041};
+    const ChaveAcesso k = MontarChaveAcesso(alfa);
+    ASSERT_TRUE(k.ok()) << k.erro.toStdString();
+    EXPECT_EQ(k.chave, QStringLiteral("35260712ABC34501DE35650010000012341102030418"));
+    CamposChaveAcesso letraNoDigito = alfa;
+    letraNoDigito.CNPJ = QStringLiteral("12ABC34501DE3X");
+    EXPECT_FALSE(MontarChaveAcesso(letraNoDigito).ok());
+}
+
 TEST(ChaveAcesso, CamposForaDaFaixaNaoFazemChave)
 {
     const CamposChaveAcesso boa{35, 2026, 12, "12345678000195", 65, 1, 1234, 1, 10203040};

@@ -4,6 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
@@ -347,7 +348,7 @@ void TGerarNotaNFCE::gerarEmit(Nfce::TNotaFiscal &Nota)
 {
     log(QStringLiteral("Inicio Gerando Emitente"));
     log(QStringLiteral("Preenchendo nfedados"));
-    Nota.Nota().CNPJ = Untfuncoes::ApenasNumerosStr(m_venda->campo("LOJ_CNPJ"));
+    Nota.Nota().CNPJ = Untfuncoes::DocumentoArquivo(m_venda->campo("LOJ_CNPJ"));
     Nota.Nota().xNome = m_venda->campo("LOJ_RAZAOSOCIAL");
     log(QStringLiteral("Fim Gerando Emitente"));
 }

@@ -3,6 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
@@ -323,7 +324,7 @@ void TMDNFe::tratamentoRetornoPendente(int numero, const QString &serie, int ven
     const TMDIdentity &id = MDIdentity(m_md);
     TQfxNFCe q(logs, id.iPDV_CODIGO);
     TGerarNotaNFCE(m_md).ConfiguraNFCeSAT(q);
-    q.ConsultaNota.CNPJ = Untfuncoes::ApenasNumerosStr(id.sLOJ_CNPJ);
+    q.ConsultaNota.CNPJ = Untfuncoes::DocumentoArquivo(id.sLOJ_CNPJ);
     q.ConsultaNota.serie = serie;
     q.ConsultaNota.nNF = QString::number(numero);
     const ResultadoQfx consulta = q.Consultar();
@@ -456,7 +457,7 @@ int TMDNFe::Consultar(const QDate &pd_CaiData, int pi_CtrlVend, QStringList &sl_
     const QString nota = QStringLiteral("Nota: ") + QString::number(numero);
     TQfxNFCe q(MDLogs(m_md), id.iPDV_CODIGO);
     TGerarNotaNFCE(m_md).ConfiguraNFCeSAT(q);
-    q.ConsultaNota.CNPJ = Untfuncoes::ApenasNumerosStr(id.sLOJ_CNPJ);
+    q.ConsultaNota.CNPJ = Untfuncoes::DocumentoArquivo(id.sLOJ_CNPJ);
     q.ConsultaNota.serie = serie;
     q.ConsultaNota.nNF = QString::number(numero);
     if (modelo == 59)

@@ -5,6 +5,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
@@ -376,7 +377,7 @@ bool TMDNFe::InutilizarNFCe(const QDate &CAI_DATA, bool IntervaloNrs, const QStr
         const TFaixaInutilizar &f = *faixas.RetoItem(i);
         TQfxNFCe q(MDLogs(m_md), id.iPDV_CODIGO);
         TGerarNotaNFCE(m_md).ConfiguraNFCeSAT(q);
-        q.InutilizaNotas.CNPJ = Untfuncoes::ApenasNumerosStr(id.sLOJ_CNPJ);
+        q.InutilizaNotas.CNPJ = Untfuncoes::DocumentoArquivo(id.sLOJ_CNPJ);
         q.InutilizaNotas.serie = f.gs_Serie.trimmed();
         q.InutilizaNotas.nNFIni = f.gs_NotaInic.trimmed();
         q.InutilizaNotas.nNFFin = f.gs_NotaFina.trimmed();
@@ -507,7 +508,7 @@ bool TMDNFe::TratarQuedaOperacoes(TMDCore &md)
     for (const Operacoes::Intencao &i : lista) {
         TQfxNFCe q(logs, id.iPDV_CODIGO);
         TGerarNotaNFCE(md).ConfiguraNFCeSAT(q);
-        q.ConsultaNota.CNPJ = Untfuncoes::ApenasNumerosStr(id.sLOJ_CNPJ);
+        q.ConsultaNota.CNPJ = Untfuncoes::DocumentoArquivo(id.sLOJ_CNPJ);
         q.ConsultaNota.serie = i.serie;
         q.ConsultaNota.nNF = QString::number(i.inicial);
         // An NF-e's intent is asked about on its own paths.

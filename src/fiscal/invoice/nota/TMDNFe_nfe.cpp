@@ -8,6 +8,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
@@ -223,7 +224,7 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
     }
 
     TNFeEmit &e = nfe.emitente;
-    e.CNPJ = digitos(t("LOJ_CNPJ"));
+    e.CNPJ = Untfuncoes::DocumentoArquivo(t("LOJ_CNPJ"));
     e.xNome = t("LOJ_RAZAOSOCIAL");
     e.xFant = t("LOJ_FANTASIA");
     e.xLgr = t("LOJ_ENDERECO");

@@ -1,17 +1,39 @@
 #include "fiscal/invoice/qfx/ChaveAcesso.h"
 
-#include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 
 namespace Nfce {
 
 namespace {
 
-bool soDigitos(QStringView texto)
+bool digito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The issuer's CNPJ takes the key's places 7 to 20 (from 0: 6 to 19); an alphanumeric CNPJ puts
+// upper-case letters there. Every other place is a digit.
+bool caracteresDaChave(QStringView texto)
 {
-    for (QChar c : texto)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        const bool cnpj = i >= 6 && i < 20;
+        if (!digito(c) && !(cnpj && c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
             return false;
+    }
     return true;
+}
+
+// The CNPJ as the key carries it: without its mask, letters in upper case; empty when it is not
+// twelve digits or letters followed by two digits.
+QString cnpjDaChave(const QString &texto)
+{
+    const QString d = Untfuncoes::DocumentoSemMascara(texto);
+    if (d.size() != 14)
+        return {};
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        const QChar c = d[i];
+        if (!digito(c) && !(i < 12 && c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            return {};
+    }
+    return d;
 }
 
 QString zeros(qint64 valor, int largura) { return QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0')); }
@@ -20,10 +42,11 @@ QString zeros(qint64 valor, int largura) { return QStringLiteral("%1").arg(valor
 
 int DigitoVerificadorChave(QStringView corpo)
 {
-    if (corpo.size() != 43 || !soDigitos(corpo))
+    if (corpo.size() != 43 || !caracteresDaChave(corpo))
         return -1;
     int soma = 0;
     int peso = 2;
+    // each character weighs its code less 48: a digit its value, a letter from 17 ("A") up
     for (qsizetype i = corpo.size() - 1; i >= 0; --i) {
         soma += (corpo[i].unicode() - '0') * peso;
         peso = peso == 9 ? 2 : peso + 1;
@@ -34,7 +57,7 @@ int DigitoVerificadorChave(QStringView corpo)
 
 bool ChaveAcessoValida(const QString &chave)
 {
-    if (chave.size() != 44 || !soDigitos(chave))
+    if (chave.size() != 44 || !caracteresDaChave(chave) || !digito(chave.at(43)))
         return false;
     return DigitoVerificadorChave(QStringView(chave).left(43)) == chave.at(43).unicode() - '0';
 }
@@ -42,7 +65,7 @@ bool ChaveAcessoValida(const QString &chave)
 ChaveAcesso MontarChaveAcesso(const CamposChaveAcesso &c)
 {
     ChaveAcesso r;
-    const QString cnpj = Untfuncoes::ApenasNumerosStr(c.CNPJ);
+    const QString cnpj = cnpjDaChave(c.CNPJ);
     const int ano = c.ano >= 100 ? c.ano % 100 : c.ano;
     if (c.cUF < 11 || c.cUF > 99)
         r.erro = QStringLiteral("Código da UF inválido: %1").arg(c.cUF);

@@ -74,7 +74,8 @@ ResultadoExtrato TImprimirNota::EscreverDanfe(const TQfxNFCe &q, const TMDIdenti
     const TRetorno &ret = q.Retorno;
     const TNota &n = q.NotaFiscal.Nota();
     const QString chave = ret.chNFe.trimmed();
-    if (chave.size() != 44)
+    // 44 characters, digits but for an alphanumeric CNPJ's upper-case letters in its places
+    if (chave.size() != 44 || DigitoVerificadorChave(QStringView(chave).left(43)) < 0)
         return {QStringLiteral("Chave de acesso inválida no retorno: %1").arg(ret.chNFe)};
     // a key with a wrong digit names no document the consumer can look up: nothing is printed
     if (!ChaveAcessoValida(chave))
