@@ -8,7 +8,7 @@ PACKAGES=(cmake ninja-build g++ ccache pkg-config
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libgtest-dev libgmock-dev libssl-dev xauth xvfb qt6-translations-l10n
   libqrencode-dev zlib1g-dev libcurl4-openssl-dev python3-pyftpdlib
-  libxmlsec1-dev xmlsec1 nlohmann-json3-dev
+  libxmlsec1-dev xmlsec1 nlohmann-json3-dev libxcb1-dev
   libqt6sql6-odbc unixodbc odbcinst libsqliteodbc libsqlite3-dev)
 
 missing=()

@@ -213,6 +213,8 @@ private:
         QPointer<QWidget> janela;  // the window to activate again (the focus's, or the opener)
         QPointer<CamadaAlphaBlend> fundo;
         bool fundoProprio = false; // the backdrop was put up for it, not by its opener
+        bool suspendeuBloqueio = false; // the keyboard and mouse were blocked when it opened
+        quint64 marcaBloqueio = 0;
     };
     QHash<QDialog *, Abertura> m_abertos;
 
@@ -280,11 +282,12 @@ private:
             a.fundo->dono = d;
         }
         // A question the operator must answer takes his keys even inside work that blocked them.
-        // The block is not put back when it closes: the work blocks again before its next step
-        // on a device, and a screen that closes after the work ended must not leave the keyboard
-        // dead.
-        if (ModuloExiste() && MDInput->TecladoMouseBloqueado())
-            MDInput->DesbloquearTecladoMouse();
+        // The block is set aside, not lifted: it comes back when the dialog closes if the work is
+        // still going on (a card terminal's window, a notice in the middle of a closing), and
+        // stays lifted if the work ended meanwhile, so no screen that closes afterwards leaves
+        // the keyboard dead.
+        if (ModuloExiste())
+            a.suspendeuBloqueio = MDInput->SuspenderBloqueio(a.marcaBloqueio);
     }
 
     void aoEsconder(QDialog *d)
@@ -294,6 +297,8 @@ private:
             return;
         const Abertura a = i.value();
         m_abertos.erase(i);
+        if (a.suspendeuBloqueio && ModuloExiste())
+            MDInput->RetomarBloqueio(a.marcaBloqueio);
         if (CamadaAlphaBlend *f = a.fundo.data()) {
             f->dono = nullptr;
             if (a.fundoProprio) {

@@ -45,7 +45,8 @@ public:
 // - when it closes, the keyboard goes back to the widget that had it when the dialog opened (its
 //   window activated again), so a keyboard-only operator goes on where he was;
 // - a modal dialog that opens while the work that raised it blocked the operator's keyboard and
-//   mouse lifts the block, so its answer can be given (the work blocks again before its next step).
+//   mouse sets the block aside, so its answer can be given; the block comes back when it closes,
+//   unless the work lifted it meanwhile.
 void FixarPosicaoJanelas();
 
 // The window a new dialog belongs to: the active window, or the modal screen on top, or the

@@ -167,23 +167,41 @@ TEST_F(FocoDialogos, ABoxOverADialogGivesTheKeyboardBackToTheDialog)
     EXPECT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
 }
 
-// Work that blocked the keyboard and mouse (the end of a sale) and raises a box: the operator
-// closes it with Enter, and the keyboard stays his.
-TEST_F(FocoDialogos, ABoxRaisedWhileTheKeyboardIsBlockedTakesTheAnswer)
+// Work that blocked the keyboard and mouse (the end of a sale, a card terminal's window) and
+// raises a box: the operator's keys reach the box; when it closes the block is back for the rest
+// of the work, unless the work lifted it while the box was up (it ended then, and the keyboard
+// stays his).
+TEST_F(FocoDialogos, ABoxRaisedWhileTheKeyboardIsBlockedTakesTheAnswerAndTheBlockComesBack)
 {
-    TMDCore md;
-    TMDCore::makeCurrent(&md);
-    MDInput(md).bDebbug = false;
-    MDInput(md).BloquearTecladoMouse();
-    bool livre = false;
-    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *w) {
-        livre = !MDInput(md).TecladoMouseBloqueado();
-        tecla(w, Qt::Key_Return);
-    });
-    Untfuncoes::Mensagem(QStringLiteral("Conexão não estabelecida."), QStringLiteral("Conexão recusada"));
-    EXPECT_TRUE(livre);
-    EXPECT_FALSE(MDInput(md).TecladoMouseBloqueado());
-    TMDCore::forget(&md);
+    struct Caso
+    {
+        const char *nome;
+        bool trabalhoDesbloqueia; // the work lifts the block while the box is up
+        bool bloqueadoDepois;
+    };
+    const Caso casos[] = {
+        {"work still going on", false, true},
+        {"work ended while the box was up", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TMDCore md;
+        TMDCore::makeCurrent(&md);
+        MDInput(md).bDebbug = false;
+        MDInput(md).BloquearTecladoMouse();
+        bool livre = false;
+        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *w) {
+            livre = !MDInput(md).TecladoMouseBloqueado();
+            if (c.trabalhoDesbloqueia)
+                MDInput(md).DesbloquearTecladoMouse();
+            tecla(w, Qt::Key_Return);
+        });
+        Untfuncoes::Mensagem(QStringLiteral("Conexão não estabelecida."), QStringLiteral("Conexão recusada"));
+        EXPECT_TRUE(livre);
+        EXPECT_EQ(MDInput(md).TecladoMouseBloqueado(), c.bloqueadoDepois);
+        MDInput(md).DesbloquearTecladoMouse();
+        TMDCore::forget(&md);
+    }
 }
 
 // Keys held with Alt or Ctrl reach the sale dialog's screen before the field; the dialog's own

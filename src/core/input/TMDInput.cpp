@@ -64,6 +64,7 @@ struct TMDInput::Estado
 {
     FiltroEntrada filtro;
     bool bloqueado = false;
+    quint64 desbloqueios = 0; // every unblock counts, so a suspended block knows it was lifted
     QList<QPointer<QObject>> telas;
     std::unique_ptr<QTimer> timer;
 };
@@ -96,11 +97,27 @@ void TMDInput::BloquearTecladoMouse()
 
 void TMDInput::DesbloquearTecladoMouse()
 {
+    ++m_estadoInput->desbloqueios;
     if (!m_estadoInput->bloqueado)
         return;
     m_estadoInput->bloqueado = false;
     Estado *e = m_estadoInput.get();
     naThreadPrincipal([e] { QCoreApplication::instance()->removeEventFilter(&e->filtro); });
+}
+
+bool TMDInput::SuspenderBloqueio(quint64 &marca)
+{
+    if (!m_estadoInput->bloqueado)
+        return false;
+    DesbloquearTecladoMouse();
+    marca = m_estadoInput->desbloqueios;
+    return true;
+}
+
+void TMDInput::RetomarBloqueio(quint64 marca)
+{
+    if (m_estadoInput->desbloqueios == marca && !m_estadoInput->bloqueado)
+        BloquearTecladoMouse();
 }
 
 bool TMDInput::TecladoMouseBloqueado() const

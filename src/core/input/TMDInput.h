@@ -33,6 +33,12 @@ public:
     // Harmless when nothing is blocked.
     void DesbloquearTecladoMouse();
     bool TecladoMouseBloqueado() const;
+    // A dialog that waits for the operator's answer inside blocked work sets the block aside while
+    // it is up (false when nothing was blocked). The block comes back with `RetomarBloqueio` when
+    // the dialog closes, unless the work lifted it meanwhile: work that ended while the dialog was
+    // up leaves the keyboard free, work still going on gets its block back.
+    [[nodiscard]] bool SuspenderBloqueio(quint64 &marca);
+    void RetomarBloqueio(quint64 marca);
 
     // Started for debugging: the block is skipped. Set from the command line at the first block.
     bool bDebbug = false;
