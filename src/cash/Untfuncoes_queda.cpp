@@ -250,20 +250,22 @@ bool registrarPagamentosCupom(TMDCore &m, const Untmd::tDadosControleOperacao &d
 }
 
 // The sale that still owns the coupon the printer holds open: one of this terminal left open
-// ("A", not voided above) with the coupon's COO. A tab card that keeps its coupon open between
-// visits stores its sale right after the printer opened the coupon and only then clears the
-// opening's journal, so a fall in between leaves both: the card carries on with its coupon.
+// ("A", not voided above) with the coupon's COO, of whichever day (a tab card opened on a day the
+// store has not closed yet keeps its coupon into the next). A tab card that keeps its coupon open
+// between visits stores its sale right after the printer opened the coupon and only then clears
+// the opening's journal, so a fall in between leaves both: the card carries on with its coupon.
 // 0 when none; false when the printer or the database did not answer.
-bool vendaDonaDoCupom(TMDCore &m, ECFCaixa &ecf, const QDate &data, int pdv, int &dono)
+bool vendaDonaDoCupom(TMDCore &m, ECFCaixa &ecf, int pdv, int &dono)
 {
     dono = 0;
     QString coo;
     if (!ecf.NumeroCupom(coo))
         return false;
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                               "AND PDV_CODIGO = :PDV AND VEN_SITUACAO = 'A' AND VEN_CF = 'S' AND VEN_TIPOVENDA <> 1"),
-             ds, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", data}, {"PDV", pdv}}))
+    if (!ler(m, QStringLiteral("SELECT VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ "
+                               "AND PDV_CODIGO = :PDV AND VEN_SITUACAO = 'A' AND VEN_CF = 'S' AND VEN_TIPOVENDA <> 1 "
+                               "AND VEN_COO IS NOT NULL ORDER BY CAI_DATA, VEN_CONTROLE"),
+             ds, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}}))
         return false;
     for (ds->First(); !ds->Eof(); ds->Next())
         if (inteiro(coo) > 0 && inteiro(ds->FieldByName(QStringLiteral("VEN_COO")).asString()) == inteiro(coo))
@@ -585,7 +587,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             logQueda(QStringLiteral("TratarQuedaSistema: o ECF não informou se há cupom aberto"));
         } else if (aberto) {
             int dono = 0;
-            if (!vendaDonaDoCupom(m, ecf, DataCaixa, PDV, dono)) {
+            if (!vendaDonaDoCupom(m, ecf, PDV, dono)) {
                 if (exigido)
                     return falhar(ExibirMsg, MSG_CUPOM);
                 logQueda(QStringLiteral("TratarQuedaSistema: o ECF não informou o COO do cupom aberto"));

@@ -227,6 +227,45 @@ TEST_F(QuedaTest, TheOpenCouponOfAVoidedSaleIsCancelledOnThePrinter)
     }
 }
 
+// The coupon the printer holds open belongs to a tab card of this terminal still open with that
+// COO, whatever its day: a card opened on an earlier day the store has not closed keeps its coupon.
+// A coupon no such sale owns is cancelled.
+TEST_F(QuedaTest, AnOpenCouponIsKeptForTheOpenCardOfThisTerminalThatOwnsItOnAnyDay)
+{
+    const QDate ontem = hoje().addDays(-1);
+    abrirDia(ontem);
+    struct Caso
+    {
+        const char *nome;
+        QDate dia;
+        int pdv;
+        int cooDiferenca; // the card's COO below the printer's
+        int cancelamentos;
+    };
+    const Caso casos[] = {
+        {"today's card", hoje(), 1, 0, 0},
+        {"a card of an earlier open day", ontem, 1, 0, 0},
+        {"an earlier day's card with another coupon", ontem, 1, 1, 1},
+        {"another terminal's card", ontem, 2, 0, 1},
+    };
+    int controle = 60;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++controle;
+        venda(c.dia, controle, 4, "A", c.pdv, 1, 1);
+        venda(hoje(), controle + 100, 1, "A", 1, 1, 1); // a counter sale the start voids: the open coupon is looked at
+        executar("UPDATE VENDA SET VEN_COO = :COO WHERE VEN_CONTROLE = :V", {{"COO", QString::number(ecf.coo - c.cooDiferenca)}, {"V", controle}});
+        ecf.cupomAberto = true;
+        ecf.cancelamentos = 0;
+        EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+        EXPECT_EQ(ecf.cancelamentos, c.cancelamentos);
+        EXPECT_EQ(ecf.cupomAberto, c.cancelamentos == 0);
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", controle}}).asString(), "A");
+        EXPECT_TRUE(prompter.mensagens.empty()) << prompter.textos().join('|').toStdString();
+        executar("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = :V", {{"V", controle}});
+    }
+}
+
 TEST_F(QuedaTest, AlteredJournalIsKeptAsideAndVoidingStillRuns)
 {
     venda(hoje(), 10, 1, "A", 1, 1, 1);

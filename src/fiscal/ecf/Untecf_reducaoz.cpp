@@ -206,7 +206,12 @@ struct PosReducao
     QString movimento;                 // the movement date the printer gave before the reduction
     QStringList feitos;                // the steps done
     std::function<bool()> marcar;      // writes `feitos` into the journal
+    bool resultadoPendente = false;    // the printer's answer is not in the audit and log rows yet
 };
+
+// The journal's mark of an answer not recorded yet: the journal goes on to the steps after the
+// reduction before the answer is recorded, so a fall in between records it at the next start, once.
+const QString kResultadoPendente = QStringLiteral("ResultadoPendente");
 
 bool gravarPosReducao(TMDCore &m, const PosReducao &p)
 {
@@ -215,6 +220,8 @@ bool gravarPosReducao(TMDCore &m, const PosReducao &p)
     j.definir(QStringLiteral("DataMovimento"), p.movimento);
     j.definir(QStringLiteral("Emitida"), p.emitida ? QStringLiteral("S") : QStringLiteral("N"));
     j.definir(kPassosZ, p.feitos.join(QLatin1Char(',')));
+    if (p.resultadoPendente)
+        j.definir(kResultadoPendente, QStringLiteral("S"));
     return j.registrar();
 }
 
@@ -477,9 +484,6 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     PontoQueda::Marcar("reducaoz.emitida");
     QString cooDepois;
     const bool cooLido = NumeroCupom(modelo, cooDepois);
-    registrarResultado(m, emitida);
-    if (emitida)
-        (void)SalvarDadosUltimaReducaoZ(modelo);
     // Issued, or refused with the COO where it was: the printer answered, and the intent gives
     // way to the steps that follow it.
     const bool confirmada = emitida || (cooLido && cooDepois.toLongLong() == coo.toLongLong());
@@ -489,7 +493,10 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
 
     // 8 and 9: what the reduction owes the legal rules, each step marked in the journal as it is
     // done, so that a fall (or a printer gone off-line) leaves the rest to the next start.
-    PosReducao pos{.modelo = modelo, .emitida = emitida, .movimento = movReducao.texto, .feitos = {}, .marcar = {}};
+    // The answer is recorded once the journal holds it: a fall before the record leaves it to the
+    // next start, and one after it never records it again.
+    PosReducao pos{.modelo = modelo, .emitida = emitida, .movimento = movReducao.texto, .feitos = {}, .marcar = {},
+                   .resultadoPendente = confirmada};
     if (confirmada) {
         pos.marcar = [&m, &pos] { return gravarPosReducao(m, pos); };
         if (!pos.marcar()) {
@@ -498,6 +505,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
             logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("as etapas seguintes à Redução Z não foram registradas no Controle de Operação."));
             (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there
             pos.marcar = {};
+            pos.resultadoPendente = false;
         }
     } else {
         // The intent stays for the recovery, which also learns which of the steps were done.
@@ -506,6 +514,15 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
             return intencao.registrar();
         };
     }
+    PontoQueda::Marcar("reducaoz.respondida");
+    registrarResultado(m, emitida);
+    if (pos.resultadoPendente) {
+        pos.resultadoPendente = false;
+        if (!pos.marcar())
+            logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("o registro da Redução Z não foi marcado no Controle de Operação."));
+    }
+    if (emitida)
+        (void)SalvarDadosUltimaReducaoZ(modelo);
     PontoQueda::Marcar("reducaoz.gravada");
     atualizar();
     QStringList faltam;
@@ -559,7 +576,8 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
                    .emitida = d.Operacao.value(QStringLiteral("Emitida")) != QLatin1String("N"),
                    .movimento = d.Operacao.value(QStringLiteral("DataMovimento")),
                    .feitos = passosFeitos(d),
-                   .marcar = {}};
+                   .marcar = {},
+                   .resultadoPendente = d.Operacao.value(kResultadoPendente) == QLatin1String("S")};
     pos.marcar = [&md, &pos] { return gravarPosReducao(md, pos); };
     if (etapa == EtapaReducaoZ) {
         QString coo;
@@ -582,16 +600,27 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
                                               "Emita-a novamente."));
             return QuedaReducaoZ::NaoEmitida;
         }
-        // the printer issued it: its records are written now, the printer is not driven again,
-        // and the journal goes on to the steps that follow the reduction
-        MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 86, 4, QString());
-        registrarResultado(md, true);
+        // the printer issued it: the journal goes on to the steps that follow the reduction, with
+        // its records still to write, and the printer is not driven again
         pos.emitida = true;
+        pos.resultadoPendente = true;
         if (!pos.marcar()) {
             log(QStringLiteral("a Redução Z foi emitida (COO %1), mas as etapas seguintes não puderam ser registradas").arg(coo));
             return QuedaReducaoZ::Pendente;
         }
-        log(QStringLiteral("a Redução Z foi emitida (COO %1); registros gravados").arg(coo));
+        log(QStringLiteral("a Redução Z foi emitida (COO %1)").arg(coo));
+    }
+    if (pos.resultadoPendente) {
+        // The printer's answer, recorded once: the journal forgets it right after.
+        if (pos.emitida)
+            MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 86, 4, QString());
+        registrarResultado(md, pos.emitida);
+        pos.resultadoPendente = false;
+        if (!pos.marcar()) {
+            log(QStringLiteral("o registro da Redução Z não foi marcado no Controle de Operação"));
+            return QuedaReducaoZ::Pendente;
+        }
+        log(QStringLiteral("registros da Redução Z gravados"));
     }
     // What the reduction left: finished now, each step once.
     if (!VerificaECFLigado(modelo))

@@ -323,6 +323,8 @@ private:
     // journalled) or receipt, its payment row; false when the printer or the database refused.
     [[nodiscard]] bool fecharCopiaTerminal(int finalizador, const QString &nome, const QString &ecfDescricao);
     [[nodiscard]] bool cupomFiscalTerminal(const tFinalizadores &pagamento);
+    // The sale's fiscal mark (`VEN_CF`), in the database and in memory.
+    [[nodiscard]] bool marcarVendaFiscal(int loja, const QDate &data, int controle, const QString &cf);
     // The coupon the terminal closing printed, cancelled under the cancellation's journal.
     [[nodiscard]] bool cancelarCupomTerminal();
     // The footer of a card's coupon closed without the payment screen (terminal: with the card's line).

@@ -82,6 +82,26 @@ QStringList TmdCartao::rodapeCupomCartao(bool terminal)
     return CupomTerminalCartao::MontarRodape(r);
 }
 
+bool TmdCartao::marcarVendaFiscal(int loja, const QDate &data, int controle, const QString &cf)
+{
+    TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtAuxiliar);
+    if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_CF = :CF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                3, tr.componente(), {{"CF", cf}, {"LOJ", loja}, {"DATA", data}, {"VEN", controle}})
+        != TMDDatabase::rsOk)
+        return false; // told there
+    tr.confirmar();
+    // The sale in memory as stored: the coupon's item steps journal its mark.
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (v.Active() && !v.IsEmpty() && v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == controle
+        && v.FieldByName(QStringLiteral("CAI_DATA")).asDate() == data) {
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_CF"), cf);
+        v.Post();
+        v.MergeChangeLog();
+    }
+    return true;
+}
+
 bool TmdCartao::cupomFiscalTerminal(const tFinalizadores &pagamento)
 {
     const int ecf = MDIdentity->iECF;
@@ -95,6 +115,14 @@ bool TmdCartao::cupomFiscalTerminal(const tFinalizadores &pagamento)
     // journal; without both the printer is not driven.
     if (!CupomTerminalCartao::Marcar(loja, data, controle, QStringLiteral("P")))
         return false;
+    // A card whose coupon opened at its first item has its items on the coupon already.
+    const bool itensNoCupom = bSistemaECF && sVEN_CF == QLatin1String("S") && !RegrasCartao::exata("CFG_CARFECHIMEDIATO", "S");
+    // A coupon opened now marks the sale fiscal only after the coupon's mark: a fall before it
+    // leaves the card stored as it was, without a coupon; after it, the start clears both.
+    if (!itensNoCupom && !marcarVendaFiscal(loja, data, controle, QStringLiteral("S"))) {
+        (void)CupomTerminalCartao::Marcar(loja, data, controle, {}); // nothing reached the printer
+        return false;
+    }
     auto journal = [&](const QMap<QString, QString> &valores) {
         OperacaoJournal j(*MDJournal, EtapaCupomTerminalCartao, loja, data);
         j.definir(QStringLiteral("VEN_CONTROLE"), QString::number(controle));
@@ -107,17 +135,13 @@ bool TmdCartao::cupomFiscalTerminal(const tFinalizadores &pagamento)
         return false;
     }
     PontoQueda::Marcar("cartao.terminal.cupom.intencao");
-    // A card whose coupon opened at its first item has its items on the coupon already.
-    const bool itensNoCupom = bSistemaECF && sVEN_CF == QLatin1String("S") && !RegrasCartao::exata("CFG_CARFECHIMEDIATO", "S");
     auto desfazer = [&] {
         // Nothing closed: the card stays open with no coupon (or with the one its launches
         // opened), as before the closing.
         if (!itensNoCupom && Untecf::CupomFiscalAberto(ecf))
             (void)Untecf::CancelarCupom(ecf, true, QStringLiteral("0"), false, true);
         if (!itensNoCupom)
-            (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_CF = 'N' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
-                                                         "VEN_CONTROLE = :VEN"),
-                                          3, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", data}, {"VEN", controle}}); // told there
+            (void)marcarVendaFiscal(loja, data, controle, QStringLiteral("N")); // told there
         if (CupomTerminalCartao::Marcar(loja, data, controle, {}))
             (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
         MDInput->DesbloquearTecladoMouse();
@@ -351,12 +375,16 @@ bool TmdCartao::fecharCopiaTerminal(int finalizador, const QString &nome, const 
                     + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
     const Currency valor = Untfuncoes::Arredondar(vTotBruto - vVEN_VLRDESCTO, 2);
     ClientDataSet &venda = MDVenda->cdsVenda;
+    const bool fiscal = Untmd::gb_VendCartFisc;
+    // A fiscal closing marks the sale fiscal with its coupon's mark (see cupomFiscalTerminal); a
+    // card whose coupon opened at its first item is marked so already.
+    const QString cf = fiscal ? venda.FieldByName(QStringLiteral("VEN_CF")).asString().trimmed() : QStringLiteral("S");
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda,
                            .VEN_CONTROLE = iVEN_CONTROLE,
                            .VEN_VLRBRUTO = vTotBruto,
                            .VEN_VLRTOTAL = vVEN_VLRTOTAL,
                            .VEN_VLRDESCTO = vVEN_VLRDESCTO,
-                           .VEN_CF = QStringLiteral("S"),
+                           .VEN_CF = cf,
                            .VEN_HORACF = QTime::currentTime()});
     if (venda.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() != id.iPDV_CODIGO
         || venda.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger() != id.iCAI_ABERTURA) {
@@ -383,7 +411,7 @@ bool TmdCartao::fecharCopiaTerminal(int finalizador, const QString &nome, const 
         return false;
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    const bool fiscal = Untmd::gb_VendCartFisc;
+    PontoQueda::Marcar("cartao.terminal.gravada");
     if (fiscal) {
         tFinalizadores p;
         p.VFI_NUMFINA = 1;

@@ -19,6 +19,8 @@
 #include <functional>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -713,5 +715,74 @@ TEST_F(PaginasIntegracaoTeste, PasswordsOnceUnderTheTextCipherMoveUnderTheSecret
             EXPECT_FALSE(linha.contains(antiga)) << linha.toStdString();
             EXPECT_FALSE(linha.contains(nova)) << linha.toStdString();
         }
+    }
+}
+
+// The QZ-Office service's password through the settings file: an export opens again with the same
+// password, and an import reads each form a file carries as that form: the stored form (with the
+// secrets' mark), the password in clear in a file of the present version, and the text cipher a
+// file of the first version carried; the save after it keeps the password under the secrets' key.
+TEST_F(PaginasIntegracaoTeste, SettingsFileCarriesTheQzOfficePasswordInEachOfItsForms)
+{
+    const QString chave = QStringLiteral("CFG_WSVEDEZADISENHA");
+    const QString senha = QStringLiteral("Qz-Senha-7mIsTa");
+    QTemporaryDir dir;
+    QString erro;
+
+    // Export then import.
+    cg::Edicao e = carregada();
+    e.definir(chave, senha);
+    ASSERT_TRUE(gravarConfirmando(e).gravado());
+    const QString exportado = dir.filePath(QStringLiteral("exportado.json"));
+    ASSERT_TRUE(cg::Exportar(carregada(), exportado, erro)) << erro.toStdString();
+    QJsonObject raizExportada;
+    {
+        QFile f(exportado);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray conteudo = f.readAll();
+        EXPECT_FALSE(conteudo.contains(senha.toUtf8()));
+        raizExportada = QJsonDocument::fromJson(conteudo).object();
+    }
+    cg::Edicao importada = carregada();
+    importada.definir(chave, QStringLiteral("outra"));
+    ASSERT_TRUE(cg::Importar(importada, exportado, erro)) << erro.toStdString();
+    EXPECT_EQ(importada.valor(chave), senha);
+
+    // The same settings in files written by hand or by an earlier version.
+    struct Caso
+    {
+        const char *nome;
+        QJsonValue versao; // undefined: a file without the version
+        QString valor;
+    };
+    const Caso casos[] = {
+        {"stored form", 2, Segredo::cifrar(senha)},
+        {"in clear", 2, senha},
+        {"first version, text cipher", 1, Untfuncoes::Criptografar(senha, U_cipher::chaveBasica())},
+        {"first version, stored form", 1, Segredo::cifrar(senha)},
+        {"no version, text cipher", QJsonValue(QJsonValue::Undefined), Untfuncoes::Criptografar(senha, U_cipher::chaveBasica())},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QJsonObject raiz = raizExportada;
+        QJsonObject chaves = raiz.value(QStringLiteral("chaves")).toObject();
+        chaves.insert(chave, c.valor);
+        raiz.insert(QStringLiteral("chaves"), chaves);
+        raiz.remove(QStringLiteral("versao"));
+        if (!c.versao.isUndefined())
+            raiz.insert(QStringLiteral("versao"), c.versao);
+        const QString arquivo = dir.filePath(QStringLiteral("manual.json"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(raiz).toJson());
+        f.close();
+
+        executar(QStringLiteral("DELETE FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_WSVEDEZADISENHA'"));
+        cg::Edicao g = carregada();
+        ASSERT_TRUE(cg::Importar(g, arquivo, erro)) << erro.toStdString();
+        EXPECT_EQ(g.valor(chave), senha);
+        ASSERT_TRUE(gravarConfirmando(g).gravado());
+        EXPECT_TRUE(Segredo::cifrado(armazenado(chave))) << armazenado(chave).toStdString();
+        EXPECT_EQ(carregada().valor(chave), senha);
     }
 }

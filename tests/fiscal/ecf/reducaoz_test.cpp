@@ -244,6 +244,7 @@ TEST_P(PosReducaoZTeste, ACrashAfterThePrinterIssuedItLeavesTheDaysStepsToTheSta
 
 INSTANTIATE_TEST_SUITE_P(Pontos, PosReducaoZTeste,
                          ::testing::Values(CasoPosReducao{"reducaoz.emitida", 0, 0, 0}, // issued, nothing recorded
+                                           CasoPosReducao{"reducaoz.respondida", 0, 0, 0}, // the steps after it journalled, nothing recorded
                                            CasoPosReducao{"reducaoz.gravada", 0, 0, 0}, // recorded, the steps after it journalled
                                            CasoPosReducao{"reducaoz.dados", 1, 0, 0},   // the reduction's data captured
                                            CasoPosReducao{"reducaoz.enviada", 1, 1, 0}, // the Z files sent

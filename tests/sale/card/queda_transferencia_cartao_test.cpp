@@ -270,9 +270,12 @@ struct CasoCupomTerminal
     const char *ponto;
     bool fechado;    // the printer closed the coupon before the crash
     bool noServidor; // the hand-over was committed on the cash server before the crash
+    bool soImediato = false; // only on an immediate closing (otherwise the card's coupon is open from its first item)
+    bool journalizado = true; // the coupon's intent was written before the crash
 };
 
 const CasoCupomTerminal kCasosCupomTerminal[] = {
+    {"cartao.terminal.gravada", false, false, true, false}, // the sale stored for the closing, the coupon not marked
     {"cartao.terminal.cupom.intencao", false, false}, // marked and journalled, nothing printed
     {"cartao.terminal.cupom.itens", false, false},    // the coupon open with its items
     {"cartao.terminal.cupom.fechando", false, false}, // its closing journalled, the printer not told
@@ -290,6 +293,8 @@ TEST(QuedaTransferenciaCartao, OnAFiscalCardTerminalTheCouponStandsOnceAndTheCar
 {
     for (const bool imediato : {false, true})
         for (const CasoCupomTerminal &c : kCasosCupomTerminal) {
+            if (c.soImediato && !imediato)
+                continue;
             SCOPED_TRACE(std::string(c.ponto) + (imediato ? " (fechamento imediato)" : ""));
             DoisBancos b;
             b.fiscal = true;
@@ -300,7 +305,10 @@ TEST(QuedaTransferenciaCartao, OnAFiscalCardTerminalTheCouponStandsOnceAndTheCar
             const int antes = b.cuponsEmPe();
             const Resultado queda = b.filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
             ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
-            EXPECT_TRUE(journal(b.db->dir())) << "the coupon is journalled before the printer is driven";
+            if (c.journalizado)
+                EXPECT_TRUE(journal(b.db->dir())) << "the coupon is journalled before the printer is driven";
+            else
+                EXPECT_NE(b.naTerminal("SELECT VEN_CF FROM VENDA"), QStringLiteral("S")) << "no coupon, not fiscal";
             EXPECT_EQ(b.noServidor("SELECT COUNT(*) FROM VENDAITEM"), c.noServidor ? 2 : 0);
 
             const Resultado rec = b.filho(QStringLiteral("recuperar"));
@@ -313,6 +321,7 @@ TEST(QuedaTransferenciaCartao, OnAFiscalCardTerminalTheCouponStandsOnceAndTheCar
             } else {
                 EXPECT_EQ(b.cuponsEmPe(), antes) << "nothing stands of the coupon cut short";
                 EXPECT_EQ(b.naTerminal("SELECT VEN_SITUACAO FROM VENDA"), QStringLiteral("A")) << "the card is open as before";
+                EXPECT_NE(b.naTerminal("SELECT VEN_CF FROM VENDA"), QStringLiteral("S")) << "the card has no coupon";
                 EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM CARTAOABERTO WHERE CAR_CODIGO = 12")).asInteger(), 1);
                 EXPECT_TRUE(b.db->ler(QStringLiteral("SELECT VCA_CUPOMTERMINAL FROM VENDACARTAO")).isNull());
                 EXPECT_EQ(b.db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAFINAL")).asInteger(), 0);

@@ -1261,6 +1261,26 @@ bool RecarregarConfiguracoes()
 // ---------------------------------------------------------------------------------------------
 // Settings file
 
+namespace {
+
+// The settings file's version. Up to version 1 the file carried the QZ-Office service's password as
+// the settings row kept it, under the program's text cipher; from version 2 every secret is in its
+// stored form (with the secrets' mark), and a value without the mark is the value itself.
+constexpr int kVersaoArquivo = 2;
+
+// A key's value as the settings file of `versao` carries it, in clear.
+QString valorDoArquivo(const QString &chave, const QString &valor, int versao)
+{
+    if (versao < 2 && segredoDeTextoAntigo(chave))
+        return lerSegredo(chave, valor);
+    if (const auto claro = Segredo::decifrar(valor))
+        return *claro;
+    MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"), QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(chave));
+    return QString();
+}
+
+} // namespace
+
 bool Exportar(const Edicao &e, const QString &arquivo, QString &erro)
 {
     QJsonObject chaves;
@@ -1269,7 +1289,7 @@ bool Exportar(const Edicao &e, const QString &arquivo, QString &erro)
             chaves.insert(k, e.valor(k).isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(valorExterno(k, e.valor(k))));
     QJsonObject raiz;
     raiz.insert(QStringLiteral("formato"), QStringLiteral("Mendro.ConfigGeral"));
-    raiz.insert(QStringLiteral("versao"), 1);
+    raiz.insert(QStringLiteral("versao"), kVersaoArquivo);
     raiz.insert(QStringLiteral("chaves"), chaves);
     return gravarArquivoAtomico(arquivo, QJsonDocument(raiz).toJson(), erro);
 }
@@ -1299,10 +1319,10 @@ bool Importar(Edicao &e, const QString &arquivo, QString &erro)
     for (const QString &k : e.chaves())
         if (!chaves.contains(k) && !chaveDeOutraTabela(k))
             e.definir(k, QString());
+    const int versao = raiz.value(QStringLiteral("versao")).toInt(1);
     for (auto it = chaves.constBegin(); it != chaves.constEnd(); ++it)
         if (!chaveDeOutraTabela(it.key()))
-            // A value without the secrets' mark comes through as it is.
-            e.definir(it.key(), it.value().isNull() ? QString() : lerSegredo(it.key(), it.value().toString()));
+            e.definir(it.key(), it.value().isNull() ? QString() : valorDoArquivo(it.key(), it.value().toString(), versao));
     return true;
 }
 
