@@ -30,6 +30,12 @@ public:
     struct BotoesConfirmar { QPushButton *confirmar; QPushButton *cancelar; };
     BotoesConfirmar adicionarConfirmarCancelar(const QSize &minimo);
 
+    // The sale screens' frame: the whole screen, the terminal's title bar (terminal, cash data,
+    // operator, the hh:nn clock) above the body and the footer with the fiscal menu's button
+    // below it, the body's controls in the middle.
+    void telaCheiaVenda(int TipoVenda = 0);
+    ~DialogoMendro() override;
+
     // Takes that size, or as much of it as the available area of its screen holds.
     void redimensionarNaTela(const QSize &desejado);
 
@@ -61,6 +67,9 @@ private:
     QWidget *m_titulo;
     QLabel *m_lblTitulo;
     QWidget *m_corpo;
+    QWidget *m_tituloVenda = nullptr;
+    QWidget *m_rodapeVenda = nullptr;
+    bool m_telaCheia = false;
     QVBoxLayout *m_layoutCorpo;
     Estilo m_estilo = Estilo::Normal;
     QPoint m_posicaoCentrada;
