@@ -3,6 +3,8 @@
 
 #include "cash/FechamentoDia.h"
 #include "core/Prompt.h"
+#include "core/TMDCore.h"
+#include "kit/DialogoVenda.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/ShellHooks.h"
 #include "kit/TMenuPadrao.h"
@@ -12,6 +14,9 @@
 #include <QGridLayout>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -187,4 +192,42 @@ TEST(EncerramentoDiaNaTela, TheClosingQuestionIsItsOwnBoxWithTheFiscalMenuKey)
         EXPECT_TRUE(caixa.isVisible()); // F12 answers nothing
     }
     Untfuncoes::RegistrarMenuFiscal({});
+}
+
+// The sale screens' frame on a small sale dialog (the touch tax rate, the take-out list): the whole
+// screen, the terminal's title bar with its clock above, the footer with the fiscal menu's button
+// below, the dialog's own controls between them.
+TEST(MolduraVendaNaTela, TheFrameTakesTheScreenWithTitleBarClockAndFiscalMenu)
+{
+    TMDCore md;
+    md.iPDV_CODIGO = 1;
+    TMDCore::makeCurrent(&md);
+    int aberturas = 0;
+    Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; });
+    {
+        DialogoVenda d(QStringLiteral("Alíquota"));
+        auto *campo = new QLineEdit(d.corpo());
+        d.layoutCorpo()->addWidget(campo);
+        d.telaCheiaVenda(5);
+        d.show();
+        QApplication::processEvents();
+        const QRect tela = d.screen()->geometry();
+        EXPECT_EQ(d.size(), tela.size());
+        auto *hora = d.findChild<QLabel *>(QStringLiteral("lblHora"));
+        ASSERT_TRUE(hora);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(hora->text()).hasMatch()) << hora->text().toStdString();
+        auto *titulo = d.findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
+        auto *fiscal = d.findChild<QPushButton *>(QStringLiteral("btnMenuFiscal"));
+        ASSERT_TRUE(titulo && fiscal);
+        EXPECT_EQ(titulo->mapTo(&d, QPoint(0, 0)).y(), 0);
+        const int baseRodape = fiscal->mapTo(&d, QPoint(0, fiscal->height())).y();
+        EXPECT_GT(baseRodape, tela.height() - 60);
+        const int yCampo = campo->mapTo(&d, QPoint(0, 0)).y();
+        EXPECT_GT(yCampo, titulo->height());
+        EXPECT_LT(yCampo, fiscal->mapTo(&d, QPoint(0, 0)).y());
+        fiscal->click();
+    }
+    Untfuncoes::RegistrarMenuFiscal({});
+    TMDCore::forget(&md);
+    EXPECT_EQ(aberturas, 1);
 }
