@@ -222,11 +222,14 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
 
-    // the walk went through the menus
-    for (const char *titulo : {"CONFIGURAÇÕES / CADASTROS", "COMUNICAÇÃO"})
-        EXPECT_TRUE(std::any_of(passeio.vistas.begin(), passeio.vistas.end(),
-                                [&](const QString &v) { return v.startsWith(QString::fromUtf8(titulo)); }))
-            << titulo << " not reached; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
+    // the walk went through the menus, each under the title its screen is given
+    const std::pair<const char *, const char *> titulos[] = {{"frmMenuConfiguracao", "CONFIGURAÇÕES / CADASTROS"},
+                                                             {"frmMenuComunicacao", "COMUNICAÇÃO"},
+                                                             {"frmMenuCliente", "CLIENTES"},
+                                                             {"frmMenuDotz", "DOTZ"}};
+    for (const auto &[objeto, titulo] : titulos)
+        EXPECT_TRUE(passeio.vistas.contains(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(titulo), QString::fromLatin1(objeto))))
+            << objeto << " not reached as " << titulo << "; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
     // Screens still wider than a 1024-pixel display, by object name: each is a debt, and the walk
     // fails when one of them fits, so that it comes off this list.
     const QStringList ainda1024{QStringLiteral("frmConfigPromocaoItem"), QStringLiteral("frmConsMovProdutoHora"),
