@@ -74,7 +74,7 @@ DialogoMendro::~DialogoMendro()
     Untfuncoes::DestruirBarraTituloRodape(m_tituloVenda, m_rodapeVenda);
 }
 
-void DialogoMendro::telaCheiaVenda(int TipoVenda)
+void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
 {
     if (m_tituloVenda)
         return;
@@ -83,13 +83,19 @@ void DialogoMendro::telaCheiaVenda(int TipoVenda)
     m_titulo->hide();
     m_tituloVenda = new QWidget(this);
     m_tituloVenda->setObjectName(QStringLiteral("pnlTituloVenda"));
-    Untfuncoes::CriarBarraTitulo(m_tituloVenda, TipoVenda, false, false, false);
+    Untfuncoes::CriarBarraTitulo(m_tituloVenda, m.tipoVenda, m.fechar, false, false);
+    if (auto *fechar = m_tituloVenda->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))) {
+        QObject::disconnect(fechar, &QToolButton::clicked, nullptr, nullptr);
+        connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });
+    }
     raiz->insertWidget(0, m_tituloVenda);
-    // the body keeps its own width, in the middle of the screen
-    raiz->setStretchFactor(m_corpo, 0);
-    raiz->setAlignment(m_corpo, Qt::AlignHCenter);
-    raiz->insertStretch(raiz->indexOf(m_corpo), 1);
-    raiz->addStretch(1);
+    if (!m.corpoInteiro) {
+        // the body keeps its own width, in the middle of the screen
+        raiz->setStretchFactor(m_corpo, 0);
+        raiz->setAlignment(m_corpo, Qt::AlignHCenter);
+        raiz->insertStretch(raiz->indexOf(m_corpo), 1);
+        raiz->addStretch(1);
+    }
     m_rodapeVenda = new QWidget(this);
     m_rodapeVenda->setObjectName(QStringLiteral("pnlRodape"));
     Untfuncoes::CriarBarraRodape(m_rodapeVenda, true, false);
