@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <vector>
@@ -77,23 +78,34 @@ QStringList faltasDe(QWidget *w)
     for (QPushButton *b : w->findChildren<QPushButton *>()) {
         if (!b->isVisibleTo(w) || b->window() != w || b->size().isEmpty())
             continue;
+        const QString nome = (b->text().isEmpty() ? b->objectName() : b->text()).simplified();
         const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
-        if (const QAbstractScrollArea *a = rolagemDe(b, w)) {
-            // a scrolled area brings it into view; one that does not scroll sideways shows its
-            // whole width
-            const QRect vista(a->viewport()->mapTo(w, QPoint(0, 0)), a->viewport()->size());
-            if (a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && (r.left() < vista.left() || r.right() > vista.right()))
-                faltas << QStringLiteral("botão \"%1\" cortado na largura").arg((b->text().isEmpty() ? b->objectName() : b->text()).simplified());
-            continue;
-        }
-        // the button's whole face shows: inside each panel that holds it, up to the window
-        bool dentro = w->rect().contains(r);
-        for (QWidget *p = b->parentWidget(); dentro && p && p != w; p = p->parentWidget())
+        // the button's whole face shows inside each panel that holds it, up to the window or up to
+        // the scrolled area that brings it into view
+        const QAbstractScrollArea *a = rolagemDe(b, w);
+        const QWidget *ate = a ? a->viewport() : w;
+        bool dentro = true;
+        for (QWidget *p = b->parentWidget(); dentro && p && p != ate; p = p->parentWidget())
             dentro = QRect(p->mapTo(w, QPoint(0, 0)), p->size()).contains(r);
         if (!dentro) {
-            const QString nome = b->text().isEmpty() ? b->objectName() : b->text();
-            faltas << QStringLiteral("botão \"%1\" fora da janela").arg(nome.simplified());
+            faltas << QStringLiteral("botão \"%1\" fora da janela").arg(nome);
+            continue;
         }
+        if (!a) {
+            if (!w->rect().contains(r))
+                faltas << QStringLiteral("botão \"%1\" fora da janela").arg(nome);
+            continue;
+        }
+        // Reached by scrolling: the area itself shows whole in the window, and the button fits in
+        // its view; an area that does not scroll sideways shows the button's whole width where it is.
+        const QRect area(a->mapTo(w, QPoint(0, 0)), a->size());
+        const QRect vista(a->viewport()->mapTo(w, QPoint(0, 0)), a->viewport()->size());
+        if (!w->rect().contains(area))
+            faltas << QStringLiteral("área rolada de \"%1\" fora da janela").arg(nome);
+        else if (r.width() > vista.width() || r.height() > vista.height())
+            faltas << QStringLiteral("botão \"%1\" maior que a área rolada").arg(nome);
+        else if (a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && (r.left() < vista.left() || r.right() > vista.right()))
+            faltas << QStringLiteral("botão \"%1\" cortado na largura").arg(nome);
     }
     return faltas;
 }
@@ -117,6 +129,8 @@ public:
     }
     std::map<QString, QStringList> faltas; // "title (object)": what does not fit
     QStringList vistas;                    // every window checked
+    QStringList naoFecham;                 // windows that stayed up through every way of closing
+    static constexpr int kTentativas = 40;
 
 private:
     QTimer m_relogio;
@@ -180,8 +194,20 @@ private:
         }
         const int vezes = w->property("passeioFechar").toInt();
         w->setProperty("passeioFechar", vezes + 1);
-        if (vezes > 40) // a window that will not close: the walk cannot go on past it
+        if (vezes == kTentativas) {
+            // A window that will not close is a fault by its name; hidden, a dialog's own loop
+            // ends and the walk goes on.
+            const QString nome = QStringLiteral("%1 (%2)").arg(tituloDe(w), w->objectName());
+            naoFecham << nome;
+            w->hide();
             return;
+        }
+        if (vezes > kTentativas) {
+            // not even that ends it: the walk cannot go on, and says why rather than wait for ever
+            ADD_FAILURE() << "window does not close: " << naoFecham.join(QStringLiteral("; ")).toStdString();
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
         depois(w, [w, vezes] {
             if (vezes % 2 == 0)
                 tecla(w, Qt::Key_Escape);
@@ -222,6 +248,8 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
 
+    for (const QString &janela : passeio.naoFecham)
+        ADD_FAILURE() << janela.toStdString() << ": does not close with Esc, nor when rejected or closed";
     // the walk went through the menus, each under the title its screen is given
     const std::pair<const char *, const char *> titulos[] = {{"frmMenuConfiguracao", "CONFIGURAÇÕES / CADASTROS"},
                                                              {"frmMenuComunicacao", "COMUNICAÇÃO"},
@@ -232,8 +260,10 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
             << objeto << " not reached as " << titulo << "; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
     // Screens still wider than a 1024-pixel display, by object name: each is a debt, and the walk
     // fails when one of them fits, so that it comes off this list.
+    // (the product registration: its pages are wider than its scrolled area there, and the price
+    // levels' button, as wide as its page, cannot show whole)
     const QStringList ainda1024{QStringLiteral("frmConfigPromocaoItem"), QStringLiteral("frmConsMovProdutoHora"),
-                                QStringLiteral("frmTouchLogin")};
+                                QStringLiteral("frmTouchLogin"), QStringLiteral("frmCadProduto")};
     for (const auto &[janela, f] : passeio.faltas) {
         const QString objeto = janela.section(QLatin1Char('('), -1).chopped(1);
         if (tela.width() == 1024 && ainda1024.contains(objeto))
