@@ -296,7 +296,8 @@ QString ArquivoAtualizacaoPendente()
 
 bool ConfirmarEncerramentoDia(const QDate &Data)
 {
-    // Its own box, titled after the operation, "Não" focused, and F12 opens the fiscal menu.
+    // Its own box, titled after the operation with a close button (which answers "Não"), "Não"
+    // focused, and F12 opens the fiscal menu.
     const QString d = Caixa::DataTexto(Data);
     PromptQuestion q;
     q.titulo = QStringLiteral("ENCERRAMENTO DE DIA");
@@ -304,6 +305,7 @@ bool ConfirmarEncerramentoDia(const QDate &Data)
               + QStringLiteral(".\r\rDeseja realmente encerrar o dia ") + d + QStringLiteral("?");
     q.botao = 2;
     q.menuFiscal = true;
+    q.fechar = true;
     return PromptService::atual().confirmar(q);
 }
 

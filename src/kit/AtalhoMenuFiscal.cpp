@@ -86,7 +86,8 @@ QLabel *LigarMenuFiscalComStatus(QWidget *Janela)
     if (!Janela)
         return nullptr;
     auto *caixa = qobject_cast<QBoxLayout *>(Janela->layout());
-    if (!caixa) {
+    // without the fiscal menu there is nothing to show: no status line, and F12 does nothing
+    if (!caixa || !MenuFiscalDisponivel()) {
         LigarMenuFiscal(Janela);
         return nullptr;
     }

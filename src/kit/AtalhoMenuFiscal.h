@@ -15,7 +15,8 @@ void LigarMenuFiscal(QWidget *Janela);
 void LigarMenuFiscal(QWidget *Janela, QStatusBar *Status);
 void LigarMenuFiscal(QWidget *Janela, QLabel *Status);
 // The same on a window without a status bar of its own: a status line is added at the foot of its
-// layout (a box layout), and returned.
+// layout (a box layout), and returned; where the terminal has no fiscal menu no line is added and
+// nothing is returned.
 QLabel *LigarMenuFiscalComStatus(QWidget *Janela);
 
 } // namespace Untfuncoes

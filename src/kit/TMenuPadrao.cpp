@@ -214,15 +214,18 @@ void TMenuPadrao::reorganizar()
     // buttons of no group are blocks of one. A button the menu hid takes no place.
     struct Bloco { QLabel *legenda; std::vector<MendroBtnMenu *> botoes; };
     std::vector<Bloco> blocos;
+    // Hidden on purpose (a button not offered on this terminal), not merely not shown yet: a
+    // button just added to a menu on show gets its cell at once.
+    auto oculto = [](const MendroBtnMenu *b) { return b->isHidden() && b->testAttribute(Qt::WA_WState_ExplicitShowHide); };
     const int primeiroGrupo = m_grupos.isEmpty() ? int(m_botoes.size()) : m_grupos.first().primeiro;
     for (int i = 0; i < primeiroGrupo; ++i)
-        if (!m_botoes[i]->isHidden())
+        if (!oculto(m_botoes[i]))
             blocos.push_back({nullptr, {m_botoes[i]}});
     for (int g = 0; g < m_grupos.size(); ++g) {
         const int ate = g + 1 < m_grupos.size() ? m_grupos[g + 1].primeiro : int(m_botoes.size());
         Bloco bloco{m_grupos[g].legenda, {}};
         for (int i = m_grupos[g].primeiro; i < ate; ++i)
-            if (!m_botoes[i]->isHidden())
+            if (!oculto(m_botoes[i]))
                 bloco.botoes.push_back(m_botoes[i]);
         blocos.push_back(std::move(bloco));
     }

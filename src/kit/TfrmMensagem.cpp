@@ -203,7 +203,7 @@ void TfrmMensagem::Exibir(const PromptMessage &m)
 }
 
 TfrmConfirmar::TfrmConfirmar(const PromptQuestion &q, QWidget *parent)
-    : DialogoMendro(q.titulo.isEmpty() ? tituloConfirmacao(q.idioma) : q.titulo, parent), m_menuFiscal(q.menuFiscal)
+    : DialogoMendro(q.titulo.isEmpty() ? tituloConfirmacao(q.idioma) : q.titulo, parent, q.fechar), m_menuFiscal(q.menuFiscal)
 {
     setObjectName(QStringLiteral("frmConfirmar"));
     setEstilo(q.autoatendimento ? Estilo::Autoatendimento : (q.alerta ? Estilo::Alerta : Estilo::Normal));

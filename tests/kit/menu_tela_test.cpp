@@ -4,13 +4,18 @@
 #include "cash/FechamentoDia.h"
 #include "core/Prompt.h"
 #include "core/TMDCore.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/DialogoVenda.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/ShellHooks.h"
 #include "kit/TMenuPadrao.h"
 #include "kit/TfrmMensagem.h"
+#include "sync/ui/TfrmMenuComunicacao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QDate>
 #include <QLabel>
@@ -142,6 +147,52 @@ TEST(MenuNaTela, AHiddenButtonTakesNoPlaceAndTheDigitsStillFindTheOthers)
     tecla(&menu, Qt::Key_5);
     ASSERT_TRUE(menu.focusWidget());
     EXPECT_EQ(static_cast<MendroBtnMenu *>(menu.focusWidget())->hint(), QStringLiteral("5"));
+    // a button added while the menu shows gets its cell at once; the hidden one still none
+    MendroBtnMenu *novo = menu.adicionarBotao(7, QStringLiteral("Opção 7"), {});
+    EXPECT_EQ(celula(menu, novo), std::make_pair(2, 1));
+    EXPECT_EQ(celula(menu, menu.botoes()[2]), std::make_pair(-1, -1));
+    QApplication::processEvents();
+    EXPECT_TRUE(novo->isVisible());
+}
+
+// The reduced communication menu of the homologated store: its three buttons under the one group.
+TEST(MenuNaTela, TheReducedCommunicationMenuGathersItsButtonsUnderItsGroup)
+{
+    SemMenuFiscalNaTela semMenuFiscal;
+    TfrmMenuComunicacaoHmlg menu;
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral("COMUNICAÇÃO"));
+    ASSERT_EQ(menu.grupos().size(), 1);
+    EXPECT_EQ(menu.grupos()[0]->text(), QStringLiteral("COMUNICAÇÃO"));
+    const auto legenda = celula(menu, menu.grupos()[0]);
+    ASSERT_EQ(menu.botoes().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(celula(menu, menu.botoes()[i]), std::make_pair(legenda.first + 1 + i, legenda.second)) << i;
+}
+
+// A screen's status line for the fiscal menu: shown only where the terminal has the fiscal menu.
+TEST(MenuNaTela, TheFiscalMenuStatusLineShowsOnlyWithTheFiscalMenu)
+{
+    int aberturas = 0;
+    for (const bool comMenu : {true, false}) {
+        if (comMenu)
+            Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; });
+        else
+            Untfuncoes::RegistrarMenuFiscal({});
+        QDialog tela;
+        auto *campo = new QLineEdit(&tela);
+        (new QVBoxLayout(&tela))->addWidget(campo);
+        QLabel *status = Untfuncoes::LigarMenuFiscalComStatus(&tela);
+        EXPECT_EQ(status != nullptr, comMenu);
+        EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("sbStatus")) != nullptr, comMenu);
+        if (status)
+            EXPECT_EQ(status->text(), QStringLiteral("F12 - Menu Fiscal"));
+        tela.show();
+        campo->setFocus();
+        aberturas = 0;
+        tecla(campo, Qt::Key_F12);
+        EXPECT_EQ(aberturas, comMenu ? 1 : 0);
+    }
+    Untfuncoes::RegistrarMenuFiscal({});
 }
 
 // The day's closing asks in a box of its own: titled "ENCERRAMENTO DE DIA", "Não" focused, and F12
@@ -175,28 +226,42 @@ TEST(EncerramentoDiaNaTela, TheClosingQuestionIsItsOwnBoxWithTheFiscalMenuKey)
 
     int aberturas = 0;
     Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; });
-    struct Caso { bool menuFiscal; QString titulo; int aberturas; };
+    // the closing's own box has the close button on its title bar, which answers "Não"
+    struct Caso { bool proprio; QString titulo; int aberturas; };
     for (const Caso &c : {Caso{true, QStringLiteral("ENCERRAMENTO DE DIA"), 1}, Caso{false, QStringLiteral("CONFIRMAÇÃO"), 0}}) {
         aberturas = 0;
         PromptQuestion q = guardada.pergunta;
-        q.menuFiscal = c.menuFiscal;
-        if (!c.menuFiscal)
+        if (!c.proprio) {
+            q.menuFiscal = q.fechar = false;
             q.titulo.clear();
+        }
         TfrmConfirmar caixa(q);
         caixa.show();
+        QApplication::setActiveWindow(&caixa);
         EXPECT_EQ(caixa.titulo(), c.titulo);
-        EXPECT_EQ(caixa.focusWidget(), caixa.findChild<QPushButton *>(QStringLiteral("btnNao")));
-        tecla(&caixa, Qt::Key_F12);
-        tecla(&caixa, Qt::Key_F12, Qt::ControlModifier);
+        auto *nao = caixa.findChild<QPushButton *>(QStringLiteral("btnNao"));
+        ASSERT_TRUE(nao);
+        EXPECT_EQ(caixa.focusWidget(), nao);
+        tecla(nao, Qt::Key_F12);
+        tecla(nao, Qt::Key_F12, Qt::ControlModifier);
         EXPECT_EQ(aberturas, c.aberturas) << c.titulo.toStdString();
         EXPECT_TRUE(caixa.isVisible()); // F12 answers nothing
+        auto *fechar = caixa.findChild<QAbstractButton *>(QStringLiteral("btnFecharTitulo"));
+        ASSERT_EQ(fechar != nullptr, c.proprio) << c.titulo.toStdString();
+        if (fechar) {
+            fechar->click();
+            EXPECT_FALSE(caixa.isVisible());
+            EXPECT_EQ(caixa.result(), int(QDialog::Rejected));
+        }
     }
     Untfuncoes::RegistrarMenuFiscal({});
 }
 
-// The sale screens' frame on a small sale dialog (the touch tax rate, the take-out list): the whole
-// screen, the terminal's title bar with its clock above, the footer with the fiscal menu's button
-// below, the dialog's own controls between them.
+// The sale screens' frame on a sale dialog: the whole screen, the terminal's title bar with its
+// sale type and clock above, the footer with the fiscal menu's button below, the dialog's own
+// controls between them: a small entry (the touch tax rate, the pager) at its own width in the
+// middle, a list (the take-out orders) across the screen. The title bar's close button, where
+// the dialog has one, does what Esc does there.
 TEST(MolduraVendaNaTela, TheFrameTakesTheScreenWithTitleBarClockAndFiscalMenu)
 {
     TMDCore md;
@@ -204,11 +269,23 @@ TEST(MolduraVendaNaTela, TheFrameTakesTheScreenWithTitleBarClockAndFiscalMenu)
     TMDCore::makeCurrent(&md);
     int aberturas = 0;
     Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; });
-    {
+    struct Caso { DialogoMendro::MolduraVenda moldura; QString tipo; };
+    const Caso casos[] = {
+        {{.tipoVenda = 5}, QStringLiteral("Manual")},
+        {{.tipoVenda = 2, .corpoInteiro = true}, QStringLiteral("Delivery")},
+        {{.tipoVenda = 1, .fechar = true}, QStringLiteral("Balcão")},
+        {{.fechar = true, .corpoInteiro = true}, QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo.toStdString() + (c.moldura.corpoInteiro ? " whole" : " centred") + (c.moldura.fechar ? " close" : ""));
+        aberturas = 0;
         DialogoVenda d(QStringLiteral("Alíquota"));
         auto *campo = new QLineEdit(d.corpo());
+        campo->setMaximumWidth(200);
         d.layoutCorpo()->addWidget(campo);
-        d.telaCheiaVenda(5);
+        int cancelados = 0;
+        d.aoCancelar = [&] { ++cancelados; };
+        d.telaCheiaVenda(c.moldura);
         d.show();
         QApplication::processEvents();
         const QRect tela = d.screen()->geometry();
@@ -216,6 +293,9 @@ TEST(MolduraVendaNaTela, TheFrameTakesTheScreenWithTitleBarClockAndFiscalMenu)
         auto *hora = d.findChild<QLabel *>(QStringLiteral("lblHora"));
         ASSERT_TRUE(hora);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(hora->text()).hasMatch()) << hora->text().toStdString();
+        auto *tipo = d.findChild<QLabel *>(QStringLiteral("lblTipoVenda"));
+        ASSERT_TRUE(tipo);
+        EXPECT_EQ(tipo->text(), c.tipo);
         auto *titulo = d.findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
         auto *fiscal = d.findChild<QPushButton *>(QStringLiteral("btnMenuFiscal"));
         ASSERT_TRUE(titulo && fiscal);
@@ -225,9 +305,29 @@ TEST(MolduraVendaNaTela, TheFrameTakesTheScreenWithTitleBarClockAndFiscalMenu)
         const int yCampo = campo->mapTo(&d, QPoint(0, 0)).y();
         EXPECT_GT(yCampo, titulo->height());
         EXPECT_LT(yCampo, fiscal->mapTo(&d, QPoint(0, 0)).y());
+        // the body: across the screen and from bar to bar, or at its own size
+        const QRect corpo(d.corpo()->mapTo(&d, QPoint(0, 0)), d.corpo()->size());
+        if (c.moldura.corpoInteiro) {
+            EXPECT_EQ(corpo.width(), tela.width());
+            EXPECT_EQ(corpo.top(), titulo->height());
+            EXPECT_EQ(corpo.bottom() + 1, fiscal->parentWidget()->mapTo(&d, QPoint(0, 0)).y());
+        } else {
+            EXPECT_LT(corpo.width(), tela.width() / 2);
+            EXPECT_LT(corpo.height(), tela.height() / 2);
+        }
         fiscal->click();
+        EXPECT_EQ(aberturas, 1);
+        auto *fechar = titulo->findChild<QAbstractButton *>(QStringLiteral("btnFecharTitulo"));
+        ASSERT_EQ(fechar != nullptr, c.moldura.fechar);
+        if (fechar) {
+            fechar->click();
+            EXPECT_EQ(cancelados, 1);
+            EXPECT_TRUE(d.isVisible()); // what cancelling does is the dialog's
+            d.aoCancelar = {};
+            fechar->click();
+            EXPECT_FALSE(d.isVisible());
+        }
     }
     Untfuncoes::RegistrarMenuFiscal({});
     TMDCore::forget(&md);
-    EXPECT_EQ(aberturas, 1);
 }

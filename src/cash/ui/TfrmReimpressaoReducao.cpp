@@ -158,7 +158,8 @@ void TfrmReimpressaoReducao::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_F6: Confirmar(); return;
     case Qt::Key_F7: reject(); return;
-    default: QDialog::keyPressEvent(e); // Esc closes, as on every dialog
+    case Qt::Key_Escape: focusNextChild(); return; // Esc moves on; F7 closes
+    default: QDialog::keyPressEvent(e);
     }
 }
 

@@ -133,6 +133,7 @@ TfrmMenuComunicacaoHmlg::TfrmMenuComunicacaoHmlg(QWidget *parent) : TMenuPadrao(
 {
     setObjectName(QStringLiteral("frmMenuComunicacaoHmlg"));
     GanchosComunicacao &g = GanchosComunicacao::instancia();
+    adicionarGrupo(QStringLiteral("COMUNICAÇÃO"));
     adicionarBotao(6, QStringLiteral("Gerar arquivo tabela de produto"), [&g] {
         (void)chamarOuAvisar(g.gerarTabelaProduto, {true, QStringLiteral("O arquivo tabela de produto")});
     })->setObjectName(QStringLiteral("btnGerarTabelaProduto"));

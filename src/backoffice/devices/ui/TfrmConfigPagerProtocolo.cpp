@@ -23,8 +23,8 @@ TfrmConfigPagerProtocolo::TfrmConfigPagerProtocolo()
                           QStringLiteral("PPR_CODIGO"), 0)
 {
     setObjectName(QStringLiteral("frmConfigPagerProtocolo"));
-    // F12 and a click on the status bar's "F12 - Menu Fiscal" open the fiscal menu
-    Untfuncoes::LigarMenuFiscal(this, statusBar());
+    // F12 opens the fiscal menu; the status bar keeps to the focused field's help and the mode
+    Untfuncoes::LigarMenuFiscal(this);
     edtCodigo()->setMaxLength(4);
     edtCodigo()->setToolTip(QStringLiteral(" Digite o código do protocolo."));
     edtDescricao = adicionarTexto(QStringLiteral("PPR_DESCRICAO"), QStringLiteral("Descrição"), 40);
