@@ -1,4 +1,5 @@
 #include "cash/FechamentoDia.h"
+#include "core/Prompt.h"
 #include "core/store/TMDStore.h"
 
 #include "cash/AberturaCaixa.h"
@@ -295,10 +296,17 @@ QString ArquivoAtualizacaoPendente()
 
 bool ConfirmarEncerramentoDia(const QDate &Data)
 {
+    // Its own box, titled after the operation with a close button (which answers "Não"), "Não"
+    // focused, and F12 opens the fiscal menu.
     const QString d = Caixa::DataTexto(Data);
-    return Confirmar(QStringLiteral("Se o encerramento do dia for realizado, NÃO será possível abrir outro caixa com a data ") + d
-                         + QStringLiteral(".\r\rDeseja realmente encerrar o dia ") + d + QStringLiteral("?"),
-                     false, 2);
+    PromptQuestion q;
+    q.titulo = QStringLiteral("ENCERRAMENTO DE DIA");
+    q.texto = QStringLiteral("Se o encerramento do dia for realizado, NÃO será possível abrir outro caixa com a data ") + d
+              + QStringLiteral(".\r\rDeseja realmente encerrar o dia ") + d + QStringLiteral("?");
+    q.botao = 2;
+    q.menuFiscal = true;
+    q.fechar = true;
+    return PromptService::atual().confirmar(q);
 }
 
 namespace {

@@ -25,6 +25,9 @@ struct PromptQuestion
     bool autoatendimento = false;
     bool alerta = false;
     int idioma = 1;
+    QString titulo;             // empty: the box's own ("CONFIRMAÇÃO")
+    bool menuFiscal = false;    // F12 on the box opens the fiscal menu
+    bool fechar = false;        // the title bar's close button, which answers "Não"
 };
 
 // What the authorisation dialog collects; the rules that check it live in the shell.

@@ -1,5 +1,6 @@
 #include "kit/DialogoMendro.h"
 
+#include "kit/Barras.h"
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
 
@@ -69,6 +70,44 @@ DialogoMendro::DialogoMendro(const QString &titulo, QWidget *parent, bool botaoF
     raiz->addWidget(m_corpo, 1);
 }
 
+DialogoMendro::~DialogoMendro()
+{
+    Untfuncoes::DestruirBarraTituloRodape(m_tituloVenda, m_rodapeVenda);
+}
+
+void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
+{
+    if (m_tituloVenda)
+        return;
+    auto *raiz = static_cast<QVBoxLayout *>(layout());
+    raiz->setContentsMargins(0, 0, 0, 0);
+    m_titulo->hide();
+    m_tituloVenda = new QWidget(this);
+    m_tituloVenda->setObjectName(QStringLiteral("pnlTituloVenda"));
+    Untfuncoes::CriarBarraTitulo(m_tituloVenda, m.tipoVenda, m.fechar, false, false);
+    if (auto *fechar = m_tituloVenda->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))) {
+        QObject::disconnect(fechar, &QToolButton::clicked, nullptr, nullptr);
+        connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });
+    }
+    raiz->insertWidget(0, m_tituloVenda);
+    if (!m.corpoInteiro) {
+        // the body keeps its own width, in the middle of the screen
+        raiz->setStretchFactor(m_corpo, 0);
+        raiz->setAlignment(m_corpo, Qt::AlignHCenter);
+        raiz->insertStretch(raiz->indexOf(m_corpo), 1);
+        raiz->addStretch(1);
+    }
+    m_rodapeVenda = new QWidget(this);
+    m_rodapeVenda->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(m_rodapeVenda, true, false);
+    raiz->addWidget(m_rodapeVenda);
+    m_telaCheia = true;
+    setEstilo(m_estilo);
+    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+        setGeometry(s->geometry());
+    setWindowState(Qt::WindowFullScreen);
+}
+
 void DialogoMendro::setTitulo(const QString &titulo)
 {
     m_lblTitulo->setText(titulo);
@@ -89,6 +128,8 @@ void DialogoMendro::setEstilo(Estilo e)
 
 qreal DialogoMendro::raio() const
 {
+    if (m_telaCheia)
+        return 0;
     return m_estilo == Estilo::Autoatendimento ? 16 : 8;
 }
 
@@ -237,7 +278,9 @@ void DialogoMendro::paintEvent(QPaintEvent *)
     QPainterPath fundo;
     fundo.addRoundedRect(r, curva, curva);
     p.fillPath(fundo, QColor(0xfb, 0xfc, 0xfe));
-    // Title strip.
+    // Title strip (the sale screens' frame paints its own bars).
+    if (m_telaCheia)
+        return;
     const qreal h = m_titulo->geometry().bottom() + 1;
     QPainterPath faixa;
     faixa.addRoundedRect(QRectF(r.left(), r.top(), r.width(), h + curva), curva, curva);

@@ -30,6 +30,19 @@ public:
     struct BotoesConfirmar { QPushButton *confirmar; QPushButton *cancelar; };
     BotoesConfirmar adicionarConfirmarCancelar(const QSize &minimo);
 
+    // The sale screens' frame: the whole screen, the terminal's title bar (terminal, cash data,
+    // operator, the hh:nn clock) above the body and the footer with the fiscal menu's button
+    // below it, the body's controls in the middle.
+    struct MolduraVenda {
+        int tipoVenda = 0;          // the sale type the title bar names (0: none)
+        bool fechar = false;        // the title bar's close button, which cancels as Esc does
+        bool corpoInteiro = false;  // the body fills the space between the bars (a list), instead of
+                                    // keeping its own size in the middle (a small entry)
+    };
+    void telaCheiaVenda(const MolduraVenda &m);
+    void telaCheiaVenda(int TipoVenda = 0) { telaCheiaVenda(MolduraVenda{.tipoVenda = TipoVenda}); }
+    ~DialogoMendro() override;
+
     // Takes that size, or as much of it as the available area of its screen holds.
     void redimensionarNaTela(const QSize &desejado);
 
@@ -49,6 +62,8 @@ public:
     static QPoint dentroDaTela(QPoint p, const QSize &tamanho, const QRect &tela);
 
 protected:
+    // The sale frame's close button: what Esc does (rejects, unless the dialog says otherwise).
+    virtual void fecharPelaBarra() { reject(); }
     // Enter on a push button of the dialog presses it, as Space and a click do, before the
     // dialog's own Enter (confirming, moving on) is asked.
     bool event(QEvent *e) override;
@@ -65,6 +80,9 @@ private:
     QWidget *m_titulo;
     QLabel *m_lblTitulo;
     QWidget *m_corpo;
+    QWidget *m_tituloVenda = nullptr;
+    QWidget *m_rodapeVenda = nullptr;
+    bool m_telaCheia = false;
     QVBoxLayout *m_layoutCorpo;
     Estilo m_estilo = Estilo::Normal;
     QPoint m_posicaoCentrada;

@@ -117,6 +117,14 @@ bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
     return DialogoMendro::eventFilter(o, e);
 }
 
+void DialogoVenda::fecharPelaBarra()
+{
+    if (aoCancelar)
+        aoCancelar();
+    else
+        reject();
+}
+
 void DialogoVenda::keyPressEvent(QKeyEvent *e)
 {
     e->accept();

@@ -43,6 +43,7 @@ public:
     static std::function<bool(int key, const QString &texto)> soValor(QLineEdit *ed, std::function<void(QChar)> inserir);
 
 protected:
+    void fecharPelaBarra() override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 

@@ -105,7 +105,7 @@ void MendroBtnMenu::paintEvent(QPaintEvent *)
     p.drawPath(forma);
 
     // Number badge.
-    const int n = numero();
+    const int n = m_imagem ? numero() : 0;
     qreal x = r.left() + 14;
     if (n > 0) {
         const qreal d = r.height() * 0.62;

@@ -16,6 +16,9 @@ public:
     // Colours set by ConfigAppearanceBtnMenu.
     void setCores(const QColor &normal, const QColor &destaque);
     void setTouch(bool touch);
+    // Off: the number's badge is not painted (the caption takes the whole button); the hint keeps
+    // the number the digits go by.
+    void setImagem(bool imagem) { m_imagem = imagem; update(); }
 
     QSize sizeHint() const override;
     // Narrower than the caption: a long one wraps when the menu is tight.
@@ -32,6 +35,7 @@ private:
     QColor m_destaque;
     bool m_sobre = false;
     bool m_touch = false;
+    bool m_imagem = true;
 };
 
 namespace Untfuncoes {

@@ -20,6 +20,8 @@
 #include <QFormLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -116,7 +118,9 @@ TCadPadrao::TCadPadrao(const QString &titulo, QWidget *parent)
     rolagem->setObjectName(QStringLiteral("sbxCadastro"));
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidgetResizable(true);
-    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its width is the fields' own (set when the screen shows); only past the screen's width does it
+    // scroll sideways, so a field or button is never cut.
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pnlCadastro = new QWidget(rolagem);
     m_pnlCadastro->setObjectName(QStringLiteral("pnlCadastro"));
     m_form = new QFormLayout(m_pnlCadastro);
@@ -240,6 +244,12 @@ int TCadPadrao::loja() const
 
 void TCadPadrao::showEvent(QShowEvent *e)
 {
+    if (auto *rolagem = findChild<QScrollArea *>(QStringLiteral("sbxCadastro"))) {
+        const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int cabe = tela ? tela->availableGeometry().width() - 40 : 1000;
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolagem->verticalScrollBar());
+        rolagem->setMinimumWidth(qMin(m_pnlCadastro->minimumSizeHint().width() + barra, cabe));
+    }
     QDialog::showEvent(e);
     if (m_cbxLoja->count() == 0) {
         TMDCore &md = ModuloAtual();

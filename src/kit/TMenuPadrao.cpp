@@ -13,10 +13,19 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char *PropCodigo = "codigoMenu";
+// The grid's frame: margins left and right, and the room between two columns.
+constexpr int kMargemMenu = 28;
+constexpr int kEspacoColunas = 16;
 }
 
 TMenuPadrao::TMenuPadrao(const QString &titulo, QWidget *parent, bool touch)
@@ -39,15 +48,28 @@ TMenuPadrao::TMenuPadrao(const QString &titulo, QWidget *parent, bool touch)
     m_lblTitulo = m_pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTitulo"));
     raiz->addWidget(m_pnlTitulo);
 
-    m_pnlMenu = new QWidget(this);
+    // The buttons' panel scrolls when its rows are more than the screen's height takes; it is
+    // see-through, so the menu's picture shows behind the buttons as it did without the scroll.
+    m_rolagem = new QScrollArea(this);
+    m_rolagem->setObjectName(QStringLiteral("sbxMenu"));
+    m_rolagem->setFrameShape(QFrame::NoFrame);
+    m_rolagem->setWidgetResizable(true);
+    m_rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rolagem->setFocusPolicy(Qt::NoFocus);
+    m_rolagem->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_rolagem->viewport()->setAutoFillBackground(false);
+    m_pnlMenu = new QWidget(m_rolagem->viewport());
     m_pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
+    m_pnlMenu->setAutoFillBackground(false);
+    m_pnlMenu->setStyleSheet(QStringLiteral("#pnlMenu { background: transparent; }"));
     m_grade = new QGridLayout(m_pnlMenu);
-    m_grade->setContentsMargins(28, 24, 28, 24);
-    m_grade->setHorizontalSpacing(16);
+    m_grade->setContentsMargins(kMargemMenu, 24, kMargemMenu, 24);
+    m_grade->setHorizontalSpacing(kEspacoColunas);
     m_grade->setVerticalSpacing(touch ? 16 : 12);
+    m_rolagem->setWidget(m_pnlMenu);
     m_centro = new QHBoxLayout;
     m_centro->setContentsMargins(0, 0, 0, 0);
-    m_centro->addWidget(m_pnlMenu, 1);
+    m_centro->addWidget(m_rolagem, 1);
     raiz->addLayout(m_centro, 1);
 
     m_pnlRodape = new QWidget(this);
@@ -70,12 +92,69 @@ void TMenuPadrao::setColunas(int c)
     reorganizar();
 }
 
+void TMenuPadrao::setLarguraJanela(int largura)
+{
+    m_larguraJanela = qMax(0, largura);
+    if (m_larguraJanela > 0) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setFixedWidth(m_larguraJanela);
+    }
+    reorganizar();
+}
+
+void TMenuPadrao::setLarguraMinimaBotao(int largura)
+{
+    m_larguraMinimaBotao = qMax(0, largura);
+    reorganizar();
+}
+
+QLabel *TMenuPadrao::adicionarGrupo(const QString &legenda)
+{
+    auto *l = new QLabel(legenda, m_pnlMenu);
+    l->setObjectName(QStringLiteral("lblGrupo%1").arg(m_grupos.size() + 1));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(m_touch ? 13 : 11);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; border-bottom: 2px solid %2; padding: 6px 2px 2px 2px;")
+                         .arg(MendroInterface->corEscura.name(), MendroInterface->corMedia.name()));
+    m_grupos.append({l, int(m_botoes.size())});
+    reorganizar();
+    l->show();
+    return l;
+}
+
+QList<QLabel *> TMenuPadrao::grupos() const
+{
+    QList<QLabel *> out;
+    for (const Grupo &g : m_grupos)
+        out << g.legenda;
+    return out;
+}
+
+int TMenuPadrao::larguraDisponivel() const
+{
+    if (m_larguraJanela > 0)
+        return m_larguraJanela;
+    const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry().width() : 1024;
+}
+
+// The width each button gets in that many columns, with room kept for the scroll bar.
+int TMenuPadrao::larguraBotao(int colunas) const
+{
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_rolagem->verticalScrollBar());
+    const int util = larguraDisponivel() - 2 - 2 * kMargemMenu - barra - (colunas - 1) * kEspacoColunas;
+    return util / colunas;
+}
 MendroBtnMenu *TMenuPadrao::adicionarBotao(int numero, const QString &legenda, std::function<void()> acao)
 {
     auto *b = new MendroBtnMenu(QString::number(numero), legenda, m_pnlMenu);
     b->setObjectName(QStringLiteral("btnMenu%1").arg(numero));
     b->setTouch(m_touch);
-    b->setMinimumWidth(m_touch ? 300 : 260);
+    b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, acao] {
         // A button opened ends the code typed for it: the next digits start a new one.
         setProperty(PropCodigo, QString());
@@ -101,6 +180,12 @@ void TMenuPadrao::limparBotoes()
         b->deleteLater();
     }
     m_botoes.clear();
+    for (const Grupo &g : m_grupos) {
+        m_grade->removeWidget(g.legenda);
+        g.legenda->hide();
+        g.legenda->deleteLater();
+    }
+    m_grupos.clear();
     setProperty(PropCodigo, QString());
 }
 
@@ -108,17 +193,104 @@ void TMenuPadrao::reorganizar()
 {
     for (MendroBtnMenu *b : m_botoes)
         m_grade->removeWidget(b);
-    // Column-major: 1..k down the first column, so the numbers read in order.
-    const int linhas = (int(m_botoes.size()) + m_colunas - 1) / m_colunas;
-    for (int i = 0; i < m_botoes.size(); ++i)
-        m_grade->addWidget(m_botoes[i], linhas ? i % linhas : 0, linhas ? i / linhas : 0);
+    for (const Grupo &g : m_grupos)
+        m_grade->removeWidget(g.legenda);
+
+    // The columns asked for, at the buttons' own width when they fit, narrowed down to their
+    // least width when not, and one column fewer while even that does not fit.
+    const int preferida = m_touch ? 300 : 260;
+    const int minima = m_larguraMinimaBotao > 0 ? m_larguraMinimaBotao : (m_touch ? 240 : 190);
+    int colunas = m_colunas;
+    while (colunas > 1 && larguraBotao(colunas) < minima)
+        --colunas;
+    m_colunasMostradas = colunas;
+    const int largura = qMax(qMin(preferida, minima), qMin(preferida, larguraBotao(colunas)));
+    for (MendroBtnMenu *b : m_botoes)
+        b->setMinimumWidth(largura);
+    for (const Grupo &g : m_grupos)
+        g.legenda->setMinimumWidth(largura);
+
+    // The blocks to lay out in order: a group is its caption and its buttons, and never splits;
+    // buttons of no group are blocks of one. A button the menu hid takes no place.
+    struct Bloco { QLabel *legenda; std::vector<MendroBtnMenu *> botoes; };
+    std::vector<Bloco> blocos;
+    // Hidden on purpose (a button not offered on this terminal), not merely not shown yet: a
+    // button just added to a menu on show gets its cell at once.
+    auto oculto = [](const MendroBtnMenu *b) { return b->isHidden() && b->testAttribute(Qt::WA_WState_ExplicitShowHide); };
+    const int primeiroGrupo = m_grupos.isEmpty() ? int(m_botoes.size()) : m_grupos.first().primeiro;
+    for (int i = 0; i < primeiroGrupo; ++i)
+        if (!oculto(m_botoes[i]))
+            blocos.push_back({nullptr, {m_botoes[i]}});
+    for (int g = 0; g < m_grupos.size(); ++g) {
+        const int ate = g + 1 < m_grupos.size() ? m_grupos[g + 1].primeiro : int(m_botoes.size());
+        Bloco bloco{m_grupos[g].legenda, {}};
+        for (int i = m_grupos[g].primeiro; i < ate; ++i)
+            if (!oculto(m_botoes[i]))
+                bloco.botoes.push_back(m_botoes[i]);
+        blocos.push_back(std::move(bloco));
+    }
+    auto altura = [](const Bloco &b) { return (b.legenda ? 1 : 0) + int(b.botoes.size()); };
+    // Column-major, so the numbers read in order down each column: the lowest column height at
+    // which the blocks, in order, fill no more columns than there are.
+    int total = 0, maior = 0;
+    for (const Bloco &b : blocos) {
+        total += altura(b);
+        maior = std::max(maior, altura(b));
+    }
+    int linhas = std::max(maior, (total + colunas - 1) / colunas);
+    for (;; ++linhas) {
+        int usadas = 1, ocupadas = 0;
+        for (const Bloco &b : blocos) {
+            if (ocupadas > 0 && ocupadas + altura(b) > linhas) {
+                ++usadas;
+                ocupadas = 0;
+            }
+            ocupadas += altura(b);
+        }
+        if (usadas <= colunas || linhas >= total)
+            break;
+    }
+    int coluna = 0, linha = 0;
+    for (const Bloco &b : blocos) {
+        if (linha > 0 && linha + altura(b) > linhas) {
+            ++coluna;
+            linha = 0;
+        }
+        if (b.legenda)
+            m_grade->addWidget(b.legenda, linha++, coluna, Qt::AlignBottom);
+        for (MendroBtnMenu *botao : b.botoes)
+            m_grade->addWidget(botao, linha++, coluna);
+    }
     // Only the row below the buttons stretches: a row that held the filler before now holds a button.
     for (int r = 0; r < m_grade->rowCount(); ++r)
         m_grade->setRowStretch(r, r == linhas ? 1 : 0);
     m_grade->setRowStretch(linhas, 1);
     // Columns share the width evenly; a long caption wraps inside its button.
     for (int c = 0; c < m_grade->columnCount(); ++c)
-        m_grade->setColumnStretch(c, c < m_colunas ? 1 : 0);
+        m_grade->setColumnStretch(c, c < colunas ? 1 : 0);
+
+    // The scrolled panel asks for its buttons' whole width, and for their whole height as far as
+    // the screen takes it under the title and over the footer: a menu that is not maximized opens
+    // as large as its buttons, and scrolls only what the screen cannot hold.
+    m_grade->invalidate();
+    const QSize conteudo = m_grade->totalMinimumSize().expandedTo(m_grade->sizeHint());
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_rolagem->verticalScrollBar());
+    const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int alturaTela = tela ? tela->availableGeometry().height() : 768;
+    // (with room to spare: the bars may end up taller than they ask)
+    const int resto = alturaTela - 2 - qMax(m_pnlTitulo->sizeHint().height(), m_pnlTitulo->height())
+                      - qMax(m_pnlRodape->sizeHint().height(), m_pnlRodape->height()) - 24;
+    m_rolagem->setMinimumWidth(qMin(conteudo.width() + barra, larguraDisponivel() - 2));
+    m_rolagem->setMinimumHeight(qMax(0, qMin(conteudo.height(), resto)));
+}
+
+bool TMenuPadrao::eventFilter(QObject *o, QEvent *e)
+{
+    // The button that takes the focus (digits, Tab, arrows) is scrolled into view.
+    if (e->type() == QEvent::FocusIn)
+        if (auto *b = qobject_cast<MendroBtnMenu *>(o); b && m_botoes.contains(b))
+            m_rolagem->ensureWidgetVisible(b, 0, 8);
+    return QDialog::eventFilter(o, e);
 }
 
 QString TMenuPadrao::codigoMenu(const QWidget *frm)
@@ -192,6 +364,8 @@ void TMenuPadrao::showEvent(QShowEvent *e)
     setProperty(PropCodigo, QString());
     Untfuncoes::ConfigAppearanceBtnMenu(this, MendroInterface->corMedia, MendroInterface->corDestaque);
     Untfuncoes::Resolucao(this);
+    // The screen it shows on decides the columns.
+    reorganizar();
     for (MendroBtnMenu *b : m_botoes)
         if (b->isVisible() && b->isEnabled()) {
             b->setFocus();

@@ -2,6 +2,12 @@
 // The base of the menu screens: a borderless window with a title bar (from lblTitulo), a grid of
 // numbered buttons, and a footer with "Menu Fiscal" and "Fechar [F7]". Digits move the focus to
 // the button of that number (FocoMenu); Esc and F7 close; F12 opens the fiscal menu.
+//
+// The buttons fit the screen: the menu shows the columns it asks for when they fit the width it
+// has (the screen's, or the width the menu is given), narrowing the buttons down to their least
+// width first and dropping columns after; rows that do not fit the height scroll, and the focused
+// button is always scrolled into view. Buttons may be gathered in groups with a caption: a group
+// never splits across columns, and the groups fill the columns in order, as evenly as they can.
 #include <QDialog>
 #include <functional>
 
@@ -19,10 +25,20 @@ public:
     // Adds button `numero` (its hint) with the caption; the action runs on click.
     MendroBtnMenu *adicionarBotao(int numero, const QString &legenda, std::function<void()> acao);
     QList<MendroBtnMenu *> botoes() const;
-    // Removes every menu button.
+    // Removes every menu button and group.
     void limparBotoes();
+    // Starts a group with this caption: the buttons added next belong to it (a group caption is a
+    // label named "lblGrupo<n>", n from 1). Buttons added before any group belong to none.
+    QLabel *adicionarGrupo(const QString &legenda);
+    QList<QLabel *> grupos() const;
+    // The columns asked for, and those shown at the width the menu has.
     int colunas() const { return m_colunas; }
+    int colunasMostradas() const { return m_colunasMostradas; }
     void setColunas(int c);
+    // The menu's window is this wide (not the screen's width), and its columns fit that width.
+    void setLarguraJanela(int largura);
+    // The least width of a button before the menu shows one column fewer.
+    void setLarguraMinimaBotao(int largura);
 
     QLabel *lblTitulo() const { return m_lblTitulo; }
     QPushButton *btnMenuFiscal() const { return m_btnMenuFiscal; }
@@ -59,14 +75,27 @@ private:
     QWidget *m_pnlTitulo;
     QLabel *m_lblTitulo;
     QWidget *m_pnlMenu;
+    class QScrollArea *m_rolagem;
     QGridLayout *m_grade;
     class QHBoxLayout *m_centro;
     QWidget *m_pnlRodape;
     QPushButton *m_btnMenuFiscal;
     QPushButton *m_btnFechar;
     QList<MendroBtnMenu *> m_botoes;
+    struct Grupo
+    {
+        QLabel *legenda;
+        int primeiro; // index in m_botoes of its first button
+    };
+    QList<Grupo> m_grupos;
     int m_colunas = 2;
+    int m_colunasMostradas = 2;
+    int m_larguraJanela = 0;
+    int m_larguraMinimaBotao = 0;
     bool m_touch;
     bool m_navegacaoPorDigitos = true;
     void reorganizar();
+    int larguraDisponivel() const;
+    int larguraBotao(int colunas) const;
+    bool eventFilter(QObject *o, QEvent *e) override;
 };

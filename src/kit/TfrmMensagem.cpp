@@ -1,6 +1,7 @@
 #include "kit/TfrmMensagem.h"
 
 #include "core/Prompt.h"
+#include "kit/ShellHooks.h"
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
 
@@ -202,7 +203,7 @@ void TfrmMensagem::Exibir(const PromptMessage &m)
 }
 
 TfrmConfirmar::TfrmConfirmar(const PromptQuestion &q, QWidget *parent)
-    : DialogoMendro(tituloConfirmacao(q.idioma), parent)
+    : DialogoMendro(q.titulo.isEmpty() ? tituloConfirmacao(q.idioma) : q.titulo, parent, q.fechar), m_menuFiscal(q.menuFiscal)
 {
     setObjectName(QStringLiteral("frmConfirmar"));
     setEstilo(q.autoatendimento ? Estilo::Autoatendimento : (q.alerta ? Estilo::Alerta : Estilo::Normal));
@@ -246,6 +247,14 @@ void TfrmConfirmar::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Escape:
         reject();
+        return;
+    case Qt::Key_F12:
+        // a question that stands in a fiscal screen's place (the day's closing) keeps its key
+        if (m_menuFiscal && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            (void)Untfuncoes::MenuFiscal(); // false: this terminal has none
+            return;
+        }
+        DialogoMendro::keyPressEvent(e);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -55,6 +55,7 @@ private:
     QPushButton *m_sim;
     QPushButton *m_nao;
     QPushButton *m_padrao; // the caller's default: pressed when the focus is on neither
+    bool m_menuFiscal = false;
 };
 
 // Normalises the system's line breaks ("\r", "\r\n") for display.

@@ -169,6 +169,16 @@ protected:
                 aoMostrar(d);
             if (QWidget *w = dialogo(o))
                 w->setProperty(kConfirmada, false);
+            // No dialog is larger than the screen it opens on: one that grew past it (its
+            // controls' least sizes allowing) is brought down to the screen's available area.
+            if (QWidget *w = dialogo(o)) {
+                const QScreen *tela = w->parentWidget() ? w->parentWidget()->window()->screen() : telaAtual();
+                if (tela) {
+                    const QSize cabe = tela->availableGeometry().size();
+                    if (w->width() > cabe.width() || w->height() > cabe.height())
+                        w->resize(w->size().boundedTo(cabe));
+                }
+            }
             if (QWidget *w = dialogo(o); w && !w->testAttribute(Qt::WA_Moved)) {
                 const QWidget *pai = w->parentWidget() ? w->parentWidget()->window() : nullptr;
                 const QRect area = pai && pai->isVisible() ? pai->geometry() : QRect();

@@ -4,6 +4,7 @@
 #include "cash/ui/MolduraRelatorio.h"
 #include "core/Untfuncoes_date.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/Barras.h"
 #include "kit/DialogoMendro.h"
 #include "kit/TInterface.h"
@@ -57,6 +58,8 @@ TfrmReimpressaoReducao::TfrmReimpressaoReducao(std::unique_ptr<ReimpressaoReduca
     for (QWidget *w : {static_cast<QWidget *>(dedData), static_cast<QWidget *>(cbxPDV), static_cast<QWidget *>(cbxAbertura)})
         w->installEventFilter(this);
     limpar(true, true);
+    // F12 and a click on the status line open the fiscal menu
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
 }
 
 TfrmReimpressaoReducao::~TfrmReimpressaoReducao() = default;
@@ -155,7 +158,8 @@ void TfrmReimpressaoReducao::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_F6: Confirmar(); return;
     case Qt::Key_F7: reject(); return;
-    default: QDialog::keyPressEvent(e); // Esc closes, as on every dialog
+    case Qt::Key_Escape: focusNextChild(); return; // Esc moves on; F7 closes
+    default: QDialog::keyPressEvent(e);
     }
 }
 

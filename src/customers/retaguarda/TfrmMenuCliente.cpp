@@ -84,8 +84,17 @@ TfrmMenuCliente::TfrmMenuCliente(QWidget *parent) : TMenuPadrao(QStringLiteral("
         {12, "btnClientePorConvenio", QStringLiteral("Cliente por Convênio"),
          [] { abrirTela([] { TfrmConsCTAClienteConvenioPorCliente::Exibirform(); }); }},
     };
-    for (const Opcao &o : opcoes)
+    // Three columns, each under its heading: the payments, the statements per customer and those
+    // per agreement.
+    for (const Opcao &o : opcoes) {
+        if (o.numero == 1)
+            adicionarGrupo(QStringLiteral("Clientes"));
+        else if (o.numero == 3)
+            adicionarGrupo(QStringLiteral("Consultas/Relatórios - Por Cliente"));
+        else if (o.numero == 7)
+            adicionarGrupo(QStringLiteral("Consultas/Relatórios - Por Convênio"));
         adicionarBotao(o.numero, o.legenda, o.acao)->setObjectName(QString::fromLatin1(o.nome));
+    }
 }
 
 void TfrmMenuCliente::ExibirForm(const QColor &btnColor, const QColor &btnColorHot)

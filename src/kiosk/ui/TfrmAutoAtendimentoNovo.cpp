@@ -246,6 +246,9 @@ void TfrmAutoAtendimentoNovo::montar()
     m_lblTitle = new QLabel(m_titulo);
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblTitle->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold;"));
+    // A long title wraps and gives way: the order's total beside it always shows whole.
+    m_lblTitle->setWordWrap(true);
+    m_lblTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_lbVlrTotal = new QLabel(m_titulo);
     m_lbVlrTotal->setObjectName(QStringLiteral("lbVlrTotal"));
     m_lbVlrTotal->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold; color: %1;")
@@ -499,6 +502,9 @@ void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
 void TfrmAutoAtendimentoNovo::atualizarTotal()
 {
     m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.Total()));
+    // as wide as the text in the style sheet's font, so the last digits are never cut
+    m_lbVlrTotal->ensurePolished();
+    m_lbVlrTotal->setMinimumWidth(m_lbVlrTotal->fontMetrics().horizontalAdvance(m_lbVlrTotal->text()) + 8);
 }
 
 int TfrmAutoAtendimentoNovo::paginas() const

@@ -5,6 +5,7 @@
 #include "core/Titulos.h"
 #include "core/log/TMDLogs.h"
 #include "loyalty/Untregrasdesconto.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/DialogoMendro.h"
 #include "kit/TfrmPesquisar.h"
@@ -742,6 +743,8 @@ void ExibirForm()
     atalho(Qt::Key_F10, limpar);
     consultarLista();
     d.setWindowState(Qt::WindowMaximized);
+    // F12 and a click on the status line open the fiscal menu
+    (void)Untfuncoes::LigarMenuFiscalComStatus(&d);
     d.exec();
 }
 

@@ -106,6 +106,9 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
         edtMesa = campo(QStringLiteral("edtMesa"), QStringLiteral("Mesa"), 4);
         edtMesa->setValidator(digitos);
     }
+    // The sale's own filters go on a second row and the cancellation and moment on a third, so the
+    // screen keeps inside a 1024-pixel display.
+    novaLinhaFiltros();
     if (modo == Modo::Manual) {
         edtNumero = campo(QStringLiteral("edtNumero"), QStringLiteral("N.Fiscal"), 6);
         edtNumero->setValidator(digitos);
@@ -148,6 +151,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
         cbxAppOrig->setCurrentIndex(-1);
         filtros()->addWidget(cbxAppOrig);
     }
+    novaLinhaFiltros();
     filtros()->addWidget(new QLabel(QStringLiteral("Venda Cancelada"), this));
     cbxCancelado = new QComboBox(this);
     cbxCancelado->setObjectName(QStringLiteral("cbxCancelado"));

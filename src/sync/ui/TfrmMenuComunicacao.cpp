@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <map>
+
 bool TfrmMenuComunicacao::bMndrUpda = false;
 
 namespace {
@@ -94,7 +96,16 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
         {15, "btnVeDezadi", QStringLiteral("Enviar as vendas para o WebService de integração do Qz-Office"), configSim("CFG_EXPORTACAOVEDEZADI"),
          [] { abrir([] { TfrmExpoVendVEDezadi::ExibirForm(); }); }},
     };
+    // The groups, each from its first button on, in the order of the buttons' numbers.
+    const std::map<int, QString> grupos{
+        {1, QStringLiteral("COMUNICAÇÃO")},          {4, QStringLiteral("APLICATIVO MENDRO")},
+        {5, QStringLiteral("SINTEGRA")},             {7, QStringLiteral("EXPORTAÇÃO/IMPORTAÇÃO")},
+        {9, QStringLiteral("PROGRAMAS DE FIDELIDADE")}, {11, QStringLiteral("CONTA CLIENTE")},
+        {13, QStringLiteral("BACKUP")},              {14, QStringLiteral("ZUNT FOOD")},
+        {15, QStringLiteral("EXPORTAÇÃO QZ-OFFICE")}};
     for (const Opcao &o : opcoes) {
+        if (const auto g = grupos.find(o.numero); g != grupos.end())
+            adicionarGrupo(g->second);
         MendroBtnMenu *b = adicionarBotao(o.numero, o.legenda, o.acao);
         b->setObjectName(QString::fromLatin1(o.nome));
         b->setEnabled(o.habilitado);
@@ -122,6 +133,7 @@ TfrmMenuComunicacaoHmlg::TfrmMenuComunicacaoHmlg(QWidget *parent) : TMenuPadrao(
 {
     setObjectName(QStringLiteral("frmMenuComunicacaoHmlg"));
     GanchosComunicacao &g = GanchosComunicacao::instancia();
+    adicionarGrupo(QStringLiteral("COMUNICAÇÃO"));
     adicionarBotao(6, QStringLiteral("Gerar arquivo tabela de produto"), [&g] {
         (void)chamarOuAvisar(g.gerarTabelaProduto, {true, QStringLiteral("O arquivo tabela de produto")});
     })->setObjectName(QStringLiteral("btnGerarTabelaProduto"));

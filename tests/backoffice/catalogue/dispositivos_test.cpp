@@ -10,9 +10,14 @@
 #include "backoffice/devices/ui/TfrmCadPager.h"
 #include "backoffice/devices/ui/TfrmConfigPagerProtocolo.h"
 #include "sale/model/TMD.h"
+#include "kit/ShellHooks.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -262,7 +267,20 @@ TEST_F(Dispositivos, PagerProtocolChangesOnlyItsCommandsAndIntensities)
 {
     executar("INSERT INTO CADPAGERPROTOCOLO (LOJ_CODIGO, PPR_CODIGO, PPR_DESCRICAO, PPR_ATIVO, PPR_CMDALERTA1, PPR_INTENSIDADE1, "
              "PPR_LINHACOMANDO) VALUES (1, 1, 'TRANSMISSOR', 'S', '2', '1', '<C><P>;<I>')");
+    // F12 opens the fiscal menu; the status bar only helps with the focused field
+    int aberturas = 0;
+    struct MenuFiscalRegistrado {
+        explicit MenuFiscalRegistrado(int &n) { Untfuncoes::RegistrarMenuFiscal([&n] { ++n; }); }
+        ~MenuFiscalRegistrado() { Untfuncoes::RegistrarMenuFiscal({}); }
+    } menuFiscal(aberturas);
     auto f = abrir<TfrmConfigPagerProtocolo>(QStringLiteral("frmConfigPagerProtocolo"), QString());
+    EXPECT_EQ(f->statusBar()->findChild<QLabel *>(QStringLiteral("lblMenuFiscal")), nullptr);
+    tecla(f.get(), Qt::Key_F12);
+    EXPECT_EQ(aberturas, 1);
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(4, 4), f->statusBar()->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f->statusBar(), &clique);
+    EXPECT_EQ(aberturas, 1);
     f->edtCodigo()->setText(QStringLiteral("7"));
     prompter->esperarMensagem(QStringLiteral("Não é possível incluir."));
     tecla(f.get(), Qt::Key_Return);

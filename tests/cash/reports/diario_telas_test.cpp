@@ -167,6 +167,8 @@ TEST_F(TelasRelatorioTeste, PartialViewIsUsedWithTheMouseFromTheTerminalToTheRep
     EXPECT_TRUE(texto.contains(QStringLiteral("CAIXA PARCIAL")));
 }
 
+// Esc from the focused field closes the report dialogs; on the reduction reprint it moves on to
+// the next control, and F7 closes it.
 TEST_F(TelasRelatorioTeste, EscClosesTheReportDialogsFromTheFieldThatHasTheFocus)
 {
     executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'S' WHERE CAI_DATA = :D"), {{"D", dia()}});
@@ -174,17 +176,24 @@ TEST_F(TelasRelatorioTeste, EscClosesTheReportDialogsFromTheFieldThatHasTheFocus
     {
         const char *tela;
         void (*abrir)();
-    } casos[] = {{"frmCaixaPorAbertura", &TfrmCaixaPorAbertura::ExibirForm},
-                 {"frmVisualCaixaParcial", &TfrmVisualCaixaParcial::ExibirForm},
-                 {"frmReimpressaoReducao", &TfrmReimpressaoReducao::ExibirForm}};
+        bool escFecha;
+    } casos[] = {{"frmCaixaPorAbertura", &TfrmCaixaPorAbertura::ExibirForm, true},
+                 {"frmVisualCaixaParcial", &TfrmVisualCaixaParcial::ExibirForm, true},
+                 {"frmReimpressaoReducao", &TfrmReimpressaoReducao::ExibirForm, false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tela);
         bool fechou = false;
-        aoAbrirModal(QString::fromLatin1(c.tela), [&fechou](QWidget *w) {
+        aoAbrirModal(QString::fromLatin1(c.tela), [&fechou, &c](QWidget *w) {
             QWidget *foco = QApplication::focusWidget();
             ASSERT_NE(foco, nullptr);
             EXPECT_NE(foco, w) << "a field has the focus";
             tecla(foco, Qt::Key_Escape);
+            if (!c.escFecha) {
+                QApplication::processEvents();
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_NE(QApplication::focusWidget(), foco) << "Esc moves to the next control";
+                tecla(QApplication::focusWidget(), Qt::Key_F7);
+            }
             fechou = esperarAte([w] { return !w->isVisible(); }, 1000);
             if (!fechou)
                 static_cast<QDialog *>(w)->done(QDialog::Rejected);

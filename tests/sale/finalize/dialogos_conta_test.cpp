@@ -16,12 +16,14 @@
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -311,6 +313,56 @@ TEST_F(DialogosConta, MandatoryPagerCannotBeLeftWithAPagerInUse)
         clicarVisivel(w, "tecla_Enter");
     });
     ASSERT_TRUE(TfrmTouchSelecionarPager::ExibirForm(pager));
+    EXPECT_EQ(pager, 1);
+}
+
+// The Dotz, pager and e-mail dialogs fill the screen between the terminal's title bar (its clock,
+// its close button, and for the Dotz card the sale type) and the footer with the fiscal menu. The
+// close button cancels; on a mandatory pager it must name a free pager, as any way out does.
+TEST_F(DialogosConta, DotzPagerAndEmailFillTheScreenAndCloseFromTheirTitleBar)
+{
+    executar("INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_ATIVO) VALUES (1, 1, 'S')");
+    QString numero = "123";
+    QString email = "ANA@X.COM";
+    int pager = 0, codigo = -1;
+    struct Caso { const char *tela; QString tipo; std::function<bool()> abrir; bool obrigatorio; };
+    const Caso casos[] = {
+        {"frmTouchDotz", "Delivery", [&] { return TfrmTouchDotz::ExibirForm(2, numero, 7); }, false},
+        {"frmCadEmailCliente", "", [&] { return TfrmCadEmailCliente::ExibirForm(codigo, email); }, false},
+        {"frmTouchSelecionarPager", "", [&] { return TfrmTouchSelecionarPager::ExibirForm(pager); }, false},
+        {"frmTouchSelecionarPager", "", [&] { return TfrmTouchSelecionarPager::ExibirForm(pager); }, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tela) + (c.obrigatorio ? " mandatory" : ""));
+        if (c.obrigatorio) {
+            definirConfig("CFG_BALPAGERIDENTOBRIG", "S");
+            prompter.esperarMensagem("Informe o número do pager.");
+        }
+        bool visto = false;
+        aoAbrirModal(c.tela, [&](QWidget *w) {
+            visto = true;
+            EXPECT_EQ(w->size(), w->screen()->geometry().size());
+            auto *titulo = w->findChild<QWidget *>("pnlTituloVenda");
+            ASSERT_TRUE(titulo);
+            ASSERT_TRUE(rotulo(titulo, "lblTipoVenda"));
+            EXPECT_EQ(rotulo(titulo, "lblTipoVenda")->text(), c.tipo);
+            ASSERT_TRUE(rotulo(titulo, "lblHora"));
+            EXPECT_EQ(rotulo(titulo, "lblHora")->text().size(), 5);
+            ASSERT_TRUE(w->findChild<QPushButton *>("btnMenuFiscal"));
+            auto *fechar = titulo->findChild<QAbstractButton *>("btnFecharTitulo");
+            ASSERT_TRUE(fechar);
+            fechar->click();
+            if (c.obrigatorio) {
+                EXPECT_TRUE(w->isVisible()); // no pager named yet
+                teclas(w, "1");
+                fechar->click();
+            }
+        });
+        EXPECT_EQ(c.abrir(), c.obrigatorio);
+        EXPECT_TRUE(visto);
+    }
+    EXPECT_EQ(numero, "");
+    EXPECT_EQ(codigo, 0);
     EXPECT_EQ(pager, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "core/ParteAtual.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
@@ -126,6 +127,8 @@ TfrmCadProdutoNivel::TfrmCadProdutoNivel(TMDRetaguardaProduto &produto, bool sin
     });
     atualizarGrade();
     EstadoBotao();
+    // F12 and a click on the status line open the fiscal menu
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
 }
 
 void TfrmCadProdutoNivel::ExibirForm(TMDRetaguardaProduto &produto, bool sinc, bool alteracao, bool sincValor)

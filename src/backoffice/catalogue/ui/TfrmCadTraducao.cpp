@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
 
+#include "kit/AtalhoMenuFiscal.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
@@ -92,6 +93,8 @@ TfrmCadTraducao::TfrmCadTraducao(const QString &sTabela, const QString &sDescric
             novo();
     });
     EstadoBotoes();
+    // F12 and a click on the status line open the fiscal menu
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
 }
 
 bool TfrmCadTraducao::preparar()

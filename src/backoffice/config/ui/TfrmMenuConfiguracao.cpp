@@ -81,8 +81,15 @@ TfrmMenuConfiguracao::TfrmMenuConfiguracao(QWidget *parent)
         if (!b.nome.isEmpty())
             btn->setObjectName(b.nome);
     }
-    // six to a column, numbered down each column: six columns, or four in the homologated menu
+    // six to a column, numbered down each column: six columns, or four in the homologated menu,
+    // which is 530 pixels wide and whose buttons show their captions without the number's picture
     setColunas(m_homologacao ? 4 : 6);
+    if (m_homologacao) {
+        for (MendroBtnMenu *b : botoes())
+            b->setImagem(false);
+        setLarguraMinimaBotao(96);
+        setLarguraJanela(530);
+    }
     // the homologated menu has no digit navigation
     setNavegacaoPorDigitos(!m_homologacao);
 }
@@ -90,7 +97,9 @@ TfrmMenuConfiguracao::TfrmMenuConfiguracao(QWidget *parent)
 void TfrmMenuConfiguracao::ExibirForm()
 {
     TfrmMenuConfiguracao menu;
-    menu.setWindowState(Qt::WindowMaximized);
+    // the full menu takes the whole screen; the homologated one keeps its own width
+    if (!menu.m_homologacao)
+        menu.setWindowState(Qt::WindowMaximized);
     menu.exec();
 }
 

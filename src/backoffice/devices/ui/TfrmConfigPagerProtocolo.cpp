@@ -1,5 +1,6 @@
 #include "backoffice/devices/ui/TfrmConfigPagerProtocolo.h"
 
+#include "kit/AtalhoMenuFiscal.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/devices/ui/CamposDispositivo.h"
 #include "core/ParteAtual.h"
@@ -22,6 +23,8 @@ TfrmConfigPagerProtocolo::TfrmConfigPagerProtocolo()
                           QStringLiteral("PPR_CODIGO"), 0)
 {
     setObjectName(QStringLiteral("frmConfigPagerProtocolo"));
+    // F12 opens the fiscal menu; the status bar keeps to the focused field's help and the mode
+    Untfuncoes::LigarMenuFiscal(this);
     edtCodigo()->setMaxLength(4);
     edtCodigo()->setToolTip(QStringLiteral(" Digite o código do protocolo."));
     edtDescricao = adicionarTexto(QStringLiteral("PPR_DESCRICAO"), QStringLiteral("Descrição"), 40);

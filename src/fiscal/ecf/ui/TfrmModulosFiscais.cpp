@@ -143,7 +143,8 @@ void TfrmModulosFiscais::ExibirForm(const QColor &Cor, const QColor &CorDestaque
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
         if (!valido)
             return;
-        frm.resize(506, frm.height());
+        // 506 pixels wide: the buttons go in the columns that width takes, none cut off
+        frm.setLarguraJanela(506);
     }
     Untfuncoes::CriarTelaAlphaBlend();
     frm.exec();

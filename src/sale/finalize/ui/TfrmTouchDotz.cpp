@@ -14,10 +14,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int VEN_CONTROLE)
+bool TfrmTouchDotz::ExibirForm(int TipoVenda, QString &sNumDotz, int VEN_CONTROLE)
 {
     DialogoVenda d(QStringLiteral("Cartão Dotz"));
     d.setObjectName(QStringLiteral("frmTouchDotz"));
+    d.telaCheiaVenda({.tipoVenda = TipoVenda, .fechar = true});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Cartão Dotz"), d.corpo()));
     auto *ed = new QLineEdit(sNumDotz, d.corpo());
     ed->setObjectName(QStringLiteral("edNumero"));
@@ -65,6 +66,7 @@ bool TfrmCadEmailCliente::ExibirForm(int &Cod_Email, QString &Email)
     Cod_Email = 0;
     DialogoVenda d(QStringLiteral("Cadastro de Email de Cliente"));
     d.setObjectName(QStringLiteral("frmCadEmailCliente"));
+    d.telaCheiaVenda({.fechar = true});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("E-mail do cliente"), d.corpo()));
     auto *ed = new QLineEdit(Email, d.corpo());
     ed->setObjectName(QStringLiteral("edEmail"));

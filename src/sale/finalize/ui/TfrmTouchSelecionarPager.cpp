@@ -13,6 +13,8 @@ bool TfrmTouchSelecionarPager::ExibirForm(int &CodigoPager)
     const RegrasPager regras;
     DialogoVenda d(QStringLiteral("Pager"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarPager"));
+    // the title bar's close button follows the closing rule below, as Esc does
+    d.telaCheiaVenda({.fechar = true});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o Pager:"), d.corpo()));
     auto *ed = new QLineEdit(d.corpo());
     ed->setObjectName(QStringLiteral("edPager"));

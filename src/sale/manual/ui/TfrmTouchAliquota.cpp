@@ -12,6 +12,8 @@ bool TfrmTouchAliquota::ExibirForm(QString &Aliquota, const QString &sPRODUTO, c
 {
     DialogoVenda d(QStringLiteral("Alíquota"));
     d.setObjectName(QStringLiteral("frmTouchAliquota"));
+    // the sale screens' frame: the terminal's title bar, the footer with the fiscal menu
+    d.telaCheiaVenda(5); // a manual invoice
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Alíquota"), d.corpo()));
     auto *form = new QFormLayout;
     d.layoutCorpo()->addLayout(form);

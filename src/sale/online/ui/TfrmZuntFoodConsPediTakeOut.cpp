@@ -31,7 +31,9 @@ public:
     explicit TelaTakeOut(std::vector<ConsultaTakeOut::Pedido> pedidos) : DialogoVenda(QStringLiteral("Expedição de Pedido")), m_todos(std::move(pedidos))
     {
         setObjectName(QStringLiteral("frmZuntFoodConsPediTakeOut"));
-        GradePedidos::telaCheia(*this);
+        // the sale screens' frame: the terminal's title bar, the footer with the fiscal menu, the
+        // order grid filling the screen between them
+        telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true}); // a delivery sale
         m_regiao = ConsultaTakeOut::ComRegiao();
         auto *titulo = new QLabel(QStringLiteral("Consulta de Pedidos Take Out"), corpo());
         titulo->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));

@@ -1,0 +1,102 @@
+#include "kit/AtalhoMenuFiscal.h"
+
+#include "kit/ShellHooks.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QWidget>
+
+namespace Untfuncoes {
+
+namespace {
+
+const char *const kTextoMenuFiscal = "F12 - Menu Fiscal";
+
+// F12 on the window (a key none of its fields took comes up to it) and a click on the status
+// text open the fiscal menu.
+class AtalhoMenuFiscal : public QObject
+{
+public:
+    AtalhoMenuFiscal(QWidget *janela, QWidget *status) : QObject(janela), m_janela(janela), m_status(status)
+    {
+        janela->installEventFilter(this);
+        if (status)
+            status->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_janela && e->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_F12 && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+                (void)MenuFiscal(); // false: this terminal has none, and F12 does nothing
+                return true;
+            }
+        }
+        if (o == m_status && e->type() == QEvent::MouseButtonRelease && MenuFiscalDisponivel()) {
+            (void)MenuFiscal();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_janela;
+    QWidget *m_status;
+};
+
+} // namespace
+
+void LigarMenuFiscal(QWidget *Janela)
+{
+    if (Janela)
+        new AtalhoMenuFiscal(Janela, nullptr);
+}
+
+void LigarMenuFiscal(QWidget *Janela, QStatusBar *Status)
+{
+    if (!Janela)
+        return;
+    if (Status && MenuFiscalDisponivel()) {
+        auto *texto = new QLabel(QString::fromLatin1(kTextoMenuFiscal), Status);
+        texto->setObjectName(QStringLiteral("lblMenuFiscal"));
+        texto->setCursor(Qt::PointingHandCursor);
+        Status->addPermanentWidget(texto);
+    }
+    new AtalhoMenuFiscal(Janela, Status);
+}
+
+void LigarMenuFiscal(QWidget *Janela, QLabel *Status)
+{
+    if (!Janela)
+        return;
+    if (Status && MenuFiscalDisponivel()) {
+        Status->setText(QString::fromLatin1(kTextoMenuFiscal));
+        Status->setCursor(Qt::PointingHandCursor);
+    }
+    new AtalhoMenuFiscal(Janela, Status);
+}
+
+QLabel *LigarMenuFiscalComStatus(QWidget *Janela)
+{
+    if (!Janela)
+        return nullptr;
+    auto *caixa = qobject_cast<QBoxLayout *>(Janela->layout());
+    // without the fiscal menu there is nothing to show: no status line, and F12 does nothing
+    if (!caixa || !MenuFiscalDisponivel()) {
+        LigarMenuFiscal(Janela);
+        return nullptr;
+    }
+    auto *status = new QLabel(Janela);
+    status->setObjectName(QStringLiteral("sbStatus"));
+    status->setStyleSheet(QStringLiteral("background: #e4eaf1; border-top: 1px solid #c0ccd9; color: #3b4b5d; padding: 3px 8px;"));
+    caixa->addWidget(status);
+    LigarMenuFiscal(Janela, status);
+    return status;
+}
+
+} // namespace Untfuncoes

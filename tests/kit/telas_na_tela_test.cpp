@@ -1,0 +1,281 @@
+// Every screen a person reaches from the main menu of the demo store fits the display the test runs
+// on (1366x768 and 1024x768, the two runs of this program): each window inside the screen, each of
+// its buttons inside the window, and each with a title. The walk needs no list of screens: it opens
+// every enabled button of every menu it meets, checks each modal window that comes up and closes
+// it, so a screen added to a menu is checked by the same walk.
+#include "support/Modal.h"
+
+#include "core/Prompt.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TMenuPadrao.h"
+#include "shell/Package.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+bool prepararLojaDemo(const QString &pasta)
+{
+    const QString setup = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup"));
+    QProcess p;
+    // every optional button of the menus on: registered discounts, paper invoices, the fiscal menu
+    p.start(setup, {pasta, QStringLiteral("--descontos"), QStringLiteral("--venda-manual"), QStringLiteral("--versao-paf"),
+                    QStringLiteral("2.1")});
+    return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The title a window shows: its title bar's label, else its window title.
+QString tituloDe(const QWidget *w)
+{
+    if (const auto *l = w->findChild<QLabel *>(QStringLiteral("lblTitulo")); l && !l->text().trimmed().isEmpty())
+        return l->text().trimmed();
+    return w->windowTitle().trimmed();
+}
+
+// The scrolled area of the window the widget is in (reached by scrolling it into view), if any.
+const QAbstractScrollArea *rolagemDe(const QWidget *w, const QWidget *janela)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+        if (auto *a = qobject_cast<const QAbstractScrollArea *>(p))
+            return a;
+    return nullptr;
+}
+
+// What does not fit in the window as it shows: each fault a line.
+QStringList faltasDe(QWidget *w)
+{
+    QStringList faltas;
+    const QRect tela = w->screen()->availableGeometry();
+    QRect onde = w->frameGeometry();
+    // A maximized or full-screen window is placed by the window manager at the screen's corner
+    // (the offscreen platform leaves it where it was): only its size is the program's.
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        onde.moveTopLeft(tela.topLeft());
+    if (!tela.contains(onde))
+        faltas << QStringLiteral("janela %1x%2 em (%3,%4), fora da tela %5x%6")
+                      .arg(onde.width()).arg(onde.height()).arg(onde.x()).arg(onde.y()).arg(tela.width()).arg(tela.height());
+    if (tituloDe(w).isEmpty())
+        faltas << QStringLiteral("sem título");
+    for (QPushButton *b : w->findChildren<QPushButton *>()) {
+        if (!b->isVisibleTo(w) || b->window() != w || b->size().isEmpty())
+            continue;
+        const QString nome = (b->text().isEmpty() ? b->objectName() : b->text()).simplified();
+        const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+        // the button's whole face shows inside each panel that holds it, up to the window or up to
+        // the scrolled area that brings it into view
+        const QAbstractScrollArea *a = rolagemDe(b, w);
+        const QWidget *ate = a ? a->viewport() : w;
+        bool dentro = true;
+        for (QWidget *p = b->parentWidget(); dentro && p && p != ate; p = p->parentWidget())
+            dentro = QRect(p->mapTo(w, QPoint(0, 0)), p->size()).contains(r);
+        if (!dentro) {
+            faltas << QStringLiteral("botão \"%1\" fora da janela").arg(nome);
+            continue;
+        }
+        if (!a) {
+            if (!w->rect().contains(r))
+                faltas << QStringLiteral("botão \"%1\" fora da janela").arg(nome);
+            continue;
+        }
+        // Reached by scrolling: the area itself shows whole in the window, and the button fits in
+        // its view; an area that does not scroll sideways shows the button's whole width where it is.
+        const QRect area(a->mapTo(w, QPoint(0, 0)), a->size());
+        const QRect vista(a->viewport()->mapTo(w, QPoint(0, 0)), a->viewport()->size());
+        if (!w->rect().contains(area))
+            faltas << QStringLiteral("área rolada de \"%1\" fora da janela").arg(nome);
+        else if (r.width() > vista.width() || r.height() > vista.height())
+            faltas << QStringLiteral("botão \"%1\" maior que a área rolada").arg(nome);
+        else if (a->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && (r.left() < vista.left() || r.right() > vista.right()))
+            faltas << QStringLiteral("botão \"%1\" cortado na largura").arg(nome);
+    }
+    return faltas;
+}
+
+// A main-menu button that does not lead to a screen to check: the change of user logs off.
+bool pular(const QPushButton *b)
+{
+    return b->text() == QStringLiteral("Trocar Usuário");
+}
+
+// Walks the menus: each modal window that comes up is checked once; a menu then has its enabled
+// buttons opened one after the other, and closes when none is left; any other window is closed
+// as it comes (a question is answered with Esc). The main menu, done, leaves the program.
+class Passeio : public QObject
+{
+public:
+    Passeio()
+    {
+        connect(&m_relogio, &QTimer::timeout, this, &Passeio::passo);
+        m_relogio.start(15);
+    }
+    std::map<QString, QStringList> faltas; // "title (object)": what does not fit
+    QStringList vistas;                    // every window checked
+    QStringList naoFecham;                 // windows that stayed up through every way of closing
+    static constexpr int kTentativas = 40;
+
+private:
+    QTimer m_relogio;
+    bool m_saindo = false;
+
+    void passo()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (m_pendente || !w || !w->isVisible())
+            return;
+        if (!w->property("passeioVista").toBool()) {
+            // let it lay itself out and take its place first
+            if (!w->property("passeioPronta").toBool()) {
+                w->setProperty("passeioPronta", true);
+                return;
+            }
+            w->setProperty("passeioVista", true);
+            const QString nome = QStringLiteral("%1 (%2)").arg(tituloDe(w), w->objectName());
+            vistas << nome;
+            if (const QStringList f = faltasDe(w); !f.isEmpty())
+                faltas[nome] << f;
+            // MENDRO_CAPTURAS=<folder>: a picture of each window, for a look by eye
+            if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty() && !w->objectName().isEmpty())
+                w->grab().save(QDir(pasta).filePath(w->objectName() + QStringLiteral(".png")));
+        }
+        if (w->objectName() == QLatin1String("frmTouchLogin") || w->objectName() == QLatin1String("frmLogin")) {
+            if (!w->property("passeioLogin").toBool()) {
+                w->setProperty("passeioLogin", true);
+                depois(w, [w] {
+                    digitar(w, QStringLiteral("gerente"));
+                    tecla(w, Qt::Key_Return);
+                    digitar(w, QStringLiteral("1234"));
+                    tecla(w, Qt::Key_Return);
+                });
+            }
+            return;
+        }
+        if (auto *menu = qobject_cast<TMenuPadrao *>(w)) {
+            const int proximo = menu->property("passeioProximo").toInt();
+            const QList<MendroBtnMenu *> botoes = menu->botoes();
+            for (int i = proximo; i < botoes.size(); ++i) {
+                MendroBtnMenu *b = botoes[i];
+                if (!b->isVisibleTo(menu) || !b->isEnabled() || pular(b))
+                    continue;
+                menu->setProperty("passeioProximo", i + 1);
+                if (qEnvironmentVariableIsSet("MENDRO_PASSEIO"))
+                    std::fprintf(stderr, "passeio: %s > %s\n", qPrintable(menu->objectName()), qPrintable(b->text()));
+                depois(b, [b] { b->click(); });
+                return;
+            }
+            menu->setProperty("passeioProximo", int(botoes.size()));
+            if (w->objectName() == QLatin1String("frmMenu"))
+                m_saindo = true;
+            depois(menu, [menu] { tecla(menu, Qt::Key_Escape); });
+            return;
+        }
+        // Leaving: the question whether to leave is answered yes.
+        if (m_saindo && w->objectName() == QLatin1String("frmConfirmar")) {
+            depois(w, [w] { tecla(w, Qt::Key_Return); });
+            return;
+        }
+        const int vezes = w->property("passeioFechar").toInt();
+        w->setProperty("passeioFechar", vezes + 1);
+        if (vezes == kTentativas) {
+            // A window that will not close is a fault by its name; hidden, a dialog's own loop
+            // ends and the walk goes on.
+            const QString nome = QStringLiteral("%1 (%2)").arg(tituloDe(w), w->objectName());
+            naoFecham << nome;
+            w->hide();
+            return;
+        }
+        if (vezes > kTentativas) {
+            // not even that ends it: the walk cannot go on, and says why rather than wait for ever
+            ADD_FAILURE() << "window does not close: " << naoFecham.join(QStringLiteral("; ")).toStdString();
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        depois(w, [w, vezes] {
+            if (vezes % 2 == 0)
+                tecla(w, Qt::Key_Escape);
+            else if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        });
+    }
+
+    // The step runs after this tick: a key or a click may open a window with an event loop of its
+    // own, inside which this timer must go on ticking. Once per tick at most.
+    void depois(QWidget *alvo, std::function<void()> acao)
+    {
+        m_pendente = true;
+        QTimer::singleShot(0, this, [this, vivo = QPointer<QWidget>(alvo), acao = std::move(acao)] {
+            m_pendente = false;
+            if (vivo)
+                acao();
+        });
+    }
+    bool m_pendente = false;
+};
+
+} // namespace
+
+TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    ASSERT_TRUE(prepararLojaDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
+
+    Passeio passeio;
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    PromptService::instalar(nullptr);
+    qunsetenv("MENDRO_DADOS");
+
+    for (const QString &janela : passeio.naoFecham)
+        ADD_FAILURE() << janela.toStdString() << ": does not close with Esc, nor when rejected or closed";
+    // the walk went through the menus, each under the title its screen is given
+    const std::pair<const char *, const char *> titulos[] = {{"frmMenuConfiguracao", "CONFIGURAÇÕES / CADASTROS"},
+                                                             {"frmMenuComunicacao", "COMUNICAÇÃO"},
+                                                             {"frmMenuCliente", "CLIENTES"},
+                                                             {"frmMenuDotz", "DOTZ"}};
+    for (const auto &[objeto, titulo] : titulos)
+        EXPECT_TRUE(passeio.vistas.contains(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(titulo), QString::fromLatin1(objeto))))
+            << objeto << " not reached as " << titulo << "; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
+    // Screens still wider than a 1024-pixel display, by object name: each is a debt, and the walk
+    // fails when one of them fits, so that it comes off this list.
+    // (the product registration: its pages are wider than its scrolled area there, and the price
+    // levels' button, as wide as its page, cannot show whole)
+    const QStringList ainda1024{QStringLiteral("frmConfigPromocaoItem"), QStringLiteral("frmConsMovProdutoHora"),
+                                QStringLiteral("frmTouchLogin"), QStringLiteral("frmCadProduto")};
+    for (const auto &[janela, f] : passeio.faltas) {
+        const QString objeto = janela.section(QLatin1Char('('), -1).chopped(1);
+        if (tela.width() == 1024 && ainda1024.contains(objeto))
+            continue;
+        ADD_FAILURE() << tela.width() << "x" << tela.height() << " " << janela.toStdString() << ": "
+                      << f.join(QStringLiteral("; ")).toStdString();
+    }
+    if (tela.width() == 1024)
+        for (const QString &objeto : ainda1024)
+            EXPECT_TRUE(std::any_of(passeio.faltas.begin(), passeio.faltas.end(),
+                                    [&](const auto &par) { return par.first.endsWith(QStringLiteral("(%1)").arg(objeto)); }))
+                << objeto.toStdString() << " fits the display now: take it off the list";
+    if (!qEnvironmentVariable("MENDRO_PASSEIO").isEmpty())
+        std::printf("%s\n", qPrintable(passeio.vistas.join(QLatin1Char('\n'))));
+}
