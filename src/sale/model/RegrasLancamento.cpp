@@ -60,11 +60,12 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosAutomaticos = true;
         break;
     case CaminhoLancamento::Manual:
+        // The note's tax rate is typed on the note: the product's own is only proposed.
         r.ProdutoNFCe = true;
         r.MensagemAcompanhamento = kMensagemAcompanhamento;
-        r.Aliquota = true;
         r.Balanca = true;
         r.CombosAutomaticos = true;
+        r.CombosConfirmar = false; // nothing of the note is stored before it is paid
         r.TelaPesoManual = QStringLiteral("MANUAL");
         break;
     case CaminhoLancamento::Composicao:
@@ -229,7 +230,7 @@ void AposLancamento(const RegrasLancamento &Regras, const RecursosLancamento &Re
         Recursos.Display(l1, l2);
     }
     if (Regras.CombosAutomaticos && Recursos.VerificarCombosAutomaticos)
-        Recursos.VerificarCombosAutomaticos(true);
+        Recursos.VerificarCombosAutomaticos(Regras.CombosConfirmar);
 }
 
 bool DigitoQuantidadePermitido(const RegrasLancamento &Regras, int PRO_CODIGO)

@@ -88,8 +88,10 @@ struct RegrasLancamento
     QString MensagemAliquota{};        // the path's own words; empty: the reason the look-up gives
     // 6. Scale read for a scale product whose weight was not on its label.
     bool Balanca = false;
-    // After a launch: the automatic combos (committed) and the customer display.
+    // After a launch: the automatic combos and the customer display. A sale that reaches the
+    // database only when it is paid keeps the combo rows pending with it (CombosConfirmar false).
     bool CombosAutomaticos = false;
+    bool CombosConfirmar = true;
     bool Display = false;
     // The manual-weight authorisation of each digit typed (VerificaAutorizacaoPesoManualBalanca's
     // screen name); empty: no authorisation on this path.
@@ -158,8 +160,8 @@ struct ItemLancado
     Currency Subtotal{};
 };
 
-// After a launch, a deletion, a composition or a combination: the automatic combos (committed)
-// when the path checks them; with an item, its line on the customer display when the path shows it.
+// After a launch, a deletion, a composition or a combination: the automatic combos when the path
+// checks them (stored at once unless the path keeps them pending); with an item, its line on the customer display when the path shows it.
 void AposLancamento(const RegrasLancamento &Regras, const RecursosLancamento &Recursos, const ItemLancado *Item = nullptr);
 
 // The display's two lines for a stored item: the description and "qty x price = value".

@@ -32,7 +32,8 @@ const char *nome(Regra r)
 }
 
 // What a path's screen does with each rule. An empty text: the rule is off there. "*": on, in the
-// check's own words (or nothing to say); any other text: on, with that message.
+// check's own words (or nothing to say); any other text: on, with that message ("acomp": the usual
+// accompaniment words; the hour column: the screen kind; combos "pend": kept pending with the sale).
 struct Linha
 {
     C caminho;
@@ -50,7 +51,7 @@ const Linha kTabela[] = {
     {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
     {C::AutoAtendimento,       "*",                       "",   "acomp",       "Alíquota não cadastrada.", "*",  "*",   "",     ""},
     {C::Quiosque,              "*",                       "",   "acomp",       "*",                       "",   "*",   "",     ""},
-    {C::Manual,                "*",                       "",   "acomp",       "*",                       "*",  "*",   "",     "MANUAL"},
+    {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL"},
     {C::Composicao,            "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
     {C::Combinacao,            "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
     {C::VendaGuiada,           "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
@@ -204,7 +205,8 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
     }
     case Regra::Combos:
         AposLancamento(RegrasDoCaminho(l.caminho), recursos);
-        EXPECT_EQ(combos, ligada ? 1 : 0); // committed at once
+        // 1: stored at once; 100: kept pending with the sale ("pend").
+        EXPECT_EQ(combos, !ligada ? 0 : esperado == "pend" ? 100 : 1);
         break;
     case Regra::Display: {
         const ItemLancado item{.Descricao = QStringLiteral("Pão de queijo"), .Qtde = Currency(2),
