@@ -6,6 +6,7 @@
 #include "core/Autorizacao.h"
 #include "core/Prompt.h"
 #include "core/Untfuncoes_dialog.h"
+#include "loyalty/ui/TfrmResgProgFide.h"
 #include "sale/model/RegrasLancamento.h"
 
 #include <map>
@@ -254,5 +255,25 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, RegrasLancamentoTest, ::testing::ValuesIn(cas
                          [](const ::testing::TestParamInfo<Caso> &i) {
                              return NomeCaminho(i.param.linha.caminho).toStdString() + "_" + nome(i.param.regra);
                          });
+
+// A prize is checked as a product of the sale it goes into: the hour restriction follows that
+// sale's screen, and a product the store lacks is refused by the look-up.
+TEST_F(VendaFixture, PremioDoResgateSegueAsRegrasDaVendaQueORecebe)
+{
+    definirConfig("CFG_TRABRESTHORAPROD", "S");
+    definirConfig("CFG_BALTRABRESTHORAPROD", "S");
+    definirConfig("CFG_MESTRABRESTHORAPROD", "N");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+             "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+    md.gb_GerouHoraAberVend = true;
+    md.gt_HoraAberVend = QDateTime(Dia, QTime(10, 30));
+    prompter.responder(false, QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?"));
+    EXPECT_FALSE(TfrmResgProgFide::ValidarPremio(1, tvBalcao));
+    EXPECT_TRUE(TfrmResgProgFide::ValidarPremio(1, tvMesa));
+    prompter.esperarMensagem(QStringLiteral("Produto não cadastrado."));
+    EXPECT_FALSE(TfrmResgProgFide::ValidarPremio(999, tvBalcao));
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+}
 
 } // namespace
