@@ -198,9 +198,10 @@ public:
         // Checks before the coupon is opened (loyalty coupons).
         Gancho<void()> AntesAbrirCupom{Registro, "AntesAbrirCupom"};
         // Option products of the promotional coupons entered for the sale, and moving the
-        // launched coupons into the sale.
+        // launched coupons into the sale; the coupons whose product was not launched (their
+        // positions in ProdutosCupons' list) are dropped first.
         Gancho<QList<int>()> ProdutosCupons{Registro, "ProdutosCupons"};
-        Gancho<void(bool VendaAberta)> TransferirCupons{Registro, "TransferirCupons"};
+        Gancho<void(bool VendaAberta, const QList<int> &Recusados)> TransferirCupons{Registro, "TransferirCupons"};
         // The promotional-coupon programme is used for this sale type with automatic coupon entry.
         Gancho<bool(int TipoVenda, bool Perguntar)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};
         // The counter's own dialogs of the closing without the payment screen (FinalizarVendaDireta),

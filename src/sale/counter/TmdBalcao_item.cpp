@@ -393,12 +393,15 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
             lancarUm(p.first, Currency::fromRaw(qint64(p.second) * (Currency::Scale / 1000)), QStringLiteral("S"));
         return false;
     }
-    for (int produto : cupons) {
-        lancarUm(produto, Currency(1), QStringLiteral("N"));
+    // A coupon whose option product fails to launch does not go into the sale.
+    QList<int> recusados;
+    for (int i = 0; i < cupons.size(); ++i) {
+        if (!lancarUm(cupons[i], Currency(1), QStringLiteral("N")))
+            recusados << i;
         resultado = true;
     }
     // Coupons whose products were launched and cannot be moved into the sale are no success.
-    if (resultado && !chamarOuAvisar(g.TransferirCupons, {true, kCuponsPromocionais}, bVendaAberta))
+    if (resultado && !chamarOuAvisar(g.TransferirCupons, {true, kCuponsPromocionais}, bVendaAberta, recusados))
         resultado = false;
     return resultado;
 }

@@ -579,7 +579,7 @@ TEST_F(TelaTouchBalcao, TheCouponTileOpensTheCouponScreenAndLaunchesEachCouponsP
     TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
     g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 1 && !automatico; };
     g.ProdutosCupons = [&] { return cupons; };
-    g.TransferirCupons = [&](bool) { cupons.clear(); };
+    g.TransferirCupons = [&](bool, const QList<int> &) { cupons.clear(); };
 
     const CasoCupomGrupo casos[] = {
         {"no sale open: the coupon opens it", false, {2}, 1},
