@@ -28,6 +28,8 @@
 #include "kiosk/ComposicaoQuiosque.h"
 #include "kiosk/SubProdutoQuiosque.h"
 #include "sale/composition/Composicao.h"
+#include "sale/composition/CombosVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 
 #include <QHash>
 #include <set>
@@ -426,6 +428,9 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
         if (!PreVenda() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         const bool lancou = produtosVO.empty() || executarVendaGuiada(produtosVO, principais);
+        // The automatic combos of the order, after the launch or the lines a given-up guided sale took.
+        if (!PreVenda())
+            AposLancamento(RegrasDoCaminho(CaminhoLancamento::Quiosque), RecursosLancamentoVenda());
         bal.vTotBruto = Total();
         if (lancou || !compoe)
             return lancou;
@@ -527,6 +532,12 @@ Currency KioskOrder::Total() const
     if (PreVenda())
         return TMDPreVenda::instancia().TotalItemPreVenda(mdBalcao->iPRV_CONTROLE);
     return MDVenda->TotalItem(mdBalcao->iVEN_CONTROLE);
+}
+
+Currency KioskOrder::TotalComCombos() const
+{
+    // The payment takes the combos' discounts off the gross total itself.
+    return PreVenda() ? Total() : Total() - CalcDescVendItemComb();
 }
 
 std::vector<LinhaPedido> KioskOrder::Linhas() const
@@ -690,6 +701,8 @@ bool KioskOrder::ExcluirLancamento(int numero)
             else
                 cupom.Next();
         }
+    if (!pv)
+        AposLancamento(RegrasDoCaminho(CaminhoLancamento::Quiosque), RecursosLancamentoVenda());
     bal.vTotBruto = KioskOrder().Total();
     return true;
 }

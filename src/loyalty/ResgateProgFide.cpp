@@ -87,6 +87,8 @@ bool ResgateProgFide::Escolher(int Indice)
                                            + Numero(disponiveis()) + QStringLiteral(" pontos. ") + QStringLiteral("Favor verificar."));
         return false;
     }
+    if (ValidarLancamento && !ValidarLancamento(pr.PRO_CODIGO))
+        return false; // told
     Escolhido e;
     e.PRO_CODIGO = pr.PRO_CODIGO;
     e.PRO_QTDE = iQtde;

@@ -8,6 +8,7 @@
 #include "loyalty/Untprogfide.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TMDCore;
@@ -48,8 +49,13 @@ public:
             iQtde -= 1;
     }
 
+    // The sale's checks of a prize's product (its look-up and launch rules), given by the screen;
+    // false after their message. Empty: no check.
+    std::function<bool(int PRO_CODIGO)> ValidarLancamento;
+
     // Adds the prize (index into premios()) with the current quantity; refused, after the message,
-    // when the points would exceed those available. The quantity returns to 1.
+    // when the points would exceed those available or the sale's checks refuse the product. The
+    // quantity returns to 1.
     [[nodiscard]] bool Escolher(int Indice);
     void ExcluirItens() { m_escolhidos.clear(); m_consumidos = 0; }
     // False, after the message, while the points consumed stay below the minimum; else the picks

@@ -343,7 +343,8 @@ void LigarFidelidade()
         return CupomPromocional::UtilizaProgramaFidelidade(ModuloAtual(), TipoVenda, Automatico);
     };
     bal.ProdutosCupons = &produtosCuponsBalcao;
-    bal.TransferirCupons = [](bool VendaAberta) {
+    bal.TransferirCupons = [](bool VendaAberta, const QList<int> &Recusados) {
+        CuponsDigitados::instancia().Descartar(Recusados);
         TmdBalcao *b = TmdBalcao::instancia();
         transferirCupons(VendaAberta, b ? b->iVEN_CONTROLE : 0);
     };

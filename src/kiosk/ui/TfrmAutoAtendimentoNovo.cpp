@@ -498,7 +498,7 @@ void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
 
 void TfrmAutoAtendimentoNovo::atualizarTotal()
 {
-    m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.Total()));
+    m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.TotalComCombos()));
 }
 
 int TfrmAutoAtendimentoNovo::paginas() const

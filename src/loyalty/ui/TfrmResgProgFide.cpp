@@ -4,6 +4,11 @@
 #include "core/input/TMDInput.h"
 #include "loyalty/ResgateProgFide.h"
 #include "kit/DialogoMendro.h"
+#include "core/settings/Untmd.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,10 +21,32 @@
 
 namespace TfrmResgProgFide {
 
-bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int, const QString &ModoVenda)
+bool ValidarPremio(int PRO_CODIGO, int TipoVenda)
+{
+    const TTipoVenda tipo = TTipoVenda(TipoVenda);
+    const std::optional<ProdutoConsultado> p =
+        MDVenda->ConsProduto({.PRO_CODIGO = QString::number(PRO_CODIGO), .sTipoTelaVenda = QStringLiteral("TS"), .TipoVenda = tipo});
+    if (!p)
+        return false;
+    RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::Resgate);
+    bool fiscal = false;
+    switch (tipo) {
+    case ::tvBalcao: regras.TelaRestricaoHora = 1; fiscal = Untmd::gb_VendBalcFisc; break;
+    case ::tvDelivery: regras.TelaRestricaoHora = 2; fiscal = Untmd::gb_VendDeliFisc; break;
+    case ::tvMesa: regras.TelaRestricaoHora = 3; fiscal = Untmd::gb_VendMesaFisc; break;
+    case ::tvCartao: regras.TelaRestricaoHora = 4; fiscal = Untmd::gb_VendCartFisc; break;
+    default: regras.TelaRestricaoHora = 0; break;
+    }
+    return bool(AplicarRegrasLancamento(ModuloAtual(), regras, {.PRO_CODIGO = p->iPRO_CODIGO, .ExigeAliquota = fiscal},
+                                        RecursosLancamentoVenda()));
+}
+
+bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, const QString &ModoVenda)
 {
     if (ModuloExiste())
         MDInput->DesbloquearTecladoMouse();
+    if (MD.exists() && !Regras.ValidarLancamento)
+        Regras.ValidarLancamento = [TipoVenda](int PRO_CODIGO) { return ValidarPremio(PRO_CODIGO, TipoVenda); };
     DialogoMendro d(QStringLiteral("Resgate de Pontos - Programa de Fidelidade Zunt"));
     d.setObjectName(QStringLiteral("frmResgProgFide"));
     const THRetoConsCli &c = Regras.consulta();

@@ -9,7 +9,13 @@ class THPadrao;
 
 namespace TfrmResgProgFide {
 
-// True when the operator confirmed; `ProdSele` then holds one line per prize.
+// A prize is sold like any product of the sale it goes into (TipoVenda): looked up as a touch sale
+// does, then the redemption's launch rules (the invoice's product check, the hour restriction of
+// the sale's screen, the tax code when that sale goes to the fiscal printer); false after the message.
+[[nodiscard]] bool ValidarPremio(int PRO_CODIGO, int TipoVenda);
+
+// True when the operator confirmed; `ProdSele` then holds one line per prize (each passing
+// ValidarPremio when a sale record set is there).
 bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, const QString &ModoVenda);
 
 } // namespace TfrmResgProgFide

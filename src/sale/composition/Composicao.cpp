@@ -8,12 +8,28 @@
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/composition/ComposicaoComum.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 
 #include <algorithm>
+
+namespace {
+
+// The electronic invoice's product check of a composition's parts and of the composed product,
+// with its own messages, on a terminal that issues the document.
+RegrasLancamento regraNFCe()
+{
+    RegrasLancamento r;
+    r.ProdutoNFCe = true;
+    r.NFCeSomenteSemNiveis = false;
+    return r;
+}
+
+} // namespace
 
 namespace {
 
@@ -300,6 +316,10 @@ bool Composicao::lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposi
     item.PNI_VALOR = p->PNI_VALOR;
     item.PNI_VLRPO = p->PNI_VALORPO;
     item.PRO_CODBARRA = p->PRO_CODBARRA;
+    // A part that adds its price to the sale is an item of the electronic invoice: its tax
+    // registration must be one the document allows.
+    if (aliquotaExigida && !AplicarRegrasLancamento(ModuloAtual(), regraNFCe(), {.PRO_CODIGO = item.PRO_CODIGO}, RecursosLancamentoVenda()))
+        return false;
     if (!aliquota(item.PRO_CODIGO, item.ALI_FISCAL, mostrarFalha) && aliquotaExigida)
         return false;
     return true;
@@ -479,6 +499,9 @@ Composicao::Falha Composicao::ValidarConfirmacao(bool teclado)
         }
     }
     if (!teclado && m_produto > 0 && !MDVenda->ValiRestHoraProd(m_produto, m_tipoVenda, false))
+        return Falha::Outra;
+    // The composed product itself goes on the electronic invoice.
+    if (m_produto > 0 && !AplicarRegrasLancamento(ModuloAtual(), regraNFCe(), {.PRO_CODIGO = m_produto}, RecursosLancamentoVenda()))
         return Falha::Outra;
     if (m_produto <= 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o produto principal."));

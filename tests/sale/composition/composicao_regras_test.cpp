@@ -340,3 +340,27 @@ TEST_F(RegrasComposicao, ASaleOfAdditionalsOnlyIsNotFinished)
     definirConfig(QStringLiteral("GRT_CODIGOADICIONAL"), QStringLiteral("0"));
     EXPECT_TRUE(MDVenda->VeriExisProdNaoAdic());
 }
+
+namespace {
+
+// On a terminal that issues the electronic invoice, a part that adds its price and the composed
+// product itself must carry a tax registration the document allows (the demo's have none); a
+// removal adds no price and passes.
+TEST_F(RegrasComposicao, TheElectronicInvoiceChecksPricedPartsAndTheComposedProduct)
+{
+    auto c = compor(kXSalada);
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    c->SelecionarOperacao(1);
+    ASSERT_TRUE(c->AdicionarComponente(componente(*c, kCebola))) << prompter->textos().join('|').toStdString();
+    c->SelecionarOperacao(0);
+    prompter->esperarMensagemContendo(QStringLiteral("do Produto [1313]"));
+    EXPECT_FALSE(c->AdicionarComponente(componente(*c, kBacon)));
+    EXPECT_EQ(c->Itens().size(), 1u);
+    prompter->esperarMensagemContendo(QStringLiteral("do Produto [1311]"));
+    EXPECT_EQ(c->ValidarConfirmacao(false), Composicao::Falha::Outra);
+    prompter->verificarPendentes();
+    md->gb_NFCSAT = false;
+    EXPECT_EQ(c->ValidarConfirmacao(false), Composicao::Falha::Nenhuma);
+}
+
+} // namespace
