@@ -19,6 +19,7 @@
 #include "core/journal/TMDJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMDVenda.h"
 
 using namespace RegrasCartao;
@@ -30,6 +31,7 @@ bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);
+    bPRO_ACOMPANHAMENTO = p->consultado.PRO_ACOMPANHAMENTO;
     return true;
 }
 
@@ -90,6 +92,10 @@ bool TmdCartao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             (void)MDJournal->ExcluirControleOperacao(); // the item is stored: nothing left to recover
     }
     vTotBruto += valor;
+    // The customer sees what was just stored: the description, then "qty x price = value".
+    Untfuncoes::Display(sPRO_DESCRICAO, Qtde.format(Untfuncoes::MascaraQTDE()).trimmed() + QStringLiteral(" x ")
+                                            + vPNI_VALOR.format(QStringLiteral("###,###0.00")).trimmed() + QStringLiteral(" = ")
+                                            + valor.format(QStringLiteral("###,###0.00")).trimmed());
     bAlterado = true;
     iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
     if (valor > Currency())

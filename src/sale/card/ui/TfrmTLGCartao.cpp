@@ -1,5 +1,7 @@
 #include "sale/card/ui/TfrmTLGCartao.h"
 
+#include "production/balanca/TfrmBalanca.h"
+
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -253,9 +255,16 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTG, q))
         return false;
+    if (m.bPRO_ACOMPANHAMENTO) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+        return false;
+    }
     // A scale label carries the quantity; a product sold by weight reads the scale.
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, nullptr, false))
+                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, false))
+        return false;
+    // The card's own hour rule (screen kind 4).
+    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvCartao), false))
         return false;
     mostrarQtde();
     if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))

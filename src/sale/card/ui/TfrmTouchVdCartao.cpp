@@ -1,5 +1,7 @@
 #include "sale/card/ui/TfrmTouchVdCartao.h"
 
+#include "production/balanca/TfrmBalanca.h"
+
 #include "sale/card/ConsultaCartao.h"
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
@@ -507,9 +509,18 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q))
         return false;
+    // The hours a product may be sold are those the counter's switch governs, as on the touch
+    // table screen.
+    (void)MDVenda->InicVariRestProd();
+    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvBalcao), false))
+        return false;
+    if (m.bPRO_ACOMPANHAMENTO) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+        return false;
+    }
     // A scale label carries the quantity; a product sold by weight reads the scale.
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, nullptr, false))
+                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, false))
         return false;
     mostrarQtde();
     if (rQtde <= Currency()) {

@@ -1,4 +1,6 @@
 #include "sale/card/ui/TfrmVdCartao.h"
+
+#include "production/balanca/TfrmBalanca.h"
 #include "sale/card/ui/ComposicaoCartao.h"
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
@@ -703,6 +705,12 @@ void TfrmVdCartao::consultarProduto()
         focar(Produto);
         return;
     }
+    if (m.bPRO_ACOMPANHAMENTO) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+        edProduto->selectAll();
+        focar(Produto);
+        return;
+    }
     m_produtoCarregado = true;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
     const bool etiqueta = q != antes;
@@ -710,8 +718,18 @@ void TfrmVdCartao::consultarProduto()
                                       {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
     edQtde->selectAll();
-    if (etiqueta)
+    if (etiqueta) {
         lancarItem(); // a scale label carries its weight
+        return;
+    }
+    // A product sold by weight takes the scale's reading and is launched with it at once; without
+    // a reading the weight is typed (which asks for the manual-weight authorisation).
+    Currency peso;
+    if (m.bPRO_BALANCA && TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) && peso > Currency()) {
+        edQtde->setText(peso.format(QStringLiteral("0.###")));
+        repaint();
+        lancarItem();
+    }
 }
 
 void TfrmVdCartao::lancarItem()
