@@ -29,6 +29,7 @@
 #include "kit/Barras.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -256,6 +257,7 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     connect(btnEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
     connect(c.btnFechar, &QPushButton::clicked, this, [this] { alternarCodigo(); });
     connect(edProduto, &QLineEdit::returnPressed, this, [this] { lancarCodigo(); });
+    edProduto->installEventFilter(this);
 
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
     m_areas->addWidget(e.painel);
@@ -387,13 +389,30 @@ QWidget *TfrmTouchVdMesa::montarBotoes()
         AtivaModoExclusao(true);
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
+        if (m_combinando)
+            return;
+        m_combinando = true;
         (void)ComposicaoMesa::Combinar(mesaAtual(), {.cdsCupom = &cdsCupom}); // a refusal was told
         aposComposicao();
+        m_combinando = false;
     });
     connect(btCompor, &QPushButton::clicked, this, [this] { (void)comporProduto(0); });
     connect(btTransferencia, &QPushButton::clicked, this, [this] { transferir(); });
     connect(btnFechParc, &QPushButton::clicked, this, [this] { fechamentoParcial(); });
     return pnl;
+}
+
+// The code field taking the focus (not the window coming back to it after a dialog) opens the
+// combination dialog by itself when the store asks for it on tables.
+bool TfrmTouchVdMesa::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edProduto && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !m_combinando
+            && btCombinar->isEnabled() && VisitaMesa::CombinarAoEntrarProduto(mesaAtual()))
+            QMetaObject::invokeMethod(btCombinar, &QPushButton::click, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmTouchVdMesa::preencherCabecalho()

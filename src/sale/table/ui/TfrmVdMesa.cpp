@@ -1,5 +1,7 @@
 #include "sale/table/ui/TfrmVdMesa.h"
 
+#include "production/balanca/TfrmBalanca.h"
+
 #include "sale/model/ProdutosTouch.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -196,9 +198,13 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     connect(m_botoes[bCombinar], &QPushButton::clicked, this, [this] {
         if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
             return;
+        if (m_combinando)
+            return;
+        m_combinando = true;
         QStringList linhas;
         (void)ComposicaoMesa::Combinar(mesaTeclado(), {.memCupom = &linhas}); // a refusal was told
         aposComposicao();
+        m_combinando = false;
     });
     connect(m_botoes[bObservacao], &QPushButton::clicked, this, [this] { observacao(); });
     connect(m_botoes[bFechParc], &QPushButton::clicked, this, [this] { fechamentoParcial(); });
@@ -371,6 +377,9 @@ void TfrmVdMesa::entrar(Campo c)
                 entrar(Posicao);
                 return;
             }
+            m_ultimo = Produto;
+            if (!m_combinando && VisitaMesa::CombinarAoEntrarProduto(m))
+                m_botoes[bCombinar]->click();
             ConfigurarBotoes();
         }
         m_ultimo = Produto;
@@ -554,8 +563,18 @@ void TfrmVdMesa::consultarProduto()
                                       {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
     edQtde->selectAll();
-    if (etiqueta)
+    if (etiqueta) {
         lancarItem(); // a scale label carries its weight
+        return;
+    }
+    // A product sold by weight takes the scale's reading and is launched with it at once; without
+    // a reading the weight is typed (which asks for the manual-weight authorisation).
+    Currency peso;
+    if (m.bPRO_BALANCA && TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) && peso > Currency()) {
+        edQtde->setText(peso.format(QStringLiteral("0.###")));
+        repaint();
+        lancarItem();
+    }
 }
 
 void TfrmVdMesa::lancarItem()
