@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "core/db/ClientDataSet.h"
 #include "core/journal/Untmd_journal.h"
+#include "sale/model/RegrasLancamento.h"
 
 #include <QDateTime>
 #include <QList>
@@ -91,6 +92,14 @@ public:
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
                                        const QString &CorDe = {}, const QString &CorAte = {}, const QString &CorFonte = {},
                                        bool ConfirmarQtde = true);
+    // The last CarregarProduto was refused by a launch rule (not by the look-up).
+    bool bRecusadoPorRegra = false;
+    // The same on a launch path: the product passes the path's launch rules (the electronic
+    // invoice's check, the hour restriction, the accompaniment refusal, the tax code) in their
+    // order; the scale is the screen's, after the product is shown.
+    [[nodiscard]] bool CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
+                                       int PNI_NIVEL = 0, const QString &CorDe = {}, const QString &CorAte = {},
+                                       const QString &CorFonte = {}, bool ConfirmarQtde = true);
     [[nodiscard]] bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
                     const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
@@ -208,6 +217,9 @@ public:
     static void liberar();
 
 private:
+    [[nodiscard]] bool carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquota, const QString &Codigo,
+                                       const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, const QString &CorDe,
+                                       const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde);
     // NovaVenda; with confirmar false the sale's rows stay in the main transaction for the first
     // item's commit to store with it (a sale that prints nothing needs no commit of its own).
     [[nodiscard]] bool abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar);

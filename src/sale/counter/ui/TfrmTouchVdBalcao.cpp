@@ -474,7 +474,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
 }
 
 // Looks the product up, asks the weight or the quantity a product needs and launches it.
-bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta)
+bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta, CaminhoLancamento caminho)
 {
     TmdBalcao &bal = *mdBalcao;
     Blocker bloqueio;
@@ -493,7 +493,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     // A sub-product picker paints its tiles in the colours of the category touched.
     const Tile *g = m_grupoAtual >= 0 && m_grupoAtual < m_grupos->rowCount() ? &m_grupos->tile(m_grupoAtual) : nullptr;
     const auto nome = [](const QColor &c) { return Untfuncoes::NomeCorCadastro(c); };
-    if (!bal.CarregarProduto(codigo, modoConsulta, q, nivel, g ? nome(g->de) : QString(), g ? nome(g->ate) : QString(),
+    if (!bal.CarregarProduto(caminho, codigo, modoConsulta, q, nivel, g ? nome(g->de) : QString(), g ? nome(g->ate) : QString(),
                              g ? nome(g->fonte) : QString()))
         return false;
     const bool etiqueta = q != rQtde; // a scale label carries the weight
@@ -576,7 +576,7 @@ void TfrmTouchVdBalcao::lancarCodigo()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
     } else if (ProdutosTouch::RecusarPorCodigo(codigo)) {
         edCodigoProduto->selectAll();
-    } else if (lancarProduto(codigo, 0, QStringLiteral("T"))) {
+    } else if (lancarProduto(codigo, 0, QStringLiteral("T"), CaminhoLancamento::BalcaoTouchCodigo)) {
         edCodigoProduto->clear();
     } else {
         edCodigoProduto->selectAll();
@@ -734,7 +734,7 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         QString codigo = e->text();
         if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
-        (void)lancarProduto(codigo.trimmed(), 0, kModoTouch);
+        (void)lancarProduto(codigo.trimmed(), 0, kModoTouch, CaminhoLancamento::BalcaoTouchBarras);
         return;
     }
     if (e->key() == Qt::Key_Escape) {

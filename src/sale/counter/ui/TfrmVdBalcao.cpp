@@ -417,9 +417,12 @@ void TfrmVdBalcao::consultarProduto()
     MDVenda->InicVariRestProd();
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
     const Currency antes = q;
-    if (!bal.CarregarProduto(codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {
-        edProduto->clear();
+    if (!bal.CarregarProduto(CaminhoLancamento::BalcaoTeclado, codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {
+        // A product the launch rules refused stays in the field, selected; a failed look-up empties it.
+        if (!bal.bRecusadoPorRegra)
+            edProduto->clear();
         edProduto->setFocus();
+        edProduto->selectAll();
         return;
     }
     m_produtoCarregado = true;
@@ -596,6 +599,10 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
         lancarItem();
         return true;
     }
+    // Each digit of a scale product's quantity passes the manual-weight authorisation first.
+    if (o == edQtde && m_produtoCarregado && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9
+        && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::BalcaoTeclado), mdBalcao->iPRO_CODIGO))
+        return true; // refused: the digit is dropped
     if (o == edQtde && k->key() == Qt::Key_Escape) {
         limparItem(); // the item in entry is abandoned
         return true;

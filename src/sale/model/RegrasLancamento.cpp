@@ -1,0 +1,240 @@
+#include "sale/model/RegrasLancamento.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+const QString kMensagemAcompanhamento = QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento.");
+
+namespace {
+
+// The counter's screens: the electronic invoice's product check on products without levels, the
+// counter's hour restriction, accompaniments refused, the tax code on a fiscal or NFC-e sale, the
+// scale and the automatic combos.
+RegrasLancamento balcao()
+{
+    RegrasLancamento r;
+    r.ProdutoNFCe = true;
+    r.TelaRestricaoHora = 1;
+    r.MensagemAcompanhamento = kMensagemAcompanhamento;
+    r.Aliquota = true;
+    r.Balanca = true;
+    r.CombosAutomaticos = true;
+    return r;
+}
+
+} // namespace
+
+RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
+{
+    RegrasLancamento r;
+    switch (Caminho) {
+    case CaminhoLancamento::BalcaoTeclado:
+        r = balcao();
+        r.TelaPesoManual = QStringLiteral("BALCÃO");
+        break;
+    case CaminhoLancamento::BalcaoTouch:
+    case CaminhoLancamento::BalcaoTouchCodigo:
+        r = balcao();
+        break;
+    case CaminhoLancamento::BalcaoTouchBarras:
+        // A bar code read on the touch counter skips the invoice's product check.
+        r = balcao();
+        r.ProdutoNFCe = false;
+        break;
+    case CaminhoLancamento::AutoAtendimento:
+        // The customer's own counter: no hour restriction; a missing tax code in its own words.
+        r = balcao();
+        r.TelaRestricaoHora = 0;
+        r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
+        break;
+    case CaminhoLancamento::Quiosque:
+        // The kiosk speaks the customer's language: the caller puts its translated words.
+        r.ProdutoNFCe = true;
+        r.NFCeAutoAtendimento = true;
+        r.MensagemAcompanhamento = kMensagemAcompanhamento;
+        r.Aliquota = true;
+        r.CombosAutomaticos = true;
+        break;
+    case CaminhoLancamento::Manual:
+        r.ProdutoNFCe = true;
+        r.MensagemAcompanhamento = kMensagemAcompanhamento;
+        r.Aliquota = true;
+        r.Balanca = true;
+        r.CombosAutomaticos = true;
+        r.TelaPesoManual = QStringLiteral("MANUAL");
+        break;
+    case CaminhoLancamento::Composicao:
+    case CaminhoLancamento::Combinacao:
+    case CaminhoLancamento::VendaGuiada:
+        // The part of a sale of any type: the caller sets the hour restriction's screen of its sale.
+        r.ProdutoNFCe = true;
+        r.TelaRestricaoHora = 1;
+        r.Aliquota = true;
+        break;
+    case CaminhoLancamento::Resgate:
+        // A prize: the invoice's and the printer's refusals both read as a missing tax code.
+        r.ProdutoNFCe = true;
+        r.MensagemNFCe = QStringLiteral("Alíquota não cadastrada.");
+        r.TelaRestricaoHora = 1;
+        r.Aliquota = true;
+        r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
+        break;
+    case CaminhoLancamento::MesaTouch:
+    case CaminhoLancamento::MesaTeclado:
+    case CaminhoLancamento::MesaGarcom:
+        r.TelaRestricaoHora = 3;
+        break;
+    case CaminhoLancamento::CartaoTouch:
+    case CaminhoLancamento::CartaoTeclado:
+    case CaminhoLancamento::CartaoGarcom:
+    case CaminhoLancamento::CartaoPesagem:
+        r.TelaRestricaoHora = 4;
+        break;
+    case CaminhoLancamento::DeliveryTouch:
+    case CaminhoLancamento::DeliveryTeclado:
+        r.TelaRestricaoHora = 2;
+        break;
+    case CaminhoLancamento::PedidoOnline:
+    case CaminhoLancamento::CallCenter:
+        break;
+    }
+    return r;
+}
+
+QString NomeCaminho(CaminhoLancamento Caminho)
+{
+    switch (Caminho) {
+    case CaminhoLancamento::BalcaoTeclado: return QStringLiteral("BalcaoTeclado");
+    case CaminhoLancamento::BalcaoTouch: return QStringLiteral("BalcaoTouch");
+    case CaminhoLancamento::BalcaoTouchCodigo: return QStringLiteral("BalcaoTouchCodigo");
+    case CaminhoLancamento::BalcaoTouchBarras: return QStringLiteral("BalcaoTouchBarras");
+    case CaminhoLancamento::AutoAtendimento: return QStringLiteral("AutoAtendimento");
+    case CaminhoLancamento::Quiosque: return QStringLiteral("Quiosque");
+    case CaminhoLancamento::Manual: return QStringLiteral("Manual");
+    case CaminhoLancamento::Composicao: return QStringLiteral("Composicao");
+    case CaminhoLancamento::Combinacao: return QStringLiteral("Combinacao");
+    case CaminhoLancamento::VendaGuiada: return QStringLiteral("VendaGuiada");
+    case CaminhoLancamento::Resgate: return QStringLiteral("Resgate");
+    case CaminhoLancamento::MesaTouch: return QStringLiteral("MesaTouch");
+    case CaminhoLancamento::MesaTeclado: return QStringLiteral("MesaTeclado");
+    case CaminhoLancamento::MesaGarcom: return QStringLiteral("MesaGarcom");
+    case CaminhoLancamento::CartaoTouch: return QStringLiteral("CartaoTouch");
+    case CaminhoLancamento::CartaoTeclado: return QStringLiteral("CartaoTeclado");
+    case CaminhoLancamento::CartaoGarcom: return QStringLiteral("CartaoGarcom");
+    case CaminhoLancamento::CartaoPesagem: return QStringLiteral("CartaoPesagem");
+    case CaminhoLancamento::DeliveryTouch: return QStringLiteral("DeliveryTouch");
+    case CaminhoLancamento::DeliveryTeclado: return QStringLiteral("DeliveryTeclado");
+    case CaminhoLancamento::PedidoOnline: return QStringLiteral("PedidoOnline");
+    case CaminhoLancamento::CallCenter: return QStringLiteral("CallCenter");
+    }
+    return QStringLiteral("?");
+}
+
+QString NomeRegra(RegraLancamento Regra)
+{
+    switch (Regra) {
+    case RegraLancamento::ProdutoNFCe: return QStringLiteral("ProdutoNFCe");
+    case RegraLancamento::RestricaoHora: return QStringLiteral("RestricaoHora");
+    case RegraLancamento::ComposicaoAutomatica: return QStringLiteral("ComposicaoAutomatica");
+    case RegraLancamento::Acompanhamento: return QStringLiteral("Acompanhamento");
+    case RegraLancamento::Aliquota: return QStringLiteral("Aliquota");
+    case RegraLancamento::Balanca: return QStringLiteral("Balanca");
+    }
+    return QStringLiteral("?");
+}
+
+ResultadoRegrasLancamento AplicarRegrasLancamento(TMDCore &md, const RegrasLancamento &Regras, const ProdutoLancamento &Produto,
+                                                  const RecursosLancamento &Recursos,
+                                                  const std::function<DesvioComposicao()> &Composicao)
+{
+    ResultadoRegrasLancamento r;
+    const auto recusar = [&r](RegraLancamento regra, const QString &texto) {
+        r.Recusa = regra;
+        r.Mensagem = texto;
+        if (!texto.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, texto);
+        return r;
+    };
+
+    // 1. The electronic consumer invoice takes only products whose tax registration it allows.
+    const TMDIdentity &id = MDIdentity(md);
+    if (Regras.ProdutoNFCe && Recursos.ValidarProdutoNFCe && id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons
+        && (!Regras.NFCeSomenteSemNiveis || Untfuncoes::BuscaQuantidadeNivelProduto(Produto.PRO_CODIGO) == 0)) {
+        const bool propria = Regras.MensagemNFCe.isEmpty();
+        if (!Recursos.ValidarProdutoNFCe(Produto.PRO_CODIGO, Regras.NFCeAutoAtendimento, propria))
+            return recusar(RegraLancamento::ProdutoNFCe, Regras.MensagemNFCe);
+    }
+
+    // 2. The hour restriction, measured from the sale's opening time.
+    if (Regras.TelaRestricaoHora > 0 || Regras.RestricaoAutoAtendimento) {
+        TMDVenda &venda = MDVenda(md);
+        venda.InicVariRestProd();
+        if (!venda.ValiRestHoraProd(Produto.PRO_CODIGO, Regras.TelaRestricaoHora, Regras.RestricaoAutoAtendimento))
+            return recusar(RegraLancamento::RestricaoHora, QString()); // the question and its answer were shown
+    }
+
+    // 3. The screen's own automatic composition.
+    if (Composicao) {
+        switch (Composicao()) {
+        case DesvioComposicao::Seguir:
+            break;
+        case DesvioComposicao::Lancado:
+            r.LancadoPelaComposicao = true;
+            return r;
+        case DesvioComposicao::Recusado:
+            return recusar(RegraLancamento::ComposicaoAutomatica, QString());
+        }
+    }
+
+    // 4. An accompaniment is sold only with another product.
+    if (!Regras.MensagemAcompanhamento.isEmpty() && Produto.PRO_ACOMPANHAMENTO)
+        return recusar(RegraLancamento::Acompanhamento, Regras.MensagemAcompanhamento);
+
+    // 5. The document's tax code.
+    if (Regras.Aliquota && Produto.ExigeAliquota && Recursos.BuscaAliquota) {
+        QString motivo;
+        if (!Recursos.BuscaAliquota(Produto.PRO_CODIGO, r.ALI_FISCAL, motivo)) {
+            r.ALI_FISCAL.clear();
+            return recusar(RegraLancamento::Aliquota, Regras.MensagemAliquota.isEmpty() ? motivo : Regras.MensagemAliquota);
+        }
+    }
+
+    // 6. A scale product not read from its label is weighed; no weight leaves the quantity to the
+    // operator (with the manual-weight authorisation where the path asks it).
+    if (Regras.Balanca && Produto.PRO_BALANCA && Produto.PegarPesoBalanca && Recursos.LerBalanca) {
+        Currency peso;
+        if (Recursos.LerBalanca(peso) && peso > Currency()) {
+            r.Pesado = true;
+            r.Peso = peso;
+        }
+    }
+    return r;
+}
+
+std::pair<QString, QString> LinhasDisplayItem(const ItemLancado &Item)
+{
+    return {Item.Descricao, Item.Qtde.format(Untfuncoes::MascaraQTDE()).trimmed() + QStringLiteral(" x ")
+                                + Item.VlrUnit.format(QStringLiteral("###,###0.00")).trimmed() + QStringLiteral(" = ")
+                                + Item.Subtotal.format(QStringLiteral("###,###0.00")).trimmed()};
+}
+
+void AposLancamento(const RegrasLancamento &Regras, const RecursosLancamento &Recursos, const ItemLancado *Item)
+{
+    if (Item && Regras.Display && Recursos.Display) {
+        const auto [l1, l2] = LinhasDisplayItem(*Item);
+        Recursos.Display(l1, l2);
+    }
+    if (Regras.CombosAutomaticos && Recursos.VerificarCombosAutomaticos)
+        Recursos.VerificarCombosAutomaticos(true);
+}
+
+bool DigitoQuantidadePermitido(const RegrasLancamento &Regras, int PRO_CODIGO)
+{
+    if (Regras.TelaPesoManual.isEmpty() || PRO_CODIGO <= 0)
+        return true;
+    return Untfuncoes::VerificaAutorizacaoPesoManualBalanca(Regras.TelaPesoManual, Regras.PesoManualTouch, PRO_CODIGO);
+}

@@ -1,0 +1,256 @@
+// The launch rules of every sale path: each row says, for one path, which rules refuse (or act)
+// there and in whose words; each case runs one rule alone on one path, so a failing case is named
+// after its path and its rule (RegrasLancamento/BalcaoTeclado_RestricaoHora).
+#include "VendaFixture.h"
+
+#include "core/Autorizacao.h"
+#include "core/Prompt.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/RegrasLancamento.h"
+
+#include <map>
+
+namespace {
+
+using C = CaminhoLancamento;
+
+enum class Regra { NFCe, Hora, Acompanhamento, Aliquota, Balanca, Combos, Display, PesoManual };
+
+const char *nome(Regra r)
+{
+    switch (r) {
+    case Regra::NFCe: return "ProdutoNFCe";
+    case Regra::Hora: return "RestricaoHora";
+    case Regra::Acompanhamento: return "Acompanhamento";
+    case Regra::Aliquota: return "Aliquota";
+    case Regra::Balanca: return "Balanca";
+    case Regra::Combos: return "CombosAutomaticos";
+    case Regra::Display: return "Display";
+    case Regra::PesoManual: return "PesoManual";
+    }
+    return "?";
+}
+
+// What a path's screen does with each rule. An empty text: the rule is off there. "*": on, in the
+// check's own words (or nothing to say); any other text: on, with that message.
+struct Linha
+{
+    C caminho;
+    const char *nfce, *hora, *acompanhamento, *aliquota, *balanca, *combos, *display, *pesoManual;
+};
+
+const QString kAcomp = QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento.");
+
+// clang-format off
+const Linha kTabela[] = {
+    //  path                   NFC-e product              hour  accompaniment  tax code                   scale combos display manual weight
+    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     "BALCÃO"},
+    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
+    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
+    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
+    {C::AutoAtendimento,       "*",                       "",   "acomp",       "Alíquota não cadastrada.", "*",  "*",   "",     ""},
+    {C::Quiosque,              "*",                       "",   "acomp",       "*",                       "",   "*",   "",     ""},
+    {C::Manual,                "*",                       "",   "acomp",       "*",                       "*",  "*",   "",     "MANUAL"},
+    {C::Composicao,            "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
+    {C::Combinacao,            "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
+    {C::VendaGuiada,           "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
+    {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
+};
+// clang-format on
+
+struct Caso
+{
+    Linha linha;
+    Regra regra;
+};
+
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << NomeCaminho(c.linha.caminho).toStdString() << " x " << nome(c.regra);
+}
+
+class RegrasLancamentoTest : public VendaFixture, public ::testing::WithParamInterface<Caso>
+{
+protected:
+    void SetUp() override
+    {
+        VendaFixture::SetUp();
+        // Product 1 (Pão de queijo) stands for whatever the rule needs; the sale's opening time is
+        // fixed, so the hour restriction does not depend on the clock.
+        md.gb_GerouHoraAberVend = true;
+        md.gt_HoraAberVend = QDateTime(Dia, QTime(10, 30));
+        md.gb_PermProdRest = false;
+        recursos.ValidarProdutoNFCe = [this](int, bool AutoAtendimento, bool ExibirMensagem) {
+            nfceAutoAtendimento = AutoAtendimento;
+            if (ExibirMensagem)
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Produto sem dados fiscais para NFC-e."));
+            return !nfceRecusa;
+        };
+        recursos.BuscaAliquota = [this](int, QString &aliquota, QString &motivo) {
+            if (aliquotaRecusa) {
+                motivo = QStringLiteral("Produto sem alíquota.");
+                return false;
+            }
+            aliquota = QStringLiteral("T18");
+            return true;
+        };
+        recursos.LerBalanca = [this](Currency &peso) {
+            ++leiturasBalanca;
+            peso = Currency::fromRaw(12500);
+            return true;
+        };
+        recursos.VerificarCombosAutomaticos = [this](bool conf) { combos += conf ? 1 : 100; };
+        recursos.Display = [this](const QString &l1, const QString &l2) { display << l1 << l2; };
+    }
+
+    ResultadoRegrasLancamento aplicar(const ProdutoLancamento &p)
+    {
+        return AplicarRegrasLancamento(md, RegrasDoCaminho(GetParam().linha.caminho), p, recursos);
+    }
+
+    RecursosLancamento recursos;
+    bool nfceRecusa = false, aliquotaRecusa = false, nfceAutoAtendimento = false;
+    int leiturasBalanca = 0, combos = 0;
+    QStringList display;
+};
+
+const char *coluna(const Linha &l, Regra r)
+{
+    switch (r) {
+    case Regra::NFCe: return l.nfce;
+    case Regra::Hora: return l.hora;
+    case Regra::Acompanhamento: return l.acompanhamento;
+    case Regra::Aliquota: return l.aliquota;
+    case Regra::Balanca: return l.balanca;
+    case Regra::Combos: return l.combos;
+    case Regra::Display: return l.display;
+    case Regra::PesoManual: return l.pesoManual;
+    }
+    return "";
+}
+
+TEST_P(RegrasLancamentoTest, RegraDoCaminho)
+{
+    const Linha &l = GetParam().linha;
+    const Regra regra = GetParam().regra;
+    const QString esperado = QString::fromUtf8(coluna(l, regra));
+    const bool ligada = !esperado.isEmpty();
+    const ProdutoLancamento simples{.PRO_CODIGO = 1};
+
+    switch (regra) {
+    case Regra::NFCe: {
+        md.gb_NFCSAT = md.gb_PDVTrabNotaFiscCons = true;
+        nfceRecusa = true;
+        if (ligada)
+            prompter.esperarMensagem(esperado == "*" ? QStringLiteral("Produto sem dados fiscais para NFC-e.") : esperado);
+        const ResultadoRegrasLancamento r = aplicar(simples);
+        EXPECT_EQ(r.Recusa == RegraLancamento::ProdutoNFCe, ligada);
+        // Off the electronic invoice the check never runs.
+        md.gb_NFCSAT = false;
+        EXPECT_TRUE(aplicar(simples));
+        break;
+    }
+    case Regra::Hora: {
+        definirConfig("CFG_TRABRESTHORAPROD", "S");
+        for (const char *k : {"CFG_BALTRABRESTHORAPROD", "CFG_DELTRABRESTHORAPROD", "CFG_MESTRABRESTHORAPROD",
+                              "CFG_CARTRABRESTHORAPROD", "CFG_AATRABRESTHORAPROD"})
+            definirConfig(k, "S");
+        executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+        executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+                 "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+        if (ligada)
+            prompter.responder(false, QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?"));
+        const ResultadoRegrasLancamento r = aplicar(simples);
+        EXPECT_EQ(r.Recusa == RegraLancamento::RestricaoHora, ligada);
+        // The screen kind the path names: the self-service one reads its own setting.
+        const RegrasLancamento regras = RegrasDoCaminho(l.caminho);
+        if (esperado == "AA")
+            EXPECT_TRUE(regras.RestricaoAutoAtendimento);
+        else if (ligada)
+            EXPECT_EQ(regras.TelaRestricaoHora, esperado.toInt());
+        break;
+    }
+    case Regra::Acompanhamento: {
+        if (ligada)
+            prompter.esperarMensagem(esperado == "acomp" ? kAcomp : esperado);
+        const ResultadoRegrasLancamento r = aplicar({.PRO_CODIGO = 1, .PRO_ACOMPANHAMENTO = true});
+        EXPECT_EQ(r.Recusa == RegraLancamento::Acompanhamento, ligada);
+        break;
+    }
+    case Regra::Aliquota: {
+        aliquotaRecusa = true;
+        if (ligada)
+            prompter.esperarMensagem(esperado == "*" ? QStringLiteral("Produto sem alíquota.") : esperado);
+        const ResultadoRegrasLancamento r = aplicar({.PRO_CODIGO = 1, .ExigeAliquota = true});
+        EXPECT_EQ(r.Recusa == RegraLancamento::Aliquota, ligada);
+        // A sale whose document needs no tax code, or a code found: the code goes with the product.
+        EXPECT_TRUE(aplicar(simples));
+        aliquotaRecusa = false;
+        const ResultadoRegrasLancamento achada = aplicar({.PRO_CODIGO = 1, .ExigeAliquota = true});
+        ASSERT_TRUE(achada);
+        EXPECT_EQ(achada.ALI_FISCAL, ligada ? QStringLiteral("T18") : QString());
+        break;
+    }
+    case Regra::Balanca: {
+        const ResultadoRegrasLancamento r = aplicar({.PRO_CODIGO = 3, .PRO_BALANCA = true, .PegarPesoBalanca = true});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r.Pesado, ligada);
+        EXPECT_EQ(r.Peso, ligada ? Currency::fromRaw(12500) : Currency());
+        // A weighed label carries its weight: the scale is not read.
+        const int antes = leiturasBalanca;
+        EXPECT_FALSE(aplicar({.PRO_CODIGO = 3, .PRO_BALANCA = true, .PegarPesoBalanca = false}).Pesado);
+        EXPECT_EQ(leiturasBalanca, antes);
+        break;
+    }
+    case Regra::Combos:
+        AposLancamento(RegrasDoCaminho(l.caminho), recursos);
+        EXPECT_EQ(combos, ligada ? 1 : 0); // committed at once
+        break;
+    case Regra::Display: {
+        const ItemLancado item{.Descricao = QStringLiteral("Pão de queijo"), .Qtde = Currency(2),
+                               .VlrUnit = Currency::fromRaw(55000), .Subtotal = Currency::fromRaw(110000)};
+        AposLancamento(RegrasDoCaminho(l.caminho), recursos, &item);
+        if (ligada)
+            EXPECT_EQ(display, QStringList({QStringLiteral("Pão de queijo"), QStringLiteral("2 x 5,50 = 11,00")}));
+        else
+            EXPECT_TRUE(display.isEmpty());
+        break;
+    }
+    case Regra::PesoManual: {
+        definirConfig("CFG_AUTPESOMANUAL", "S");
+        Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) { u = c.usuario; return c.senha == "123"; });
+        if (ligada)
+            prompter.cancelarAutorizacao();
+        EXPECT_EQ(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 3), !ligada);
+        EXPECT_EQ(RegrasDoCaminho(l.caminho).TelaPesoManual, ligada ? esperado : QString());
+        // A product off the scale never asks.
+        EXPECT_TRUE(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 1));
+        // Authorised once, the rest of the sale's digits pass.
+        if (ligada) {
+            prompter.autorizar(QStringLiteral("GERENTE"), QStringLiteral("123"));
+            EXPECT_TRUE(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 3));
+            EXPECT_TRUE(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 3));
+        }
+        Autorizacao::registrarVerificador({});
+        break;
+    }
+    }
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+}
+
+std::vector<Caso> casos()
+{
+    std::vector<Caso> v;
+    for (const Linha &l : kTabela)
+        for (Regra r : {Regra::NFCe, Regra::Hora, Regra::Acompanhamento, Regra::Aliquota, Regra::Balanca, Regra::Combos,
+                        Regra::Display, Regra::PesoManual})
+            v.push_back({l, r});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, RegrasLancamentoTest, ::testing::ValuesIn(casos()),
+                         [](const ::testing::TestParamInfo<Caso> &i) {
+                             return NomeCaminho(i.param.linha.caminho).toStdString() + "_" + nome(i.param.regra);
+                         });
+
+} // namespace
