@@ -20,6 +20,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/model/TMDVenda.h"
 
 using namespace RegrasCartao;
@@ -92,10 +93,9 @@ bool TmdCartao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             (void)MDJournal->ExcluirControleOperacao(); // the item is stored: nothing left to recover
     }
     vTotBruto += valor;
-    // The customer sees what was just stored: the description, then "qty x price = value".
-    Untfuncoes::Display(sPRO_DESCRICAO, Qtde.format(Untfuncoes::MascaraQTDE()).trimmed() + QStringLiteral(" x ")
-                                            + vPNI_VALOR.format(QStringLiteral("###,###0.00")).trimmed() + QStringLiteral(" = ")
-                                            + valor.format(QStringLiteral("###,###0.00")).trimmed());
+    // The customer sees what was just stored (every card path, guided steps and prizes included).
+    const auto [linha1, linha2] = LinhasDisplayItem({.Descricao = sPRO_DESCRICAO, .Qtde = Qtde, .VlrUnit = vPNI_VALOR, .Subtotal = valor});
+    Untfuncoes::Display(linha1, linha2);
     bAlterado = true;
     iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
     if (valor > Currency())

@@ -2,7 +2,9 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "core/ParteAtual.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -548,17 +550,25 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
-    // The hours a product may be sold are those the counter's switch governs on this screen.
-    (void)MDVenda->InicVariRestProd();
-    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvBalcao), false))
+    // The table's touch launch rules (the hours the counter's switch governs on this screen), then
+    // a scale label's quantity or the scale's reading.
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::MesaTouch),
+        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
+         .PegarPesoBalanca = q == rQtde, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        RecursosLancamentoVenda());
+    if (!r)
         return false;
-    if (m.bPRO_ACOMPANHAMENTO) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
-        return false;
-    }
-    // A scale label carries the quantity; a product sold by weight reads the scale.
+    if (!r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
+    const auto pesado = [&r](Currency &qtde) {
+        if (r.Pesado)
+            qtde = r.Peso;
+        return r.Pesado;
+    };
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
+                                     m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();
     if (!VisitaMesa::ValidarQtde(m, rQtde))

@@ -1,6 +1,8 @@
 #include "sale/table/ui/TfrmVdMesa.h"
 
-#include "production/balanca/TfrmBalanca.h"
+#include "core/ParteAtual.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
 
 #include "sale/model/ProdutosTouch.h"
 #include "core/GanchoRecurso.h"
@@ -543,22 +545,25 @@ void TfrmVdMesa::consultarProduto()
         return;
     }
     edProduto->setText(QString::number(m.iPRO_CODIGO));
-    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, 3, false)) {
+    // The table's launch rules (invoice check, the table's hours, accompaniment, tax code, scale).
+    const bool etiqueta = q != antes;
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::MesaTeclado),
+        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
+         .PegarPesoBalanca = !etiqueta, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        RecursosLancamentoVenda());
+    if (!r) {
         edProduto->selectAll();
         focar(Produto);
         return;
     }
-    if (m.bPRO_ACOMPANHAMENTO) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
-        edProduto->selectAll();
-        focar(Produto);
-        return;
-    }
+    if (!r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
     m_produtoCarregado = true;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
     lbSubtotal->clear();
     m.sVIT_OBSERVACAO.clear();
-    const bool etiqueta = q != antes;
     PecasTecladoVenda::mostrarProduto({lbDescricao, edQtde, lbVlrUnitario, lbUnidade},
                                       {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
@@ -567,11 +572,10 @@ void TfrmVdMesa::consultarProduto()
         lancarItem(); // a scale label carries its weight
         return;
     }
-    // A product sold by weight takes the scale's reading and is launched with it at once; without
-    // a reading the weight is typed (which asks for the manual-weight authorisation).
-    Currency peso;
-    if (m.bPRO_BALANCA && TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) && peso > Currency()) {
-        edQtde->setText(peso.format(QStringLiteral("0.###")));
+    // A product sold by weight is launched at once with the scale's reading; without a reading
+    // the weight is typed (which asks for the manual-weight authorisation).
+    if (r.Pesado) {
+        edQtde->setText(r.Peso.format(QStringLiteral("0.###")));
         repaint();
         lancarItem();
     }
@@ -955,7 +959,7 @@ bool TfrmVdMesa::eventFilter(QObject *o, QEvent *e)
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     // A weight typed for a product sold by weight may need a supervisor (once per sale).
     if (o == edQtde && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_produtoCarregado && mesaTeclado().bPRO_BALANCA
-        && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("MESA"), false, mesaTeclado().iPRO_CODIGO))
+        && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::MesaTeclado), mesaTeclado().iPRO_CODIGO))
         return true;
     const bool tratada = m_tecla.tratar([&] {
         // Space, '*', '+' and '/' are the product field's keys, never its text.
