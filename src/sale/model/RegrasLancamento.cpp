@@ -84,23 +84,56 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.Aliquota = true;
         r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
         break;
-    case CaminhoLancamento::MesaTouch:
     case CaminhoLancamento::MesaTeclado:
-    case CaminhoLancamento::MesaGarcom:
+        // The keyboard table screen: the table's own hour restriction; the automatic combos are
+        // checked by the table's launch without committing them.
+        r = balcao();
         r.TelaRestricaoHora = 3;
+        r.CombosAutomaticos = false;
+        r.TelaPesoManual = QStringLiteral("MESA");
+        break;
+    case CaminhoLancamento::MesaTouch:
+        // The touch table screen follows the counter's switch for the hours (screen 1, not 3).
+        r = balcao();
+        r.CombosAutomaticos = false;
+        break;
+    case CaminhoLancamento::MesaGarcom:
+        // The waiter's terminal on tables: no invoice or tax-code checks (its sale is never fiscal
+        // here), the table's hours.
+        r.TelaRestricaoHora = 3;
+        r.MensagemAcompanhamento = kMensagemAcompanhamento;
+        r.Balanca = true;
         break;
     case CaminhoLancamento::CartaoTouch:
+        // The touch card screen launches as the touch table screen does (the counter's hours),
+        // with the automatic combos committed.
+        r = balcao();
+        break;
     case CaminhoLancamento::CartaoTeclado:
+        r = balcao();
+        r.TelaRestricaoHora = 4;
+        r.TelaPesoManual = QStringLiteral("CARTÃO");
+        break;
     case CaminhoLancamento::CartaoGarcom:
+        // The card waiter terminal: the card's hours, no invoice or tax-code refusal (its fiscal
+        // flag is off).
+        r.TelaRestricaoHora = 4;
+        r.MensagemAcompanhamento = kMensagemAcompanhamento;
+        r.Balanca = true;
+        break;
     case CaminhoLancamento::CartaoPesagem:
         r.TelaRestricaoHora = 4;
         break;
     case CaminhoLancamento::DeliveryTouch:
     case CaminhoLancamento::DeliveryTeclado:
+        r = balcao();
         r.TelaRestricaoHora = 2;
+        if (Caminho == CaminhoLancamento::DeliveryTeclado)
+            r.TelaPesoManual = QStringLiteral("DELIVERY");
         break;
     case CaminhoLancamento::PedidoOnline:
     case CaminhoLancamento::CallCenter:
+        // An imported order keeps the items as they were ordered: no launch rule refuses them.
         break;
     }
     return r;

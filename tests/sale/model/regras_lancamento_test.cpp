@@ -57,6 +57,16 @@ const Linha kTabela[] = {
     {C::Combinacao,            "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
     {C::VendaGuiada,           "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
     {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
+    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "",    "",     "MESA"},
+    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "",    "",     ""},
+    {C::MesaGarcom,            "",                        "3",  "acomp",       "",                        "*",  "",    "",     ""},
+    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
+    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",   "",     "CARTÃO"},
+    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "",    "",     ""},
+    {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     ""},
+    {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY"},
+    {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     ""},
+    {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     ""},
 };
 // clang-format on
 
