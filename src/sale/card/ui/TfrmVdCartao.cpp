@@ -1242,6 +1242,10 @@ bool TfrmVdCartao::eventFilter(QObject *o, QEvent *e)
     if (o == edCartao && !m_tecla.ocupada() && !enter
         && (k->key() == Qt::Key_Backspace || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9)))
         cartao().bAlteradoCodigo = true;
+    // A key typed while another is being handled is dropped (as the table screen does): the
+    // supervisor's question must never open inside the launch of the previous key.
+    if (o == edQtde && m_tecla.ocupada())
+        return true;
     // A weight typed for a product sold by weight may need a supervisor (once per sale).
     if (o == edQtde && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_produtoCarregado && cartao().bPRO_BALANCA
         && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::CartaoTeclado), cartao().iPRO_CODIGO))
