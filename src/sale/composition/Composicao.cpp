@@ -313,7 +313,10 @@ bool Composicao::lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposi
     item.PRO_DESCRICAO = p->PRO_DESCRICAO.trimmed();
     item.PNI_DESCRICAO = p->PNI_DESCRICAO.trimmed();
     item.PRO_UNIDADE = p->PRO_UNIDADE;
-    item.PNI_VALOR = p->PNI_VALOR;
+    // A delivery order with the additional rate charges it on the part's price, rounded to cents.
+    item.PNI_VALOR = TaxaAdicionalDelivery == Currency()
+                         ? p->PNI_VALOR
+                         : p->PNI_VALOR + Untfuncoes::ArredondarPercentual({TaxaAdicionalDelivery, p->PNI_VALOR}, 2, true);
     item.PNI_VLRPO = p->PNI_VALORPO;
     item.PRO_CODBARRA = p->PRO_CODBARRA;
     // A part that adds its price to the sale is an item of the electronic invoice: its tax

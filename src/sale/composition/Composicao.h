@@ -122,6 +122,7 @@ struct ParametrosComposicao
     int TipoVenda = 1;                       // 1 counter, 2 delivery, 3 table, 4 tab card, 5 manual sale
     int TipoVendaManual = 0;
     bool SistemaFiscal = false;
+    Currency TaxaAdicionalDelivery{};        // delivery: the additional rate (%) on each part's price, when the store charges it
     QDate CAI_DATA{};
     int VEN_CONTROLE = 0;
     int VIT_NUMLANCTO = 1;                   // in/out
@@ -217,6 +218,8 @@ public:
 
     Currency Qtde = Currency(1);
     QString Observacao{};
+    // A delivery order that charges the additional rate raises each part's price by it (%).
+    Currency TaxaAdicionalDelivery{};
     bool ProdutoDado = false;    // the caller gave the product (a composition without components is fine)
 
     ValorComposto Valor() const { return CalcularVlrProdutoComposto(m_base, m_itens, Qtde, TemProduto()); }

@@ -363,4 +363,35 @@ TEST_F(RegrasComposicao, TheElectronicInvoiceChecksPricedPartsAndTheComposedProd
     EXPECT_EQ(c->ValidarConfirmacao(false), Composicao::Falha::Nenhuma);
 }
 
+// A delivery order that charges the additional rate raises each part's price by it, rounded to
+// cents, whether the part is picked from the list or typed; without the rate the price stays.
+TEST_F(RegrasComposicao, ADeliveryWithTheAdditionalRateRaisesEachPartsPrice)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *taxa;
+        bool teclado;
+        int produto;
+        const char *preco;
+    };
+    for (const Caso &k : {Caso{"no rate, picked", "0", false, 1313, "4.00"},
+                          Caso{"12,5 %, picked", "12.5", false, 1313, "4.50"},
+                          Caso{"12,5 %, typed", "12.5", true, 1313, "4.50"},
+                          Caso{"12,5 % of 3,00 rounds to cents", "12.5", true, 1314, "3.38"}}) {
+        SCOPED_TRACE(k.nome);
+        Composicao c(2, false);
+        ASSERT_TRUE(c.DefinirProdutoPrincipal(QString::number(kXSalada), 0, false)) << prompter->textos().join('|').toStdString();
+        c.CarregarOperacao({kXSalada});
+        c.TaxaAdicionalDelivery = Currency::fromString(QString::fromLatin1(k.taxa));
+        c.SelecionarOperacao(0);
+        if (k.teclado)
+            ASSERT_TRUE(c.AdicionarComponenteTeclado(QString::number(k.produto), 0, {})) << prompter->textos().join('|').toStdString();
+        else
+            ASSERT_TRUE(c.AdicionarComponente(componente(c, k.produto))) << prompter->textos().join('|').toStdString();
+        ASSERT_EQ(c.Itens().size(), 1u);
+        EXPECT_EQ(c.Itens()[0].PNI_VALOR, Currency::fromString(QString::fromLatin1(k.preco)));
+    }
+}
+
 } // namespace

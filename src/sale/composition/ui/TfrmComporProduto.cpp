@@ -71,6 +71,7 @@ bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
 TfrmComporProduto::TfrmComporProduto(ParametrosComposicao &p, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
 {
+    m_comp.TaxaAdicionalDelivery = p.TaxaAdicionalDelivery;
     setStyleSheet(MendroInterface->folhaEstilo() + QStringLiteral("#frmComporProduto { background: #F4F7FB; }"));
     setObjectName(QStringLiteral("frmComporProduto"));
     setWindowTitle(QStringLiteral("Composição de produto"));

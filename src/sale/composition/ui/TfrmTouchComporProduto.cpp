@@ -193,6 +193,7 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
 TfrmTouchComporProduto::TfrmTouchComporProduto(ParametrosComposicao &p, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
 {
+    m_comp.TaxaAdicionalDelivery = p.TaxaAdicionalDelivery;
     setObjectName(QStringLiteral("frmTouchComporProduto"));
     setWindowTitle(QStringLiteral("Composição de Produto"));
     setStyleSheet(MendroInterface->folhaEstilo()
