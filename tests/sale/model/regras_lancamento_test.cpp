@@ -266,6 +266,46 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, RegrasLancamentoTest, ::testing::ValuesIn(cas
                              return NomeCaminho(i.param.linha.caminho).toStdString() + "_" + nome(i.param.regra);
                          });
 
+// The invoice's product check runs only on a store of NFC-e and a terminal that issues them, and
+// (on the paths that say so) only on a product without sub-product levels: a product with levels is
+// checked when its level is chosen.
+TEST_F(VendaFixture, ProdutoNFCeSoNaLojaENoTerminalDeNFCeESemNiveis)
+{
+    int verificados = 0;
+    RecursosLancamento recursos;
+    recursos.ValidarProdutoNFCe = [&verificados](int PRO_CODIGO, bool, bool ExibirMensagem) {
+        ++verificados;
+        if (ExibirMensagem)
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("C.S.T do Produto [%1] inválido.").arg(PRO_CODIGO));
+        return false;
+    };
+    struct Caso
+    {
+        const char *nome;
+        bool loja, terminal, niveis, verificado;
+    };
+    for (const Caso c : {Caso{"store without NFC-e", false, true, false, false},
+                         Caso{"terminal without NFC-e", true, false, false, false},
+                         Caso{"NFC-e store and terminal", true, true, false, true},
+                         Caso{"product with sub-product levels", true, true, true, false}}) {
+        SCOPED_TRACE(c.nome);
+        md.gb_NFCSAT = c.loja;
+        md.gb_PDVTrabNotaFiscCons = c.terminal;
+        if (c.niveis)
+            executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                     "PRO_CODIGOPRINCIPAL) SELECT LOJ_CODIGO, 9002, 'Café grande', PRO_UNIDADE, GRP_CODIGO, 'S', 2 FROM CADPRODUTO "
+                     "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+        verificados = 0;
+        if (c.verificado)
+            prompter.esperarMensagem(QStringLiteral("C.S.T do Produto [2] inválido."));
+        const ResultadoRegrasLancamento r =
+            AplicarRegrasLancamento(md, RegrasDoCaminho(CaminhoLancamento::Manual), {.PRO_CODIGO = 2}, recursos);
+        EXPECT_EQ(verificados, c.verificado ? 1 : 0);
+        EXPECT_EQ(r.Recusa == RegraLancamento::ProdutoNFCe, c.verificado);
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+    }
+}
+
 // A prize is checked as a product of the sale it goes into: the hour restriction follows that
 // sale's screen, and a product the store lacks is refused by the look-up.
 TEST_F(VendaFixture, PremioDoResgateSegueAsRegrasDaVendaQueORecebe)
