@@ -361,8 +361,10 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
     Currency qtde(1);
     DefinirIdiomaAtual(idioma);
     // The look-up fills the module's product (its own messages: not found, unavailable, the
-    // electronic document's tax data); a main product is first resolved to its variant.
-    if (!bal.CarregarProduto(codigo, QStringLiteral("AA"), qtde, PNI_NIVEL, corFundo, corFundo2))
+    // electronic document's tax data of a product without sub-product levels); a main product is
+    // first resolved to its variant. The accompaniment and the tax code are told below, in the
+    // customer's language, after the composition and the quantity.
+    if (!bal.CarregarProduto(CaminhoLancamento::Quiosque, codigo, QStringLiteral("AA"), qtde, PNI_NIVEL, corFundo, corFundo2))
         return false;
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_ACOMPANHAMENTO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),

@@ -95,11 +95,16 @@ public:
     // The last CarregarProduto was refused by a launch rule (not by the look-up).
     bool bRecusadoPorRegra = false;
     // The same on a launch path: the product passes the path's launch rules (the electronic
-    // invoice's check, the hour restriction, the accompaniment refusal, the tax code) in their
-    // order; the scale is the screen's, after the product is shown.
+    // invoice's check, the hour restriction, the screen's automatic composition, the accompaniment
+    // refusal, the tax code) in their order; the scale is the screen's, after the product is shown.
+    // Compor (optional) composes the product found; when it launched, the result is true with
+    // bLancadoPelaComposicao set and nothing more is to be launched.
     [[nodiscard]] bool CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
                                        int PNI_NIVEL = 0, const QString &CorDe = {}, const QString &CorAte = {},
-                                       const QString &CorFonte = {}, bool ConfirmarQtde = true);
+                                       const QString &CorFonte = {}, bool ConfirmarQtde = true,
+                                       const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor = {});
+    // The last CarregarProduto on a path launched the product through its composition.
+    bool bLancadoPelaComposicao = false;
     [[nodiscard]] bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
                     const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
@@ -220,7 +225,8 @@ public:
 private:
     [[nodiscard]] bool carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquota, const QString &Codigo,
                                        const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, const QString &CorDe,
-                                       const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde);
+                                       const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde,
+                                       const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor = {});
     // NovaVenda; with confirmar false the sale's rows stay in the main transaction for the first
     // item's commit to store with it (a sale that prints nothing needs no commit of its own).
     [[nodiscard]] bool abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar);

@@ -53,20 +53,22 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
 
 bool TmdBalcao::CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
                                 int PNI_NIVEL, const QString &CorDe, const QString &CorAte, const QString &CorFonte,
-                                bool ConfirmarQtde)
+                                bool ConfirmarQtde, const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor)
 {
     RegrasLancamento regras = RegrasDoCaminho(Caminho);
     regras.Balanca = false; // read by the screen once the product is shown
     // A fiscal-printer or NFC-e counter sale needs the product's tax code.
     const bool exige = VendaFiscal(ModoVenda) || (ModoVenda != QLatin1String("AA") && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons);
-    return carregarProduto(regras, exige, Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, ConfirmarQtde);
+    return carregarProduto(regras, exige, Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, ConfirmarQtde, Compor);
 }
 
 bool TmdBalcao::carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquota, const QString &Codigo, const QString &ModoVenda,
                                 Currency &Qtde, int PNI_NIVEL, const QString &CorDe, const QString &CorAte,
-                                const QString &CorFonte, bool ConfirmarQtde)
+                                const QString &CorFonte, bool ConfirmarQtde,
+                                const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor)
 {
     bRecusadoPorRegra = false;
+    bLancadoPelaComposicao = false;
     const std::optional<ProdutoConsultado> produto = MDVenda->ConsProduto(
         {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
          .AutoAtendimento = ModoVenda == QLatin1String("AA"), .CorDe = CorDe, .CorAte = CorAte, .CorFonte = CorFonte});
@@ -77,10 +79,15 @@ bool TmdBalcao::carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquo
         ModuloAtual(), Regras,
         {.PRO_CODIGO = p.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO, .PRO_BALANCA = p.PRO_BALANCA,
          .PegarPesoBalanca = p.PegarPesoBalanca, .ExigeAliquota = ExigeAliquota},
-        RecursosLancamentoVenda());
+        RecursosLancamentoVenda(),
+        Compor ? std::function<DesvioComposicao()>([&] { return Compor(p.iPRO_CODIGO); }) : std::function<DesvioComposicao()>());
     if (!regras) {
         bRecusadoPorRegra = true;
         return false; // told
+    }
+    if (regras.LancadoPelaComposicao) {
+        bLancadoPelaComposicao = true;
+        return true;
     }
     const QString aliquota = regras.ALI_FISCAL;
     // The look-up read the scale and fraction flags and the short description with the product.

@@ -96,7 +96,7 @@ public:
     // Recomputes the gross total from the items not cancelled (after deletions).
     void RecalcularTotal();
     // After the note's items changed (a launch, a deletion, a composition, a combination): the
-    // automatic combos, stored at once, and the total again.
+    // automatic combos, kept with the note until it is paid, and the total again.
     void VerificarCombos();
 
     // The touch receipt's deletion marks: all set or all cleared.

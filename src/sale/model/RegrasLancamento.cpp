@@ -32,31 +32,34 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
 {
     RegrasLancamento r;
     switch (Caminho) {
+    // The counter's screens read the scale themselves, once the product is shown.
     case CaminhoLancamento::BalcaoTeclado:
         r = balcao();
+        r.Balanca = false;
         r.TelaPesoManual = QStringLiteral("BALCÃO");
         break;
     case CaminhoLancamento::BalcaoTouch:
+        // A touched tile: its tax code is asked by the item launch itself, not before.
+        r = balcao();
+        r.Balanca = false;
+        r.Aliquota = false;
+        break;
     case CaminhoLancamento::BalcaoTouchCodigo:
         r = balcao();
+        r.Balanca = false;
         break;
     case CaminhoLancamento::BalcaoTouchBarras:
         // A bar code read on the touch counter skips the invoice's product check.
         r = balcao();
+        r.Balanca = false;
         r.ProdutoNFCe = false;
         break;
-    case CaminhoLancamento::AutoAtendimento:
-        // The customer's own counter: no hour restriction; a missing tax code in its own words.
-        r = balcao();
-        r.TelaRestricaoHora = 0;
-        r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
-        break;
     case CaminhoLancamento::Quiosque:
-        // The kiosk speaks the customer's language: the caller puts its translated words.
+        // The kiosk checks the invoice's tax data of a product without sub-product levels; the
+        // accompaniment and the tax code it tells itself, in the customer's language, after its
+        // composition and the quantity.
         r.ProdutoNFCe = true;
         r.NFCeAutoAtendimento = true;
-        r.MensagemAcompanhamento = kMensagemAcompanhamento;
-        r.Aliquota = true;
         r.CombosAutomaticos = true;
         break;
     case CaminhoLancamento::Manual:
@@ -67,14 +70,6 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosAutomaticos = true;
         r.CombosConfirmar = false; // nothing of the note is stored before it is paid
         r.TelaPesoManual = QStringLiteral("MANUAL");
-        break;
-    case CaminhoLancamento::Composicao:
-    case CaminhoLancamento::Combinacao:
-    case CaminhoLancamento::VendaGuiada:
-        // The part of a sale of any type: the caller sets the hour restriction's screen of its sale.
-        r.ProdutoNFCe = true;
-        r.TelaRestricaoHora = 1;
-        r.Aliquota = true;
         break;
     case CaminhoLancamento::Resgate:
         // A prize: the invoice's and the printer's refusals both read as a missing tax code.
@@ -146,12 +141,8 @@ QString NomeCaminho(CaminhoLancamento Caminho)
     case CaminhoLancamento::BalcaoTouch: return QStringLiteral("BalcaoTouch");
     case CaminhoLancamento::BalcaoTouchCodigo: return QStringLiteral("BalcaoTouchCodigo");
     case CaminhoLancamento::BalcaoTouchBarras: return QStringLiteral("BalcaoTouchBarras");
-    case CaminhoLancamento::AutoAtendimento: return QStringLiteral("AutoAtendimento");
     case CaminhoLancamento::Quiosque: return QStringLiteral("Quiosque");
     case CaminhoLancamento::Manual: return QStringLiteral("Manual");
-    case CaminhoLancamento::Composicao: return QStringLiteral("Composicao");
-    case CaminhoLancamento::Combinacao: return QStringLiteral("Combinacao");
-    case CaminhoLancamento::VendaGuiada: return QStringLiteral("VendaGuiada");
     case CaminhoLancamento::Resgate: return QStringLiteral("Resgate");
     case CaminhoLancamento::MesaTouch: return QStringLiteral("MesaTouch");
     case CaminhoLancamento::MesaTeclado: return QStringLiteral("MesaTeclado");

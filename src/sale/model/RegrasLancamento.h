@@ -40,12 +40,8 @@ enum class CaminhoLancamento {
     BalcaoTouch,          // touch counter, a product tile
     BalcaoTouchCodigo,    // touch counter, the code pad
     BalcaoTouchBarras,    // touch counter, the bar-code entry
-    AutoAtendimento,      // self-service counter
     Quiosque,             // kiosk order
     Manual,               // manual invoice
-    Composicao,           // a part of a composition (keyboard and touch)
-    Combinacao,           // a part of a combination (keyboard and touch)
-    VendaGuiada,          // a guided-sale step
     Resgate,              // point redemption
     MesaTouch,            // touch table screen
     MesaTeclado,          // keyboard table screen

@@ -34,7 +34,8 @@ const char *nome(Regra r)
 
 // What a path's screen does with each rule. An empty text: the rule is off there. "*": on, in the
 // check's own words (or nothing to say); any other text: on, with that message ("acomp": the usual
-// accompaniment words; the hour column: the screen kind; combos "pend": kept pending with the sale).
+// accompaniment words; the hour column: the screen kind; combos "pend": kept pending with the sale;
+// NFC-e "aa": checked as the customer's own sale).
 struct Linha
 {
     C caminho;
@@ -46,16 +47,12 @@ const QString kAcomp = QStringLiteral("Lançamento não permitido, pois o produt
 // clang-format off
 const Linha kTabela[] = {
     //  path                   NFC-e product              hour  accompaniment  tax code                   scale combos display manual weight
-    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     "BALCÃO"},
-    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
-    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
-    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
-    {C::AutoAtendimento,       "*",                       "",   "acomp",       "Alíquota não cadastrada.", "*",  "*",   "",     ""},
-    {C::Quiosque,              "*",                       "",   "acomp",       "*",                       "",   "*",   "",     ""},
+    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "BALCÃO"},
+    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "",                        "",   "*",   "",     ""},
+    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     ""},
+    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "",   "*",   "",     ""},
+    {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     ""},
     {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL"},
-    {C::Composicao,            "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
-    {C::Combinacao,            "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
-    {C::VendaGuiada,           "*",                       "1",  "",            "*",                       "",   "",    "",     ""},
     {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
     {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "",    "",     "MESA"},
     {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "",    "",     ""},
@@ -153,10 +150,16 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
     case Regra::NFCe: {
         md.gb_NFCSAT = md.gb_PDVTrabNotaFiscCons = true;
         nfceRecusa = true;
+        const bool propria = esperado == "*" || esperado == "aa";
         if (ligada)
-            prompter.esperarMensagem(esperado == "*" ? QStringLiteral("Produto sem dados fiscais para NFC-e.") : esperado);
+            prompter.esperarMensagem(propria ? QStringLiteral("Produto sem dados fiscais para NFC-e.") : esperado);
         const ResultadoRegrasLancamento r = aplicar(simples);
         EXPECT_EQ(r.Recusa == RegraLancamento::ProdutoNFCe, ligada);
+        EXPECT_EQ(nfceAutoAtendimento, esperado == "aa");
+        // A product with sub-product levels is checked at the level chosen, not here.
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO, PRO_CODIGOPRINCIPAL) "
+                 "VALUES (1, 90, 'Pão de queijo recheado', 'UN', 'S', 1)");
+        EXPECT_TRUE(aplicar(simples));
         // Off the electronic invoice the check never runs.
         md.gb_NFCSAT = false;
         EXPECT_TRUE(aplicar(simples));
@@ -176,10 +179,7 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
         EXPECT_EQ(r.Recusa == RegraLancamento::RestricaoHora, ligada);
         // The screen kind the path names: the self-service one reads its own setting.
         const RegrasLancamento regras = RegrasDoCaminho(l.caminho);
-        if (esperado == "AA")
-            EXPECT_TRUE(regras.RestricaoAutoAtendimento);
-        else if (ligada)
-            EXPECT_EQ(regras.TelaRestricaoHora, esperado.toInt());
+        EXPECT_EQ(regras.TelaRestricaoHora, ligada ? esperado.toInt() : 0);
         break;
     }
     case Regra::Acompanhamento: {

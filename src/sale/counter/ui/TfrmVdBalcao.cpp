@@ -27,6 +27,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/TiposVenda.h"
 #include "kit/Barras.h"
 
@@ -407,14 +408,30 @@ void TfrmVdBalcao::limparItem()
 void TfrmVdBalcao::consultarProduto()
 {
     const QString codigo = edProduto->text().trimmed();
+    MDVenda->InicVariRestProd();
     if (codigo.isEmpty())
         return;
+    // A product that composes by itself goes straight to its composition, before any look-up;
+    // the online orders wait meanwhile.
+    if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto)) {
+        edProduto->clear();
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(true);
+        const bool composto = ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTeclado);
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
+        if (composto) // a refusal was told
+            VerificarCombosAutomaticos(true);
+        limparItem();
+        lbSubtotal->setText(mdBalcao->lbSubtotal);
+        atualizar();
+        return;
+    }
     if (ProdutosTouch::RecusarPorCodigo(codigo)) {
         edProduto->selectAll();
         return;
     }
     TmdBalcao &bal = *mdBalcao;
-    MDVenda->InicVariRestProd();
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
     const Currency antes = q;
     if (!bal.CarregarProduto(CaminhoLancamento::BalcaoTeclado, codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {

@@ -311,10 +311,15 @@ void TfrmVdManual::confirmarTipoVenda()
         return;
     }
     m.AlterarTipoVenda(cbxTipoVenda->currentIndex() + 1);
-    edProduto->setFocus();
-    // The note's fields are locked from the first product on.
+    // The note's fields are locked from the first product on; the buttons are set before the
+    // product field is entered, so that its entry finds the combination enabled.
     editarNota(false);
     ConfigurarBotoes();
+    // Locking the fields may have moved the focus there already, before the buttons were set.
+    const bool focado = edProduto->hasFocus();
+    edProduto->setFocus();
+    if (focado)
+        combinacaoAutomatica();
 }
 
 bool TfrmVdManual::identificarCliente()
