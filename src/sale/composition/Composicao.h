@@ -178,7 +178,14 @@ public:
     // ---- The main product.
     // Looks the product up (code or bar code) as the product to compose; with aliquotaObrigatoria
     // its fiscal tax code must be readable (the reason is shown otherwise).
-    [[nodiscard]] bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria);
+    // A code that names no product is told in mensagemNaoCadastrado when given (the look-up's own
+    // words otherwise).
+    [[nodiscard]] bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria,
+                                               const QString &mensagemNaoCadastrado = {});
+    // The main product typed on the keyboard screen: on a terminal that issues NFC-e a product
+    // without level products must pass the invoice's product check, then its sale-hour
+    // restriction, then the look-up with the tax code the sale needs.
+    [[nodiscard]] bool DefinirProdutoPrincipalTeclado(const QString &codigo);
     bool TemProduto() const { return m_produto > 0; }
     // The active level products of a product (empty for a product without levels).
     static std::vector<NivelProduto> Niveis(int produto);
@@ -234,7 +241,10 @@ public:
 
 private:
     struct ProdutoLido;
-    [[nodiscard]] bool lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool aliquotaExigida, bool mostrarFalha);
+    // nfce: the part must pass the invoice's product check (a part that adds its price).
+    [[nodiscard]] bool lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool nfce, bool aliquotaExigida,
+                                     bool mostrarFalha);
+    [[nodiscard]] bool produtoNFCe(int produto, bool somenteSemNiveis) const;
     [[nodiscard]] bool aliquota(int produto, QString &ali, bool mostrar) const;
     [[nodiscard]] bool maximoAtingido() const;
     [[nodiscard]] bool repeteRetirada(int produto) const;

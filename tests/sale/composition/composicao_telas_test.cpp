@@ -126,6 +126,30 @@ TEST_F(TelasComposicao, TouchCodePadComposesATypedProductThatComposesByItselfBef
     EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
 }
 
+TEST_F(TelasComposicao, TouchMainProductTypedByCodeIsCheckedBeforeTheComposition)
+{
+    ParametrosComposicao p = parametros(true);
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        ASSERT_NE(codigo, nullptr);
+        const std::vector<std::pair<const char *, const char *>> casos{{"", "Informe o código do Produto."},
+                                                                       {"999", "Código do produto inválido."}};
+        for (const auto &[texto, mensagem] : casos) {
+            SCOPED_TRACE(texto);
+            codigo->setText(QString::fromLatin1(texto));
+            prompter->esperarMensagem(QString::fromUtf8(mensagem));
+            botao(w, "btnEnter")->click();
+            prompter->verificarPendentes();
+            EXPECT_FALSE(grade(w, "dbgComposicao")->isVisible());
+        }
+        codigo->setText(QStringLiteral("1311"));
+        botao(w, "btnEnter")->click();
+        EXPECT_TRUE(grade(w, "dbgComposicao")->isVisible()) << prompter->textos().join('|').toStdString();
+        botao(w, "btnCancelar")->click();
+    });
+    EXPECT_FALSE(TfrmTouchComporProduto::ExibirForm(p));
+}
+
 TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
 {
     TfrmVdBalcao frm;

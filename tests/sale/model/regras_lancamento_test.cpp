@@ -7,6 +7,7 @@
 #include "core/Prompt.h"
 #include "core/Untfuncoes_dialog.h"
 #include "loyalty/ui/TfrmResgProgFide.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/model/RegrasLancamento.h"
 
 #include <map>
@@ -324,6 +325,43 @@ TEST_F(VendaFixture, PremioDoResgateSegueAsRegrasDaVendaQueORecebe)
     prompter.esperarMensagem(QStringLiteral("Produto não cadastrado."));
     EXPECT_FALSE(TfrmResgProgFide::ValidarPremio(999, tvBalcao));
     EXPECT_TRUE(prompter.semRespostasPendentes());
+}
+
+// A prize for a manual note has its rate confirmed on the keypad, the product's own proposed;
+// cancelling refuses it. Other sales ask nothing.
+TEST_F(VendaFixture, PremioDeNotaManualConfirmaAAliquota)
+{
+    QString propria, motivo;
+    const bool temAliquota = RecursosLancamentoVenda().BuscaAliquota(1, propria, motivo);
+    struct Caso
+    {
+        const char *nome;
+        int tipo;
+        bool confirma;
+        bool perguntado;
+        bool aceito;
+    };
+    const std::vector<Caso> casos{{"manual note, confirmed", tvManual, true, true, true},
+                                  {"manual note, cancelled", tvManual, false, true, false},
+                                  {"counter", tvBalcao, false, false, true}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        bool perguntado = false;
+        QString proposta;
+        const auto confirmar = [&](QString &Aliquota, const QString &Produto, const QString &) {
+            perguntado = true;
+            proposta = Aliquota;
+            EXPECT_FALSE(Produto.trimmed().isEmpty());
+            return k.confirma;
+        };
+        if (!k.aceito)
+            prompter.esperarMensagem(QStringLiteral("Alíquota Inválida."));
+        EXPECT_EQ(TfrmResgProgFide::ValidarPremio(1, k.tipo, confirmar), k.aceito);
+        EXPECT_EQ(perguntado, k.perguntado);
+        if (k.perguntado)
+            EXPECT_EQ(proposta, temAliquota ? propria : QString());
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+    }
 }
 
 } // namespace

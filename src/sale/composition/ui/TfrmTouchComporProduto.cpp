@@ -417,7 +417,8 @@ void TfrmTouchComporProduto::montar()
         const int produto = codigo.toInt(&numero);
         const bool tomado = numero && codigo.size() <= 6 && !Composicao::Niveis(produto).empty()
                                 ? ChamaItemComposicao(produto)
-                                : m_comp.DefinirProdutoPrincipal(codigo, 0, false) && ChamaItemComposicao(m_comp.Produto());
+                                : m_comp.DefinirProdutoPrincipal(codigo, 0, false, QStringLiteral("Código do produto inválido."))
+                                      && ChamaItemComposicao(m_comp.Produto());
         if (!tomado)
             edCodigo->selectAll();
     });
