@@ -28,6 +28,8 @@
 #include "kiosk/ComposicaoQuiosque.h"
 #include "kiosk/SubProdutoQuiosque.h"
 #include "sale/composition/Composicao.h"
+#include "sale/composition/CombosVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 
 #include <QHash>
 #include <set>
@@ -359,8 +361,10 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
     Currency qtde(1);
     DefinirIdiomaAtual(idioma);
     // The look-up fills the module's product (its own messages: not found, unavailable, the
-    // electronic document's tax data); a main product is first resolved to its variant.
-    if (!bal.CarregarProduto(codigo, QStringLiteral("AA"), qtde, PNI_NIVEL, corFundo, corFundo2))
+    // electronic document's tax data of a product without sub-product levels); a main product is
+    // first resolved to its variant. The accompaniment and the tax code are told below, in the
+    // customer's language, after the composition and the quantity.
+    if (!bal.CarregarProduto(CaminhoLancamento::Quiosque, codigo, QStringLiteral("AA"), qtde, PNI_NIVEL, corFundo, corFundo2))
         return false;
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_ACOMPANHAMENTO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
@@ -426,6 +430,9 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
         if (!PreVenda() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
             MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         const bool lancou = produtosVO.empty() || executarVendaGuiada(produtosVO, principais);
+        // The automatic combos of the order, after the launch or the lines a given-up guided sale took.
+        if (!PreVenda())
+            AposLancamento(RegrasDoCaminho(CaminhoLancamento::Quiosque), RecursosLancamentoVenda());
         bal.vTotBruto = Total();
         if (lancou || !compoe)
             return lancou;
@@ -527,6 +534,12 @@ Currency KioskOrder::Total() const
     if (PreVenda())
         return TMDPreVenda::instancia().TotalItemPreVenda(mdBalcao->iPRV_CONTROLE);
     return MDVenda->TotalItem(mdBalcao->iVEN_CONTROLE);
+}
+
+Currency KioskOrder::TotalComCombos() const
+{
+    // The payment takes the combos' discounts off the gross total itself.
+    return PreVenda() ? Total() : Total() - CalcDescVendItemComb();
 }
 
 std::vector<LinhaPedido> KioskOrder::Linhas() const
@@ -690,6 +703,8 @@ bool KioskOrder::ExcluirLancamento(int numero)
             else
                 cupom.Next();
         }
+    if (!pv)
+        AposLancamento(RegrasDoCaminho(CaminhoLancamento::Quiosque), RecursosLancamentoVenda());
     bal.vTotBruto = KioskOrder().Total();
     return true;
 }

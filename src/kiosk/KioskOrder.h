@@ -105,7 +105,9 @@ public:
     [[nodiscard]] bool LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &corFundo = {},
                                        const QString &corFundo2 = {});
     bool Aberto() const; // an order (a sale or pre-sale) is open
-    Currency Total() const;
+    Currency Total() const; // the gross total of the order's lines
+    // What the customer sees: the gross total less the discounts of the automatic combos.
+    Currency TotalComCombos() const;
     std::vector<LinhaPedido> Linhas() const;
     // Removes the line and what hangs on it (its composition, the lines launched with it).
     // Asks first unless `perguntar` is false; true when it was removed.

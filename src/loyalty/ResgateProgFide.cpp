@@ -21,6 +21,19 @@ QString ResgateProgFide::Numero(double v)
 bool ResgateProgFide::CarregarPremios(TMDCore &m)
 {
     m_premios.clear();
+    m_unitarios = 0;
+    m_multiNivel = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL")).trimmed().toUpper() == QLatin1String("S");
+    m_qtdeVendaGuiada = 0;
+    {
+        // The panels' guided-sale setting: product 21 of the store.
+        DataSetPtr vo;
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 CVO_QTDE FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = :LOJ AND "
+                                                   "PRO_CODIGO = :PRO ORDER BY CVO_SEQUENCIA"),
+                                    vo, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PRO", 21}})
+                == TMDDatabase::rsOk
+            && !vo->Eof())
+            m_qtdeVendaGuiada = int(vo->FieldByName(QStringLiteral("CVO_QTDE")).asCurrency().truncated());
+    }
     QMap<int, double> pontos;
     for (int i = 0; i < m_consulta.TotalProd(); ++i)
         pontos.insert(m_consulta.RetoProd(i)->ui_Prod, m_consulta.RetoProd(i)->ur_Pontuacao);
@@ -87,6 +100,8 @@ bool ResgateProgFide::Escolher(int Indice)
                                            + Numero(disponiveis()) + QStringLiteral(" pontos. ") + QStringLiteral("Favor verificar."));
         return false;
     }
+    if (ValidarLancamento && !ValidarLancamento(pr.PRO_CODIGO))
+        return false; // told
     Escolhido e;
     e.PRO_CODIGO = pr.PRO_CODIGO;
     e.PRO_QTDE = iQtde;
@@ -94,7 +109,11 @@ bool ResgateProgFide::Escolher(int Indice)
                + QStringLiteral("%1").arg(pr.PRO_CODIGO, 6, 10, QLatin1Char('0')) + QLatin1Char(' ') + pr.Descricao;
     m_escolhidos.push_back(e);
     m_consumidos += escolha;
+    if (iQtde == 1)
+        ++m_unitarios;
     iQtde = 1;
+    if (m_multiNivel && m_unitarios <= m_qtdeVendaGuiada && EmpilharVendaGuiada && EmpilharVendaGuiada(pr.PRO_CODIGO))
+        Concluido = true;
     return true;
 }
 
@@ -105,8 +124,13 @@ bool ResgateProgFide::Confirmar(THPadrao &ProdSele) const
                                                       "mínimo de pontuação.\r\n Favor verificar."));
         return false;
     }
+    Transferir(ProdSele);
+    return true;
+}
+
+void ResgateProgFide::Transferir(THPadrao &ProdSele) const
+{
     ProdSele.LimparProd();
     for (const Escolhido &e : m_escolhidos)
         ProdSele.AddProd(e.PRO_CODIGO, QString(), int(e.PRO_QTDE) * 1000, 0, 0, QStringLiteral("1"));
-    return true;
 }

@@ -8,6 +8,7 @@
 #include "loyalty/Untprogfide.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TMDCore;
@@ -48,13 +49,29 @@ public:
             iQtde -= 1;
     }
 
+    // The sale's checks of a prize's product (its look-up and launch rules), given by the screen;
+    // false after their message. Empty: no check.
+    std::function<bool(int PRO_CODIGO)> ValidarLancamento;
+    // A prize for a manual sale: its tax rate confirmed on the touch keypad (the proposal in, the
+    // rate confirmed out); false when cancelled. Empty: no confirmation.
+    std::function<bool(QString &Aliquota, const QString &Produto, const QString &Unidade)> ConfirmarAliquota;
+    // A prize picked while guided sales nest (CFG_GRUPOTOUCHMULTINIVEL): the guided-sale steps of
+    // the product go on the sale's stack as the sale screens push them; true when it has steps.
+    std::function<bool(int PRO_CODIGO)> EmpilharVendaGuiada;
+    // A prize with guided-sale steps was picked: the screen closes as confirmed.
+    bool Concluido = false;
+
     // Adds the prize (index into premios()) with the current quantity; refused, after the message,
-    // when the points would exceed those available. The quantity returns to 1.
+    // when the points would exceed those available or the sale's checks refuse the product. The
+    // quantity returns to 1. A prize picked with quantity 1, while the single prizes stay within
+    // the guided sale's quantity, pushes its guided-sale steps (Concluido when it has some).
     [[nodiscard]] bool Escolher(int Indice);
     void ExcluirItens() { m_escolhidos.clear(); m_consumidos = 0; }
     // False, after the message, while the points consumed stay below the minimum; else the picks
     // become the lines of `ProdSele` (quantity in thousandths).
     [[nodiscard]] bool Confirmar(THPadrao &ProdSele) const;
+    // The picks as the lines of `ProdSele` (quantity in thousandths).
+    void Transferir(THPadrao &ProdSele) const;
 
     const std::vector<Escolhido> &escolhidos() const { return m_escolhidos; }
     double disponiveis() const { return m_consulta.ur_PontAtual; }
@@ -71,4 +88,7 @@ private:
     std::vector<Premio> m_premios;
     std::vector<Escolhido> m_escolhidos;
     double m_consumidos = 0;
+    bool m_multiNivel = false;  // CFG_GRUPOTOUCHMULTINIVEL
+    int m_qtdeVendaGuiada = 0;  // CVO_QTDE of the redemption's guided-sale setting (product 21)
+    int m_unitarios = 0;        // prizes picked with quantity 1
 };

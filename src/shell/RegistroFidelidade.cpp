@@ -101,6 +101,8 @@ QList<QPair<int, int>> resgatarPontos(TMDQurmProgFide &cliente, int TipoVenda, c
     if (!r.ub_CliFideProg || r.TotalProd() == 0 || r.ur_PontAtual <= 0)
         return premios;
     ResgateProgFide regras(r);
+    // A manual note's prize has its rate confirmed as the note's items have.
+    regras.ConfirmarAliquota = TmdManual::ganchos().ConfirmarAliquota.funcao();
     if (!regras.CarregarPremios(ModuloAtual()) || regras.premios().empty())
         return premios;
     cliente.g_ProdSele.LimparProd();
@@ -343,7 +345,8 @@ void LigarFidelidade()
         return CupomPromocional::UtilizaProgramaFidelidade(ModuloAtual(), TipoVenda, Automatico);
     };
     bal.ProdutosCupons = &produtosCuponsBalcao;
-    bal.TransferirCupons = [](bool VendaAberta) {
+    bal.TransferirCupons = [](bool VendaAberta, const QList<int> &Recusados) {
+        CuponsDigitados::instancia().Descartar(Recusados);
         TmdBalcao *b = TmdBalcao::instancia();
         transferirCupons(VendaAberta, b ? b->iVEN_CONTROLE : 0);
     };

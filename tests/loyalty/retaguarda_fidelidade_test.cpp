@@ -315,6 +315,66 @@ TEST_F(RetaguardaFidelidadeTeste, RedemptionKeepsThePointsWithinTheBalanceAndThe
     EXPECT_EQ(r.consumidos(), 0);
 }
 
+// While guided sales nest, a prize picked pushes its guided-sale steps as long as the single
+// prizes stay within the redemption's guided quantity (CVO_QTDE of product 21); a prize with
+// steps ends the choice as confirmed, with the picks handed to the sale.
+TEST_F(RetaguardaFidelidadeTeste, APrizeWithGuidedStepsEndsTheChoice)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
+    for (int p : {1, 2}) {
+        produto(p, p == 1 ? QStringLiteral("CAFE EXPRESSO") : QStringLiteral("COMBO"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, :P, 1)"),
+                 {{"P", p}});
+    }
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 100;
+    consulta.AddProd(1, QStringLiteral("Cafe expresso"), 0, 0, 10, QStringLiteral("0"));
+    consulta.AddProd(2, QStringLiteral("Combo"), 0, 0, 10, QStringLiteral("0"));
+    struct Caso
+    {
+        const char *nome;
+        const char *multiNivel;
+        int qtdeGuiada; // CVO_QTDE of product 21; 0: no row
+        std::vector<int> escolhas; // indices into the prizes (café, combo), each with quantity 1
+        std::vector<int> empilhados; // the products whose steps were pushed
+        bool concluido;
+    };
+    const std::vector<Caso> casos{
+        {"guided sales do not nest", "N", 2, {1}, {}, false},
+        {"a prize with steps", "S", 2, {1}, {2}, true},
+        {"a prize without steps", "S", 2, {0}, {1}, false},
+        {"within the guided quantity", "S", 2, {0, 1}, {1, 2}, true},
+        {"beyond the guided quantity", "S", 1, {0, 1}, {1}, false},
+        {"no guided quantity", "S", 0, {1}, {}, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL"), QString::fromLatin1(k.multiNivel));
+        executar(QStringLiteral("DELETE FROM CONFIGVENDAORIENTADA"));
+        if (k.qtdeGuiada > 0)
+            executar(QStringLiteral("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, "
+                                    "CVO_OBRIGATORIO) VALUES (1, 21, 1, 1, :Q, 'S')"),
+                     {{"Q", k.qtdeGuiada}});
+        ResgateProgFide r(consulta);
+        ASSERT_TRUE(r.CarregarPremios(md));
+        ASSERT_EQ(r.premios().size(), 2u);
+        ASSERT_EQ(r.premios()[1].PRO_CODIGO, 2);
+        std::vector<int> empilhados;
+        r.EmpilharVendaGuiada = [&empilhados](int produto) {
+            empilhados.push_back(produto);
+            return produto == 2; // only the combo has steps
+        };
+        for (int i : k.escolhas)
+            ASSERT_TRUE(r.Escolher(i));
+        EXPECT_EQ(empilhados, k.empilhados);
+        EXPECT_EQ(r.Concluido, k.concluido);
+        THPadrao sele;
+        r.Transferir(sele);
+        EXPECT_EQ(sele.TotalProd(), int(k.escolhas.size())) << "the picks go to the sale whatever the minimum";
+    }
+}
+
 TEST_F(RetaguardaFidelidadeTeste, RegisteredDiscountSavesAndRefusals)
 {
     using namespace CadDesconto;

@@ -3487,8 +3487,8 @@ QString resumoNFManual(const QString &arquivo)
 } // namespace
 
 // A paper invoice of the day typed on the keyboard manual sale screen: two items with the note's
-// rates, paid in cash on the keyboard payment screen, and found in the closing report's summary
-// of manual invoices.
+// rates forming the demo's automatic combo, paid in cash on the keyboard payment screen less the
+// combo's discount, and found in the closing report's summary of manual invoices.
 TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -3542,9 +3542,9 @@ TEST(Programa, StoreDayManualInvoiceTypedOnTheKeyboardIsPaidAndInTheCashReport)
                                   "ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
                                   "WHERE V.VEN_TIPOVENDA = 5")
                   .asString(),
-              QStringLiteral("F/17.0000/1501"));
+              QStringLiteral("F/15.5000/1501")); // the demo's bread-and-coffee combo takes 1,50 off
     const QString resumo = resumoNFManual(relatorio);
-    EXPECT_TRUE(resumo.contains(QStringLiteral("17,00"))) << resumo.toStdString();
+    EXPECT_TRUE(resumo.contains(QStringLiteral("15,50"))) << resumo.toStdString();
 }
 
 #include "core/log/TMDLogs.h"

@@ -501,7 +501,7 @@ void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
 
 void TfrmAutoAtendimentoNovo::atualizarTotal()
 {
-    m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.Total()));
+    m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.TotalComCombos()));
     // as wide as the text in the style sheet's font, so the last digits are never cut
     m_lbVlrTotal->ensurePolished();
     m_lbVlrTotal->setMinimumWidth(m_lbVlrTotal->fontMetrics().horizontalAdvance(m_lbVlrTotal->text()) + 8);

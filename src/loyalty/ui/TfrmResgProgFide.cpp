@@ -4,6 +4,14 @@
 #include "core/input/TMDInput.h"
 #include "loyalty/ResgateProgFide.h"
 #include "kit/DialogoMendro.h"
+#include "core/settings/Untmd.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/composition/VendaOrientada.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,10 +24,58 @@
 
 namespace TfrmResgProgFide {
 
-bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int, const QString &ModoVenda)
+bool ValidarPremio(int PRO_CODIGO, int TipoVenda,
+                   const std::function<bool(QString &Aliquota, const QString &Produto, const QString &Unidade)> &ConfirmarAliquota)
+{
+    const TTipoVenda tipo = TTipoVenda(TipoVenda);
+    const std::optional<ProdutoConsultado> p =
+        MDVenda->ConsProduto({.PRO_CODIGO = QString::number(PRO_CODIGO), .sTipoTelaVenda = QStringLiteral("TS"), .TipoVenda = tipo});
+    if (!p)
+        return false;
+    RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::Resgate);
+    bool fiscal = false;
+    switch (tipo) {
+    case ::tvBalcao: regras.TelaRestricaoHora = 1; fiscal = Untmd::gb_VendBalcFisc; break;
+    case ::tvDelivery: regras.TelaRestricaoHora = 2; fiscal = Untmd::gb_VendDeliFisc; break;
+    case ::tvMesa: regras.TelaRestricaoHora = 3; fiscal = Untmd::gb_VendMesaFisc; break;
+    case ::tvCartao: regras.TelaRestricaoHora = 4; fiscal = Untmd::gb_VendCartFisc; break;
+    default: regras.TelaRestricaoHora = 0; break;
+    }
+    const RecursosLancamento recursos = RecursosLancamentoVenda();
+    if (!AplicarRegrasLancamento(ModuloAtual(), regras, {.PRO_CODIGO = p->iPRO_CODIGO, .ExigeAliquota = fiscal}, recursos))
+        return false;
+    if (tipo == ::tvManual && ConfirmarAliquota) {
+        // The note's rate, the product's own proposed.
+        QString aliquota, motivo;
+        if (recursos.BuscaAliquota && !recursos.BuscaAliquota(p->iPRO_CODIGO, aliquota, motivo))
+            aliquota.clear();
+        if (!ConfirmarAliquota(aliquota, p->PRO_DESCRICAO, p->PRO_UNIDADE)) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Alíquota Inválida."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EmpilharVendaGuiada(int PRO_CODIGO)
+{
+    if (!VendaOrientada::VerificarVOProduto(PRO_CODIGO, false, true))
+        return false;
+    const int pai = VendaOrientada::GeraVOProdPai(PRO_CODIGO, false, 0);
+    const int proprio = VendaOrientada::CVOProduto(PRO_CODIGO, false, 0);
+    return proprio > 0 || (proprio == 0 && pai > 0);
+}
+
+bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, const QString &ModoVenda)
 {
     if (ModuloExiste())
         MDInput->DesbloquearTecladoMouse();
+    if (MD.exists() && !Regras.ValidarLancamento)
+        Regras.ValidarLancamento = [TipoVenda, &Regras](int PRO_CODIGO) {
+            return ValidarPremio(PRO_CODIGO, TipoVenda, Regras.ConfirmarAliquota);
+        };
+    if (MD.exists() && !Regras.EmpilharVendaGuiada)
+        Regras.EmpilharVendaGuiada = &EmpilharVendaGuiada;
     DialogoMendro d(QStringLiteral("Resgate de Pontos - Programa de Fidelidade Zunt"));
     d.setObjectName(QStringLiteral("frmResgProgFide"));
     const THRetoConsCli &c = Regras.consulta();
@@ -107,6 +163,11 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int, const QString 
             (void)Regras.Escolher(i); // a refusal was told; the list stays as it was
             atualizar();
             painel->setEnabled(true);
+            if (Regras.Concluido) {
+                // A prize with guided-sale steps: the picks go to the sale, which runs the steps.
+                Regras.Transferir(ProdSele);
+                d.accept();
+            }
         });
         grade->addWidget(b, i / 3, i % 3);
     }

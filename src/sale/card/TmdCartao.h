@@ -64,6 +64,7 @@ public:
     QString sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_CODBARRA, sALI_FISCAL, sVIT_OBSERVACAO, us_DesmVO;
     Currency vPNI_VALOR, vPNI_VALORPO;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
+    bool bPRO_ACOMPANHAMENTO = false; // sold only with another product, never by itself
     int iPRP_CODIGO = 0, iPPI_SEQ = 0;
     Currency rQtdeAux = Currency(1);
     QDateTime dtVIT_HRPRODUCAOINI; // production start of the card's launches; invalid: not yet

@@ -19,6 +19,8 @@
 #include "core/journal/TMDJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/model/TMDVenda.h"
 
 using namespace RegrasCartao;
@@ -30,6 +32,7 @@ bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);
+    bPRO_ACOMPANHAMENTO = p->consultado.PRO_ACOMPANHAMENTO;
     return true;
 }
 
@@ -90,6 +93,9 @@ bool TmdCartao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             (void)MDJournal->ExcluirControleOperacao(); // the item is stored: nothing left to recover
     }
     vTotBruto += valor;
+    // The customer sees what was just stored (every card path, guided steps and prizes included).
+    const auto [linha1, linha2] = LinhasDisplayItem({.Descricao = sPRO_DESCRICAO, .Qtde = Qtde, .VlrUnit = vPNI_VALOR, .Subtotal = valor});
+    Untfuncoes::Display(linha1, linha2);
     bAlterado = true;
     iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
     if (valor > Currency())

@@ -24,6 +24,8 @@
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMDVenda.h"
 
+#include <tuple>
+
 using namespace RegrasCartao;
 
 namespace {
@@ -206,6 +208,20 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda, const std::function<bool()> 
     sVEN_SITUACAO = QStringLiteral("A");
     bVendaAberta = true;
     (void)MDVenda->InicVariRestProd();
+    // The products the coupon programme gives the card come in as its sale opens. Each is looked up
+    // into the module's product fields, which hold the product whose launch may be opening the
+    // sale: that product is given back to its launch afterwards.
+    if (chamarOuAvisar(GanchosFidelidadeVenda::instancia().UtilizaProgramaFidelidade,
+                       {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O lançamento dos cupons promocionais")}, int(tvCartao), false)
+            .value_or(false)) {
+        const auto produto = std::tuple(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, iPNI_NIVEL, sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE,
+                                        sPRO_CODBARRA, vPNI_VALOR, vPNI_VALORPO, iDPI_CODIGO, iVIT_TRP, sALI_FISCAL, bPRO_BALANCA,
+                                        bPRO_QTDEFRACIONADA, bPRO_ACOMPANHAMENTO, sVIT_OBSERVACAO, iPRP_CODIGO, iPPI_SEQ, us_DesmVO);
+        (void)LanctoItemProgFidelidade(ModoVenda); // each refused product was told
+        std::tie(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, iPNI_NIVEL, sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_CODBARRA, vPNI_VALOR,
+                 vPNI_VALORPO, iDPI_CODIGO, iVIT_TRP, sALI_FISCAL, bPRO_BALANCA, bPRO_QTDEFRACIONADA, bPRO_ACOMPANHAMENTO,
+                 sVIT_OBSERVACAO, iPRP_CODIGO, iPPI_SEQ, us_DesmVO) = produto;
+    }
     if (ativa("CFG_CARCATRACA") && !mudarCatraca(true, {QString::number(rCAR_CODIGO)}))
         return false; // the sale stays open
     return true;

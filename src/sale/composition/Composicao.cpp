@@ -8,12 +8,28 @@
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/composition/ComposicaoComum.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 
 #include <algorithm>
+
+namespace {
+
+// The electronic invoice's product check of a composition's parts and of the composed product,
+// with its own messages, on a terminal that issues the document.
+RegrasLancamento regraNFCe()
+{
+    RegrasLancamento r;
+    r.ProdutoNFCe = true;
+    r.NFCeSomenteSemNiveis = false;
+    return r;
+}
+
+} // namespace
 
 namespace {
 
@@ -173,12 +189,31 @@ bool Composicao::aliquota(int produto, QString &ali, bool mostrar) const
     return false;
 }
 
-bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria)
+bool Composicao::produtoNFCe(int produto, bool somenteSemNiveis) const
+{
+    RegrasLancamento r = regraNFCe();
+    r.NFCeSomenteSemNiveis = somenteSemNiveis;
+    return bool(AplicarRegrasLancamento(ModuloAtual(), r, {.PRO_CODIGO = produto}, RecursosLancamentoVenda()));
+}
+
+bool Composicao::DefinirProdutoPrincipalTeclado(const QString &codigo)
+{
+    bool numero = false;
+    const int digitado = codigo.trimmed().toInt(&numero);
+    if (numero && !produtoNFCe(digitado, true))
+        return false;
+    if (numero && !MDVenda->ValiRestHoraProd(digitado, m_tipoVenda, false))
+        return false;
+    return DefinirProdutoPrincipal(codigo, 0, ExigeAliquota());
+}
+
+bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria,
+                                         const QString &mensagemNaoCadastrado)
 {
     const std::optional<ProdutoConsultado> p =
         MDVenda->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = PNI_NIVEL, .TipoProduto = QLatin1Char('G'),
                          .sTipoTelaVenda = QStringLiteral("TS"), .ProdutoPrincipalObrigatorio = true,
-                         .TipoVenda = TTipoVenda(m_tipoVenda)});
+                         .TipoVenda = TTipoVenda(m_tipoVenda), .MensagemNaoCadastrado = mensagemNaoCadastrado});
     if (!p)
         return false;
     QString ali;
@@ -284,7 +319,7 @@ bool Composicao::repeteRetirada(int produto) const
     return false;
 }
 
-bool Composicao::lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool aliquotaExigida,
+bool Composicao::lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool nfce, bool aliquotaExigida,
                                bool mostrarFalha)
 {
     const std::optional<ProdutoConsultado> p =
@@ -297,9 +332,16 @@ bool Composicao::lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposi
     item.PRO_DESCRICAO = p->PRO_DESCRICAO.trimmed();
     item.PNI_DESCRICAO = p->PNI_DESCRICAO.trimmed();
     item.PRO_UNIDADE = p->PRO_UNIDADE;
-    item.PNI_VALOR = p->PNI_VALOR;
+    // A delivery order with the additional rate charges it on the part's price, rounded to cents.
+    item.PNI_VALOR = TaxaAdicionalDelivery == Currency()
+                         ? p->PNI_VALOR
+                         : p->PNI_VALOR + Untfuncoes::ArredondarPercentual({TaxaAdicionalDelivery, p->PNI_VALOR}, 2, true);
     item.PNI_VLRPO = p->PNI_VALORPO;
     item.PRO_CODBARRA = p->PRO_CODBARRA;
+    // A part that adds its price to the sale is an item of the electronic invoice: its tax
+    // registration must be one the document allows.
+    if (nfce && !produtoNFCe(item.PRO_CODIGO, false))
+        return false;
     if (!aliquota(item.PRO_CODIGO, item.ALI_FISCAL, mostrarFalha) && aliquotaExigida)
         return false;
     return true;
@@ -346,7 +388,7 @@ bool Composicao::AdicionarComponente(const ComponenteDisponivel &c)
     if (maximoAtingido() || repeteRetirada(c.PRO_CODIGO))
         return false;
     ItemComposicao item;
-    if (!lerComponente(QString::number(c.PRO_CODIGO), c.PNI_NIVEL, item, somaValor, somaValor))
+    if (!lerComponente(QString::number(c.PRO_CODIGO), c.PNI_NIVEL, item, somaValor, somaValor, somaValor))
         return false;
     acrescentar(item, c.CPC_QTDELANCTO, c.CPC_REPETIR);
     return true;
@@ -364,7 +406,9 @@ bool Composicao::AdicionarComponenteCodigo(const QString &codigo)
         return false;
     }
     ItemComposicao item;
-    if (!lerComponente(texto, 0, item, ExigeAliquota(), ExigeAliquota()))
+    // Compared with the main product, looked up, and its tax code read when the sale needs one;
+    // no invoice check here, whatever the operation.
+    if (!lerComponente(texto, 0, item, false, ExigeAliquota(), ExigeAliquota()))
         return false;
     acrescentar(item, 0, {});
     return true;
@@ -423,16 +467,22 @@ bool Composicao::AdicionarComponenteTeclado(const QString &codigo, int CPC_QTDEL
         }
     }
     ItemComposicao item;
-    if (!lerComponente(texto, 0, item, false, false))
+    if (!lerComponente(texto, 0, item, false, false, false))
         return false;
     if (!op) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione um tipo."));
         return false;
     }
-    if (op->COP_TIPO == QLatin1String("A") && op->COP_CONSIDERARVALOR == QLatin1String("S") && item.PNI_VALOR == Currency()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto [") + QString::number(item.PRO_CODIGO) + QStringLiteral(" - ")
-                                           + item.PRO_DESCRICAO + QStringLiteral("] com valor inválido. O valor deve ser maior que zero."));
-        return false;
+    if (op->COP_TIPO == QLatin1String("A") && op->COP_CONSIDERARVALOR == QLatin1String("S")) {
+        if (item.PNI_VALOR == Currency()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto [") + QString::number(item.PRO_CODIGO) + QStringLiteral(" - ")
+                                               + item.PRO_DESCRICAO
+                                               + QStringLiteral("] com valor inválido. O valor deve ser maior que zero."));
+            return false;
+        }
+        // A part that adds its price is an item of the electronic invoice.
+        if (!produtoNFCe(item.PRO_CODIGO, false))
+            return false;
     }
     if (ExigeAliquota() && item.ALI_FISCAL.isEmpty() && !aliquota(item.PRO_CODIGO, item.ALI_FISCAL, true))
         return false;
@@ -478,7 +528,14 @@ Composicao::Falha Composicao::ValidarConfirmacao(bool teclado)
             }
         }
     }
-    if (!teclado && m_produto > 0 && !MDVenda->ValiRestHoraProd(m_produto, m_tipoVenda, false))
+    // The touch screen applies the sale-hour restriction again to the chosen product and to the
+    // level products above it.
+    if (!teclado)
+        for (int produto : m_cadeia)
+            if (!MDVenda->ValiRestHoraProd(produto, m_tipoVenda, false))
+                return Falha::Outra;
+    // The composed product itself goes on the electronic invoice.
+    if (m_produto > 0 && !produtoNFCe(m_produto, false))
         return Falha::Outra;
     if (m_produto <= 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o produto principal."));

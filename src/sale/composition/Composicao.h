@@ -122,6 +122,7 @@ struct ParametrosComposicao
     int TipoVenda = 1;                       // 1 counter, 2 delivery, 3 table, 4 tab card, 5 manual sale
     int TipoVendaManual = 0;
     bool SistemaFiscal = false;
+    Currency TaxaAdicionalDelivery{};        // delivery: the additional rate (%) on each part's price, when the store charges it
     QDate CAI_DATA{};
     int VEN_CONTROLE = 0;
     int VIT_NUMLANCTO = 1;                   // in/out
@@ -177,7 +178,14 @@ public:
     // ---- The main product.
     // Looks the product up (code or bar code) as the product to compose; with aliquotaObrigatoria
     // its fiscal tax code must be readable (the reason is shown otherwise).
-    [[nodiscard]] bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria);
+    // A code that names no product is told in mensagemNaoCadastrado when given (the look-up's own
+    // words otherwise).
+    [[nodiscard]] bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria,
+                                               const QString &mensagemNaoCadastrado = {});
+    // The main product typed on the keyboard screen: on a terminal that issues NFC-e a product
+    // without level products must pass the invoice's product check, then its sale-hour
+    // restriction, then the look-up with the tax code the sale needs.
+    [[nodiscard]] bool DefinirProdutoPrincipalTeclado(const QString &codigo);
     bool TemProduto() const { return m_produto > 0; }
     // The active level products of a product (empty for a product without levels).
     static std::vector<NivelProduto> Niveis(int produto);
@@ -217,6 +225,8 @@ public:
 
     Currency Qtde = Currency(1);
     QString Observacao{};
+    // A delivery order that charges the additional rate raises each part's price by it (%).
+    Currency TaxaAdicionalDelivery{};
     bool ProdutoDado = false;    // the caller gave the product (a composition without components is fine)
 
     ValorComposto Valor() const { return CalcularVlrProdutoComposto(m_base, m_itens, Qtde, TemProduto()); }
@@ -231,7 +241,10 @@ public:
 
 private:
     struct ProdutoLido;
-    [[nodiscard]] bool lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool aliquotaExigida, bool mostrarFalha);
+    // nfce: the part must pass the invoice's product check (a part that adds its price).
+    [[nodiscard]] bool lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool nfce, bool aliquotaExigida,
+                                     bool mostrarFalha);
+    [[nodiscard]] bool produtoNFCe(int produto, bool somenteSemNiveis) const;
     [[nodiscard]] bool aliquota(int produto, QString &ali, bool mostrar) const;
     [[nodiscard]] bool maximoAtingido() const;
     [[nodiscard]] bool repeteRetirada(int produto) const;

@@ -123,7 +123,7 @@ SelecaoSubProduto::Escolha SelecaoSubProduto::Escolher(std::size_t i)
         }
     }
     // An NFC-e terminal takes only a product whose tax registration the document allows.
-    if (terminalNFCe() && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), linha.PRO_CODIGO, false, true))
+    if (terminalNFCe() && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), linha.PRO_CODIGO, m_pedido.AutoAtendimento, true))
         return Escolha::Nenhuma;
     if (!MDVenda->ValiRestHoraProd(linha.PRO_CODIGO, int(m_pedido.TipoVenda), false))
         return Escolha::Nenhuma;

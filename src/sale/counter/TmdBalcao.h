@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "core/db/ClientDataSet.h"
 #include "core/journal/Untmd_journal.h"
+#include "sale/model/RegrasLancamento.h"
 
 #include <QDateTime>
 #include <QList>
@@ -91,6 +92,19 @@ public:
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
                                        const QString &CorDe = {}, const QString &CorAte = {}, const QString &CorFonte = {},
                                        bool ConfirmarQtde = true);
+    // The last CarregarProduto was refused by a launch rule (not by the look-up).
+    bool bRecusadoPorRegra = false;
+    // The same on a launch path: the product passes the path's launch rules (the electronic
+    // invoice's check, the hour restriction, the screen's automatic composition, the accompaniment
+    // refusal, the tax code) in their order; the scale is the screen's, after the product is shown.
+    // Compor (optional) composes the product found; when it launched, the result is true with
+    // bLancadoPelaComposicao set and nothing more is to be launched.
+    [[nodiscard]] bool CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
+                                       int PNI_NIVEL = 0, const QString &CorDe = {}, const QString &CorAte = {},
+                                       const QString &CorFonte = {}, bool ConfirmarQtde = true,
+                                       const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor = {});
+    // The last CarregarProduto on a path launched the product through its composition.
+    bool bLancadoPelaComposicao = false;
     [[nodiscard]] bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
                     const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
@@ -189,9 +203,10 @@ public:
         // Checks before the coupon is opened (loyalty coupons).
         Gancho<void()> AntesAbrirCupom{Registro, "AntesAbrirCupom"};
         // Option products of the promotional coupons entered for the sale, and moving the
-        // launched coupons into the sale.
+        // launched coupons into the sale; the coupons whose product was not launched (their
+        // positions in ProdutosCupons' list) are dropped first.
         Gancho<QList<int>()> ProdutosCupons{Registro, "ProdutosCupons"};
-        Gancho<void(bool VendaAberta)> TransferirCupons{Registro, "TransferirCupons"};
+        Gancho<void(bool VendaAberta, const QList<int> &Recusados)> TransferirCupons{Registro, "TransferirCupons"};
         // The promotional-coupon programme is used for this sale type with automatic coupon entry.
         Gancho<bool(int TipoVenda, bool Perguntar)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};
         // The counter's own dialogs of the closing without the payment screen (FinalizarVendaDireta),
@@ -208,6 +223,10 @@ public:
     static void liberar();
 
 private:
+    [[nodiscard]] bool carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquota, const QString &Codigo,
+                                       const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, const QString &CorDe,
+                                       const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde,
+                                       const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor = {});
     // NovaVenda; with confirmar false the sale's rows stay in the main transaction for the first
     // item's commit to store with it (a sale that prints nothing needs no commit of its own).
     [[nodiscard]] bool abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar);

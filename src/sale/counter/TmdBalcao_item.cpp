@@ -13,6 +13,7 @@
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/ComposicaoComum.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -35,33 +36,60 @@ Currency total2(Currency qtde, Currency valor)
     return Untfuncoes::ArredondarProduto({qtde, valor}, 2);
 }
 
-// The product's tax code for the printer by the fiscal rules; the reason is shown on refusal.
-bool aliquotaProduto(int produto, QString &aliquota)
-{
-    QString motivo;
-    if (TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false))
-        return true;
-    Untfuncoes::Mensagem(kAtencao, motivo);
-    return false;
-}
 } // namespace
 
 bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL,
                                 const QString &CorDe, const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde)
 {
+    // Without a path: the document's checks only (the tax code of a fiscal sale, the electronic
+    // invoice's product check).
+    RegrasLancamento regras;
+    regras.ProdutoNFCe = true;
+    regras.NFCeSomenteSemNiveis = false;
+    regras.NFCeAutoAtendimento = ModoVenda == QLatin1String("AA");
+    regras.Aliquota = true;
+    return carregarProduto(regras, VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, ConfirmarQtde);
+}
+
+bool TmdBalcao::CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
+                                int PNI_NIVEL, const QString &CorDe, const QString &CorAte, const QString &CorFonte,
+                                bool ConfirmarQtde, const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor)
+{
+    RegrasLancamento regras = RegrasDoCaminho(Caminho);
+    regras.Balanca = false; // read by the screen once the product is shown
+    // A fiscal-printer or NFC-e counter sale needs the product's tax code.
+    const bool exige = VendaFiscal(ModoVenda) || (ModoVenda != QLatin1String("AA") && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons);
+    return carregarProduto(regras, exige, Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, ConfirmarQtde, Compor);
+}
+
+bool TmdBalcao::carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquota, const QString &Codigo, const QString &ModoVenda,
+                                Currency &Qtde, int PNI_NIVEL, const QString &CorDe, const QString &CorAte,
+                                const QString &CorFonte, bool ConfirmarQtde,
+                                const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor)
+{
+    bRecusadoPorRegra = false;
+    bLancadoPelaComposicao = false;
     const std::optional<ProdutoConsultado> produto = MDVenda->ConsProduto(
         {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
          .AutoAtendimento = ModoVenda == QLatin1String("AA"), .CorDe = CorDe, .CorAte = CorAte, .CorFonte = CorFonte});
     if (!produto)
         return false;
     const ProdutoConsultado &p = *produto;
-    QString aliquota;
-    if (VendaFiscal(ModoVenda) && !aliquotaProduto(p.iPRO_CODIGO, aliquota))
-        return false;
-    // A terminal of electronic documents takes only products whose tax registration the document allows.
-    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
-        && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), p.iPRO_CODIGO, ModoVenda == QLatin1String("AA"), true))
-        return false;
+    const ResultadoRegrasLancamento regras = AplicarRegrasLancamento(
+        ModuloAtual(), Regras,
+        {.PRO_CODIGO = p.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO, .PRO_BALANCA = p.PRO_BALANCA,
+         .PegarPesoBalanca = p.PegarPesoBalanca, .ExigeAliquota = ExigeAliquota},
+        RecursosLancamentoVenda(),
+        Compor ? std::function<DesvioComposicao()>([&] { return Compor(p.iPRO_CODIGO); }) : std::function<DesvioComposicao()>());
+    if (!regras) {
+        bRecusadoPorRegra = true;
+        return false; // told
+    }
+    if (regras.LancadoPelaComposicao) {
+        bLancadoPelaComposicao = true;
+        return true;
+    }
+    const QString aliquota = regras.ALI_FISCAL;
     // The look-up read the scale and fraction flags and the short description with the product.
     const bool balanca = p.PRO_BALANCA, fracionada = p.PRO_QTDEFRACIONADA;
     if (p.CodBarra && p.Qtde > Currency())
@@ -372,12 +400,15 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
             lancarUm(p.first, Currency::fromRaw(qint64(p.second) * (Currency::Scale / 1000)), QStringLiteral("S"));
         return false;
     }
-    for (int produto : cupons) {
-        lancarUm(produto, Currency(1), QStringLiteral("N"));
+    // A coupon whose option product fails to launch does not go into the sale.
+    QList<int> recusados;
+    for (int i = 0; i < cupons.size(); ++i) {
+        if (!lancarUm(cupons[i], Currency(1), QStringLiteral("N")))
+            recusados << i;
         resultado = true;
     }
     // Coupons whose products were launched and cannot be moved into the sale are no success.
-    if (resultado && !chamarOuAvisar(g.TransferirCupons, {true, kCuponsPromocionais}, bVendaAberta))
+    if (resultado && !chamarOuAvisar(g.TransferirCupons, {true, kCuponsPromocionais}, bVendaAberta, recusados))
         resultado = false;
     return resultado;
 }

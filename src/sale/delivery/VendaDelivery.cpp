@@ -1,5 +1,8 @@
 #include "sale/delivery/VendaDelivery.h"
 
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
+
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/journal/OperacaoJournal.h"
@@ -272,28 +275,20 @@ VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &
 
 bool VendaDelivery::ValidarProduto()
 {
-    const int produto = d.iPRO_CODIGO;
     const bool nfce = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
-    // A product with sub-products is checked on the sub-product chosen.
-    if (nfce && Untfuncoes::BuscaQuantidadeNivelProduto(produto) == 0
-        && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), produto, false, true))
+    // The order's launch rules: the invoice check (a product with sub-products is checked on the
+    // one chosen), the delivery's hours, the accompaniment and, on an electronic invoice, the tax
+    // code (on the fiscal printer it came with the product). The screens read the scale.
+    MDInput->DesbloquearTecladoMouse(); // a refusal is told with the input free
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(sModoVenda == QLatin1String("D") ? CaminhoLancamento::DeliveryTeclado : CaminhoLancamento::DeliveryTouch),
+        {.PRO_CODIGO = d.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = d.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = d.bPRO_BALANCA,
+         .ExigeAliquota = nfce && !d.bSistemaECF},
+        RecursosLancamentoVenda());
+    if (!r)
         return false;
-    if (!MDVenda->ValiRestHoraProd(produto, 2, false))
-        return false;
-    if (d.bPRO_ACOMPANHAMENTO) {
-        MDInput->DesbloquearTecladoMouse();
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
-        return false;
-    }
-    // On the fiscal printer the tax code came with the product; an electronic invoice needs it too.
-    if (nfce && !d.bSistemaECF) {
-        QString motivo;
-        if (!TMDFiscal::BuscaAliquota(produto, d.sALI_FISCAL, motivo, false)) {
-            MDInput->DesbloquearTecladoMouse();
-            Untfuncoes::Mensagem(kAtencao, motivo);
-            return false;
-        }
-    }
+    if (!r.ALI_FISCAL.isEmpty())
+        d.sALI_FISCAL = r.ALI_FISCAL;
     return true;
 }
 

@@ -773,6 +773,9 @@ bool PagamentoTouch::PagarMoedaEstrangeira()
     adicionarResumo(m, 1, m->FIN_NOME, f, numero, false);
     if (tefOp || (debito && f >= vVlrPagar))
         bPagamentoLancado = true;
+    // The customer display shows it as any cash payment: the amount due, the method and the value.
+    Untfuncoes::Display(linhaTotal(vVlrPagar), rFinalizador.Nome.leftJustified(13, QLatin1Char(' '), true) + QLatin1Char(' ')
+                                                   + f.format(QStringLiteral("##0.00")).leftJustified(6, QLatin1Char(' '), true));
     limparEntrada();
     MDVenda(md).IncluirVendaFinalMoeda(MOE_CODIGO, estrangeira);
     bMoedaEstrangeira = true;

@@ -7,7 +7,6 @@
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -94,13 +93,6 @@ CupomEncontrado BuscarCupom(TmdManual &manual, int PDV_CODIGO, const QString &CO
         r.situacao = CupomEncontrado::Situacao::Escolher;
     }
     return r;
-}
-
-bool ProdutoAceitoNFCe(int PRO_CODIGO)
-{
-    if (!MDIdentity->gb_NFCSAT || !MDIdentity->gb_PDVTrabNotaFiscCons || Untfuncoes::BuscaQuantidadeNivelProduto(PRO_CODIGO) != 0)
-        return true;
-    return RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), PRO_CODIGO, false, true);
 }
 
 } // namespace RegrasManual

@@ -29,8 +29,4 @@ struct CupomEncontrado
 // Tells the operator what stops the search ("Digite o COO do Cupom Fiscal.", not found, tied).
 [[nodiscard]] CupomEncontrado BuscarCupom(TmdManual &manual, int PDV_CODIGO, const QString &COO);
 
-// On a store of electronic consumer invoices and a terminal that issues them, a product without
-// sub-product levels must have the tax registration the invoice needs; false after the message.
-[[nodiscard]] bool ProdutoAceitoNFCe(int PRO_CODIGO);
-
 } // namespace RegrasManual

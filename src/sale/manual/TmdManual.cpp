@@ -1,3 +1,4 @@
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/manual/TmdManual.h"
 
 #include "core/GanchoRecurso.h"
@@ -298,10 +299,15 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     const ProdutoConsultado &p = *produto;
     if (p.CodBarra && p.Qtde > Currency())
         Qtde = p.Qtde;
-    if (p.PRO_ACOMPANHAMENTO) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
-        return false;
-    }
+    // The note's launch rules: the electronic invoice's product check, the accompaniment refused;
+    // the scale is the screen's once the product is shown, and the tax code below is a proposal.
+    RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::Manual);
+    regras.Balanca = false;
+    if (!AplicarRegrasLancamento(ModuloAtual(), regras,
+                                 {.PRO_CODIGO = p.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO,
+                                  .PRO_BALANCA = p.PRO_BALANCA, .PegarPesoBalanca = p.PegarPesoBalanca},
+                                 RecursosLancamentoVenda()))
+        return false; // told
     iPRO_CODIGO = p.iPRO_CODIGO;
     iPRO_CODIGOPRINCIPAL = p.PRO_CODIGOPRODUTOPRINCIPAL;
     iPNI_NIVEL = p.PNI_NIVEL;
@@ -323,7 +329,7 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     // The product's registered rate is only the proposal: the paper note's rate is typed.
     QString aliquota, motivo;
     sALI_FISCAL = TMDFiscal::BuscaAliquota(p.iPRO_CODIGO, aliquota, motivo, false) ? aliquota : QString();
-    return RegrasManual::ProdutoAceitoNFCe(iPRO_CODIGO);
+    return true;
 }
 
 bool TmdManual::LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoVenda, Currency fQtde)
@@ -333,8 +339,10 @@ bool TmdManual::LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoV
     if (Untfuncoes::VerificarChamadaComposicao(PRO_CODIGO)) {
         if (chamarOuAvisar(ganchos().ComposicaoAutomatica, {true, QStringLiteral("A composição automática")}, PRO_CODIGO,
                            ModoVenda)
-                .value_or(false))
+                .value_or(false)) {
             bVendaAlterada = true;
+            VerificarCombos();
+        }
         atualizarTela(ModoVenda);
         return false; // the composition launched its own items
     }
@@ -348,6 +356,7 @@ bool TmdManual::LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoV
     bool resultado = MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false, lista);
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && !ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, fQtde))
         resultado = false;
+    VerificarCombos();
     atualizarTela(ModoVenda);
     return resultado;
 }
@@ -472,11 +481,21 @@ bool TmdManual::ExcluirItensMarcados(const QString &ModoVenda)
         }
     }
     MarcarItensExclusao(false);
-    if (excluiu)
+    if (excluiu) {
         bVendaAlterada = true;
+        VerificarCombos();
+    }
     RecalcularTotal();
     atualizarTela(ModoVenda);
     return excluiu;
+}
+
+void TmdManual::VerificarCombos()
+{
+    if (!bVendaAberta)
+        return;
+    AposLancamento(RegrasDoCaminho(CaminhoLancamento::Manual), RecursosLancamentoVenda());
+    RecalcularTotal();
 }
 
 void TmdManual::RecalcularTotal()

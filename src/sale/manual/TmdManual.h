@@ -70,8 +70,8 @@ public:
     void InicializarVenda(const QString &ModoVenda);
     // Looks the code up for a sale of type 5 and the note's kind into the product fields, with the
     // product's own tax rate in sALI_FISCAL (the screens let the operator change it). Qtde takes a
-    // scale label's quantity. False after the look-up's own message, or after the electronic
-    // invoice's refusal of the product's tax registration (RegrasManual::ProdutoAceitoNFCe).
+    // scale label's quantity. False after the look-up's own message, or after a refusal of the
+    // note's launch rules (RegrasLancamento: the electronic invoice's product check, an accompaniment).
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
     // Launches the loaded product; false when it was not launched by this call (a product that
     // composes by itself launches through its composition and gives false too).
@@ -95,6 +95,9 @@ public:
     [[nodiscard]] bool VendaPossuiItens();
     // Recomputes the gross total from the items not cancelled (after deletions).
     void RecalcularTotal();
+    // After the note's items changed (a launch, a deletion, a composition, a combination): the
+    // automatic combos, kept with the note until it is paid, and the total again.
+    void VerificarCombos();
 
     // The touch receipt's deletion marks: all set or all cleared.
     void MarcarItensExclusao(bool marcar);

@@ -118,6 +118,8 @@ struct ConsultaProduto
     TTipoVenda TipoVenda = tvNone;
     TTipoVenda TipoVendaManual = tvNone;
     bool AutoAtendimento = false;
+    // The caller's words for a code that names no product; empty: the look-up's own.
+    QString MensagemNaoCadastrado{};
     // The colours of the tile touched (background, second background, font), for the touch pickers.
     QString CorDe{}, CorAte{}, CorFonte{};
 };

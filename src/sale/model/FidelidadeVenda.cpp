@@ -21,11 +21,21 @@ Recurso cuponsPromocionais()
 
 bool LancarProdutos(const Venda &v, const QList<QPair<int, int>> *Premios)
 {
+    // A launch of these products that opens the sale (a tab card's first item) does not launch
+    // them again from inside: the coupons still waiting are this very list.
+    static bool emCurso = false;
+    if (emCurso)
+        return false;
     MDInput->BloquearTecladoMouse();
     struct Liberar
     {
-        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
+        ~Liberar()
+        {
+            emCurso = false;
+            MDInput->DesbloquearTecladoMouse();
+        }
     } liberar;
+    emCurso = true;
     const auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
         if (produto == 0)
             return true; // a coupon without a product is kept all the same

@@ -243,7 +243,7 @@ bool TMDVenda::AbrirGrupos(ClientDataSet &cdsGrupo, int iTipoVenda, bool bCompos
     }
     sql += ordem == QStringLiteral("D") ? QStringLiteral(" ORDER BY 2") : ordem == QStringLiteral("C") ? QStringLiteral(" ORDER BY 1")
                                                                                                         : QStringLiteral(" ORDER BY 8, 1");
-    return cdsGrupo.Abrir(m_core, sql, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m_core).iLojaPadrao}});
+    return cdsGrupo.Abrir(MDDatabase(m_core), sql, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m_core).iLojaPadrao}});
 }
 
 bool TMDVenda::RetornarCoresGrupo(int Produto, DataSetPtr &dsCon)

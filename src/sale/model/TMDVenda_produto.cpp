@@ -48,7 +48,9 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     bool etiquetaTotal = false;
 
     auto naoCadastrado = [&]() -> std::optional<ProdutoConsultado> {
-        if (TipoProduto == QLatin1Char('P'))
+        if (!Consulta.MensagemNaoCadastrado.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, Consulta.MensagemNaoCadastrado);
+        else if (TipoProduto == QLatin1Char('P'))
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado ou esse produto não está configurado para Composição de Produto."));
         else if (TipoProduto == QLatin1Char('B'))
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado ou esse produto não está configurado para Combinação de Produto."));

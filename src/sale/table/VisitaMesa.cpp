@@ -80,6 +80,17 @@ bool ExcluirMarcados(TmdMesa &m, ClientDataSet &cdsCupom, bool TerminalGarcom, i
     return excluiu;
 }
 
+bool CombinarAoEntrarProduto(const TmdMesa &m)
+{
+    if (!m.bModoLancto || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+        return false;
+    const QString quando = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBVDMESA")).toUpper();
+    if (quando == QLatin1String("T"))
+        return true;
+    const ClientDataSet &itens = MDVenda->cdsVendaItem;
+    return quando == QLatin1String("P") && (!itens.Active() || itens.IsEmpty() || m.bPrimeiroProduto);
+}
+
 void LiberarProdutosEspera(TmdMesa &m)
 {
     (void)ProdutosEspera::LiberarTodos();

@@ -40,6 +40,12 @@ namespace VisitaMesa {
 // sale either way. True when items were cancelled (the table is then marked changed).
 [[nodiscard]] bool ExcluirMarcados(TmdMesa &m, ClientDataSet &cdsCupom, bool TerminalGarcom, int PrimeiroItemVisita = 0);
 
+// Whether the combination dialog opens by itself as the product field takes the focus in launch
+// mode: with combinations allowed (CFG_COMBPRODQTDMAX above 1), CFG_COMBVDMESA "T" every time,
+// "P" only before the table's first product (no item in the sale, or the module's first-product
+// flag still set).
+[[nodiscard]] bool CombinarAoEntrarProduto(const TmdMesa &m);
+
 // Every held item of the loaded sale goes to production when the table is left.
 void LiberarProdutosEspera(TmdMesa &m);
 

@@ -340,3 +340,154 @@ TEST_F(RegrasComposicao, ASaleOfAdditionalsOnlyIsNotFinished)
     definirConfig(QStringLiteral("GRT_CODIGOADICIONAL"), QStringLiteral("0"));
     EXPECT_TRUE(MDVenda->VeriExisProdNaoAdic());
 }
+
+namespace {
+
+// On a terminal that issues the electronic invoice, a part that adds its price and the composed
+// product itself must carry a tax registration the document allows (the demo's have none); a
+// removal adds no price and passes.
+TEST_F(RegrasComposicao, TheElectronicInvoiceChecksPricedPartsAndTheComposedProduct)
+{
+    auto c = compor(kXSalada);
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    c->SelecionarOperacao(1);
+    ASSERT_TRUE(c->AdicionarComponente(componente(*c, kCebola))) << prompter->textos().join('|').toStdString();
+    c->SelecionarOperacao(0);
+    prompter->esperarMensagemContendo(QStringLiteral("do Produto [1313]"));
+    EXPECT_FALSE(c->AdicionarComponente(componente(*c, kBacon)));
+    EXPECT_EQ(c->Itens().size(), 1u);
+    prompter->esperarMensagemContendo(QStringLiteral("do Produto [1311]"));
+    EXPECT_EQ(c->ValidarConfirmacao(false), Composicao::Falha::Outra);
+    prompter->verificarPendentes();
+    md->gb_NFCSAT = false;
+    EXPECT_EQ(c->ValidarConfirmacao(false), Composicao::Falha::Nenhuma);
+}
+
+// A delivery order that charges the additional rate raises each part's price by it, rounded to
+// cents, whether the part is picked from the list or typed; without the rate the price stays.
+TEST_F(RegrasComposicao, ADeliveryWithTheAdditionalRateRaisesEachPartsPrice)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *taxa;
+        bool teclado;
+        int produto;
+        const char *preco;
+    };
+    for (const Caso &k : {Caso{"no rate, picked", "0", false, 1313, "4.00"},
+                          Caso{"12,5 %, picked", "12.5", false, 1313, "4.50"},
+                          Caso{"12,5 %, typed", "12.5", true, 1313, "4.50"},
+                          Caso{"12,5 % of 3,00 rounds to cents", "12.5", true, 1314, "3.38"}}) {
+        SCOPED_TRACE(k.nome);
+        Composicao c(2, false);
+        ASSERT_TRUE(c.DefinirProdutoPrincipal(QString::number(kXSalada), 0, false)) << prompter->textos().join('|').toStdString();
+        c.CarregarOperacao({kXSalada});
+        c.TaxaAdicionalDelivery = Currency::fromString(QString::fromLatin1(k.taxa));
+        c.SelecionarOperacao(0);
+        if (k.teclado)
+            ASSERT_TRUE(c.AdicionarComponenteTeclado(QString::number(k.produto), 0, {})) << prompter->textos().join('|').toStdString();
+        else
+            ASSERT_TRUE(c.AdicionarComponente(componente(c, k.produto))) << prompter->textos().join('|').toStdString();
+        ASSERT_EQ(c.Itens().size(), 1u);
+        EXPECT_EQ(c.Itens()[0].PNI_VALOR, Currency::fromString(QString::fromLatin1(k.preco)));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On a terminal that issues the electronic invoice, the entries that check a product's tax
+// registration (the demo's products have none that the document allows) and those that do not,
+// which then stop at the missing tax code that such a sale needs. Elsewhere every entry passes.
+TEST_F(RegrasComposicao, EachEntryChecksTheInvoiceWhereItsScreenDoes)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<bool(Composicao &)> entrar;
+        const char *recusa; // what an invoice terminal tells
+    };
+    const std::vector<Caso> casos{
+        {"keyboard main product", [](Composicao &c) { return c.DefinirProdutoPrincipalTeclado(QStringLiteral("1311")); },
+         "C.S.T do Produto [1311] inválido."},
+        {"keyboard part that adds its price",
+         [](Composicao &c) {
+             c.SelecionarOperacao(0);
+             return c.AdicionarComponenteTeclado(QStringLiteral("1313"), 0, {});
+         },
+         "C.S.T do Produto [1313] inválido."},
+        {"keyboard part removed",
+         [](Composicao &c) {
+             c.SelecionarOperacao(1);
+             return c.AdicionarComponenteTeclado(QStringLiteral("1316"), 0, {});
+         },
+         "Alíquota de ICMS do produto [1316] não está cadastrada."},
+        {"touch part typed by code that adds its price",
+         [](Composicao &c) {
+             c.SelecionarOperacao(0);
+             return c.AdicionarComponenteCodigo(QStringLiteral("1313"));
+         },
+         "Alíquota de ICMS do produto [1313] não está cadastrada."},
+        {"touch part typed by code removed",
+         [](Composicao &c) {
+             c.SelecionarOperacao(1);
+             return c.AdicionarComponenteCodigo(QStringLiteral("1316"));
+         },
+         "Alíquota de ICMS do produto [1316] não está cadastrada."},
+    };
+    for (const Caso &k : casos) {
+        for (const bool nfce : {true, false}) {
+            SCOPED_TRACE(std::string(k.nome) + (nfce ? " on an invoice terminal" : " elsewhere"));
+            auto c = compor(kXSalada);
+            md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = nfce;
+            if (nfce)
+                prompter->esperarMensagem(QString::fromUtf8(k.recusa));
+            EXPECT_EQ(k.entrar(*c), !nfce) << prompter->textos().join('|').toStdString();
+            prompter->verificarPendentes();
+            md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+        }
+    }
+}
+
+// The touch confirmation applies the sale-hour restriction to the chosen level product and to
+// each product above it; the keyboard confirmation does not apply it again.
+TEST_F(RegrasComposicao, TheTouchConfirmationChecksTheHoursOfEveryLevel)
+{
+    const char *produtos[][3] = {{"1320", "Pizza", ""}, {"1322", "Pizza grande", "1320"}, {"1323", "Pizza grande borda", "1322"}};
+    for (const auto &p : produtos) {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                 "PRO_CODIGOPRINCIPAL) VALUES (1, :P, :D, 'UN', 131, 'S', :PR)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}, {"D", QString::fromUtf8(p[1])},
+                  {"PR", *p[2] ? SqlValue(QString::fromLatin1(p[2]).toInt()) : SqlValue()}});
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, :P, 'T', 18, :P)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}});
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, :P, 1, 40, 'S')",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}});
+        executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+                 "PRH_RESTRICAOHORAFINAL) VALUES (1, :P, 1, '14:00', '18:00')",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}});
+    }
+    executar("INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO, CPC_QTDELANCTO) "
+             "VALUES (1, 1, 1313, 1320, 1)");
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_BALTRABRESTHORAPROD"), QStringLiteral("S"));
+    md->gb_GerouHoraAberVend = true;
+    md->gt_HoraAberVend = QDateTime(QDate(2026, 6, 10), QTime(10, 30));
+    for (const int restrito : {1323, 1322, 1320}) {
+        SCOPED_TRACE(restrito);
+        executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = IIF(PRO_CODIGO = :P, 'S', 'N') WHERE PRO_CODIGO IN (1320, 1322, 1323)",
+                 {{"P", restrito}});
+        auto c = compor(1323);
+        c->SelecionarOperacao(0);
+        ASSERT_TRUE(c->AdicionarComponente(componente(*c, kBacon))) << prompter->textos().join('|').toStdString();
+        prompter->responder(false, QStringLiteral("Este produto(%1) está restrito para este horário. Gostaria de vender mesmo assim?")
+                                       .arg(restrito));
+        EXPECT_EQ(c->ValidarConfirmacao(false), Composicao::Falha::Outra);
+        EXPECT_EQ(c->ValidarConfirmacao(true), Composicao::Falha::Nenhuma);
+        prompter->verificarPendentes();
+    }
+}
+
+} // namespace

@@ -103,6 +103,53 @@ TEST_F(TelasComposicao, AProductThatComposesByItselfOpensTheTouchScreenOnItsLaun
     EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
 }
 
+// On the touch counter's code pad a typed number that composes by itself opens its composition
+// before the look-up's checks: an accompaniment that composes is composed, not refused.
+TEST_F(TelasComposicao, TouchCodePadComposesATypedProductThatComposesByItselfBeforeItsChecks)
+{
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE PRO_CODIGO = 1312");
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    bool composta = false;
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        composta = true;
+        ASSERT_TRUE(grade(w, "dbgComposicao")->isVisible());
+        tocar(w, "dbcgComponente", QStringLiteral("Ovo"));
+        botao(w, "btnConfirmar")->click();
+    });
+    botao(&frm, "btLanctoCodigo")->click();
+    for (const char *b : {"btn1", "btn3", "btn1", "btn2", "btnEnter"})
+        botao(&frm, b)->click();
+    EXPECT_TRUE(composta);
+    EXPECT_FALSE(prompter->textos().join('|').contains(QStringLiteral("acompanhamento")));
+    EXPECT_GE(itensVenda(), 2) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
+}
+
+TEST_F(TelasComposicao, TouchMainProductTypedByCodeIsCheckedBeforeTheComposition)
+{
+    ParametrosComposicao p = parametros(true);
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        ASSERT_NE(codigo, nullptr);
+        const std::vector<std::pair<const char *, const char *>> casos{{"", "Informe o código do Produto."},
+                                                                       {"999", "Código do produto inválido."}};
+        for (const auto &[texto, mensagem] : casos) {
+            SCOPED_TRACE(texto);
+            codigo->setText(QString::fromLatin1(texto));
+            prompter->esperarMensagem(QString::fromUtf8(mensagem));
+            botao(w, "btnEnter")->click();
+            prompter->verificarPendentes();
+            EXPECT_FALSE(grade(w, "dbgComposicao")->isVisible());
+        }
+        codigo->setText(QStringLiteral("1311"));
+        botao(w, "btnEnter")->click();
+        EXPECT_TRUE(grade(w, "dbgComposicao")->isVisible()) << prompter->textos().join('|').toStdString();
+        botao(w, "btnCancelar")->click();
+    });
+    EXPECT_FALSE(TfrmTouchComporProduto::ExibirForm(p));
+}
+
 TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
 {
     TfrmVdBalcao frm;
@@ -285,8 +332,11 @@ TEST_F(TelasComposicao, AGivenProductThatCannotBeFoundShowsNoScreen)
 
 namespace {
 
+// The typed number composes at once, before the look-up and its checks: even a product marked as
+// an accompaniment reaches its composition, and no quantity is asked.
 TEST_F(TelasComposicao, KeyboardCounterComposesATypedProductThatComposesByItselfOnItsLaunch)
 {
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE PRO_CODIGO = 1312");
     TfrmVdBalcao frm;
     frm.show();
     auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
@@ -304,8 +354,10 @@ TEST_F(TelasComposicao, KeyboardCounterComposesATypedProductThatComposesByItself
     });
     digitar(produto, QStringLiteral("1312"));
     tecla(produto, Qt::Key_Return);
-    tecla(qtde, Qt::Key_Return);
     EXPECT_EQ(itensVenda(), 2) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_TRUE(qtde->text().isEmpty());
+    EXPECT_FALSE(prompter->textos().join('|').contains(QStringLiteral("acompanhamento")));
     EXPECT_EQ(bal->vTotBruto, Currency(17));
     const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText();
     EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Queijo extra"))) << memo.toStdString();

@@ -155,7 +155,11 @@ TEST_F(Regras, TheLoyaltyCouponsProductsComeInWithTheNewSale)
     TmdBalcao::ganchos().ProdutosCupons = [] { return QList<int>{2}; };
     // The coupons whose products came in move into the sale (the loyalty programme's part).
     bool transferidos = false;
-    TmdBalcao::ganchos().TransferirCupons = [&](bool) { transferidos = true; };
+    QList<int> recusados{-1};
+    TmdBalcao::ganchos().TransferirCupons = [&](bool, const QList<int> &r) {
+        transferidos = true;
+        recusados = r;
+    };
     TmdBalcao::ganchos().UtilizaProgramaFidelidade = [&](int tipo, bool perguntar) {
         consultas << tipo;
         EXPECT_FALSE(perguntar);
@@ -164,9 +168,18 @@ TEST_F(Regras, TheLoyaltyCouponsProductsComeInWithTheNewSale)
     ASSERT_TRUE(lancar("1"));
     EXPECT_EQ(consultas, QList<int>{1});
     EXPECT_TRUE(transferidos);
+    EXPECT_EQ(recusados, QList<int>{});
     const int ven = bal->iVEN_CONTROLE;
     EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", ven}}).asInteger(), 2);
     EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2", {{"V", ven}}).asInteger(), 1);
+    ASSERT_TRUE(bal->CancelarVendaAberta("D", true));
+
+    // A coupon whose option product fails to launch is named to the transfer, which drops it.
+    TmdBalcao::ganchos().ProdutosCupons = [] { return QList<int>{999, 2}; };
+    prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
+    ASSERT_TRUE(lancar("1"));
+    EXPECT_EQ(recusados, QList<int>{0});
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
     ASSERT_TRUE(bal->CancelarVendaAberta("D", true));
 
     // Without automatic coupon entry on counter sales the sale starts empty.

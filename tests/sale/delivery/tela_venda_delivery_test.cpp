@@ -5,6 +5,7 @@
 #include "DeliveryTeste.h"
 #include "support/Modal.h"
 
+#include "core/Autorizacao.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -223,6 +224,49 @@ TEST_F(TelaVendaDelivery, KeyboardOrderByNumberPhoneCodeAndQuantity)
     EXPECT_EQ(ler("SELECT SUM(VIT_QTDE) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(2));
     ASSERT_TRUE(recebida.has_value());
     EXPECT_EQ(recebida->Acrescimo, Currency(5));
+}
+
+// With the store's manual-weight authorisation, the first digit typed in the weight of a scale
+// product waits for a supervisor: refused, the digit is dropped; granted, the rest of the order
+// types freely.
+TEST_F(TelaVendaDelivery, KeyboardWeightTypedByHandWaitsForTheSupervisorOncePerOrder)
+{
+    definirConfig(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("S"));
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        usuario = c.usuario;
+        return c.senha == QLatin1String("4826");
+    });
+    prompter->cancelarAutorizacao();
+    prompter->autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    aoAbrirModal(QStringLiteral("frmVdDelivery"), [](QWidget *w) {
+        auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
+        auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
+        auto *edProduto = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        auto *edQtde = w->findChild<QLineEdit *>(QStringLiteral("edQtde"));
+        tecla(edNumPedido, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edFone));
+        digitar(edFone, QStringLiteral("41999990000"));
+        tecla(edFone, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edProduto));
+        digitar(edProduto, QStringLiteral("3")); // the salad, sold by weight
+        tecla(edProduto, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edQtde));
+        edQtde->clear();
+        digitar(edQtde, QStringLiteral("1")); // refused: the digit is dropped
+        EXPECT_TRUE(edQtde->text().isEmpty());
+        digitar(edQtde, QStringLiteral("1")); // granted
+        digitar(edQtde, QStringLiteral(",5")); // no second question in the same order
+        EXPECT_EQ(edQtde->text(), QStringLiteral("1,5"));
+        tecla(edQtde, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edProduto));
+        tecla(edProduto, Qt::Key_F5);
+        ASSERT_TRUE(esperarFoco(edNumPedido));
+        tecla(edNumPedido, Qt::Key_Escape);
+    });
+    TfrmVdDelivery::ExibirForm();
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    Autorizacao::registrarVerificador({});
 }
 
 TEST_F(TelaVendaDelivery, TouchHistoryRepeatsASettledOrder)

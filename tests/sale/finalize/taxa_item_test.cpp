@@ -622,3 +622,38 @@ TEST_F(TaxaItem, ARefusedTabCardChargeLosesTheSale)
 }
 
 } // namespace
+
+namespace {
+
+// A payment in a foreign currency is cash like any other: the customer display shows the amount
+// due, the method and the value taken, as it does for a payment typed on the screen.
+TEST_F(TaxaItem, AForeignCurrencyPaymentShowsOnTheCustomerDisplay)
+{
+    ASSERT_NO_FATAL_FAILURE(criarVenda(2, Currency()));
+    const QString porta = pasta.filePath(QStringLiteral("com7"));
+    QFile(porta).open(QIODevice::WriteOnly);
+    qputenv("MENDRO_PORTA_COM7", QFile::encodeName(porta));
+    md->bPDV_DISPLAY = true;
+    md->bDISOPOS = false;
+    md->iPDV_DISPORTA = 7;
+    md->iPDV_DISVELOCIDADE = 9600;
+    md->iPDV_DISBITSDADOS = 8;
+    md->iPDV_DISBITSPARADA = 1;
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 2, .VEN_VLRBRUTO = Currency::fromString(QStringLiteral("5.5"))}));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+    QFile(porta).resize(0);
+    p.dialogos.moedaEstrangeira = [](int, Currency saldo, int &moeda, Currency &real, Currency &estrangeira) {
+        moeda = 1;
+        real = saldo;
+        estrangeira = Currency::fromString(QStringLiteral("1.1"));
+        return true;
+    };
+    ASSERT_TRUE(p.PagarMoedaEstrangeira()) << prompter->textos().join('|').toStdString();
+    qunsetenv("MENDRO_PORTA_COM7");
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString escrito = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(escrito.contains(QStringLiteral("Dinheiro      5,50"))) << escrito.toStdString();
+}
+
+} // namespace

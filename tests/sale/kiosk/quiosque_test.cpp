@@ -209,6 +209,30 @@ TEST_F(Quiosque, OrderLinesTheirTotalAndTheirRemoval)
     EXPECT_FALSE(pedido.RemoverLinha(1, false)) << "nothing to remove in an empty order";
 }
 
+// The kiosk checks the automatic combos after each launch and each removal and shows the order
+// less their discounts; its gross total stays whole, since the payment takes them off itself.
+TEST_F(Quiosque, TheCombosOfTheOrderAreCheckedAndTheirDiscountShown)
+{
+    // Bread and coffee: 1,00 and 0,50 off.
+    executar("INSERT INTO COMBOAUTOMATICO (LOJ_CODIGO, CBA_CODIGO, CBA_NOME, CBA_ATIVO) VALUES (1, 10, 'Combo', 'S')");
+    executar("INSERT INTO COMBOAUTOMATICOAUX (LOJ_CODIGO, CBA_CODIGO, PRO_CODIGO, CBA_SEQUENCIA, CBA_QTDE, CBA_VLRDESCTO, "
+             "CBA_VLRDESCTOTOTAL) VALUES (1, 10, 1, 1, 1, 1, 1.5)");
+    executar("INSERT INTO COMBOAUTOMATICOAUX (LOJ_CODIGO, CBA_CODIGO, PRO_CODIGO, CBA_SEQUENCIA, CBA_QTDE, CBA_VLRDESCTO, "
+             "CBA_VLRDESCTOTOTAL) VALUES (1, 10, 2, 1, 1, 0.5, 1.5)");
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+    EXPECT_EQ(contar("VENDAITEMCOMBO", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 2) << "stored with the lines";
+    EXPECT_EQ(pedido.Total(), Currency::fromString(QStringLiteral("11.50")));
+    EXPECT_EQ(pedido.TotalComCombos(), Currency(10));
+    EXPECT_EQ(mdBalcao->vTotBruto, pedido.Total());
+
+    ASSERT_TRUE(pedido.RemoverLinha(pedido.Linhas()[1].numero, false));
+    EXPECT_EQ(contar("VENDAITEMCOMBO", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 0);
+    EXPECT_EQ(pedido.TotalComCombos(), Currency::fromString(QStringLiteral("5.50")));
+}
+
 TEST_F(Quiosque, CancellingTheOrderAsksAndLeavesNoSaleBehind)
 {
     KioskOrder pedido;

@@ -109,31 +109,6 @@ class ProdutoManualNFCe : public ManualTeste
 {
 };
 
-// A product whose registration the electronic invoice refuses is refused only on a store of NFC-e
-// and a terminal that issues them; a product with sub-product levels is not checked here.
-TEST_F(ProdutoManualNFCe, SoLojaETerminalDeNFCeRecusamOProdutoMalCadastrado)
-{
-    executar("UPDATE RCADPRODUTO SET PRO_CST = NULL WHERE PRO_CODIGO = 2");
-    struct Caso
-    {
-        bool loja, terminal, aceito;
-    };
-    for (const Caso c : {Caso{false, true, true}, Caso{true, false, true}, Caso{true, true, false}}) {
-        SCOPED_TRACE(testing::Message() << c.loja << c.terminal);
-        md->gb_NFCSAT = c.loja;
-        md->gb_PDVTrabNotaFiscCons = c.terminal;
-        if (!c.aceito)
-            prompter->esperarMensagem(QStringLiteral("C.S.T do Produto [2] inválido."));
-        EXPECT_EQ(RegrasManual::ProdutoAceitoNFCe(2), c.aceito);
-        prompter->verificarPendentes();
-    }
-    // A sub-product of product 2: product 2 now has levels and goes unchecked.
-    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
-             "PRO_CODIGOPRINCIPAL) SELECT LOJ_CODIGO, 9002, 'Suco grande', PRO_UNIDADE, GRP_CODIGO, 'S', 2 FROM CADPRODUTO "
-             "WHERE PRO_CODIGO = 2");
-    EXPECT_TRUE(RegrasManual::ProdutoAceitoNFCe(2));
-}
-
 // The look-up of a note's product refuses it itself, for the keyboard and touch screens and the
 // guided sale's steps alike.
 TEST_F(ProdutoManualNFCe, OProdutoMalCadastradoNaoECarregadoNaNota)

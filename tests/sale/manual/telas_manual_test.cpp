@@ -5,6 +5,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/VendaManual.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QListView>
 #include <QListWidget>
@@ -83,6 +85,86 @@ TEST_F(TelasManual, TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamento)
     EXPECT_TRUE(ler("SELECT VEN_CRZ FROM VENDA WHERE VEN_TIPOVENDA = 5").isNull());
     EXPECT_EQ(ler("SELECT LIST(VIT_ALIQUOTA, '|') FROM (SELECT VIT_ALIQUOTA FROM VENDAITEM ORDER BY VIT_NUMLANCTO)").asString(),
               QStringLiteral("07,00|FF"));
+}
+
+// With the combination at the note's first item, the combination opens as soon as the type is
+// confirmed and the product field is entered; after an item it stays closed.
+TEST_F(TelasManual, TecladoCombinacaoAbreAntesDoPrimeiroItem)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    definirConfig(QStringLiteral("CFG_COMBPRODQTDMAX"), QStringLiteral("2"));
+    definirConfig(QStringLiteral("CFG_COMBVDBALCAO"), QStringLiteral("P"));
+    int combinacoes = 0;
+    aoAbrirModalSempre(QStringLiteral("TfrmCombProduto"), [](QWidget *) { return true; }, [&](QWidget *c) {
+        ++combinacoes;
+        static_cast<QDialog *>(c)->reject();
+    });
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        entrar(w, "edtNroOrdem", QStringLiteral("323"));
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0); // "Balcão"
+        tecla(tipo, Qt::Key_Return);
+        EXPECT_TRUE(esperarAte([&] { return combinacoes == 1; }));
+        ASSERT_TRUE(esperarFoco(campo(w, "edProduto")));
+        entrar(w, "edProduto", QStringLiteral("1"));
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        entrar(w, "edQtde", QStringLiteral("1"));
+        ASSERT_TRUE(esperarFoco(campo(w, "edProduto")));
+        QApplication::processEvents();
+        EXPECT_EQ(combinacoes, 1);
+        tecla(w, Qt::Key_F5);
+        EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+}
+
+// "*" in the product field opens the observations of the items launched; in the quantity field,
+// the observation of the item in entry.
+TEST_F(TelasManual, TecladoObservacaoSegueOCampoComOFoco)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
+    const auto antes = std::tuple(dlg.ObsItem, dlg.Observacao);
+    QStringList chamados;
+    dlg.ObsItem = [&] { chamados << QStringLiteral("itens"); return true; };
+    dlg.Observacao = [&](QString &obs) { chamados << QStringLiteral("item"); obs = QStringLiteral("SEM GELO"); return true; };
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        entrar(w, "edtNroOrdem", QStringLiteral("322"));
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0); // "Balcão"
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("1"));
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        entrar(w, "edQtde", QStringLiteral("1"));
+        ASSERT_TRUE(campo(w, "edProduto")->hasFocus());
+        tecla(campo(w, "edProduto"), Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_TRUE(campo(w, "edProduto")->hasFocus());
+        entrar(w, "edProduto", QStringLiteral("2"));
+        campo(w, "edQtde")->setFocus();
+        tecla(campo(w, "edQtde"), Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_TRUE(campo(w, "edQtde")->hasFocus());
+        EXPECT_EQ(mdManual->sVIT_OBSERVACAO, QStringLiteral("SEM GELO"));
+        tecla(campo(w, "edQtde"), Qt::Key_Escape);
+        tecla(w, Qt::Key_F5);
+        EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    std::tie(dlg.ObsItem, dlg.Observacao) = antes;
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(chamados, (QStringList{QStringLiteral("itens"), QStringLiteral("item")}));
 }
 
 TEST_F(TelasManual, TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)

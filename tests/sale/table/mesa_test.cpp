@@ -12,6 +12,7 @@
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
+#include "sale/table/VisitaMesa.h"
 #include "support/TerminalTeste.h"
 
 #include <QFile>
@@ -384,3 +385,45 @@ TEST_F(MesaTeste, AProductOfASpecialFunctionGroupIsBlockedForLaunchByCode)
         EXPECT_EQ(ProdutosTouch::VerificarProdutoFuncaoGrupoVO(QString::fromLatin1(c.codigo)), c.bloqueado);
     }
 }
+
+namespace {
+
+struct CasoCombinacao
+{
+    const char *nome;
+    const char *maximo;  // CFG_COMBPRODQTDMAX
+    const char *quando;  // CFG_COMBVDMESA
+    bool comItem;        // the table already has a product launched on this visit
+    bool lancamento;     // the screen is in launch mode
+    bool abre;
+};
+
+// The combination dialog that opens by itself as the product field of a table screen takes the
+// focus: every time, only before the table's first product, or never.
+TEST_F(MesaTeste, TheCombinationOpensByItselfOnTheProductFieldAsTheStoreSays)
+{
+    const CasoCombinacao casos[] = {
+        {"T opens every time", "2", "T", true, true, true},
+        {"lower-case t counts", "2", "t", true, true, true},
+        {"P before the first product", "2", "P", false, true, true},
+        {"P after a product", "2", "P", true, true, false},
+        {"combinations not allowed", "1", "T", false, true, false},
+        {"any other value", "2", "N", false, true, false},
+        {"outside launch mode", "2", "T", false, false, false},
+    };
+    int ocupadas = 0;
+    for (const CasoCombinacao &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_COMBPRODQTDMAX"), QString::fromLatin1(c.maximo));
+        definirConfig(QStringLiteral("CFG_COMBVDMESA"), QString::fromLatin1(c.quando));
+        // A table fed here stays occupied; one left without items is given back for the next case.
+        ASSERT_EQ(mesa->EntrarMesa(c.comItem ? ++ocupadas : 5, kModo), Entrada::Aberta) << prompter->textos().join('|').toStdString();
+        if (c.comItem)
+            ASSERT_TRUE(lancar(QStringLiteral("1")));
+        mesa->bModoLancto = c.lancamento;
+        EXPECT_EQ(VisitaMesa::CombinarAoEntrarProduto(*mesa), c.abre);
+        ASSERT_TRUE(mesa->SairMesa());
+    }
+}
+
+} // namespace

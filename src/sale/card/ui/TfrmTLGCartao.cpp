@@ -1,5 +1,9 @@
 #include "sale/card/ui/TfrmTLGCartao.h"
 
+#include "core/ParteAtual.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
+
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -253,11 +257,31 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTG, q))
         return false;
-    // A scale label carries the quantity; a product sold by weight reads the scale.
+    // This terminal's launch rules (no tax-code refusal: its fiscal flag is off): the entry refuses
+    // an accompaniment and reads the scale; the card's hours are checked once the quantity is known.
+    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoGarcom);
+    const ProdutoLancamento produto{.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO,
+                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = q == rQtde};
+    RegrasLancamento entrada = regras;
+    entrada.TelaRestricaoHora = 0;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), entrada, produto, RecursosLancamentoVenda());
+    if (!r)
+        return false;
+    const auto pesado = [&r](Currency &qtde) {
+        if (r.Pesado)
+            qtde = r.Peso;
+        return r.Pesado;
+    };
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, nullptr, false))
+                                     m.sPRO_UNIDADE, pesado, false))
         return false;
     mostrarQtde();
+    if (rQtde > Currency()) {
+        RegrasLancamento hora;
+        hora.TelaRestricaoHora = regras.TelaRestricaoHora;
+        if (!AplicarRegrasLancamento(ModuloAtual(), hora, produto, {}))
+            return false;
+    }
     if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))
         return false;
     if (m.iVEN_CONTROLE < 1 || m.iVCA_CONTROLE < 1)

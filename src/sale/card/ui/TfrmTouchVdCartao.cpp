@@ -1,5 +1,9 @@
 #include "sale/card/ui/TfrmTouchVdCartao.h"
 
+#include "core/ParteAtual.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
+
 #include "sale/card/ConsultaCartao.h"
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
@@ -507,9 +511,25 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q))
         return false;
-    // A scale label carries the quantity; a product sold by weight reads the scale.
+    // The card's launch rules as on the touch table screen (the counter's hours), then a scale
+    // label's quantity or the scale's reading.
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::CartaoTouch),
+        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
+         .PegarPesoBalanca = q == rQtde, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        RecursosLancamentoVenda());
+    if (!r)
+        return false;
+    if (!r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
+    const auto pesado = [&r](Currency &qtde) {
+        if (r.Pesado)
+            qtde = r.Peso;
+        return r.Pesado;
+    };
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, nullptr, false))
+                                     m.sPRO_UNIDADE, pesado, false))
         return false;
     mostrarQtde();
     if (rQtde <= Currency()) {

@@ -1,4 +1,9 @@
 #include "sale/card/ui/TfrmVdCartao.h"
+
+#include "core/ParteAtual.h"
+#include "core/input/TMDInput.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/card/ui/ComposicaoCartao.h"
 #include "sale/card/ui/PecasCartao.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
@@ -698,20 +703,44 @@ void TfrmVdCartao::consultarProduto()
         focar(Produto);
         return;
     }
-    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, 4, false)) {
-        edProduto->selectAll();
+    // The card's launch rules (invoice check, the card's hours, accompaniment, tax code, scale).
+    const bool etiqueta = q != antes;
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::CartaoTeclado),
+        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
+         .PegarPesoBalanca = !etiqueta, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        RecursosLancamentoVenda());
+    if (!r) {
+        if (r.Recusa == RegraLancamento::ProdutoNFCe) {
+            // The invoice's refusal gives the field back as it was, the input unblocked.
+            edProduto->setEnabled(true);
+            MDInput->DesbloquearTecladoMouse();
+        } else {
+            edProduto->selectAll();
+        }
         focar(Produto);
         return;
     }
+    if (!r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
     m_produtoCarregado = true;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
-    const bool etiqueta = q != antes;
     PecasTecladoVenda::mostrarProduto({lbDescricao, edQtde, lbVlrUnitario, lbUnidade},
                                       {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
     edQtde->selectAll();
-    if (etiqueta)
+    if (etiqueta) {
         lancarItem(); // a scale label carries its weight
+        return;
+    }
+    // A product sold by weight is launched at once with the scale's reading; without a reading
+    // the weight is typed (which asks for the manual-weight authorisation).
+    if (r.Pesado) {
+        edQtde->setText(r.Peso.format(QStringLiteral("0.###")));
+        repaint();
+        lancarItem();
+    }
 }
 
 void TfrmVdCartao::lancarItem()
@@ -1213,6 +1242,14 @@ bool TfrmVdCartao::eventFilter(QObject *o, QEvent *e)
     if (o == edCartao && !m_tecla.ocupada() && !enter
         && (k->key() == Qt::Key_Backspace || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9)))
         cartao().bAlteradoCodigo = true;
+    // A key typed while another is being handled is dropped (as the table screen does): the
+    // supervisor's question must never open inside the launch of the previous key.
+    if (o == edQtde && m_tecla.ocupada())
+        return true;
+    // A weight typed for a product sold by weight may need a supervisor (once per sale).
+    if (o == edQtde && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_produtoCarregado && cartao().bPRO_BALANCA
+        && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::CartaoTeclado), cartao().iPRO_CODIGO))
+        return true;
     const bool tratada = m_tecla.tratar([&] {
         if (!enter)
             return tecla(k->key(), k->modifiers());

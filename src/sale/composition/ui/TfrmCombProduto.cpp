@@ -1,6 +1,8 @@
 #include "sale/composition/ui/TfrmCombProduto.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/TMDIdentity.h"
 #include "sale/model/TMDVenda.h"
@@ -82,8 +84,12 @@ TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *paren
     QPushButton *btConsProd = botao(QStringLiteral("Consultar Produto [F2]"), [this] { consultarProduto(); });
     btConsProd->setObjectName(QStringLiteral("btConsProd"));
     QPushButton *btObservacao = botao(QStringLiteral("Observação [*]"), [this] {
+        // The caller's own observation dialog, else the keyboard sale screens' one.
         QString obs = m_observacao;
-        if (m_par.EditarObservacao && m_par.EditarObservacao(obs))
+        const auto &padrao = DialogosTecladoVenda::instancia().Observacao;
+        const bool editou = m_par.EditarObservacao ? m_par.EditarObservacao(obs)
+                                                   : chamarOuAvisar(padrao, {true, QStringLiteral("A observação")}, obs).value_or(false);
+        if (editou)
             m_observacao = obs;
         edCodigo->setFocus();
     });

@@ -71,6 +71,7 @@ bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
 TfrmComporProduto::TfrmComporProduto(ParametrosComposicao &p, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
 {
+    m_comp.TaxaAdicionalDelivery = p.TaxaAdicionalDelivery;
     setStyleSheet(MendroInterface->folhaEstilo() + QStringLiteral("#frmComporProduto { background: #F4F7FB; }"));
     setObjectName(QStringLiteral("frmComporProduto"));
     setWindowTitle(QStringLiteral("Composição de produto"));
@@ -226,12 +227,7 @@ void TfrmComporProduto::montar()
 
 bool TfrmComporProduto::SairProdutoPrincipal()
 {
-    const QString codigo = edCodigo->text().trimmed();
-    bool numero = false;
-    const int digitado = codigo.toInt(&numero);
-    if (numero && !MDVenda->ValiRestHoraProd(digitado, m_p.TipoVenda, false))
-        return false;
-    if (!m_comp.DefinirProdutoPrincipal(codigo, 0, m_comp.ExigeAliquota()))
+    if (!m_comp.DefinirProdutoPrincipalTeclado(edCodigo->text().trimmed()))
         return false;
     edCodigo->setText(QString::number(m_comp.Produto()));
     m_p.iCodProduto = 0;

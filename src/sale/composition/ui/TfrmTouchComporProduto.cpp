@@ -193,6 +193,7 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
 TfrmTouchComporProduto::TfrmTouchComporProduto(ParametrosComposicao &p, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
 {
+    m_comp.TaxaAdicionalDelivery = p.TaxaAdicionalDelivery;
     setObjectName(QStringLiteral("frmTouchComporProduto"));
     setWindowTitle(QStringLiteral("Composição de Produto"));
     setStyleSheet(MendroInterface->folhaEstilo()
@@ -416,7 +417,8 @@ void TfrmTouchComporProduto::montar()
         const int produto = codigo.toInt(&numero);
         const bool tomado = numero && codigo.size() <= 6 && !Composicao::Niveis(produto).empty()
                                 ? ChamaItemComposicao(produto)
-                                : m_comp.DefinirProdutoPrincipal(codigo, 0, false) && ChamaItemComposicao(m_comp.Produto());
+                                : m_comp.DefinirProdutoPrincipal(codigo, 0, false, QStringLiteral("Código do produto inválido."))
+                                      && ChamaItemComposicao(m_comp.Produto());
         if (!tomado)
             edCodigo->selectAll();
     });

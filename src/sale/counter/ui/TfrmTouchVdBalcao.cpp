@@ -21,6 +21,7 @@
 #include "production/balanca/TfrmBalanca.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/ProdutosTouch.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"
 #include "fiscal/invoice/ui/TfrmCancelarVendaNFC.h"
@@ -474,7 +475,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
 }
 
 // Looks the product up, asks the weight or the quantity a product needs and launches it.
-bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta)
+bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta, CaminhoLancamento caminho)
 {
     TmdBalcao &bal = *mdBalcao;
     Blocker bloqueio;
@@ -487,23 +488,46 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     } modoLancamento(m_apoio);
     bal.gi_NumLancPrinAux = bal.gi_SequVOAux = bal.gi_CodiProdVOAux = 0;
     bal.gb_GrupObrig = false;
+    // A tile or a typed number that composes by itself goes straight to its composition.
+    const auto compor = [this](int produto) {
+        const bool lancou = ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTouch);
+        if (lancou)
+            VerificarCombosAutomaticos(true);
+        return lancou;
+    };
+    if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto)) {
+        bloqueio.liberar();
+        const bool lancou = compor(produto);
+        atualizarCupom();
+        return lancou;
+    }
     Currency q = rQtde;
     bal.iPNI_NIVEL = nivel;
     bloqueio.liberar(); // the look-up may ask for a level or a sub-product
     // A sub-product picker paints its tiles in the colours of the category touched.
     const Tile *g = m_grupoAtual >= 0 && m_grupoAtual < m_grupos->rowCount() ? &m_grupos->tile(m_grupoAtual) : nullptr;
     const auto nome = [](const QColor &c) { return Untfuncoes::NomeCorCadastro(c); };
-    if (!bal.CarregarProduto(codigo, modoConsulta, q, nivel, g ? nome(g->de) : QString(), g ? nome(g->ate) : QString(),
-                             g ? nome(g->fonte) : QString()))
+    // The product found (a bar code's, a label's) composes after the invoice and hour checks.
+    const auto composicaoDoEncontrado = [&compor](int produto) {
+        if (!Untfuncoes::VerificarChamadaComposicao(produto))
+            return DesvioComposicao::Seguir;
+        return compor(produto) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
+    };
+    if (!bal.CarregarProduto(caminho, codigo, modoConsulta, q, nivel, g ? nome(g->de) : QString(), g ? nome(g->ate) : QString(),
+                             g ? nome(g->fonte) : QString(), true, composicaoDoEncontrado))
         return false;
+    if (bal.bLancadoPelaComposicao) {
+        atualizarCupom();
+        return true;
+    }
     const bool etiqueta = q != rQtde; // a scale label carries the weight
     if (etiqueta)
         rQtde = q;
-    // A product sold by weight reads the scale; a weight above 0 is the quantity.
+    // A product sold by weight reads the scale; a weight above 0 is the quantity, none keeps it.
+    // A fractional product not weighed takes its quantity on the keypad (which asks the
+    // manual-weight authorisation of a scale product itself).
     const bool pesado = bal.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
-    if ((bal.bPRO_BALANCA || bal.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
-        if (bal.bPRO_BALANCA && !TfrmTouchQTDE::AutorizarPesoManual(tvBalcao))
-            return false;
+    if (bal.bPRO_QTDEFRACIONADA && !etiqueta && !pesado) {
         Currency peso = rQtde;
         if (!TfrmTouchQTDE::ExibirForm(tvBalcao, peso, bal.sPRO_DESCRICAO, bal.sPRO_UNIDADE, false)
             || peso <= Currency())
@@ -513,6 +537,10 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
             || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2)))
             return false;
     }
+    // A fiscal-printer or NFC-e sale launches only a product whose tax code is found.
+    if ((bal.VendaFiscal(kModoTouch) || (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons))
+        && !MDVenda->ValidarAliquotaLancto(bal.iPRO_CODIGO, 1, bal.sALI_FISCAL))
+        return false;
     mostrarQtde();
     const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? g->de.name() : QString(),
                                        g ? g->ate.name() : QString(), g ? g->fonte.name() : QString());
@@ -576,7 +604,7 @@ void TfrmTouchVdBalcao::lancarCodigo()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
     } else if (ProdutosTouch::RecusarPorCodigo(codigo)) {
         edCodigoProduto->selectAll();
-    } else if (lancarProduto(codigo, 0, QStringLiteral("T"))) {
+    } else if (lancarProduto(codigo, 0, QStringLiteral("T"), CaminhoLancamento::BalcaoTouchCodigo)) {
         edCodigoProduto->clear();
     } else {
         edCodigoProduto->selectAll();
@@ -734,7 +762,7 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         QString codigo = e->text();
         if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
-        (void)lancarProduto(codigo.trimmed(), 0, kModoTouch);
+        (void)lancarProduto(codigo.trimmed(), 0, kModoTouch, CaminhoLancamento::BalcaoTouchBarras);
         return;
     }
     if (e->key() == Qt::Key_Escape) {

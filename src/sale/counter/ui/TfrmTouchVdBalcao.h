@@ -2,6 +2,7 @@
 // Touch counter sale screen ("Movimentação de Balcão"): categories, product tiles, the code pad and
 // the receipt list of the open sale. The sale itself lives in the counter data module; the screen
 // drives it and shows what it keeps.
+#include "sale/model/RegrasLancamento.h"
 #include "core/Currency.h"
 #include "sale/model/TiposVenda.h"
 
@@ -65,7 +66,8 @@ private:
     void tocarProduto(int linha);
     void alternarCodigo();
     void lancarCodigo();
-    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta);
+    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta,
+                                     CaminhoLancamento caminho = CaminhoLancamento::BalcaoTouch);
     void finalizar();
     void cancelarCupom();
     void ativarModoExclusao(bool ativo);

@@ -27,6 +27,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/TiposVenda.h"
 #include "kit/Barras.h"
 
@@ -407,19 +408,38 @@ void TfrmVdBalcao::limparItem()
 void TfrmVdBalcao::consultarProduto()
 {
     const QString codigo = edProduto->text().trimmed();
+    MDVenda->InicVariRestProd();
     if (codigo.isEmpty())
         return;
+    // A product that composes by itself goes straight to its composition, before any look-up;
+    // the online orders wait meanwhile.
+    if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto)) {
+        edProduto->clear();
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(true);
+        const bool composto = ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTeclado);
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
+        if (composto) // a refusal was told
+            VerificarCombosAutomaticos(true);
+        limparItem();
+        lbSubtotal->setText(mdBalcao->lbSubtotal);
+        atualizar();
+        return;
+    }
     if (ProdutosTouch::RecusarPorCodigo(codigo)) {
         edProduto->selectAll();
         return;
     }
     TmdBalcao &bal = *mdBalcao;
-    MDVenda->InicVariRestProd();
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
     const Currency antes = q;
-    if (!bal.CarregarProduto(codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {
-        edProduto->clear();
+    if (!bal.CarregarProduto(CaminhoLancamento::BalcaoTeclado, codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {
+        // A product the launch rules refused stays in the field, selected; a failed look-up empties it.
+        if (!bal.bRecusadoPorRegra)
+            edProduto->clear();
         edProduto->setFocus();
+        edProduto->selectAll();
         return;
     }
     m_produtoCarregado = true;
@@ -596,6 +616,10 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
         lancarItem();
         return true;
     }
+    // Each digit of a scale product's quantity passes the manual-weight authorisation first.
+    if (o == edQtde && m_produtoCarregado && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9
+        && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::BalcaoTeclado), mdBalcao->iPRO_CODIGO))
+        return true; // refused: the digit is dropped
     if (o == edQtde && k->key() == Qt::Key_Escape) {
         limparItem(); // the item in entry is abandoned
         return true;

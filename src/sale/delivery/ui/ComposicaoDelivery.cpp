@@ -30,6 +30,7 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
     TmdDelivery &d = Venda.d;
     ParametrosComposicao p{.TipoVenda = tvDelivery,
                            .SistemaFiscal = d.bSistemaECF,
+                           .TaxaAdicionalDelivery = d.bTRABVLRTXADIC ? d.vVLRTXENTADICIONAL : Currency(),
                            .CAI_DATA = MDIdentity->dCAI_DATA,
                            .VEN_CONTROLE = d.bVendaAberta ? d.iVEN_CONTROLE : 0,
                            .VIT_NUMLANCTO = d.iVIT_NUMLANCTO,

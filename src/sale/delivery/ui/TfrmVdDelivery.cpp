@@ -1,5 +1,7 @@
 #include "sale/delivery/ui/TfrmVdDelivery.h"
 
+#include "sale/model/RegrasLancamento.h"
+
 #include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -670,7 +672,7 @@ bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
         auto *k = static_cast<QKeyEvent *>(e);
         // A weight typed by hand for a product sold by weight may need a supervisor (once per sale).
         if (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_venda.d.bPRO_BALANCA
-            && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("DELIVERY"), false, m_venda.d.iPRO_CODIGO))
+            && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::DeliveryTeclado), m_venda.d.iPRO_CODIGO))
             return true;
         // Enter moves on only with a positive quantity.
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Currency::fromString(edQtde->text()) <= Currency())

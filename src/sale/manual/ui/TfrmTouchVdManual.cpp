@@ -171,8 +171,10 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     connect(btCompor, &QPushButton::clicked, this, [this] {
         MDVenda->VO.Limpar();
         if (chamarOuAvisar(TmdManual::ganchos().ComposicaoAutomatica, {true, QStringLiteral("A composição de produtos")}, 0, kModoTouch)
-                .value_or(false))
+                .value_or(false)) {
             mdManual->bVendaAlterada = true;
+            mdManual->VerificarCombos();
+        }
         atualizarCupom();
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {

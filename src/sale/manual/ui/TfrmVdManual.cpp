@@ -19,6 +19,7 @@
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
 #include "sale/manual/ui/VendaManual.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/TiposVenda.h"
@@ -26,6 +27,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,20 +186,30 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
     connect(btFinalizar, &QPushButton::clicked, this, &TfrmVdManual::finalizar);
     connect(btCompor, &QPushButton::clicked, this, &TfrmVdManual::compor);
     connect(btCombinar, &QPushButton::clicked, this, [this] {
-        if (!btCombinar->isEnabled())
+        if (!btCombinar->isEnabled() || m_combinando)
             return;
+        m_combinando = true;
         limparItem();
         (void)VendaManual::CombinarNaNota(kModoTeclado); // a refusal or a cancelled screen changes nothing
         ConfigurarBotoes();
         atualizar();
         edProduto->setFocus();
+        m_combinando = false;
     });
     // Space in the product field: "Prod. Combinado"; its focus renames the product search.
     edProduto->installEventFilter(this);
     edQtde->installEventFilter(this);
     connect(btObservacao, &QPushButton::clicked, this, [this] {
+        if (!btObservacao->isEnabled())
+            return;
         const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
-        if (btObservacao->isEnabled() && dlg.Observacao)
+        if (m_tagObservacao == 1) {
+            // From the product field: the observations of the items launched.
+            (void)chamarOuAvisar(dlg.ObsItem, {true, QStringLiteral("A observação dos itens")}); // cancelled changes nothing
+            edProduto->setFocus();
+            return;
+        }
+        if (dlg.Observacao)
             (void)dlg.Observacao(mdManual->sVIT_OBSERVACAO); // cancelled keeps the observation as it was
         edQtde->setFocus();
     });
@@ -299,10 +311,15 @@ void TfrmVdManual::confirmarTipoVenda()
         return;
     }
     m.AlterarTipoVenda(cbxTipoVenda->currentIndex() + 1);
-    edProduto->setFocus();
-    // The note's fields are locked from the first product on.
+    // The note's fields are locked from the first product on; the buttons are set before the
+    // product field is entered, so that its entry finds the combination enabled.
     editarNota(false);
     ConfigurarBotoes();
+    // Locking the fields may have moved the focus there already, before the buttons were set.
+    const bool focado = edProduto->hasFocus();
+    edProduto->setFocus();
+    if (focado)
+        combinacaoAutomatica();
 }
 
 bool TfrmVdManual::identificarCliente()
@@ -461,8 +478,10 @@ bool TfrmVdManual::chamarComposicao(int produto)
     const bool composto = chamarOuAvisar(TmdManual::ganchos().ComposicaoAutomatica, {true, QStringLiteral("A composição de produtos")},
                                          produto, kModoTeclado)
                               .value_or(false);
-    if (composto)
+    if (composto) {
         m.bVendaAlterada = true;
+        m.VerificarCombos();
+    }
     ConfigurarBotoes();
     atualizar();
     return composto;
@@ -506,6 +525,7 @@ void TfrmVdManual::excluirItem()
         limparItem();
         m.RecalcularTotal();
         m.memCupom << linhas;
+        m.VerificarCombos();
         atualizar();
     }
     ConfigurarBotoes();
@@ -561,8 +581,24 @@ void TfrmVdManual::ConfigurarBotoes()
 
 bool TfrmVdManual::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == edProduto && e->type() == QEvent::FocusIn)
+    if (o == edProduto && e->type() == QEvent::FocusIn) {
         btConsProd->setText(QStringLiteral("Cons. Produto (F2)"));
+        m_tagObservacao = 1;
+        // Entering the product field (not its focus coming back from a dialog) may open the
+        // combination by itself.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            combinacaoAutomatica();
+    }
+    if (o == edQtde && e->type() == QEvent::FocusIn)
+        m_tagObservacao = 2;
+    // Each digit of a scale product's quantity passes the manual-weight authorisation first.
+    if (o == edQtde && e->type() == QEvent::KeyPress && m_produtoCarregado && !m_pesado) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k >= Qt::Key_0 && k <= Qt::Key_9
+            && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::Manual), mdManual->iPRO_CODIGO))
+            return true; // refused: the digit is dropped
+    }
     if (o == edProduto && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Space
         && !(static_cast<QKeyEvent *>(e)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         btCombinar->click();
@@ -575,6 +611,18 @@ bool TfrmVdManual::eventFilter(QObject *o, QEvent *e)
             return true;
     }
     return QDialog::eventFilter(o, e);
+}
+
+// With CFG_COMBPRODQTDMAX above 1 the combination opens as the product field is entered: before
+// every item with CFG_COMBVDBALCAO "T", before the note's first item with "P".
+void TfrmVdManual::combinacaoAutomatica()
+{
+    if (m_combinando || !btCombinar->isEnabled() || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+        return;
+    const QString modo = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBVDBALCAO")).trimmed().toUpper();
+    const bool semItens = !mdManual->bVendaAberta || !MDVenda->cdsVendaItem.Active() || MDVenda->cdsVendaItem.IsEmpty();
+    if ((modo == QLatin1String("P") && semItens) || modo == QLatin1String("T"))
+        QTimer::singleShot(0, btCombinar, &QPushButton::click);
 }
 
 void TfrmVdManual::keyPressEvent(QKeyEvent *e)

@@ -59,4 +59,9 @@ private:
                 *btCombinar = nullptr, *btCompor = nullptr, *btObservacao = nullptr;
     bool m_produtoCarregado = false;
     bool m_pesado = false; // the quantity is the scale's weight
+    // Which field "Observação" serves: 1 the product field (the launched items' observations), 2
+    // the quantity field (the item in entry).
+    int m_tagObservacao = 1;
+    bool m_combinando = false; // the combination dialog is open or closing
+    void combinacaoAutomatica();
 };

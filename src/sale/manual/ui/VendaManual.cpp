@@ -105,8 +105,8 @@ bool CombinarNaNota(const QString &ModoVenda)
         return false;
     m.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
     m.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
-    m.RecalcularTotal();
     m.bVendaAlterada = true;
+    m.VerificarCombos();
     return true;
 }
 

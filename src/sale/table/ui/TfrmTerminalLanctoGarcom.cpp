@@ -8,7 +8,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "core/ParteAtual.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
@@ -225,20 +227,33 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kT, q, nivel))
         return false;
-    if (m.bPRO_ACOMPANHAMENTO) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+    // This terminal's launch rules (no invoice or tax-code checks here): the entry refuses an
+    // accompaniment and reads the scale; the table's hours are checked once the quantity is known.
+    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaGarcom);
+    const ProdutoLancamento produto{.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO,
+                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = q == rQtde};
+    RegrasLancamento entrada = regras;
+    entrada.TelaRestricaoHora = 0;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), entrada, produto, RecursosLancamentoVenda());
+    if (!r)
         return false;
-    }
-    // A scale label carries the quantity; a product sold by weight reads the scale.
+    const auto pesado = [&r](Currency &qtde) {
+        if (r.Pesado)
+            qtde = r.Peso;
+        return r.Pesado;
+    };
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
+                                     m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();
     // The product's hours and the cash day's deadline, once the quantity is one to sell.
-    if (rQtde > Currency()
-        && (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvMesa), false)
-            || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA)))
-        return false;
+    if (rQtde > Currency()) {
+        RegrasLancamento hora;
+        hora.TelaRestricaoHora = regras.TelaRestricaoHora;
+        if (!AplicarRegrasLancamento(ModuloAtual(), hora, produto, {})
+            || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA))
+            return false;
+    }
     if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))
         return false;
     const bool lancou = VisitaMesa::Lancar(m, kT, rQtde, gs_ItemEspeProd);

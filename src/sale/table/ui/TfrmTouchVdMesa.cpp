@@ -2,7 +2,9 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "core/ParteAtual.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -29,6 +31,7 @@
 #include "kit/Barras.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -256,6 +259,7 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     connect(btnEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
     connect(c.btnFechar, &QPushButton::clicked, this, [this] { alternarCodigo(); });
     connect(edProduto, &QLineEdit::returnPressed, this, [this] { lancarCodigo(); });
+    edProduto->installEventFilter(this);
 
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
     m_areas->addWidget(e.painel);
@@ -387,13 +391,30 @@ QWidget *TfrmTouchVdMesa::montarBotoes()
         AtivaModoExclusao(true);
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
+        if (m_combinando)
+            return;
+        m_combinando = true;
         (void)ComposicaoMesa::Combinar(mesaAtual(), {.cdsCupom = &cdsCupom}); // a refusal was told
         aposComposicao();
+        m_combinando = false;
     });
     connect(btCompor, &QPushButton::clicked, this, [this] { (void)comporProduto(0); });
     connect(btTransferencia, &QPushButton::clicked, this, [this] { transferir(); });
     connect(btnFechParc, &QPushButton::clicked, this, [this] { fechamentoParcial(); });
     return pnl;
+}
+
+// The code field taking the focus (not the window coming back to it after a dialog) opens the
+// combination dialog by itself when the store asks for it on tables.
+bool TfrmTouchVdMesa::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edProduto && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !m_combinando
+            && btCombinar->isEnabled() && VisitaMesa::CombinarAoEntrarProduto(mesaAtual()))
+            QMetaObject::invokeMethod(btCombinar, &QPushButton::click, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmTouchVdMesa::preencherCabecalho()
@@ -529,17 +550,25 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
-    // The hours a product may be sold are those the counter's switch governs on this screen.
-    (void)MDVenda->InicVariRestProd();
-    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, int(tvBalcao), false))
+    // The table's touch launch rules (the hours the counter's switch governs on this screen), then
+    // a scale label's quantity or the scale's reading.
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::MesaTouch),
+        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
+         .PegarPesoBalanca = q == rQtde, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        RecursosLancamentoVenda());
+    if (!r)
         return false;
-    if (m.bPRO_ACOMPANHAMENTO) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
-        return false;
-    }
-    // A scale label carries the quantity; a product sold by weight reads the scale.
+    if (!r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
+    const auto pesado = [&r](Currency &qtde) {
+        if (r.Pesado)
+            qtde = r.Peso;
+        return r.Pesado;
+    };
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
+                                     m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();
     if (!VisitaMesa::ValidarQtde(m, rQtde))

@@ -49,6 +49,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void reject() override;
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QWidget *montarCupom();
@@ -87,6 +88,8 @@ private:
     bool ub_ExecClose = false;
     bool m_modoExclusao = false;
     bool bSelectAll = false;
+    // The combination dialog is up: the code field it gives the focus back to does not open it again.
+    bool m_combinando = false;
 
     QStackedWidget *m_areas = nullptr;
     QListView *dbcgGrupo = nullptr, *dbcgProduto = nullptr, *dbcgCupom = nullptr;

@@ -1,5 +1,9 @@
 #include "sale/table/ui/TfrmVdMesa.h"
 
+#include "core/ParteAtual.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
+
 #include "sale/model/ProdutosTouch.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
@@ -196,9 +200,13 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     connect(m_botoes[bCombinar], &QPushButton::clicked, this, [this] {
         if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
             return;
+        if (m_combinando)
+            return;
+        m_combinando = true;
         QStringList linhas;
         (void)ComposicaoMesa::Combinar(mesaTeclado(), {.memCupom = &linhas}); // a refusal was told
         aposComposicao();
+        m_combinando = false;
     });
     connect(m_botoes[bObservacao], &QPushButton::clicked, this, [this] { observacao(); });
     connect(m_botoes[bFechParc], &QPushButton::clicked, this, [this] { fechamentoParcial(); });
@@ -371,6 +379,9 @@ void TfrmVdMesa::entrar(Campo c)
                 entrar(Posicao);
                 return;
             }
+            m_ultimo = Produto;
+            if (!m_combinando && VisitaMesa::CombinarAoEntrarProduto(m))
+                m_botoes[bCombinar]->click();
             ConfigurarBotoes();
         }
         m_ultimo = Produto;
@@ -534,28 +545,40 @@ void TfrmVdMesa::consultarProduto()
         return;
     }
     edProduto->setText(QString::number(m.iPRO_CODIGO));
-    if (!MDVenda->ValiRestHoraProd(m.iPRO_CODIGO, 3, false)) {
+    // The table's launch rules (invoice check, the table's hours, accompaniment, tax code, scale).
+    const bool etiqueta = q != antes;
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::MesaTeclado),
+        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
+         .PegarPesoBalanca = !etiqueta, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        RecursosLancamentoVenda());
+    if (!r) {
         edProduto->selectAll();
         focar(Produto);
         return;
     }
-    if (m.bPRO_ACOMPANHAMENTO) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
-        edProduto->selectAll();
-        focar(Produto);
-        return;
-    }
+    if (!r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
     m_produtoCarregado = true;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
     lbSubtotal->clear();
     m.sVIT_OBSERVACAO.clear();
-    const bool etiqueta = q != antes;
     PecasTecladoVenda::mostrarProduto({lbDescricao, edQtde, lbVlrUnitario, lbUnidade},
                                       {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
     edQtde->selectAll();
-    if (etiqueta)
+    if (etiqueta) {
         lancarItem(); // a scale label carries its weight
+        return;
+    }
+    // A product sold by weight is launched at once with the scale's reading; without a reading
+    // the weight is typed (which asks for the manual-weight authorisation).
+    if (r.Pesado) {
+        edQtde->setText(r.Peso.format(QStringLiteral("0.###")));
+        repaint();
+        lancarItem();
+    }
 }
 
 void TfrmVdMesa::lancarItem()
@@ -936,7 +959,7 @@ bool TfrmVdMesa::eventFilter(QObject *o, QEvent *e)
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     // A weight typed for a product sold by weight may need a supervisor (once per sale).
     if (o == edQtde && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_produtoCarregado && mesaTeclado().bPRO_BALANCA
-        && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("MESA"), false, mesaTeclado().iPRO_CODIGO))
+        && !DigitoQuantidadePermitido(RegrasDoCaminho(CaminhoLancamento::MesaTeclado), mesaTeclado().iPRO_CODIGO))
         return true;
     const bool tratada = m_tecla.tratar([&] {
         // Space, '*', '+' and '/' are the product field's keys, never its text.

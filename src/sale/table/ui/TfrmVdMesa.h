@@ -99,6 +99,9 @@ private:
     FigurasDiaTitulo *m_figuras = nullptr;
     Campo m_ultimo = Nenhum;
     bool m_produtoCarregado = false;
+    // The combination dialog is up (or just closed): the product field it gives the focus back
+    // to does not open it again.
+    bool m_combinando = false;
     PecasTecladoVenda::TeclaUnica m_tecla;
     bool ub_ExecClose = false;
 };

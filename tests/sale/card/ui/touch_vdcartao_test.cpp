@@ -20,6 +20,7 @@
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TelasCliente.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -440,3 +441,36 @@ TEST_F(TelaTouchCartao, TheCouponTileOpensTheCouponScreenForTheCard)
 
 } // namespace
 
+
+namespace {
+
+// A product sold by weight takes the terminal's scale reading; an accompaniment is never launched
+// by itself.
+TEST_F(TelaTouchCartao, AWeighedProductTakesTheScalesReadingAndAnAccompanimentIsRefused)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("600\n640\n640\n");
+    }
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S")); // accompaniments are told apart
+    prompter->esperarMensagem(QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+    entrar(QStringLiteral("27"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("3"));
+        EXPECT_EQ(itensLista(w), 1);
+        lancarCodigo(w, QStringLiteral("1"));
+        EXPECT_EQ(itensLista(w), 1) << "the accompaniment was not launched";
+        botao(w, "btFechar")->click();
+    });
+    qunsetenv("MENDRO_BALANCA_DIR");
+    EXPECT_EQ(guardado(27), QStringLiteral("3:N 38,33"));
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("0.64")));
+}
+
+} // namespace

@@ -91,6 +91,79 @@ TEST_F(TelaTecladoCartao, ACardTypedGetsItsItemsAndIsStoredWithEsc)
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free for the other terminals";
 }
 
+// A weight typed by hand is launched as typed, and an accompaniment is never launched by itself.
+TEST_F(TelaTecladoCartao, AWeightTypedByHandIsLaunchedAndAnAccompanimentIsRefused)
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S")); // accompaniments are told apart
+    executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    prompter->esperarMensagem(QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+    tela([](QWidget *w) {
+        digitar(w, QStringLiteral("8"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        digitar(w, QStringLiteral("3")); // the salad, sold by weight: no scale here, the quantity waits at 0
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("0"));
+        edit(w, "edQtde")->clear();
+        digitar(w, QStringLiteral("1,5"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        digitar(w, QStringLiteral("1")); // an accompaniment
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_Escape); // stored
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(itensCartao(8), 1);
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
+}
+
+// With the store's manual-weight authorisation, the first digit typed in the weight of a scale
+// product waits for a supervisor: refused, the digit is dropped; granted, the rest of the sale
+// types freely. A product not sold by weight is never asked.
+TEST_F(TelaTecladoCartao, AWeightTypedByHandWaitsForTheSupervisorOncePerSale)
+{
+    definirConfig(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("S"));
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        usuario = c.usuario;
+        return c.senha == QLatin1String("4826");
+    });
+    prompter->cancelarAutorizacao();
+    prompter->autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    tela([](QWidget *w) {
+        digitar(w, QStringLiteral("8"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        digitar(w, QStringLiteral("2")); // the coffee: its quantity is typed without a question
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+        edit(w, "edQtde")->clear();
+        digitar(w, QStringLiteral("2"));
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("2"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        digitar(w, QStringLiteral("3")); // the salad, sold by weight: no scale here, the quantity waits at 0
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("0"));
+        edit(w, "edQtde")->clear();
+        digitar(w, QStringLiteral("1")); // refused: the digit is dropped
+        EXPECT_TRUE(edit(w, "edQtde")->text().isEmpty());
+        digitar(w, QStringLiteral("1")); // granted
+        digitar(w, QStringLiteral(",5")); // no second question in the same sale
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("1,5"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_Escape); // stored
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(itensCartao(8), 2);
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    Autorizacao::registrarVerificador({});
+}
+
 TEST_F(TelaTecladoCartao, ARefusedNumberLeavesTheCardChoiceAndTheTitleBarCannotDropUnsavedItems)
 {
     executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 13, 'I')");

@@ -232,6 +232,35 @@ TEST_F(TelaTouchBalcao, ProductsOfACategoryFollowTheStoresOrder)
     EXPECT_EQ(lista[1].PNI_VALOR, Currency(4));                                      // the price is launched
 }
 
+// A product the launch rules refuse (here its sale hours, the operator declining) stays in the
+// keyboard screen's code field, selected, and nothing is launched; a code not found is emptied.
+TEST_F(TelaTouchBalcao, KeyboardScreenKeepsARefusedProductSelected)
+{
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_BALTRABRESTHORAPROD"), QStringLiteral("S"));
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+             "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+    md->gb_GerouHoraAberVend = true;
+    md->gt_HoraAberVend = QDateTime(md->dCAI_DATA, QTime(10, 30));
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    prompter->responder(false, QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?"));
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    EXPECT_EQ(produto->text(), QStringLiteral("1"));
+    EXPECT_EQ(produto->selectedText(), QStringLiteral("1"));
+    EXPECT_FALSE(bal->bVendaAberta);
+
+    produto->clear();
+    prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
+    digitar(produto, QStringLiteral("999"));
+    tecla(produto, Qt::Key_Return);
+    EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceipt)
 {
     fiscal(true);
@@ -551,7 +580,9 @@ TEST_F(TelaTouchBalcao, KeyboardScreenLaunchReadsNoMoreThanTheModuleAndDoesNotGr
         pelaTela();
     const qint64 tarde = leituras(pelaTela);
     EXPECT_GT(cedo, 0);
-    EXPECT_EQ(cedo, modulo) << "the screen reads what the data module reads, nothing more";
+    // The screen asks first whether the typed code composes by itself (one row), then reads what
+    // the data module reads, nothing more.
+    EXPECT_EQ(cedo, modulo + 1) << "the screen reads what the data module reads, nothing more";
     EXPECT_EQ(tarde, cedo) << "a launch late in the sale reads what an early one does";
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
     botao(frm, "btCancCupom")->click();
@@ -634,7 +665,7 @@ TEST_F(TelaTouchBalcao, TheCouponTileOpensTheCouponScreenAndLaunchesEachCouponsP
     TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
     g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 1 && !automatico; };
     g.ProdutosCupons = [&] { return cupons; };
-    g.TransferirCupons = [&](bool) { cupons.clear(); };
+    g.TransferirCupons = [&](bool, const QList<int> &) { cupons.clear(); };
 
     const CasoCupomGrupo casos[] = {
         {"no sale open: the coupon opens it", false, {2}, 1},

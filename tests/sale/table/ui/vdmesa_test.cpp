@@ -21,6 +21,8 @@
 #include "kit/MendroBtnMenu.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +162,28 @@ TEST_F(TelaTecladoMesa, AWeightTypedByHandWaitsForTheSupervisorOncePerSale)
     });
     EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(TelaTecladoMesa, AProductSoldByWeightIsLaunchedAtOnceWithTheScalesReading)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("600\n640\n640\n");
+    }
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    abrir(4, [](QWidget *w) {
+        digitar(w, QStringLiteral("3")); // the salad, sold by weight
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto")) << "launched without waiting for a typed quantity";
+        tecla(w, Qt::Key_Escape);
+    });
+    qunsetenv("MENDRO_BALANCA_DIR");
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("0.64")));
 }
 
 TEST_F(TelaTecladoMesa, ATableOpenedAndLeftWithoutItemsIsGivenBack)

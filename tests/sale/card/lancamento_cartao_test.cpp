@@ -1,0 +1,116 @@
+// What a tab card's launch does beyond storing the item: the customer display shows each item
+// stored, and the coupon programme's products come in as the card's sale opens (once, even when
+// the first of them is the launch that opens it).
+#include "CartaoTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
+#include "sale/model/TMD.h"
+
+#include <QFile>
+
+namespace {
+
+class LancamentoCartao : public CartaoTeste
+{
+protected:
+    void TearDown() override
+    {
+        qunsetenv("MENDRO_PORTA_COM6");
+        GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda();
+        CartaoTeste::TearDown();
+    }
+
+    // The customer display on a serial port played by a file; its path.
+    QString display()
+    {
+        const QString porta = pasta.filePath(QStringLiteral("com6"));
+        QFile(porta).open(QIODevice::WriteOnly);
+        qputenv("MENDRO_PORTA_COM6", QFile::encodeName(porta));
+        md->bPDV_DISPLAY = true;
+        md->bDISOPOS = false;
+        md->iPDV_DISPORTA = 6;
+        md->iPDV_DISVELOCIDADE = 9600;
+        md->iPDV_DISBITSDADOS = 8;
+        md->iPDV_DISBITSPARADA = 1;
+        return porta;
+    }
+
+    QList<int> produtosDaVenda(int venda)
+    {
+        QList<int> produtos;
+        for (int n = 1;; ++n) {
+            const SqlValue p = ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N",
+                                   {{"V", venda}, {"N", n}});
+            if (p.isNull())
+                return produtos;
+            produtos << int(p.asInteger());
+        }
+    }
+};
+
+TEST_F(LancamentoCartao, TheCustomerDisplayShowsEachItemStoredOnTheCard)
+{
+    const QString porta = display();
+    ASSERT_TRUE(lancar(*cartao, 61, QStringLiteral("2"), QStringLiteral("2")));
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString escrito = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(escrito.contains(QStringLiteral("Caf"))) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains(QStringLiteral(" x 6,00 = 12,00"))) << escrito.toStdString();
+}
+
+struct CasoCupom
+{
+    const char *nome;
+    bool programa;            // the coupon programme takes card sales
+    QList<int> cupons;        // the option products of the coupons typed before the card opened
+    QList<int> itens;         // the products of the card's items, in launch order
+    QList<int> recusados;     // the coupons dropped because their product did not launch
+    int transferencias;       // how often the coupons were moved into the sale
+};
+
+TEST_F(LancamentoCartao, TheCouponProductsComeInOnceAsTheCardsSaleOpens)
+{
+    const CasoCupom casos[] = {
+        {"programme off", false, {1}, {2}, {}, 0},
+        {"one coupon", true, {1}, {1, 2}, {}, 1},
+        {"a coupon whose product is unknown is dropped", true, {1, 999}, {1, 2}, {1}, 1},
+        {"no coupon", true, {}, {2}, {}, 0},
+    };
+    qint64 numero = 70;
+    for (const CasoCupom &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QList<int> pendentes = c.cupons;
+        QList<int> recusados;
+        int transferencias = 0;
+        GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+        g.UtilizaProgramaFidelidade = [&](int tipo, bool automatico) { return c.programa && tipo == 4 && !automatico; };
+        g.ProdutosCupons = [&] { return pendentes; };
+        g.TransferirCupons = [&](bool aberta, int, const QList<int> &r) {
+            EXPECT_TRUE(aberta);
+            recusados = r;
+            ++transferencias;
+            pendentes.clear();
+        };
+        if (c.cupons.contains(999))
+            prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
+        ++numero;
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+        const int venda = cartao->iVEN_CONTROLE;
+        // A second launch on the open card takes no coupon again.
+        pendentes = c.cupons;
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+        QList<int> esperados = c.itens;
+        esperados << 2;
+        EXPECT_EQ(produtosDaVenda(venda), esperados);
+        EXPECT_EQ(recusados, c.recusados);
+        EXPECT_EQ(transferencias, c.transferencias);
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+        GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda();
+    }
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+// The launch rules of every sale path: each row says, for one path, which rules refuse (or act)
+// there and in whose words; each case runs one rule alone on one path, so a failing case is named
+// after its path and its rule (RegrasLancamento/BalcaoTeclado_RestricaoHora).
+#include "VendaFixture.h"
+
+#include "core/Autorizacao.h"
+#include "core/Prompt.h"
+#include "core/Untfuncoes_dialog.h"
+#include "loyalty/ui/TfrmResgProgFide.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
+
+#include <map>
+
+namespace {
+
+using C = CaminhoLancamento;
+
+enum class Regra { NFCe, Hora, Acompanhamento, Aliquota, Balanca, Combos, Display, PesoManual };
+
+const char *nome(Regra r)
+{
+    switch (r) {
+    case Regra::NFCe: return "ProdutoNFCe";
+    case Regra::Hora: return "RestricaoHora";
+    case Regra::Acompanhamento: return "Acompanhamento";
+    case Regra::Aliquota: return "Aliquota";
+    case Regra::Balanca: return "Balanca";
+    case Regra::Combos: return "CombosAutomaticos";
+    case Regra::Display: return "Display";
+    case Regra::PesoManual: return "PesoManual";
+    }
+    return "?";
+}
+
+// What a path's screen does with each rule. An empty text: the rule is off there. "*": on, in the
+// check's own words (or nothing to say); any other text: on, with that message ("acomp": the usual
+// accompaniment words; the hour column: the screen kind; combos "pend": kept pending with the sale;
+// NFC-e "aa": checked as the customer's own sale).
+struct Linha
+{
+    C caminho;
+    const char *nfce, *hora, *acompanhamento, *aliquota, *balanca, *combos, *display, *pesoManual;
+};
+
+const QString kAcomp = QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento.");
+
+// clang-format off
+const Linha kTabela[] = {
+    //  path                   NFC-e product              hour  accompaniment  tax code                   scale combos display manual weight
+    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "BALCÃO"},
+    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "",                        "",   "*",   "",     ""},
+    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     ""},
+    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "",   "*",   "",     ""},
+    {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     ""},
+    {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL"},
+    {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
+    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "",    "",     "MESA"},
+    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "",    "",     ""},
+    {C::MesaGarcom,            "",                        "3",  "acomp",       "",                        "*",  "",    "",     ""},
+    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
+    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",   "",     "CARTÃO"},
+    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "",    "",     ""},
+    {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     ""},
+    {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY"},
+    {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     ""},
+    {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     ""},
+};
+// clang-format on
+
+struct Caso
+{
+    Linha linha;
+    Regra regra;
+};
+
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << NomeCaminho(c.linha.caminho).toStdString() << " x " << nome(c.regra);
+}
+
+class RegrasLancamentoTest : public VendaFixture, public ::testing::WithParamInterface<Caso>
+{
+protected:
+    void SetUp() override
+    {
+        VendaFixture::SetUp();
+        // Product 1 (Pão de queijo) stands for whatever the rule needs; the sale's opening time is
+        // fixed, so the hour restriction does not depend on the clock.
+        md.gb_GerouHoraAberVend = true;
+        md.gt_HoraAberVend = QDateTime(Dia, QTime(10, 30));
+        md.gb_PermProdRest = false;
+        recursos.ValidarProdutoNFCe = [this](int, bool AutoAtendimento, bool ExibirMensagem) {
+            nfceAutoAtendimento = AutoAtendimento;
+            if (ExibirMensagem)
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Produto sem dados fiscais para NFC-e."));
+            return !nfceRecusa;
+        };
+        recursos.BuscaAliquota = [this](int, QString &aliquota, QString &motivo) {
+            if (aliquotaRecusa) {
+                motivo = QStringLiteral("Produto sem alíquota.");
+                return false;
+            }
+            aliquota = QStringLiteral("T18");
+            return true;
+        };
+        recursos.LerBalanca = [this](Currency &peso) {
+            ++leiturasBalanca;
+            peso = Currency::fromRaw(12500);
+            return true;
+        };
+        recursos.VerificarCombosAutomaticos = [this](bool conf) { combos += conf ? 1 : 100; };
+        recursos.Display = [this](const QString &l1, const QString &l2) { display << l1 << l2; };
+    }
+
+    ResultadoRegrasLancamento aplicar(const ProdutoLancamento &p)
+    {
+        return AplicarRegrasLancamento(md, RegrasDoCaminho(GetParam().linha.caminho), p, recursos);
+    }
+
+    RecursosLancamento recursos;
+    bool nfceRecusa = false, aliquotaRecusa = false, nfceAutoAtendimento = false;
+    int leiturasBalanca = 0, combos = 0;
+    QStringList display;
+};
+
+const char *coluna(const Linha &l, Regra r)
+{
+    switch (r) {
+    case Regra::NFCe: return l.nfce;
+    case Regra::Hora: return l.hora;
+    case Regra::Acompanhamento: return l.acompanhamento;
+    case Regra::Aliquota: return l.aliquota;
+    case Regra::Balanca: return l.balanca;
+    case Regra::Combos: return l.combos;
+    case Regra::Display: return l.display;
+    case Regra::PesoManual: return l.pesoManual;
+    }
+    return "";
+}
+
+TEST_P(RegrasLancamentoTest, RegraDoCaminho)
+{
+    const Linha &l = GetParam().linha;
+    const Regra regra = GetParam().regra;
+    const QString esperado = QString::fromUtf8(coluna(l, regra));
+    const bool ligada = !esperado.isEmpty();
+    const ProdutoLancamento simples{.PRO_CODIGO = 1};
+
+    switch (regra) {
+    case Regra::NFCe: {
+        md.gb_NFCSAT = md.gb_PDVTrabNotaFiscCons = true;
+        nfceRecusa = true;
+        const bool propria = esperado == "*" || esperado == "aa";
+        if (ligada)
+            prompter.esperarMensagem(propria ? QStringLiteral("Produto sem dados fiscais para NFC-e.") : esperado);
+        const ResultadoRegrasLancamento r = aplicar(simples);
+        EXPECT_EQ(r.Recusa == RegraLancamento::ProdutoNFCe, ligada);
+        EXPECT_EQ(nfceAutoAtendimento, esperado == "aa");
+        // A product with sub-product levels is checked at the level chosen, not here.
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO, PRO_CODIGOPRINCIPAL) "
+                 "VALUES (1, 90, 'Pão de queijo recheado', 'UN', 'S', 1)");
+        EXPECT_TRUE(aplicar(simples));
+        // Off the electronic invoice the check never runs.
+        md.gb_NFCSAT = false;
+        EXPECT_TRUE(aplicar(simples));
+        break;
+    }
+    case Regra::Hora: {
+        definirConfig("CFG_TRABRESTHORAPROD", "S");
+        for (const char *k : {"CFG_BALTRABRESTHORAPROD", "CFG_DELTRABRESTHORAPROD", "CFG_MESTRABRESTHORAPROD",
+                              "CFG_CARTRABRESTHORAPROD", "CFG_AATRABRESTHORAPROD"})
+            definirConfig(k, "S");
+        executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+        executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+                 "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+        if (ligada)
+            prompter.responder(false, QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?"));
+        const ResultadoRegrasLancamento r = aplicar(simples);
+        EXPECT_EQ(r.Recusa == RegraLancamento::RestricaoHora, ligada);
+        // The screen kind the path names: the self-service one reads its own setting.
+        const RegrasLancamento regras = RegrasDoCaminho(l.caminho);
+        EXPECT_EQ(regras.TelaRestricaoHora, ligada ? esperado.toInt() : 0);
+        break;
+    }
+    case Regra::Acompanhamento: {
+        if (ligada)
+            prompter.esperarMensagem(esperado == "acomp" ? kAcomp : esperado);
+        const ResultadoRegrasLancamento r = aplicar({.PRO_CODIGO = 1, .PRO_ACOMPANHAMENTO = true});
+        EXPECT_EQ(r.Recusa == RegraLancamento::Acompanhamento, ligada);
+        break;
+    }
+    case Regra::Aliquota: {
+        aliquotaRecusa = true;
+        if (ligada)
+            prompter.esperarMensagem(esperado == "*" ? QStringLiteral("Produto sem alíquota.") : esperado);
+        const ResultadoRegrasLancamento r = aplicar({.PRO_CODIGO = 1, .ExigeAliquota = true});
+        EXPECT_EQ(r.Recusa == RegraLancamento::Aliquota, ligada);
+        // A sale whose document needs no tax code, or a code found: the code goes with the product.
+        EXPECT_TRUE(aplicar(simples));
+        aliquotaRecusa = false;
+        const ResultadoRegrasLancamento achada = aplicar({.PRO_CODIGO = 1, .ExigeAliquota = true});
+        ASSERT_TRUE(achada);
+        EXPECT_EQ(achada.ALI_FISCAL, ligada ? QStringLiteral("T18") : QString());
+        break;
+    }
+    case Regra::Balanca: {
+        const ResultadoRegrasLancamento r = aplicar({.PRO_CODIGO = 3, .PRO_BALANCA = true, .PegarPesoBalanca = true});
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r.Pesado, ligada);
+        EXPECT_EQ(r.Peso, ligada ? Currency::fromRaw(12500) : Currency());
+        // A weighed label carries its weight: the scale is not read.
+        const int antes = leiturasBalanca;
+        EXPECT_FALSE(aplicar({.PRO_CODIGO = 3, .PRO_BALANCA = true, .PegarPesoBalanca = false}).Pesado);
+        EXPECT_EQ(leiturasBalanca, antes);
+        break;
+    }
+    case Regra::Combos:
+        AposLancamento(RegrasDoCaminho(l.caminho), recursos);
+        // 1: stored at once; 100: kept pending with the sale ("pend").
+        EXPECT_EQ(combos, !ligada ? 0 : esperado == "pend" ? 100 : 1);
+        break;
+    case Regra::Display: {
+        const ItemLancado item{.Descricao = QStringLiteral("Pão de queijo"), .Qtde = Currency(2),
+                               .VlrUnit = Currency::fromRaw(55000), .Subtotal = Currency::fromRaw(110000)};
+        AposLancamento(RegrasDoCaminho(l.caminho), recursos, &item);
+        if (ligada)
+            EXPECT_EQ(display, QStringList({QStringLiteral("Pão de queijo"), QStringLiteral("2 x 5,50 = 11,00")}));
+        else
+            EXPECT_TRUE(display.isEmpty());
+        break;
+    }
+    case Regra::PesoManual: {
+        definirConfig("CFG_AUTPESOMANUAL", "S");
+        Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) { u = c.usuario; return c.senha == "123"; });
+        if (ligada)
+            prompter.cancelarAutorizacao();
+        EXPECT_EQ(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 3), !ligada);
+        EXPECT_EQ(RegrasDoCaminho(l.caminho).TelaPesoManual, ligada ? esperado : QString());
+        // A product off the scale never asks.
+        EXPECT_TRUE(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 1));
+        // Authorised once, the rest of the sale's digits pass.
+        if (ligada) {
+            prompter.autorizar(QStringLiteral("GERENTE"), QStringLiteral("123"));
+            EXPECT_TRUE(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 3));
+            EXPECT_TRUE(DigitoQuantidadePermitido(RegrasDoCaminho(l.caminho), 3));
+        }
+        Autorizacao::registrarVerificador({});
+        break;
+    }
+    }
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+}
+
+std::vector<Caso> casos()
+{
+    std::vector<Caso> v;
+    for (const Linha &l : kTabela)
+        for (Regra r : {Regra::NFCe, Regra::Hora, Regra::Acompanhamento, Regra::Aliquota, Regra::Balanca, Regra::Combos,
+                        Regra::Display, Regra::PesoManual})
+            v.push_back({l, r});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, RegrasLancamentoTest, ::testing::ValuesIn(casos()),
+                         [](const ::testing::TestParamInfo<Caso> &i) {
+                             return NomeCaminho(i.param.linha.caminho).toStdString() + "_" + nome(i.param.regra);
+                         });
+
+// The invoice's product check runs only on a store of NFC-e and a terminal that issues them, and
+// (on the paths that say so) only on a product without sub-product levels: a product with levels is
+// checked when its level is chosen.
+TEST_F(VendaFixture, ProdutoNFCeSoNaLojaENoTerminalDeNFCeESemNiveis)
+{
+    int verificados = 0;
+    RecursosLancamento recursos;
+    recursos.ValidarProdutoNFCe = [&verificados](int PRO_CODIGO, bool, bool ExibirMensagem) {
+        ++verificados;
+        if (ExibirMensagem)
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("C.S.T do Produto [%1] inválido.").arg(PRO_CODIGO));
+        return false;
+    };
+    struct Caso
+    {
+        const char *nome;
+        bool loja, terminal, niveis, verificado;
+    };
+    for (const Caso c : {Caso{"store without NFC-e", false, true, false, false},
+                         Caso{"terminal without NFC-e", true, false, false, false},
+                         Caso{"NFC-e store and terminal", true, true, false, true},
+                         Caso{"product with sub-product levels", true, true, true, false}}) {
+        SCOPED_TRACE(c.nome);
+        md.gb_NFCSAT = c.loja;
+        md.gb_PDVTrabNotaFiscCons = c.terminal;
+        if (c.niveis)
+            executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                     "PRO_CODIGOPRINCIPAL) SELECT LOJ_CODIGO, 9002, 'Café grande', PRO_UNIDADE, GRP_CODIGO, 'S', 2 FROM CADPRODUTO "
+                     "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+        verificados = 0;
+        if (c.verificado)
+            prompter.esperarMensagem(QStringLiteral("C.S.T do Produto [2] inválido."));
+        const ResultadoRegrasLancamento r =
+            AplicarRegrasLancamento(md, RegrasDoCaminho(CaminhoLancamento::Manual), {.PRO_CODIGO = 2}, recursos);
+        EXPECT_EQ(verificados, c.verificado ? 1 : 0);
+        EXPECT_EQ(r.Recusa == RegraLancamento::ProdutoNFCe, c.verificado);
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+    }
+}
+
+// A prize is checked as a product of the sale it goes into: the hour restriction follows that
+// sale's screen, and a product the store lacks is refused by the look-up.
+TEST_F(VendaFixture, PremioDoResgateSegueAsRegrasDaVendaQueORecebe)
+{
+    definirConfig("CFG_TRABRESTHORAPROD", "S");
+    definirConfig("CFG_BALTRABRESTHORAPROD", "S");
+    definirConfig("CFG_MESTRABRESTHORAPROD", "N");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+             "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+    md.gb_GerouHoraAberVend = true;
+    md.gt_HoraAberVend = QDateTime(Dia, QTime(10, 30));
+    prompter.responder(false, QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?"));
+    EXPECT_FALSE(TfrmResgProgFide::ValidarPremio(1, tvBalcao));
+    EXPECT_TRUE(TfrmResgProgFide::ValidarPremio(1, tvMesa));
+    prompter.esperarMensagem(QStringLiteral("Produto não cadastrado."));
+    EXPECT_FALSE(TfrmResgProgFide::ValidarPremio(999, tvBalcao));
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+}
+
+// A prize for a manual note has its rate confirmed on the keypad, the product's own proposed;
+// cancelling refuses it. Other sales ask nothing.
+TEST_F(VendaFixture, PremioDeNotaManualConfirmaAAliquota)
+{
+    QString propria, motivo;
+    const bool temAliquota = RecursosLancamentoVenda().BuscaAliquota(1, propria, motivo);
+    struct Caso
+    {
+        const char *nome;
+        int tipo;
+        bool confirma;
+        bool perguntado;
+        bool aceito;
+    };
+    const std::vector<Caso> casos{{"manual note, confirmed", tvManual, true, true, true},
+                                  {"manual note, cancelled", tvManual, false, true, false},
+                                  {"counter", tvBalcao, false, false, true}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        bool perguntado = false;
+        QString proposta;
+        const auto confirmar = [&](QString &Aliquota, const QString &Produto, const QString &) {
+            perguntado = true;
+            proposta = Aliquota;
+            EXPECT_FALSE(Produto.trimmed().isEmpty());
+            return k.confirma;
+        };
+        if (!k.aceito)
+            prompter.esperarMensagem(QStringLiteral("Alíquota Inválida."));
+        EXPECT_EQ(TfrmResgProgFide::ValidarPremio(1, k.tipo, confirmar), k.aceito);
+        EXPECT_EQ(perguntado, k.perguntado);
+        if (k.perguntado)
+            EXPECT_EQ(proposta, temAliquota ? propria : QString());
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+    }
+}
+
+} // namespace
