@@ -65,6 +65,8 @@ public:
     Currency vPNI_VALOR, vPNI_VALORPO;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
     bool bPRO_ACOMPANHAMENTO = false; // sold only with another product, never by itself
+    bool bPegarPesoBalanca = false;   // a weighed product without a label: its weight is read on the scale
+    bool bEtiqueta = false;            // the code was a scale label: the quantity came with it
     int iPRP_CODIGO = 0, iPPI_SEQ = 0;
     Currency rQtdeAux = Currency(1);
     QDateTime dtVIT_HRPRODUCAOINI; // production start of the card's launches; invalid: not yet

@@ -33,6 +33,8 @@ bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
         return false;
     ProdutoModoVenda::Guardar(*this, *p);
     bPRO_ACOMPANHAMENTO = p->consultado.PRO_ACOMPANHAMENTO;
+    bPegarPesoBalanca = p->consultado.PegarPesoBalanca;
+    bEtiqueta = p->consultado.CodBarra;
     return true;
 }
 

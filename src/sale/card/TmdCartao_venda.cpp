@@ -61,7 +61,7 @@ void TmdCartao::limparCartaoAtual()
     sALI_FISCAL.clear();
     vPNI_VALOR = vPNI_VALORPO = Currency();
     sVIT_OBSERVACAO.clear();
-    bPRO_BALANCA = bPRO_QTDEFRACIONADA = false;
+    bPRO_BALANCA = bPRO_QTDEFRACIONADA = bPegarPesoBalanca = bEtiqueta = false;
     sVEN_COO.clear();
     sDOC_DOCUMENTO.clear();
     iDOC_CODIGO = iDOI_CODIGO = 0;
@@ -216,11 +216,12 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda, const std::function<bool()> 
             .value_or(false)) {
         const auto produto = std::tuple(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, iPNI_NIVEL, sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE,
                                         sPRO_CODBARRA, vPNI_VALOR, vPNI_VALORPO, iDPI_CODIGO, iVIT_TRP, sALI_FISCAL, bPRO_BALANCA,
-                                        bPRO_QTDEFRACIONADA, bPRO_ACOMPANHAMENTO, sVIT_OBSERVACAO, iPRP_CODIGO, iPPI_SEQ, us_DesmVO);
+                                        bPRO_QTDEFRACIONADA, bPRO_ACOMPANHAMENTO, bPegarPesoBalanca, bEtiqueta, sVIT_OBSERVACAO, iPRP_CODIGO,
+                                        iPPI_SEQ, us_DesmVO);
         (void)LanctoItemProgFidelidade(ModoVenda); // each refused product was told
         std::tie(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, iPNI_NIVEL, sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_CODBARRA, vPNI_VALOR,
                  vPNI_VALORPO, iDPI_CODIGO, iVIT_TRP, sALI_FISCAL, bPRO_BALANCA, bPRO_QTDEFRACIONADA, bPRO_ACOMPANHAMENTO,
-                 sVIT_OBSERVACAO, iPRP_CODIGO, iPPI_SEQ, us_DesmVO) = produto;
+                 bPegarPesoBalanca, bEtiqueta, sVIT_OBSERVACAO, iPRP_CODIGO, iPPI_SEQ, us_DesmVO) = produto;
     }
     if (ativa("CFG_CARCATRACA") && !mudarCatraca(true, {QString::number(rCAR_CODIGO)}))
         return false; // the sale stays open

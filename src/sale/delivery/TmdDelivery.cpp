@@ -285,7 +285,7 @@ void TmdDelivery::InicializarVariaveisProduto()
     vPNI_VALOR = vPNI_VALORPO = vAdicionalUnitario = Currency();
     sPRO_CODBARRA.clear();
     sVIT_OBSERVACAO.clear();
-    bPRO_ACOMPANHAMENTO = false;
+    bPRO_ACOMPANHAMENTO = bPegarPesoBalanca = bEtiqueta = false;
 }
 
 bool TmdDelivery::CarregarCliente(int CLI_CODIGO)

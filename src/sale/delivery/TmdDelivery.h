@@ -76,6 +76,8 @@ public:
     QDate dDataVenda;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
     bool bPRO_ACOMPANHAMENTO = false; // sold only with another product, never by itself
+    bool bPegarPesoBalanca = false;   // a weighed product without a label: its weight is read on the scale
+    bool bEtiqueta = false;            // the code was a scale label: the quantity came with it
     // The additional per-product fee of one unit of the loaded product (inside vPNI_VALOR); each
     // item launched adds it, times its quantity, to vTOTALTXENTADICIONAL.
     Currency vAdicionalUnitario;

@@ -195,6 +195,8 @@ bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVend
         return false;
     ProdutoModoVenda::Guardar(*this, *p);
     bPRO_ACOMPANHAMENTO = p->consultado.PRO_ACOMPANHAMENTO;
+    bPegarPesoBalanca = p->consultado.PegarPesoBalanca;
+    bEtiqueta = p->consultado.CodBarra;
     // The additional per-product fee raises the unit price; what the items launched carry of it is
     // the order's extra fee (added at each launch, by its quantity).
     vAdicionalUnitario = Currency();

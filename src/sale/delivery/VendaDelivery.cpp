@@ -268,12 +268,22 @@ VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &
         return Codigo::Composto;
     if (!CarregarProduto(Codigo, Lida, PNI_NIVEL))
         return Codigo::Recusado;
-    if (composto(d.iPRO_CODIGO))
+    // On the touch screen the product found (a bar code may name one that composes by itself)
+    // composes after the invoice and hour checks, before the accompaniment and tax-code ones; the
+    // keyboard screen composes only by the code typed.
+    bool composicao = false;
+    const bool touch = sModoVenda != QLatin1String("D");
+    const bool valido = ValidarProduto(touch ? std::function<DesvioComposicao()>([&] {
+        composicao = composto(d.iPRO_CODIGO);
+        return composicao ? DesvioComposicao::Lancado : DesvioComposicao::Seguir;
+    })
+                                             : std::function<DesvioComposicao()>());
+    if (composicao)
         return Codigo::Composto;
-    return ValidarProduto() ? Codigo::Carregado : Codigo::Recusado;
+    return valido ? Codigo::Carregado : Codigo::Recusado;
 }
 
-bool VendaDelivery::ValidarProduto()
+bool VendaDelivery::ValidarProduto(const std::function<DesvioComposicao()> &Composicao)
 {
     const bool nfce = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
     // The order's launch rules: the invoice check (a product with sub-products is checked on the
@@ -284,8 +294,8 @@ bool VendaDelivery::ValidarProduto()
         ModuloAtual(), RegrasDoCaminho(sModoVenda == QLatin1String("D") ? CaminhoLancamento::DeliveryTeclado : CaminhoLancamento::DeliveryTouch),
         {.PRO_CODIGO = d.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = d.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = d.bPRO_BALANCA,
          .ExigeAliquota = nfce && !d.bSistemaECF},
-        RecursosLancamentoVenda());
-    if (!r)
+        RecursosLancamentoVenda(), Composicao);
+    if (!r || r.LancadoPelaComposicao)
         return false;
     if (!r.ALI_FISCAL.isEmpty())
         d.sALI_FISCAL = r.ALI_FISCAL;

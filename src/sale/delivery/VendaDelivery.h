@@ -12,6 +12,7 @@
 #include "core/Currency.h"
 #include "core/Gancho.h"
 #include "core/db/ClientDataSet.h"
+#include "sale/model/RegrasLancamento.h"
 
 #include <QDate>
 #include <QString>
@@ -178,5 +179,6 @@ public:
 private:
     [[nodiscard]] bool travarPedido(int NumPedido);
     // The checks of the product loaded, before its quantity is asked (see LerCodigo).
-    [[nodiscard]] bool ValidarProduto();
+    // Composicao: the composition of a product that composes by itself, run after the hour check.
+    [[nodiscard]] bool ValidarProduto(const std::function<DesvioComposicao()> &Composicao = {});
 };

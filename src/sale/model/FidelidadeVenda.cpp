@@ -21,21 +21,29 @@ Recurso cuponsPromocionais()
 
 bool LancarProdutos(const Venda &v, const QList<QPair<int, int>> *Premios)
 {
-    // A launch of these products that opens the sale (a tab card's first item) does not launch
-    // them again from inside: the coupons still waiting are this very list.
-    static bool emCurso = false;
-    if (emCurso)
+    // A coupon launch that opens the sale (a tab card's first item) does not launch the coupons
+    // again from inside: the coupons still waiting are this very list. A prize that opens the sale
+    // does let the sale's opening launch the coupons held for it.
+    static bool cuponsEmCurso = false;
+    static int chamadas = 0; // the outermost call holds the input blocked
+    if (!Premios && cuponsEmCurso)
         return false;
-    MDInput->BloquearTecladoMouse();
+    if (chamadas == 0)
+        MDInput->BloquearTecladoMouse();
     struct Liberar
     {
+        bool cupons;
         ~Liberar()
         {
-            emCurso = false;
-            MDInput->DesbloquearTecladoMouse();
+            if (cupons)
+                cuponsEmCurso = false;
+            if (--chamadas == 0)
+                MDInput->DesbloquearTecladoMouse();
         }
-    } liberar;
-    emCurso = true;
+    } liberar{!Premios};
+    ++chamadas;
+    if (!Premios)
+        cuponsEmCurso = true;
     const auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
         if (produto == 0)
             return true; // a coupon without a product is kept all the same

@@ -84,37 +84,43 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         // checked by the table's launch without committing them.
         r = balcao();
         r.TelaRestricaoHora = 3;
-        r.CombosAutomaticos = false;
+        r.CombosConfirmar = false;
         r.TelaPesoManual = QStringLiteral("MESA");
         break;
     case CaminhoLancamento::MesaTouch:
         // The touch table screen follows the counter's switch for the hours (screen 1, not 3).
         r = balcao();
-        r.CombosAutomaticos = false;
+        r.CombosConfirmar = false;
         break;
     case CaminhoLancamento::MesaGarcom:
-        // The waiter's terminal on tables: no invoice or tax-code checks (its sale is never fiscal
-        // here), the table's hours.
+        // The waiter's terminal on tables enters items as the touch table screen does (the
+        // invoice's check and the tax code on an electronic-invoice terminal), with the table's
+        // hours checked once the quantity is known; the combos stay pending with the table.
+        r = balcao();
         r.TelaRestricaoHora = 3;
-        r.MensagemAcompanhamento = kMensagemAcompanhamento;
-        r.Balanca = true;
+        r.CombosConfirmar = false;
         break;
     case CaminhoLancamento::CartaoTouch:
         // The touch card screen launches as the touch table screen does (the counter's hours),
-        // with the automatic combos committed.
+        // with the automatic combos committed; the card shows each item stored to the customer.
         r = balcao();
+        r.Display = true;
         break;
     case CaminhoLancamento::CartaoTeclado:
         r = balcao();
         r.TelaRestricaoHora = 4;
+        r.Display = true;
         r.TelaPesoManual = QStringLiteral("CARTÃO");
         break;
     case CaminhoLancamento::CartaoGarcom:
         // The card waiter terminal: the card's hours, no invoice or tax-code refusal (its fiscal
-        // flag is off).
+        // flag is off); its combos stay pending with the card.
         r.TelaRestricaoHora = 4;
         r.MensagemAcompanhamento = kMensagemAcompanhamento;
         r.Balanca = true;
+        r.CombosAutomaticos = true;
+        r.CombosConfirmar = false;
+        r.Display = true;
         break;
     case CaminhoLancamento::CartaoPesagem:
         r.TelaRestricaoHora = 4;

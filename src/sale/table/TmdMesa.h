@@ -60,6 +60,8 @@ public:
     int iVIT_TRP = 0;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
     bool bPRO_ACOMPANHAMENTO = false; // sold only with another product, never by itself
+    bool bPegarPesoBalanca = false;   // a weighed product without a label: its weight is read on the scale
+    bool bEtiqueta = false;            // the code was a scale label: the quantity came with it
     int iPRP_CODIGO = 0, iPPI_SEQ = 0;
     QString us_DesmVO;
     QString sVIT_OBSERVACAO;

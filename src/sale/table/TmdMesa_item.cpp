@@ -40,6 +40,8 @@ bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, C
     ProdutoModoVenda::Guardar(*this, *p);
     sPRO_IMAGEM = p->consultado.PRO_IMAGEM;
     bPRO_ACOMPANHAMENTO = p->consultado.PRO_ACOMPANHAMENTO;
+    bPegarPesoBalanca = p->consultado.PegarPesoBalanca;
+    bEtiqueta = p->consultado.CodBarra;
     return true;
 }
 

@@ -1,6 +1,6 @@
 // What a tab card's launch does beyond storing the item: the customer display shows each item
 // stored, and the coupon programme's products come in as the card's sale opens (once, even when
-// the first of them is the launch that opens it).
+// the first of them is the launch that opens it, and also when a prize opens it).
 #include "CartaoTeste.h"
 
 #include "core/TMDIdentity.h"
@@ -69,6 +69,7 @@ struct CasoCupom
     QList<int> itens;         // the products of the card's items, in launch order
     QList<int> recusados;     // the coupons dropped because their product did not launch
     int transferencias;       // how often the coupons were moved into the sale
+    bool premio = false;      // the first item is a prize (product 2) of the consumer's points
 };
 
 TEST_F(LancamentoCartao, TheCouponProductsComeInOnceAsTheCardsSaleOpens)
@@ -78,6 +79,7 @@ TEST_F(LancamentoCartao, TheCouponProductsComeInOnceAsTheCardsSaleOpens)
         {"one coupon", true, {1}, {1, 2}, {}, 1},
         {"a coupon whose product is unknown is dropped", true, {1, 999}, {1, 2}, {1}, 1},
         {"no coupon", true, {}, {2}, {}, 0},
+        {"a prize that opens the sale brings the coupons in first", true, {1}, {1, 2}, {}, 1, true},
     };
     qint64 numero = 70;
     for (const CasoCupom &c : casos) {
@@ -97,7 +99,14 @@ TEST_F(LancamentoCartao, TheCouponProductsComeInOnceAsTheCardsSaleOpens)
         if (c.cupons.contains(999))
             prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
         ++numero;
-        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+        if (c.premio) {
+            ASSERT_TRUE(carregar(*cartao, numero));
+            const QList<QPair<int, int>> premios{{2, 1000}};
+            (void)cartao->LanctoItemProgFidelidade(QStringLiteral("D"), &premios);
+            ASSERT_TRUE(cartao->bVendaAberta) << prompter->textos().join('|').toStdString();
+        } else {
+            ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+        }
         const int venda = cartao->iVEN_CONTROLE;
         // A second launch on the open card takes no coupon again.
         pendentes = c.cupons;

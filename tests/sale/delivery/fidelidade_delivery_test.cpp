@@ -219,12 +219,23 @@ TEST_F(FidelidadeDelivery, LeavingWithAParkedCouponAsksAndFreesIt)
 }
 
 // The typed code on either order screen: a product that composes by itself goes to the screen's
-// composition (by its code, or after the look-up for a code that names it otherwise); any other
-// is loaded for its quantity; an empty code is refused with its message.
+// composition by its code; on the touch screen also after the look-up of a code that names it
+// otherwise, once the product's hours let it be sold; any other is loaded for its quantity; an
+// empty code is refused with its message.
 TEST_F(FidelidadeDelivery, TypedCodeComposesOrLoads)
 {
+    // The cheese bread (1) composes by itself and is sold two hours from now.
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_DELTRABRESTHORAPROD"), QStringLiteral("S"));
+    const QTime agora = MDDatabase->HoraServidor();
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE PRO_CODIGO = 1");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 1, 1, :I, :F)",
+             {{"I", agora.addSecs(2 * 3600)}, {"F", agora.addSecs(3 * 3600)}});
+    const QString restrito = QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?");
     for (const char *modo : {"TS", "D"}) {
         SCOPED_TRACE(modo);
+        const bool touch = QLatin1String(modo) == QLatin1String("TS");
         VendaDelivery v{QString::fromLatin1(modo)};
         ASSERT_TRUE(v.NovoPedido(1));
         std::vector<int> compostos;
@@ -240,19 +251,26 @@ TEST_F(FidelidadeDelivery, TypedCodeComposesOrLoads)
             VendaDelivery::Codigo esperado;
             bool confirmada;
             std::vector<int> perguntados;
+            bool foraDoHorario = false; // the hour restriction asked, answered "no"
         };
         const Caso casos[] = {
             {QStringLiteral("1"), VendaDelivery::Codigo::Composto, false, {1}},
-            {QStringLiteral("2"), VendaDelivery::Codigo::Carregado, false, {2, 2}},
+            // The bar code of the cheese bread: its hours refuse it before any composition.
+            {QStringLiteral("7890000000017"), VendaDelivery::Codigo::Recusado, false, {0}, true},
+            {QStringLiteral("2"), VendaDelivery::Codigo::Carregado, false, touch ? std::vector<int>{2, 2} : std::vector<int>{2}},
         };
         for (const Caso &c : casos) {
             SCOPED_TRACE(c.codigo.toStdString());
             compostos.clear();
+            if (c.foraDoHorario)
+                prompter->responder(false, restrito);
             Currency lida;
             bool confirmada = true;
+            v.d.InicializarVariaveisProduto();
             EXPECT_EQ(v.LerCodigo(c.codigo, lida, confirmada), c.esperado);
             EXPECT_EQ(confirmada, c.confirmada);
             EXPECT_EQ(compostos, c.perguntados);
+            prompter->verificarPendentes();
         }
         EXPECT_EQ(v.d.iPRO_CODIGO, 2);
         prompter->esperarMensagem(QStringLiteral("Informe o código do Produto."));

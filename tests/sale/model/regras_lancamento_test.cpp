@@ -55,12 +55,12 @@ const Linha kTabela[] = {
     {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     ""},
     {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL"},
     {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
-    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "",    "",     "MESA"},
-    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "",    "",     ""},
-    {C::MesaGarcom,            "",                        "3",  "acomp",       "",                        "*",  "",    "",     ""},
-    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",   "",     ""},
-    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",   "",     "CARTÃO"},
-    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "",    "",     ""},
+    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "MESA"},
+    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "pend", "",    ""},
+    {C::MesaGarcom,            "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    ""},
+    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",    "*",   ""},
+    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",    "*",   "CARTÃO"},
+    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "pend", "*",   ""},
     {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     ""},
     {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY"},
     {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     ""},
@@ -225,7 +225,7 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
                                .VlrUnit = Currency::fromRaw(55000), .Subtotal = Currency::fromRaw(110000)};
         AposLancamento(RegrasDoCaminho(l.caminho), recursos, &item);
         if (ligada)
-            EXPECT_EQ(display, QStringList({QStringLiteral("Pão de queijo"), QStringLiteral("2 x 5,50 = 11,00")}));
+            EXPECT_EQ(display, QStringList({QStringLiteral("Pão de queijo"), QStringLiteral("2,000 x 5,50 = 11,00")})); // the store's quantity decimals
         else
             EXPECT_TRUE(display.isEmpty());
         break;

@@ -261,18 +261,27 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     // an accompaniment and reads the scale; the card's hours are checked once the quantity is known.
     const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoGarcom);
     const ProdutoLancamento produto{.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO,
-                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = q == rQtde};
+                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = m.bPegarPesoBalanca};
     RegrasLancamento entrada = regras;
     entrada.TelaRestricaoHora = 0;
-    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), entrada, produto, RecursosLancamentoVenda());
+    // A bar code may name a product that opens its composition when sold: it composes once the
+    // invoice and hour checks let it be sold, and the composition launches it.
+    const auto composicao = [&]() {
+        if (!Untfuncoes::VerificarChamadaComposicao(m.iPRO_CODIGO))
+            return DesvioComposicao::Seguir;
+        return comporProduto(m.iPRO_CODIGO) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
+    };
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), entrada, produto, RecursosLancamentoVenda(), composicao);
     if (!r)
         return false;
+    if (r.LancadoPelaComposicao)
+        return true;
     const auto pesado = [&r](Currency &qtde) {
         if (r.Pesado)
             qtde = r.Peso;
         return r.Pesado;
     };
-    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, pesado, false))
         return false;
     mostrarQtde();

@@ -697,20 +697,22 @@ void TfrmVdCartao::consultarProduto()
     }
     TmdCartao &m = cartao();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
-    const Currency antes = q;
     if (!m.CarregarProduto(codigo, kModoVdCartao, q)) {
         edProduto->clear();
         focar(Produto);
         return;
     }
     // The card's launch rules (invoice check, the card's hours, accompaniment, tax code, scale).
-    const bool etiqueta = q != antes;
+    const bool etiqueta = m.bEtiqueta;
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    // The scale is read once the product is shown (below), not by the rules.
+    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoTeclado);
+    const RecursosLancamento recursos = RecursosLancamentoVenda();
     const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
-        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::CartaoTeclado),
+        ModuloAtual(), regras,
         {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-         .PegarPesoBalanca = !etiqueta, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
-        RecursosLancamentoVenda());
+         .PegarPesoBalanca = false, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        recursos);
     if (!r) {
         if (r.Recusa == RegraLancamento::ProdutoNFCe) {
             // The invoice's refusal gives the field back as it was, the input unblocked.
@@ -736,8 +738,10 @@ void TfrmVdCartao::consultarProduto()
     }
     // A product sold by weight is launched at once with the scale's reading; without a reading
     // the weight is typed (which asks for the manual-weight authorisation).
-    if (r.Pesado) {
-        edQtde->setText(r.Peso.format(QStringLiteral("0.###")));
+    Currency peso;
+    if (regras.Balanca && m.bPRO_BALANCA && m.bPegarPesoBalanca && recursos.LerBalanca && recursos.LerBalanca(peso)
+        && peso > Currency()) {
+        edQtde->setText(peso.format(QStringLiteral("0.###")));
         repaint();
         lancarItem();
     }

@@ -371,10 +371,10 @@ QWidget *painelCupom(QWidget *pai, QVBoxLayout *&v)
     return pnl;
 }
 
-bool QtdeLancto(Currency &rQtde, Currency lida, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
+bool QtdeLancto(Currency &rQtde, Currency lida, bool etiqueta, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
                 const QString &unidade, const std::function<bool(Currency &)> &pesar, bool recusarZero)
 {
-    if (lida != rQtde) {
+    if (etiqueta) {
         rQtde = lida;
         return true;
     }

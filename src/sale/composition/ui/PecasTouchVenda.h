@@ -128,12 +128,12 @@ struct ListaItens
 };
 ListaItens listaItens(QWidget *pnl, QVBoxLayout *v, ModeloCupom *modelo, const char *nomeMenos, const char *nomeMais);
 
-// The quantity of the looked-up product before its launch, into rQtde: a quantity the look-up read
-// (a scale label: `lida` differs from rQtde) is taken as it is; a product sold by weight reads the
+// The quantity of the looked-up product before its launch, into rQtde: the quantity a scale label
+// gave (`etiqueta`: the look-up read `lida` from it) is taken as it is, even when it equals rQtde; a product sold by weight reads the
 // scale (`pesar`, true with a weight; none on screens without a scale), and otherwise, as one sold
 // in fractions, has its quantity asked on the touch quantity dialog of the sale type. False when
 // the dialog was given up, or gave 0 or less and `recusarZero` is set.
-bool QtdeLancto(Currency &rQtde, Currency lida, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
+bool QtdeLancto(Currency &rQtde, Currency lida, bool etiqueta, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
                 const QString &unidade, const std::function<bool(Currency &)> &pesar, bool recusarZero);
 
 // A label of the given point size.

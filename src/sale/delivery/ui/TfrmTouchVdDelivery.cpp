@@ -420,7 +420,7 @@ bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo, bool digitado, in
         break;
     }
     const TmdDelivery &d = m_venda.d;
-    if (!PecasTouchVenda::QtdeLancto(m_venda.rQtde, lida, d.bPRO_BALANCA, d.bPRO_QTDEFRACIONADA, int(tvDelivery), d.sPRO_DESCRICAO,
+    if (!PecasTouchVenda::QtdeLancto(m_venda.rQtde, lida, d.bEtiqueta, d.bPRO_BALANCA, d.bPRO_QTDEFRACIONADA, int(tvDelivery), d.sPRO_DESCRICAO,
                                      d.sPRO_UNIDADE, &TfrmBalanca::PesarProduto, true))
         return false;
     mostrarQtde();

@@ -441,10 +441,10 @@ void TfrmVdDelivery::confirmarProduto()
     }
     const TmdDelivery &d = m_venda.d;
     // A scale label carries its weight: the item goes in at once with it.
-    const bool etiqueta = lida != m_venda.rQtde;
+    const bool etiqueta = d.bEtiqueta;
     m_venda.rQtde = d.bPRO_BALANCA && !etiqueta ? Currency(1) : lida;
     edProduto->setText(QString::number(d.iPRO_CODIGO));
-    lbDescricao->setText(d.sPNI_DESCRICAO.isEmpty() ? d.sPRO_DESCRICAO : d.sPRO_DESCRICAO + QStringLiteral(" / ") + d.sPNI_DESCRICAO);
+    lbDescricao->setText(d.sPNI_DESCRICAO.isEmpty() ? d.sPRO_DESCRICAO : d.sPRO_DESCRICAO.trimmed() + QLatin1Char('/') + d.sPNI_DESCRICAO);
     lbUnidade->setText(d.sPRO_UNIDADE);
     lbVlrUnitario->setText(m_venda.Valor(d.vPNI_VALOR));
     lbSubtotal->clear();
@@ -454,7 +454,7 @@ void TfrmVdDelivery::confirmarProduto()
     edQtde->selectAll();
     // A product sold by weight takes the scale's reading; a failed reading leaves 1 to be typed.
     Currency peso;
-    if (!etiqueta && d.bPRO_BALANCA && TfrmBalanca::PesarProduto(peso)) {
+    if (d.bPegarPesoBalanca && TfrmBalanca::PesarProduto(peso)) {
         m_venda.rQtde = peso;
         edQtde->setText(m_venda.TextoQtde());
         confirmarQtde();

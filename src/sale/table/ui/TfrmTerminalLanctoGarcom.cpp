@@ -227,22 +227,27 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kT, q, nivel))
         return false;
-    // This terminal's launch rules (no invoice or tax-code checks here): the entry refuses an
-    // accompaniment and reads the scale; the table's hours are checked once the quantity is known.
+    // This terminal's launch rules: the entry checks the invoice's product data and, on an
+    // electronic-invoice terminal, the tax code, refuses an accompaniment and reads the scale; the
+    // table's hours are checked once the quantity is known.
     const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaGarcom);
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     const ProdutoLancamento produto{.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO,
-                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = q == rQtde};
+                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = m.bPegarPesoBalanca,
+                                    .ExigeAliquota = nfce && !m.bSistemaECF}; // the printer's code came with the look-up
     RegrasLancamento entrada = regras;
     entrada.TelaRestricaoHora = 0;
     const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), entrada, produto, RecursosLancamentoVenda());
     if (!r)
         return false;
+    if (!r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
     const auto pesado = [&r](Currency &qtde) {
         if (r.Pesado)
             qtde = r.Peso;
         return r.Pesado;
     };
-    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();

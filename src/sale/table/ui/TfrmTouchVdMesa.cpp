@@ -552,14 +552,25 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
         return false;
     // The table's touch launch rules (the hours the counter's switch governs on this screen), then
     // a scale label's quantity or the scale's reading.
+    // A bar code may name a product that opens its composition when sold: it composes once the
+    // invoice and hour checks let it be sold, and the composition launches it.
+    const auto composicao = [&]() {
+        if (!Untfuncoes::VerificarChamadaComposicao(m.iPRO_CODIGO))
+            return DesvioComposicao::Seguir;
+        return comporProduto(m.iPRO_CODIGO) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
+    };
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
         ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::MesaTouch),
         {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-         .PegarPesoBalanca = q == rQtde, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
-        RecursosLancamentoVenda());
+         .PegarPesoBalanca = m.bPegarPesoBalanca, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        RecursosLancamentoVenda(), composicao);
     if (!r)
         return false;
+    if (r.LancadoPelaComposicao) {
+        atualizarCupom();
+        return true;
+    }
     if (!r.ALI_FISCAL.isEmpty())
         m.sALI_FISCAL = r.ALI_FISCAL;
     const auto pesado = [&r](Currency &qtde) {
@@ -567,7 +578,7 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
             qtde = r.Peso;
         return r.Pesado;
     };
-    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
+    if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();

@@ -538,7 +538,6 @@ void TfrmVdMesa::consultarProduto()
     }
     TmdMesa &m = mesaTeclado();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
-    const Currency antes = q;
     if (!m.CarregarProduto(codigo, kModoVdMesa, q, m.iPNI_NIVEL)) {
         edProduto->clear();
         focar(Produto);
@@ -546,13 +545,16 @@ void TfrmVdMesa::consultarProduto()
     }
     edProduto->setText(QString::number(m.iPRO_CODIGO));
     // The table's launch rules (invoice check, the table's hours, accompaniment, tax code, scale).
-    const bool etiqueta = q != antes;
+    const bool etiqueta = m.bEtiqueta;
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    // The scale is read once the product is shown (below), not by the rules.
+    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaTeclado);
+    const RecursosLancamento recursos = RecursosLancamentoVenda();
     const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
-        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::MesaTeclado),
+        ModuloAtual(), regras,
         {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-         .PegarPesoBalanca = !etiqueta, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
-        RecursosLancamentoVenda());
+         .PegarPesoBalanca = false, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
+        recursos);
     if (!r) {
         edProduto->selectAll();
         focar(Produto);
@@ -574,8 +576,10 @@ void TfrmVdMesa::consultarProduto()
     }
     // A product sold by weight is launched at once with the scale's reading; without a reading
     // the weight is typed (which asks for the manual-weight authorisation).
-    if (r.Pesado) {
-        edQtde->setText(r.Peso.format(QStringLiteral("0.###")));
+    Currency peso;
+    if (regras.Balanca && m.bPRO_BALANCA && m.bPegarPesoBalanca && recursos.LerBalanca && recursos.LerBalanca(peso)
+        && peso > Currency()) {
+        edQtde->setText(peso.format(QStringLiteral("0.###")));
         repaint();
         lancarItem();
     }

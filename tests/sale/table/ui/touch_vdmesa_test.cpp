@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -318,4 +319,53 @@ TEST_F(TelaTouchMesa, AProductSoldByWeightTakesTheWeightOfTheTerminalsScale)
     }));
     qunsetenv("MENDRO_BALANCA_DIR");
     EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("0.64")));
+}
+
+// A weighed product takes its weight from its scale label, whatever the quantity pending, or else
+// from the terminal's scale: a label of 1,000 kg with 1 pending is not a product without a label.
+TEST_F(TelaTouchMesa, AScaleLabelKeepsItsWeightEvenWhenItEqualsThePendingQuantity)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    definirConfig(QStringLiteral("CFG_ETIQUETACODBARRAS"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MODELOETIQUETA"), QStringLiteral("Q"));
+    definirConfig(QStringLiteral("CFG_POSINICIALCODIGO"), QStringLiteral("2"));
+    definirConfig(QStringLiteral("CFG_QTDEDIGITOSCODIGO"), QStringLiteral("5"));
+    definirConfig(QStringLiteral("CFG_POSINICIALQTDETOTAL"), QStringLiteral("8"));
+    definirConfig(QStringLiteral("CFG_QTDEDIGITOSQTDETOTAL"), QStringLiteral("5"));
+    definirConfig(QStringLiteral("CFG_QTDECASASDECQTDETOTAL"), QStringLiteral("3"));
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("640\n640\n640\n640\n640\n640\n");
+    }
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    struct Caso
+    {
+        int mesa;
+        const char *codigo;
+        const char *peso;
+    };
+    const Caso casos[] = {
+        {3, "2000030010000", "1"},    // a label of exactly the pending quantity
+        {4, "2000030003501", "0.35"}, // a label of another weight
+        {5, "3", "0.64"},             // no label: the scale's reading
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        executar("DELETE FROM VENDAITEM");
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        EXPECT_TRUE(escolher(c.mesa, [&c](QWidget *w) {
+            botao(w, "btLanctoCodigo")->click();
+            for (const char digito : std::string(c.codigo))
+                botao(w, ("btn" + std::string(1, digito)).c_str())->click();
+            botao(w, "btnEnter")->click();
+            EXPECT_EQ(itensLista(w), 1);
+            botao(w, "btFecha")->click();
+        }));
+        EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QString::fromLatin1(c.peso)));
+    }
+    qunsetenv("MENDRO_BALANCA_DIR");
 }
