@@ -186,16 +186,20 @@ int RetiradaCofre::Gravar(int Numero, const QDate &Data, const QString &Hora, co
                                 ds->FieldByName(QStringLiteral("SAN_VLRTOTAL")).asCurrency()});
         MDDatabase(m).CancelarTransacao(3);
     }
-    QString nomeGerente;
+    // "Cod: " on the slip: the supervisor code of the open cash
+    QString codigoGerente;
     DataSetPtr g;
-    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :F"), g, 3,
-                    {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"F", Gerente}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_GERENTE FROM CAIXA WHERE CAI_DATA = :DATA AND CAI_ABERTURA = :ABERTURA "
+                                               "AND PDV_CODIGO = :PDV"),
+                                g, 3,
+                                {{"DATA", MDIdentity(m).dCAI_DATA}, {"ABERTURA", MDIdentity(m).iCAI_ABERTURA},
+                                 {"PDV", MDIdentity(m).iPDV_CODIGO}})
             == TMDDatabase::rsOk
         && !g->IsEmpty())
-        nomeGerente = g->FieldByName(QStringLiteral("FUN_NOME")).asString();
+        codigoGerente = g->FieldByName(QStringLiteral("CAI_GERENTE")).asString();
     MDDatabase(m).CancelarTransacao(3);
     (void)Untfuncoes::ImprimirRetiradaCofre(geral, QDateTime(Data, QTime::fromString(Hora, QStringLiteral("HH:mm:ss"))), sangrias,
-                                            nomeGerente); // a printing failure is told by the printer's own message
+                                            codigoGerente); // a printing failure is told by the printer's own message
     (void)GeraArquInte(gravado, MDIdentity(m).dCAI_DATA); // logged on failure
     return gravado;
 }

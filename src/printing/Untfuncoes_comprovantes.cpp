@@ -145,10 +145,11 @@ QStringList LinhasRetiradaCofre(int Copia, int RCO_CODIGOGERAL, const QDateTime 
     return l;
 }
 
-QStringList LinhasValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador, const QString &Fantasia,
-                                      int Colunas)
+QStringList LinhasValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador, const QString &Fantasia)
 {
-    const int W = std::max(Colunas, 40);
+    // The authorisation in words is wrapped at 40 rather than left to the printer, which would cut
+    // the amount the operator signs for.
+    const int W = 40;
     QStringList l;
     l << esq(QStringLiteral("Loja: ") + Fantasia, W) << brancos(W)
       << QStringLiteral("VALE ") + dir(QStringLiteral("R$ ") + valor(Diferenca, "###,##0.00"), W - 5) << brancos(W)
@@ -207,12 +208,10 @@ bool ImprimirValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, con
 {
     bool ok = true;
     try {
-        // Laid out at the columns of the printer it goes to.
         tImpressora imp;
         DadosImpressora(RelatorioImpressao::ValeFechamentoCaixa, imp);
         // Not printed without a printer for the voucher here: nothing to tell.
-        (void)imprimirSemPergunta(imp, LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MDIdentity->sLOJ_FANTASIA,
-                                                                 QtdeColunasImpressoraRemota(imp)));
+        (void)imprimirSemPergunta(imp, LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MDIdentity->sLOJ_FANTASIA));
     } catch (const ErroImpressao &e) {
         MDInput->DesbloquearTecladoMouse();
         Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas na Impressão: ") + e.texto());

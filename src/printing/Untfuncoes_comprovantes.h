@@ -55,10 +55,10 @@ void EscreverContraVale(ArquivoImpressao &F, int &Linha, const tImpressora &Imp,
 // The lines of the safe-withdrawal slip (40 wide), copy 1 or 2.
 QStringList LinhasRetiradaCofre(int Copia, int RCO_CODIGOGERAL, const QDateTime &Emissao, const QString &Fantasia,
                                 const std::vector<RetiradaSangriaCupom> &Sangrias, const QString &CAI_GERENTE);
-// The lines of the cash-difference voucher at the printer's columns (40 or more): the
-// authorisation in words wrapped at blanks.
+// The lines of the cash-difference voucher, 40 columns on every printer: the authorisation in
+// words wrapped at blanks.
 QStringList LinhasValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador,
-                                      const QString &Fantasia, int Colunas = 40);
+                                      const QString &Fantasia);
 
 void ImprimirSuprimento(int Controle, const QString &Historico, Currency Valor);
 // Copies from CFG_NUMEROVIASSANGRIA.

@@ -294,7 +294,7 @@ TEST_F(Dispositivos, DisplayOposMostraAsDuasLinhas)
 
 TEST_F(Dispositivos, ValeDeDiferencaDeCaixaComAvancoEGuilhotina)
 {
-    // Laid out at the 48 columns of the printer, the authorisation wrapped at a blank.
+    // 40 columns on the 48-column printer, the authorisation wrapped at a blank.
     md.sLOJ_FANTASIA = QStringLiteral("Mendro Centro");
     instalarImpressora(1, 1, caminho(QStringLiteral("vale.txt")), {102});
     EXPECT_TRUE(Untfuncoes::ImprimirValeFechamentoCaixa(Currency::fromString(QStringLiteral("12.5")), QDate(2026, 5, 14),
@@ -302,12 +302,12 @@ TEST_F(Dispositivos, ValeDeDiferencaDeCaixaComAvancoEGuilhotina)
     const QStringList l = linhasDe(caminho(QStringLiteral("vale.txt")));
     ASSERT_EQ(l.size(), 18) << l.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(l.at(0), QStringLiteral("\x1bt\x02")); // the printer's table first
-    EXPECT_EQ(l.at(1), QStringLiteral("Loja: Mendro Centro") + QString(29, QLatin1Char(' ')));
-    EXPECT_EQ(l.at(3), QStringLiteral("VALE ") + QString(35, QLatin1Char(' ')) + QStringLiteral("R$ 12,50"));
-    EXPECT_EQ(l.mid(5, 2), (QStringList{QStringLiteral("Autorizo o desconto de (doze reais e cinquenta"), QStringLiteral("centavos).")}));
-    EXPECT_EQ(l.at(8), QString(38, QLatin1Char(' ')) + QStringLiteral("14/05/2026"));
-    EXPECT_EQ(l.at(11), QStringLiteral("Completo:   JOSE DOS SANTOS") + QString(21, QLatin1Char(' ')));
-    EXPECT_EQ(l.at(13), QStringLiteral("Assinatura: ___________________________________ "));
+    EXPECT_EQ(l.at(1), QStringLiteral("Loja: Mendro Centro") + QString(21, QLatin1Char(' ')));
+    EXPECT_EQ(l.at(3), QStringLiteral("VALE ") + QString(27, QLatin1Char(' ')) + QStringLiteral("R$ 12,50"));
+    EXPECT_EQ(l.mid(5, 2), (QStringList{QStringLiteral("Autorizo o desconto de (doze reais e"), QStringLiteral("cinquenta centavos).")}));
+    EXPECT_EQ(l.at(8), QString(30, QLatin1Char(' ')) + QStringLiteral("14/05/2026"));
+    EXPECT_EQ(l.at(11), QStringLiteral("Completo:   JOSE DOS SANTOS") + QString(13, QLatin1Char(' ')));
+    EXPECT_EQ(l.at(13), QStringLiteral("Assinatura: ") + QString(28, QLatin1Char('_')));
     EXPECT_EQ(l.mid(15), (QStringList{QString(), QString(), QString(QChar(29)) + QChar(86) + QChar(1)}));
 }
 

@@ -134,20 +134,17 @@ TEST(QuebraDeLinha, WrapsAtBlanksWithoutLosingText)
     EXPECT_EQ(CupomLayout::quebrar(longa, 48).join(QLatin1Char(' ')), longa);
 }
 
-TEST(ValeFechamentoCaixa, LaidOutAtThePrintersColumns)
+TEST(ValeFechamentoCaixa, LaidOutAt40ColumnsWithTheAuthorisationWrapped)
 {
-    // 69 columns of authorisation on a 48-column printer
+    // 69 columns of authorisation: wrapped at 40, every word kept
     const Currency falta = Currency::fromString(QStringLiteral("312.5"));
     const QString autorizo = QStringLiteral("Autorizo o desconto de (") + Untfuncoes::RetoValorExtenso(falta) + QStringLiteral(").");
-    for (int colunas : {40, 48, 80}) {
-        const QStringList l = Untfuncoes::LinhasValeFechamentoCaixa(falta, QDate(2026, 5, 14), QStringLiteral("JOSE"),
-                                                                    QStringLiteral("Mendro Centro"), colunas);
-        for (const QString &linha : l)
-            EXPECT_LE(linha.size(), colunas) << linha.toStdString();
-        EXPECT_EQ(l.at(2), QStringLiteral("VALE ") + sp(colunas - 14) + QStringLiteral("R$ 312,50"));
-        EXPECT_EQ(l.at(6 + (autorizo.size() > colunas)), sp(colunas - 10) + QStringLiteral("14/05/2026")) << colunas;
-        const QString texto = l.join(QLatin1Char(' ')).simplified();
-        EXPECT_TRUE(texto.contains(autorizo)) << colunas;
-    }
+    const QStringList l = Untfuncoes::LinhasValeFechamentoCaixa(falta, QDate(2026, 5, 14), QStringLiteral("JOSE"),
+                                                                QStringLiteral("Mendro Centro"));
+    for (const QString &linha : l)
+        EXPECT_LE(linha.size(), 40) << linha.toStdString();
+    EXPECT_EQ(l.at(2), QStringLiteral("VALE ") + sp(26) + QStringLiteral("R$ 312,50"));
+    EXPECT_EQ(l.at(7), sp(30) + QStringLiteral("14/05/2026"));
+    EXPECT_TRUE(l.join(QLatin1Char(' ')).simplified().contains(autorizo));
     EXPECT_EQ(autorizo.size(), 69) << autorizo.toStdString();
 }

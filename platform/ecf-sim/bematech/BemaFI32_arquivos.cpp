@@ -162,13 +162,14 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(FormatoDadosMFD)(const char *arquivoOrigem, co
 
 // CAT-52 records of one movement date (dd/MM/yyyy): the identification of the printer (E01),
 // its owner (E02), the reduction of that date (E12) and its coupons (E14). `arquivo` is the file,
-// or a folder where it is named "<serial>_<ddMMyyyy>.TXT".
+// or a folder where it is named "<serial>_<ddMMyyyy>.TXT"; with no file the library writes it in
+// its answer folder under the tax rule's name ("BE", the memory's letter, serial, base-36 date).
 SIMECF_EXPORTA int SIMECF_ENTRADA(GeraRegistrosCAT52MFDEx)(const char *arquivo, const char *data, char *destino)
 {
     Impressora &imp = impressora();
     return codigo(imp.executar(Impressora::Tipo::Consulta, [&] {
         QDate dia;
-        if (!imp.lerDataFlexivel(texto(data), dia) || texto(arquivo).trimmed().isEmpty())
+        if (!imp.lerDataFlexivel(texto(data), dia))
             return Falha::Parametro;
         const ecfsim::Estado &e = imp.estado();
         const ecfsim::Reducao *z = nullptr;
@@ -178,7 +179,10 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(GeraRegistrosCAT52MFDEx)(const char *arquivo, 
         if (!z)
             return Falha::NaoExecutado;
         QString nome = texto(arquivo).trimmed();
-        if (QFileInfo(nome).isDir() || nome.endsWith(QLatin1Char('/')))
+        if (nome.isEmpty()) {
+            QDir().mkpath(pastaRetorno());
+            nome = QDir(pastaRetorno()).filePath(ecfsim::nomeCAT52(QStringLiteral("BE"), e.id.letraMF, e.id.serie, dia));
+        } else if (QFileInfo(nome).isDir() || nome.endsWith(QLatin1Char('/')))
             nome = QDir(nome).filePath(QStringLiteral("%1_%2.TXT").arg(e.id.serie, dia.toString(QStringLiteral("ddMMyyyy"))));
         QList<QByteArray> l{QStringLiteral("E01%1%2%3").arg(ecfsim::ajustar(e.id.serie, 20), QStringLiteral("ECF-IF"),
                                                             ecfsim::ajustar(QStringLiteral("BEMATECH"), 20)).toLatin1(),

@@ -99,6 +99,13 @@ QString alinharDireita(const QString &texto, int largura)
     return texto.size() >= largura ? texto.left(largura) : texto.rightJustified(largura);
 }
 
+QString nomeCAT52(const QString &fabricante, const QString &letra, const QString &serie, const QDate &dia)
+{
+    const auto digito = [](int n) { return QChar(n < 10 ? char('0' + n) : char('A' + n - 10)); };
+    return fabricante + (letra.trimmed().isEmpty() ? QStringLiteral("A") : letra.trimmed().left(1)) + serie.right(5)
+         + QLatin1Char('.') + digito(dia.day()) + digito(dia.month()) + digito(dia.year() % 100);
+}
+
 QString linhaPontilhada(const QString &rotulo, const QString &valor, int largura)
 {
     const int pontos = largura - rotulo.size() - valor.size();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -35,6 +36,11 @@ QString moedaMilhar(qint64 centavos);
 QString ajustar(const QString &texto, int largura);
 // Text padded with blanks on the left to the width (cut on the right when longer).
 QString alinharDireita(const QString &texto, int largura);
+
+// A day's CAT-52 file as the tax rule names it: the maker's two letters, the fiscal memory's
+// letter, the serial's last five characters, then day, month and year (two digits) as base-36
+// digits ("BEA00001.5BF").
+QString nomeCAT52(const QString &fabricante, const QString &letra, const QString &serie, const QDate &dia);
 
 // Label, dots and the value filling the width (report lines of the printer).
 QString linhaPontilhada(const QString &rotulo, const QString &valor, int largura = 48);

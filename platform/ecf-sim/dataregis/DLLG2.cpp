@@ -208,6 +208,12 @@ Falha executar(const QString &comando)
         return imp.cancelarCupom();
     if (comando == QLatin1String("AbreGaveta"))
         return responder([] { return QString(); });
+    if (comando == QLatin1String("AvancaPapel")) {
+        int linhas = 0;
+        if (!ecfsim::lerInteiro(p("Avanco"), linhas) || linhas < 1)
+            return Falha::Parametro;
+        return responder([] { return QString(); });
+    }
     if (comando == QLatin1String("ImprimeTexto"))
         return est().aberto == Documento::Gerencial ? imp.relatorioGerencial(p("TextoLivre")) : imp.imprimirLinha(p("TextoLivre"));
     if (comando == QLatin1String("AbreGerencial"))

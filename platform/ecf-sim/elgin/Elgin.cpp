@@ -5,7 +5,9 @@
 #include "ElginComum.h"
 #include "SimTexto.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 using namespace bema;
@@ -129,7 +131,9 @@ SIMECF_EXPORTA int Elgin_LeMemoriasBinario(const char *arquivo, const char *seri
 }
 
 // The legal file of a range read from a binary download: a heading naming the printer, the range
-// and the kind, then the detail-memory lines of the download.
+// and the kind, then the detail-memory lines of the download. The kind "TDM" (CAT-52) writes one
+// file a day with movement instead, beside `destino`, under the tax rule's name ("EL", the
+// memory's letter, serial, base-36 date).
 SIMECF_EXPORTA int Elgin_GeraArquivoATO17Binario(const char *origem, const char *destino, const char *inicio,
     const char *fim, const char *tipoPeriodo, const char *usuario, const char *tipoLeitura)
 {
@@ -139,6 +143,24 @@ SIMECF_EXPORTA int Elgin_GeraArquivoATO17Binario(const char *origem, const char 
     const QList<QByteArray> linhas = o.readAll().split('\n');
     if (linhas.isEmpty() || !linhas.first().startsWith("MFD;"))
         return codigo(Falha::Parametro);
+    if (texto(tipoLeitura).trimmed() == QLatin1String("TDM")) {
+        const QDate d1 = QDate::fromString(texto(inicio).trimmed(), QStringLiteral("yyyyMMdd"));
+        const QDate d2 = QDate::fromString(texto(fim).trimmed(), QStringLiteral("yyyyMMdd"));
+        if (!d1.isValid() || !d2.isValid())
+            return codigo(Falha::Parametro);
+        const QString pasta = QFileInfo(texto(destino)).absolutePath();
+        for (QDate dia = d1; dia <= d2; dia = dia.addDays(1)) {
+            const QByteArray chave = ";" + dia.toString(QStringLiteral("yyyyMMdd")).toLatin1() + ";";
+            QList<QByteArray> doDia{"E01" + linhas.first().mid(4).trimmed()};
+            for (const QByteArray &l : linhas)
+                if (l.count(';') >= 3 && !l.startsWith("MFD;") && l.contains(chave))
+                    doDia << l.trimmed();
+            if (doDia.size() > 1
+                && !gravarLinhas(QDir(pasta).filePath(ecfsim::nomeCAT52(QStringLiteral("EL"), est().id.letraMF, est().id.serie, dia)), doDia))
+                return codigo(Falha::NaoExecutado);
+        }
+        return 1;
+    }
     QList<QByteArray> saida;
     saida << ("E00" + linhas.first().mid(4) + ";" + texto(tipoLeitura).toLatin1() + ";" + texto(tipoPeriodo).toLatin1()
               + ";" + texto(inicio).toLatin1() + ";" + texto(fim).toLatin1() + ";" + texto(usuario).toLatin1());

@@ -321,8 +321,13 @@ SIMECF_EXPORTA int EPSON_NaoFiscal_Fechar_Comprovante(bool)
     return r;
 }
 
-SIMECF_EXPORTA int EPSON_NaoFiscal_Abrir_CCD(const char *forma, const char *valor_, int casas, const char *)
+// The amount comes as digits with `casas` decimals; the fourth argument is the number of parcels.
+// A call that does not bring them is refused as a bad parameter, as the printer does.
+SIMECF_EXPORTA int EPSON_NaoFiscal_Abrir_CCD(const char *forma, const char *valor_, int casas, const char *parcelas)
 {
+    int n = 0;
+    if (casas < 0 || casas > 3 || parcelas == nullptr || !ecfsim::lerInteiro(textoC(parcelas), n) || n < 1)
+        return codigo(Falha::Parametro);
     return codigo(impressora().abrirVinculado(textoC(forma), valor(valor_, casas), QString()));
 }
 

@@ -231,7 +231,8 @@ SIMECF_EXPORTA int EPSON_RelatorioFiscal_Leitura_MF(const char *inicio, const ch
     return gravar(caminho(textoC(arquivo)), linhas) ? 0 : codigo(Falha::NaoExecutado);
 }
 
-// The memories' data of a range into "<base>_esp.txt" (and "<base>_CTP.txt" for the legal file):
+// The memories' data of a range into "<base>_esp.txt" (and "<base>_CTP.txt" for the legal file;
+// the CAT-52 data, kind 3, only into "<base>_CTP.txt"):
 // the detail-memory lines "COO;yyyyMMdd;HHmmss;text" of the range.
 SIMECF_EXPORTA int EPSON_Obter_Dados_MF_MFD(const char *inicio, const char *fim, int tipoFaixa, int, int tipoArquivo,
                                            int, const char *base)
@@ -266,8 +267,8 @@ SIMECF_EXPORTA int EPSON_Obter_Dados_MF_MFD(const char *inicio, const char *fim,
         const QString b = caminho(textoC(base));
         if (b.trimmed().isEmpty())
             return Falha::Parametro;
-        if (tipoArquivo == 3)
-            return gravar(b, saida) ? Falha::Nenhuma : Falha::NaoExecutado;
+        if (tipoArquivo == 3) // the CAT-52 data
+            return gravar(b + QStringLiteral("_CTP.txt"), saida) ? Falha::Nenhuma : Falha::NaoExecutado;
         if (!gravar(b + QStringLiteral("_esp.txt"), saida))
             return Falha::NaoExecutado;
         if (tipoArquivo == 1 || tipoArquivo == 2)

@@ -6,6 +6,8 @@
 #include "SwedaComum.h"
 
 #include <QDate>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 using namespace bema;
@@ -170,13 +172,31 @@ SIMECF_EXPORTA int ECF_TipoUltimoDocumento(char *tipo)
 
 extern "C" int ECF_GeraRegistrosCAT52MFDEx(const char *arquivo, const char *data, char *destino);
 
-// The CAT-52 records of one date (ddmmyyyy) into the file named, or, with no name, into
-// "<serial>_<ddmmyyyy>.TXT" of the answer folder.
+namespace {
+// The maker's folder of legal files: "SWEDA/RFD/..." under the system folder.
+QString pastaArquivosLegais()
+{
+    QString sistema = qEnvironmentVariable("MENDRO_SYSTEM_DIR");
+    if (sistema.isEmpty() && QCoreApplication::instance())
+        sistema = QCoreApplication::applicationDirPath();
+    return QDir(sistema).filePath(QStringLiteral("SWEDA/RFD/S E F A Z - ArqDigital = [CD] & [Transmitir]"));
+}
+} // namespace
+
+// The CAT-52 records of one date (ddmmyyyy) into the file named, or, with no name, into the
+// maker's legal-file folder under the tax rule's name ("SW", the memory's letter, serial, base-36
+// date).
 SIMECF_EXPORTA int ECF_GeraRegistrosCAT52MFD(const char *arquivo, const char *data)
 {
     QString nome = texto(arquivo).trimmed();
-    if (nome.isEmpty())
-        nome = pastaRetorno() + QLatin1Char('/');
+    if (nome.isEmpty()) {
+        const QDate dia = QDate::fromString(texto(data).trimmed(), QStringLiteral("ddMMyyyy"));
+        if (!dia.isValid())
+            return codigo(Falha::Parametro);
+        const QString pasta = pastaArquivosLegais();
+        QDir().mkpath(pasta);
+        nome = QDir(pasta).filePath(ecfsim::nomeCAT52(QStringLiteral("SW"), est().id.letraMF, est().id.serie, dia));
+    }
     char nada[8] = {};
     return ECF_GeraRegistrosCAT52MFDEx(nome.toLatin1().constData(), data, nada);
 }

@@ -1,6 +1,7 @@
 // The fiscal-modules screen's actions.
 #include "fiscal/ecf/ModulosFiscais.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
@@ -12,6 +13,8 @@
 #include "kit/access/Untfuncoes_acesso.h"
 
 namespace ModulosFiscais {
+
+MENDRO_REGISTRO_GANCHOS(Ganchos)
 
 namespace {
 
@@ -166,6 +169,20 @@ void Programar(Programacao Tipo, const std::function<bool()> &Dialogo)
         if (!outra)
             return;
     }
+}
+
+void LeituraMemoriaFiscal()
+{
+    if (!Permitido(kLeituraMF))
+        return;
+    (void)chamarOuAvisar(Ganchos::instancia().abrirLeituraMemoriaFiscal,
+                         {true, QStringLiteral("A leitura da memória fiscal")}, QStringLiteral("modulo"));
+}
+
+void LeituraMFD()
+{
+    (void)chamarOuAvisar(Ganchos::instancia().abrirLeituraMFD, {true, QStringLiteral("A leitura da memória MFD")},
+                         QStringLiteral("modulo"));
 }
 
 } // namespace ModulosFiscais

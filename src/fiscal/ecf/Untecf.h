@@ -162,6 +162,8 @@ void FecharCupomNFV(int Modelo, const QString &Tipo);
 [[nodiscard]] bool ArquivoMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, const QString &Arquivo,
                 bool LeituraMF);
 [[nodiscard]] bool GerarRegistrosCAT52(int Modelo, const QString &Arquivo, const QDate &Data);
+// The same for a whole period in one library call (Elgin).
+[[nodiscard]] bool GerarRegistrosCAT52Periodo(int Modelo, const QString &Arquivo, const QDate &Inicio, const QDate &Fim);
 [[nodiscard]] bool RelTipo60Mestre(int Modelo);
 [[nodiscard]] bool RelTipo60Analitico(int Modelo);
 // Restaurant printer: the table check with its amount, the table transfer, the menu and the

@@ -123,22 +123,6 @@ bool assinarBinario(const QString &Arquivo, bool UltimaLinha)
 
 } // namespace
 
-QString NomeDestinoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
-{
-    const QString serie = NumSerie.trimmed();
-    if (serie.isEmpty() || !Dia.isValid())
-        return {};
-    const QString dia = Dia.toString(QStringLiteral("ddMMyyyy"));
-    switch (FabricanteDoModelo(Modelo)) {
-    case Fabricante::Daruma: return QStringLiteral("DR%1_%2.TXT").arg(serie, dia);
-    case Fabricante::Bematech:
-    case Fabricante::Sweda:
-    case Fabricante::Elgin:
-    case Fabricante::Epson: return QStringLiteral("%1_%2.TXT").arg(serie, dia);
-    default: return {};
-    }
-}
-
 QString NomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
 {
     // one base-36 digit per number; a number above 99 keeps its last two digits first
@@ -196,51 +180,68 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
         if (!QDir().mkpath(Pasta))
             throw std::runtime_error(("pasta não criada: " + Pasta).toStdString());
         const bool daruma = Modelo == 1 || Modelo == 3;
-        for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
-            const QString nome = NomeDestinoCAT52(Modelo, NumSerie, dia);
-            if (nome.isEmpty()) {
-                resultado = false;
-                break;
-            }
-            if (daruma) {
-                // The Daruma library names the day's file itself, in its answer folder: the file is
-                // looked for there and moved into the folder under its own name. A day the printer
-                // answered for without a file had no movement; a refused call is a failure.
+        const auto aguardeDia = [](const QDate &dia) {
+            Untfuncoes::Mensagem(kAtencao, GerandoCAT52 + QStringLiteral("\r( %1 ) ").arg(dia.toString(QStringLiteral("dd/MM/yyyy"))),
+                                 false, false);
+        };
+        // The file a library wrote under its own (the tax rule's) name is moved into the folder
+        // under that name: copied beside it and renamed into place, so no half file stands there.
+        const auto moverParaPasta = [&](const QString &escrito, const QString &nome) {
+            const QString destino = QDir(Pasta).filePath(nome);
+            const QString temporario = destino + QStringLiteral(".tmp");
+            QFile::remove(temporario);
+            if (!QFile::copy(escrito, temporario))
+                throw std::runtime_error(("arquivo não copiado: " + escrito).toStdString());
+            QFile::remove(destino);
+            if (!QFile::rename(temporario, destino))
+                throw std::runtime_error(("arquivo não renomeado: " + destino).toStdString());
+            QFile::remove(escrito);
+        };
+        switch (Modelo) {
+        case 1: case 3: case 2: case 4: case 7:
+            for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
+                if (!daruma)
+                    aguardeDia(dia);
+                // the library names the day's file itself, in its answer folder
                 if (!Untecf::GerarRegistrosCAT52(Modelo, QString(), dia)) {
                     resultado = false;
                     break;
                 }
                 const QString escrito = GerarNomeArquivoCAT52(Modelo, NumSerie, dia);
                 if (escrito.isEmpty()) {
-                    semMovimento << dia.toString(QStringLiteral("dd/MM/yyyy"));
+                    // a Daruma day the printer answered for without a file had no movement
+                    if (daruma)
+                        semMovimento << dia.toString(QStringLiteral("dd/MM/yyyy"));
+                    else
+                        resultado = false;
                     continue;
                 }
-                const QString destino = QDir(Pasta).filePath(QFileInfo(escrito).fileName());
-                const QString temporario = destino + QStringLiteral(".tmp");
-                QFile::remove(temporario);
-                if (!QFile::copy(escrito, temporario))
-                    throw std::runtime_error(("arquivo não copiado: " + escrito).toStdString());
-                QFile::remove(destino);
-                if (!QFile::rename(temporario, destino))
-                    throw std::runtime_error(("arquivo não renomeado: " + destino).toStdString());
-                QFile::remove(escrito);
-                continue;
+                moverParaPasta(escrito, QFileInfo(escrito).fileName());
             }
-            Untfuncoes::Mensagem(kAtencao, GerandoCAT52 + QStringLiteral("\r( %1 ) ").arg(dia.toString(QStringLiteral("dd/MM/yyyy"))),
-                                 false, false);
-            // written beside its final name and renamed into place: no half file under that name
-            const QString destino = QDir(Pasta).filePath(nome);
-            const QString temporario = destino + QStringLiteral(".tmp");
-            QFile::remove(temporario);
-            const bool gerado = Untecf::GerarRegistrosCAT52(Modelo, temporario, dia);
-            if (!gerado || !QFileInfo::exists(temporario)) {
-                QFile::remove(temporario);
-                resultado = false;
-                break;
+            break;
+        case 8:
+            // one call for the period: the library writes each day's file beside the name given
+            resultado = Untecf::GerarRegistrosCAT52Periodo(Modelo, Pasta + QStringLiteral("Memorias"), Inicio, Fim);
+            break;
+        case 9:
+            for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
+                aguardeDia(dia);
+                if (!Untecf::GerarRegistrosCAT52(Modelo, Pasta, dia)) {
+                    resultado = false;
+                    break;
+                }
+                const QString nome = GerarNomeArquivoCAT52(Modelo, NumSerie, dia);
+                const QString escrito = Pasta + QStringLiteral("_CTP.txt");
+                if (nome.isEmpty() || !QFileInfo::exists(escrito)) {
+                    resultado = false;
+                    break;
+                }
+                moverParaPasta(escrito, QFileInfo(nome).fileName());
             }
-            QFile::remove(destino);
-            if (!QFile::rename(temporario, destino))
-                throw std::runtime_error(("arquivo não renomeado: " + destino).toStdString());
+            break;
+        default:
+            // the Dataregis (and any other model) writes no CAT-52 file
+            break;
         }
     } catch (const std::exception &e) {
         liberarEntrada();

@@ -17,15 +17,12 @@ struct GanchosArquivosFiscais
     static GanchosArquivosFiscais &instancia();
 };
 
-// The CAT-52 files of each day of the period, in `Pasta` (ends with a path separator). Messages
-// the operator with the outcome; true when every day's file was made (or the day had no
-// movement on a Daruma printer).
+// The CAT-52 files of each day of the period, in `Pasta` (ends with a path separator), each under
+// the name the tax rule gives it (the maker's library names it). Messages the operator with the
+// outcome; true when every day's file was made (or the day had no movement on a Daruma printer).
 [[nodiscard]] bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSerie, const QDate &Inicio,
                          const QDate &Fim);
 
-// The name under which GerarRegistrosCAT52 keeps one day's file of the printer in the chosen
-// folder; empty for a model that writes none.
-QString NomeDestinoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia);
 // The name a maker's library gives one day's CAT-52 file in its answer folder: folder, maker
 // prefix, model letter ("0" for Epson, the wildcard "*" for the others), the serial's last five
 // characters, "." and day, month and year (last two digits) as one base-36 digit each.

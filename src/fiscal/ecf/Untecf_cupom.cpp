@@ -118,8 +118,12 @@ bool RegistrarItem(const DadosRegistrarItem &Item)
             return d.RegistrarItemMesa(Item.Mesa, Item.Codigo, descricao, aliquotaBematech(Item.Aliquota), qtde, Item.VlrUnit,
                                        Item.DescAcres, valor13);
         const QString zero = QStringLiteral("0");
-        return d.RegistrarItem(Item.Codigo, descricao, aliquotaBematech(Item.Aliquota), qtde, Item.VlrUnit,
-                               desconto ? zero : valor13, desconto ? valor13 : zero, QStringLiteral("01"), Item.Unidade);
+        return d.RegistrarItemECF({.sCodigo = Item.Codigo, .sDescricao = descricao, .sAliquota = aliquotaBematech(Item.Aliquota),
+                                   .sQuantidade = qtde, .sValorUnitario = Item.VlrUnit,
+                                   .sAcrescimo = desconto ? zero : valor13, .sDesconto = desconto ? valor13 : zero,
+                                   .sIndiceDepartamento = QStringLiteral("01"), .sUnidade = Item.Unidade,
+                                   .sDescAcres = Item.DescAcres, .sTipoDesconto = Item.TipoDesconto,
+                                   .sValorDesconto = Item.ValorDesconto});
     });
     // A table's item waits in the printer's table memory: the coupon's last item says nothing of it.
     if (!ok && !mesa) {

@@ -100,6 +100,12 @@ bool GerarRegistrosCAT52(int Modelo, const QString &Arquivo, const QDate &Data)
     return chamar(Operacao::GerarRegistrosCAT52, Modelo, [&](DriverECF &d) { return d.GerarRegistrosCAT52(Arquivo, Data); });
 }
 
+bool GerarRegistrosCAT52Periodo(int Modelo, const QString &Arquivo, const QDate &Inicio, const QDate &Fim)
+{
+    return chamar(Operacao::GerarRegistrosCAT52, Modelo,
+                  [&](DriverECF &d) { return d.GerarRegistrosCAT52Periodo(Arquivo, Inicio, Fim); });
+}
+
 bool RelTipo60Mestre(int Modelo)
 {
     return chamar(Operacao::RelTipo60Mestre, Modelo, [&](DriverECF &d) { return d.RelTipo60Mestre(); });

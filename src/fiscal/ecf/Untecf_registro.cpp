@@ -4,6 +4,7 @@
 #include "fiscal/ecf/Untecf_arquivo.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -172,6 +173,12 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
     if (!DadosUltimaReducaoZ(Modelo, coo, acumulado, naoFiscal, crzTexto, croTexto, dataMov))
         return false;
     logPDV(cat, QStringLiteral("Etapa 2 "));
+    // a Daruma without detail memory gives the reduction counter in a register of its own
+    if (EcfMarca(Modelo) == QLatin1String("D") && !MDIdentity(m).dDadosECF.ECF_MFD) {
+        QString crzDaruma;
+        if (Untdarumaframework::DarF_NumeroCRZ(crzDaruma) && !crzDaruma.trimmed().isEmpty())
+            crzTexto = crzDaruma;
+    }
     logPDV(cat, QStringLiteral("Etapa 3 "));
     if (EcfMarca(Modelo) == QLatin1String("B") && !MDIdentity(m).dDadosECF.ECF_MFD) {
         int crz = 0;

@@ -55,8 +55,9 @@ bool ultimoCOORegistrado(TMDCore &m, const QString &serie, qint64 &coo)
 }
 
 // A printer's COO never goes back: one below the last recorded is not the printer the records
-// were made with (or its memory was lost), the same alarm as a grand total that does not agree.
-// Checked at the first validation of each start; true when in step (or nothing to compare).
+// were made with (or its memory was lost). Sales on it would be recorded against documents that
+// are not its own, so the check refuses as a grand total that does not agree does, with its own
+// message. Checked at the first validation of each start; true when in step (or nothing to compare).
 bool cooEmSequencia(TMDCore &m, int Modelo, const QString &serie)
 {
     ContinuidadeCOO &c = parteDe<ContinuidadeCOO>(m);
@@ -184,8 +185,9 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                 liberarEntrada();
                 if (MenuFiscal)
                     return true;
-                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("OPERAÇÃO NÃO REALIZADA. O totalizador geral "
-                                                                              "registrado não confere com o da impressora fiscal."));
+                // its own cause: the grand total was not what disagreed
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("OPERAÇÃO NÃO REALIZADA. O contador de documentos (COO) "
+                                                                              "da impressora fiscal é menor que o último registrado."));
                 return false;
             } else {
                 resultado = MDIdentity(m).bNaoValidarDatasECF || ValidarDataHora(Modelo, ValidarDataMovimento, DataMovimento);

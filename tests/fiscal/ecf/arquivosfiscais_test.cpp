@@ -64,6 +64,17 @@ protected:
         EcfTeste::TearDown();
     }
 
+    // The Bematech library's answer folder, named by its settings in the program folder (which is
+    // the printer's folder too, where the library looks for them).
+    QString pastaResposta()
+    {
+        const QString resposta = pasta.filePath(QStringLiteral("bematech-resposta"));
+        QFile ini(QDir(md->sPathExecApli).filePath(QStringLiteral("BemaFI32.ini")));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Sistema]\r\nPath=" + resposta.toUtf8() + "\r\n");
+        return resposta;
+    }
+
     // A sale of 10,00 and the day's reduction; the sale's COO.
     QString venda()
     {
@@ -133,15 +144,24 @@ TEST_F(ArquivosFiscaisTeste, ACancelledFileNameWritesNothing)
     EXPECT_FALSE(QDir(md->sPathArqsPAF).exists() && !QDir(md->sPathArqsPAF).isEmpty());
 }
 
+// The day's file keeps the name the tax rule gives it (the library wrote it in its answer folder,
+// whence it is moved).
 TEST_F(ArquivosFiscaisTeste, TheCat52FileOfADayHoldsThePrinterTheReductionAndItsCoupons)
 {
+    const QString resposta = pastaResposta();
     const QString pasta = this->pasta.filePath(QStringLiteral("CAT52")) + QLatin1Char('/');
     const QDate dia = QDate::currentDate();
     prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52..."));
     prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...\r( %1 ) ").arg(hoje));
     prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
     ASSERT_TRUE(GerarRegistrosCAT52(pasta, 2, md->sNumeroSerieECF, dia, dia));
-    const QString nome = NomeDestinoCAT52(2, md->sNumeroSerieECF, dia);
+    const QString padrao = QFileInfo(NomeArquivoCAT52(2, md->sNumeroSerieECF, dia)).fileName();
+    const QStringList feitos = QDir(pasta).entryList(QDir::Files);
+    ASSERT_EQ(feitos.size(), 1) << feitos.join('|').toStdString();
+    const QString nome = feitos.first();
+    EXPECT_TRUE(QDir::match(padrao, nome)) << nome.toStdString() << " " << padrao.toStdString();
+    EXPECT_TRUE(nome.startsWith(QStringLiteral("BE"))) << nome.toStdString();
+    EXPECT_TRUE(QDir(resposta).entryList({padrao}, QDir::Files).isEmpty()) << "moved, not copied";
     const QStringList linhas = QString::fromLatin1(ler(pasta + nome)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("E01") + md->sNumeroSerieECF));
@@ -152,7 +172,6 @@ TEST_F(ArquivosFiscaisTeste, TheCat52FileOfADayHoldsThePrinterTheReductionAndIts
     EXPECT_TRUE(linhas[3].startsWith(QStringLiteral("E14")));
     EXPECT_TRUE(linhas[3].contains(coo.trimmed().rightJustified(9, '0'))) << linhas[3].toStdString();
     EXPECT_TRUE(linhas[3].endsWith(QStringLiteral("00000000001000"))) << linhas[3].toStdString();
-    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{nome});
 }
 
 TEST_F(ArquivosFiscaisTeste, InHomologationModeTheCat52GenerationWritesNothing)
@@ -161,15 +180,6 @@ TEST_F(ArquivosFiscaisTeste, InHomologationModeTheCat52GenerationWritesNothing)
     const QString pasta = this->pasta.filePath(QStringLiteral("CAT52")) + QLatin1Char('/');
     EXPECT_TRUE(GerarRegistrosCAT52(pasta, 2, md->sNumeroSerieECF, QDate::currentDate(), QDate::currentDate()));
     EXPECT_FALSE(QFileInfo::exists(pasta));
-}
-
-TEST(NomeCAT52, TheKeptFileFollowsTheMakersLibrary)
-{
-    const QDate dia(2014, 12, 25);
-    EXPECT_EQ(NomeDestinoCAT52(2, QStringLiteral(" BE01 "), dia), QStringLiteral("BE01_25122014.TXT"));
-    EXPECT_EQ(NomeDestinoCAT52(1, QStringLiteral("DA01"), dia), QStringLiteral("DRDA01_25122014.TXT"));
-    EXPECT_EQ(NomeDestinoCAT52(6, QStringLiteral("DR01"), dia), QString());
-    EXPECT_EQ(NomeDestinoCAT52(2, QString(), dia), QString());
 }
 
 // The day's file as the maker's library names it in its answer folder: the prefix, the model
@@ -235,6 +245,7 @@ TEST_F(ArquivosFiscaisTeste, TheCat52DialogChecksThePeriodAndTheFolderBeforeAski
     }
     EXPECT_TRUE(prompter->perguntas.isEmpty());
 
+    (void)pastaResposta();
     const QString destino = pasta.filePath(QStringLiteral("Destino CAT"));
     prompter->responder(false, QStringLiteral("Gerar arquivo Portaria CAT-52?"));
     EXPECT_EQ(DialogoCAT52::Confirmar(hoje, hoje, destino), Foco::Nenhum);
@@ -245,5 +256,6 @@ TEST_F(ArquivosFiscaisTeste, TheCat52DialogChecksThePeriodAndTheFolderBeforeAski
     prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...\r( %1 ) ").arg(hoje));
     prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
     EXPECT_EQ(DialogoCAT52::Confirmar(hoje, hoje, destino), Foco::Nenhum);
-    EXPECT_TRUE(QFileInfo::exists(QDir(destino).filePath(NomeDestinoCAT52(2, md->sNumeroSerieECF, QDate::currentDate()))));
+    const QString padrao = QFileInfo(NomeArquivoCAT52(2, md->sNumeroSerieECF, QDate::currentDate())).fileName();
+    EXPECT_EQ(QDir(destino).entryList({padrao}, QDir::Files).size(), 1) << QDir(destino).entryList().join('|').toStdString();
 }

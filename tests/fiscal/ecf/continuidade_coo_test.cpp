@@ -28,7 +28,7 @@ TEST_F(EcfTeste, APrinterWhoseCOOWentBelowItsRecordsIsRefusedUntilTheyAgree)
     ASSERT_TRUE(NumeroCupom(2, cooTexto));
     const int coo = cooTexto.toInt();
     const QString serie = serieImpressora().leftJustified(20);
-    const QString refusa = QStringLiteral("OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado não confere com o da impressora fiscal.");
+    const QString refusa = QStringLiteral("OPERAÇÃO NÃO REALIZADA. O contador de documentos (COO) da impressora fiscal é menor que o último registrado.");
 
     // Records ahead of the printer, in either register, are refused.
     const char *const insercoes[] = {

@@ -228,15 +228,16 @@ TEST_F(MemoriasTeste, EachMakersCat52FileOfADayWithMovementReachesTheChosenFolde
         const QString destino = pasta.filePath(QStringLiteral("CAT52-%1")).arg(c) + QLatin1Char('/');
         prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
         EXPECT_TRUE(GerarRegistrosCAT52(destino, c, serie.trimmed(), hoje, hoje)) << logDe(m).toStdString();
-        // the day's file under the name the library gave it (Daruma) or the one the facade keeps;
-        // the Elgin library leaves its memory dump beside it
+        // the day's file under the name the tax rule gives it, as the maker's library wrote it
         const QStringList nomes = QDir(destino).entryList(QDir::Files);
-        QString doDia = NomeDestinoCAT52(c, serie.trimmed(), hoje);
-        if (c == Daruma.codigo) {
-            ASSERT_EQ(nomes.size(), 1) << nomes.join(QLatin1Char('|')).toStdString();
-            doDia = nomes.first();
-            EXPECT_TRUE(doDia.startsWith(QStringLiteral("DR"))) << doDia.toStdString();
-        }
+        const QString padrao = QFileInfo(NomeArquivoCAT52(c, serie.trimmed(), hoje)).fileName();
+        const QStringList doPadrao = QDir(destino).entryList({padrao}, QDir::Files);
+        ASSERT_EQ(doPadrao.size(), 1) << padrao.toStdString() << ": " << nomes.join(QLatin1Char('|')).toStdString();
+        const QString doDia = doPadrao.first();
+        const char *prefixo = c == Bematech.codigo ? "BE" : c == Daruma.codigo ? "DR" : c == Sweda.codigo ? "SW" : c == Elgin.codigo ? "EL" : "EP";
+        EXPECT_TRUE(doDia.startsWith(QLatin1String(prefixo))) << doDia.toStdString();
+        // (the Elgin library's memory dump and its signature stay beside it)
+        EXPECT_EQ(nomes.size(), c == Elgin.codigo ? 3 : 1) << nomes.join(QLatin1Char('|')).toStdString();
         EXPECT_GT(QFileInfo(destino + doDia).size(), 0) << nomes.join(QLatin1Char('|')).toStdString() << logDe(m).toStdString();
         EXPECT_TRUE(nomes.filter(QStringLiteral(".tmp")).isEmpty()) << nomes.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();

@@ -402,3 +402,29 @@ TEST_F(ModelosTeste, TheDarumaClosingClosesOnlyWhatIsOpen)
     EXPECT_TRUE(FuncFecharCupomNFV(1, QStringLiteral("RG"))) << logDe(m).toStdString();
     EXPECT_TRUE(bobina(m).contains(QStringLiteral("LINHA")));
 }
+
+// The item's discount as the sale gives it, kind and value, reaches the Sweda library as such; the
+// printer takes it off the item (a percentage of the item's amount, or the amount itself).
+TEST_F(ModelosTeste, TheSwedaItemTakesTheSalesDiscountKindAndValue)
+{
+    const Modelo &sweda = *std::find_if(std::begin(Modelos), std::end(Modelos), [](const Modelo &x) { return x.codigo == 7; });
+    struct Caso { const char *tipo, *valor, *chamada; Currency subtotal; };
+    for (const Caso &c : {Caso{"%", "10", "'%', '10' )", Currency(9)}, Caso{"$", "1,50", "'$', '1,50' )", Currency::fromRaw(85000)},
+                          Caso{"%", "0", "'%', '0' )", Currency(10)}}) {
+        SCOPED_TRACE(std::string(c.tipo) + c.valor);
+        novaImpressora(sweda);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(AbrirCupom(7, QString(), QStringLiteral("0"), QString(), QString())) << logDe(sweda).toStdString();
+        EXPECT_TRUE(RegistrarItem({.Modelo = 7, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00", .TipoQtde = "I",
+                                   .Qtde = "1", .VlrUnit = "10,00", .TipoDesconto = QLatin1String(c.tipo),
+                                   .ValorDesconto = QLatin1String(c.valor), .ValorDescAcres = QLatin1String(c.valor),
+                                   .Unidade = "UN", .NumItem = 1}))
+            << logDe(sweda).toStdString();
+        EXPECT_TRUE(logDe(sweda).contains(QLatin1String(c.chamada))) << logDe(sweda).toStdString();
+        Currency subtotal;
+        ASSERT_TRUE(SubTotalCupomFiscal(7, subtotal));
+        EXPECT_EQ(subtotal, c.subtotal);
+        EXPECT_TRUE(CancelarCupom(7, true, "0", false, true)) << logDe(sweda).toStdString();
+    }
+}

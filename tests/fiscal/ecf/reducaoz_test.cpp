@@ -293,13 +293,23 @@ TEST_F(ReducaoZTeste, TheCat52FileOfTheDayIsWrittenWhenTheSettingAsks)
     executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_EXPARQCAT52AUTO', 'S') "
              "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     ASSERT_TRUE(md->CarregarConfigGeral());
+    // the library's answer folder, as its settings beside the program and the printer name it
+    for (const QString &lugar : {md->sPathExecApli, pasta.path()}) {
+        QFile ini(QDir(lugar).filePath(QStringLiteral("BemaFI32.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Sistema]\r\nPath=" + pasta.filePath(QStringLiteral("resposta")).toUtf8() + "\r\n");
+    }
     const QString gerando = QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...");
     prompter->permitirMensagem(gerando);
     prompter->permitirMensagem(gerando + QStringLiteral("\r( %1 ) ").arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
     EmitirReducaoZ();
-    const QString nome = NomeDestinoCAT52(2, md->sNumeroSerieECF, QDate::currentDate());
-    QFile f(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52/") + nome));
+    // the day's file under the name the tax rule gives it
+    const QString padrao = QFileInfo(NomeArquivoCAT52(2, md->sNumeroSerieECF, QDate::currentDate())).fileName();
+    const QDir cat52(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52")));
+    const QStringList feitos = cat52.entryList({padrao}, QDir::Files);
+    ASSERT_EQ(feitos.size(), 1) << cat52.entryList(QDir::Files).join('|').toStdString();
+    QFile f(cat52.filePath(feitos.first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GE(linhas.size(), 3);

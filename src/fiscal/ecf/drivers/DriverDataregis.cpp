@@ -20,6 +20,9 @@ bool temValor(const QString &s)
 
 QString DriverDataregis::Marca() const { return QStringLiteral("DATAREGIS"); }
 bool DriverDataregis::AnalisarRetorno(int iRetorno, bool bExibirMsg) { return Dre_AnalisarRetorno(iRetorno, 1, bExibirMsg); }
+// The terminal's configured port, and the driver's own answer: a fixed port 1 would never reach a
+// printer on another port, and an opening always told as failed would keep the start-up from
+// cancelling a document left open or finishing the legal records a fall left half written.
 bool DriverDataregis::AbrirPorta() { return Dre_AbrirPorta(qint16(MDIdentity->iECFPorta)); }
 bool DriverDataregis::FecharPorta() { return Dre_FecharPorta(); }
 QString DriverDataregis::PathRetorno() { return Dre_PathRetorno(); }

@@ -10,6 +10,18 @@
 struct tFinalizadores;
 struct DadosFinalizarCupomECF;
 
+// An item as the facade hands it to a driver: the Bematech-shaped surcharge and discount amounts
+// (`sAcrescimo`, `sDesconto`, the percentage already turned into an amount) and, for the drivers
+// that take them, "D" or "A", the kind "%" or "$" and the value as the sale gave it.
+struct DadosItemECF
+{
+    QString sCodigo, sDescricao, sAliquota, sQuantidade, sValorUnitario;
+    QString sAcrescimo = QStringLiteral("0"), sDesconto = QStringLiteral("0");
+    QString sIndiceDepartamento = QStringLiteral("01");
+    QString sUnidade;
+    QString sDescAcres = QStringLiteral("D"), sTipoDesconto = QStringLiteral("%"), sValorDesconto = QStringLiteral("0");
+};
+
 class DriverECF
 {
 public:
@@ -27,6 +39,12 @@ public:
     virtual bool AbrirCupomMFD(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/) { return false; }
     virtual bool IdentificaConsumidor(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/) { return false; }
     virtual bool RegistrarItem(const QString &/*sCodigo*/, const QString &/*sDescricao*/, const QString &/*sAliquota*/, const QString &/*sQuantidade*/, const QString &/*sValorUnitario*/, const QString &/*sAcrescimo*/, const QString &/*sDesconto*/, const QString &/*sIndiceDepartamento*/, const QString &/*sUnidade*/) { return false; }
+    // The item with its discount or surcharge: by default the Bematech-shaped call above.
+    virtual bool RegistrarItemECF(const DadosItemECF &i)
+    {
+        return RegistrarItem(i.sCodigo, i.sDescricao, i.sAliquota, i.sQuantidade, i.sValorUnitario, i.sAcrescimo, i.sDesconto,
+                             i.sIndiceDepartamento, i.sUnidade);
+    }
     virtual bool CancelarItem(const QString &/*sNumeroItem*/) { return false; }
     // The item number and the quantity to cancel: only the Dataregis library takes the quantity.
     virtual bool CancelarItemQuantidade(const QString &sNumeroItem, const QString &/*sQuantidade*/) { return CancelarItem(sNumeroItem); }
@@ -124,6 +142,8 @@ public:
     virtual bool ArquivoMFD(const QString &/*sTipo*/, const QString &/*sInicial*/, const QString &/*sFinal*/, const QString &/*sArquivo*/, bool /*bLeituraMF*/) { return false; }
     // The CAT-52 records of one movement date (the file named by the caller or by the library).
     virtual bool GerarRegistrosCAT52(const QString &/*sArquivo*/, const QDate &/*dData*/) { return false; }
+    // The CAT-52 records of a whole period in one call (the libraries that write a file a day).
+    virtual bool GerarRegistrosCAT52Periodo(const QString &/*sArquivo*/, const QDate &/*dInicio*/, const QDate &/*dFim*/) { return false; }
     virtual bool RelTipo60Mestre() { return false; }
     virtual bool RelTipo60Analitico() { return false; }
     // Keeps the last Z reduction's data for the type-60 records (the printers that need it).

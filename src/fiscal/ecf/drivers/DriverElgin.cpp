@@ -103,5 +103,6 @@ bool DriverElgin::DownloadMFDbinario(const QString &, const QString &, const QSt
 bool DriverElgin::DownloadMFbinario(const QString &sArquivo) { return Elg_DownloadMFbinario(sArquivo); }
 bool DriverElgin::ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) { return Elg_ArquivoMFD(sTipo, sInicial, sFinal, sArquivo, bLeituraMF); }
 bool DriverElgin::GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) { return Elg_GerarRegistrosCAT52(sArquivo, dData, dData); }
+bool DriverElgin::GerarRegistrosCAT52Periodo(const QString &sArquivo, const QDate &dInicio, const QDate &dFim) { return Elg_GerarRegistrosCAT52(sArquivo, dInicio, dFim); }
 bool DriverElgin::RelTipo60Mestre() { return Elg_RelTipo60Mestre(); }
 bool DriverElgin::RelTipo60Analitico() { return Elg_RelTipo60Analitico(); }

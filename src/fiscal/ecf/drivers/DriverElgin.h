@@ -88,6 +88,7 @@ public:
     bool DownloadMFbinario(const QString &sArquivo) override;
     bool ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) override;
     bool GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) override;
+    bool GerarRegistrosCAT52Periodo(const QString &sArquivo, const QDate &dInicio, const QDate &dFim) override;
     bool RelTipo60Mestre() override;
     bool RelTipo60Analitico() override;
 };

@@ -25,6 +25,19 @@ bool DriverEpson::RegistrarItem(const QString &sCodigo, const QString &sDescrica
                               .sUnidade = sUnidade,
                               .sValorUnitario = sValorUnitario});
 }
+// The facade's item: the discount kind and value go with it (the library's item call has no
+// place for them).
+bool DriverEpson::RegistrarItemECF(const DadosItemECF &i)
+{
+    return Eps_RegistrarItem({.sCodigo = i.sCodigo,
+                              .sDescricao = i.sDescricao,
+                              .sAliquota = i.sAliquota,
+                              .sQuantidade = i.sQuantidade,
+                              .sUnidade = i.sUnidade,
+                              .sValorUnitario = i.sValorUnitario,
+                              .sTipoDesconto = i.sTipoDesconto,
+                              .sDesconto = i.sValorDesconto});
+}
 bool DriverEpson::CancelarItem(const QString &sNumeroItem) { return Eps_CancelarItem(sNumeroItem); }
 bool DriverEpson::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return Eps_CancelarCupom(bVerificarStatus, bExibirMsg); }
 bool DriverEpson::TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return Eps_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValor, 2); }

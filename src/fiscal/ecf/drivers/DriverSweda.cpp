@@ -34,6 +34,15 @@ bool DriverSweda::RegistrarItem(const QString &sCodigo, const QString &sDescrica
                               sQuantidade, casasDecimais(sValorUnitario), sValorUnitario, QStringLiteral("$"), sDesconto);
 }
 
+// The facade's item: the Sweda library takes the sale's discount kind and value as they are.
+bool DriverSweda::RegistrarItemECF(const DadosItemECF &i)
+{
+    const bool fracao = i.sQuantidade.contains(QLatin1Char(',')) || i.sQuantidade.contains(QLatin1Char('.'));
+    return Swe1_RegistrarItem(i.sCodigo, i.sDescricao, i.sAliquota, fracao ? QStringLiteral("F") : QStringLiteral("I"),
+                              i.sQuantidade, casasDecimais(i.sValorUnitario), i.sValorUnitario, i.sTipoDesconto,
+                              i.sValorDesconto);
+}
+
 bool DriverSweda::CancelarItem(const QString &sNumeroItem) { return Swe1_CancelarItem(sNumeroItem); }
 bool DriverSweda::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return Swe1_CancelarCupom(bVerificarStatus, bExibirMsg); }
 bool DriverSweda::TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return Swe1_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValor); }

@@ -2,6 +2,7 @@
 // analysis, the register readers and the commands that follow the common steps.
 #include "fiscal/ecf/drivers/Untdataregis.h"
 
+#include "core/TMDIdentity.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/DriverComum.h"
 
@@ -429,6 +430,229 @@ int Dre_DefineMeioPagamento(int iCanal, const QString &sCodMeioPagamentoProgram,
     Ret2 = Ret1 < 0 ? 1 : codErro(iCanal);
     Memoria1 = (Ret2 <= 0 ? textoDe("DLLG2_ObtemRetornos", iCanal) : textoDe("DLLG2_ObtemNomeErro", iCanal)).toLatin1();
     return Ret2;
+}
+
+namespace {
+
+// A command offered as the library gives it: the common steps, the parameters listed first when
+// `listar`, no judgement; the answer (or the error's name) kept in the first buffer when `guardar`.
+int oferecido(int canal, const char *nome, const std::vector<Parametro> &params, bool listar, bool guardar,
+              QString *resposta = nullptr)
+{
+    Dre_AuxLimpaMemoria();
+    limparParams(canal);
+    for (const auto &[n, v, t] : params)
+        adicionar(canal, n, v, t);
+    if (listar)
+        if (auto f = fn<int (*)(int, char *, int)>("DLLG2_ListaParams"))
+            f(canal, Memoria3.data(), kTamanho - 1);
+    Ret1 = executarComando(canal, nome);
+    Ret2 = Ret1 < 0 ? 1 : codErro(canal);
+    if (guardar) {
+        const QString texto = Ret2 <= 0 ? textoDe("DLLG2_ObtemRetornos", canal) : textoDe("DLLG2_ObtemNomeErro", canal);
+        Memoria1 = texto.toLatin1();
+        if (resposta)
+            *resposta = texto;
+    }
+    return Ret2;
+}
+
+} // namespace
+
+int Dre_AbreCreditoDebito(int iCanal, const QString &sCodMeioPagamento, const QString &sCOO, const QString &sNomeMeioPagamento, const QString &sNumItem, const QString &sNumParcelas, const QString &sValor)
+{
+    return oferecido(iCanal, "AbreCreditoDebito", {{"CodMeioPagamento", sCodMeioPagamento, PARAMETRO_UINT}, {"COO", sCOO, PARAMETRO_ULONG}, {"NomeMeioPagamento", sNomeMeioPagamento, PARAMETRO_STRING}, {"NumItem", sNumItem, PARAMETRO_UINT}, {"NumParcelas", sNumParcelas, PARAMETRO_UINT}, {"Valor", sValor, PARAMETRO_MONEY}}, true, true);
+}
+
+int Dre_AcresceItemNaoFiscal(int iCanal, const QString &sCancelar, const QString &sNumItem, const QString &sValorAcrescimo, const QString &sValorPercentual)
+{
+    return oferecido(iCanal, "AcresceItemNaoFiscal", {{"Cancelar", sCancelar, PARAMETRO_INDICADOR}, {"NumItem", sNumItem, PARAMETRO_UINT}, {"ValorAcrescimo", sValorAcrescimo, PARAMETRO_MONEY}, {"ValorPercentual", sValorPercentual, PARAMETRO_MONEY}}, true, true);
+}
+
+int Dre_AvancaPapel(int iCanal, const QString &sAvanco)
+{
+    return oferecido(iCanal, "AvancaPapel", {{"Avanco", sAvanco, PARAMETRO_UINT}}, true, true);
+}
+
+int Dre_CancelaItemNaoFiscal(int iCanal, const QString &sNumItem)
+{
+    return oferecido(iCanal, "CancelaItemNaoFiscal", {{"NumItem", sNumItem, PARAMETRO_UINT}}, true, true);
+}
+
+int Dre_CortaPapel(int iCanal, const QString &sTipoCorte)
+{
+    return oferecido(iCanal, "CortaPapel", {{"TipoCorte", sTipoCorte, PARAMETRO_UINT}}, true, true);
+}
+
+int Dre_DefineAliquota(int iCanal, const QString &sAliquotaICMS, const QString &sCodAliquotaProgramavel, const QString &sDescricaoAliquota, const QString &sPercentualAliquota)
+{
+    return oferecido(iCanal, "DefineAliquota", {{"AliquotaICMS", sAliquotaICMS, PARAMETRO_INDICADOR}, {"CodAliquotaProgramavel", sCodAliquotaProgramavel, PARAMETRO_UINT}, {"DescricaoAliquota", sDescricaoAliquota, PARAMETRO_STRING}, {"PercentualAliquota", sPercentualAliquota, PARAMETRO_MONEY}}, true, true);
+}
+
+int Dre_DefineDadosCabecalho(int iCanal, const QString &sAlturaLogotipo, const QString &sECF, const QString &sLarguraLogotipo, const QString &sLogotipo, const QString &sLoja, const QString &sTextoCabecalho)
+{
+    return oferecido(iCanal, "DefineDadosCabecalho", {{"AlturaLogotipo", sAlturaLogotipo, PARAMETRO_UINT}, {"ECF", sECF, PARAMETRO_UINT}, {"LarguraLogotipo", sLarguraLogotipo, PARAMETRO_UINT}, {"Logotipo", sLogotipo, PARAMETRO_STRING}, {"Loja", sLoja, PARAMETRO_UINT}, {"TextoCabecalho", sTextoCabecalho, PARAMETRO_STRING}}, true, true);
+}
+
+int Dre_DefineDepartamento(int iCanal, const QString &sCodDepartamento, const QString &sDescricaoDepartamento, const QString &sNomeDepartamento)
+{
+    return oferecido(iCanal, "DefineDepartamento", {{"CodDepartamento", sCodDepartamento, PARAMETRO_UINT}, {"DescricaoDepartamento", sDescricaoDepartamento, PARAMETRO_STRING}, {"NomeDepartamento", sNomeDepartamento, PARAMETRO_STRING}}, true, true);
+}
+
+int Dre_DefineGerencial(int iCanal, const QString &sCodGerencial, const QString &sDescricaoGerencial, const QString &sNomeGerencial)
+{
+    return oferecido(iCanal, "DefineGerencial", {{"CodGerencial", sCodGerencial, PARAMETRO_UINT}, {"DescricaoGerencial", sDescricaoGerencial, PARAMETRO_STRING}, {"NomeGerencial", sNomeGerencial, PARAMETRO_STRING}}, true, true);
+}
+
+int Dre_DefineNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QString &sDescricaoNaoFiscal, const QString &sNomeNaoFiscal, const QString &sTipoNaoFiscal)
+{
+    return oferecido(iCanal, "DefineNaoFiscal", {{"CodNaoFiscal", sCodNaoFiscal, PARAMETRO_UINT}, {"DescricaoNaoFiscal", sDescricaoNaoFiscal, PARAMETRO_STRING}, {"NomeNaoFiscal", sNomeNaoFiscal, PARAMETRO_STRING}, {"TipoNaoFiscal", sTipoNaoFiscal, PARAMETRO_INDICADOR}}, true, true);
+}
+
+int Dre_DefineProprietario(int iCanal, const QString &sCNPJ, const QString &sInscricaoEstadual, const QString &sInscricaoMunicipal, const QString &sSenha)
+{
+    return oferecido(iCanal, "DefineProprietario", {{"CNPJ", sCNPJ, PARAMETRO_STRING}, {"InscricaoEstadual", sInscricaoEstadual, PARAMETRO_STRING}, {"InscricaoMunicipal", sInscricaoMunicipal, PARAMETRO_STRING}, {"Senha", sSenha, PARAMETRO_ULONG}}, true, true);
+}
+
+int Dre_EmiteViaCreditoDebito(int iCanal)
+{
+    return oferecido(iCanal, "EmiteViaCreditoDebito", {}, false, true);
+}
+
+int Dre_EscreveData(int iCanal, const QString &sNomeData, const QString &sValorData)
+{
+    return oferecido(iCanal, "EscreveData", {{"NomeData", sNomeData, PARAMETRO_STRING}, {"ValorData", sValorData, PARAMETRO_DATA}}, true, true);
+}
+
+int Dre_EscreveHora(int iCanal, const QString &sNomeHora, const QString &sValorHora)
+{
+    return oferecido(iCanal, "EscreveHora", {{"NomeHora", sNomeHora, PARAMETRO_STRING}, {"ValorHora", sValorHora, PARAMETRO_HORA}}, true, true);
+}
+
+int Dre_EscreveIndicador(int iCanal, const QString &sNomeIndicador, const QString &sValorNumericoIndicador, const QString &sValorTextoIndicador)
+{
+    return oferecido(iCanal, "EscreveIndicador", {{"NomeIndicador", sNomeIndicador, PARAMETRO_STRING}, {"ValorNumericoIndicador", sValorNumericoIndicador, PARAMETRO_LONG}, {"ValorTextoIndicador", sValorTextoIndicador, PARAMETRO_STRING}}, true, true);
+}
+
+int Dre_EscreveInteiro(int iCanal, const QString &sNomeInteiro, const QString &sValorInteiro)
+{
+    return oferecido(iCanal, "EscreveInteiro", {{"NomeInteiro", sNomeInteiro, PARAMETRO_STRING}, {"ValorInteiro", sValorInteiro, PARAMETRO_LONG}}, true, true);
+}
+
+int Dre_EscreveMoeda(int iCanal, const QString &sNomeDadoMonetario, const QString &sValorMonetario)
+{
+    return oferecido(iCanal, "EscreveMoeda", {{"NomeDadoMonetario", sNomeDadoMonetario, PARAMETRO_STRING}, {"ValorMonetario", sValorMonetario, PARAMETRO_MONEY}}, true, true);
+}
+
+int Dre_EscreveTexto(int iCanal, const QString &sNomeTexto, const QString &sValorTexto)
+{
+    return oferecido(iCanal, "EscreveTexto", {{"NomeTexto", sNomeTexto, PARAMETRO_STRING}, {"ValorTexto", sValorTexto, PARAMETRO_STRING}}, true, true);
+}
+
+int Dre_EstornaCreditoDebito(int iCanal, const QString &sCOO)
+{
+    return oferecido(iCanal, "EstornaCreditoDebito", {{"COO", sCOO, PARAMETRO_ULONG}}, false, true);
+}
+
+int Dre_EstornaMeioPagamento(int iCanal, const QString &sCodMeioPagamentoDestino, const QString &sCodMeioPagamentoOrigem, const QString &sNomeMeioPagamentoDest, const QString &sNomeMeioPagamentoOrig, const QString &sOperador, const QString &sValor)
+{
+    return oferecido(iCanal, "EstornaMeioPagamento", {{"CodMeioPagamentoDestino", sCodMeioPagamentoDestino, PARAMETRO_UINT}, {"CodMeioPagamentoOrigem", sCodMeioPagamentoOrigem, PARAMETRO_UINT}, {"NomeMeioPagamentoDest", sNomeMeioPagamentoDest, PARAMETRO_STRING}, {"NomeMeioPagamentoOrig", sNomeMeioPagamentoOrig, PARAMETRO_STRING}, {"Operador", sOperador, PARAMETRO_STRING}, {"Valor", sValor, PARAMETRO_MONEY}}, false, true);
+}
+
+int Dre_ExcluiAliquota(int iCanal, const QString &sAliquotaICMS, const QString &sCodAliquotaProgramavel, const QString &sPercentualAliquota)
+{
+    return oferecido(iCanal, "ExcluiAliquota", {{"AliquotaICMS", sAliquotaICMS, PARAMETRO_INDICADOR}, {"CodAliquotaProgramavel", sCodAliquotaProgramavel, PARAMETRO_UINT}, {"PercentualAliquota", sPercentualAliquota, PARAMETRO_MONEY}}, true, false);
+}
+
+int Dre_ExcluiDepartamento(int iCanal, const QString &sCodDepartamento, const QString &sNomeDepartamento)
+{
+    return oferecido(iCanal, "ExcluiDepartamento", {{"CodDepartamento", sCodDepartamento, PARAMETRO_UINT}, {"NomeDepartamento", sNomeDepartamento, PARAMETRO_STRING}}, true, false);
+}
+
+int Dre_ExcluiGerencial(int iCanal, const QString &sCodGerencial, const QString &sNomeGerencial)
+{
+    return oferecido(iCanal, "ExcluiGerencial", {{"CodGerencial", sCodGerencial, PARAMETRO_UINT}, {"NomeGerencial", sNomeGerencial, PARAMETRO_STRING}}, true, false);
+}
+
+int Dre_ExcluiMeioPagamento(int iCanal, const QString &sCodMeioPagamentoProgram, const QString &sNomeMeioPagamento)
+{
+    return oferecido(iCanal, "ExcluiMeioPagamento", {{"CodMeioPagamentoProgram", sCodMeioPagamentoProgram, PARAMETRO_UINT}, {"NomeMeioPagamento", sNomeMeioPagamento, PARAMETRO_STRING}}, true, false);
+}
+
+int Dre_ExcluiNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QString &sNomeNaoFiscal)
+{
+    return oferecido(iCanal, "ExcluiNaoFiscal", {{"CodNaoFiscal", sCodNaoFiscal, PARAMETRO_UINT}, {"NomeNaoFiscal", sNomeNaoFiscal, PARAMETRO_STRING}}, true, false);
+}
+
+int Dre_ExpulsaDocumento(int iCanal)
+{
+    return oferecido(iCanal, "ExpulsaDocumento", {}, false, false);
+}
+
+int Dre_ImprimeAutenticacao(int iCanal, const QString &sCaracterAutenticacao, const QString &sSentidoInsercao, const QString &sTempoEspera, const QString &sTextoAutenticacao)
+{
+    return oferecido(iCanal, "ImprimeAutenticacao", {{"CaracterAutenticacao", sCaracterAutenticacao, PARAMETRO_STRING}, {"SentidoInsercao", sSentidoInsercao, PARAMETRO_UINT}, {"TempoEspera", sTempoEspera, PARAMETRO_UINT}, {"TextoAutenticacao", sTextoAutenticacao, PARAMETRO_STRING}}, true, false);
+}
+
+int Dre_ImprimeCupomAdicional(int iCanal)
+{
+    return oferecido(iCanal, "ImprimeCupomAdicional", {}, false, true);
+}
+
+int Dre_ImprimeDadosDepartamento(int iCanal)
+{
+    return oferecido(iCanal, "ImprimeDadosDepartamento", {}, false, false);
+}
+
+int Dre_IniciaFitaDetalhe(int iCanal, const QString &sNumSerie)
+{
+    return oferecido(iCanal, "IniciaFitaDetalhe", {{"NumSerie", sNumSerie, PARAMETRO_STRING}}, true, true);
+}
+
+int Dre_LeAliquota(int iCanal, const QString &sAliquotaICMS, const QString &sCodAliquotaProgramavel, const QString &sDescricaoAliquota, const QString &sPercentualAliquota)
+{
+    return oferecido(iCanal, "LeAliquota", {{"AliquotaICMS", sAliquotaICMS, PARAMETRO_INDICADOR}, {"CodAliquotaProgramavel", sCodAliquotaProgramavel, PARAMETRO_UINT}, {"DescricaoAliquota", sDescricaoAliquota, PARAMETRO_STRING}, {"PercentualAliquota", sPercentualAliquota, PARAMETRO_MONEY}}, false, true);
+}
+
+int Dre_LeDepartamento(int iCanal, const QString &sCodDepartamento, const QString &sNomeDepartamento, QString &sResposta)
+{
+    return oferecido(iCanal, "LeDepartamento", {{"CodDepartamento", sCodDepartamento, PARAMETRO_UINT}, {"NomeDepartamento", sNomeDepartamento, PARAMETRO_STRING}}, false, true, &sResposta);
+}
+
+int Dre_LeGerencial(int iCanal, const QString &sCodGerencial, const QString &sNomeGerencial, QString &sResposta)
+{
+    return oferecido(iCanal, "LeGerencial", {{"CodGerencial", sCodGerencial, PARAMETRO_UINT}, {"NomeGerencial", sNomeGerencial, PARAMETRO_STRING}}, false, true, &sResposta);
+}
+
+int Dre_LeNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QString &sNomeNaoFiscal, QString &sResposta)
+{
+    return oferecido(iCanal, "LeNaoFiscal", {{"CodNaoFiscal", sCodNaoFiscal, PARAMETRO_UINT}, {"NomeNaoFiscal", sNomeNaoFiscal, PARAMETRO_STRING}}, false, true, &sResposta);
+}
+
+int Dre_ProgramaRelogio(int iCanal, const QString &sData, const QString &sHora)
+{
+    return oferecido(iCanal, "ProgramaRelogio", {{"Data", sData, PARAMETRO_DATA}, {"Hora", sHora, PARAMETRO_HORA}}, false, false);
+}
+
+int Dre_ReimprimeViaCreditoDebito(int iCanal)
+{
+    return oferecido(iCanal, "ReimprimeViaCreditoDebito", {}, false, true);
+}
+
+void Dre_AuxAcertaCampo(const QString &sCampo, QString &sResultado)
+{
+    QString campo = sCampo;
+    int i = 0;
+    for (; i < campo.size() && campo[i] == QLatin1Char('0') && !(i + 1 < campo.size() && campo[i + 1] == QLatin1Char(',')); ++i)
+        campo[i] = QLatin1Char(' ');
+    bool significativo = false;
+    for (int j = 0; j < campo.size(); ++j) {
+        if (campo[j] != QLatin1Char(' '))
+            significativo = true;
+        else if (significativo)
+            campo[j] = QLatin1Char('0');
+    }
+    sResultado = MDIdentity->sMOE_SIMBOLO + campo;
 }
 
 } // namespace Untdataregis

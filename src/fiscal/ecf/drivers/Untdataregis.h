@@ -84,6 +84,50 @@ void Dre_EmiteItemNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QStr
 int Dre_DefineMeioPagamento(int iCanal, const QString &sCodMeioPagamentoProgram, const QString &sDescricaoMeioPagamento,
                             const QString &sNomeMeioPagamento, const QString &sPermiteVinculado);
 
+// The library's other commands, offered as it gives them (nothing in the program sends them yet):
+// the parameters listed first where the library wants them, not judged; each answers the
+// library's error number (0 or less when done) and, where the command answers, keeps the answer
+// (or the error's name) in the first working buffer; the readers also return it.
+int Dre_AbreCreditoDebito(int iCanal, const QString &sCodMeioPagamento, const QString &sCOO, const QString &sNomeMeioPagamento, const QString &sNumItem, const QString &sNumParcelas, const QString &sValor);
+int Dre_AcresceItemNaoFiscal(int iCanal, const QString &sCancelar, const QString &sNumItem, const QString &sValorAcrescimo, const QString &sValorPercentual);
+int Dre_AvancaPapel(int iCanal, const QString &sAvanco);
+int Dre_CancelaItemNaoFiscal(int iCanal, const QString &sNumItem);
+int Dre_CortaPapel(int iCanal, const QString &sTipoCorte);
+int Dre_DefineAliquota(int iCanal, const QString &sAliquotaICMS, const QString &sCodAliquotaProgramavel, const QString &sDescricaoAliquota, const QString &sPercentualAliquota);
+int Dre_DefineDadosCabecalho(int iCanal, const QString &sAlturaLogotipo, const QString &sECF, const QString &sLarguraLogotipo, const QString &sLogotipo, const QString &sLoja, const QString &sTextoCabecalho);
+int Dre_DefineDepartamento(int iCanal, const QString &sCodDepartamento, const QString &sDescricaoDepartamento, const QString &sNomeDepartamento);
+int Dre_DefineGerencial(int iCanal, const QString &sCodGerencial, const QString &sDescricaoGerencial, const QString &sNomeGerencial);
+int Dre_DefineNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QString &sDescricaoNaoFiscal, const QString &sNomeNaoFiscal, const QString &sTipoNaoFiscal);
+int Dre_DefineProprietario(int iCanal, const QString &sCNPJ, const QString &sInscricaoEstadual, const QString &sInscricaoMunicipal, const QString &sSenha);
+int Dre_EmiteViaCreditoDebito(int iCanal);
+int Dre_EscreveData(int iCanal, const QString &sNomeData, const QString &sValorData);
+int Dre_EscreveHora(int iCanal, const QString &sNomeHora, const QString &sValorHora);
+int Dre_EscreveIndicador(int iCanal, const QString &sNomeIndicador, const QString &sValorNumericoIndicador, const QString &sValorTextoIndicador);
+int Dre_EscreveInteiro(int iCanal, const QString &sNomeInteiro, const QString &sValorInteiro);
+int Dre_EscreveMoeda(int iCanal, const QString &sNomeDadoMonetario, const QString &sValorMonetario);
+int Dre_EscreveTexto(int iCanal, const QString &sNomeTexto, const QString &sValorTexto);
+int Dre_EstornaCreditoDebito(int iCanal, const QString &sCOO);
+int Dre_EstornaMeioPagamento(int iCanal, const QString &sCodMeioPagamentoDestino, const QString &sCodMeioPagamentoOrigem, const QString &sNomeMeioPagamentoDest, const QString &sNomeMeioPagamentoOrig, const QString &sOperador, const QString &sValor);
+int Dre_ExcluiAliquota(int iCanal, const QString &sAliquotaICMS, const QString &sCodAliquotaProgramavel, const QString &sPercentualAliquota);
+int Dre_ExcluiDepartamento(int iCanal, const QString &sCodDepartamento, const QString &sNomeDepartamento);
+int Dre_ExcluiGerencial(int iCanal, const QString &sCodGerencial, const QString &sNomeGerencial);
+int Dre_ExcluiMeioPagamento(int iCanal, const QString &sCodMeioPagamentoProgram, const QString &sNomeMeioPagamento);
+int Dre_ExcluiNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QString &sNomeNaoFiscal);
+int Dre_ExpulsaDocumento(int iCanal);
+int Dre_ImprimeAutenticacao(int iCanal, const QString &sCaracterAutenticacao, const QString &sSentidoInsercao, const QString &sTempoEspera, const QString &sTextoAutenticacao);
+int Dre_ImprimeCupomAdicional(int iCanal);
+int Dre_ImprimeDadosDepartamento(int iCanal);
+int Dre_IniciaFitaDetalhe(int iCanal, const QString &sNumSerie);
+int Dre_LeAliquota(int iCanal, const QString &sAliquotaICMS, const QString &sCodAliquotaProgramavel, const QString &sDescricaoAliquota, const QString &sPercentualAliquota);
+int Dre_LeDepartamento(int iCanal, const QString &sCodDepartamento, const QString &sNomeDepartamento, QString &sResposta);
+int Dre_LeGerencial(int iCanal, const QString &sCodGerencial, const QString &sNomeGerencial, QString &sResposta);
+int Dre_LeNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QString &sNomeNaoFiscal, QString &sResposta);
+int Dre_ProgramaRelogio(int iCanal, const QString &sData, const QString &sHora);
+int Dre_ReimprimeViaCreditoDebito(int iCanal);
+// A field of the printer's memory shown as money: leading zeros (not before ",") become blanks,
+// blanks after the first significant character zeros, and the currency symbol goes in front.
+void Dre_AuxAcertaCampo(const QString &sCampo, QString &sResultado);
+
 // Operations of their own
 bool Dre_FinalizarCupom(int iCanal, const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor,

@@ -106,13 +106,16 @@ bool Dre_DiaAberto(int iCanal, bool &bAberto)
     bAberto = indicador(iCanal, QStringLiteral("DiaAberto"), 1, ok);
     if (bAberto || !ok)
         return ok;
+    // A date the printer did not give is a failed check, not a closed day: answering "not open"
+    // here would have the caller open a day, or skip a reduction, on a printer it could not read.
+    // (The read's own judgement has told the operator why.)
     QString dataImpressora, hora, dataReducao, horaReducao;
     if (!Dre_DataHoraImpressora(iCanal, dataImpressora, hora))
         return false;
     if (!julgar())
         return false;
     if (!Dre_DataHoraReducao(iCanal, dataReducao, horaReducao))
-        return julgar();
+        return false;
     if (!julgar())
         return false;
     if (dataImpressora != dataReducao) {

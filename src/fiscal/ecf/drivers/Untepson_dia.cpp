@@ -60,7 +60,14 @@ bool Eps_AberturaDoDia(const QString &sValor, const QString &)
         return false;
     if (sValor.trimmed().isEmpty() || valorTexto(sValor) <= Currency())
         return true;
-    return Eps_Suprimento(valorTexto(sValor).format(QStringLiteral("0.00")), 2);
+    // The change fund of the opening goes straight to the library, unlogged (the cash supply
+    // logs its own call).
+    auto f = entrada<int (*)(const char *, int)>("EPSON_NaoFiscal_Fundo_Troco", rotulo);
+    if (!f)
+        return false;
+    const QByteArray v = A(AjustarValorNumerico(valorTexto(sValor).format(QStringLiteral("0.00"))));
+    iRetornoEpson = f(v.constData(), 2);
+    return Eps_AnalisarRetorno(iRetornoEpson, true);
 }
 
 bool Eps_ValidarAbrirDiaECF()
@@ -221,7 +228,15 @@ bool Eps_ComprovanteNFNaoVinculadoAberto()
 bool Eps_AbrirCupomNFV(const QString &sForma, const QString &sValor)
 {
     const QString valor = (sValor.trimmed().isEmpty() ? Currency() : valorTexto(sValor)).format(QStringLiteral("#########0.00")).remove(QLatin1Char(','));
-    return comando(QStringLiteral("Eps_AbrirCupomNFV"), "EPSON_NaoFiscal_Abrir_CCD", {sForma.left(14).trimmed(), valor});
+    // The entry takes (form, amount, decimals, copies): the decimals and the "1" are typed here,
+    // never passed as texts.
+    using T = int (*)(const char *, const char *, int, const char *);
+    auto f = entrada<T>("EPSON_NaoFiscal_Abrir_CCD", QStringLiteral("Eps_AbrirCupomNFV"));
+    if (!f)
+        return false;
+    const QByteArray fo = A(sForma.left(14).trimmed()), v = A(valor);
+    iRetornoEpson = f(fo.constData(), v.constData(), 2, "1");
+    return Eps_AnalisarRetorno(iRetornoEpson, true);
 }
 
 bool Eps_ImprimirTextoNF(const QString &sTexto)
@@ -297,7 +312,7 @@ bool Eps_ProgramarFormaPagamento(const QString &sNome, const QString &sNumero, c
     const QString rotulo = QStringLiteral("Eps_ProgramarFormaPagamento");
     const bool vinculado = sVinculado == QLatin1String("1");
     const QString numero = Untfuncoes::StrZero(sNumero, 2);
-    Log(rotulo, QStringLiteral("EPSON_Config_Forma_Pagamento( ") + B(vinculado) + QStringLiteral(" , ") + numero
+    Log(rotulo, QStringLiteral("EPSON_Config_Forma_Pagamento( ") + sVinculado + QStringLiteral(" , ") + numero
                     + QStringLiteral(" , ") + sNome + QStringLiteral(")"));
     auto f = entrada<int (*)(bool, const char *, const char *)>("EPSON_Config_Forma_Pagamento", rotulo);
     const QByteArray n = A(numero), no = A(sNome);

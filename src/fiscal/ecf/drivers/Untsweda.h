@@ -60,6 +60,7 @@ bool Swe1_AbrirCupomNFV(const QString &sFormaPagto, const QString &sValor, const
 bool Swe1_ImprimirTextoNF(const QString &sTexto);
 bool Swe1_FecharCupomNFV(bool bVerificarStatus);
 bool Swe1_ComprovanteNFNaoVinculadoAberto();
+bool Swe1_ComprovanteNFVinculadoAberto();
 bool Swe1_EstornarCNFV(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco, bool bExibirMsg);
 bool Swe1_RecebimentoNaoFiscal(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco,
                                const QString &sIndice, const QString &sMensagem, const QStringList &slValores,

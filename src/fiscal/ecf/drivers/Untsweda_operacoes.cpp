@@ -345,6 +345,13 @@ bool Swe1_ComprovanteNFNaoVinculadoAberto()
                      QStringLiteral("sStatusCNF"));
 }
 
+// Whether a bound receipt is open (nothing in the program asks yet).
+bool Swe1_ComprovanteNFVinculadoAberto()
+{
+    return lerEstado(QStringLiteral("Swe1_ComprovanteNFVinculadoAberto"), "ECF_StatusComprovanteNaoFiscalVinculado",
+                     QStringLiteral("sStatusCNF"));
+}
+
 bool Swe1_EstornarCNFV(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco, bool bExibirMsg)
 {
     const QString rotulo = QStringLiteral("Swe1_EstornarCNFV");
@@ -408,8 +415,19 @@ bool Swe1_RegistrarTotalizadorNaoFiscal(const QString &sTotalizador, int &iIndic
 {
     const QString rotulo = QStringLiteral("Swe1_RegistrarTotalizadorNaoFiscal");
     QString lista;
-    if (!lerSaida(rotulo, "ECF_VerificaTotalizadoresNaoFiscaisMFD", 599, QString(), lista))
-        return false;
+    {
+        // the list read is logged without its blank buffer
+        QByteArray buf(599, ' ');
+        buf.append('\0');
+        Log(rotulo, QStringLiteral("ECF_VerificaTotalizadoresNaoFiscaisMFD( )"));
+        auto f = entrada<TSaida>("ECF_VerificaTotalizadoresNaoFiscaisMFD", rotulo);
+        if (!f)
+            return Resultado(rotulo, false);
+        iRetornoSweda = f(buf.data());
+        if (!Swe1_AnalisarRetorno(iRetornoSweda, true))
+            return Resultado(rotulo, false);
+        lista = Buffer(buf);
+    }
     int posicao = 0, indice = 0;
     while (!indice) {
         if (lista.trimmed().isEmpty())

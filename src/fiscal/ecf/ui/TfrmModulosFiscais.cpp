@@ -10,7 +10,7 @@
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/ui/TfrmGerarRegistroCAT52.h"
-#include "fiscal/ecf/ui/TfrmIntervaloFiscal.h"
+#include "fiscal/ecf/ui/TfrmNomeArquivo.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
 #include "kit/TfrmTexto.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -24,32 +24,6 @@
 #include <QLabel>
 
 namespace {
-
-void leituraMemoriaFiscal()
-{
-    if (!ModulosFiscais::Permitido(ModulosFiscais::kLeituraMF))
-        return;
-    TfrmIntervaloFiscal::Intervalo i;
-    if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::MemoriaFiscal, i))
-        return;
-    QString arquivo;
-    const int m = MDIdentity->iECF;
-    const bool ok = i.porData ? Untecf::ArquivosFiscais::LeituraMFDataSerial(m, i.inicial, i.final, arquivo, i.completa)
-                              : Untecf::ArquivosFiscais::LeituraMFReducaoSerial(m, i.inicial, i.final, arquivo, i.completa);
-    if (ok)
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado:\r") + arquivo);
-}
-
-void leituraMFD()
-{
-    TfrmIntervaloFiscal::Intervalo i;
-    if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::MFD, i))
-        return;
-    QString arquivo;
-    if (Untecf::ArquivosFiscais::DownloadMFD(MDIdentity->iECF, i.porData ? QStringLiteral("1") : QStringLiteral("2"), i.inicial, i.final,
-                                             arquivo))
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado:\r") + arquivo);
-}
 
 template <typename Dialogo>
 bool programar()
@@ -67,7 +41,7 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
     setColunas(4);
     using namespace ModulosFiscais;
     const bool hmlg = MDConfigFiscal->gb_SISTHMLG;
-    adicionarBotao(1, QStringLiteral("Leitura da memória fiscal"), leituraMemoriaFiscal)->setObjectName(QStringLiteral("btnLeituraMF"));
+    adicionarBotao(1, QStringLiteral("Leitura da memória fiscal"), [] { LeituraMemoriaFiscal(); })->setObjectName(QStringLiteral("btnLeituraMF"));
     adicionarBotao(2, QStringLiteral("Leitura X"), [] { ModulosFiscais::LeituraX(); })->setObjectName(QStringLiteral("btnLeituraX"));
     adicionarBotao(3, QStringLiteral("Redução Z"), [this] { Untecf::EmitirReducaoZ([this] { update(); }); })
         ->setObjectName(QStringLiteral("btnReducaoZ"));
@@ -95,7 +69,7 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
     adicionarBotao(15, QStringLiteral("Programar Forma de Pagamento"),
                    [] { Programar(Programacao::FormaPagamento, programar<TfrmProgramarFormaPagamento>); })
         ->setObjectName(QStringLiteral("btnProgFPagamento"));
-    adicionarBotao(16, QStringLiteral("Leitura Memória (MFD)"), leituraMFD)->setObjectName(QStringLiteral("btnLeituraMFD"));
+    adicionarBotao(16, QStringLiteral("Leitura Memória (MFD)"), [] { ModulosFiscais::LeituraMFD(); })->setObjectName(QStringLiteral("btnLeituraMFD"));
     MendroBtnMenu *consZ = adicionarBotao(17, QStringLiteral("Cons/Lancto de Dados da Redução Z"),
                                           [] {
         (void)chamarOuAvisar(Untecf::GanchosReducaoZ::instancia().consultarDadosReducaoZ,
@@ -119,6 +93,9 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
         consZ->hide();
         mesas->setHint(QStringLiteral("17 - Mesas / Contas de Cliente Abertas"));
         movimento->setHint(QStringLiteral("18 - Movimento por ECF"));
+        // 506 pixels wide; the buttons flow into the columns that width takes, so none is cut
+        // off as a fixed fourth column would be, and the hidden 17 leaves no gap
+        setLarguraJanela(506);
     }
 }
 
@@ -130,21 +107,25 @@ void TfrmModulosFiscais::keyPressEvent(QKeyEvent *e)
     TMenuPadrao::keyPressEvent(e);
 }
 
+void TfrmModulosFiscais::showEvent(QShowEvent *e)
+{
+    TMenuPadrao::showEvent(e);
+    // the caller's button colours over the kit's own
+    if (m_cor.isValid())
+        Untfuncoes::ConfigAppearanceBtnMenu(this, m_cor, m_destaque.isValid() ? m_destaque : m_cor);
+}
+
 void TfrmModulosFiscais::ExibirForm(const QColor &Cor, const QColor &CorDestaque)
 {
-    Q_UNUSED(CorDestaque);
     TfrmModulosFiscais frm;
-    if (Cor.isValid())
-        for (MendroBtnMenu *b : frm.botoes())
-            b->setStyleSheet(QStringLiteral("background-color: %1;").arg(Cor.name()));
+    frm.m_cor = Cor;
+    frm.m_destaque = CorDestaque;
     if (MDConfigFiscal->gb_SISTHMLG) {
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
         const bool valido = Untecf::ValidacaoECF(false, true);
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
         if (!valido)
             return;
-        // 506 pixels wide: the buttons go in the columns that width takes, none cut off
-        frm.setLarguraJanela(506);
     }
     Untfuncoes::CriarTelaAlphaBlend();
     frm.exec();

@@ -16,6 +16,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QColor m_cor, m_destaque;
 };
 
 // Registers the main menu's "Módulos Fiscais" and fills the fiscal screens' hooks.

@@ -6,6 +6,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/startup/TMDConexao.h"
+#include "fiscal/ecf/ModulosFiscais.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/paf/MenuFiscalPAF.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
@@ -127,6 +128,10 @@ void RegistrarTelasPAF()
     Untpafecf::Memorias::Ganchos::instancia().abrir = [](Untpafecf::Memorias::Dialogo D, const QString &Local) {
         TfrmMemoriasPAF::ExibirForm(D, D == Untpafecf::Memorias::Dialogo::ArqMFD ? QStringLiteral("menu") : Local);
     };
+    // the same dialogs from the fiscal-modules screen
+    ModulosFiscais::Ganchos &mf = ModulosFiscais::Ganchos::instancia();
+    mf.abrirLeituraMemoriaFiscal = [](const QString &Local) { TfrmMemoriasPAF::ExibirForm(Untpafecf::Memorias::Dialogo::LeituraMemFiscal, Local); };
+    mf.abrirLeituraMFD = [](const QString &Local) { TfrmMemoriasPAF::ExibirForm(Untpafecf::Memorias::Dialogo::LeituraMFD, Local); };
 
     // The movement-by-ECF file and the registers file: their dialogs, and the day's file the Z
     // reduction writes (below rules 5.4 the printer's movement, from 5.4 on this terminal's registers).

@@ -141,3 +141,32 @@ TEST_F(DataregisTest, AClosedChannelGivesTheCommunicationMessage)
     }
     EXPECT_EQ(data, QStringLiteral("14/12/26"));
 }
+
+// The commands the library offers beyond the program's own: each answers the library's error
+// number unjudged, and the readers keep the answer or the error's name.
+TEST_F(DataregisTest, AnOfferedCommandAnswersTheLibrarysErrorNumberUnjudged)
+{
+    EXPECT_LE(Dre_AvancaPapel(CanalSerial, QStringLiteral("3")), 0);
+    EXPECT_GT(Dre_AvancaPapel(CanalSerial, QStringLiteral("0")), 0) << "a bad parameter is the library's error";
+    EXPECT_EQ(QString::fromLatin1(Memoria1).trimmed(), QStringLiteral("ErroParametroInvalido"));
+    QString resposta;
+    EXPECT_GT(Dre_LeDepartamento(CanalSerial, QStringLiteral("1"), QStringLiteral("COZINHA"), resposta), 0);
+    EXPECT_EQ(resposta.trimmed(), QStringLiteral("ErroComandoDesconhecido"));
+    EXPECT_GT(Dre_ExpulsaDocumento(CanalSerial), 0);
+    EXPECT_TRUE(operador->semRespostasPendentes()) << "nothing told: the caller judges";
+}
+
+TEST_F(DataregisTest, AMemoryFieldIsShownAsMoneyWithTheCurrencySymbol)
+{
+    md->sMOE_SIMBOLO = QStringLiteral("R$");
+    const struct { const char *campo, *resultado; } casos[] = {
+        {"0001234,50", "R$   1234,50"},
+        {"0000000,05", "R$      0,05"},
+        {"12 4,5 ", "R$1204,50"},
+    };
+    for (const auto &c : casos) {
+        QString r;
+        Dre_AuxAcertaCampo(QString::fromLatin1(c.campo), r);
+        EXPECT_EQ(r, QString::fromLatin1(c.resultado)) << c.campo;
+    }
+}

@@ -5,6 +5,8 @@
 
 #include "fiscal/ecf/drivers/Untepson.h"
 
+#include <QRegularExpression>
+
 using namespace Untepson;
 
 namespace {
@@ -205,4 +207,39 @@ TEST_F(EpsonTest, ARefusedCommandWhoseStatusIsNotReadIsNotTakenAsDone)
     EXPECT_TRUE(Eps_AbrirCupom(QString(), 0));
     EXPECT_TRUE(item());
     EXPECT_TRUE(operador->mensagens.size() == 1) << operador->textos().join('|').toStdString();
+}
+
+// The bound card receipt takes the amount with its two decimals and the one parcel: the amount
+// the printer binds is the one asked, never one scaled by a stray argument.
+TEST_F(EpsonTest, ABoundReceiptBindsTheAmountAskedOfTheCardPayment)
+{
+    ASSERT_TRUE(Eps_ProgramarFormaPagamento(QStringLiteral("Cartao"), QStringLiteral("2"), QStringLiteral("1")));
+    EXPECT_TRUE(log().contains(QStringLiteral("EPSON_Config_Forma_Pagamento( 1 , 02 , Cartao)"))) << log().right(300).toStdString();
+    ASSERT_TRUE(Eps_LeituraX());
+    const struct { const char *valor; bool aceito; const char *impresso; } casos[] = {
+        {"4,25", true, "4,25"},
+        {"10", true, "10,00"},
+        {"10,01", false, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        ASSERT_TRUE(Eps_AbrirCupom(QString(), 0));
+        ASSERT_TRUE(Eps_RegistrarItem({.sCodigo = QStringLiteral("10"), .sDescricao = QStringLiteral("PASTEL"),
+                                       .sAliquota = QStringLiteral("1800"), .sQuantidade = QStringLiteral("1"),
+                                       .sUnidade = QStringLiteral("UN"), .sValorUnitario = QStringLiteral("10,00")}));
+        ASSERT_TRUE(Eps_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("2"),
+                                        .sCCF = QStringLiteral("1"), .Finalizadores = {pagamento("Cartao", 10)}}));
+        const QString antes = bobina();
+        if (!c.aceito)
+            operador->esperarMensagemContendo(QStringLiteral("RETORNO DA IMPRESSORA FISCAL"));
+        EXPECT_EQ(Eps_AbrirCupomNFV(QStringLiteral("Cartao"), QString::fromLatin1(c.valor)), c.aceito);
+        if (!c.aceito)
+            continue;
+        const QString recibo = bobina().mid(antes.size());
+        EXPECT_TRUE(recibo.contains(QStringLiteral("COMPROVANTE DE CREDITO OU DEBITO")));
+        EXPECT_TRUE(recibo.contains(QRegularExpression(QStringLiteral("^Cartao\\.+") + QString::fromLatin1(c.impresso) + QLatin1Char('$'),
+                                                             QRegularExpression::MultilineOption))) << recibo.toStdString();
+        ASSERT_TRUE(Eps_ImprimirTextoNF(QStringLiteral("VIA DO CLIENTE")));
+        ASSERT_TRUE(Eps_FecharCupomNFV(true));
+    }
 }

@@ -158,3 +158,33 @@ TEST_F(SwedaTest, TheSettingsTheStartCorrectsAreTheOnesTheLibraryAndTheDriverRea
     EXPECT_EQ(ler(pasta.filePath(QStringLiteral("copia.MFD"))), QByteArray("MFD;copia\r\n"));
     EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
 }
+
+// The two non-fiscal states, each over its own register: a bound receipt open is told apart from
+// a receipt of money, and the log names the register read.
+TEST_F(SwedaTest, TheBoundAndUnboundReceiptStatesAreEachTheirOwnRegister)
+{
+    conversor(QByteArray());
+    ASSERT_TRUE(Swe1_LeituraX());
+    EXPECT_FALSE(Swe1_ComprovanteNFVinculadoAberto());
+    EXPECT_FALSE(Swe1_ComprovanteNFNaoVinculadoAberto());
+    ASSERT_TRUE(Swe1_AbrirCupom(QString()));
+    ASSERT_TRUE(Swe1_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), QStringLiteral("1800"), QStringLiteral("I"),
+                                   QStringLiteral("1"), 2, QStringLiteral("10,00"), QStringLiteral("$"), QStringLiteral("0")));
+    ASSERT_TRUE(Swe1_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("2"), .sCCF = QStringLiteral("1"),
+                                     .Finalizadores = {pagamento("Dinheiro", 10)}, .slMensagem = {QStringLiteral("OBRIGADO")}}))
+        << log().right(600).toStdString();
+    ASSERT_TRUE(Swe1_AbrirCupomNFV(QStringLiteral("Dinheiro"), QStringLiteral("10,00"), QString())) << log().right(600).toStdString();
+    EXPECT_TRUE(Swe1_ComprovanteNFVinculadoAberto());
+    EXPECT_FALSE(Swe1_ComprovanteNFNaoVinculadoAberto());
+    EXPECT_TRUE(log().contains(QStringLiteral("ECF_StatusComprovanteNaoFiscalVinculado(")));
+    ASSERT_TRUE(Swe1_FecharCupomNFV(true));
+    EXPECT_FALSE(Swe1_ComprovanteNFVinculadoAberto());
+}
+
+TEST_F(SwedaTest, ATotaliserIsLookedForInTheListReadWithoutLoggingItsBlankBuffer)
+{
+    int indice = 0;
+    (void)Swe1_RegistrarTotalizadorNaoFiscal(QStringLiteral("RECEBIMENTO"), indice);
+    EXPECT_TRUE(log().contains(QStringLiteral("ECF_VerificaTotalizadoresNaoFiscaisMFD( )"))) << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("ECF_VerificaTotalizadoresNaoFiscaisMFD( '  "))) << log().toStdString();
+}

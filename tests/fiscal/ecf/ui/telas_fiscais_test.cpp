@@ -3,7 +3,9 @@
 // the totaliser dialog that stays open, and the fiscal-modules screen's buttons.
 #include "../EcfTeste.h"
 
+#include "fiscal/ecf/ModulosFiscais.h"
 #include "fiscal/ecf/Untecf.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
 #include "kit/TfrmTexto.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -14,6 +16,8 @@
 #include "support/Modal.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +178,64 @@ TEST_F(TelasFiscaisTeste, TheFiscalModulesScreenNumbersItsButtonsAndHidesTheZDat
     EXPECT_EQ(visiveis.size(), 18);
     EXPECT_EQ(visiveis.last(), QStringLiteral("18"));
     EXPECT_FALSE(frm.findChild<QWidget *>(QStringLiteral("btnConsLanctoZ"))->isEnabled());
+    // 506 wide, every button whole inside it, and no cell left empty where 17 was
+    frm.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm.width(), 506);
+    QSet<QPair<int, int>> celulas;
+    int colunas = 0, linhas = 0;
+    for (MendroBtnMenu *b : frm.botoes()) {
+        if (b->isHidden())
+            continue;
+        const QRect r(b->mapTo(&frm, QPoint(0, 0)), b->size());
+        EXPECT_GE(r.left(), 0) << b->numero();
+        EXPECT_LE(r.right(), frm.width()) << b->numero();
+        celulas.insert({r.left(), r.top()});
+    }
+    QSet<int> xs, ys;
+    for (const auto &c : celulas) {
+        xs.insert(c.first);
+        ys.insert(c.second);
+    }
+    colunas = int(xs.size());
+    linhas = int(ys.size());
+    EXPECT_EQ(celulas.size(), 18) << "no two buttons in one cell";
+    EXPECT_LT(colunas, 4);
+    EXPECT_EQ(linhas, (18 + colunas - 1) / colunas) << "the columns filled down with no gap";
+}
+
+// Buttons 01 and 16 open the legal functions' fiscal-memory reading and MFD mirror dialogs as the
+// modules screen's (their own questions, audit rows and save or print); 01 only for a user with
+// the reading's permission.
+TEST_F(TelasFiscaisTeste, TheMemoryButtonsOpenTheLegalDialogsAsTheModulesScreens)
+{
+    ModulosFiscais::Ganchos &g = ModulosFiscais::Ganchos::instancia();
+    const ModulosFiscais::Ganchos antes = g;
+    QStringList abertos;
+    g.abrirLeituraMemoriaFiscal = [&](const QString &Local) { abertos << QStringLiteral("MF:") + Local; };
+    g.abrirLeituraMFD = [&](const QString &Local) { abertos << QStringLiteral("MFD:") + Local; };
+    executar("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)");
+    executar("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('CAIXA', 0)");
+    executar("INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('mnuECFLeituraMemoriaFiscal', 'Leitura da memória fiscal')");
+    executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', "
+             "'mnuECFLeituraMemoriaFiscal', '1')");
+    const struct { const char *usuario; QStringList abertos; bool recusado; } casos[] = {
+        {"GERENTE", {QStringLiteral("MF:modulo"), QStringLiteral("MFD:modulo")}, false},
+        {"CAIXA", {QStringLiteral("MFD:modulo")}, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.usuario);
+        md->sUSU_NOME = QString::fromLatin1(c.usuario);
+        abertos.clear();
+        if (c.recusado)
+            prompter->esperarMensagem(Untfuncoes::TextoPermissaoNaoConcedida());
+        TfrmModulosFiscais frm;
+        frm.findChild<MendroBtnMenu *>(QStringLiteral("btnLeituraMF"))->click();
+        frm.findChild<MendroBtnMenu *>(QStringLiteral("btnLeituraMFD"))->click();
+        EXPECT_EQ(abertos, c.abertos);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+    g = antes;
 }
 
 // The drivers' paper-out notice, filled with the fiscal screens: the out-of-paper form with its two
