@@ -386,6 +386,30 @@ TEST_F(CadastrosRetaguarda, ACityIsRegisteredUnderItsSevenDigitCode)
     EXPECT_EQ(ler(QStringLiteral("SELECT CID_NOME || '-' || CID_UF FROM CADCIDADE WHERE CID_CODIGO = 2611606")), "RECIFE-PE");
 }
 
+// A city saved with another state marks the stores of that city as having changed state (the
+// terminal's own store takes its state's legal profile at once); saved with the same state, or
+// another city, marks nothing.
+TEST_F(CadastrosRetaguarda, ANewStateOfACityMarksItsStoresForTheirLegalProfile)
+{
+    db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'SAO LUIS', 'MA')"));
+    db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (78, 'RECIFE', 'PE')"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (1, 77, 'N') MATCHING (LOJ_CODIGO)"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (2, 78, 'N') MATCHING (LOJ_CODIGO)"));
+    auto f = abrir<TfrmCadCidade>("frmCadCidade", "CID_CODIGO");
+    struct Caso { int cidade; const char *uf; const char *marcadas; };
+    for (const Caso &c : {Caso{77, "MA", ""}, Caso{78, "PE", ""}, Caso{77, "PI", "1"}}) {
+        SCOPED_TRACE(std::to_string(c.cidade) + c.uf);
+        carregar(*f, c.cidade);
+        ASSERT_EQ(f->cEstadoTabela, 'E');
+        f->cbxUF->setCurrentIndex(f->cbxUF->findText(QString::fromLatin1(c.uf)));
+        prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+        tecla(f.get(), Qt::Key_F5);
+        EXPECT_EQ(ler(QStringLiteral("SELECT CID_UF FROM CADCIDADE WHERE CID_CODIGO = :C"), {{"C", c.cidade}}), QLatin1String(c.uf));
+        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(LIST(LOJ_CODIGO), '') FROM CADLOJA WHERE LOJ_ALTEROUESTADO = 'S'")),
+                  QLatin1String(c.marcadas));
+    }
+}
+
 TEST_F(CadastrosRetaguarda, TheLocalityMenuOpensTheThreeRegistrations)
 {
     TfrmMenuLogradouro menu;

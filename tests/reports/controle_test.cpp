@@ -696,8 +696,9 @@ TEST_F(ControleTest, WithdrawalsByTerminalOpeningAndCancellationInControlOrder)
         EXPECT_EQ(t.soma(QStringLiteral("SAN_VLRTOTAL")), Currency::fromString(QString::fromLatin1(c.total)));
     }
 
-    // The screen: the empty period is told, a consult fills the grid and its total, and going back
-    // to the initial date drops it with the period, terminal and opening.
+    // The screen: the empty period is told, a consult fills the grid (the cancelled withdrawal among
+    // the others, and no total that would count it), and going back to the initial date drops it
+    // with the period, terminal and opening.
     TfrmConsSangria tela;
     tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
     tela.cbxLoja->setCurrentIndex(0);
@@ -711,7 +712,7 @@ TEST_F(ControleTest, WithdrawalsByTerminalOpeningAndCancellationInControlOrder)
     tela.edtAbertura->setText(QStringLiteral("1"));
     tela.btConsultarClick();
     ASSERT_EQ(tela.gridFatData->rowCount(), 3);
-    EXPECT_EQ(tela.lbltotal->text(), QStringLiteral("180,00"));
+    EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lbltotal")), nullptr);
     QFocusEvent entrar(QEvent::FocusIn);
     QCoreApplication::sendEvent(tela.dedInicial, &entrar);
     EXPECT_EQ(tela.gridFatData->rowCount(), 0);

@@ -316,8 +316,9 @@ bool ImprimirCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool Exibi
     TMDCore &md = ModuloAtual();
     const bool movimento = Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));
     QStringList linhas;
+    // The wait message stays on screen until the printer has the whole report.
+    MensagemEspera espera;
     try {
-        MensagemEspera espera;
         linhas = LinhasCaixaDiarioFiscal(LOJ_CODIGO, CAI_DATA, ExibirValoresZerados, PDV_CODIGO, movimento);
     } catch (const FalhaLeitura &) {
         // Figures that could not be read are never printed as a legal record.

@@ -375,6 +375,8 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
         avisoRelatorio(QStringLiteral("Selecione uma das opções de arquivo."));
         return false;
     }
+    // A date that is no date, or a period that ends before it starts, would write no file and
+    // still say "Exportação finalizada com sucesso.": the operator is told why instead.
     if (!De.isValid() || !Ate.isValid()) {
         avisoRelatorio(QStringLiteral("Data Inválida."));
         return false;

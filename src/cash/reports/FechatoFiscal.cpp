@@ -60,8 +60,10 @@ bool ImprimirFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI_DATA
     TMDCore &md = ModuloAtual();
     const bool movimento = MovProduto ? *MovProduto : Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));
     QStringList linhas;
+    // The wait message stays on screen while the printer takes the report, and closes when the
+    // run ends rather than staying over a screen that is no longer working.
+    MensagemEspera espera;
     try {
-        MensagemEspera espera;
         linhas = LinhasFechatoFiscal(LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, ExibirValoresZerados, Fechamento, movimento);
     } catch (const FalhaLeitura &) {
         Mensagem(kAtencao, TextoFalhaLeitura());

@@ -6,6 +6,8 @@
 #include "printing/Untfuncoes_impressora.h"
 #include "core/settings/TMDSettings.h"
 
+#include <QThread>
+
 namespace RelatorioCaixa {
 
 Destino::~Destino() = default;
@@ -14,6 +16,12 @@ Secao::~Secao() = default;
 void DestinoTexto::linha(const QString &Texto, int Salto)
 {
     Untfuncoes::Say(m_linha + Salto, 0, m_linha, m_arquivo, Texto);
+}
+
+void DestinoTexto::pausar(int Milissegundos)
+{
+    if (Milissegundos > 0)
+        QThread::msleep(ulong(Milissegundos));
 }
 
 void DestinoLista::linha(const QString &Texto, int Salto)
@@ -69,6 +77,12 @@ bool Contexto::ativo(const char *chaveFechamento, const char *chaveReducao, cons
 void Contexto::linha(const QString &Texto, int Salto)
 {
     saida->linha(Texto, Salto);
+}
+
+void Contexto::pausar(int Milissegundos)
+{
+    if (saida)
+        saida->pausar(Milissegundos);
 }
 
 void Contexto::linhaEmBranco()
@@ -378,9 +392,16 @@ std::vector<TotalFinalizador> LerFinalizadores(const Contexto &c, const QString 
                      ? QStringLiteral(
                            "+ (SELECT COALESCE(SUM(C.VCR_VLRFIN), 0) FROM VENDACREDITO C INNER JOIN VENDA V "
                            "  ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.VEN_CONTROLE = C.VEN_CONTROLE "
+                           "%3"
                            "  WHERE C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO AND %2 "
                            "  AND V.VEN_SITUACAO = 'F'%1) ")
-                           .arg(creditosComConta ? QString() : QStringLiteral(" AND COALESCE(V.VCL_CONTROLE,0) = 0"), v)
+                           // The daily report takes the credits of the sales not issued as an NF-e only.
+                           .arg((creditosComConta ? QString() : QStringLiteral(" AND COALESCE(V.VCL_CONTROLE,0) = 0"))
+                                    + (c.diario() ? QStringLiteral(" AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'") : QString()),
+                                v,
+                                c.diario() ? QStringLiteral("  LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO "
+                                                            "AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE ")
+                                           : QString())
                      : QString(),
                  condicao, ordem, v, c.escopo(QStringLiteral("S"), false), c.escopo(QStringLiteral("VP"), false));
     std::vector<TotalFinalizador> lista;

@@ -31,6 +31,8 @@ public:
     virtual ~Destino();
     // Writes the text Salto lines below the current one; the lines skipped stay empty.
     virtual void linha(const QString &Texto, int Salto) = 0;
+    // Lets the device take what it was sent before the report goes on; a list has nothing to wait for.
+    virtual void pausar(int Milissegundos) { (void)Milissegundos; }
 };
 
 // A text print job (printer port, print-manager job or file), written with Untfuncoes::Say: the
@@ -41,6 +43,8 @@ class DestinoTexto : public Destino
 public:
     explicit DestinoTexto(ArquivoImpressao &F) : m_arquivo(F) {}
     void linha(const QString &Texto, int Salto) override;
+    // Every line is already handed to the job as it is written; this only waits.
+    void pausar(int Milissegundos) override;
     // The line counter, for writers that take it themselves (the receipt header).
     int &contador() { return m_linha; }
 
@@ -158,6 +162,8 @@ struct Contexto
     void linha(const QString &Texto, int Salto = 1);
     // The spacing line between blocks: empty in a text job, the printer's blank on the fiscal list.
     void linhaEmBranco();
+    // The output is flushed and the report waits that long (the pending NFC-e listing's pause).
+    void pausar(int Milissegundos);
     void regra(QChar c = QLatin1Char('-'));
     void regra(int largura);
     // Centred in the line width, blanks on the left only (a longer title is cut).

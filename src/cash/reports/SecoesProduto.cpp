@@ -298,7 +298,7 @@ void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
     if (!c.ImprimirMovProduto)
         return;
     // One row per product level and net unit price; names and groups from the store's product
-    // list (a level missing from it, or a product whose group is missing, reads empty).
+    // list (a level missing from it reads empty; a product whose group is missing keeps its name).
     Consulta q(QStringLiteral("SELECT P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, "
                               "(VI.VIT_VLRUNIT - COALESCE(COALESCE(VI.VIT_VLRDESCTOAUTO,0) / NULLIF(VI.VIT_QTDE, 0), 0)) AS VIT_VLRUNIT, "
                               "SUM(VI.VIT_QTDE) AS QTDE, "
@@ -319,8 +319,11 @@ void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
         Linha l;
         l.grupo = int(q.inteiro("GRP_CODIGO"));
         l.produto = int(q.inteiro("PRO_CODIGO"));
-        const bool naLista = !q.texto("PN_PRO_CODIGO").isEmpty() && !q.texto("G_GRP_CODIGO").isEmpty();
-        l.grupoDescricao = naLista ? q.texto("GRP_DESCRICAO") : QString();
+        // A product of no group (the fee products: the service charge, the delivery fee) is still
+        // named: only its group line is empty. Leaving its name out too would print a line of a
+        // code and an amount that nobody can read.
+        const bool naLista = !q.texto("PN_PRO_CODIGO").isEmpty();
+        l.grupoDescricao = naLista && !q.texto("G_GRP_CODIGO").isEmpty() ? q.texto("GRP_DESCRICAO") : QString();
         l.descricao = naLista ? DescricaoProduto(q.texto("PRO_DESCRICAO"), q.texto("PNI_DESCRICAO")) : QString();
         l.quantidade = q.valor("QTDE");
         l.subtotal = q.valor("VIT_SUBTOTAL");
@@ -343,10 +346,12 @@ void SecaoMovimentoProdutoCusto::escrever(Contexto &c)
     const QString mascara = Untfuncoes::MascaraQTDE();
     const QString dinheiro = QStringLiteral("###0.00");
     c.linha(Untfuncoes::PadC(QStringLiteral("MOVIMENTACAO DE PRODUTO"), c.LarguraRelatorio) + c.Impressora.AComprimido);
+    // The daily report heads its code column "Cód.", the closing report "Cod.".
+    const QString codigo = c.diario() ? QStringLiteral(" Cód. Produto") : QStringLiteral(" Cod. Produto");
     if (m_custo)
-        c.linha(QStringLiteral(" Cod. Produto        Qtde  Subtot  %/Tot   Custo  %/Tot"));
+        c.linha(codigo + QStringLiteral("        Qtde  Subtot  %/Tot   Custo  %/Tot"));
     else
-        c.linha(esquerda(QStringLiteral(" Cod. Produto"), lc - 20) + QStringLiteral(" Qtde  Subtot  %/Tot"));
+        c.linha(esquerda(codigo, lc - 20) + QStringLiteral(" Qtde  Subtot  %/Tot"));
     const QString tracos(lc, QLatin1Char('-'));
     int grupo = 0;
     Currency qtde, subtotal, custo;

@@ -120,7 +120,8 @@ void SecaoTaxasProduto::escrever(Contexto &c)
 {
     if (!c.ExibirValores)
         return;
-    const bool algum = m_delivery || m_mesa || m_cartao;
+    // The daily report opens the block for the delivery and table fees only, not the tab card's.
+    const bool algum = m_delivery || m_mesa || (m_cartao && !c.diario());
     if (algum)
         c.linha(QString());
     if (m_delivery)
@@ -146,24 +147,19 @@ void SecaoResumoTipoVenda::coletar(Contexto &c)
     const bool semConta = c.tipo != Tipo::Reducao;
     SqlParams p = c.filtro();
     p[0].second = MDIdentity->iLojaPadrao;
-    // An item whose sale site names no registered sale type (a store or terminal that never set
-    // its site codes leaves 0) counts under the store's registered type of the sale's own kind
-    // (TPV_CODIGOFC, the lowest code when several share it); only when there is none either does
-    // it go to the "00" line without a name.
+    // One line per site code of the items: a code with no registered sale type gives the "00"
+    // line without a name, one for each such code.
     Consulta q(QStringLiteral("SELECT SUM(") + ValorItemSql::Liquido(QStringLiteral("VI")) + QStringLiteral(") AS VIT_SUBTOTAL, "
-                              "COALESCE(CV.TPV_NOME, CK.TPV_NOME) AS TPV_NOME, COALESCE(CV.TPV_CODIGO, CK.TPV_CODIGO) AS TPV_CODIGO "
+                              "CV.TPV_NOME, CV.TPV_CODIGO "
                               "FROM VENDAITEM VI "
                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
                               "AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
                               "LEFT JOIN CADTIPOVENDA CV ON CV.LOJ_CODIGO = VI.LOJ_CODIGO AND CV.TPV_CODIGO = VI.VIT_TIPOVENDASITE "
-                              "LEFT JOIN CADTIPOVENDA CK ON CV.TPV_CODIGO IS NULL AND CK.LOJ_CODIGO = VI.LOJ_CODIGO "
-                              "AND CK.TPV_CODIGO = (SELECT MIN(T.TPV_CODIGO) FROM CADTIPOVENDA T WHERE T.LOJ_CODIGO = VI.LOJ_CODIGO "
-                              "AND T.TPV_CODIGOFC = V.VEN_TIPOVENDA) "
                               "WHERE ")
                    + c.escopo(QStringLiteral("V"), false)
                    + QStringLiteral("AND V.VEN_SITUACAO = 'F'%1 "
                                     "AND COALESCE(VI.VIT_CANCELADO, 'N') = 'N' AND COALESCE(VI.VIT_CANCITEM, 'N') = 'N' "
-                                    "GROUP BY COALESCE(CV.TPV_NOME, CK.TPV_NOME), COALESCE(CV.TPV_CODIGO, CK.TPV_CODIGO)")
+                                    "GROUP BY VI.VIT_TIPOVENDASITE, CV.TPV_NOME, CV.TPV_CODIGO")
                    .arg(semConta ? QStringLiteral(" AND COALESCE(V.VCL_CONTROLE, 0) = 0") : QString()),
                p);
     for (q.primeiro(); !q.fim(); q.proximo())
@@ -421,16 +417,21 @@ void SecaoSangrias::escrever(Contexto &c)
         }
         c.linha(QString());
     };
+    // The daily report heads every payment line with the withdrawal's control and history, cut
+    // to the width less the control column; the closing report heads each withdrawal once.
+    const bool diario = c.diario();
     for (const Linha &l : m_linhas) {
-        if (!atual || l.controle != ultima) {
+        const bool nova = !atual || l.controle != ultima;
+        if (nova) {
             rodape();
             atual = true;
             ultima = l.controle;
-            c.linha(Numero(l.controle, 8) + sp + l.historico.left(w < 80 ? w - 9 : w));
             totalAtual = l.total;
             operador = l.operador;
             momento = data(c.CAI_DATA) + sp + l.hora;
         }
+        if (nova || diario)
+            c.linha(Numero(l.controle, 8) + sp + l.historico.left(diario || w < 80 ? w - 9 : w));
         c.linha(QString(9, sp) + Valor(l.valor, 9, mascara) + sp + l.finalizador.left(w - 19));
     }
     rodape();
@@ -485,13 +486,16 @@ void SecaoNfceContingencia::coletar(Contexto &c)
     m_emite = MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT && !c.fiscal();
     if (!m_emite)
         return;
-    // Every pending receipt of the terminal, whatever its day.
+    // Every pending receipt of the terminal, whatever its day. The closing report takes the
+    // finished sales whose receipt is still open; the daily report every contingency receipt not
+    // sent, whatever the state of the sale or of the receipt.
     Consulta q(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, N.VNE_NUMERO, V.PDV_CODIGO, V.CAI_ABERTURA, N.VNE_SERIE, "
                               "V.VEN_VLRTOTAL FROM VENDA V INNER JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO "
                               "AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
                               "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND N.VNE_TIPOEMISSAO = 9 "
-                              "AND N.VNE_DATAENVIO IS NULL AND V.VEN_SITUACAO = 'F' AND N.VNE_STATUS = 'O' "
-                              "ORDER BY V.CAI_DATA, V.VEN_CONTROLE"),
+                              "AND N.VNE_DATAENVIO IS NULL %1"
+                              "ORDER BY V.CAI_DATA, V.VEN_CONTROLE")
+                   .arg(c.diario() ? QString() : QStringLiteral("AND V.VEN_SITUACAO = 'F' AND N.VNE_STATUS = 'O' ")),
                {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}, {QStringLiteral("PDV"), c.PDV_CODIGO}});
     for (q.primeiro(); !q.fim(); q.proximo())
         m_linhas.push_back({q.data("CAI_DATA"), int(q.inteiro("PDV_CODIGO")), int(q.inteiro("CAI_ABERTURA")),
@@ -513,6 +517,9 @@ void SecaoNfceContingencia::escrever(Contexto &c)
         c.linha(data(l.data).leftJustified(10, sp, true) + sp + Untfuncoes::FormataNumero(l.pdv, 3) + sp
                 + Untfuncoes::FormataNumero(l.abertura, 3) + QStringLiteral("  ") + Untfuncoes::FormataNumero(l.numero, 6)
                 + QStringLiteral("   ") + Untfuncoes::FormataNumero(l.serie, 3) + sp + Valor(l.total, 7, mascara));
+    // The closing and daily reports let the printer take the list before their last rule.
+    if (c.fechamento() || c.diario())
+        c.pausar(600);
     c.regra();
 }
 

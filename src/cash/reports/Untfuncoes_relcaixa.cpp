@@ -166,6 +166,9 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
     c.ExibirValoresZerados = p.ExibirValoresZerados;
     c.ImprimirFlashEstoque = p.FlashEstoque;
     c.TipoSaida = p.TipoSaida.toUpper();
+    // The first log line looks at the mode as passed; the end and the errors at the mode
+    // upper-cased, so a "g" still logs its result.
+    const bool integracaoFinal = c.TipoSaida == QLatin1String("G");
     if (c.TipoSaida == QLatin1String("V") || c.TipoSaida == QLatin1String("G")) {
         c.ImprimirMovProduto = true;
         c.LarguraRelatorio = c.LarguraComprimida = p.Largura > 0 ? p.Largura : 80;
@@ -231,22 +234,54 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
         guilhotina(c);
         F.fechar();
     } catch (const FalhaLeitura &e) {
-        if (integracao)
+        if (integracaoFinal)
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + QString::fromUtf8(e.what()));
         else
             Mensagem(kAtencao, TextoFalhaLeitura());
         return r;
     } catch (const std::exception &e) {
         const QString erro = QString::fromUtf8(e.what());
-        if (integracao)
+        if (integracaoFinal)
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + erro);
         else
             Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo: ") + erro);
         return r;
     }
-    if (integracao)
+    if (integracaoFinal)
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Gerado com sucesso | ") + p.Arquivo);
     return r;
+}
+
+bool CustoItem(int LOJ_CODIGO, const QDate &CAI_DATA, int PDV_CODIGO, int CAI_ABERTURA, int DPE_CODIGO, int PRO_CODIGO, int PNI_NIVEL,
+               Currency &TotVlrUnit, Currency &TotCustoMedio)
+{
+    TotVlrUnit = TotCustoMedio = Currency();
+    QString sql = QStringLiteral("SELECT SUM(F.FCT_QTDE * E.EVD_VLRUNIT) AS TOTVLRUNIT, SUM(F.FCT_QTDE * E.EVD_CUSTOMEDIO) AS TOTCUSTOMEDIO "
+                                 "FROM FICHATECNICA F "
+                                 "INNER JOIN ESTVENDA E ON E.LOJ_CODIGO = F.LOJ_CODIGO AND E.ITE_CODIGO = F.ITE_CODIGO "
+                                 "INNER JOIN CAIXA C ON C.LOJ_CODIGO = E.LOJ_CODIGO AND C.PDV_CODIGO = E.PDV_CODIGO "
+                                 "AND C.CAI_DATA = E.CAI_DATA AND C.CAI_ABERTURA = E.CAI_ABERTURA "
+                                 "WHERE F.LOJ_CODIGO = :LOJ AND F.PRO_CODIGO = :PRO AND F.PNI_NIVEL = :PNI AND E.DPE_CODIGO = :DPE "
+                                 "AND E.CAI_DATA = :DATA");
+    SqlParams p{{"LOJ", LOJ_CODIGO}, {"PRO", PRO_CODIGO}, {"PNI", PNI_NIVEL}, {"DPE", DPE_CODIGO}, {"DATA", CAI_DATA}};
+    if (PDV_CODIGO > 0) {
+        sql += QStringLiteral(" AND E.PDV_CODIGO = :PDV");
+        p.push_back({"PDV", PDV_CODIGO});
+    }
+    if (CAI_ABERTURA > 0) {
+        sql += QStringLiteral(" AND E.CAI_ABERTURA = :ABE");
+        p.push_back({"ABE", CAI_ABERTURA});
+    }
+    if (PDV_CODIGO <= 0 && CAI_ABERTURA <= 0)
+        sql += QStringLiteral(" AND C.CAI_SITUACAO = 'F'");
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return false;
+    if (!ds->IsEmpty()) {
+        TotVlrUnit = ds->FieldByName(QStringLiteral("TOTVLRUNIT")).asCurrency();
+        TotCustoMedio = ds->FieldByName(QStringLiteral("TOTCUSTOMEDIO")).asCurrency();
+    }
+    return true;
 }
 
 bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABERTURA, int PDV_CODIGO)

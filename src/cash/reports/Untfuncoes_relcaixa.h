@@ -58,4 +58,11 @@ struct ResultadoFechato
 // caller commits. Any other origin is refused (false).
 [[nodiscard]] bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABERTURA, int PDV_CODIGO);
 
+// A product level's technical sheet valued with the stock movements of its sales (ESTVENDA) of
+// the department on the date: the sums of the sheet's quantities times the movements' unit value
+// and times their average cost, zero when there are none. A terminal or opening of 0 takes all;
+// with both 0 only closed openings count. False when the query failed (told by the database).
+[[nodiscard]] bool CustoItem(int LOJ_CODIGO, const QDate &CAI_DATA, int PDV_CODIGO, int CAI_ABERTURA, int DPE_CODIGO, int PRO_CODIGO,
+                             int PNI_NIVEL, Currency &TotVlrUnit, Currency &TotCustoMedio);
+
 } // namespace Untfuncoes

@@ -1,6 +1,7 @@
 #include "cash/ui/MolduraRelatorio.h"
 
 #include "core/TMDIdentity.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/Barras.h"
 #include "kit/DialogoMendro.h"
 #include "kit/TInterface.h"
@@ -15,7 +16,7 @@
 
 namespace MolduraRelatorio {
 
-Moldura Abrir(QDialog *d, const QString &nome, const QString &titulo)
+Moldura Abrir(QDialog *d, const QString &nome, const QString &titulo, bool rodapeFiscal)
 {
     d->setObjectName(nome);
     d->setWindowTitle(titulo);
@@ -27,12 +28,12 @@ Moldura Abrir(QDialog *d, const QString &nome, const QString &titulo)
     v->setContentsMargins(0, 0, 0, 0);
     auto *barra = new QWidget(d);
     barra->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTituloSimples(barra, false, titulo, false);
+    Untfuncoes::CriarBarraTituloSimples(barra, rodapeFiscal, titulo, false);
     v->addWidget(barra);
     auto *g = new QGridLayout;
     g->setContentsMargins(24, 18, 24, 12);
     g->setVerticalSpacing(10);
-    return {v, g};
+    return {v, g, rodapeFiscal};
 }
 
 Botoes AdicionarBotoes(QDialog *d, const Moldura &m, const QString &textoConfirmar, const QString &nomeFechar)
@@ -49,6 +50,8 @@ Botoes AdicionarBotoes(QDialog *d, const Moldura &m, const QString &textoConfirm
     b->addWidget(confirmar);
     b->addWidget(fechar);
     m.v->addLayout(b);
+    if (m.rodapeFiscal)
+        (void)Untfuncoes::LigarMenuFiscalComStatus(d); // "F12 - Menu Fiscal", a click opens it
     QObject::connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
     return {confirmar, fechar};
 }

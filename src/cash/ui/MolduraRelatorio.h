@@ -1,6 +1,7 @@
 #pragma once
-// The frame the cash report dialogs share: the skin and font, the plain title bar, the field
-// grid and the bottom row with "Confirmar" and "Fechar [F7]".
+// The frame the cash report dialogs share: the skin and font, the title bar, the field grid, the
+// bottom row with "Confirmar" and "Fechar [F7]" and, on the report dialogs, the status line
+// "F12 - Menu Fiscal" that opens the fiscal menu when clicked.
 #include "core/Currency.h"
 
 #include <QString>
@@ -21,8 +22,11 @@ struct Moldura
 {
     QVBoxLayout *v;
     QGridLayout *g; // the fields; added to v by AdicionarBotoes
+    bool rodapeFiscal;
 };
-Moldura Abrir(QDialog *d, const QString &nome, const QString &titulo);
+// With `rodapeFiscal` the title bar has its close button and AdicionarBotoes ends the frame with
+// the fiscal menu's status line; the reprint of a reduction has neither.
+Moldura Abrir(QDialog *d, const QString &nome, const QString &titulo, bool rodapeFiscal = true);
 
 struct Botoes
 {

@@ -11,12 +11,14 @@
 #include "kit/TInterface.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using RelatorioCaixa::AberturaRelatorioRegras;
@@ -124,6 +126,7 @@ void TelaAberturaRelatorio::limpar(bool pdvs, bool aberturas)
         cbxPDV->setEnabled(false);
     }
     if (aberturas) {
+        m_pdvListado = -1;
         cbxAbertura->clear();
         cbxAbertura->setEnabled(false);
     }
@@ -172,10 +175,11 @@ void TelaAberturaRelatorio::EnterPDV()
         }
         return;
     }
+    m_pdvListado = cbxPDV->currentData().toInt();
     MolduraRelatorio::OferecerCodigos(cbxAbertura, ab);
 }
 
-bool TelaAberturaRelatorio::MostrarAbertura()
+bool TelaAberturaRelatorio::MostrarAbertura(bool focar)
 {
     if (cbxAbertura->currentIndex() < 0)
         return false;
@@ -187,7 +191,8 @@ bool TelaAberturaRelatorio::MostrarAbertura()
     }
     MolduraRelatorio::MostrarAbertura({pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta}, *a);
     btnConfirmar->setEnabled(true);
-    btnConfirmar->setFocus();
+    if (focar)
+        btnConfirmar->setFocus();
     return true;
 }
 
@@ -203,8 +208,11 @@ void TelaAberturaRelatorio::Confirmar()
         return;
     const int pdv = cbxPDV->currentIndex() >= 0 ? cbxPDV->currentData().toInt() : 0;
     const int abertura = cbxAbertura->currentIndex() >= 0 ? cbxAbertura->currentData().toInt() : 0;
-    if (m_regras->Confirmar(data(), pdv, abertura) && m_parcial)
+    // The partial view goes back to "PDV", which clears the opening for the next view.
+    if (m_regras->Confirmar(data(), pdv, abertura) && m_parcial) {
+        limpar(false, true);
         cbxPDV->setFocus();
+    }
 }
 
 bool TelaAberturaRelatorio::eventFilter(QObject *o, QEvent *e)
@@ -212,10 +220,23 @@ bool TelaAberturaRelatorio::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::FocusIn) {
         if (o == dedData)
             limpar(true, true);
-        else if (o == cbxPDV && !m_parcial)
+        else if (o == cbxPDV)
             limpar(false, true);
         else if (o == cbxAbertura)
             limpar(false, false);
+    }
+    // The partial view: leaving "PDV" lists its open openings, leaving "Abertura" reads the chosen
+    // one, as Enter and a choice from the list do. A list popping up or another window taking the
+    // focus is not leaving.
+    if (e->type() == QEvent::FocusOut && m_parcial && !m_saindo) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+            QScopedValueRollback<bool> saindo(m_saindo, true);
+            if (o == cbxPDV && cbxPDV->currentIndex() >= 0 && cbxPDV->currentData().toInt() != m_pdvListado)
+                EnterPDV();
+            else if (o == cbxAbertura && cbxAbertura->currentIndex() >= 0 && pnlHora->text().isEmpty())
+                (void)MostrarAbertura(false); // a failure was told and went back to "PDV"
+        }
     }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->modifiers() == Qt::NoModifier) {
         const int k = static_cast<QKeyEvent *>(e)->key();

@@ -33,8 +33,9 @@ public:
     void EnterPDV();
     void EnterAbertura();
     void Confirmar();
-    // Reads the chosen opening into the fields and enables "Confirmar"; false when it cannot.
-    [[nodiscard]] bool MostrarAbertura();
+    // Reads the chosen opening into the fields and enables "Confirmar", which takes the focus
+    // unless `focar` is false; false when it cannot.
+    [[nodiscard]] bool MostrarAbertura(bool focar = true);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -45,6 +46,8 @@ private:
     void limpar(bool pdvs, bool aberturas);
     std::unique_ptr<RelatorioCaixa::AberturaRelatorioRegras> m_regras;
     bool m_parcial;
+    int m_pdvListado = -1;   // the terminal whose openings "Abertura" lists
+    bool m_saindo = false;   // a field being left is handled; the focus it moves is not
 };
 
 class TfrmCaixaPorAbertura

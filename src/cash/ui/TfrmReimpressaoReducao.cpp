@@ -23,7 +23,7 @@ using MolduraRelatorio::Painel;
 TfrmReimpressaoReducao::TfrmReimpressaoReducao(std::unique_ptr<ReimpressaoReducao> regras, QWidget *parent)
     : QDialog(parent), m_regras(std::move(regras))
 {
-    const auto moldura = MolduraRelatorio::Abrir(this, QStringLiteral("frmReimpressaoReducao"), QStringLiteral("Reimpressão de Redução de Caixa"));
+    const auto moldura = MolduraRelatorio::Abrir(this, QStringLiteral("frmReimpressaoReducao"), QStringLiteral("Reimpressão de Redução de Caixa"), false);
     QGridLayout *g = moldura.g;
     pnlNomeLoja = Painel(this, QStringLiteral("pnlNomeLoja"));
     pnlNomeLoja->setText(m_regras->nomeLoja);

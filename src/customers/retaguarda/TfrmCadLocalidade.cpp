@@ -6,7 +6,9 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "fiscal/paf/Untpafecf_dados.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/TfrmPesquisar.h"
 #include "kit/Untfuncoes_executartela.h"
@@ -357,6 +359,34 @@ TfrmCadCidade::TfrmCadCidade()
 void TfrmCadCidade::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
     exibirCadastro<TfrmCadCidade>(sFrmName, CampoControle);
+}
+
+bool TfrmCadCidade::Validar()
+{
+    m_ufGravada.clear();
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CID_UF FROM CADCIDADE WHERE CID_CODIGO = :C"), ds, TMDDatabase::ibtAuxiliar,
+                              {{"C", edtCodigo()->text().toInt()}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        m_ufGravada = ds->FieldByName(QStringLiteral("CID_UF")).asString().trimmed();
+    return true;
+}
+
+void TfrmCadCidade::Gravado(int codigo)
+{
+    if (m_ufGravada.isEmpty() || m_ufGravada == cbxUF->currentText().trimmed())
+        return;
+    if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_ALTEROUESTADO = 'S' WHERE CID_CODIGO = :C"), 3,
+                                TMDDatabase::ibtAuxiliar, {{"C", codigo}})
+        != TMDDatabase::rsOk)
+        return; // the database told why
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :L AND CID_CODIGO = :C"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"C", codigo}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        (void)Untpafecf::ConfigurarPerfilPAFECF(false); // a failed query was told
 }
 
 QWidget *TfrmCadCidade::PrimeiroCampo() const { return edtNome; }

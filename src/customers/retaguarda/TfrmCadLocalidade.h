@@ -70,6 +70,13 @@ protected:
     QWidget *CampoSalvar() const override;
     bool Localizar() override;
     QString nomeAuditoria() const override;
+    bool Validar() override;
+    // A new state of a store's city: its stores get the flag of a changed state, and the
+    // terminal's own store takes its state's legal profile at once.
+    void Gravado(int codigo) override;
+
+private:
+    QString m_ufGravada; // the city's state as stored before this save
 };
 
 // "LOCALIDADE": 01 "Cidade", 02 "Tipo de Logradouro", 03 "Logradouro".

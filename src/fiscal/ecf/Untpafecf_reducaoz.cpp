@@ -14,14 +14,21 @@ bool ReducaoZPendenteEnvio(int &Quantidade, QString &Mensagem)
     TMDCore &m = ModuloAtual();
     Mensagem.clear();
     Quantidade = 0;
+    // A terminal issuing NFC-e in a store that works with it sends no reduction files.
+    if (MDIdentity(m).gb_PDVTrabNotaFiscCons && MDIdentity(m).gb_NFCSAT)
+        return false;
     const bool homologacao = MDConfigFiscal(m).gb_SISTHMLG;
-    const QString filtro = homologacao ? QStringLiteral("ARM_ECF = :CHAVE") : QStringLiteral("ARM_NUMSERIE = :CHAVE");
-    const SqlValue chave = homologacao ? SqlValue(MDIdentity(m).iNumeroECF) : SqlValue(MDIdentity(m).sNumeroSerieECF.trimmed());
+    // The reductions the sending would send: those of the terminal's printer not yet sent.
+    const QString filtro = homologacao
+                               ? QStringLiteral("ARM_ECF = :IMP")
+                               : QStringLiteral("ARM_NUMSERIE IN (SELECT ECF_NUMSERIE FROM CADECF WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :IMP)");
     DataSetPtr ds;
-    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND ")
-                        + filtro
-                        + QStringLiteral(" AND COALESCE(ARM_PAFENVIADO, 'N') <> 'S' AND COALESCE(ARM_ECFQUEBRADO, 'N') = 'N'"),
-                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"CHAVE", chave}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM (SELECT DISTINCT ARM_CRZ, ARM_NUMSERIE, ARM_ECF, ARM_DATA, "
+                                               "ARM_CONTROLE FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND COALESCE(ARM_PAFENVIADO, 'N') IN ('N', '') AND ")
+                                    + filtro + QStringLiteral(") T"),
+                                ds, TMDDatabase::ibtAuxiliar,
+                                {{"LOJ", MDIdentity(m).iLOJ_CODIGO},
+                                 {"IMP", homologacao ? MDIdentity(m).iNumeroECF : MDIdentity(m).iPDV_CODIGO}})
             == TMDDatabase::rsOk
         && ds->RecordCount() > 0)
         Quantidade = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());

@@ -3,6 +3,9 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
@@ -13,6 +16,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QTime>
@@ -84,9 +88,10 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
     QString coo = COO.trimmed();
     if (coo.isEmpty() && !Untecf::NumeroCupom(MDIdentity(m).iECF, coo))
         return false;
+    // A GNF the printer does not give stays empty: the document is recorded all the same.
     QString gnf = GNF.trimmed();
     if (gnf.isEmpty() && !Untecf::NumeroGNF(MDIdentity(m).iECF, gnf))
-        return false;
+        gnf.clear();
 
     QString grg, cdc, data, horaTexto;
     if (!Untecf::NumeroGRG(MDIdentity(m).iECF, grg) || !Untecf::NumeroCDC(MDIdentity(m).iECF, cdc)
@@ -233,7 +238,9 @@ bool RegistrarECFR07(const DadosECFR07 &Pagamento)
     }
     QString gnf = Pagamento.ZerarGNF ? QStringLiteral("000000") : Pagamento.GNF.trimmed();
     if (!Pagamento.ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(MDIdentity(m).iECF, gnf))
-        return false;
+        gnf.clear(); // recorded without it
+    // Without its coupon's COO and CCF a payment could not be tied to its coupon in the legal
+    // files: it is not recorded, and the start-up recovery records it once the printer answers.
     QString coo = Pagamento.COO.trimmed(), ccf = Pagamento.CCF.trimmed();
     if (coo.isEmpty() && !Untecf::NumeroCupom(MDIdentity(m).iECF, coo))
         return false;
@@ -366,7 +373,21 @@ bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 
 
 QString ObterMD5RELACAOTXT()
 {
-    return MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT;
+    const QString carregado = MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT;
+    if (!MDConfigFiscal->gb_SISTHMLG)
+        return carregado;
+    // In homologation the digest is the one the registration file holds now: the list may have
+    // been written again since the start.
+    QFile f(Untecf::ArquivoECFIni());
+    if (!f.open(QIODevice::ReadOnly))
+        return carregado;
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+    for (const QByteArray &b : f.readAll().split('\n')) {
+        const QString linha = QString::fromLatin1(b).remove(QLatin1Char('\r'));
+        if (Untfuncoes::Descriptografar(linha.left(7), chave) == QLatin1String("MD5REL="))
+            return Untfuncoes::Descriptografar(linha.mid(7, 32), chave);
+    }
+    return QString();
 }
 
 } // namespace Untpafecf

@@ -72,8 +72,6 @@ QList<DefBotao> Botoes(bool Novo)
         {Botao::EnvioReducaoZ, 0, 14, "Envio ao FISCO-REDUÇÃO Z", "14 -Envio ao FISCO-REDUÇÃO Z"},
         {Botao::EnvioEstoque, 0, 15, "Envio ao FISCO-ESTOQUE", "15 -Envio ao FISCO-ESTOQUE"},
         {Botao::VendasCPF, 0, 16, "Vendas Identificadas pelo CPF/CNPJ", "16 -Vendas Identificadas pelo CPF/CNPJ"},
-        // The legal stock file has a dialog of its own; the last button of both layouts opens it.
-        {Botao::ArquivoEstoque, 11, 17, "Arquivo de Estoque", "17 - Arquivo de Estoque"},
     };
     const int v = Untpafecf::VersaoRegras();
     QList<DefBotao> r;
@@ -101,8 +99,9 @@ void Executar(Botao b)
         if (!Untfuncoes::Confirmar(QStringLiteral("Emitir Leitura X?")))
             return;
         DriverAmbiente::instancia().AtualizarTela();
-        if (Untecf::LeituraX(ecf)) // a refusal was told by the facade
-            auditoria(100);
+        // The reading is recorded as asked for; a refusal was told by the facade.
+        (void)Untecf::LeituraX(ecf);
+        auditoria(100);
         return;
     case Botao::ArqMF: {
         if (!Untfuncoes::Confirmar(QStringLiteral("Gerar o Arquivo MF?")))
@@ -154,9 +153,6 @@ void Executar(Botao b)
     case Botao::EspelhoMFD: Untpafecf::Memorias::Abrir(Untpafecf::Memorias::Dialogo::LeituraMFD, QStringLiteral("menu")); return;
     case Botao::EnvioReducaoZ: (void)Untpafecf::EnviarArquivoReducaoZ(false); return; // it tells its own outcome
     case Botao::EnvioEstoque: (void)Untpafecf::EnviarArquivoEstoque(false); return;
-    case Botao::ArquivoEstoque:
-        (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().arquivoEstoque, {true, QStringLiteral("O arquivo de estoque")});
-        return;
     case Botao::VendasCPF:
         (void)chamarOuAvisar(Untpafecf::GanchosPAF::instancia().vendasIdentificadas,
                              {true, QStringLiteral("O arquivo de vendas identificadas pelo CPF/CNPJ")});

@@ -8,7 +8,7 @@ namespace MenuFiscalPAF {
 
 enum class Botao {
     LX, LMF, ArqMF, ArqMFD, ArqAC1704, TransfMesas, Identificacao, VendasPeriodo, IndiceTecnico, Parametros,
-    RegistrosPAF, MesasAbertas, EspelhoMFD, EnvioReducaoZ, EnvioEstoque, VendasCPF, ArquivoEstoque
+    RegistrosPAF, MesasAbertas, EspelhoMFD, EnvioReducaoZ, EnvioEstoque, VendasCPF
 };
 
 struct DefBotao

@@ -32,8 +32,6 @@ struct GanchosPAF
     // The dialogs "Movimento Por ECF" and "Registros do PAF-ECF".
     Gancho<void()> movimentoPorECF{Registro, "movimentoPorECF"};
     Gancho<void()> registrosPAF{Registro, "registrosPAF"};
-    // The dialog "Gerar Arquivo de Estoque".
-    Gancho<void()> arquivoEstoque{Registro, "arquivoEstoque"};
 
     static GanchosPAF &instancia();
 };

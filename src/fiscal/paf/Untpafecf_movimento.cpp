@@ -198,13 +198,13 @@ void r04(const Contexto &c, QStringList &L)
     const QString docCanc = c.registros() ? doc : QStringLiteral("CAST(NULL AS VARCHAR(20))");
     DataSetPtr ds = consultar(
         QStringLiteral("SELECT V.LOJ_CODIGO, V.CAI_DATA, V.VEN_CONTROLE, V.VEN_CCF, V.VEN_COO, COALESCE(V.VEN_DATAECF, V.CAI_DATA) AS EMISSAO, "
-                       "V.VEN_VLRBRUTO, V.VEN_VLRTOTAL, V.VEN_SITUACAO, V.VEN_NOMECLI, V.VEN_CPFCNPJ, ")
+                       "V.VEN_VLRBRUTO, V.VEN_VLRTOTAL, V.VEN_SITUACAO, V.VEN_NOMECLI, V.VEN_CPFCNPJ, 0 AS COPIA, ")
             + doc
             + QStringLiteral(" AS DOC FROM VENDA V") + juntaDoc
             + QStringLiteral(" WHERE V.LOJ_CODIGO = :LOJ AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :INI AND :FIM AND COALESCE(V.VEN_CF, 'S') = 'S'")
             + fv
             + QStringLiteral(" UNION ALL SELECT C.LOJ_CODIGO, C.CAI_DATA, C.VEN_CONTROLE, C.VEN_CCF, C.VEN_COO, COALESCE(C.VEN_DATAECF, C.CAI_DATA), "
-                             "C.VEN_VLRBRUTO, C.VEN_VLRTOTAL, 'C', C.VEN_NOMECLI, C.VEN_CPFCNPJ, ")
+                             "C.VEN_VLRBRUTO, C.VEN_VLRTOTAL, 'C', C.VEN_NOMECLI, C.VEN_CPFCNPJ, 1, ")
             + docCanc + QStringLiteral(" FROM CANCVENDAAUX C") + juntaCanc
             + QStringLiteral(" WHERE C.LOJ_CODIGO = :LOJ AND COALESCE(C.VEN_DATAECF, C.CAI_DATA) BETWEEN :INI AND :FIM") + fc,
         c.params());
@@ -214,7 +214,9 @@ void r04(const Contexto &c, QStringList &L)
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const auto f = [&](const char *n) { return ds->FieldByName(QLatin1String(n)); };
         const QString k = chave({parte(f("LOJ_CODIGO").asInteger()), parte(f("CAI_DATA").asDate()), parte(f("VEN_CONTROLE").asInteger())});
-        const bool m = c.marca({QStringLiteral("VENDA")}, {QStringLiteral("VENDA")}, {k});
+        // A cancelled sale's copy shares the sale's key: the movement file never marks it.
+        const bool copia = f("COPIA").asInteger() == 1;
+        const bool m = (!copia || c.registros()) && c.marca({QStringLiteral("VENDA")}, {QStringLiteral("VENDA")}, {k});
         const bool semTotal = f("VEN_VLRTOTAL").isNull();
         const Currency bruto = semTotal ? Currency() : f("VEN_VLRBRUTO").asCurrency();
         const Currency liquido = semTotal ? Currency() : f("VEN_VLRTOTAL").asCurrency();
@@ -273,8 +275,10 @@ void r05(const Contexto &c, QStringList &L)
     std::vector<Linha> linhas;
     const int w = c.largura();
     const QStringList tabMov{QStringLiteral("VENDAITEM"), QStringLiteral("VENDA")};
+    // The registers file looks at the printer's row (CADECF) for the cancelled copies only.
     const QStringList tabReg{QStringLiteral("VENDAITEM"), QStringLiteral("CADPRODUTO"), QStringLiteral("VENDA"),
-                             QStringLiteral("CADPRODUTONIVEL"), QStringLiteral("RCADPRODUTO"), QStringLiteral("CADECF")};
+                             QStringLiteral("CADPRODUTONIVEL"), QStringLiteral("RCADPRODUTO")};
+    const QStringList tabRegCopia = tabReg + QStringList{QStringLiteral("CADECF")};
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const auto f = [&](const char *n) { return ds->FieldByName(QLatin1String(n)); };
         const bool copia = f("COPIA").asInteger() == 1;
@@ -286,7 +290,7 @@ void r05(const Contexto &c, QStringList &L)
             if (c.registros())
                 chaves << chave({loja, parte(f("PRO_CODIGO").asInteger())})
                        << chave({loja, parte(f("PRO_CODIGO").asInteger()), parte(f("PNI_NIVEL").asInteger())});
-            m = c.marca(tabMov, tabReg, chaves);
+            m = c.marca(tabMov, copia ? tabRegCopia : tabReg, chaves);
         }
         const QString coo = f("VEN_COO").asString().trimmed();
         const QString barras = f("PRO_CODBARRA").asString().trimmed();

@@ -85,7 +85,8 @@ void a2(int Loja, int Pdv, const QString &Serie, const QDate &Inicio, const QDat
         p.push_back({"SERIE", Serie.trimmed()});
     }
     DataSetPtr ds = consultar(sql, p);
-    struct Grupo { QDate data; QString nome; QString tipo; bool marcado; Currency total; };
+    // One line per date, name, document kind, cash flag and change operation ("A", "I" or none).
+    struct Grupo { QDate data; QString nome; QString tipo; bool dinheiro; QString operacao; Currency total; };
     std::vector<Grupo> grupos;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const auto f = [&](const char *n) { return ds->FieldByName(QLatin1String(n)); };
@@ -97,20 +98,19 @@ void a2(int Loja, int Pdv, const QString &Serie, const QDate &Inicio, const QDat
         const bool dinheiro = f("FIN_CODIGO").asInteger() == 1 && temEcf;
         const QString loja = parte(f("LOJ_CODIGO").asInteger());
         const QString kV = chave({loja, parte(f("CAI_DATA").asDate()), parte(f("VEN_CONTROLE").asInteger())});
-        const bool m = !operacaoDBPAF({QStringLiteral("VENDAFINAL"), QStringLiteral("VENDA"), QStringLiteral("CADFINALIZADOR")}, kAI,
-                                      {chave({kV, parte(f("VFI_NUMFINA").asInteger())}), kV, chave({loja, parte(f("FIN_CODIGO").asInteger())})})
-                            .isEmpty();
+        const QString operacao = operacaoDBPAF({QStringLiteral("VENDAFINAL"), QStringLiteral("VENDA"), QStringLiteral("CADFINALIZADOR")}, kAI,
+                                               {chave({kV, parte(f("VFI_NUMFINA").asInteger())}), kV,
+                                                chave({loja, parte(f("FIN_CODIGO").asInteger())})});
         Currency valor = f("VFI_VALOR").asCurrency();
         // the change and the credit voucher leave the cash total, only when both are known
         if (dinheiro && !f("VEN_TROCO").isNull() && !f("VEN_VLRCVALE").isNull())
             valor -= f("VEN_TROCO").asCurrency() + f("VEN_VLRCVALE").asCurrency();
         const QDate data = f("DATA").asDate();
-        const QString nome25 = nome.left(25);
         auto g = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo &x) {
-            return x.data == data && x.nome == nome25 && x.tipo == tipo && x.marcado == m;
+            return x.data == data && x.nome == nome && x.tipo == tipo && x.dinheiro == dinheiro && x.operacao == operacao;
         });
         if (g == grupos.end())
-            grupos.push_back({data, nome25, tipo, m, valor});
+            grupos.push_back({data, nome, tipo, dinheiro, operacao, valor});
         else
             g->total += valor;
     }
@@ -122,7 +122,7 @@ void a2(int Loja, int Pdv, const QString &Serie, const QDate &Inicio, const QDat
         return a.tipo < b.tipo;
     });
     for (const Grupo &g : grupos)
-        L << QStringLiteral("A2") + data8(g.data) + marcado(esq(g.nome, 25), g.marcado) + g.tipo + centavos(g.total, 12, false);
+        L << QStringLiteral("A2") + data8(g.data) + marcado(esq(g.nome, 25), !g.operacao.isEmpty()) + g.tipo + centavos(g.total, 12, false);
 }
 
 void p2(int Loja, QStringList &L)

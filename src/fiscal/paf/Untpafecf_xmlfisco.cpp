@@ -700,14 +700,10 @@ bool tratar(TEnviaArquivoPAF &Envio, const CaixaEspera &Espera, const QByteArray
 
 namespace {
 
+// The run itself; the wait box is closed when it returns. Without the service's address (and
+// without blocking) each document is marked sent as it is reached, in quiet runs too.
 bool enviarReducoes(bool Silencioso)
 {
-    if (nfceSemFisco())
-        return true;
-    // Without the service's address the quiet runs (after a Z reduction, at a cash opening) leave
-    // the documents to the fiscal menu's command: nothing would reach the tax authority.
-    if (Silencioso && semTransmissao())
-        return true;
     TMDDatabase &db = *MDDatabase;
     const int loja = MDIdentity->iLOJ_CODIGO;
     const bool hmlg = homologacao();
@@ -772,8 +768,28 @@ bool enviarReducoes(bool Silencioso)
             }
         }
     }
-    avisarPendentes(ReducaoZPendenteEnvio);
     return resultado;
+}
+
+} // namespace
+
+namespace {
+
+// The terminal's cash date: the open day's, or the one the next cash day would take (the server's
+// date, or the day after the latest cash day when that one is still ahead of it).
+QDate dataCaixa()
+{
+    if (MDIdentity->dCAI_DATA.isValid())
+        return MDIdentity->dCAI_DATA;
+    DataSetPtr ds;
+    QDate maior;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        maior = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const QDate servidor = MDDatabase->DataHoraServidor().date();
+    return !maior.isValid() || servidor >= maior ? servidor : maior.addDays(1);
 }
 
 } // namespace
@@ -792,7 +808,7 @@ bool ArqEstoquePendenteEnvio(int &Quantidade, QString &Mensagem)
     Quantidade = ds->IsEmpty() ? 0 : int(ds->FieldByName(QStringLiteral("QTD")).asInteger());
     qint64 dias = 0;
     if (Quantidade > 0) {
-        const QDate caixa = MDIdentity->dCAI_DATA.isValid() ? MDIdentity->dCAI_DATA : QDate::currentDate();
+        const QDate caixa = dataCaixa();
         dias = ds->FieldByName(QStringLiteral("GERACAO")).asDate().daysTo(caixa);
     }
     Mensagem = QStringLiteral("HÁ UM ARQUIVO COM INFORMAÇÕES DO ESTOQUE MENSAL DO ESTABELECIMENTO PENDENTE DE TRANSMISSÃO AO FISCO. O "
@@ -806,12 +822,6 @@ namespace {
 
 bool enviarEstoques(bool Silencioso)
 {
-    if (nfceSemFisco())
-        return true;
-    // Without the service's address the quiet runs (after a Z reduction, at a cash opening) leave
-    // the documents to the fiscal menu's command: nothing would reach the tax authority.
-    if (Silencioso && semTransmissao())
-        return true;
     TMDDatabase &db = *MDDatabase;
     const int loja = MDIdentity->iLOJ_CODIGO;
     bool resultado = true;
@@ -849,7 +859,6 @@ bool enviarEstoques(bool Silencioso)
             }
         }
     }
-    avisarPendentes(ArqEstoquePendenteEnvio);
     return resultado;
 }
 
@@ -869,14 +878,26 @@ bool semExcecao(const QString &Categoria, const QString &Rotina, const std::func
 
 } // namespace
 
+// Whatever the run's outcome (a refusal, a stop, an error), the documents still pending are
+// told at its end.
 bool EnviarArquivoReducaoZ(bool Silencioso)
 {
-    return semExcecao(QStringLiteral("XML_REDUCAO"), QStringLiteral("EnviarArquivoReducaoZ()"), [Silencioso] { return enviarReducoes(Silencioso); });
+    if (nfceSemFisco())
+        return true;
+    const bool r =
+        semExcecao(QStringLiteral("XML_REDUCAO"), QStringLiteral("EnviarArquivoReducaoZ()"), [Silencioso] { return enviarReducoes(Silencioso); });
+    avisarPendentes(ReducaoZPendenteEnvio);
+    return r;
 }
 
 bool EnviarArquivoEstoque(bool Silencioso)
 {
-    return semExcecao(QStringLiteral("XML_ESTOQUE"), QStringLiteral("EnviarArquivoEstoque()"), [Silencioso] { return enviarEstoques(Silencioso); });
+    if (nfceSemFisco())
+        return true;
+    const bool r =
+        semExcecao(QStringLiteral("XML_ESTOQUE"), QStringLiteral("EnviarArquivoEstoque()"), [Silencioso] { return enviarEstoques(Silencioso); });
+    avisarPendentes(ArqEstoquePendenteEnvio);
+    return r;
 }
 
 } // namespace Untpafecf

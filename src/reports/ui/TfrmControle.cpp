@@ -1425,7 +1425,6 @@ TfrmConsSangria::TfrmConsSangria(QWidget *parent) : TelaRelatorio(QStringLiteral
                     {QStringLiteral("SAN_VLRTOTAL"), QStringLiteral("Vlr. Total"), 'm'},
                     {QStringLiteral("SAN_COO"), QStringLiteral("COO")},
                     {QStringLiteral("SAN_HISTORICO"), QStringLiteral("Histórico")}});
-    lbltotal = adicionarTotal(QStringLiteral("lbltotal"), QStringLiteral("Total"));
     btnImprimir->hide();
     resize(900, 520);
 }
@@ -1449,11 +1448,6 @@ std::optional<Tabela> TfrmConsSangria::consultar()
         f.cancelada = QLatin1Char('N');
     m_consulta = Controle::Sangrias(f);
     return Relatorios::Ler(m_consulta);
-}
-
-void TfrmConsSangria::mostrarTotais()
-{
-    lbltotal->setText(m_tabela.soma(QStringLiteral("SAN_VLRTOTAL")).format(QStringLiteral("###,###,##0.00")));
 }
 
 void TfrmConsSangria::aposSemResultado()

@@ -304,11 +304,11 @@ public:
 
     QLineEdit *cedCodigoPDV, *edtnomePDV, *edtAbertura;
     QComboBox *cbxCancelado;
-    QLabel *lbltotal;
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override;
-    void mostrarTotais() override;
+    // The grid only: a total over every row listed would count the cancelled withdrawals too.
+    void mostrarTotais() override {}
     QString semResultado() const override { return QStringLiteral("Não existem sangrias a serem exibidas."); }
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 57; }

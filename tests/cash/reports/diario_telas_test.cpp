@@ -8,6 +8,7 @@
 #include "cash/ui/TfrmCaixaDiario.h"
 #include "cash/ui/TfrmGeraArquInte.h"
 #include "cash/ui/TfrmReimpressaoReducao.h"
+#include "kit/ShellHooks.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -16,8 +17,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace RelatorioCaixa;
 
@@ -126,7 +129,11 @@ TEST_F(TelasRelatorioTeste, PartialViewShowsTheOpenOpeningWhileASaleIsOpenAndCha
         lerVisualizador(texto, titulo);
         prompter->responder(true, QStringLiteral("Confirma a visualização de caixa?"));
         tecla(frm->cbxAbertura, Qt::Key_Return);
-        EXPECT_TRUE(frm->ccyVendaBruta->text().endsWith(QStringLiteral("70,00"))) << frm->ccyVendaBruta->text().toStdString();
+        // Back on the terminal (the dialog's focus field once the viewer has gone), which clears
+        // the opening for the next view.
+        EXPECT_EQ(frm->focusWidget(), frm->cbxPDV);
+        EXPECT_EQ(frm->cbxAbertura->count(), 0);
+        EXPECT_TRUE(frm->ccyVendaBruta->text().isEmpty());
         tecla(frm, Qt::Key_F7);
     });
     TfrmVisualCaixaParcial::ExibirForm();
@@ -165,6 +172,34 @@ TEST_F(TelasRelatorioTeste, PartialViewIsUsedWithTheMouseFromTheTerminalToTheRep
     TfrmVisualCaixaParcial::ExibirForm();
     EXPECT_EQ(titulo, QStringLiteral("Caixa Parcial"));
     EXPECT_TRUE(texto.contains(QStringLiteral("CAIXA PARCIAL")));
+}
+
+// The partial view by Tab alone: leaving "PDV" lists the terminal's open openings, leaving
+// "Abertura" reads the chosen one; entering "PDV" again clears both.
+TEST_F(TelasRelatorioTeste, PartialViewListsAndReadsTheOpeningWhenTheFieldsAreLeft)
+{
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'S' WHERE CAI_DATA = :D"), {{"D", dia()}});
+    definirConfig(QStringLiteral("CFG_REDCXEXIBVLR"), QStringLiteral("S"));
+    bool percorreu = false;
+    aoAbrirModal(QStringLiteral("frmVisualCaixaParcial"), [&](QWidget *w) {
+        auto *frm = static_cast<TelaAberturaRelatorio *>(w);
+        EXPECT_TRUE(frm->cbxPDV->hasFocus());
+        tecla(frm->cbxPDV, Qt::Key_Tab);
+        EXPECT_EQ(frm->cbxAbertura->count(), 1) << "leaving the terminal lists its open openings";
+        EXPECT_TRUE(frm->cbxAbertura->hasFocus());
+        EXPECT_TRUE(frm->pnlHora->text().isEmpty());
+        tecla(frm->cbxAbertura, Qt::Key_Tab);
+        EXPECT_EQ(frm->pnlHora->text(), QStringLiteral("19:00")) << "leaving the opening reads it";
+        EXPECT_TRUE(frm->ccyVendaBruta->text().endsWith(QStringLiteral("70,00"))) << frm->ccyVendaBruta->text().toStdString();
+        EXPECT_FALSE(frm->cbxAbertura->hasFocus());
+        frm->cbxPDV->setFocus(Qt::BacktabFocusReason);
+        EXPECT_EQ(frm->cbxAbertura->count(), 0) << "entering the terminal clears its openings";
+        EXPECT_TRUE(frm->pnlHora->text().isEmpty());
+        percorreu = true;
+        tecla(frm, Qt::Key_F7);
+    });
+    TfrmVisualCaixaParcial::ExibirForm();
+    EXPECT_TRUE(percorreu);
 }
 
 // Esc from the focused field closes the report dialogs; on the reduction reprint it moves on to
@@ -317,6 +352,57 @@ TEST_F(TelasRelatorioTeste, IntegrationScreenWritesTheDailyFileOfTheTypedPeriod)
     EXPECT_EQ(QDir(md.sPathIntegracao).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("CxDiario_FRQ0001_LJ0002_10032026_CENTRO.txt"),
                            QStringLiteral("CxDiario_FRQ0001_LJ0002_11032026_CENTRO.txt")}));
+}
+
+// The report dialogs end in the status line "F12 - Menu Fiscal": a click on it opens the fiscal
+// menu; the close button of their title bar closes them (the reduction reprint has none).
+TEST_F(TelasRelatorioTeste, ReportDialogsOpenTheFiscalMenuFromTheStatusLineAndCloseFromTheTitleBar)
+{
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'S' WHERE CAI_DATA = :D"), {{"D", dia()}});
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    const struct
+    {
+        const char *tela;
+        void (*abrir)();
+        bool barras;
+    } casos[] = {{"frmCaixaDiario", &TfrmCaixaDiario::ExibirForm, true},
+                 {"frmCaixaPorAbertura", &TfrmCaixaPorAbertura::ExibirForm, true},
+                 {"frmVisualCaixaParcial", &TfrmVisualCaixaParcial::ExibirForm, true},
+                 {"frmGeraArquInte", &TfrmGeraArquInte::ExibirForm, true},
+                 {"frmReimpressaoReducao", &TfrmReimpressaoReducao::ExibirForm, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tela);
+        bool fechou = false;
+        int abertos = -1;
+        aoAbrirModal(QString::fromLatin1(c.tela), [&](QWidget *w) {
+            auto *status = w->findChild<QLabel *>(QStringLiteral("sbStatus"));
+            auto *fechar = w->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"));
+            EXPECT_EQ(fechar != nullptr, c.barras);
+            if (!status) {
+                ADD_FAILURE() << "no status line";
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+                return;
+            }
+            EXPECT_EQ(status->text(), QStringLiteral("F12 - Menu Fiscal"));
+            const int antes = menus;
+            QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), status->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(status, &solta);
+            abertos = menus - antes;
+            if (fechar)
+                fechar->click();
+            else
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+            fechou = esperarAte([w] { return !w->isVisible(); }, 1000);
+            if (!fechou)
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+        });
+        c.abrir();
+        EXPECT_EQ(abertos, 1) << "a click on the status line opens the fiscal menu";
+        EXPECT_TRUE(fechou);
+    }
+    Untfuncoes::RegistrarMenuFiscal({});
 }
 
 } // namespace

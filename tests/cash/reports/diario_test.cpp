@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -118,7 +119,7 @@ Ctrl.   Cod. Produto      Qtde   Subt Operador    Hora
 TOTAL:      20,00
 --------------------------------------------------------------------------------
                             MOVIMENTACAO DE PRODUTO
- Cod. Produto                                                Qtde  Subtot  %/Tot
+ Cód. Produto                                                Qtde  Subtot  %/Tot
 --------------------------------------------------------------------------------
 LANCHES
 --------------------------------------------------------------------------------
@@ -298,6 +299,61 @@ TEST_F(DiarioTeste, TerminalsAndDaysAddUpToTheClosingReportsOfTheirOpenings)
     }
 }
 
+// A withdrawal paid in two methods: the daily report heads each method's line with the control and
+// the history cut to the width less the control column; the closing report heads it once, at
+// full width.
+TEST_F(DiarioTeste, AWithdrawalInTwoMethodsHeadsEachMethodOnTheDailyReport)
+{
+    const QString historico = QStringLiteral("RETIRADA GERENCIA ") + QString(70, QLatin1Char('X'));
+    executar(QStringLiteral("UPDATE SANGRIA SET SAN_HISTORICO = :H WHERE SAN_CONTROLE = 1"), {{"H", historico}});
+    executar(QStringLiteral("UPDATE SANGRIAFINAL SET SAF_VALOR = 40 WHERE SAN_CONTROLE = 1 AND CAI_DATA = :D"), {{"D", dia()}});
+    executar(QStringLiteral("INSERT INTO SANGRIAFINAL (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, FIN_CODIGO, SAF_VALOR) VALUES (1, :D, 1, 2, 20)"),
+             {{"D", dia()}});
+    const QString cabeca = QStringLiteral("       1 ");
+    const QString dinheiro = QStringLiteral("             40,00 DINHEIRO");
+    const QString cartao = QStringLiteral("             20,00 CARTAO CREDITO");
+    const QString inicio = QStringLiteral("VLR.TOTAL DESCRIÇÃO");
+    const QString fim = QStringLiteral("         ---------");
+    EXPECT_EQ(trecho(texto(dia(), 0), inicio, fim),
+              (QStringList{QStringLiteral("         VLR.TOTAL DESCRIÇÃO"), QString(), cabeca + historico.left(71), dinheiro,
+                           cabeca + historico.left(71), cartao}));
+    EXPECT_EQ(trecho(fechamento(dia(), 1, 1), inicio, fim),
+              (QStringList{QStringLiteral("         VLR.TOTAL DESCRIÇÃO"), QString(), cabeca + historico.left(80), dinheiro, cartao}));
+}
+
+// A credit taken in a debit method counts in the daily report only on a sale not issued as an
+// NF-e; the closing report takes it on every finished sale.
+TEST_F(DiarioTeste, DebitMethodCreditsOfAnInvoicedSaleStayOutOfTheDailyReport)
+{
+    const QString ticket = QStringLiteral("(-) TICKET REFEIC: ");
+    const Currency diarioAntes = dinheiro(valorDe(texto(dia(), 0), ticket));
+    const Currency fechamentoAntes = dinheiro(valorDe(fechamento(dia(), 1, 1), ticket));
+    ASSERT_EQ(diarioAntes, Currency(50));
+    venda(60, 1, 0);
+    executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF) VALUES (1, :D, 60, 'E')"), {{"D", dia()}});
+    for (auto [controle, valor] : {std::pair{1, 7}, std::pair{60, 9}})
+        executar(QStringLiteral("INSERT INTO VENDACREDITO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_ABERTURA, FIN_CODIGO, PDV_CODIGO, "
+                                "VCR_CONTROLE, VCR_VALOR, VCR_VLRFIN) VALUES (1, :D, :C, 1, 3, 1, 1, :V, :V)"),
+                 {{"D", dia()}, {"C", controle}, {"V", Currency(valor)}});
+    EXPECT_EQ(dinheiro(valorDe(texto(dia(), 0), ticket)), diarioAntes + Currency(7));
+    EXPECT_EQ(dinheiro(valorDe(fechamento(dia(), 1, 1), ticket)), fechamentoAntes + Currency(16));
+}
+
+// A product of no group, as the service charge is, keeps its name in the product movement of the
+// daily and the closing reports; only its group line is empty.
+TEST_F(DiarioTeste, AProductOfNoGroupIsNamedInTheProductMovement)
+{
+    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO) VALUES (1, 9002, 'TAXA DE SERVICO')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, 9002, 1, 1.24, 'S')"));
+    item(1, 9, 9002, 1, 1, Currency::fromString(QStringLiteral("1.24")));
+    for (const QStringList &t : {texto(dia(), 0), fechamento(dia(), 1, 1)}) {
+        const QStringList achadas = t.filter(QRegularExpression(QStringLiteral("^ 9002 ")));
+        ASSERT_EQ(achadas.size(), 1) << t.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(achadas.first().startsWith(QStringLiteral(" 9002 TAXA DE SERVICO "))) << achadas.first().toStdString();
+        EXPECT_TRUE(achadas.first().contains(QStringLiteral("1,24"))) << achadas.first().toStdString();
+    }
+}
+
 TEST_F(DiarioTeste, ADayWithoutAClosingTimeSaysSoAndTheOtherDaysFiguresStayOut)
 {
     const QStringList t = texto(dia2(), 0);
@@ -312,22 +368,30 @@ TEST_F(DiarioTeste, PendingContingencyReceiptsAreListedForTheChosenTerminalOnly)
 {
     md.gb_NFCSAT = true;
     md.gb_PDVTrabNotaFiscCons = true;
-    // Pending since the day before on terminal 1; one already sent does not count.
-    executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, "
-                            "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL) VALUES (1, :D, 50, 1, 1, 1, 'F', 12.5, 12.5)"),
-             {{"D", dia().addDays(-1)}});
-    for (auto [controle, numero, enviado] : {std::tuple{50, 321, false}, std::tuple{2, 322, true}})
+    // Pending since the day before on terminal 1, one of them in another state than open; one
+    // already sent does not count.
+    for (int controle : {50, 51})
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, "
+                                "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL) VALUES (1, :D, :C, 1, 1, 1, 'F', 12.5, 12.5)"),
+                 {{"D", dia().addDays(-1)}, {"C", controle}});
+    for (auto [controle, numero, enviado, status] :
+         {std::tuple{50, 321, false, "O"}, std::tuple{51, 323, false, "P"}, std::tuple{2, 322, true, "O"}})
         executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF, VNE_TIPOEMISSAO, VNE_NUMERO, "
-                                "VNE_SERIE, VNE_STATUS, VNE_DATAENVIO) VALUES (1, :D, :C, 'V', 9, :N, '1', 'O', :E)"),
-                 {{"D", controle == 50 ? dia().addDays(-1) : dia()}, {"C", controle}, {"N", numero},
-                  {"E", enviado ? SqlValue(dia()) : SqlValue()}});
+                                "VNE_SERIE, VNE_STATUS, VNE_DATAENVIO) VALUES (1, :D, :C, 'V', 9, :N, '1', :S, :E)"),
+                 {{"D", controle == 2 ? dia() : dia().addDays(-1)}, {"C", controle}, {"N", numero},
+                  {"S", QString::fromLatin1(status)}, {"E", enviado ? SqlValue(dia()) : SqlValue()}});
     const QStringList um = texto(dia(), 1);
     const int titulo = int(um.indexOf(QStringLiteral("NFC-E CONTINGENCIA NAO TRANSMITIDA")));
     ASSERT_GT(titulo, 0);
     EXPECT_EQ(um.mid(titulo - 2), (QStringList{QString(80, QLatin1Char('-')), QString(), QStringLiteral("NFC-E CONTINGENCIA NAO TRANSMITIDA"),
                                                QString(), QStringLiteral("Data       PDV Abe. Numero Serie   Total"),
                                                QStringLiteral("09/03/2026 001 001  000321   001   12,50"),
+                                               QStringLiteral("09/03/2026 001 001  000323   001   12,50"),
                                                QString(80, QLatin1Char('-'))}));
+    // The closing report of the terminal's opening lists the open receipt only.
+    const QString closing = fechamento(dia(), 1, 1).join(QLatin1Char('\n'));
+    EXPECT_TRUE(closing.contains(QStringLiteral("000321"))) << closing.toStdString();
+    EXPECT_FALSE(closing.contains(QStringLiteral("000323")));
     // Every terminal: nothing is listed, only the closing rule.
     const QStringList todos = texto(dia(), 0);
     EXPECT_EQ(todos.last(), QString(80, QLatin1Char('-')));

@@ -427,3 +427,37 @@ TEST_F(EstoqueRelatorioTeste, AnItemOfZeroQuantityDoesNotStopTheClosingsProductM
     const QStringList l = trecho(linhas(p.Arquivo), QStringLiteral("MOVIMENTACAO DE PRODUTO"), QString());
     EXPECT_TRUE(l.contains(QStringLiteral("   10 X-BURGUER             7,000  139,00  73,16"))) << l.join(QLatin1Char('\n')).toStdString();
 }
+
+// A product level's sheet valued with the stock movements of its sales: by department, terminal
+// and opening; with neither terminal nor opening only the closed openings count.
+TEST_F(EstoqueRelatorioTeste, TheSheetOfAProductIsValuedWithTheMovementsOfItsSales)
+{
+    // opening 2 of the terminal is still open
+    // department, terminal, opening, item, unit value, average cost
+    for (const char *valores : {"1, 1, 1, 1, 0.6, 0.5", "1, 1, 1, 2, 25, 20", "1, 1, 2, 1, 1, 1", "2, 1, 1, 1, 9, 9"}) {
+        const QStringList v = QString::fromLatin1(valores).split(QStringLiteral(", "));
+        executar(QStringLiteral("INSERT INTO ESTVENDA (LOJ_CODIGO, DPE_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, ITE_CODIGO, "
+                                "EVD_VLRUNIT, EVD_CUSTOMEDIO) VALUES (1, :DPE, :PDV, :D, :ABE, :ITE, :V, :C)"),
+                 {{"DPE", v[0].toInt()}, {"PDV", v[1].toInt()}, {"D", dia()}, {"ABE", v[2].toInt()}, {"ITE", v[3].toInt()},
+                  {"V", Currency::fromString(v[4])}, {"C", Currency::fromString(v[5])}});
+    }
+    const struct
+    {
+        int departamento, pdv, abertura, produto;
+        const char *unitario, *custo;
+    } casos[] = {
+        {1, 0, 0, 10, "4.35", "3.5"}, // the bread and 150 g of meat of the closed opening
+        {1, 1, 2, 10, "1", "1"},      // the open opening, asked for
+        {1, 1, 0, 10, "5.35", "4.5"}, // every opening of the terminal
+        {2, 0, 0, 10, "9", "9"},      // the other department
+        {1, 0, 0, 20, "0", "0"},      // a sheet without movements
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.departamento) + "/" + std::to_string(c.pdv) + "/" + std::to_string(c.abertura) + "/"
+                     + std::to_string(c.produto));
+        Currency unitario(-1), custo(-1);
+        ASSERT_TRUE(Untfuncoes::CustoItem(1, dia(), c.pdv, c.abertura, c.departamento, c.produto, 1, unitario, custo));
+        EXPECT_EQ(unitario, Currency::fromString(QLatin1String(c.unitario)));
+        EXPECT_EQ(custo, Currency::fromString(QLatin1String(c.custo)));
+    }
+}

@@ -4,6 +4,8 @@
 
 #include "cash/reports/Untfuncoes_relcaixa.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 class FechamentoTeste : public RelatorioFixture
@@ -205,25 +207,24 @@ TEST_F(FechamentoTeste, OnA48ColumnPrinterEverySectionReadsAsExpected)
     imprimir(2, texto(kFechamento48));
 }
 
-TEST_F(FechamentoTeste, SaleTypeLineNamesTheRegisteredTypeOfTheSaleKindWhenTheItemsSiteIsNotRegistered)
+// An item's line is the registered type of its own site code; a site code with no registered type
+// gives a "00" line without a name, one for each such code, whatever types of the sale's kind the
+// store has.
+TEST_F(FechamentoTeste, SaleTypeLineIsTheItemsSiteTypeAndAnUnregisteredCodeIsZeroWithoutAName)
 {
-    // Kinds of the registered types: "Salão" tables, "Viagem" delivery; two counter types, the
-    // lower code standing for the kind. The counter sale's items carry no site code, the table
-    // sale's an unregistered one; the delivery item names "Viagem" itself.
     executar(QStringLiteral("UPDATE CADTIPOVENDA SET TPV_CODIGOFC = 3 WHERE TPV_CODIGO = 1"));
     executar(QStringLiteral("UPDATE CADTIPOVENDA SET TPV_CODIGOFC = 2 WHERE TPV_CODIGO = 2"));
     executar(QString::fromUtf8("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, TPV_CODIGOFC) VALUES (1, 7, 'Balcão', 1)"));
-    executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, TPV_CODIGOFC) VALUES (1, 9, 'Retirada', 1)"));
     const struct
     {
         const char *caso;
         const char *sql;
         QStringList linhas;
     } casos[] = {
-        {"site codes missing or unregistered",
+        {"site codes missing and unregistered",
          "UPDATE VENDAITEM SET VIT_TIPOVENDASITE = CASE VEN_CONTROLE WHEN 1 THEN 0 WHEN 3 THEN 40 ELSE VIT_TIPOVENDASITE END",
-         {"01 - Salao.......:      80,00", "02 - Viagem......:      30,00", "07 - Balcao......:      50,00"}},
-        {"no registered type of the kind", "UPDATE CADTIPOVENDA SET TPV_CODIGOFC = NULL WHERE TPV_CODIGO = 1",
+         {"00 - ............:      50,00", "00 - ............:      80,00", "02 - Viagem......:      30,00"}},
+        {"a registered site code", "UPDATE VENDAITEM SET VIT_TIPOVENDASITE = 7 WHERE VEN_CONTROLE = 1",
          {"00 - ............:      80,00", "02 - Viagem......:      30,00", "07 - Balcao......:      50,00"}},
     };
     for (const auto &c : casos) {
@@ -244,12 +245,34 @@ TEST_F(FechamentoTeste, SaleTypeLineNamesTheRegisteredTypeOfTheSaleKindWhenTheIt
     }
 }
 
+// The integration copy's log: the first line only for the mode "G" as passed, the end whatever
+// the case of the letter.
 TEST_F(FechamentoTeste, AnIntegrationCopyIsLoggedFromStartToEnd)
 {
-    Untfuncoes::ParamFechato p = param(QStringLiteral("G"));
-    const auto r = Untfuncoes::ImprimirFechato(p);
-    EXPECT_TRUE(r.escrito);
-    const QStringList l = linhas(p.Arquivo);
-    EXPECT_EQ(l.value(1).trimmed(), QStringLiteral("FECHAMENTO DE CAIXA"));
-    EXPECT_EQ(l.value(2).size(), 80);
+    const struct
+    {
+        const char *modo;
+        bool inicio;
+    } casos[] = {{"G", true}, {"g", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        md.sPathLogPDV = pasta.filePath(QStringLiteral("log_%1").arg(QLatin1String(c.modo) == QLatin1String("G") ? 1 : 2)) + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(md.sPathLogPDV));
+        Untfuncoes::ParamFechato p = param(QString::fromLatin1(c.modo));
+        QFile::remove(p.Arquivo);
+        const auto r = Untfuncoes::ImprimirFechato(p);
+        EXPECT_TRUE(r.escrito);
+        const QStringList l = linhas(p.Arquivo);
+        EXPECT_EQ(l.value(1).trimmed(), QStringLiteral("FECHAMENTO DE CAIXA"));
+        EXPECT_EQ(l.value(2).size(), 80);
+        QString log;
+        QDirIterator it(md.sPathLogPDV, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile arquivo(it.next());
+            if (arquivo.open(QIODevice::ReadOnly))
+                log += QString::fromUtf8(arquivo.readAll());
+        }
+        EXPECT_EQ(log.contains(QStringLiteral("Gerando Arquivo de Fechamento | DATA = 10/03/2026 | PDV = 1 | ABERTURA = 1")), c.inicio) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Gerado com sucesso | ") + p.Arquivo)) << log.toStdString();
+    }
 }

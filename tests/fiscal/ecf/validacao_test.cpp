@@ -225,6 +225,9 @@ TEST_F(ValidacaoTeste, TenUnsentZFilesBlockSalesButNotTheFiscalMenu)
     registrarImpressora();
     executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_ARQREDZBLOQSIST', 'S')");
     ASSERT_TRUE(md->CarregarConfigGeral());
+    // the terminal's printer, whose reductions the sending would send
+    executar("UPDATE OR INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO) VALUES (1, :S, :P) MATCHING (LOJ_CODIGO, ECF_NUMSERIE)",
+             {{"S", serieImpressora()}, {"P", md->iPDV_CODIGO}});
     for (int i = 1; i <= 10; ++i)
         executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_NUMSERIE, ARM_CRZ) VALUES (1, :I, :S, :I)",
                  {{"I", i}, {"S", serieImpressora()}});

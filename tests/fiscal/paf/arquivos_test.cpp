@@ -3,6 +3,8 @@
 // openssl.
 #include "PafTeste.h"
 
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_indice.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
@@ -160,6 +162,28 @@ TEST_F(ArquivosPAF, InProductionTheAuthorisedPrintersAreThoseOfTheActiveTerminal
         EXPECT_EQ(series.contains(QStringLiteral("ATIVA0000000000000001")), c.resposta) << c.versao;
         EXPECT_FALSE(series.contains(QStringLiteral("INATIVA00000000000001"))) << c.versao;
     }
+}
+
+// The digest printed on receipts: in homologation the one the registration file holds at the
+// moment (the list may have been written again since the start), else the one loaded at start.
+TEST_F(ArquivosPAF, InHomologationTheDigestPrintedIsTheOneTheRegistrationFileHoldsNow)
+{
+    ASSERT_TRUE(QFileInfo(Untecf::ArquivoECFIni()).isFile());
+    md->dDadosPAF_ECF.PAF_MD5RELACAOTXT = QStringLiteral("CARREGADO");
+    const QString lista = pasta.filePath(QStringLiteral("lista.txt"));
+    struct Caso { const char *conteudo; bool homologacao; const char *md5; };
+    for (const Caso &c : {Caso{"abc", true, "900150983CD24FB0D6963F7D28E17F72"}, Caso{"", true, "D41D8CD98F00B204E9800998ECF8427E"},
+                          Caso{"abc", false, "CARREGADO"}}) {
+        SCOPED_TRACE(c.md5);
+        writeAll(lista, c.conteudo);
+        md->gb_SISTHMLG = true;
+        Untpafecf::GravarMD5RelacaoArquivo(lista);
+        md->gb_SISTHMLG = c.homologacao;
+        EXPECT_EQ(Untpafecf::ObterMD5RELACAOTXT(), QLatin1String(c.md5));
+    }
+    md->gb_SISTHMLG = true;
+    QFile::remove(Untecf::ArquivoECFIni());
+    EXPECT_EQ(Untpafecf::ObterMD5RELACAOTXT(), QStringLiteral("CARREGADO")) << "without the registration file";
 }
 
 } // namespace

@@ -190,17 +190,6 @@ TEST_F(EstoquePAF, TheStockDialogWritesAllItemsOrOnlyTheChosenOnes)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().count("\r\nE2"), c.registrosE2);
     }
-
-    // The fiscal menu's last button opens the dialog.
-    Untpafecf::GanchosPAF::instancia().arquivoEstoque = [] { TfrmGerarArqEstoque::ExibirForm(); };
-    bool aberto = false;
-    aoAbrirModal(QStringLiteral("frmGerarArqEstoque"), [&](QWidget *w) {
-        aberto = true;
-        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
-    });
-    MenuFiscalPAF::Executar(MenuFiscalPAF::Botao::ArquivoEstoque);
-    EXPECT_TRUE(aberto);
-    Untpafecf::GanchosPAF::instancia().arquivoEstoque = {};
 }
 
 // The copy: the printer of the terminal and its clock, one row per item (departments summed), at

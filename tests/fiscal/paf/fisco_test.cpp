@@ -489,10 +489,47 @@ TEST_F(FiscoPAF, AReductionNeverCapturedBeforeThePendingOnesStopsTheRun)
             << c.enviado << " " << c.pendente;
     }
     EXPECT_TRUE(fisco.registro().isEmpty());
-    // without an address the quiet run after a Z reduction leaves the reduction to the menu's command
+    // without an address the quiet run after a Z reduction marks it too
     reducao(db, serie, 3, 43, QDate(2026, 3, 10));
     EXPECT_TRUE(Untpafecf::EnviarArquivoReducaoZ(true));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_CRZ = 43 AND COALESCE(ARM_PAFENVIADO, 'N') = 'N'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_CRZ = 43 AND ARM_PAFENVIADO = 'S'"), 1);
+    EXPECT_TRUE(fisco.registro().isEmpty());
+}
+
+// The pending count is what the sending would send: every reduction of the terminal's printer not
+// sent, a broken printer's too; a terminal issuing NFC-e in an NFC-e store counts none.
+TEST_F(FiscoPAF, ThePendingReductionsAreThoseTheSendingWouldSend)
+{
+    reducao(db, serie, 1, 41, QDate(2026, 3, 9));
+    reducao(db, serie, 2, 42, QDate(2026, 3, 10));
+    db.executar("UPDATE ARQMAGM SET ARM_ECFQUEBRADO = 'S' WHERE ARM_CRZ = 42");
+    reducao(db, serie, 3, 40, QDate(2026, 3, 8), "S");
+    struct Caso { bool nfce; int quantidade; bool textoVazio; };
+    for (const Caso &c : {Caso{false, 2, false}, Caso{true, 0, true}}) {
+        md->gb_PDVTrabNotaFiscCons = md->gb_NFCSAT = c.nfce;
+        int n = -1;
+        QString texto;
+        const bool bloqueia = Untpafecf::ReducaoZPendenteEnvio(n, texto);
+        if (c.nfce)
+            EXPECT_FALSE(bloqueia);
+        EXPECT_EQ(n, c.quantidade) << c.nfce;
+        EXPECT_EQ(texto.isEmpty(), c.textoVazio) << c.nfce;
+    }
+    md->gb_PDVTrabNotaFiscCons = md->gb_NFCSAT = false;
+}
+
+// Without the service's address a quiet run (at a cash opening) marks each pending month, as the
+// fiscal menu's command does; nothing reaches the service.
+TEST_F(FiscoPAF, WithoutTheServicesAddressAQuietRunMarksTheStockMonths)
+{
+    configurar("CFG_URLTRANSMISSAOARQUIVOSPAF", QString());
+    db.executar("INSERT INTO EXPESTCONTAGEMINICIAL (LOJ_CODIGO, CTI_REFERENCIA, DPE_CODIGO, CTI_PAFENVIADO, CTI_PAFDATAGERACAO) "
+                "VALUES (1, '2026-03-01', 1, 'N', '2026-03-01')");
+    prompter->permitirMensagem(QStringLiteral("Aguarde, enviando arquivo de Estoque Mensal..."));
+    prompter->permitirMensagem(QString());
+    EXPECT_TRUE(Untpafecf::EnviarArquivoEstoque(true));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM EXPESTCONTAGEMINICIAL WHERE CTI_PAFENVIADO = 'S' AND CTI_PAFRECIBO IS NULL"), 1);
+    EXPECT_TRUE(fisco.registro().isEmpty());
 }
 
 TEST_F(FiscoPAF, TheStockWarningGrowsAfterTenDays)

@@ -3,6 +3,7 @@
 #include "PafTeste.h"
 
 #include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "core/db/FbClient.h"
 #include "fiscal/paf/MenuFiscalPAF.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_versao.h"
@@ -41,23 +42,21 @@ TEST_F(MenuFiscalTeste, TheRulesVersionChoosesTheLayoutAndItsButtons)
 {
     const QStringList anterior{"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 - Transf. Mesas", "06 - Identificação do PAF-ECF",
                                "07 - Vendas do Período", "08 - Tab. Índice Técnico Produção", "09 - Parâmetros de Configuração",
-                               "10 - Registros do PAF-ECF", "11 - Arquivo de Estoque"};
+                               "10 - Registros do PAF-ECF"};
     struct Caso { double versao; bool novo; QStringList dicas; };
     const std::vector<Caso> casos = {
         {5.6, true, {"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 -Arq. AC 17/04", "06 - Transf. Mesas",
                      "07 - Identificação do PAF-ECF", "08 - Vendas do Período", "09 - Tab. Índice Técnico Produção",
                      "10 - Parâmetros de Configuração", "11 - Registros do PAF-ECF", "12 -Mesas Abertas", "13 - Espelho MFD",
-                     "14 -Envio ao FISCO-REDUÇÃO Z", "15 -Envio ao FISCO-ESTOQUE", "16 -Vendas Identificadas pelo CPF/CNPJ",
-                     "17 - Arquivo de Estoque"}},
+                     "14 -Envio ao FISCO-REDUÇÃO Z", "15 -Envio ao FISCO-ESTOQUE", "16 -Vendas Identificadas pelo CPF/CNPJ"}},
         {5.64, true, {}},
         {5.5, false, anterior},
         {5.7, false, anterior},
         // fiscal mode off: the period sales, the technical index and the parameters are hidden
         {2.0, false, {"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 - Transf. Mesas", "06 - Identificação do PAF-ECF",
-                      "10 - Registros do PAF-ECF", "11 - Arquivo de Estoque"}},
+                      "10 - Registros do PAF-ECF"}},
         {5.1, false, {"01 - LX", "02 - LMF", "03 - Arq. MF", "04 - Arq. MFD", "05 - Transf. Mesas", "06 - Identificação do PAF-ECF",
-                      "07 - Vendas do Período", "08 - Tab. Índice Técnico Produção", "10 - Registros do PAF-ECF",
-                      "11 - Arquivo de Estoque"}},
+                      "07 - Vendas do Período", "08 - Tab. Índice Técnico Produção", "10 - Registros do PAF-ECF"}},
     };
     for (const Caso &c : casos) {
         md->gr_VersSistPAF = c.versao;
@@ -72,7 +71,7 @@ TEST_F(MenuFiscalTeste, TheRulesVersionChoosesTheLayoutAndItsButtons)
 TEST_F(MenuFiscalTeste, TheHotKeyOpensTheLayoutOfTheVersionAndTypedDigitsMoveTheFocus)
 {
     struct Caso { double versao; const char *tela; int botoes; };
-    for (const Caso &c : {Caso{5.6, "frmMenuFiscal56", 17}, Caso{5.5, "frmMenuFiscal", 11}}) {
+    for (const Caso &c : {Caso{5.6, "frmMenuFiscal56", 16}, Caso{5.5, "frmMenuFiscal", 10}}) {
         md->gr_VersSistPAF = c.versao;
         QString aberta;
         int botoes = 0;
@@ -80,7 +79,7 @@ TEST_F(MenuFiscalTeste, TheHotKeyOpensTheLayoutOfTheVersionAndTypedDigitsMoveThe
         aoAbrirModal([&](QWidget *w) {
             aberta = w->objectName();
             botoes = w->findChildren<MendroBtnMenu *>().size();
-            if (c.botoes == 17) {
+            if (c.botoes == 16) {
                 tecla(w, Qt::Key_1);
                 tecla(w, Qt::Key_2);
                 if (auto *b = qobject_cast<MendroBtnMenu *>(QApplication::focusWidget()))
@@ -91,7 +90,7 @@ TEST_F(MenuFiscalTeste, TheHotKeyOpensTheLayoutOfTheVersionAndTypedDigitsMoveThe
         Untecf::MenuFiscal();
         EXPECT_EQ(aberta, QLatin1String(c.tela)) << c.versao;
         EXPECT_EQ(botoes, c.botoes) << c.versao;
-        if (c.botoes == 17)
+        if (c.botoes == 16)
             EXPECT_EQ(focado, QStringLiteral("Mesas Abertas"));
     }
 }
@@ -106,6 +105,31 @@ TEST_F(MenuFiscalTeste, TheXReadingIsAskedThenPrinted)
     MenuFiscalPAF::Executar(Botao::LX);
     EXPECT_TRUE(bobina().size() > antes.size());
     EXPECT_TRUE(bobina().mid(antes.size()).contains(QStringLiteral("LEITURA X"))) << bobina().mid(antes.size()).toStdString();
+}
+
+// The X reading's audit row follows the reading, whether the printer printed it or refused.
+TEST_F(MenuFiscalTeste, TheXReadingIsRecordedAfterItWhateverThePrinterAnswers)
+{
+    auto auditorias = [this] {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM LOG WHERE MOD_CODIGO = 100 AND LAC_CODIGO = 4"));
+        const int n = int(ds->Field(0).asInteger());
+        tr->commit();
+        return n;
+    };
+    md->DefinirBancoLog(db.log());
+    const int antes = auditorias();
+    prompter->responder(true, QStringLiteral("Emitir Leitura X?"));
+    MenuFiscalPAF::Executar(Botao::LX);
+    EXPECT_EQ(auditorias(), antes + 1);
+    TerminalTeste::desligarImpressora();
+    prompter->responder(true, QStringLiteral("Emitir Leitura X?"));
+    prompter->responder(false, QStringLiteral("Deseja tentar novamente?"));
+    prompter->esperarMensagem(
+        QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV."));
+    MenuFiscalPAF::Executar(Botao::LX);
+    EXPECT_EQ(auditorias(), antes + 2) << "a refused reading is recorded too";
 }
 
 TEST_F(MenuFiscalTeste, AReportButtonAsksWithTheReportsNameAndPrintsUnderAWaitBox)

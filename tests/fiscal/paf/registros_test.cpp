@@ -359,6 +359,68 @@ TEST_F(RegistrosPAF, TheRegistersFileGathersTheStoreStockOpenTablesAndThePrinter
     EXPECT_TRUE(assinaturaConfere(arquivo));
 }
 
+// A cancelled sale's copy shares its sale's key. The registers file marks its items for a change
+// of the printer's row, which marks no item of a sale; the movement file never marks the copy,
+// not even for a change of its sale.
+TEST_F(RegistrosPAF, TheCancelledCopiesAreMarkedOnlyForWhatBelongsToThem)
+{
+    const auto inicios = [](const QString &arquivo, const char *registro) {
+        QStringList r;
+        for (const QString &l : linhasSemAssinatura(arquivo))
+            if (l.startsWith(QLatin1String(registro)))
+                r << l.left(comum(registro).size());
+        return r;
+    };
+    registrosDaLoja();
+    db.executar("INSERT INTO DBPAF (DBP_CODIGO, DBP_TABELA, DBP_OPERACAO, DBP_VRNOVO) VALUES (6, 'CADECF', 'A', :S)", {{"S", kSerie}});
+    ASSERT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado);
+    QString arquivo;
+    ASSERT_TRUE(Untpafecf::GerarRegistroPAFECF(1, kDia1, kDia2, 0, {}, {}, true, false, &arquivo)) << prompter->textos().join('|').toStdString();
+    // by CCF and item: the copy's item, then A's two
+    EXPECT_EQ(inicios(arquivo, "R05"), (QStringList{comum("R05", true), comum("R05"), comum("R05")}));
+
+    db.executar("INSERT INTO DBPAF (DBP_CODIGO, DBP_TABELA, DBP_OPERACAO, DBP_VRNOVO) VALUES (7, 'VENDA', 'A', '1|2026-01-10|3')");
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    prompter->esperarMensagemContendo(QStringLiteral("Arquivo(s) gerado(s) com sucesso.\r"));
+    QString arquivos;
+    ASSERT_TRUE(Untpafecf::MovimentoPorECF(5, kDia1, kDia2, true, arquivos)) << prompter->textos().join('|').toStdString();
+    // by COO: the copy, A, and B altered outside the program
+    EXPECT_EQ(inicios(QDir(md->sPathArqsPAF).filePath(QStringLiteral("031201456789ABCDEF9910012026.txt")), "R04"),
+              (QStringList{comum("R04"), comum("R04"), comum("R04", true)}));
+}
+
+// The daily totals by payment means: a line per date, name, kind, cash flag and change operation,
+// so a voucher the printer also calls "Dinheiro" stays apart from the cash, and payments changed
+// and inserted outside the program stay apart from each other.
+TEST_F(RegistrosPAF, PaymentTotalsKeepTheCashFlagAndTheChangeOperationApart)
+{
+    registrosDaLoja();
+    db.executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME) VALUES (1, 3, 'VALE')");
+    db.executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 3, 'Dinheiro')");
+    for (auto [numero, valor] : {std::pair{3, 5}, std::pair{4, 2}, std::pair{5, 1}})
+        db.executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                    "VALUES (1, '2026-01-10', 1, :N, 3, :V)",
+                    {{"N", numero}, {"V", valor}});
+    db.executar("INSERT INTO DBPAF (DBP_CODIGO, DBP_TABELA, DBP_OPERACAO, DBP_VRNOVO) VALUES (8, 'VENDAFINAL', 'A', '1|2026-01-10|1|3')");
+    db.executar("INSERT INTO DBPAF (DBP_CODIGO, DBP_TABELA, DBP_OPERACAO, DBP_VRNOVO) VALUES (9, 'VENDAFINAL', 'I', '1|2026-01-10|1|4')");
+    ASSERT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado);
+    QString arquivo;
+    ASSERT_TRUE(Untpafecf::GerarRegistroPAFECF(1, kDia1, kDia2, 0, {}, {}, true, false, &arquivo)) << prompter->textos().join('|').toStdString();
+    QStringList a2;
+    for (const QString &l : linhasSemAssinatura(arquivo))
+        if (l.startsWith(QLatin1String("A2")))
+            a2 << l;
+    a2.sort();
+    const QString marcado = QStringLiteral("Dinheiro") + QString(17, QLatin1Char('?'));
+    QStringList esperado{"A2" + QString("20260110") + pad("CARTAO CREDITO", 25) + "1" + "000000001000",
+                         "A2" + QString("20260110") + pad("Dinheiro", 25) + "1" + "000000004200",
+                         "A2" + QString("20260110") + pad("Dinheiro", 25) + "1" + "000000000100",
+                         "A2" + QString("20260110") + marcado + "1" + "000000000500",
+                         "A2" + QString("20260110") + marcado + "1" + "000000000200"};
+    esperado.sort();
+    EXPECT_EQ(a2, esperado);
+}
+
 TEST_F(RegistrosPAF, AfterAZReductionOfTheDayTheRegistersFileLeavesProductsAndStockOut)
 {
     registrosDaLoja();

@@ -19,7 +19,6 @@
 #include "fiscal/paf/Untpafecf_registrospaf.h"
 #include "fiscal/paf/Untpafecf_relatorios.h"
 #include "fiscal/paf/ui/TfrmExpoVendIden.h"
-#include "fiscal/paf/ui/TfrmGerarArqEstoque.h"
 #include "fiscal/paf/ui/TfrmGerarRegistrosPAF.h"
 #include "fiscal/paf/ui/TfrmMovPorECF.h"
 #include "fiscal/paf/ui/TfrmMemoriasPAF.h"
@@ -137,7 +136,6 @@ void RegistrarTelasPAF()
     // reduction writes (below rules 5.4 the printer's movement, from 5.4 on this terminal's registers).
     p.movimentoPorECF = [] { TfrmMovPorECF::ExibirForm(); };
     p.registrosPAF = [] { TfrmGerarRegistrosPAF::ExibirForm(); };
-    p.arquivoEstoque = [] { TfrmGerarArqEstoque::ExibirForm(); };
     Untecf::GanchosReducaoZ &z = Untecf::GanchosReducaoZ::instancia();
     z.telaMovimentoPorECF = [] { TfrmMovPorECF::ExibirForm(); };
     // The open tables and tab cards report, printed by the Z reduction and the fiscal modules.
