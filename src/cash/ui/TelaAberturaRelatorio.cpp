@@ -6,6 +6,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_date.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/Barras.h"
 #include "kit/DialogoMendro.h"
 #include "kit/TInterface.h"
@@ -79,6 +80,13 @@ TelaAberturaRelatorio::TelaAberturaRelatorio(std::unique_ptr<AberturaRelatorioRe
     const auto botoes = MolduraRelatorio::AdicionarBotoes(this, moldura, parcial ? QStringLiteral("Confirmar [F5]") : QStringLiteral("Confirmar [F6]"), QStringLiteral("btnFechar"));
     btnConfirmar = botoes.confirmar;
     btnFechar = botoes.fechar;
+    if (parcial) {
+        // The partial view's title bar has its close button, and its status line opens the fiscal
+        // menu as F12 does.
+        if (auto *barra = findChild<QWidget *>(QStringLiteral("pnlTitulo"), Qt::FindDirectChildrenOnly))
+            Untfuncoes::CriarBarraTituloSimples(barra, true, titulo, false);
+        (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    }
     connect(btnConfirmar, &QPushButton::clicked, this, &TelaAberturaRelatorio::Confirmar);
     // A choice made with the mouse acts as Enter on the list, except that choosing an opening only
     // shows it: the report waits for "Confirmar". An opening that cannot be read was told by the
@@ -203,8 +211,11 @@ void TelaAberturaRelatorio::Confirmar()
         return;
     const int pdv = cbxPDV->currentIndex() >= 0 ? cbxPDV->currentData().toInt() : 0;
     const int abertura = cbxAbertura->currentIndex() >= 0 ? cbxAbertura->currentData().toInt() : 0;
-    if (m_regras->Confirmar(data(), pdv, abertura) && m_parcial)
+    if (m_regras->Confirmar(data(), pdv, abertura) && m_parcial) {
+        // back on the terminal, its opening list and figures cleared for the next look
+        limpar(false, true);
         cbxPDV->setFocus();
+    }
 }
 
 bool TelaAberturaRelatorio::eventFilter(QObject *o, QEvent *e)
@@ -212,7 +223,7 @@ bool TelaAberturaRelatorio::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::FocusIn) {
         if (o == dedData)
             limpar(true, true);
-        else if (o == cbxPDV && !m_parcial)
+        else if (o == cbxPDV)
             limpar(false, true);
         else if (o == cbxAbertura)
             limpar(false, false);
