@@ -85,6 +85,9 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
     m_tituloVenda = new QWidget(this);
     m_tituloVenda->setObjectName(QStringLiteral("pnlTituloVenda"));
     Untfuncoes::CriarBarraTitulo(m_tituloVenda, m.tipoVenda, m.fechar, false, false);
+    // the sale screens' clock shows hh:mm: refreshed every 30 seconds
+    if (auto *relogio = m_tituloVenda->findChild<QTimer *>(QStringLiteral("tmrHora")))
+        relogio->start(30000);
     if (auto *fechar = m_tituloVenda->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))) {
         QObject::disconnect(fechar, &QToolButton::clicked, nullptr, nullptr);
         connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });

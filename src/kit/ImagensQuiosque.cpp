@@ -4,9 +4,26 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 
 namespace Untfuncoes {
+
+void LegendaValorTotalAA(QLabel *Total, QLabel *Centavos, Currency Valor)
+{
+    const QString texto = Valor.format(QStringLiteral("###,##0.00"));
+    const qsizetype virgula = texto.lastIndexOf(QLatin1Char(','));
+    const QString inteiro = MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ') + texto.left(virgula);
+    const QString centavos = texto.mid(virgula);
+    for (auto [l, t] : {std::pair{Total, inteiro}, std::pair{Centavos, centavos}}) {
+        if (!l)
+            continue;
+        l->setText(t);
+        // in the style sheet's font, which polishing applies
+        l->ensurePolished();
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(t) + 8);
+    }
+}
 
 QPixmap ImagemPastaImagens(const QString &nome)
 {

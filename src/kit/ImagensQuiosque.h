@@ -2,8 +2,12 @@
 // Pictures of the self-service kiosk's look, kept in the folder "AutoAtendimento" of the picture
 // folder: the auxiliary pictures by number in "AutoAtendimento/Botoes" (21 the logo) and the frame
 // that shows a picture fitted to its size.
+#include "core/Currency.h"
+
 #include <QPixmap>
 #include <QPushButton>
+
+class QLabel;
 
 namespace Untfuncoes {
 
@@ -14,6 +18,11 @@ QPixmap ImagemAuxiliarAA(int numero);
 // A picture file of the picture folder named as the store keeps it (Windows separators allowed);
 // null when the name is blank, leaves the folder, or the file cannot be read.
 QPixmap ImagemPastaImagens(const QString &nome);
+
+// The kiosk's total on its two labels: the currency and the whole part ("R$ 1.234") on the first,
+// the cents (",50") on the second. Each label is made at least as wide as its text in its own
+// font, so no digit is ever cut.
+void LegendaValorTotalAA(QLabel *Total, QLabel *Centavos, Currency Valor);
 
 } // namespace Untfuncoes
 

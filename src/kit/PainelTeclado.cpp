@@ -103,6 +103,9 @@ QPushButton *PainelTeclado::criarTecla(const QString &texto, const std::function
 {
     auto *b = new QPushButton(texto, this);
     b->setFocusPolicy(Qt::NoFocus);
+    // the style's least size: a key narrows down to it where the keyboard has less room than it
+    // asks for (a 1024-pixel display), instead of pushing its window off the screen
+    b->setMinimumSize(52, 48);
     b->setAutoRepeat(texto == QStringLiteral("⌫"));
     connect(b, &QPushButton::clicked, this, acao);
     return b;

@@ -1,6 +1,7 @@
 #include "kit/RegistroKit.h"
 
 #include "core/input/TMDInput.h"
+#include "kit/DialogoArquivo.h"
 
 #include <QWidget>
 
@@ -10,4 +11,5 @@ void RegistrarGanchosKit()
         if (auto *w = qobject_cast<QWidget *>(tela); w && w->isVisible())
             w->window()->raise();
     };
+    Untfuncoes::GanchosArquivo::instancia().escolher = &Untfuncoes::EscolherArquivoNaTela;
 }

@@ -9,13 +9,20 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/input/TMDInput.h"
+#include "core/EscolhaArquivo.h"
 #include "kit/DialogoVenda.h"
+#include "kit/RegistroKit.h"
 #include "kit/TfrmMensagem.h"
 #include "kit/Untfuncoes_tela.h"
 #include "kit/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -165,6 +172,66 @@ TEST_F(FocoDialogos, ABoxOverADialogGivesTheKeyboardBackToTheDialog)
     abrirDialogoVenda();
     EXPECT_TRUE(campoDoDialogo);
     EXPECT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
+}
+
+// Every file and folder choice goes through the kit's file dialog: the toolkit's own widgets (not
+// the desktop's), laid inside the program's borderless frame over the backdrop, inside the screen,
+// belonging to the window at work; what was chosen comes back, nothing when given up, and the
+// keyboard is back on the opener's field.
+TEST_F(FocoDialogos, FileDialogsOpenInsideTheProgramsFrameAndGiveTheKeyboardBack)
+{
+    RegistrarGanchosKit(); // as the program wires the kit at start
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString existente = pasta.filePath(QStringLiteral("logo.jpg"));
+    {
+        QFile f(existente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("backup")));
+    using Tipo = Untfuncoes::PedidoArquivo::Tipo;
+    struct Caso
+    {
+        const char *nome;
+        Tipo tipo;
+        QString inicial;
+        QString escolher; // empty: Esc
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"open a picture", Tipo::Abrir, pasta.path(), existente, existente},
+        {"save a PDF under the offered name", Tipo::Salvar, pasta.filePath(QStringLiteral("Caixa.pdf")), QString(),
+         pasta.filePath(QStringLiteral("Caixa.pdf"))},
+        {"choose a folder", Tipo::Pasta, pasta.path(), pasta.filePath(QStringLiteral("backup")), pasta.filePath(QStringLiteral("backup"))},
+        {"give up with Esc", Tipo::Abrir, pasta.path(), QString(), QString()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Visto visto;
+        bool proprio = false, dentro = false;
+        aoAbrirModal(QStringLiteral("dlgArquivoMoldura"), [&](QWidget *w) {
+            visto = ver(w);
+            auto *d = w->findChild<QFileDialog *>();
+            ASSERT_TRUE(d);
+            proprio = !d->isWindow() && d->testOption(QFileDialog::DontUseNativeDialog);
+            dentro = w->screen()->availableGeometry().contains(w->frameGeometry());
+            if (!c.escolher.isEmpty())
+                d->selectFile(c.escolher);
+            if (c.esperado.isEmpty())
+                tecla(d, Qt::Key_Escape);
+            else
+                static_cast<QDialog *>(d)->accept(); // what was picked, or the name offered
+        });
+        const QString r = Untfuncoes::EscolherArquivo({.tipo = c.tipo, .titulo = QStringLiteral("Arquivo"), .inicial = c.inicial});
+        EXPECT_EQ(QDir::cleanPath(r), QDir::cleanPath(c.esperado));
+        EXPECT_TRUE(proprio);
+        EXPECT_TRUE(dentro);
+        EXPECT_TRUE(visto.sobreFundo);
+        EXPECT_TRUE(visto.semMoldura);
+        EXPECT_EQ(visto.pai, janela.get());
+        EXPECT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
+        EXPECT_EQ(Untfuncoes::ProfundidadeAlphaBlend(), 0);
+    }
 }
 
 // Work that blocked the keyboard and mouse (the end of a sale, a card terminal's window) and

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -258,7 +259,7 @@ TEST(EncerramentoDiaNaTela, TheClosingQuestionIsItsOwnBoxWithTheFiscalMenuKey)
 }
 
 // The sale screens' frame on a sale dialog: the whole screen, the terminal's title bar with its
-// sale type and clock above, the footer with the fiscal menu's button below, the dialog's own
+// sale type and clock (hh:mm, every 30 seconds) above, the footer with the fiscal menu's button below, the dialog's own
 // controls between them: a small entry (the touch tax rate, the pager) at its own width in the
 // middle, a list (the take-out orders) across the screen. The title bar's close button, where
 // the dialog has one, does what Esc does there.
@@ -292,6 +293,10 @@ TEST(MolduraVendaNaTela, TheFrameTakesTheScreenWithTitleBarClockAndFiscalMenu)
         EXPECT_EQ(d.size(), tela.size());
         auto *hora = d.findChild<QLabel *>(QStringLiteral("lblHora"));
         ASSERT_TRUE(hora);
+        auto *relogio = d.findChild<QTimer *>(QStringLiteral("tmrHora"));
+        ASSERT_TRUE(relogio);
+        EXPECT_TRUE(relogio->isActive());
+        EXPECT_EQ(relogio->interval(), 30000);
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(hora->text()).hasMatch()) << hora->text().toStdString();
         auto *tipo = d.findChild<QLabel *>(QStringLiteral("lblTipoVenda"));
         ASSERT_TRUE(tipo);

@@ -250,32 +250,41 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
 
     for (const QString &janela : passeio.naoFecham)
         ADD_FAILURE() << janela.toStdString() << ": does not close with Esc, nor when rejected or closed";
-    // the walk went through the menus, each under the title its screen is given
-    const std::pair<const char *, const char *> titulos[] = {{"frmMenuConfiguracao", "CONFIGURAÇÕES / CADASTROS"},
-                                                             {"frmMenuComunicacao", "COMUNICAÇÃO"},
-                                                             {"frmMenuCliente", "CLIENTES"},
-                                                             {"frmMenuDotz", "DOTZ"}};
-    for (const auto &[objeto, titulo] : titulos)
-        EXPECT_TRUE(passeio.vistas.contains(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(titulo), QString::fromLatin1(objeto))))
-            << objeto << " not reached as " << titulo << "; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
-    // Screens still wider than a 1024-pixel display, by object name: each is a debt, and the walk
-    // fails when one of them fits, so that it comes off this list.
-    // (the product registration: its pages are wider than its scrolled area there, and the price
-    // levels' button, as wide as its page, cannot show whole)
-    const QStringList ainda1024{QStringLiteral("frmConfigPromocaoItem"), QStringLiteral("frmConsMovProdutoHora"),
-                                QStringLiteral("frmTouchLogin"), QStringLiteral("frmCadProduto")};
-    for (const auto &[janela, f] : passeio.faltas) {
-        const QString objeto = janela.section(QLatin1Char('('), -1).chopped(1);
-        if (tela.width() == 1024 && ainda1024.contains(objeto))
-            continue;
+    // Each screen shows the title it is given. The menus must be reached; a screen the demo day
+    // does not open (the partial view wants an open cash register) is checked when it shows.
+    struct Titulo
+    {
+        const char *objeto;
+        const char *titulo;
+        bool alcancada;
+    };
+    const Titulo titulos[] = {
+        {"frmMenuConfiguracao", "CONFIGURAÇÕES / CADASTROS", true},
+        {"frmMenuComunicacao", "COMUNICAÇÃO", true},
+        {"frmMenuCliente", "CLIENTES", true},
+        {"frmMenuDotz", "DOTZ", true},
+        {"frmConfigProdutoGrupoTouch", "Configuração de Produto por Grupo Venda Orientada", false},
+        {"frmCadProdutoInativoTPV", "Cadastro de Produtos Indisponíveis  por Tipo de Venda", false},
+        {"frmConsMovProdutoHora", "Movimentação de Produtos de Venda Por Hora", false},
+        {"frmConfigPromocaoItem", "Configuração de valor de item de promoção por produto", false},
+        {"frmCadProduto", "Cadastro de Produto", false},
+        {"frmVisualCaixaParcial", "Visualização de Caixa Parcial", false},
+    };
+    for (const Titulo &t : titulos) {
+        const QString sufixo = QStringLiteral("(%1)").arg(QString::fromLatin1(t.objeto));
+        const QString esperado = QStringLiteral("%1 %2").arg(QString::fromUtf8(t.titulo), sufixo);
+        QStringList comoVista;
+        for (const QString &v : passeio.vistas)
+            if (v.endsWith(sufixo))
+                comoVista << v;
+        if (t.alcancada)
+            EXPECT_FALSE(comoVista.isEmpty()) << t.objeto << " not reached; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
+        for (const QString &v : comoVista)
+            EXPECT_EQ(v, esperado) << t.objeto;
+    }
+    for (const auto &[janela, f] : passeio.faltas)
         ADD_FAILURE() << tela.width() << "x" << tela.height() << " " << janela.toStdString() << ": "
                       << f.join(QStringLiteral("; ")).toStdString();
-    }
-    if (tela.width() == 1024)
-        for (const QString &objeto : ainda1024)
-            EXPECT_TRUE(std::any_of(passeio.faltas.begin(), passeio.faltas.end(),
-                                    [&](const auto &par) { return par.first.endsWith(QStringLiteral("(%1)").arg(objeto)); }))
-                << objeto.toStdString() << " fits the display now: take it off the list";
     if (!qEnvironmentVariable("MENDRO_PASSEIO").isEmpty())
         std::printf("%s\n", qPrintable(passeio.vistas.join(QLatin1Char('\n'))));
 }

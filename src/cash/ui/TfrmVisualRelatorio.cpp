@@ -1,4 +1,5 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
+#include "core/EscolhaArquivo.h"
 
 #include "cash/ui/FichaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -195,16 +195,13 @@ bool TfrmVisualRelatorio::SalvarComo(const QString &Destino)
 
 void TfrmVisualRelatorio::salvar()
 {
-    QFileDialog dlg(this, QStringLiteral("Salvar"), QCoreApplication::applicationDirPath(),
-                    QStringLiteral("Documentos de texto (*.TXT);;Todos os arquivos (*)"));
-    dlg.setObjectName(QStringLiteral("sdgSalvar"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
     // Replacing an existing file is what the operator asked for.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.selectFile(m_nomeSalvar);
-    if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Salvar")) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    const QString arquivo = Untfuncoes::SalvarArquivo(QStringLiteral("Salvar"),
+                                                      QDir(QCoreApplication::applicationDirPath()).filePath(m_nomeSalvar),
+                                                      QStringLiteral("Documentos de texto (*.TXT);;Todos os arquivos (*)"), false);
+    if (arquivo.isEmpty())
         return;
-    (void)SalvarComo(dlg.selectedFiles().constFirst()); // a failure is shown there, with its reason
+    (void)SalvarComo(arquivo); // a failure is shown there, with its reason
 }
 
 void TfrmVisualRelatorio::Imprimir(QPrinter &impressora)

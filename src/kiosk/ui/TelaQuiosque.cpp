@@ -1,5 +1,7 @@
 #include "kiosk/ui/TelaQuiosque.h"
 
+#include "kit/ImagensQuiosque.h"
+
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
@@ -26,6 +28,42 @@ namespace PecasQuiosque {
 QString valorTela(Currency v)
 {
     return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
+}
+
+TotalQuiosque novoTotal(QWidget *pai, QHBoxLayout *linha)
+{
+    const QString cor = corKiosk("CFG_AUTOATCORFONTETOTAL", QColor(0x2E, 0x7D, 0x32)).name();
+    TotalQuiosque t;
+    t.legenda = new QLabel(pai);
+    t.legenda->setObjectName(QStringLiteral("lblLegendaTotal"));
+    t.legenda->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: %1;").arg(cor));
+    t.inteiro = new QLabel(pai);
+    t.inteiro->setObjectName(QStringLiteral("lbVlrTotal"));
+    t.inteiro->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold; color: %1;").arg(cor));
+    t.centavos = new QLabel(pai);
+    t.centavos->setObjectName(QStringLiteral("lblCentavos"));
+    t.centavos->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: %1;").arg(cor));
+    t.centavos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel *l : {t.legenda, t.inteiro, t.centavos})
+        l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    linha->addWidget(t.legenda, 0, Qt::AlignVCenter);
+    linha->addSpacing(8);
+    linha->addWidget(t.inteiro, 0, Qt::AlignVCenter);
+    linha->addWidget(t.centavos, 0, Qt::AlignTop);
+    return t;
+}
+
+void TotalQuiosque::mostrar(const QString &legendaTotal, Currency valor) const
+{
+    legenda->setText(legendaTotal);
+    legenda->ensurePolished();
+    legenda->setMinimumWidth(legenda->fontMetrics().horizontalAdvance(legendaTotal) + 8);
+    Untfuncoes::LegendaValorTotalAA(inteiro, centavos, valor);
+}
+
+QString TotalQuiosque::texto() const
+{
+    return legenda->text() + QLatin1Char(' ') + inteiro->text() + centavos->text();
 }
 
 QColor corKiosk(const char *chave, const QColor &padrao)
@@ -192,12 +230,10 @@ TelaQuiosque::TelaQuiosque(const QString &nome, const QString &legenda, int idio
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
     m_lblTitle->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold;"));
     m_lblTitle->setWordWrap(true);
-    m_lbVlrTotal = new QLabel(titulo);
-    m_lbVlrTotal->setObjectName(QStringLiteral("lbVlrTotal"));
-    m_lbVlrTotal->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold; color: %1;")
-                                    .arg(corKiosk("CFG_AUTOATCORFONTETOTAL", QColor(0x2E, 0x7D, 0x32)).name()));
+    // a long title gives way: the total beside it always shows whole
+    m_lblTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     t->addWidget(m_lblTitle, 1);
-    t->addWidget(m_lbVlrTotal);
+    m_total = novoTotal(titulo, t);
     v->addWidget(titulo);
     m_subtitulo = new QLabel(this);
     m_subtitulo->setObjectName(QStringLiteral("lblSubTitle"));
@@ -252,7 +288,7 @@ void TelaQuiosque::definirTitulo(const QString &titulo)
 
 void TelaQuiosque::definirTotal(Currency total)
 {
-    m_lbVlrTotal->setText(Kiosk::Texto(m_idioma, 26) + QLatin1Char(' ') + valorTela(total));
+    m_total.mostrar(Kiosk::Texto(m_idioma, 26), total);
 }
 
 QString TelaQuiosque::titulo() const
@@ -262,7 +298,7 @@ QString TelaQuiosque::titulo() const
 
 QString TelaQuiosque::total() const
 {
-    return m_lbVlrTotal->text();
+    return m_total.texto();
 }
 
 int TelaQuiosque::paginas() const

@@ -14,6 +14,16 @@ class QPushButton;
 
 namespace PecasQuiosque {
 QString valorTela(Currency v);                              // "R$ 12,50"
+// The order's total in a title bar: its caption (lblLegendaTotal), the currency and whole part
+// (lbVlrTotal) and the cents (lblCentavos, smaller, raised to the top of the whole part), added to
+// the row; each label as wide as its text, so the total is never cut.
+struct TotalQuiosque
+{
+    QLabel *legenda = nullptr, *inteiro = nullptr, *centavos = nullptr;
+    void mostrar(const QString &legendaTotal, Currency valor) const;
+    QString texto() const; // as read: "TOTAL R$ 31,00"
+};
+TotalQuiosque novoTotal(QWidget *pai, QHBoxLayout *linha);
 QColor corKiosk(const char *chave, const QColor &padrao);   // a kiosk colour setting
 QString estiloBotao(const QColor &fundo, int tamanho);
 // The kiosk's caption font (CFG_AUTOATFONTE): empty when the design fonts stay ("Padrão Mendro",
@@ -78,7 +88,8 @@ private:
     int m_quantos = 0;
     bool m_encerrando = false;
     std::function<QWidget *(int, QWidget *)> m_criar;
-    QLabel *m_lblTitle = nullptr, *m_lbVlrTotal = nullptr, *m_subtitulo = nullptr, *m_lblPagina = nullptr;
+    PecasQuiosque::TotalQuiosque m_total;
+    QLabel *m_lblTitle = nullptr, *m_subtitulo = nullptr, *m_lblPagina = nullptr;
     QGridLayout *m_grade = nullptr;
     QPushButton *m_acima = nullptr, *m_abaixo = nullptr;
     QHBoxLayout *m_rodape = nullptr;

@@ -249,10 +249,6 @@ void TfrmAutoAtendimentoNovo::montar()
     // A long title wraps and gives way: the order's total beside it always shows whole.
     m_lblTitle->setWordWrap(true);
     m_lblTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_lbVlrTotal = new QLabel(m_titulo);
-    m_lbVlrTotal->setObjectName(QStringLiteral("lbVlrTotal"));
-    m_lbVlrTotal->setStyleSheet(QStringLiteral("font-size: 26pt; font-weight: bold; color: %1;")
-                                    .arg(corKiosk("CFG_AUTOATCORFONTETOTAL", QColor(0x2E, 0x7D, 0x32)).name()));
     // The store's logo (the kiosk's auxiliary picture 21), when it has one.
     if (const QPixmap logo = Untfuncoes::ImagemAuxiliarAA(21); !logo.isNull()) {
         auto *lblLogo = new QLabel(m_titulo);
@@ -261,7 +257,7 @@ void TfrmAutoAtendimentoNovo::montar()
         t->addWidget(lblLogo);
     }
     t->addWidget(m_lblTitle, 1);
-    t->addWidget(m_lbVlrTotal);
+    m_total = novoTotal(m_titulo, t);
     v->addWidget(m_titulo);
     m_telas = new QStackedWidget(this);
     m_telas->addWidget(montarInicio());
@@ -501,10 +497,7 @@ void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
 
 void TfrmAutoAtendimentoNovo::atualizarTotal()
 {
-    m_lbVlrTotal->setText(Kiosk::Texto(idioma(), 26) + QLatin1Char(' ') + valorTela(m_pedido.TotalComCombos()));
-    // as wide as the text in the style sheet's font, so the last digits are never cut
-    m_lbVlrTotal->ensurePolished();
-    m_lbVlrTotal->setMinimumWidth(m_lbVlrTotal->fontMetrics().horizontalAdvance(m_lbVlrTotal->text()) + 8);
+    m_total.mostrar(Kiosk::Texto(idioma(), 26), m_pedido.TotalComCombos());
 }
 
 int TfrmAutoAtendimentoNovo::paginas() const

@@ -5,6 +5,7 @@
 // itself after an idle time. The order's rules are KioskOrder's; this window only shows them.
 #include "kiosk/BannersQuiosque.h"
 #include "kiosk/KioskOrder.h"
+#include "kiosk/ui/TelaQuiosque.h"
 
 #include <QDialog>
 #include <memory>
@@ -120,7 +121,7 @@ private:
     QStackedWidget *m_telas = nullptr;
     QWidget *m_titulo = nullptr;
     QLabel *m_lblTitle = nullptr;
-    QLabel *m_lbVlrTotal = nullptr;
+    PecasQuiosque::TotalQuiosque m_total;
     QLabel *m_lblAguarde = nullptr;
     QGridLayout *m_gradeGrupos = nullptr, *m_gradeProdutos = nullptr, *m_gradePedido = nullptr;
     QLabel *m_rodapeGrupos = nullptr, *m_rodapeProdutos = nullptr, *m_rodapePedido = nullptr;

@@ -1,10 +1,10 @@
 #include "printing/ui/TfrmRelatorioWindows.h"
+#include "core/EscolhaArquivo.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "printing/RelatorioWindows.h"
 #include "core/ParteAtual.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPageLayout>
@@ -77,9 +77,9 @@ void TfrmRelatorioWindows::btnImprimirClick()
 
 void TfrmRelatorioWindows::btnSalvarPdfClick()
 {
-    const QString nome = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"),
-                                                      QFileInfo(m_relatorio.arquivo()).completeBaseName() + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString nome = Untfuncoes::SalvarArquivo(QStringLiteral("Salvar PDF"),
+                                                   QFileInfo(m_relatorio.arquivo()).completeBaseName() + QStringLiteral(".pdf"),
+                                                   QStringLiteral("PDF (*.pdf)"));
     if (nome.isEmpty())
         return;
     QString erro;

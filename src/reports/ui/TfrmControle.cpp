@@ -22,7 +22,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1263,7 +1265,8 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)
 {
-    QHBoxLayout *h = filtros();
+    // the option and the type on a row of their own, so the filters fit a 1024-pixel display
+    QHBoxLayout *h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Opção")));
     rdOpcao = lista(this, QStringLiteral("rdOpcao"), {QStringLiteral("Por Quantidade"), QStringLiteral("Por Valor")});
     h->addWidget(rdOpcao);
@@ -1279,7 +1282,8 @@ TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     lbTotalVenda = adicionarTotal(QStringLiteral("lbtotgeral"), QStringLiteral("Total Quantidade"));
     lbtotgeral = lbTotalVenda;
     ajustarColunas();
-    resize(1200, 600);
+    const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    resize(tela ? QSize(1200, 600).boundedTo(tela->availableGeometry().size()) : QSize(1200, 600));
 }
 
 void TfrmConsMovProdutoHora::ExibirForm()

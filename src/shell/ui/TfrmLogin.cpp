@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 using Untfuncoes::CriarRotulo;
@@ -139,6 +141,19 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, bool trocaUsuario, QWidget *parent
     setTabOrder(m_entrar, m_sair);
     m_usuario->setFocus();
     adjustSize();
+    if (touch) {
+        // On a display narrower than the brand panel and the keyboard side by side (1024 pixels)
+        // the brand panel gives way and the margins narrow, so the whole login shows.
+        const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QSize cabe = s ? s->availableGeometry().size() : size();
+        if (width() > cabe.width()) {
+            m_larguraMarca = 0;
+            marca->hide();
+            vf->setContentsMargins(24, 36, 24, 28);
+            adjustSize();
+            resize(size().boundedTo(cabe));
+        }
+    }
     if (!touch)
         setFixedSize(qMax(width(), 800), qMax(height(), 440));
 }

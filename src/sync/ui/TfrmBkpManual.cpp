@@ -1,4 +1,5 @@
 #include "sync/ui/TfrmBkpManual.h"
+#include "core/EscolhaArquivo.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,9 +57,8 @@ TfrmBkpManual::TfrmBkpManual() : DialogoMendro(QStringLiteral("Backup Manual"), 
         b->setFixedWidth(36);
         g->addWidget(b, linha, 2);
         connect(b, &QPushButton::clicked, this, [this, campo] {
-            const QString escolhido = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo"), campo->text(),
-                                                                   QStringLiteral("Arquivo de Backup (*.gbk)"), nullptr,
-                                                                   QFileDialog::DontConfirmOverwrite);
+            const QString escolhido = Untfuncoes::SalvarArquivo(QStringLiteral("Arquivo"), campo->text(),
+                                                                QStringLiteral("Arquivo de Backup (*.gbk)"), false);
             if (!escolhido.isEmpty())
                 campo->setText(QFileInfo(escolhido).suffix().isEmpty() ? escolhido + QStringLiteral(".gbk") : escolhido);
         });

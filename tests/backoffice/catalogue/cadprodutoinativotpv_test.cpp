@@ -234,4 +234,22 @@ TEST_F(CadProdutoInativoTPV, EnterOnTheProductLandsOnTheSaleTypeNotOneControlFur
     EXPECT_EQ(f->focusWidget(), f->cbxTipoVenda);
 }
 
+// Enter on an empty product code looks nothing up and moves on to the next control.
+TEST_F(CadProdutoInativoTPV, EnterOnAnEmptyCodeMovesOnWithoutALookUp)
+{
+    auto f = std::make_unique<TfrmCadProdutoInativoTPV>();
+    ASSERT_TRUE(f->PrepararLojas(QStringLiteral("FRMCADPRODUTOINATIVOTPV")));
+    f->show();
+    f->edtCodigo->setFocus();
+    // the next control that takes the keyboard (in browsing, the list's controls are off)
+    QWidget *proximo = f->edtCodigo->nextInFocusChain();
+    while (proximo != f->edtCodigo
+           && !(proximo->isEnabled() && proximo->isVisibleTo(f.get()) && (proximo->focusPolicy() & Qt::TabFocus)))
+        proximo = proximo->nextInFocusChain();
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->focusWidget(), proximo);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_TRUE(f->edtProduto->text().isEmpty()) << "no product was looked up";
+}
+
 } // namespace

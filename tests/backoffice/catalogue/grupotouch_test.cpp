@@ -475,4 +475,24 @@ TEST_F(GrupoTouch, EnterInTheGroupAndInTheProductLandsOnTheNextFieldNotOneFurthe
     EXPECT_EQ(p->focusWidget(), p->edtPrioridade);
 }
 
+// Enter on an empty field: the product field with its group open moves on to the next control
+// without a look-up; the group field without a code stays where it is.
+TEST_F(GrupoTouch, EnterOnAnEmptyProductMovesOnAndOnAnEmptyGroupStays)
+{
+    auto p = std::make_unique<TfrmConfigProdutoGrupoTouch>();
+    ASSERT_TRUE(p->PrepararLojas());
+    p->show();
+    p->edtCodigo->setFocus();
+    tecla(p.get(), Qt::Key_Return);
+    EXPECT_EQ(p->focusWidget(), p->edtCodigo);
+    EXPECT_EQ(p->cEstadoTabela, 'B');
+    p->edtCodigo->setText(QStringLiteral("1"));
+    tecla(p.get(), Qt::Key_Return);
+    ASSERT_EQ(p->focusWidget(), p->edtProduto);
+    tecla(p.get(), Qt::Key_Return); // nothing typed: no "Produto não encontrado.", the next control
+    EXPECT_EQ(p->focusWidget(), p->edtPrioridade);
+    EXPECT_EQ(p->cEstadoTabela, 'E');
+    EXPECT_TRUE(p->edtDescricao->text().isEmpty()) << "no product was looked up";
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "kit/ShellHooks.h"
 #include "support/Modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,6 +127,9 @@ TEST_F(TelasRelatorioTeste, PartialViewShowsTheOpenOpeningWhileASaleIsOpenAndCha
         tecla(frm->cbxPDV, Qt::Key_Return);
         ASSERT_EQ(frm->cbxAbertura->count(), 1);
         EXPECT_EQ(frm->cbxAbertura->currentData().toInt(), 2);
+        // the opening's figures while it is chosen (the report clears them for the next look)
+        ASSERT_TRUE(frm->MostrarAbertura());
+        EXPECT_TRUE(frm->ccyVendaBruta->text().endsWith(QStringLiteral("70,00"))) << frm->ccyVendaBruta->text().toStdString();
         lerVisualizador(texto, titulo);
         prompter->responder(true, QStringLiteral("Confirma a visualização de caixa?"));
         tecla(frm->cbxAbertura, Qt::Key_Return);
@@ -200,6 +204,47 @@ TEST_F(TelasRelatorioTeste, PartialViewListsAndReadsTheOpeningWhenTheFieldsAreLe
     });
     TfrmVisualCaixaParcial::ExibirForm();
     EXPECT_TRUE(percorreu);
+}
+
+// The partial view's frame: after a report the cashier is back on the terminal list with the
+// opening list and its figures cleared for the next look; the status line opens the fiscal menu
+// (as F12 does) and the title bar's close button closes the view.
+TEST_F(TelasRelatorioTeste, PartialViewReturnsToAClearedTerminalAndHasItsStatusLineAndCloseButton)
+{
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'S' WHERE CAI_DATA = :D"), {{"D", dia()}});
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; });
+    bool fechou = false;
+    aoAbrirModal(QStringLiteral("frmVisualCaixaParcial"), [&](QWidget *w) {
+        auto *frm = static_cast<TelaAberturaRelatorio *>(w);
+        tecla(frm->cbxPDV, Qt::Key_Return);
+        ASSERT_EQ(frm->cbxAbertura->count(), 1);
+        QString texto, titulo;
+        lerVisualizador(texto, titulo);
+        prompter->responder(true, QStringLiteral("Confirma a visualização de caixa?"));
+        tecla(frm->cbxAbertura, Qt::Key_Return);
+        ASSERT_EQ(titulo, QStringLiteral("Caixa Parcial"));
+        EXPECT_EQ(frm->focusWidget(), frm->cbxPDV);
+        EXPECT_EQ(frm->cbxAbertura->count(), 0);
+        EXPECT_TRUE(frm->pnlHora->text().isEmpty());
+        EXPECT_TRUE(frm->ccyFundoInicial->text().isEmpty());
+        auto *status = frm->findChild<QLabel *>(QStringLiteral("sbStatus"));
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->text(), QStringLiteral("F12 - Menu Fiscal"));
+        const QPointF meio(status->width() / 2.0, status->height() / 2.0);
+        QMouseEvent solto(QEvent::MouseButtonRelease, meio, status->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(status, &solto);
+        EXPECT_EQ(menus, 1);
+        tecla(frm->cbxPDV, Qt::Key_F12);
+        EXPECT_EQ(menus, 2);
+        auto *fechar = frm->findChild<QAbstractButton *>(QStringLiteral("btnFecharTitulo"));
+        ASSERT_TRUE(fechar);
+        fechar->click();
+        fechou = !frm->isVisible();
+    });
+    TfrmVisualCaixaParcial::ExibirForm();
+    Untfuncoes::RegistrarMenuFiscal({});
+    EXPECT_TRUE(fechou);
 }
 
 // Esc from the focused field closes the report dialogs; on the reduction reprint it moves on to

@@ -11,6 +11,7 @@
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "kit/ShellHooks.h"
 #include "kit/TileVenda.h"
+#include "kit/Untfuncoes_tela.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
@@ -22,7 +23,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Combinacao;
 
@@ -418,6 +421,42 @@ TEST_F(JanelasCombinacao, TecladoCancelarDevolveAHoraDeAberturaDaVenda)
         EXPECT_FALSE(TfrmCombProduto::ExibirForm(parametros(false)).combinou);
         EXPECT_EQ(md->gb_GerouHoraAberVend, k.horaEsperada);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The keyboard counter opens the half-and-half window from its code field: when the window goes
+// (Esc), the keyboard is back on that field with its
+// window active, and the next digit typed lands there instead of being lost.
+TEST_F(JanelasCombinacao, TheKeyboardWindowGivesTheKeyboardBackToTheCountersCodeField)
+{
+    Untfuncoes::FixarPosicaoJanelas(); // the dialog rules the program installs at start
+    QWidget balcao;
+    balcao.setObjectName(QStringLiteral("frmVdBalcao"));
+    auto *l = new QVBoxLayout(&balcao);
+    auto *codigo = new QLineEdit(&balcao);
+    codigo->setObjectName(QStringLiteral("edtCodigo"));
+    l->addWidget(new QLineEdit(&balcao));
+    l->addWidget(codigo);
+    balcao.resize(600, 300);
+    balcao.show();
+    balcao.activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &balcao; }));
+    codigo->setFocus();
+    ASSERT_TRUE(esperarAte([&] { return codigo->hasFocus(); }));
+    bool aberta = false;
+    aoAbrirModal(QStringLiteral("TfrmCombProduto"), [&](QWidget *w) {
+        aberta = true;
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmCombProduto::ExibirForm(parametros(false)).combinou);
+    EXPECT_TRUE(aberta);
+    ASSERT_TRUE(esperarAte([&] { return codigo->hasFocus() && QApplication::activeWindow() == &balcao; }));
+    QKeyEvent digito(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(QApplication::focusWidget(), &digito);
+    EXPECT_EQ(codigo->text(), QStringLiteral("7"));
 }
 
 } // namespace

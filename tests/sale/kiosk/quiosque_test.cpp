@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -647,6 +648,43 @@ TEST_F(QuiosqueCapturas, KioskScreens)
     frm.definirTempoFinal(60000);
     frm.Finalizar(Untmd::trDinheiro);
     salvar(&frm, "quiosque-numero.png");
+}
+
+} // namespace
+
+namespace {
+
+// The kiosk's order total as its title bar draws it: the caption, the currency with the whole
+// part, the cents apart; every label shows its whole text inside the window, however the order grows.
+TEST_F(Quiosque, TheTotalShowsItsWholePartAndCentsApartNeverCut)
+{
+    TfrmAutoAtendimentoNovo frm;
+    frm.resize(1024, 768);
+    frm.show();
+    frm.tocarInicio();
+    ASSERT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Grupos);
+    struct Caso { int produto; const char *inteiro; const char *centavos; };
+    const Caso casos[] = {{0, "R$ 0", ",00"}, {1, "R$ 5", ",50"}, {2, "R$ 11", ",50"}, {1, "R$ 17", ",00"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.inteiro);
+        if (c.produto) {
+            prompter->responder(true, QStringLiteral("Deseja mais alguma coisa?"));
+            ASSERT_TRUE(frm.VenderProdutoAA(c.produto, 1));
+        }
+        QApplication::processEvents();
+        auto *legenda = frm.findChild<QLabel *>(QStringLiteral("lblLegendaTotal"));
+        auto *inteiro = frm.findChild<QLabel *>(QStringLiteral("lbVlrTotal"));
+        auto *centavos = frm.findChild<QLabel *>(QStringLiteral("lblCentavos"));
+        ASSERT_TRUE(legenda && inteiro && centavos);
+        EXPECT_EQ(inteiro->text(), QString::fromUtf8(c.inteiro));
+        EXPECT_EQ(centavos->text(), QString::fromUtf8(c.centavos));
+        EXPECT_FALSE(legenda->text().isEmpty());
+        for (QLabel *l : {legenda, inteiro, centavos}) {
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->objectName().toStdString();
+            EXPECT_TRUE(frm.rect().contains(QRect(l->mapTo(&frm, QPoint(0, 0)), l->size()))) << l->objectName().toStdString();
+        }
+        EXPECT_LT(inteiro->mapTo(&frm, QPoint(0, 0)).x(), centavos->mapTo(&frm, QPoint(0, 0)).x());
+    }
 }
 
 } // namespace

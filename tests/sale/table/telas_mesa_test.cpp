@@ -9,7 +9,12 @@
 #include "sale/finalize/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
+#include "kit/Untfuncoes_tela.h"
 #include "support/Modal.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +153,39 @@ TEST_F(MesaTeste, TheTouchBillSplitDividesTheTotalByThePeople)
         EXPECT_EQ(pessoas, c.pessoas);
         EXPECT_EQ(parte, c.parte);
         EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+}
+
+// "Pagamento Individual" opened from the table map's table field: whether the split is confirmed
+// with Enter or given up with Esc, the keyboard is back on that field with the map's window
+// active, and the next digit typed lands there.
+TEST_F(MesaTeste, TheBillSplitGivesTheKeyboardBackToTheTableMapsField)
+{
+    Untfuncoes::FixarPosicaoJanelas(); // the dialog rules the program installs at start
+    QWidget mapa;
+    mapa.setObjectName(QStringLiteral("frmTouchMapaMesa"));
+    auto *l = new QVBoxLayout(&mapa);
+    auto *mesa = new QLineEdit(&mapa);
+    mesa->setObjectName(QStringLiteral("edMesa"));
+    l->addWidget(new QLineEdit(&mapa));
+    l->addWidget(mesa);
+    mapa.resize(600, 300);
+    mapa.show();
+    mapa.activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &mapa; }));
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Esc");
+        mesa->clear();
+        mesa->setFocus();
+        ASSERT_TRUE(esperarAte([&] { return mesa->hasFocus(); }));
+        int pessoas = 2;
+        Currency parte;
+        aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [key](QWidget *w) { tecla(w, key); });
+        EXPECT_EQ(TfrmTouchPagtoInd::ExibirForm(Currency(100), Currency(), pessoas, parte), key == Qt::Key_Return);
+        ASSERT_TRUE(esperarAte([&] { return mesa->hasFocus() && QApplication::activeWindow() == &mapa; }));
+        QKeyEvent digito(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(QApplication::focusWidget(), &digito);
+        EXPECT_EQ(mesa->text(), QStringLiteral("7"));
     }
 }
 

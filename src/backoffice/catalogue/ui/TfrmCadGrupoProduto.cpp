@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
+#include "core/EscolhaArquivo.h"
 
 #include "backoffice/catalogue/ui/ListaCores.h"
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
@@ -25,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -64,8 +64,9 @@ using VendaInterno::textoOuNulo;
 std::function<QString(QWidget *)> &TfrmCadGrupoProduto::escolherImagem()
 {
     static std::function<QString(QWidget *)> f = [](QWidget *pai) {
-        return QFileDialog::getOpenFileName(pai, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
-                                            QString(), QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
+        Q_UNUSED(pai); // the dialog belongs to the window at work
+        return Untfuncoes::AbrirArquivo(QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"), QString(),
+                                        QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
     };
     return f;
 }

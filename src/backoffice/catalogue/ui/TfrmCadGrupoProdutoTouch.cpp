@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
+#include "core/EscolhaArquivo.h"
 
 #include "backoffice/catalogue/ConfigVendaOrientada.h"
 #include "backoffice/catalogue/ImagemCatalogo.h"
@@ -24,7 +25,6 @@
 #include <QPixmap>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -474,8 +474,8 @@ bool TfrmCadGrupoProdutoTouch::Localizar()
 
 void TfrmCadGrupoProdutoTouch::escolherImagem()
 {
-    const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
-                                                         QString(), QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
+    const QString arquivo = Untfuncoes::AbrirArquivo(QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"), QString(),
+                                                     QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
     if (!arquivo.isEmpty())
         (void)DefinirImagem(arquivo);
 }

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "core/EscolhaArquivo.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -41,8 +41,9 @@
 std::function<QString(QWidget *)> &TfrmCadProduto::escolherImagem()
 {
     static std::function<QString(QWidget *)> f = [](QWidget *pai) {
-        return QFileDialog::getOpenFileName(pai, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
-                                            QString(), QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
+        Q_UNUSED(pai); // the dialog belongs to the window at work
+        return Untfuncoes::AbrirArquivo(QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"), QString(),
+                                        QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
     };
     return f;
 }

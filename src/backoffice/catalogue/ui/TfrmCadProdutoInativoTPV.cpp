@@ -130,7 +130,13 @@ TfrmCadProdutoInativoTPV::TfrmCadProdutoInativoTPV(QWidget *parent)
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     // The code's Enter is its own (it moves the focus itself); the dialog's Enter does not again.
-    Untfuncoes::EnterDoCampo(edtCodigo, [this] { CodigoEnter(); });
+    // An empty code is not looked up and Enter moves on, as everywhere on this screen.
+    Untfuncoes::EnterDoCampo(edtCodigo, [this] {
+        if (edtCodigo->text().trimmed().isEmpty())
+            focusNextChild();
+        else
+            CodigoEnter();
+    });
     connect(edtCodigo, &QLineEdit::textEdited, this, [this] { edtProduto->clear(); });
     connect(btnLocalizar, &QPushButton::clicked, this, [this] {
         QString codigo;

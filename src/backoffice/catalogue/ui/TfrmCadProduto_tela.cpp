@@ -194,7 +194,8 @@ void TfrmCadProduto::montarTela()
         btNiveis = new QPushButton(QStringLiteral("Manutenção (Inclusão, Alteração e Exclusão) de Níveis de Preço (F8)"), tsNiveis);
         btNiveis->setObjectName(QStringLiteral("btNiveis"));
         btNiveis->setFocusPolicy(Qt::NoFocus);
-        v->addWidget(btNiveis);
+        // at its own width: as wide as the page, it would not show whole on a 1024-pixel display
+        v->addWidget(btNiveis, 0, Qt::AlignLeft);
         aviso(tsNiveis, v);
     }
     tsImpostos1 = pagina("tsImpostos1", QStringLiteral("Impostos I"));

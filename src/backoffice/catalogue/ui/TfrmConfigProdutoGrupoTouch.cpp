@@ -172,7 +172,13 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
         if (AbrirGrupo())
             edtProduto->setFocus();
     });
-    Untfuncoes::EnterDoCampo(edtProduto, [this] { BuscarProduto(); });
+    // An empty product (with the group open) moves on; a code is looked up, which places the focus.
+    Untfuncoes::EnterDoCampo(edtProduto, [this] {
+        if (edtProduto->text().trimmed().isEmpty())
+            focusNextChild();
+        else
+            BuscarProduto();
+    });
     connect(btnCodigo, &QPushButton::clicked, this, [this] {
         QString g;
         if (EscolhaCatalogoVenda::escolherGrupoTouch(loja(), g)) {

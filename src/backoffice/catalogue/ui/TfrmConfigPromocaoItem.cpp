@@ -196,12 +196,13 @@ TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
     cbxAlteracao->addItems({QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")});
     linhaDias->addWidget(cbxAlteracao);
     auto *dias = new QGroupBox(QStringLiteral("  Dias da Semana  "), corpo());
-    auto *gd = new QHBoxLayout(dias);
+    // two rows of days, so the row fits a 1024-pixel display
+    auto *gd = new QGridLayout(dias);
     const char *nomesDias[] = {"Domingo", "Segunda - feira", "Terça - feira", "Quarta - feira", "Quinta - feira", "Sexta - feira", "Sábado"};
     for (int i = 0; i < 7; ++i) {
         m_dias[size_t(i)] = new QCheckBox(QString::fromUtf8(nomesDias[i]), dias);
         m_dias[size_t(i)]->setObjectName(QStringLiteral("ckbDia%1").arg(i));
-        gd->addWidget(m_dias[size_t(i)]);
+        gd->addWidget(m_dias[size_t(i)], i / 4, i % 4);
     }
     linhaDias->addWidget(dias, 1);
     btnConsultar = EscolhaCatalogoVenda::Botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
@@ -284,7 +285,7 @@ TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
     QObject::connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
     QObject::connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
     travar(false);
-    resize(1100, 700);
+    redimensionarNaTela(QSize(1100, 700));
 }
 
 TfrmConfigPromocaoItem::~TfrmConfigPromocaoItem() = default;

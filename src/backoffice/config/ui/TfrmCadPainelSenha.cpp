@@ -1,4 +1,5 @@
 #include "backoffice/config/ui/TfrmCadPainelSenha.h"
+#include "core/EscolhaArquivo.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -20,7 +20,7 @@
 std::function<QString(const QString &, const QString &)> &TfrmCadPainelSenha::escolherArquivo()
 {
     static std::function<QString(const QString &, const QString &)> f = [](const QString &titulo, const QString &filtro) {
-        return QFileDialog::getOpenFileName(nullptr, titulo, QString(), filtro);
+        return Untfuncoes::AbrirArquivo(titulo, QString(), filtro);
     };
     return f;
 }

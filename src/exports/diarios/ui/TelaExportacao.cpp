@@ -1,4 +1,5 @@
 #include "exports/diarios/ui/TelaExportacao.h"
+#include "core/EscolhaArquivo.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -9,7 +10,6 @@
 #include "kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,7 +67,7 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
     btnArquivo->setFocusPolicy(Qt::NoFocus);
     btnArquivo->setVisible(d.pasta);
     connect(btnArquivo, &QPushButton::clicked, this, [this] {
-        const QString p = QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a pasta"), edtArquivo->text());
+        const QString p = Untfuncoes::EscolherPasta(QStringLiteral("Selecione a pasta"), edtArquivo->text());
         if (!p.isEmpty())
             edtArquivo->setText(p);
     });

@@ -1,4 +1,5 @@
 #include "fiscal/invoice/ui/TfrmConsNFCE.h"
+#include "core/EscolhaArquivo.h"
 
 #include "core/ParteAtual.h"
 #include "core/Titulos.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -604,9 +604,10 @@ void TfrmConsNFCE::btExportarClick()
 std::function<QString(QWidget *)> &TfrmConsNFCE::escolherArquivoExportacao()
 {
     static std::function<QString(QWidget *)> f = [](QWidget *pai) {
-        return QFileDialog::getSaveFileName(pai, QStringLiteral("Exportar arquivo .XLS"),
-                                            QDir::home().filePath(QStringLiteral("DocumentosFiscais.xls")),
-                                            QStringLiteral("Planilha (*.xls)"));
+        Q_UNUSED(pai); // the dialog belongs to the window at work
+        return Untfuncoes::SalvarArquivo(QStringLiteral("Exportar arquivo .XLS"),
+                                         QDir::home().filePath(QStringLiteral("DocumentosFiscais.xls")),
+                                         QStringLiteral("Planilha (*.xls)"));
     };
     return f;
 }

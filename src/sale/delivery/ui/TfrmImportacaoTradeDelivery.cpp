@@ -1,4 +1,5 @@
 #include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
+#include "core/EscolhaArquivo.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -66,7 +66,7 @@ public:
         procurar->setObjectName(QStringLiteral("btnProcurar"));
         connect(procurar, &QPushButton::clicked, this, [this] {
             const QString inicio = edtArquivo->text().isEmpty() ? MDIdentity->sPathDados : QFileInfo(edtArquivo->text()).path();
-            const QString f = QFileDialog::getOpenFileName(this, kTitulo, inicio, QStringLiteral("All files (Excel) (*.CSV *.csv)"));
+            const QString f = Untfuncoes::AbrirArquivo(kTitulo, inicio, QStringLiteral("All files (Excel) (*.CSV *.csv)"));
             if (!f.isEmpty())
                 edtArquivo->setText(QDir::toNativeSeparators(f));
         });

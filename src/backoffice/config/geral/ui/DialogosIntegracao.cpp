@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/DialogosIntegracao.h"
+#include "core/EscolhaArquivo.h"
 #include "backoffice/config/geral/ui/BotoesDialogo.h"
 
 #include "backoffice/config/geral/Certificado.h"
@@ -7,7 +8,6 @@
 #include "core/Untfuncoes_dialog.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -166,8 +166,8 @@ TfrmSelecionarCertificado::TfrmSelecionarCertificado(ConfigGeral::Edicao &e, QWi
     layoutCorpo()->addLayout(form);
     ConfigGeral::botoesSalvarCancelar(this, layoutCorpo(), [this] { Confirmar(); }, QStringLiteral("Confirmar [F5]"));
     connect(procurar, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Certificado Digital"), edtArquivo->text(),
-                                                       QStringLiteral("Certificado (*.pfx *.p12)"));
+        const QString f = Untfuncoes::AbrirArquivo(QStringLiteral("Certificado Digital"), edtArquivo->text(),
+                                                   QStringLiteral("Certificado (*.pfx *.p12)"));
         if (!f.isEmpty())
             edtArquivo->setText(f);
     });

@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
+#include "core/EscolhaArquivo.h"
 #include "backoffice/config/geral/ui/DialogosIntegracao.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPixmap>
@@ -357,7 +357,7 @@ void TfrmConfigGeral::CarregarLogo(const QString &pagina, const QString &escolhi
 {
     QString arquivo = escolhido;
     if (arquivo.isEmpty())
-        arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Logo para DANFE"), arquivoLogo(),
+        arquivo = Untfuncoes::AbrirArquivo(QStringLiteral("Logo para DANFE"), arquivoLogo(),
                                                QStringLiteral("Imagens (*.jpg *.jpeg *.bmp);;JPEG (*.jpg *.jpeg);;Bitmaps (*.bmp)"));
     if (arquivo.isEmpty())
         return;
@@ -592,7 +592,7 @@ void TfrmConfigGeral::EscolherImagemFundo(const QString &escolhido)
 {
     QString arquivo = escolhido;
     if (arquivo.isEmpty())
-        arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
+        arquivo = Untfuncoes::AbrirArquivo(QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
                                                QFileInfo(m_ultimaImagem).absolutePath(),
                                                QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
     // A cancelled dialog takes again the picture picked before, as the dialog still holds it.
@@ -1016,7 +1016,7 @@ void TfrmConfigGeral::escolherPasta(const ConfigGeral::Campo &c)
     auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle));
     if (!ed || !ed->isEnabled())
         return;
-    const QString pasta = QFileDialog::getExistingDirectory(this, c.legenda, ed->text().trimmed());
+    const QString pasta = Untfuncoes::EscolherPasta(c.legenda, ed->text().trimmed());
     if (!pasta.isEmpty())
         ed->setText(QDir::toNativeSeparators(pasta));
     ed->setFocus();
@@ -1051,8 +1051,8 @@ void TfrmConfigGeral::Exportar()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
-    QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar arquivo de exportação de configuração Mendro"), QString(),
-                                                   kFiltroConfigGeralIni, nullptr, QFileDialog::DontConfirmOverwrite);
+    QString arquivo = Untfuncoes::SalvarArquivo(QStringLiteral("Salvar arquivo de exportação de configuração Mendro"), QString(),
+                                                kFiltroConfigGeralIni, false);
     if (arquivo.isEmpty())
         return;
     if (QFileInfo(arquivo).suffix().isEmpty())
@@ -1080,7 +1080,7 @@ void TfrmConfigGeral::Importar()
         cbxLoja->setFocus();
         return;
     }
-    const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir arquivo de exportação de configuração Mendro"), QString(), kFiltroConfigGeralIni);
+    const QString arquivo = Untfuncoes::AbrirArquivo(QStringLiteral("Abrir arquivo de exportação de configuração Mendro"), QString(), kFiltroConfigGeralIni);
     if (arquivo.isEmpty())
         return;
     if (!QFileInfo::exists(arquivo)) {
