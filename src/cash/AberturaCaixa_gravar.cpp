@@ -232,7 +232,7 @@ void AberturaCaixa::tarefasInicioDia()
     }
     if (!bPrimeiraAbertura)
         return;
-    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")) == QLatin1String("S")
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")).trimmed().toUpper() == QLatin1String("S")
         && !existe(m, QStringLiteral("SELECT 1 FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CON_DATA = :DATA"),
                    {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dData}})
         && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada a Conversão de Moeda para o dia de hoje.\rDeseja realizar o "

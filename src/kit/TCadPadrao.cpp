@@ -312,7 +312,12 @@ void TCadPadrao::edtCodigoEnter()
         return;
     }
     cEstadoTabela = QLatin1Char('B');
-    proporCodigo();
+    if (m_proporCodigo) {
+        proporCodigo();
+    } else {
+        m_edtCodigo->clear();
+        m_edtCodigo->selectAll();
+    }
     LimparDados();
     EstadoBotao();
 }

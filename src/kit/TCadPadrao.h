@@ -75,6 +75,9 @@ protected:
     // The highest code the code field takes (999999 unless a screen's codes are longer: a city's
     // is the IBGE's seven digits).
     void definirCodigoMaximo(int maximo);
+    // The code is typed by the user: entering the code field empties it instead of proposing
+    // the next free code.
+    void definirSemPropostaDeCodigo() { m_proporCodigo = false; }
     // A field in the record panel bound to a column. Required fields show their caption in maroon.
     // Edits, check boxes ("S"/"N"), combo boxes (their text) and text boxes are read and written.
     void adicionarCampo(const QString &coluna, const QString &rotulo, QWidget *controle, bool obrigatorio = false,
@@ -111,6 +114,7 @@ private:
     QStatusBar *m_status;
     QLabel *m_lblModo;
     bool m_fechando = false;
+    bool m_proporCodigo = true;
     void voltarParaCodigo();
     // Below full access: the refusal and back to the code; true when refused.
     bool recusarSemPermissao();

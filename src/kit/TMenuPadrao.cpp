@@ -172,8 +172,14 @@ QList<MendroBtnMenu *> TMenuPadrao::botoes() const
     return m_botoes;
 }
 
+void TMenuPadrao::quebrarColuna()
+{
+    m_quebras << int(m_botoes.size());
+}
+
 void TMenuPadrao::limparBotoes()
 {
+    m_quebras.clear();
     for (MendroBtnMenu *b : m_botoes) {
         m_grade->removeWidget(b);
         b->hide();
@@ -212,22 +218,34 @@ void TMenuPadrao::reorganizar()
 
     // The blocks to lay out in order: a group is its caption and its buttons, and never splits;
     // buttons of no group are blocks of one. A button the menu hid takes no place.
-    struct Bloco { QLabel *legenda; std::vector<MendroBtnMenu *> botoes; };
+    struct Bloco { QLabel *legenda; std::vector<MendroBtnMenu *> botoes; bool novaColuna = false; };
     std::vector<Bloco> blocos;
+    // A column break asked before a button goes to the first block shown at or after it.
+    bool quebraPendente = false;
+    auto novoBloco = [&](Bloco b, int primeiroIndice, int ateIndice) {
+        for (int q : std::as_const(m_quebras))
+            if (q >= primeiroIndice && q < ateIndice)
+                quebraPendente = true;
+        if (b.botoes.empty() && !b.legenda)
+            return;
+        b.novaColuna = quebraPendente && !blocos.empty();
+        quebraPendente = false;
+        blocos.push_back(std::move(b));
+    };
     // Hidden on purpose (a button not offered on this terminal), not merely not shown yet: a
     // button just added to a menu on show gets its cell at once.
     auto oculto = [](const MendroBtnMenu *b) { return b->isHidden() && b->testAttribute(Qt::WA_WState_ExplicitShowHide); };
     const int primeiroGrupo = m_grupos.isEmpty() ? int(m_botoes.size()) : m_grupos.first().primeiro;
     for (int i = 0; i < primeiroGrupo; ++i)
-        if (!oculto(m_botoes[i]))
-            blocos.push_back({nullptr, {m_botoes[i]}});
+        novoBloco(oculto(m_botoes[i]) ? Bloco{nullptr, {}} : Bloco{nullptr, {m_botoes[i]}}, i, i + 1);
     for (int g = 0; g < m_grupos.size(); ++g) {
         const int ate = g + 1 < m_grupos.size() ? m_grupos[g + 1].primeiro : int(m_botoes.size());
         Bloco bloco{m_grupos[g].legenda, {}};
         for (int i = m_grupos[g].primeiro; i < ate; ++i)
             if (!oculto(m_botoes[i]))
                 bloco.botoes.push_back(m_botoes[i]);
-        blocos.push_back(std::move(bloco));
+        // a group always shows its caption: never an empty block
+        novoBloco(std::move(bloco), m_grupos[g].primeiro, m_grupos[g].primeiro + 1);
     }
     auto altura = [](const Bloco &b) { return (b.legenda ? 1 : 0) + int(b.botoes.size()); };
     // Column-major, so the numbers read in order down each column: the lowest column height at
@@ -237,22 +255,28 @@ void TMenuPadrao::reorganizar()
         total += altura(b);
         maior = std::max(maior, altura(b));
     }
-    int linhas = std::max(maior, (total + colunas - 1) / colunas);
-    for (;; ++linhas) {
+    // The columns the blocks fill at a column height.
+    auto colunasUsadas = [&](int linhas) {
         int usadas = 1, ocupadas = 0;
         for (const Bloco &b : blocos) {
-            if (ocupadas > 0 && ocupadas + altura(b) > linhas) {
+            if (ocupadas > 0 && (b.novaColuna || ocupadas + altura(b) > linhas)) {
                 ++usadas;
                 ocupadas = 0;
             }
             ocupadas += altura(b);
         }
-        if (usadas <= colunas || linhas >= total)
-            break;
-    }
+        return usadas;
+    };
+    // Column breaks that would need more columns than the screen shows are dropped.
+    if (colunasUsadas(std::max(1, total)) > colunas)
+        for (Bloco &b : blocos)
+            b.novaColuna = false;
+    int linhas = std::max(maior, (total + colunas - 1) / colunas);
+    while (colunasUsadas(linhas) > colunas && linhas < total)
+        ++linhas;
     int coluna = 0, linha = 0;
     for (const Bloco &b : blocos) {
-        if (linha > 0 && linha + altura(b) > linhas) {
+        if (linha > 0 && (b.novaColuna || linha + altura(b) > linhas)) {
             ++coluna;
             linha = 0;
         }

@@ -31,6 +31,9 @@ public:
     // label named "lblGrupo<n>", n from 1). Buttons added before any group belong to none.
     QLabel *adicionarGrupo(const QString &legenda);
     QList<QLabel *> grupos() const;
+    // The buttons added next start a new column (the first of them the menu shows, when it hides
+    // some), whatever room the column before has left.
+    void quebrarColuna();
     // The columns asked for, and those shown at the width the menu has.
     int colunas() const { return m_colunas; }
     int colunasMostradas() const { return m_colunasMostradas; }
@@ -88,6 +91,7 @@ private:
         int primeiro; // index in m_botoes of its first button
     };
     QList<Grupo> m_grupos;
+    QList<int> m_quebras; // index in m_botoes of the first button of a new column
     int m_colunas = 2;
     int m_colunasMostradas = 2;
     int m_larguraJanela = 0;

@@ -41,7 +41,8 @@ protected:
 
 TEST_F(AberturaConversaoMoeda, ForeignCurrencyWithoutTheDaysRateOpensTheRates)
 {
-    definirConfig(QStringLiteral("CFG_MOEDAESTRANGEIRA"), QStringLiteral("S"));
+    // Stored in lower case, as an older configuration screen left it: still a yes.
+    definirConfig(QStringLiteral("CFG_MOEDAESTRANGEIRA"), QStringLiteral("s"));
     EXPECT_EQ(abrir(true), 1);
     EXPECT_TRUE(prompter.perguntas.contains(kPergunta));
 }

@@ -43,14 +43,26 @@ QVector<Grupo> Carregar(int loja)
     return r;
 }
 
-bool Gravar(int loja, const Grupo &g)
+bool Gravar(int loja, const Grupo &g, const Grupo &antes)
 {
     TMDCore &md = ModuloAtual();
-    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADGRUPOPRODUTO SET GRP_RESUMOMOV = :RES, GRP_ATALHO = :ATA, GRP_ATALHOPDA = :PDA, "
-                                      "GRP_PRIORIDADE = :PRI WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP"),
-                       3, TMDDatabase::ibtPrincipal,
-                       {{"LOJ", loja}, {"GRP", g.GRP_CODIGO}, {"RES", texto(g.GRP_RESUMOMOV)}, {"ATA", texto(g.GRP_ATALHO)},
-                        {"PDA", texto(g.GRP_ATALHOPDA)}, {"PRI", prioridade(g.GRP_PRIORIDADE)}})
+    QStringList sets;
+    SqlParams p{{"LOJ", loja}, {"GRP", g.GRP_CODIGO}};
+    const auto coluna = [&](const QString &nome, const char *param, const QString &novo, const QString &velho, SqlValue valor) {
+        if (novo == velho)
+            return;
+        sets << QStringLiteral("%1 = :%2").arg(nome, QLatin1String(param));
+        p.push_back({QString::fromLatin1(param), std::move(valor)});
+    };
+    coluna(QStringLiteral("GRP_RESUMOMOV"), "RES", g.GRP_RESUMOMOV, antes.GRP_RESUMOMOV, texto(g.GRP_RESUMOMOV));
+    coluna(QStringLiteral("GRP_ATALHO"), "ATA", g.GRP_ATALHO, antes.GRP_ATALHO, texto(g.GRP_ATALHO));
+    coluna(QStringLiteral("GRP_ATALHOPDA"), "PDA", g.GRP_ATALHOPDA, antes.GRP_ATALHOPDA, texto(g.GRP_ATALHOPDA));
+    coluna(QStringLiteral("GRP_PRIORIDADE"), "PRI", g.GRP_PRIORIDADE, antes.GRP_PRIORIDADE, prioridade(g.GRP_PRIORIDADE));
+    if (sets.isEmpty())
+        return true;
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADGRUPOPRODUTO SET %1 WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP")
+                                       .arg(sets.join(QStringLiteral(", "))),
+                                   3, TMDDatabase::ibtPrincipal, p)
         != TMDDatabase::rsOk) {
         MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;

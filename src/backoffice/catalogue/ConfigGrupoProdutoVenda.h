@@ -19,9 +19,11 @@ struct Grupo
 
 // Every group of the store, active or not, by code.
 QVector<Grupo> Carregar(int loja);
-// Writes the four settings of one group in a transaction of its own and raises the data version.
-// False when the database refused it (the error shown).
-bool Gravar(int loja, const Grupo &g);
+// Writes the settings of one group that differ from `antes` (what the list read), in a
+// transaction of its own, and raises the data version: a column another terminal changed
+// meanwhile keeps its value. Nothing changed: nothing written. False when the database refused
+// it (the error shown).
+bool Gravar(int loja, const Grupo &g, const Grupo &antes);
 
 // The settings a bulk change sets; an unset one stays as it is.
 struct Alteracao

@@ -196,7 +196,7 @@ void AlterarTodos(std::vector<Linha> &linhas, const std::vector<int> &indices, c
 }
 
 ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
-                              const Progresso &progresso, int *linhaRecusada)
+                              const Progresso &progresso, int *linhaRecusada, Campo *campoRecusado)
 {
     TMDCore &md = ModuloAtual();
     const Codigos codigos = CarregarCodigos();
@@ -209,6 +209,8 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
         if (!f.mensagem.isEmpty()) {
             if (linhaRecusada)
                 *linhaRecusada = int(k);
+            if (campoRecusado)
+                *campoRecusado = f.campo;
             Untfuncoes::Mensagem(kAtencao, f.mensagem);
             return ResultadoGravacao::Recusado;
         }

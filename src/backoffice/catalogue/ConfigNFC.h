@@ -59,7 +59,8 @@ enum class ResultadoGravacao { Gravado, Recusado, Erro, Interrompido };
 // Rows of products with a reference product are skipped. A row that fails its check refuses the
 // whole save (its message shown, *linhaRecusada its position in indices) before anything is
 // written. Reference products changed pass the change on to the products that follow them.
+// A refused row gives its place among the indices and the field of its first fault.
 ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
-                              const Progresso &progresso = {}, int *linhaRecusada = nullptr);
+                              const Progresso &progresso = {}, int *linhaRecusada = nullptr, Campo *campoRecusado = nullptr);
 
 } // namespace ConfigNFC

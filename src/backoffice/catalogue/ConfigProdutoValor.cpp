@@ -166,8 +166,18 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
                                     {QStringLiteral("NIVEL"), l.PNI_NIVEL}})
                     != TMDDatabase::rsOk)
                     return erro(QStringLiteral("Erro ao gravar configuração."));
-                if (plataforma)
-                    enviar.insert(l.PRO_CODIGO);
+                if (plataforma) {
+                    // The platform takes the price of each product from its own row: the
+                    // sub-products that follow this one's price are marked with it, all the way down.
+                    std::function<void(int)> marcar = [&](int p) {
+                        if (enviar.contains(p))
+                            return;
+                        enviar.insert(p);
+                        for (int sub : subProdutos.value(p))
+                            marcar(sub);
+                    };
+                    marcar(l.PRO_CODIGO);
+                }
                 if (mudouValor)
                     auditoria << QStringLiteral("PROD: %1 - VLR ANT: %2 - VLR: %3")
                                      .arg(l.PRO_CODIGO).arg(l.valorAnt.toString(2), l.PNI_VALOR.toString(2));

@@ -235,6 +235,31 @@ TEST_F(CadProduto, DeleteRemovesEveryRowButASoldProductStays)
     EXPECT_EQ(contar("CADPRODUTONIVEL", 40), 3) << "the dialog writes nothing by itself";
 }
 
+TEST_F(CadProduto, ALevelsDeactivationDateAndItsCaptionFollowTheActiveBox)
+{
+    auto f = abrirProduto();
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [this](QWidget *w) {
+        auto *d = static_cast<TfrmCadProdutoNivel *>(w);
+        tecla(d, Qt::Key_F3);
+        ASSERT_TRUE(d->ckbAtivo->isChecked());
+        EXPECT_FALSE(d->dedDtDesat->isEnabled());
+        EXPECT_FALSE(d->lblDtDesat->isEnabled());
+        d->ckbAtivo->setChecked(false);
+        EXPECT_TRUE(d->dedDtDesat->isEnabled());
+        EXPECT_TRUE(d->lblDtDesat->isEnabled());
+        EXPECT_EQ(d->dedDtDesat->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        d->ckbAtivo->setChecked(true);
+        EXPECT_FALSE(d->lblDtDesat->isEnabled());
+        EXPECT_TRUE(d->dedDtDesat->text().remove(QLatin1Char('/')).trimmed().isEmpty());
+        prompter->responder(true, "Deseja cancelar a inclusão?");
+        tecla(d, Qt::Key_F6);
+        tecla(d, Qt::Key_F7);
+    });
+    tecla(f.get(), Qt::Key_F8);
+}
+
 TEST_F(CadProduto, ASecondTerminalCannotEditTheProductBeingEdited)
 {
     auto f = abrirProduto();
@@ -281,6 +306,32 @@ TEST_F(CadProduto, OneLevelPricesAreChecked)
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(ler("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2 AND PNI_NIVEL = 1").asCurrency(),
               Currency::fromString("1"));
+}
+
+// With several price levels each sub-product keeps the prices of its levels: saving the main
+// product does not flatten them all to one "Valor".
+TEST_F(CadProduto, WithSeveralLevelsSavingTheMainProductKeepsTheSubProductsLevelPrices)
+{
+    definirConfig("CFG_UMNIVEL", "N");
+    definirConfig("CFG_TRABPRODUTOPRINCIPAL", "S");
+    executar("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 40, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    executar("DELETE FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 2, 1, 'PEQ', 5, 'S')");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 2, 2, 'MED', 8, 'S')");
+    auto f = abrirProduto();
+    carregar(*f, "40");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->cbxPRO_IAT->setCurrentIndex(0);
+    f->cbxPRO_IPPT->setCurrentIndex(0);
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    ASSERT_EQ(f->cEstadoTabela, 'B') << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT LIST(PNI_VALOR, '/') FROM (SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2 "
+                  "ORDER BY PNI_NIVEL)")
+                  .asString(),
+              "5.0000/8.0000");
 }
 
 TEST_F(CadProduto, MainProductChainsAndPricePassing)

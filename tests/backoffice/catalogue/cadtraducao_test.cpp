@@ -63,3 +63,19 @@ TEST_F(CadTraducao, FirstUseCreatesTheTablesRowAndTheListIsWrittenOnConfirm)
     tecla(&d3, Qt::Key_Escape);
     EXPECT_EQ(traducoes(), 0);
 }
+
+TEST_F(CadTraducao, ChoosingTheStoreMakesItTheCurrentOne)
+{
+    TfrmCadTraducao d(QStringLiteral("CADLEGENDA"), QStringLiteral("PIZZA DA CASA"), 1);
+    ASSERT_TRUE(d.preparar());
+    d.show();
+    ASSERT_GT(d.cbxLoja->count(), 0);
+    md->iLOJ_CODIGO = 0;
+    d.cbxLoja->setEnabled(true);
+    d.cbxLoja->setFocus();
+    tecla(d.cbxLoja, Qt::Key_Return);
+    EXPECT_EQ(md->iLOJ_CODIGO, 1) << "Enter in the list";
+    md->iLOJ_CODIGO = 0;
+    emit d.cbxLoja->activated(0);
+    EXPECT_EQ(md->iLOJ_CODIGO, 1) << "a click on an entry";
+}

@@ -20,6 +20,8 @@ class ConfigGrupoProduto : public TelasCatalogoIITeste
 protected:
     std::unique_ptr<TfrmConfigGrupoProdutoVenda> abrir()
     {
+        // The list loads behind the wait window.
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando...")).permitirMensagem(QString());
         auto f = std::make_unique<TfrmConfigGrupoProdutoVenda>();
         EXPECT_TRUE(f->PrepararLojas());
         f->show();
@@ -69,6 +71,21 @@ TEST_F(ConfigGrupoProduto, ACellIsWrittenAtOnceAndF5TogglesTheSummary)
                                                QStringLiteral("9")));
     EXPECT_EQ(gravados()[0], "1:-/S/-/9");
     EXPECT_EQ(versao(), antes + 4);
+
+    // Backspace clears a flag.
+    celula(*f, 0, TfrmConfigGrupoProdutoVenda::colAtalho);
+    tecla(f->dbgCadGrupoProduto, Qt::Key_Backspace);
+    EXPECT_EQ(gravados()[0], "1:-/-/-/9");
+}
+
+TEST_F(ConfigGrupoProduto, ACellWritesOnlyItsOwnColumn)
+{
+    auto f = abrir();
+    // Another terminal sets the PDA shortcut of group 2 after this list was read.
+    executar("UPDATE CADGRUPOPRODUTO SET GRP_ATALHOPDA = 'S' WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = 2");
+    celula(*f, 1, TfrmConfigGrupoProdutoVenda::colResumo);
+    digitar(f->dbgCadGrupoProduto, QStringLiteral("n"));
+    EXPECT_EQ(gravados()[1], "2:N/-/S/2") << "the other terminal's shortcut stays";
 }
 
 TEST_F(ConfigGrupoProduto, TheBulkChangeTouchesOnlyTheGroupsShown)

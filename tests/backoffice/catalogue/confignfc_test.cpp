@@ -7,6 +7,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
 #include "sale/model/TMD.h"
 
+#include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,6 +146,7 @@ TEST_F(ConfigNFCTela, UmaLinhaRecusadaNaoGravaNenhuma)
     EXPECT_FALSE(f->Salvar());
     EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5102'")), 0);
     EXPECT_TRUE(f->listaAberta());
+    EXPECT_EQ(f->dbgProdutos->currentIndex().column(), int(TfrmConfigNFC::cRedBC)) << "the cell of the field at fault";
     prompter->responder(false, QStringLiteral("Deseja salvar alterações?"));
     f->close();
 }

@@ -95,7 +95,8 @@ TEST_F(ConfigObsProduto, AMainProductIsConfiguredThroughTheChosenSubProduct)
 {
     executar("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 101 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 103");
     auto f = abrir();
-    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) { tecla(w, Qt::Key_Return); });
+    // The sale's sub-product picker opens, over the sub-products of every sale type.
+    aoAbrirModal(QStringLiteral("frmSubProduto"), [](QWidget *w) { tecla(w, Qt::Key_Return); });
     produto(*f, QStringLiteral("101"));
     EXPECT_EQ(f->edtProduto->text(), "103");
     EXPECT_EQ(f->edtDescricao->text(), "Empada de palmito");
@@ -104,7 +105,7 @@ TEST_F(ConfigObsProduto, AMainProductIsConfiguredThroughTheChosenSubProduct)
     EXPECT_EQ(observacoes(101), "");
 
     // Leaving the chooser configures nothing.
-    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    aoAbrirModal(QStringLiteral("frmSubProduto"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
     produto(*f, QStringLiteral("101"));
     EXPECT_EQ(f->cEstadoTabela, 'B');
 }

@@ -4,6 +4,7 @@
 #include "ConfigAliquotaValorTeste.h"
 
 #include "backoffice/catalogue/ConfigProdutoValor.h"
+#include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
@@ -89,6 +90,37 @@ TEST_F(ConfigValor, PrecoDesceAosSubprodutosEmProfundidade)
                       .asCurrency(),
                   Currency::fromString(QStringLiteral("99.90")))
             << p;
+}
+
+TEST_F(ConfigValor, APriceChangeAtAnOnlineOrderingStoreMarksThePriceFollowingSubProductsToo)
+{
+    definirConfig(QStringLiteral("CFG_ZUNTFOODAPP"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_ZFDAPPDELIVERY"), QStringLiteral("S"));
+    ASSERT_TRUE(md->LojaUtilAPPZuntFood());
+    // The platform is not here: the sender only records that it ran; the marks are what it reads.
+    auto &enviar = FilaPrecosZuntFood::Ganchos::instancia().EnviRequProdValo;
+    const auto antes = enviar;
+    int envios = 0;
+    enviar = [&envios](QStringList &) { ++envios; return true; };
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'S' WHERE LOJ_CODIGO = 1"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 10001, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10002"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 10002, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10003"));
+    // A sub-product with its own price is not carried along.
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 10001, PRO_CONSIDVLRPRODPRINCIPAL = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10004"));
+    auto f = abrirGrupo9();
+    ASSERT_EQ(f->linhas()[size_t(f->visiveis()[0])].PRO_CODIGO, 10001);
+    ASSERT_TRUE(f->modelo()->setData(f->modelo()->index(0, TfrmConfigProdutoValor::cValor), QStringLiteral("77,70")));
+    EXPECT_EQ(f->Salvar(), ResultadoGravacao::Gravado);
+    enviar = antes;
+    const auto marca = [this](int p) {
+        return ler(QStringLiteral("SELECT PRO_CALLSINCRONIZADO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"), {{"P", p}})
+            .asString();
+    };
+    for (int p : {10001, 10002, 10003})
+        EXPECT_EQ(marca(p), QStringLiteral("N")) << p << " waits for the platform";
+    for (int p : {10004, 10005})
+        EXPECT_EQ(marca(p), QStringLiteral("S")) << p << " did not change";
+    EXPECT_EQ(envios, 1);
 }
 
 TEST_F(ConfigValor, HomologacaoRecusaPrecoZeradoSemGravarNada)

@@ -558,6 +558,14 @@ TEST_F(ConfigProdutoVendaTeste, OpenedFromTheProductMenu)
     b->click();
     EXPECT_TRUE(aberta);
     EXPECT_FALSE(auditoria().filter(QStringLiteral("/9/4/")).isEmpty());
+
+    // On a store whose tab cards run on a cash server, the catalogue copy runs as the screen
+    // closes, not when the whole menu does (here no cash server answers: the operator is told).
+    definirConfig(QStringLiteral("CFG_CARTRABSERVIDORCAIXA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("N"));
+    aoAbrirModal(QStringLiteral("frmConfigProdutoVenda"), [&](QWidget *w) { tecla(w, Qt::Key_F7); });
+    prompter->responder(false, SalvarAoFechar).esperarMensagem(QStringLiteral("Não foi possivel conectar ao SERVIDOR CAIXA. Verifique. "));
+    b->click();
 }
 
 TEST_F(ConfigProdutoVendaTeste, ProductionStepOfTheAssistantOpensTheLatestImport)

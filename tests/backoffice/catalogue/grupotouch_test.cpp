@@ -15,6 +15,7 @@
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -178,6 +179,23 @@ TEST_F(GrupoTouch, ClosingCopiesEachListedPriorityToEveryGroupOfTheProduct)
                   .asInteger(),
               5);
     EXPECT_EQ(ler("SELECT PRO_MDESCRICAO FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2").asString(), "Cafezinho");
+}
+
+// A user who may only view the screen changes nothing by closing it: the copy of the
+// priorities is a change of the other groups.
+TEST_F(GrupoTouch, ClosingWithViewOnlyAccessCopiesNoPriority)
+{
+    executar("UPDATE CADPRODUTOGRUPOTOUCH SET PRO_PRIORIDADE = 5 WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 1 AND PRO_CODIGO = 2");
+    const qint64 antes =
+        ler("SELECT PRO_PRIORIDADE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2 AND PRO_CODIGO = 2").asInteger();
+    ASSERT_NE(antes, 5);
+    definirConfig(QStringLiteral("CFG_SINCVO"), QStringLiteral("S")); // the level drops to view only
+    auto p = abrirProdutos(1);
+    ASSERT_EQ(p->iPermissao, 1);
+    p->close();
+    EXPECT_EQ(ler("SELECT PRO_PRIORIDADE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2 AND PRO_CODIGO = 2")
+                  .asInteger(),
+              antes);
 }
 
 TEST_F(GrupoTouch, RemovingAProductAndDeletingGroups)
@@ -496,3 +514,44 @@ TEST_F(GrupoTouch, EnterOnAnEmptyProductMovesOnAndOnAnEmptyGroupStays)
 }
 
 } // namespace
+
+TEST_F(GrupoTouch, EnteringAGroupSelectorClosesTheListAndKeepsTheFlagsTypedIntoIt)
+{
+    executar("UPDATE CADPRODUTOGRUPOTOUCH SET PGT_REPETIR = 'S' WHERE LOJ_CODIGO = 1");
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    t.activateWindow();
+    ModeloGradeCatalogo *m = t.modelo();
+    ASSERT_GT(m->rowCount(), 0);
+    const int linha = m->localizar(TfrmConfigProdutoTouch::cCodigo, QStringLiteral("111"));
+    ASSERT_GE(linha, 0);
+    ASSERT_TRUE(m->setData(m->index(linha, TfrmConfigProdutoTouch::cRepetir), QStringLiteral("N")));
+    ASSERT_TRUE(t.btnAvancado->isEnabled());
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    t.cbxTipoGrupo->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m->rowCount(), 0) << "the list is closed";
+    EXPECT_FALSE(t.btnAvancado->isEnabled());
+    EXPECT_FALSE(t.cbxGrupo->isEnabled());
+    EXPECT_EQ(t.cbxGrupo->count(), 0);
+    EXPECT_EQ(ler("SELECT PGT_REPETIR FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111").asString(), "N")
+        << "what was typed is written before the list goes";
+}
+
+TEST_F(GrupoTouch, UnderSynchronisationTheSpecialFunctionOfAGroupCannotBeChanged)
+{
+    md->bCFG_GRUPOVOFUNCESPECIFICA = true;
+    md->gb_Sincronismo = true;
+    executar("INSERT INTO CADFUNCAOESPECIFICA (LOJ_CODIGO, FES_CODIGO, FES_DESCRICAO, FES_ATIVO) VALUES (1, 3, 'RODIZIO', 'S')");
+    executar("UPDATE CADGRUPOTOUCH SET GRT_FUNCAOESPECIFICA = 'S', FES_CODIGO = 3 WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 1");
+    auto f = abrirGrupos();
+    f->edtCodigo()->setText(QStringLiteral("1"));
+    f->AnalisarModoTabela(false);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_TRUE(f->ckbFuncEspecifica->isChecked());
+    EXPECT_FALSE(f->ckbFuncEspecifica->isEnabled());
+    EXPECT_FALSE(f->lkbFuncEspecifica->isEnabled()) << "the loaded box does not open its lookup";
+    md->gb_Sincronismo = false;
+    md->bCFG_GRUPOVOFUNCESPECIFICA = false;
+}

@@ -4,10 +4,15 @@
 
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -123,4 +128,38 @@ TEST_F(PesqProduto, TheProductScreensSearchLoadsTheChosenProduct)
     EXPECT_EQ(f->cEstadoTabela, 'E');
     EXPECT_EQ(f->edtCodigo()->text(), "40");
     EXPECT_EQ(f->dbeDescricao->text(), "PIZZA MARGUERITA");
+}
+
+TEST_F(PesqProduto, TheStatusBarHelpsWithTheSearchOptionAndAClickOpensTheFiscalMenu)
+{
+    auto &g = Untecf::GanchosECF::instancia();
+    const auto anteriores = std::pair{g.menuFiscal56, g.menuFiscalAnterior};
+    const bool exibiaAntes = MDConfigFiscal->gb_ExibMenuFisc;
+    int aberturas = 0;
+    g.menuFiscal56 = g.menuFiscalAnterior = [&](quint32, quint32) { ++aberturas; };
+    const auto clicarStatus = [](TfrmPesqProduto *d) {
+        QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(4, 4), d->sbStatus->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d->sbStatus, &clique);
+    };
+    for (const bool exibe : {true, false}) {
+        SCOPED_TRACE(exibe ? "fiscal menu shown" : "fiscal menu hidden");
+        MDConfigFiscal->gb_ExibMenuFisc = exibe;
+        aberturas = 0;
+        int codigo = -1, nivel = -1;
+        aoAbrirModal(QStringLiteral("frmPesqProduto"), [&](QWidget *w) {
+            auto *d = static_cast<TfrmPesqProduto *>(w);
+            d->rbCodigo->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(d->sbStatus->currentMessage(), QStringLiteral("Selecione uma opção para pesquisa"));
+            clicarStatus(d);
+            tecla(d, Qt::Key_F12);
+            d->done(QDialog::Rejected);
+        });
+        EXPECT_FALSE(TfrmPesqProduto::Pesquisar(codigo, nivel));
+        EXPECT_EQ(aberturas, exibe ? 2 : 0);
+    }
+    g.menuFiscal56 = anteriores.first;
+    g.menuFiscalAnterior = anteriores.second;
+    MDConfigFiscal->gb_ExibMenuFisc = exibiaAntes;
 }

@@ -187,6 +187,14 @@ TEST_F(ConfigFinalizador, TypeSettingsChangeRowsAndEveryListedRowInBulk)
     // Bulk: checks first, then every listed row; "Ativo" = "Não" takes the rows off the list.
     tecla(&f, Qt::Key_F6);
     ASSERT_TRUE(f.pnlAvancado->isVisible());
+    // The TEF options and the NFC-e options stand in their own captioned groups.
+    for (const auto &[opcao, grupo] : {std::pair{f.ckbTEF, "  TEF  "}, std::pair{f.ckbRedeTEF, "  TEF  "},
+                                       std::pair{f.ckbAdministradora, "  NFC-e / S@T  "}, std::pair{f.ckbFinalizador, "  NFC-e / S@T  "}}) {
+        auto *caixa = qobject_cast<QGroupBox *>(opcao->parentWidget());
+        ASSERT_NE(caixa, nullptr) << opcao->text().toStdString();
+        EXPECT_EQ(caixa->title(), QString::fromLatin1(grupo)) << opcao->text().toStdString();
+    }
+    EXPECT_EQ(f.ckbAtivo->parentWidget(), f.pnlAvancado);
     prompter.esperarMensagem("Selecione pelo menos uma das opções antes de prosseguir.")
         .esperarMensagem("Informe um valor para Administradora.");
     tecla(&f, Qt::Key_F5);

@@ -11,7 +11,9 @@
 #include "kit/MendroBtnMenu.h"
 #include "kit/TMenuPadrao.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QStandardItemModel>
 
 namespace {
@@ -49,6 +51,37 @@ TEST_F(MenuFinalizadores, ButtonTwoFollowsTheTerminalAndHomologationHidesTheCurr
     TMenuPadrao::FocoMenu(&m, Qt::Key_4);
     auto *foco = qobject_cast<MendroBtnMenu *>(m.focusWidget());
     EXPECT_TRUE(!foco || foco->numero() != 4);
+}
+
+// The numbers of the shown buttons, column by column (left to right, top to bottom).
+QList<QList<int>> colunasDoMenu(TfrmMenuFinalizadores &m)
+{
+    m.show();
+    QCoreApplication::processEvents();
+    QMap<int, QMap<int, int>> porX; // x -> y -> number
+    for (const MendroBtnMenu *b : m.botoes())
+        if (b->isVisibleTo(&m))
+            porX[b->mapTo(&m, QPoint(0, 0)).x()][b->mapTo(&m, QPoint(0, 0)).y()] = b->numero();
+    QList<QList<int>> r;
+    for (const auto &coluna : std::as_const(porX))
+        r << coluna.values();
+    return r;
+}
+
+TEST_F(MenuFinalizadores, TheButtonsStandInThreeColumnsAndHomologationMovesSixToTheTop)
+{
+    {
+        TfrmMenuFinalizadores m;
+        EXPECT_EQ(colunasDoMenu(m), (QList<QList<int>>{{1, 2, 3}, {4, 5, 6}, {7}}));
+    }
+    md.gb_SISTHMLG = true;
+    TfrmMenuFinalizadores m;
+    EXPECT_EQ(colunasDoMenu(m), (QList<QList<int>>{{1, 2, 3}, {6}, {7}}));
+    const auto *um = m.findChild<MendroBtnMenu *>("btnAtualizacaoProduto");
+    const auto *seis = m.findChild<MendroBtnMenu *>("btnAdministradora");
+    EXPECT_EQ(seis->mapTo(&m, QPoint(0, 0)).y(), um->mapTo(&m, QPoint(0, 0)).y()) << "06 heads its column";
+    for (const char *nome : {"btnCadMoedaEstrangeira", "btnConversaoMoeda"})
+        EXPECT_FALSE(m.findChild<MendroBtnMenu *>(nome)->isEnabled()) << nome;
 }
 
 TEST_F(MenuFinalizadores, TheFirstButtonOpensTheRegistrationAndTheConfigurationMenuOffersTheMenu)

@@ -45,21 +45,6 @@ bool escolherProdutoTouch(int loja, QString &codigo)
                              {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}});
 }
 
-bool BuscarSubProduto(int loja, int principal, QString &codigo, QString &descricao)
-{
-    QVector<TChave> chave{{QStringLiteral("PRO_CODIGO"), {}}, {QStringLiteral("PRO_DESCRICAO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Sub-produtos"), {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")}},
-                                  {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADPRODUTO"),
-                                  QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRINCIPAL AND PRO_ATIVO = 'S'"),
-                                  {{"LOJ", loja}, {"PRINCIPAL", principal}}))
-        return false;
-    codigo = chave[0].Valor;
-    descricao = chave[1].Valor;
-    return true;
-}
-
 bool escolherGrupoProduto(int loja, QString &codigo)
 {
     QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};

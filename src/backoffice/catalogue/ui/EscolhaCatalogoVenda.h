@@ -20,8 +20,6 @@ bool escolherProduto(int loja, QString &codigo, bool soPrincipais = false,
 // Picks a product of the store to launch from a touch screen ("Consulta de Produto Touch"),
 // ordered by description or by code.
 bool escolherProdutoTouch(int loja, QString &codigo);
-// The active sub-products of a main product, to choose one; true with its code and description.
-bool BuscarSubProduto(int loja, int principal, QString &codigo, QString &descricao);
 // Picks a product group of the store.
 bool escolherGrupoProduto(int loja, QString &codigo);
 // Picks a touch-screen group of the store ("Consulta de Grupo de Produto Touch").

@@ -5,7 +5,6 @@
 #include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
 #include "backoffice/catalogue/ui/TfrmMenuConfigValor.h"
 #include "backoffice/config/MenuConfiguracao.h"
-#include "sale/card/ServidorCaixa.h"
 #include "cash/AberturaCaixa.h"
 #include "core/ParteAtual.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -14,10 +13,7 @@ void RegistrarTelasConfigProduto()
 {
     const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({8, QStringLiteral("btnConfigProduto"), QStringLiteral("Configuração de Produtos"),
-                                 [] {
-                                     TfrmMenuConfigProduto::ExibirForm();
-                                     ServidorCaixa::SincronizarAposCadastro();
-                                 },
+                                 [] { TfrmMenuConfigProduto::ExibirForm(); },
                                  {}});
     MenuConfiguracao::registrar({9, QStringLiteral("btnConfigAliquota"), QStringLiteral("Configuração de Alíquotas"),
                                  [] { TfrmConfigAliquotaGeral::ExibirForm(false, QString()); }, {}});

@@ -235,8 +235,13 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
         m_pagFuncoes->setParent(this);
         m_pagFuncoes->hide();
     }
-    ckbFuncEspecifica->setEnabled(!MDConfigFiscal(md).gb_Sincronismo);
-    connect(ckbFuncEspecifica, &QCheckBox::toggled, lkbFuncEspecifica, &QWidget::setEnabled);
+    // Under synchronisation the head office keeps the special function: the box and its lookup
+    // stay disabled whatever the loaded group says.
+    const bool sincronismo = MDConfigFiscal(md).gb_Sincronismo;
+    ckbFuncEspecifica->setEnabled(!sincronismo);
+    lkbFuncEspecifica->setEnabled(false);
+    connect(ckbFuncEspecifica, &QCheckBox::toggled, lkbFuncEspecifica,
+            [this, sincronismo](bool on) { lkbFuncEspecifica->setEnabled(on && !sincronismo); });
     static_cast<QFormLayout *>(pnlCadastro()->layout())->addRow(pgcGrupo);
 
     // With the guided-sale data kept at the head office the monitor's look is not edited here.

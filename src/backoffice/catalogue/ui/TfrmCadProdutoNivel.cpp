@@ -97,7 +97,9 @@ TfrmCadProdutoNivel::TfrmCadProdutoNivel(TMDRetaguardaProduto &produto, bool sin
     dedDtDesat->setObjectName(QStringLiteral("dedDtDesat"));
     dedDtDesat->setInputMask(QStringLiteral("99/99/9999"));
     dedDtDesat->setToolTip(QStringLiteral("Data de desativação do nível."));
-    f->addRow(QStringLiteral("Data da desativação"), dedDtDesat);
+    lblDtDesat = new QLabel(QStringLiteral("Data da desativação"), pnlEdicao);
+    lblDtDesat->setObjectName(QStringLiteral("lblDtDesat"));
+    f->addRow(lblDtDesat, dedDtDesat);
     l->addWidget(pnlEdicao);
 
     auto *botoes = new QHBoxLayout;
@@ -123,6 +125,7 @@ TfrmCadProdutoNivel::TfrmCadProdutoNivel(TMDRetaguardaProduto &produto, bool sin
     connect(grdNiveis, &QTableView::doubleClicked, this, [this] { btnAlterarClick(); });
     connect(ckbAtivo, &QCheckBox::toggled, this, [this](bool on) {
         dedDtDesat->setEnabled(!on && !m_sinc);
+        lblDtDesat->setEnabled(dedDtDesat->isEnabled()); // the date and its caption go together
         dedDtDesat->setText(on ? QString() : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     });
     atualizarGrade();
@@ -201,6 +204,8 @@ void TfrmCadProdutoNivel::btnIncluirClick()
     ccyValor->setText(QStringLiteral("0,00"));
     ckbAtivo->setChecked(true);
     dedDtDesat->clear();
+    dedDtDesat->setEnabled(false);
+    lblDtDesat->setEnabled(false);
     cEstado = QLatin1Char('I');
     EstadoBotao();
     edtNivel->setFocus();
@@ -218,6 +223,8 @@ void TfrmCadProdutoNivel::btnAlterarClick()
     ccyValor->setText(n.FieldByName(QStringLiteral("PNI_VALOR")).asCurrency().format(QStringLiteral("0.00")));
     const bool ativo = n.FieldByName(QStringLiteral("PNI_ATIVO")).asString() == QLatin1String("S");
     ckbAtivo->setChecked(ativo);
+    dedDtDesat->setEnabled(!ativo && !m_sinc);
+    lblDtDesat->setEnabled(dedDtDesat->isEnabled());
     dedDtDesat->setText(ativo ? QString() : n.FieldByName(QStringLiteral("PNI_DTDESATIVACAO")).asDate().toString(QStringLiteral("dd/MM/yyyy")));
     cEstado = QLatin1Char('E');
     EstadoBotao();

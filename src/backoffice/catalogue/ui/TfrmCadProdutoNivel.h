@@ -36,7 +36,7 @@ public:
     QTableView *grdNiveis;
     QStandardItemModel *modelo;
     QWidget *pnlGrade, *pnlEdicao;
-    QLabel *lblModo;
+    QLabel *lblModo, *lblDtDesat = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

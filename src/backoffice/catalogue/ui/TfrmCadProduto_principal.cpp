@@ -25,7 +25,7 @@ bool TfrmCadProduto::ApresentarProdPrincipal(int &estadoProd)
     DataSetPtr ds;
     if (principal <= 0
         || MDDatabase(md).Consultar(QStringLiteral("SELECT P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRICAO, P.PRO_ATIVO, P.GRP_CODIGO, N.PNI_NIVEL, "
-                                       "N.PNI_DESCRICAO, N.PNI_VALOR, N.PNI_ATIVO, N.PNI_DTDESATIVACAO FROM CADPRODUTO P LEFT JOIN "
+                                       "N.PNI_DESCRICAO, N.PNI_VALOR, N.PNI_VALOR AS PNI_VALORPO, N.PNI_ATIVO, N.PNI_DTDESATIVACAO FROM CADPRODUTO P LEFT JOIN "
                                        "CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
                                        "WHERE P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :P ORDER BY N.PNI_NIVEL"),
                         ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"P", principal}}) != TMDDatabase::rsOk
@@ -66,6 +66,7 @@ bool TfrmCadProduto::ApresentarProdPrincipal(int &estadoProd)
             const bool ativo = ds->FieldByName(QStringLiteral("PNI_ATIVO")).asString() == QLatin1String("S");
             n.setValue(QStringLiteral("PNI_DESCRICAO"), ds->FieldByName(QStringLiteral("PNI_DESCRICAO")));
             n.setValue(QStringLiteral("PNI_VALOR"), ds->FieldByName(QStringLiteral("PNI_VALOR")));
+            n.setValue(QStringLiteral("PNI_VALORPO"), ds->FieldByName(QStringLiteral("PNI_VALORPO")));
             n.setValue(QStringLiteral("PNI_ATIVO"), ds->FieldByName(QStringLiteral("PNI_ATIVO")));
             n.setValue(QStringLiteral("PNI_DTDESATIVACAO"),
                        ativo ? SqlValue() : ds->FieldByName(QStringLiteral("PNI_DTDESATIVACAO")));
@@ -155,7 +156,8 @@ bool TfrmCadProduto::TemFilhos()
 void TfrmCadProduto::PopularRegFilhos()
 {
     if (!bUmNivel)
-        return; // with several levels each sub-product keeps its own prices
+        return; // with several levels each sub-product keeps the prices of its own levels: the one
+                // "Valor" written into all of them would flatten the level prices
     const Currency valor = Currency::fromString(dbeValor->text().isEmpty() ? QStringLiteral("0") : dbeValor->text());
     (void)MDDatabase->ExecutarSQL(
         QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALOR = :V WHERE LOJ_CODIGO = :L AND PRO_CODIGO IN (SELECT F.PRO_CODIGO "

@@ -106,6 +106,7 @@ bool TfrmCadTraducao::preparar()
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
     cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     const int lojaPadrao = MDIdentity(md).iLojaPadrao > 0 ? MDIdentity(md).iLojaPadrao : MDIdentity(md).iLOJ_CODIGO;
     DataSetPtr ds;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT TAB_CODIGO FROM CADIDIOMATABELA WHERE LOJ_CODIGO = :L AND TAB_NOME = :N"), ds,
@@ -150,7 +151,11 @@ void TfrmCadTraducao::ExibirForm(const QString &sTabela, const QString &sDescric
     TfrmCadTraducao f(sTabela, sDescricao, iChaveCodigo);
     if (!f.preparar())
         return;
+    if (MDIdentity->iLOJ_CODIGO > 0)
+        f.cbxLojaClick();
     f.cbxIdioma->setFocus();
+    if (f.cbxIdioma->count() > 0)
+        f.cbxIdioma->setCurrentIndex(0);
     f.execSobreFundo();
 }
 
@@ -264,7 +269,25 @@ void TfrmCadTraducao::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F7: clicar(btnFechar); return;
     case Qt::Key_Escape: confirmar(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: focusNextChild(); return;
+    case Qt::Key_Enter:
+        if (focusWidget() == cbxLoja) {
+            if (cbxLoja->count() > 0)
+                cbxLojaClick();
+            return;
+        }
+        focusNextChild();
+        return;
     default: DialogoMendro::keyPressEvent(e);
     }
+}
+
+void TfrmCadTraducao::cbxLojaClick()
+{
+    const int loja = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    if (loja <= 0) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
+        cbxLoja->setFocus();
+        return;
+    }
+    MDIdentity->iLOJ_CODIGO = loja;
 }

@@ -27,6 +27,9 @@ public:
     void descartar();           // [F6]
     void excluir();             // [F4]
     void confirmar();           // Confirmar [ESC]
+    // The store chosen in the list (a click on it, Enter in it, and on showing with a current
+    // store) becomes the current one; none: "Selecione uma loja." and the list keeps the focus.
+    void cbxLojaClick();
     void EstadoBotoes();
 
     int iChave = 0;

@@ -204,7 +204,9 @@ void TfrmConfigGrupoProdutoVenda::cbxLojaClick()
 
 void TfrmConfigGrupoProdutoVenda::CarregarLista()
 {
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), false, false, true);
     m_grupos = ConfigGrupoProdutoVenda::Carregar(MDIdentity->iLOJ_CODIGO);
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QString(), false, false, false);
     m_carregada = true;
     mostrar();
     btnAvancado->setEnabled(!m_grupos.isEmpty() && !MDConfigFiscal->gb_SISTHMLG);
@@ -254,7 +256,7 @@ bool TfrmConfigGrupoProdutoVenda::editar(int linha, int coluna, QString &v)
         (coluna == colResumo ? g.GRP_RESUMOMOV : coluna == colAtalho ? g.GRP_ATALHO : g.GRP_ATALHOPDA) = v;
     }
     // Written at once; a refused write leaves the stored values on screen.
-    if (!ConfigGrupoProdutoVenda::Gravar(MDIdentity->iLOJ_CODIGO, g)) {
+    if (!ConfigGrupoProdutoVenda::Gravar(MDIdentity->iLOJ_CODIGO, g, m_visiveis[linha])) {
         CarregarLista();
         return false;
     }
@@ -409,6 +411,11 @@ bool TfrmConfigGrupoProdutoVenda::eventFilter(QObject *o, QEvent *e)
             const QString t = k->text().toUpper();
             if (t == QLatin1String("S") || t == QLatin1String("N")) {
                 cdsCadGrupoProduto->setData(i, t);
+                return true;
+            }
+            // Backspace clears the flag (the row is edited, as by S or N).
+            if (k->key() == Qt::Key_Backspace && k->modifiers() == Qt::NoModifier) {
+                cdsCadGrupoProduto->setData(i, QString());
                 return true;
             }
             if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_Left || k->key() == Qt::Key_Right

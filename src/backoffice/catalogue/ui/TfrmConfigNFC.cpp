@@ -582,16 +582,26 @@ bool TfrmConfigNFC::gravar()
 {
     ResultadoGravacao r;
     int recusada = -1;
+    Campo campo = OCS_CODIGO;
     {
         ProgressoLote progresso(this);
-        r = SalvarDados(loja(), m_linhas, m_visiveis, progresso.callback(), &recusada);
+        r = SalvarDados(loja(), m_linhas, m_visiveis, progresso.callback(), &recusada, &campo);
     }
     if (r == ResultadoGravacao::Gravado) {
         btnCancelarClick();
         return true;
     }
-    if (recusada >= 0)
-        dbgProdutos->setCurrentIndex(m_modelo->index(recusada, cCodigo));
+    if (recusada >= 0) {
+        // The cell of the field at fault takes the focus.
+        int coluna = cCodigo;
+        for (int c = 0; c < QuantidadeColunas; ++c)
+            if (campoDaColuna(c) == int(campo)) {
+                coluna = c;
+                break;
+            }
+        dbgProdutos->setCurrentIndex(m_modelo->index(recusada, coluna));
+        dbgProdutos->setFocus();
+    }
     return false;
 }
 

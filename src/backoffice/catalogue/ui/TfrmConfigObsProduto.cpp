@@ -6,6 +6,7 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
+#include "sale/composition/ui/TfrmSubProduto.h"
 #include "sale/composition/VendaOrientada.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -275,14 +276,21 @@ bool TfrmConfigObsProduto::validarProduto(QLineEdit *codigo, QLineEdit *descrica
     }
     if (TMDConfigObsProduto::TemSubProdutos(loja(), cod)) {
         // A main product is configured through the sub-product chosen.
-        QString sub, descSub;
-        if (!EscolhaCatalogoVenda::BuscarSubProduto(loja(), cod, sub, descSub)) {
+        // The sale's own sub-product picker, over the sub-products of every sale type.
+        PedidoSubProduto pedido;
+        pedido.TipoVenda = tvNone;
+        pedido.LOJ_CODIGO = loja();
+        pedido.PRO_CODIGOPRINCIPAL = cod;
+        pedido.PRO_DESCRICAO = desc;
+        pedido.sTipoTelaVenda = QStringLiteral("N");
+        const std::optional<SubProdutoEscolhido> sub = TfrmSubProduto::BuscarSubProduto(pedido);
+        if (!sub) {
             codigo->selectAll();
             codigo->setFocus();
             return false;
         }
-        codigo->setText(sub);
-        desc = descSub;
+        codigo->setText(QString::number(sub->PRO_CODIGO));
+        desc = sub->DESC_PRODUTO;
     }
     descricao->setText(desc);
     return true;

@@ -502,7 +502,8 @@ void TfrmConfigProdutoGrupoTouch::keyPressEvent(QKeyEvent *e)
 
 void TfrmConfigProdutoGrupoTouch::closeEvent(QCloseEvent *e)
 {
-    // Each listed product takes its priority in every touch group of the store.
+    // Each listed product takes its priority in every touch group of the store. The copy changes
+    // the other groups, so a user who may only view the screen writes nothing by closing it.
     if (m_listaAberta && iPermissao >= 2) {
         std::vector<std::pair<int, QString>> prioridades;
         for (int i = 0; i < m_modelo->rowCount(); ++i)

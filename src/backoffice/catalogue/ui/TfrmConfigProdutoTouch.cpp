@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,8 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     for (int c : {int(cDescricao), int(cMDescricao), int(cPDescricao), int(cAADescricao)})
         dbgCadProdutoTouch->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     dbgCadProdutoTouch->installEventFilter(this);
+    cbxTipoGrupo->installEventFilter(this);
+    cbxGrupo->installEventFilter(this);
     raiz->addWidget(dbgCadProdutoTouch, 1);
 
     pnlAvancado = new QGroupBox(QStringLiteral("Avançado"), corpo());
@@ -206,9 +209,7 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     connect(cbxTipoGrupo, &QComboBox::activated, this, [this](int i) {
-        m_modelo->limpar();
-        m_listaAberta = false;
-        btnAvancado->setEnabled(false);
+        fecharLista();
         if (CarregarGrupo(i)) {
             cbxGrupo->setEnabled(true);
             cbxGrupo->setFocus();
@@ -380,6 +381,18 @@ void TfrmConfigProdutoTouch::btnExecutarClick()
 
 bool TfrmConfigProdutoTouch::eventFilter(QObject *o, QEvent *e)
 {
+    // (a selector's own drop-down giving the focus back is no entering)
+    if (e->type() == QEvent::FocusIn && (o == cbxTipoGrupo || o == cbxGrupo)
+        && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
+        if (m_listaAberta)
+            fecharLista();
+        btnAvancado->setEnabled(false);
+        if (o == cbxTipoGrupo) {
+            cbxGrupo->clear();
+            m_codigosGrupo.clear();
+            cbxGrupo->setEnabled(false);
+        }
+    }
     if (o == dbgCadProdutoTouch && e->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(e);
         if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ke->modifiers() == Qt::NoModifier) {
@@ -439,12 +452,27 @@ void TfrmConfigProdutoTouch::closeEvent(QCloseEvent *e)
         return;
     }
     // The flags go to every touch group of each listed product; only "S" and "N" are written.
-    if (m_listaAberta && m_flagsAlteradas && iPermissao >= 2) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, true);
-        for (int i = 0; i < m_modelo->rowCount(); ++i)
-            (void)GravarFlags(loja(), m_modelo->valor(i, cCodigo).toInt(), m_modelo->valor(i, cRepetir),
-                              m_modelo->valor(i, cTelaVenda));
-        Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
-    }
+    gravarFlagsDaLista();
     DialogoMendro::closeEvent(e);
+}
+
+void TfrmConfigProdutoTouch::gravarFlagsDaLista()
+{
+    if (!m_listaAberta || !m_flagsAlteradas || iPermissao < 2)
+        return;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, true);
+    for (int i = 0; i < m_modelo->rowCount(); ++i)
+        (void)GravarFlags(loja(), m_modelo->valor(i, cCodigo).toInt(), m_modelo->valor(i, cRepetir),
+                          m_modelo->valor(i, cTelaVenda));
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
+}
+
+void TfrmConfigProdutoTouch::fecharLista()
+{
+    // The flags typed into the list are written before it goes: closing the list to choose
+    // another group must not drop what was typed (they are otherwise written only at closing).
+    gravarFlagsDaLista();
+    m_modelo->limpar();
+    m_listaAberta = false;
+    btnAvancado->setEnabled(false);
 }

@@ -58,4 +58,8 @@ private:
     bool m_listaAberta = false;
     int loja() const;
     bool gravarLinha(int linhaVisivel);
+    // Writes the flags typed into the open list to every touch group of each listed product.
+    void gravarFlagsDaLista();
+    // Entering the kind or the group selector closes the list and disables "Avançado".
+    void fecharLista();
 };

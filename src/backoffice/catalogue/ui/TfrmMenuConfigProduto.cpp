@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
 #include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
 #include "core/ParteAtual.h"
+#include "sale/card/ServidorCaixa.h"
 #include "core/TMDIdentity.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/Untfuncoes_executartela.h"
@@ -14,6 +15,8 @@ TfrmMenuConfigProduto::TfrmMenuConfigProduto(QWidget *parent) : TMenuPadrao(QStr
     setObjectName(QStringLiteral("frmMenuConfigProduto"));
     auto *produto = adicionarBotao(1, QStringLiteral("Configuração de Produtos"), [] {
         (void)Untfuncoes::ExecutarTela([] { TfrmConfigProdutoVenda::ExibirForm(false); });
+        // The products changed reach the cash server of the tab cards as the screen closes.
+        ServidorCaixa::SincronizarAposCadastro();
     });
     produto->setObjectName(QStringLiteral("btnproduto"));
     auto *nfc = adicionarBotao(2, QStringLiteral("NFC-e / S@T"), [] {

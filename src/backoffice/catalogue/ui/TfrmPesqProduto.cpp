@@ -162,7 +162,8 @@ TfrmPesqProduto::TfrmPesqProduto(QWidget *parent) : DialogoMendro(QStringLiteral
     connect(edCampoPesquisa, &QLineEdit::textChanged, this, [this](const QString &t) { localizar(t); });
     connect(gridConsProduto, &QTableView::doubleClicked, this, [this] { escolher(); });
     for (QWidget *w : {static_cast<QWidget *>(cedCodigo), static_cast<QWidget *>(edCampoPesquisa),
-                       static_cast<QWidget *>(gridConsProduto)})
+                       static_cast<QWidget *>(gridConsProduto), static_cast<QWidget *>(rbDescricao),
+                       static_cast<QWidget *>(rbCodigo), static_cast<QWidget *>(sbStatus)})
         w->installEventFilter(this);
 }
 
@@ -327,6 +328,12 @@ void TfrmPesqProduto::keyPressEvent(QKeyEvent *e)
 
 bool TfrmPesqProduto::eventFilter(QObject *o, QEvent *e)
 {
+    // A click on the status bar opens the fiscal menu, as F12 does, unless the terminal hides it.
+    if (o == sbStatus && e->type() == QEvent::MouseButtonRelease) {
+        if (menuFiscal)
+            Untecf::MenuFiscal();
+        return true;
+    }
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         auto *w = static_cast<QWidget *>(o);
         if (w != gridConsProduto)
@@ -349,6 +356,8 @@ bool TfrmPesqProduto::eventFilter(QObject *o, QEvent *e)
                 sbStatus->showMessage(QStringLiteral("Digite o código do grupo para filtrar os produtos ou deixe-o em branco."));
             } else if (o == edCampoPesquisa) {
                 sbStatus->showMessage(edCampoPesquisa->toolTip());
+            } else if (o == rbDescricao || o == rbCodigo) {
+                sbStatus->showMessage(QStringLiteral("Selecione uma opção para pesquisa"));
             }
         }
     }

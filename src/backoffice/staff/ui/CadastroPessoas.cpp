@@ -16,13 +16,14 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 constexpr int CodigoMaximo16 = 32767;
 }
 
 CadastroPessoas::CadastroPessoas(const QString &titulo, const QString &perguntaExiste, int modulo, QWidget *parent)
-    : TCadPadrao(titulo, parent), m_modulo(modulo), m_perguntaExiste(perguntaExiste)
+    : TCadPadrao(titulo, parent), m_modulo(modulo), m_perguntaExiste(perguntaExiste), m_codigoMaximo(CodigoMaximo16)
 {
 }
 
@@ -49,7 +50,7 @@ void CadastroPessoas::exibir()
 
 bool CadastroPessoas::codigoForaDoLimite()
 {
-    if (codigo() <= CodigoMaximo16)
+    if (codigo() <= m_codigoMaximo)
         return false;
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Código inválido."));
     voltarParaNavegacao();
@@ -86,7 +87,7 @@ void CadastroPessoas::voltarParaNavegacao()
 
 bool CadastroPessoas::inserirComProximoCodigo(const std::function<quint8(int)> &inserir)
 {
-    for (int c = codigo(); c <= CodigoMaximo16; ++c) {
+    for (int c = codigo(); c <= m_codigoMaximo; ++c) {
         const quint8 r = inserir(c);
         if (r == TMDDatabase::rsChaveDuplicada)
             continue;
@@ -147,8 +148,46 @@ void CadastroPessoas::keyPressEvent(QKeyEvent *e)
             (void)Untfuncoes::MenuFiscal();
         return;
     }
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        QWidget *foco = focusWidget();
+        // From the code the way back is the store, when the store can be chosen; from the store
+        // the screen closes (the store has the focus only while browsing).
+        if (foco == edtCodigo() && pnlLoja()->isVisible() && pnlLoja()->isEnabled()) {
+            cbxLoja()->setFocus();
+            return;
+        }
+        if (foco == cbxLoja()) {
+            reject();
+            return;
+        }
+        if (m_escVolta) {
+            if (foco == btnIncluir() && m_escIncluirAoCodigo)
+                edtCodigo()->setFocus();
+            else
+                focusPreviousChild();
+            return;
+        }
+    }
     TCadPadrao::keyPressEvent(e);
 }
+
+void CadastroPessoas::definirEscVoltaControle(bool incluirVoltaAoCodigo)
+{
+    m_escVolta = true;
+    m_escIncluirAoCodigo = incluirVoltaAoCodigo;
+}
+
+void CadastroPessoas::definirCodigoDigitado(int digitos)
+{
+    m_codigoMaximo = 1;
+    for (int i = 0; i < digitos; ++i)
+        m_codigoMaximo *= 10;
+    --m_codigoMaximo;
+    edtCodigo()->setMaxLength(digitos);
+    definirCodigoMaximo(m_codigoMaximo);
+    definirSemPropostaDeCodigo();
+}
+
 
 bool CadastroPessoas::conferirCidade(QLineEdit *cid, QLineEdit *cidade)
 {

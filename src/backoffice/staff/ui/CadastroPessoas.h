@@ -45,8 +45,12 @@ protected:
     // The search dialog on the store's rows of the table; true when a code was chosen.
     bool pesquisar(const QString &titulo, const QString &tabela, const QVector<struct tOpcao> &opcoes,
                    const QVector<struct tCampo> &campos, const QString &campoCodigo);
-    // A code the table's 16-bit column cannot hold.
+    // A code above the screen's highest (the table's 16-bit column unless the screen says).
     bool codigoForaDoLimite();
+    // Esc also walks back to the previous control (from "Incluir" to the code when asked).
+    void definirEscVoltaControle(bool incluirVoltaAoCodigo = false);
+    // Codes of at most `digitos` digits, typed by the user (none proposed).
+    void definirCodigoDigitado(int digitos);
     // The city code field: true when empty or a registered city (its name and state then go to
     // `cidade` when given); otherwise "Código da cidade não cadastrado." and the code is cleared.
     static bool conferirCidade(QLineEdit *cid, QLineEdit *cidade = nullptr);
@@ -57,4 +61,7 @@ protected:
 
     int m_modulo;
     QString m_perguntaExiste;
+    int m_codigoMaximo;
+    bool m_escVolta = false;
+    bool m_escIncluirAoCodigo = false;
 };

@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadAlterarSenha.h"
 
+#include "kit/AtalhoMenuFiscal.h"
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
 #include "core/Titulos.h"
@@ -52,9 +53,12 @@ TfrmCadAlterarSenha::TfrmCadAlterarSenha(const QString &usuario, QWidget *parent
     bl->addWidget(salvar);
     bl->addWidget(cancelar);
     layoutCorpo()->addLayout(bl);
+    // F12 and a click on the status bar open the fiscal menu, where the terminal has one.
     auto *status = new QStatusBar(corpo());
-    status->showMessage(QStringLiteral("F12 - Menu Fiscal"));
+    status->setObjectName(QStringLiteral("sbStatus"));
+    status->setSizeGripEnabled(false);
     layoutCorpo()->addWidget(status);
+    Untfuncoes::LigarMenuFiscal(this, status);
     connect(salvar, &QPushButton::clicked, this, &TfrmCadAlterarSenha::btnSalvarClick);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     m_antiga->setFocus();
@@ -126,10 +130,6 @@ void TfrmCadAlterarSenha::keyPressEvent(QKeyEvent *e)
             btnSalvarClick();
         else
             focusNextChild();
-        return;
-    case Qt::Key_F12:
-        if (Untfuncoes::MenuFiscalDisponivel())
-            (void)Untfuncoes::MenuFiscal();
         return;
     default: DialogoMendro::keyPressEvent(e);
     }

@@ -6,6 +6,7 @@
 #include "core/db/TMDDatabase.h"
 #include "kit/TfrmPesquisar.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 TfrmCadCargo::TfrmCadCargo(QWidget *parent)
@@ -67,4 +68,15 @@ void TfrmCadCargo::ExibirForm(const QString &sFrmName, const QString &CampoContr
     TfrmCadCargo f;
     if (f.prepararLojas())
         f.exibir();
+}
+
+void TfrmCadCargo::keyPressEvent(QKeyEvent *e)
+{
+    // The description is the last field: Enter there saves.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier
+        && focusWidget() == m_descricao) {
+        btnSalvarClick();
+        return;
+    }
+    CadastroPessoas::keyPressEvent(e);
 }

@@ -16,6 +16,7 @@ protected:
     QString textoLog() const override;
     bool GravarRegistro() override;
     bool Localizar() override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QLineEdit *m_descricao;

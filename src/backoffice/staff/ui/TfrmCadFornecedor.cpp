@@ -52,6 +52,7 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCadFornecedor"));
     definirTabela(QStringLiteral("CADFORNECEDOR"), QStringLiteral("FOR_CODIGO"));
+    definirEscVoltaControle();
     auto *form = qobject_cast<QFormLayout *>(pnlCadastro()->layout());
     m_pessoa = new QComboBox;
     m_pessoa->setObjectName(QStringLiteral("cbxPessoa"));

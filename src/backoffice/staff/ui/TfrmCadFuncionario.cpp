@@ -435,6 +435,29 @@ void TfrmCadFuncionario::keyPressEvent(QKeyEvent *e)
             edtCidCodigoExit();
         return;
     }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        QWidget *foco = focusWidget();
+        const auto irPara = [this](int pagina, const char *coluna) {
+            m_paginas->setCurrentIndex(pagina);
+            if (QWidget *w = m_campos.value(QString::fromLatin1(coluna)))
+                w->setFocus();
+        };
+        auto *ativo = qobject_cast<QCheckBox *>(m_campos.value(QStringLiteral("FUN_ATIVO")));
+        // The top fields lead into the pages: the reason and a ticked "Ativo" to the name, the
+        // work card's series to the address; "Entregador", the last box, saves.
+        if (foco == m_campos.value(QStringLiteral("FUN_MOTIVOINAT")) || (foco == ativo && ativo->isChecked())) {
+            irPara(0, "FUN_NOME");
+            return;
+        }
+        if (foco == m_campos.value(QStringLiteral("FUN_CARTRABSERIE"))) {
+            irPara(1, "FUN_ENDERECO");
+            return;
+        }
+        if (foco == m_campos.value(QStringLiteral("FUN_ENTREGADOR"))) {
+            btnSalvarClick();
+            return;
+        }
+    }
     CadastroPessoas::keyPressEvent(e);
 }
 

@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadInclusaoUsuario.h"
 
+#include "kit/AtalhoMenuFiscal.h"
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
 #include "backoffice/staff/ui/PesquisaPerfil.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     : DialogoMendro(QStringLiteral("Inclusão de Usuário"), parent, true)
@@ -118,6 +120,12 @@ TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     bl->addWidget(salvar);
     bl->addWidget(cancelar);
     layoutCorpo()->addLayout(bl);
+    // F12 and a click on the status bar open the fiscal menu, where the terminal has one.
+    auto *status = new QStatusBar(corpo());
+    status->setObjectName(QStringLiteral("sbStatus"));
+    status->setSizeGripEnabled(false);
+    layoutCorpo()->addWidget(status);
+    Untfuncoes::LigarMenuFiscal(this, status);
 
     connect(m_tipo, &QComboBox::activated, this, &TfrmCadInclusaoUsuario::cbxTipoUsuarioChange);
     connect(m_loja, &QComboBox::currentIndexChanged, this, &TfrmCadInclusaoUsuario::cbxLojaChange);
@@ -353,10 +361,6 @@ void TfrmCadInclusaoUsuario::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Escape: focusPreviousChild(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: focusNextChild(); return;
-    case Qt::Key_F12:
-        if (Untfuncoes::MenuFiscalDisponivel())
-            (void)Untfuncoes::MenuFiscal();
-        return;
     default: DialogoMendro::keyPressEvent(e);
     }
 }

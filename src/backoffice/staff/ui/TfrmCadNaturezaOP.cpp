@@ -16,8 +16,12 @@ TfrmCadNaturezaOP::TfrmCadNaturezaOP(QWidget *parent)
     setObjectName(QStringLiteral("frmCadNaturezaOP"));
     definirTabela(QStringLiteral("CADNATUREZAOP"), QStringLiteral("NOP_CODIGO"));
     edtCodigo()->setToolTip(QStringLiteral(" Digite o código da Natureza da Operação/Prestação."));
-    m_descricao = adicionarTexto(QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição"), 60);
+    m_descricao = adicionarTexto(QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição"), 250);
     m_descricao->setObjectName(QStringLiteral("edtDescricao"));
+    maiusculas(m_descricao);
+    // The nature's code is the one of the tax tables, typed as it is: up to five digits.
+    definirCodigoDigitado(5);
+    definirEscVoltaControle(true);
     m_descricao->setToolTip(QStringLiteral(" Digite a descrição da Natureza da Operação/Prestação."));
     // This screen's own captions for the common buttons.
     btnIncluir()->setText(QStringLiteral("Incluir (F3)"));
@@ -42,7 +46,7 @@ bool TfrmCadNaturezaOP::GravarRegistro()
     if (!confirmarGravacao())
         return false;
     TMDCore &md = ModuloAtual();
-    const SqlParams p{{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"COD", codigo()}, {"DESCR", m_descricao->text()}};
+    const SqlParams p{{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"COD", codigo()}, {"DESCR", m_descricao->text().toUpper()}};
     if (cEstadoTabela == QLatin1Char('I')) {
         const quint8 r = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) "
                                                        "VALUES (:LOJ, :COD, :DESCR)"),

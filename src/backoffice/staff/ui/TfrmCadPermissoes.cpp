@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadPermissoes.h"
 
+#include "kit/AtalhoMenuFiscal.h"
 #include "backoffice/staff/ModeloPermissoes.h"
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/DelegateNivel.h"
@@ -73,9 +74,12 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
     bl->addWidget(m_btnConfirmar);
     bl->addWidget(m_btnCancelar);
     layoutCorpo()->addLayout(bl);
+    // F12 and a click on the status bar open the fiscal menu, where the terminal has one.
     auto *status = new QStatusBar(corpo());
-    status->showMessage(QStringLiteral("F12 - Menu Fiscal"));
+    status->setObjectName(QStringLiteral("sbStatus"));
+    status->setSizeGripEnabled(false);
     layoutCorpo()->addWidget(status);
+    Untfuncoes::LigarMenuFiscal(this, status);
 
     connect(m_cbxLoja, &QComboBox::activated, this, &TfrmCadPermissoes::cbxLojaChange);
     connect(m_btnAvancado, &QPushButton::clicked, this, &TfrmCadPermissoes::btnAvancadoClick);
@@ -223,10 +227,6 @@ void TfrmCadPermissoes::keyPressEvent(QKeyEvent *e)
             reject();
         return;
     case Qt::Key_Escape: focusPreviousChild(); return;
-    case Qt::Key_F12:
-        if (Untfuncoes::MenuFiscalDisponivel())
-            (void)Untfuncoes::MenuFiscal();
-        return;
     default: DialogoMendro::keyPressEvent(e);
     }
 }

@@ -121,13 +121,23 @@ TfrmConfigTipoFinalizador::TfrmConfigTipoFinalizador(QWidget *parent)
     pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
     auto *g = new QGridLayout(pnlAvancado);
     int linha = 0;
+    // The options go into the panel, the TEF ones and the NFC-e ones into their own groups.
+    QGridLayout *alvo = g;
+    int linhaAlvo = 0;
+    const auto grupo = [&](const QString &titulo, const char *nome) {
+        auto *caixa = new QGroupBox(titulo, pnlAvancado);
+        caixa->setObjectName(QString::fromLatin1(nome));
+        g->addWidget(caixa, linha++, 0, 1, 2);
+        alvo = new QGridLayout(caixa);
+        linhaAlvo = 0;
+    };
     const auto opcao = [&](QCheckBox *&ckb, const char *nome, const QString &legenda, QWidget *valor) {
         ckb = new QCheckBox(legenda, pnlAvancado);
         ckb->setObjectName(QString::fromLatin1(nome));
         valor->setEnabled(false);
-        g->addWidget(ckb, linha, 0);
-        g->addWidget(valor, linha, 1);
-        ++linha;
+        alvo->addWidget(ckb, alvo == g ? linha : linhaAlvo, 0);
+        alvo->addWidget(valor, alvo == g ? linha : linhaAlvo, 1);
+        ++(alvo == g ? linha : linhaAlvo);
         connect(ckb, &QCheckBox::toggled, valor, [valor, ckb](bool on) {
             valor->setEnabled(on);
             if (auto *c = qobject_cast<QComboBox *>(valor); c && on && c->count() == 2 && c->itemText(0) == QLatin1String("Sim"))
@@ -151,6 +161,7 @@ TfrmConfigTipoFinalizador::TfrmConfigTipoFinalizador(QWidget *parent)
         if (t != t.toUpper())
             edtTEFAvancado->setText(t.toUpper());
     });
+    grupo(QStringLiteral("  TEF  "), "gbTEF");
     opcao(ckbTEF, "ckbTEF", QStringLiteral("Operação TEF"), edtTEFAvancado);
     cbxTipoCartao = new QComboBox(pnlAvancado);
     cbxTipoCartao->addItems(TiposEletr);
@@ -179,6 +190,7 @@ TfrmConfigTipoFinalizador::TfrmConfigTipoFinalizador(QWidget *parent)
     ha->addWidget(edtAdmiCart);
     ha->addWidget(btnAdmiAvancado);
     ha->addWidget(edtAdmiCartDesc, 1);
+    grupo(QStringLiteral("  NFC-e / S@T  "), "gbNFCe");
     opcao(ckbAdministradora, "ckbAdministradora", QStringLiteral("Administradora"), adm);
     opcao(ckbBandeira, "ckbBandeira", QStringLiteral("Bandeira TEF"), cbxBandeira = new QComboBox(pnlAvancado));
     opcao(ckbFinalizador, "ckbFinalizador", QStringLiteral("Finalizador"), cbxFinalizador = new QComboBox(pnlAvancado));

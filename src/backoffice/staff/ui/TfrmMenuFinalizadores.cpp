@@ -43,18 +43,26 @@ TfrmMenuFinalizadores::TfrmMenuFinalizadores(QWidget *parent) : TMenuPadrao(QStr
     adicionarBotao(3, QStringLiteral("Finalizador Sugestão (ECF)"), tela([] {
         TfrmCadTiposFinalizadoresSugestaoECF::ExibirForm(QStringLiteral("frmCadTiposFinalizadoresSugestaoECF"), QStringLiteral("FSG_CODIGO"));
     }))->setObjectName(QStringLiteral("btnGerarArqMovimento"));
-    // Foreign currencies are not part of the certified functions of homologation mode.
-    if (!MDConfigFiscal(md).gb_SISTHMLG)
-        adicionarBotao(4, QStringLiteral("Cadastro de Moeda Estrangeira"), tela([] {
-            TfrmCadMoeda::ExibirForm(QStringLiteral("frmCadMoeda"), QStringLiteral("MOE_CODIGO"));
-            // A changed currency takes effect at once on this terminal.
-            (void)MDSettings->CarregarConfigSistema();
-        }))->setObjectName(QStringLiteral("btnCadMoedaEstrangeira"));
-    if (!MDConfigFiscal(md).gb_SISTHMLG)
-        adicionarBotao(5, QStringLiteral("Conversão de Moeda"), tela([] { TfrmConversaoMoeda::ExibirForm(); }))
-            ->setObjectName(QStringLiteral("btnConversaoMoeda"));
+    // Three columns: 01 to 03, 04 to 06, and 07.
+    quebrarColuna();
+    auto *moeda = adicionarBotao(4, QStringLiteral("Cadastro de Moeda Estrangeira"), tela([] {
+        TfrmCadMoeda::ExibirForm(QStringLiteral("frmCadMoeda"), QStringLiteral("MOE_CODIGO"));
+        // A changed currency takes effect at once on this terminal.
+        (void)MDSettings->CarregarConfigSistema();
+    }));
+    moeda->setObjectName(QStringLiteral("btnCadMoedaEstrangeira"));
+    auto *conversao = adicionarBotao(5, QStringLiteral("Conversão de Moeda"), tela([] { TfrmConversaoMoeda::ExibirForm(); }));
+    conversao->setObjectName(QStringLiteral("btnConversaoMoeda"));
+    // Foreign currencies are not part of the certified functions of homologation mode: their
+    // buttons are hidden and disabled (no number reaches them), and 06 heads its column.
+    if (MDConfigFiscal(md).gb_SISTHMLG)
+        for (MendroBtnMenu *b : {moeda, conversao}) {
+            b->setEnabled(false);
+            b->hide();
+        }
     adicionarBotao(6, QStringLiteral("Cadastro de Administradora"), tela([] { TfrmCadaAdmiCart::ExibirForm(); }))
         ->setObjectName(QStringLiteral("btnAdministradora"));
+    quebrarColuna();
     adicionarBotao(7, QStringLiteral("Configuração de Finalizadores "), tela([] { TfrmConfigTipoFinalizador::ExibirForm(); }))
         ->setObjectName(QStringLiteral("MendroBtnMenu1"));
     setColunas(3);
