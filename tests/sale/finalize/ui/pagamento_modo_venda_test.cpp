@@ -372,4 +372,39 @@ const CasoDadosCliente kCasosDadosCliente[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, DadosClienteDelivery, ::testing::ValuesIn(kCasosDadosCliente),
                          [](const ::testing::TestParamInfo<CasoDadosCliente> &i) { return std::string(i.param.nome); });
 
+// The electronic invoice's footer of a counter sale: the order number in the invoice's bold, the
+// sale's information below it, the store's messages whole after a line break, the rounding
+// donation; the fiscal coupon's footer instead carries the citizenship programme's line.
+TEST_F(PagamentoModoVenda, TheElectronicInvoiceHasItsOwnFooterAndTheCouponItsCitizenshipLine)
+{
+    ASSERT_TRUE(lancar("1"));
+    const QString mensagem = QStringLiteral("VOLTE SEMPRE A NOSSA LOJA, ELA ESPERA POR VOCE E POR SUA FAMILIA");
+    definirConfig("CFG_M1RODCUPFISCAL", mensagem);
+    definirConfig("CFG_PROGDOACAO", "1");
+    definirConfig("CFG_PRGCIDADANIA", "2");
+    definirConfig("CFG_PRGCIDPREFIXO", "NP:");
+    ClientDataSet &v = md->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_VLRDOACAO"), Currency::fromRaw(5000));
+    v.setValue(QStringLiteral("VEN_INFADICIONAL"), QStringLiteral("MESA 12"));
+    v.Post();
+    const QString senha = QString::number(md->cdsVendaBalcao.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger());
+    md->sECF_CNPJ = QStringLiteral("12.345.678/0001-90");
+    md->dtDataMovimentoECF = QDateTime(QDate(2026, 12, 19), QTime(10, 0));
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar(entrada(1, false)));
+    const DialogosFechamento dialogos;
+    FechamentoTouch f(p, dialogos);
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    const QStringList nota = f.MontarRodapeNFCe();
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+    const QStringList esperado{QStringLiteral("<b>S E N H A: ") + senha + QStringLiteral("</b>"), QStringLiteral("MESA 12"),
+                               QStringLiteral("\n") + mensagem, QStringLiteral("Troco de R$ 0,50 - Projeto Arredondar")};
+    EXPECT_EQ(nota, esperado) << nota.join('|').toStdString();
+    const QStringList cupom = f.RodapeCupom();
+    const QString cidadania = QStringLiteral("NP:12345678000190 19122026 ") + QString::number(p.vVlrTotal.raw() / 100);
+    EXPECT_TRUE(cupom.contains(cidadania)) << cupom.join('|').toStdString();
+    EXPECT_FALSE(cupom.join('|').contains(QStringLiteral("Projeto Arredondar")));
+}
+
 } // namespace
