@@ -37,6 +37,43 @@ void LigarDocumentoCartao()
     g.ClienteCartao = [] {
         return mdCartao ? std::pair<int, QString>(mdCartao->iCLI_CODIGO_VDCARTAO, mdCartao->sCLI_FONE) : std::pair<int, QString>();
     };
+    g.DocumentoDelivery = [] { return mdDelivery ? mdDelivery->sDOC_DOCUMENTO : QString(); };
+    g.GuardarClienteDelivery = [](int CLI_CODIGO, int DOI_CODIGO, const QString &CLI_NOME, const QString &CLI_FONE,
+                                  const QString &DOC_DOCUMENTO) {
+        if (!mdDelivery)
+            return;
+        mdDelivery->iCLI_CODIGO = CLI_CODIGO;
+        mdDelivery->iDOI_CODIGO = DOI_CODIGO;
+        mdDelivery->Cliente.CLI_CODIGO = CLI_CODIGO;
+        mdDelivery->Cliente.CLI_NOME = CLI_NOME;
+        mdDelivery->Cliente.CLI_FONE = CLI_FONE;
+        mdDelivery->sDOC_DOCUMENTO = DOC_DOCUMENTO;
+    };
+    g.GarcomPosicaoMesa = [] { return mdMesa ? std::pair<int, int>(mdMesa->iGAR_CODIGO, mdMesa->iPosicaoCli) : std::pair<int, int>(); };
+    g.AtualizarValoresCartao = [](const QDateTime &VCA_HRFECHATO) {
+        if (mdCartao)
+            mdCartao->AtualizarValoresVendaCartao(VCA_HRFECHATO);
+    };
+    g.TaxaServicoCartao = [](Currency VCA_VLRTXSERV) {
+        if (mdCartao)
+            mdCartao->vVCA_VLRTXSERV = VCA_VLRTXSERV;
+    };
+    g.InformacaoAdicionalCartao = [](const QString &ModoVenda) {
+        if (mdCartao)
+            mdCartao->PegarInformacoesAdicionais(ModoVenda);
+    };
+    g.ClienteDoModo = [](int TipoVenda) {
+        ClienteModoVenda c;
+        if (TipoVenda == tvDelivery && mdDelivery) {
+            c.CLI_CODIGO = mdDelivery->iCLI_CODIGO;
+            c.CLI_NOME = mdDelivery->Cliente.CLI_NOME;
+        } else if (TipoVenda == tvCartao && mdCartao) {
+            c.CLI_CODIGO = mdCartao->iCLI_CODIGO;
+            c.CLI_NOME = mdCartao->sCLI_NOME;
+            c.CAR_CODIGO = mdCartao->rCAR_CODIGO;
+        }
+        return c;
+    };
 }
 
 void RegistrarBalcaoPagamento()

@@ -44,7 +44,8 @@ bool RegrasContaCliente::AutorizarCadastro() const
 bool RegrasContaCliente::IncluirCliente(int TipoVenda, int &codigo, QString &nome) const
 {
     TelasCliente::Cadastro cad;
-    cad.Cartao = m_cartao;
+    // The new customer takes the tab card's number only where tab cards are tied to customers.
+    cad.Cartao = configS("CFG_CLITRABCARTAO") && configS("CFG_CARCLIRELACCAR") ? m_cartao : QString();
     cad.TipoVenda = TipoVenda;
     if (!AutorizarCadastro() || !TelasCliente::instancia().CadastrarCliente || !TelasCliente::instancia().CadastrarCliente(cad))
         return false;

@@ -75,7 +75,9 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     // Enough paid.
     if (r2(p.vVlrPagar) > r2(p.vVlrPago) && !p.bVendaContaCliente) {
         const EntradaValor::Leitura lido = EntradaValor::Ler(p.ccyValor);
-        if (p.tecladoHabilitado && lido.ok && lido.valor > Currency()) {
+        // The touch screen launches a value left in its field; the keyboard screen tells what
+        // is missing.
+        if (!p.telaTecladoAtiva() && p.tecladoHabilitado && lido.ok && lido.valor > Currency()) {
             (void)p.LancarPagamento(); // a refusal was shown; the screen goes on
             return Resultado::Lancar;
         }
@@ -170,12 +172,19 @@ bool FechamentoTouch::identificarConsumidor()
     const Currency limite = r2(Currency::fromString(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_NFCEVALIDENTCLIOBRIG")).trimmed()));
     const bool valores = limite > Currency() && r2(p.vVlrPagar) >= limite;
     const bool obrigatoria = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons && valores;
-    const bool naPagamento = p.iTipoVenda == 1
-                             && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
+    // The document asked at the payment ("D"): the touch screen asks it of counter sales; the
+    // keyboard screen of every sale type, where the fiscal printer is not of model 2.
+    const bool regraD = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
+    const bool tecladoD = p.telaTecladoAtiva() && regraD && MDIdentity(md).iECF != 2;
+    const bool naPagamento = (p.iTipoVenda == 1 && regraD) || tecladoD;
     if (!obrigatoria && !naPagamento)
         return true;
     if (p.iTipoVenda == 5)
         return true;
+    if (p.iTipoVenda == tvDelivery) {
+        identificarDelivery();
+        return true;
+    }
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 3 || p.iTipoVenda == 4 || p.iTipoVenda == 2) && valores) {
         // The mandatory customer search.
         MDInput(md).DesbloquearTecladoMouse();
@@ -207,11 +216,41 @@ bool FechamentoTouch::identificarConsumidor()
         gravarDocumento(documento, nome, QString(), 0, !nome.isEmpty(), false);
         return true;
     }
-    identificarConsumidorOpcional();
+    identificarConsumidorOpcional(tecladoD);
     return true;
 }
 
-void FechamentoTouch::identificarConsumidorOpcional()
+void FechamentoTouch::identificarDelivery()
+{
+    // A delivery order without a document: the order's customer registration, the CPF/CNPJ
+    // required where the terminal issues the invoice that needs it. What it returns goes to the
+    // order's module; the sale takes the name. A cancelled registration leaves things as they were.
+    TMDCore &md = ModuloAtual();
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    if (g.DocumentoDelivery && !g.DocumentoDelivery().trimmed().isEmpty())
+        return;
+    TelasCliente::Cadastro cad;
+    if (g.ClienteDoModo) {
+        const ClienteModoVenda c = g.ClienteDoModo(tvDelivery);
+        cad.CLI_CODIGO = c.CLI_CODIGO;
+        cad.Nome = c.CLI_NOME;
+    }
+    cad.TipoVenda = tvDelivery;
+    cad.DocumentoObrigatorio = MDIdentity(md).iPDV_TIPOEMISSAOQFX == 1;
+    MDInput(md).DesbloquearTecladoMouse();
+    if (!chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, cad).value_or(false))
+        return;
+    if (g.GuardarClienteDelivery)
+        g.GuardarClienteDelivery(cad.CLI_CODIGO, cad.DOI_CODIGO, cad.Nome, cad.Fone, cad.Documento);
+    if (!cad.Nome.trimmed().isEmpty()) {
+        ClientDataSet &v = MDVenda(md).cdsVenda;
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_NOMECLI"), cad.Nome);
+        v.Post();
+    }
+}
+
+void FechamentoTouch::identificarConsumidorOpcional(bool Forcado)
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
@@ -223,7 +262,7 @@ void FechamentoTouch::identificarConsumidorOpcional()
     QString endereco = v.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString();
     int tipo = int(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger());
     const bool mesa = p.iTipoVenda == 3 || p.iTipoVenda == 4;
-    const bool pergunta = (p.iTipoVenda == 1 && !p.bAutoAtendimento && cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO"))) || mesa;
+    const bool pergunta = (p.iTipoVenda == 1 && !p.bAutoAtendimento && cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO"))) || mesa || Forcado;
     if (!pergunta)
         return;
     const bool momentoD = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
@@ -318,6 +357,14 @@ void FechamentoTouch::informacaoAdicional()
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
+    if (p.iTipoVenda == tvCartao) {
+        // A tab card closed here (at once too) is asked under the card's own settings.
+        if (!p.bAutoAtendimento)
+            (void)chamarOuAvisar(GanchosFechamento::instancia().InformacaoAdicionalCartao,
+                                 {cfgS(QStringLiteral("CFG_CARPEGARINF")), QStringLiteral("A informação adicional do cartão")},
+                                 p.sModoTela == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("TS"));
+        return;
+    }
     QString prefixo;
     if (p.iTipoVenda == 1)
         prefixo = QStringLiteral("CFG_BAL");
@@ -328,7 +375,10 @@ void FechamentoTouch::informacaoAdicional()
     m_infLegenda = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFLEGENDA"));
     const QString tipo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFTIPO"));
     const bool naoNulo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFNAONULO")) == QLatin1String("S");
-    if ((tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
+    // The touch counter's keyboards take a text ("X") or a number ("N") only; the keyboard
+    // counter's box, and the keyboard payment screen's, take every kind.
+    const bool soTouch = MDIdentity(md).bPDV_TOUCHVDBALCAO && !p.telaTecladoAtiva();
+    if ((soTouch && tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
         return;
     m_pediuInformacao = true;
     MDInput(md).DesbloquearTecladoMouse();
@@ -513,13 +563,10 @@ void FechamentoTouch::cartaoRegistrado(tFinalizadores &t)
     PagamentoTouch &p = m_p;
     const int l = p.LinhaFinalizador(t.Codigo);
     const QString letra = l < 0 ? QString() : p.finalizadores[size_t(l)].FIN_TIPOELETRONICO;
-    std::vector<FinalizadorEscolha> lista;
     FinalizadorEscolha escolha;
-    if (SelecaoFinalizador::ListaCartao(letra, lista) && lista.size() == 1)
-        escolha = lista.front();
-    else if (!m_d.selecionarFinalizador
-             || !m_d.selecionarFinalizador(p.iTipoVenda, letra, escolha.FIN_CODIGO, escolha.FIN_NOME, escolha.ECF_DESCRICAO))
-        return; // the payment keeps the card kind
+    if (!m_d.selecionarFinalizador
+        || !m_d.selecionarFinalizador(p.iTipoVenda, letra, escolha.FIN_CODIGO, escolha.FIN_NOME, escolha.ECF_DESCRICAO))
+        return; // the payment keeps its method
     if (escolha.FIN_CODIGO > 0)
         trocarMetodo(t, escolha);
 }
@@ -625,10 +672,9 @@ void FechamentoTouch::metodoDaBandeira(tFinalizadores &t, const QString &letra, 
                             k); // none found: the payment keeps its method
         return;
     }
-    // A card kind of the client (not a registered method) must become a real method: the operator
-    // picks it. A registered card method the operator chose stays.
-    if (t.Codigo >= 995 && t.Codigo <= 999)
-        cartaoRegistrado(t);
+    // No method for the brand: the operator picks the method of the card kind (cancelled: the
+    // payment keeps its method).
+    cartaoRegistrado(t);
 }
 
 void FechamentoTouch::linhaCartao(const tFinalizadores &t, const RespostaCartao &resposta)
@@ -650,7 +696,8 @@ void FechamentoTouch::linhaCartao(const tFinalizadores &t, const RespostaCartao 
     for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
         tef.setValue(QString::fromLatin1(c), MDVenda(md).cdsVenda.FieldByName(QString::fromLatin1(c)));
     tef.setValue(QStringLiteral("VFT_SEQUENCIA"), seq + 1);
-    tef.setValue(QStringLiteral("VFI_NUMFINA"), t.VFI_NUMFINA);
+    // The file client's record names its payment only in the dedicated mode.
+    tef.setValue(QStringLiteral("VFI_NUMFINA"), resposta.Dedicado || m_p.ExisteTEF() || MDIdentity(md).bTEF_DEDICADO ? t.VFI_NUMFINA : 0);
     tef.setValue(QStringLiteral("FIN_CODIGO"), t.Codigo);
     tef.setValue(QStringLiteral("VFT_VALOR"), t.Valor);
     tef.setValue(QStringLiteral("VFT_DATAVENDA"), resposta.DataVenda.isValid() ? resposta.DataVenda : MDIdentity(md).dCAI_DATA);
@@ -696,6 +743,30 @@ void FechamentoTouch::totaisCartao()
     p.vVlrDescontoTEF = p.vVlrSaqueTEF = Currency();
 }
 
+QString FechamentoTouch::numeroCupomCartao() const
+{
+    // The coupon number the card client is told: none on an electronic invoice; the coupon this
+    // closing opens when the sale has none yet or is a table or tab-card sale, whose coupon is
+    // opened only after the card step (the printer's current number, or the next one on the
+    // printers that count the open coupon only once it is closed); the sale's otherwise.
+    const PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    if (MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons)
+        return QStringLiteral("0");
+    const QString coo = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString().trimmed();
+    if (!p.bFinalizarCupFiscal)
+        return coo;
+    if (coo.toLongLong() != 0 && p.iTipoVenda != tvMesa && p.iTipoVenda != tvCartao)
+        return QString::number(coo.toLongLong());
+    QString atual;
+    if (!Untecf::NumeroCupom(MDIdentity(md).iECF, atual))
+        return coo.isEmpty() ? QStringLiteral("0") : coo; // the printer did not answer: what the sale holds
+    const qint64 n = atual.trimmed().toLongLong();
+    const int modelo = MDIdentity(md).iECF;
+    const bool mesmo = (modelo == 1 || modelo == 3) && (p.iTipoVenda == tvBalcao || p.iTipoVenda == tvDelivery) && !p.bAutoAtendimento;
+    return QString::number(mesmo ? n : n + 1);
+}
+
 bool FechamentoTouch::transacoesCartao()
 {
     PagamentoTouch &p = m_p;
@@ -704,7 +775,14 @@ bool FechamentoTouch::transacoesCartao()
     for (tFinalizadores &t : p.aFinalizadores) {
         if (t.TEFOpera.trimmed().isEmpty() || t.TEF_TRANSACAOEFETUADA)
             continue;
-        auto desfazerPagamento = [&] {
+        auto desfazerPagamento = [&](bool recusada) {
+            // A refusal of the plain file client cannot keep part of a sale's payments: every
+            // payment goes and the operator enters them again.
+            if (recusada && !MDIdentity(md).bTEF_DEDICADO && !p.ExisteTEF()) {
+                p.CancelarFinalizadores();
+                p.CalcularValorSugestao();
+                return;
+            }
             // The refused card payment goes; the others stay for another try.
             ClientDataSet &f = MDVenda(md).cdsVendaFinal;
             if (f.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
@@ -723,14 +801,14 @@ bool FechamentoTouch::transacoesCartao()
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cliente de cartão (TEF) não está disponível neste terminal. "
                                                           "O pagamento ") + t.Nome.trimmed()
                                                + QStringLiteral(" não foi feito: escolha outra forma de pagamento."));
-            desfazerPagamento();
+            desfazerPagamento(false);
             return false;
         }
         PedidoCartao pedido;
         pedido.FIN_CODIGO = t.Codigo;
         pedido.Tipo = p.tTipoCartao;
         pedido.Valor = t.Valor;
-        pedido.COO = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString();
+        pedido.COO = numeroCupomCartao();
         pedido.TEFOpera = t.TEFOpera;
         pedido.TEF_REDE = t.TEF_REDE;
         pedido.VEN_CONTROLE = p.iVEN_CONTROLE;
@@ -746,7 +824,7 @@ bool FechamentoTouch::transacoesCartao()
         RespostaCartao resposta;
         if (!g.TransacaoCartao(pedido, resposta)) {
             MDInput(md).DesbloquearTecladoMouse();
-            desfazerPagamento();
+            desfazerPagamento(true);
             return false;
         }
         p.bTEFPendente = p.bTEFPendente || resposta.ConfirmacaoPendente || resposta.Dedicado;
@@ -766,14 +844,19 @@ bool FechamentoTouch::transacoesCartao()
             ajustarValorCartao(t, resposta.Saque);
             p.vVlrSaqueTEF += resposta.Saque;
         }
-        if (MDIdentity(md).bTEF_DEDICADO || resposta.Dedicado) {
+        // The card brand's method: with the dedicated clients or the file client's dedicated mode;
+        // the keyboard screen maps the file client's network name on every approved card.
+        const bool arquivoGP = MDIdentity(md).sTEF_GP == QLatin1String("S") && !resposta.Dedicado;
+        if (MDIdentity(md).bTEF_DEDICADO || resposta.Dedicado || (p.sModoTela == QLatin1String("D") && arquivoGP)) {
             const QString letra = pedido.Tipo == Untmd::trCartaoCredito   ? QStringLiteral("C")
                                   : pedido.Tipo == Untmd::trCartaoDebito  ? QStringLiteral("D")
                                   : pedido.Tipo == Untmd::trCartaoVoucher ? QStringLiteral("V")
                                                                           : QStringLiteral("0");
             metodoDaBandeira(t, letra, resposta);
         }
-        linhaCartao(t, resposta);
+        // The file client's record is written only when its stored operation was read back.
+        if (resposta.Dedicado || p.ExisteTEF() || resposta.TEF_ID != 0)
+            linhaCartao(t, resposta);
         if (resposta.ValorAprovado > Currency() && resposta.ValorAprovado != t.Valor) {
             // A partial approval: the payment is the amount approved and the rest is still to pay.
             const Currency pedido = t.Valor;

@@ -67,18 +67,31 @@ public:
 
     // The coupon footer lines of the open sale (fiscal path).
     QStringList RodapeCupom() const;
+    // The electronic invoice's footer lines of the open sale.
+    QStringList MontarRodapeNFCe() const;
 
     // What this closing worked out (read by tests and the screen).
     Currency VEN_TROCO, VEN_VLRCVALE, VEN_GORJETA;
     QString textoResultado;
     int CVA_CODIGO = 0;
 
+    // The coupon number the card client is told for this closing.
+    QString numeroCupomCartao() const;
+    // The sale's additional information, asked as the sale type's settings say.
+    void informacaoAdicional();
+
 private:
     [[nodiscard]] bool identificarConsumidor();
-    void identificarConsumidorOpcional();
+    void identificarDelivery();
+    // The notice for a sale without the consumer's document (both footers).
+    QStringList mensagemSemCpf() const;
+    // The citizenship programme's lines of the fiscal coupon.
+    QStringList programaCidadania(int colunas) const;
+    // The delivery order's customer data, printed at closing where the store asks.
+    void dadosClienteDelivery();
+    void identificarConsumidorOpcional(bool Forcado = false);
     [[nodiscard]] bool excedente(bool &gorjetaPossivel);
     void exibirExcedente(const QString &rotulo, Currency valor) const;
-    void informacaoAdicional();
     // The consumer confirms the total on the PIN pad (the store asks, a card client runs, no
     // card payment of the credit operation, a counter sale outside the kiosk or an immediate tab card).
     bool confirmarNoPinPad() const;

@@ -24,6 +24,9 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TMDTicket.h"
+#include "sale/finalize/TmdVendaFinal.h"
+#include "cash/Untfuncoes_queda.h"
+#include "loyalty/Untdotz.h"
 #include "sale/model/GanchosCupomVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -185,6 +188,7 @@ QStringList FechamentoTouch::RodapeCupom() const
     const bool homologacao = MDConfigFiscal(md).gb_SISTHMLG;
     if (homologacao && p.iTipoVenda == 1 && !preVendas.empty())
         linhas << QStringLiteral("PV") + QString::number(preVendas.front().PRV_CONTROLE).rightJustified(10, QLatin1Char('0'));
+    linhas << programaCidadania(colunas);
     // A card sale hands the printer the cash net of the change, so the change is told here.
     const bool cartao = std::any_of(p.aFinalizadores.begin(), p.aFinalizadores.end(),
                                     [](const tFinalizadores &f) { return f.TEF_TRANSACAOEFETUADA; });
@@ -194,7 +198,12 @@ QStringList FechamentoTouch::RodapeCupom() const
     const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
     const bool senhasPreVenda = !preVendas.empty()
                                 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+    // The keyboard screen's closing is described with the inverse test of CFG_BALPREVENDAIMPTRP;
+    // both screens list the numbers under "P", the setting's "print the order numbers" value, so
+    // one setting means the same on either screen.
     if (senhasPreVenda) {
+        // Items whose production ended after the import take the end time before the coupon.
+        mdVendaFinal.VerificarObterHoraFimProducao();
         // The order numbers of the pre-sales and of this closing, then the pre-sales' own numbers.
         NumerosDoisPorLinha senhas(linhas, QStringLiteral("S E N H A: "), nfce);
         for (const PreVendaRodape &pv : preVendas)
@@ -247,6 +256,81 @@ QStringList FechamentoTouch::RodapeCupom() const
     if (p.bVendaContaCliente && p.iTipoVenda != 2)
         linhas << QStringLiteral("Cliente: ") + QString::number(p.iCLI_CODIGOCONTA).rightJustified(6, QLatin1Char(' '))
                       + QLatin1Char(' ') + p.sCLI_NOMECONTA.leftJustified(colunas - 16, QLatin1Char(' '), true);
+    // The loyalty programme's points of the sale.
+    if (!v.FieldByName(QStringLiteral("VEN_DOTZID")).asString().trimmed().isEmpty())
+        linhas << cortar(Untdotz::MensagemDotzCupomFiscal(md, p.vVlrTotal, v.FieldByName(QStringLiteral("CAI_DATA")).asDate()));
+    linhas << mensagemSemCpf();
+    return linhas;
+}
+
+QStringList FechamentoTouch::programaCidadania(int colunas) const
+{
+    // The state's citizenship programme lines, by the programme the store takes part in: the
+    // printer's movement date, its registrations and the sale's total in cents.
+    const PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    const int programa = int(MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PRGCIDADANIA")));
+    const auto cfg = [&md](const char *c) { return MDSettings(md).LerConfiguracao(QString::fromLatin1(c)); };
+    const QString prefixo = cfg("CFG_PRGCIDPREFIXO");
+    const QString total = QString::number(p.vVlrTotal.raw() / 100); // cents, truncated
+    const QDate data = id.dtDataMovimentoECF.date();
+    const QString coo = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString().trimmed();
+    const auto digitos = [](const QString &t, int n) {
+        QString d;
+        for (QChar c : t)
+            if (c.isDigit())
+                d += c;
+        return d.left(n);
+    };
+    QStringList linhas;
+    const auto mensagem = [&](const char *c) {
+        const QString t = cfg(c);
+        if (!t.isEmpty())
+            linhas << t;
+    };
+    switch (programa) {
+    case 2:
+        linhas << prefixo + digitos(id.sECF_CNPJ, 14) + QLatin1Char(' ') + data.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(' ') + total;
+        break;
+    case 3:
+        mensagem("CFG_PRGCIDMSG");
+        linhas << prefixo + digitos(id.sECF_IE, 8) + data.toString(QStringLiteral("ddMMyy")) + coo.right(6).rightJustified(6, QLatin1Char('0'))
+                      + QString::number(id.iNumeroECF).rightJustified(3, QLatin1Char('0'));
+        mensagem("CFG_PRGCIDMSG2");
+        mensagem("CFG_PRGCIDMSG3");
+        break;
+    case 4: {
+        mensagem("CFG_PRGCIDMSG");
+        mensagem("CFG_PRGCIDMSG2");
+        const Currency acres = r2(p.vVlrAcrescimo), desc = r2(p.vVlrDescto);
+        const bool acrescimo = acres > desc;
+        const Currency icms = TMDFiscal::CalcularICMSVendaItem(MDVenda(md).cdsVendaItem, acrescimo ? QStringLiteral("A") : QStringLiteral("D"),
+                                                               acrescimo ? acres - desc : desc - acres, p.vVlrBruto);
+        const QString texto = QStringLiteral("ICMS = ") + icms.format(QStringLiteral("###,###,##0.00")) + QStringLiteral(" ISS = 0,00");
+        linhas << prefixo + Untecf::AtivarNegrito(id.iECF, texto.leftJustified(std::max(0, colunas - int(prefixo.size())), QLatin1Char(' ')));
+        break;
+    }
+    case 5: {
+        mensagem("CFG_PRGCIDMSG");
+        const QString l = prefixo + digitos(id.sECF_IE, 18) + QLatin1Char(' ') + data.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(' ')
+                          + coo + QLatin1Char(' ') + total;
+        for (qsizetype i = 0; i < l.size(); i += colunas)
+            linhas << l.mid(i, colunas);
+        break;
+    }
+    default:
+        break;
+    }
+    return linhas;
+}
+
+QStringList FechamentoTouch::mensagemSemCpf() const
+{
+    const PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    QStringList linhas;
     // The notice for a sale without the consumer's document, where consumers are identified.
     const bool identifica = (p.iTipoVenda == 1 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")) == QLatin1String("S"))
                             || p.iTipoVenda == 2
@@ -255,6 +339,90 @@ QStringList FechamentoTouch::RodapeCupom() const
     const QString semCpf = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MSGSEMINFOCPFDOCFISCAL"));
     if (identifica && v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed().isEmpty() && !semCpf.isEmpty())
         linhas << QStringLiteral("\n") + semCpf;
+    return linhas;
+}
+
+QStringList FechamentoTouch::MontarRodapeNFCe() const
+{
+    const PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
+    const bool teclado = p.sModoTela == QLatin1String("D");
+    QStringList linhas;
+    auto negrito = [nfce](const QString &s) { return nfce ? QStringLiteral("<b>") + s + QStringLiteral("</b>") : s; };
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
+    // The keyboard screen starts the counter's and the delivery's information on a line of its own.
+    const QString linhaInfo = (teclado && nfce ? QStringLiteral("\r") : QString()) + info;
+    const std::vector<PreVendaRodape> preVendas = preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda);
+    const bool senhasPreVenda = !preVendas.empty()
+                                && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+    const ClientDataSet &it = MDVenda(md).cdsVendaItem;
+    const int tipoSite = it.Active() && !it.IsEmpty() ? int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : -1;
+    if (senhasPreVenda) {
+        mdVendaFinal.VerificarObterHoraFimProducao();
+        NumerosDoisPorLinha senhas(linhas, QStringLiteral("S E N H A: "), nfce);
+        for (const PreVendaRodape &pv : preVendas)
+            if (pv.OIM_CONTROLE >= 1)
+                senhas.acrescentar(pv.OIM_CONTROLE);
+        if (m_deuNumeroPedido && m_OIM_CONTROLE >= 1)
+            senhas.acrescentar(m_OIM_CONTROLE);
+        if (p.iTipoVenda == tvBalcao) {
+            NumerosDoisPorLinha numeros(linhas, QStringLiteral("PRE-VENDA: "), false);
+            for (const PreVendaRodape &pv : preVendas)
+                numeros.acrescentar(pv.PRV_CTRLALEAT);
+        }
+    } else if (p.iTipoVenda == tvBalcao && MDVenda(md).cdsVendaBalcao.Active() && !MDVenda(md).cdsVendaBalcao.IsEmpty()) {
+        const ClientDataSet &b = MDVenda(md).cdsVendaBalcao;
+        const int oim = int(b.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
+        linhas << negrito(QStringLiteral("S E N H A: ")
+                          + QString::number(oim >= 1 ? oim : int(b.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger())));
+        if (!info.isEmpty())
+            linhas << linhaInfo;
+    } else if (p.iTipoVenda == tvDelivery && MDVenda(md).cdsVendaDelivery.Active() && !MDVenda(md).cdsVendaDelivery.IsEmpty()) {
+        const ClientDataSet &d = MDVenda(md).cdsVendaDelivery;
+        const int oim = int(d.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
+        if (oim >= 1)
+            linhas << negrito(QStringLiteral("S E N H A: ") + QString::number(oim));
+        else if (info.isEmpty())
+            linhas << negrito(QStringLiteral("P E D I D O: ") + QString::number(d.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()));
+        else
+            linhas << linhaInfo;
+    } else if (p.iTipoVenda == tvMesa && MDVenda(md).cdsVendaMesa.Active() && !MDVenda(md).cdsVendaMesa.IsEmpty()) {
+        // The table's control line.
+        const ClientDataSet &m = MDVenda(md).cdsVendaMesa;
+        QString l = Untfuncoes::ObterNomeTipoVendaSite(tipoSite, tvMesa, 0) + QString::number(m.FieldByName(QStringLiteral("MES_CODIGO")).asInteger());
+        const QString area = m.FieldByName(QStringLiteral("VME_AREA")).asString().trimmed();
+        if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESAREA")) == QLatin1String("S")
+            && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESAREAEXPANDIDA")) != QLatin1String("S") && !area.isEmpty())
+            l += QLatin1Char('-') + area;
+        linhas << l + QStringLiteral(" Controle: ") + QString::number(m.FieldByName(QStringLiteral("VME_CONTROLE")).asInteger());
+    } else if (p.iTipoVenda == tvCartao && MDVenda(md).cdsVendaCartao.Active() && !MDVenda(md).cdsVendaCartao.IsEmpty()) {
+        const ClientDataSet &c = MDVenda(md).cdsVendaCartao;
+        const int controle = int(c.FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger());
+        if (controle > 0) {
+            linhas << Untfuncoes::ObterNomeTipoVendaSite(tipoSite, tvCartao, 0) + c.FieldByName(QStringLiteral("CAR_CODIGO")).asString().trimmed()
+                          + QStringLiteral(" CTRL: ") + QString::number(controle) + QLatin1Char(' ');
+            QString legenda, area;
+            if (Untfuncoes::fontesCupom().areaCartao && Untfuncoes::fontesCupom().areaCartao(legenda, area) && !area.trimmed().isEmpty())
+                linhas << legenda + QLatin1Char(' ') + area;
+            if (!info.isEmpty())
+                linhas << QLatin1Char(' ') + info;
+        }
+    }
+    if (!v.FieldByName(QStringLiteral("VEN_DOTZID")).asString().trimmed().isEmpty())
+        linhas << Untdotz::MensagemDotzCupomFiscal(md, p.vVlrTotal, v.FieldByName(QStringLiteral("CAI_DATA")).asDate())
+                      .left(Untecf::QuantidadeColunas(MDIdentity(md).iECF));
+    // The messages of the store, whole: the invoice's printer breaks its own lines.
+    for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"}) {
+        const QString t = MDSettings(md).LerConfiguracao(QString::fromLatin1(chave));
+        if (!t.isEmpty())
+            linhas << (!teclado || nfce ? QStringLiteral("\n") : QString()) + t;
+    }
+    const Currency doacao = v.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency();
+    if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1 && doacao > Currency())
+        linhas << QStringLiteral("Troco de R$ ") + doacao.format(QStringLiteral("0.00")) + QStringLiteral(" - Projeto Arredondar");
+    linhas << mensagemSemCpf();
     return linhas;
 }
 
@@ -450,6 +618,10 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         return Resultado::Ficar;
     }
     PontoQueda::Marcar("fechamento.intencao");
+    // A tab card closed at once takes its charges and its closing time with the sale.
+    if (p.iTipoVenda == tvCartao && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S")
+        && GanchosFechamento::instancia().AtualizarValoresCartao)
+        GanchosFechamento::instancia().AtualizarValoresCartao(MDDatabase(md).DataHoraServidor());
     Currency subtotal;
     const bool temSubtotal = Untecf::SubTotalCupomFiscal(ecf, subtotal);
     const Currency acres = r2(p.vVlrAcrescimo), desc = r2(p.vVlrDescto);
@@ -482,7 +654,10 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         (void)Untecf::ConferirTotalCupom(ecf, subtotal, acres - desc, p.vVlrTotal);
     }
     // A card transaction waiting for its receipts holds the store uncommitted until they print: the
-    // journal keeps the closing meanwhile, and the start-up recovery finds the sale not stored.
+    // journal keeps the closing meanwhile (its stage stays the coupon's), and the start-up recovery
+    // finds the sale not stored. The sale is not committed first with the journal moved on to a
+    // card stage: a fall between that commit and the card's confirmation would leave a sale
+    // stored as paid by a card the client then undoes, money the store never receives.
     const bool reter = p.bTEFPendente;
     const std::vector<ClientDataSet> antes = reter ? MDVenda(md).CopiarVenda() : std::vector<ClientDataSet>();
     if (!gravarVenda(QStringLiteral("S"), reter))
@@ -579,7 +754,10 @@ FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vecto
     // the coupon (a table, or a card whose coupon opens at payment, stays open with its items).
     desfazerGravacao(antes);
     const Resultado r = perderVenda(false, false, true);
-    if (id.bTEF_DEDICADO) {
+    // A table, or a tab card not closed at once, stays open with its items: nothing to tell.
+    const bool ficaAberta = p.iTipoVenda == tvMesa
+                            || (p.iTipoVenda == tvCartao && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
+    if (id.bTEF_DEDICADO && !ficaAberta) {
         if (dedicado && !sitef) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
         } else {
@@ -627,7 +805,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
             else {
                 const ClientDataSet &venda = MDVenda(md).cdsVenda;
                 const int antes = int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-                (void)g.TransmitirNota(RodapeCupom(), p.iVEN_CONTROLE, venda.FieldByName(QStringLiteral("CAI_DATA")).asDate());
+                (void)g.TransmitirNota(MontarRodapeNFCe(), p.iVEN_CONTROLE, venda.FieldByName(QStringLiteral("CAI_DATA")).asDate());
                 // A document the authority never answered is issued again under a new control of
                 // the sale (the old one keeps its cancelled copy): the rest of the closing follows.
                 const int depois = venda.Active() ? int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()) : antes;
@@ -720,7 +898,10 @@ void FechamentoTouch::doacao(bool fiscal)
     const int entidade = MDVenda(md).ConsultarDocumentoCliente(1, MDSettings(md).LerConfiguracao(QStringLiteral("CFG_PROGDOACAOCNPJENTIDADE")));
     gravar(QStringLiteral("DOC_CODIGO_CNPJDOACAO = :DOC"), {{"DOC", entidade > 0 ? SqlValue(entidade) : SqlValue()}});
     // Paid wholly by card, the donation goes in a management report; otherwise as a receipt of
-    // its own on the fiscal printer.
+    // its own on the fiscal printer. Both screens print it whatever paid the sale: a donation
+    // taken in cash and left without its receipt would be money with no document. The number
+    // kept is the donation receipt's own, read from the printer after it printed, not the sale
+    // coupon's that the card client was told.
     const bool dinheiro = MDVenda(md).cdsVendaFinalTEF.RecordCount() != int(p.aFinalizadores.size());
     const bool impresso = Untfuncoes::ImprimirComprovanteProjetoArredondar(fiscal, dinheiro);
     if (!fiscal)
@@ -779,7 +960,7 @@ void FechamentoTouch::aposVenda(bool fiscal)
     if (!fiscal && !nfce)
         imprimirCupomNaoFiscal();
     if (p.vVlrTransfCtaCliente > Currency() && p.iTipoVenda >= 1 && p.iTipoVenda <= 4
-        && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVENDA")).toUpper() == QLatin1String("S"))
+        && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVENDA")) == QLatin1String("S"))
         Untfuncoes::ComprovanteContaCliente(p.iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                                             fiscal && !nfce);
     if (CVA_CODIGO >= 1) {
@@ -888,6 +1069,10 @@ void FechamentoTouch::producao()
     static const char *const porLancto[] = {"CFG_BALTRPPORLANCTO", "CFG_DELTRPPORLANCTO", "CFG_MESTRPPORLANCTO", "CFG_CARTRPPORLANCTO"};
     const bool enviar = p.iTipoVenda == 5 || p.sModoTEF == QLatin1String("AA")
                         || (p.iTipoVenda >= 1 && p.iTipoVenda <= 4 && !cfgS(QString::fromLatin1(porLancto[p.iTipoVenda - 1])));
+    // A delivery order's customer data go with its production, where the store prints them.
+    if (p.iTipoVenda == tvDelivery && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELIMPCUPDADOSCLI")) == QLatin1String("S")
+        && !MDConfigFiscal(md).gb_SISTHMLG)
+        dadosClienteDelivery();
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (g.ProducaoVenda) {
         g.ProducaoVenda(p.iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), enviar);
@@ -896,4 +1081,25 @@ void FechamentoTouch::producao()
     if (roteado)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Envio de itens à produção indisponível neste terminal. "
                                                       "Os itens desta venda não foram enviados à produção."));
+}
+
+void FechamentoTouch::dadosClienteDelivery()
+{
+    // The print may go to the fiscal printer as a management report: its intent is journalled
+    // (the delivery's customer-data stage) when no other step of the sale holds the journal, so
+    // a start after a fall finds it. The closing's own journal, when still held, already names
+    // the sale, whose recovery comes first.
+    PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    const bool relGerencial = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
+    bool journal = false;
+    if (!MDJournal(md).ExisteControleOperacao())
+        journal = MDJournal(md).GravarControlepOperacao(8, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString(),
+                                                        MDIdentity(md).iLOJ_CODIGO, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                                        p.iVEN_CONTROLE, tvDelivery);
+    PontoQueda::Marcar("fechamento.dadoscliente");
+    (void)chamarOuAvisar(Untfuncoes::QuedaServicos::instancia().imprimirDadosClienteDelivery,
+                         {true, QStringLiteral("A impressão dos dados do cliente do delivery")}, true, relGerencial, false, false);
+    if (journal)
+        (void)MDJournal(md).ExcluirControleOperacao(); // a failure is logged there
 }

@@ -102,14 +102,24 @@ bool FechamentoTouch::itemTaxa()
     const ClientDataSet &v = MDVenda(md).cdsVenda;
     const QDate data = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
     const quint8 site = MDVenda(md).ObterTipoVendaSite(p.iTipoVenda, 0);
-    const int garcom = modo->Garcom();
+    // A table's fee is launched by the table's waiter at its guest's position; without the table's
+    // module (a closing outside the table screen), by the waiter of the table's last launch.
+    int garcom = modo->Garcom(), posicao = 0;
+    const GanchosFechamento &g = GanchosFechamento::instancia();
+    if (p.iTipoVenda == tvMesa && g.GarcomPosicaoMesa) {
+        const auto [modulo, posicaoCli] = g.GarcomPosicaoMesa();
+        if (modulo > 0)
+            garcom = modulo;
+        posicao = posicaoCli;
+    }
     const VendaItemInserido item = MDVenda(md).InserirVendaItem(
         {.CAI_DATA = data, .VEN_CONTROLE = p.iVEN_CONTROLE, .VIT_NUMLANCTO = ModoVendaTaxa::ProximoLancto(),
          .VIT_NUMLANCTOF = ModoVendaTaxa::ProximoLanctoF(), .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = prod->iPRO_CODIGO,
          .PRO_CODBARRA = prod->PRO_CODBARRA, .PNI_NIVEL = prod->PNI_NIVEL, .PRO_DESCRICAO = prod->PRO_DESCRICAO,
          .PNI_DESCRICAO = prod->PNI_DESCRICAO, .PRO_UNIDADE = prod->PRO_UNIDADE, .VIT_VLRUNIT = taxa, .VIT_VLRPO = taxa,
          .VIT_QTDE = Currency(1), .GAR_CODIGO = garcom, .DPI_CODIGO = prod->DPI_CODIGO, .VIT_TRP = prod->TRP_CODIGO,
-         .TipoVendaSite = site, .PRO_BALANCA = prod->PRO_BALANCA, .PRO_QTDEFRACIONADA = prod->PRO_QTDEFRACIONADA});
+         .TipoVendaSite = site, .iPosicaoCli = posicao, .PRO_BALANCA = prod->PRO_BALANCA,
+         .PRO_QTDEFRACIONADA = prod->PRO_QTDEFRACIONADA});
     if (!item)
         return true; // told by the sale model; the fee stays in its column
     // The fee now is an item: the column no longer counts it.

@@ -50,6 +50,14 @@ struct RespostaCartao
     Currency ValorAprovado{};
 };
 
+// The customer a delivery order or a tab card holds in its sale mode's module.
+struct ClienteModoVenda
+{
+    int CLI_CODIGO = 0;
+    QString CLI_NOME{};
+    qint64 CAR_CODIGO = 0; // the tab card's number (tab cards only)
+};
+
 struct GanchosFechamento
 {
     static constexpr const char *Registro = "GanchosFechamento";
@@ -89,6 +97,24 @@ struct GanchosFechamento
     // The card customer's code and phone as the card's module holds them: the customer search of
     // the card's sale starts from them.
     Gancho<std::pair<int, QString>()> ClienteCartao{Registro, "ClienteCartao"};
+    // The customer of the sale as the delivery or tab-card module holds it (by sale type; nobody
+    // for the other types): the payment screen's automatic discount rules and the customer it
+    // proposes for a transfer to a customer account start from it.
+    Gancho<ClienteModoVenda(int TipoVenda)> ClienteDoModo{Registro, "ClienteDoModo"};
+    // The delivery order's consumer document, as its module holds it, and what the order's customer
+    // registration returned (code, document kind, name, phone, document) into that module.
+    Gancho<QString()> DocumentoDelivery{Registro, "DocumentoDelivery"};
+    Gancho<void(int CLI_CODIGO, int DOI_CODIGO, const QString &CLI_NOME, const QString &CLI_FONE, const QString &DOC_DOCUMENTO)>
+        GuardarClienteDelivery{Registro, "GuardarClienteDelivery"};
+    // The table module's waiter and guest position: the table's fee item is launched under them.
+    Gancho<std::pair<int, int>()> GarcomPosicaoMesa{Registro, "GarcomPosicaoMesa"};
+    // The tab card's row takes its charges and its closing time as its coupon closes.
+    Gancho<void(const QDateTime &VCA_HRFECHATO)> AtualizarValoresCartao{Registro, "AtualizarValoresCartao"};
+    // The tab card's service charge changed on the payment screen, into the card's module.
+    Gancho<void(Currency VCA_VLRTXSERV)> TaxaServicoCartao{Registro, "TaxaServicoCartao"};
+    // The tab card's additional information, asked by the card's module under its own settings
+    // ("D" the keyboard screen, "TS" the touch one) when the card's sale is closed.
+    Gancho<void(const QString &ModoVenda)> InformacaoAdicionalCartao{Registro, "InformacaoAdicionalCartao"};
 
     static GanchosFechamento &instancia();
 };

@@ -108,6 +108,8 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
     sCLI_NOMECONTA.clear();
     iCLI_CODIGO = 0;
     sCLI_NOME.clear();
+    sCLI_CARTAO.clear();
+    ClienteDaVenda();
     bMoedaEstrangeira = false;
     iVEN_CONTROLE = e.VEN_CONTROLE;
     vVlrBruto = e.VEN_VLRBRUTO;
@@ -115,7 +117,8 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
     idioma = e.idioma;
     VerificarPermiteDesconto();
     const QDate data = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    if (cfgS(QStringLiteral("CFG_TRABREGRADESCONTO")) && iTipoVenda != 3 && bPermiteDesconto) {
+    // The keyboard screen gives table sales the rule discount too.
+    if (cfgS(QStringLiteral("CFG_TRABREGRADESCONTO")) && (iTipoVenda != 3 || telaTeclado()) && bPermiteDesconto) {
         vVlrDescSempre = MDVenda(md).CalculaDescontoSempre(iCLI_CODIGO, false, true, data, iVEN_CONTROLE);
         vVlrDescto = vVlrDescSempre + e.VEN_VLRDESCTO;
     } else {
@@ -130,6 +133,12 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
     vVlrPortaria = e.VlrPortaria;
     iVCA_QTDMESA = e.VCA_QTDMESA;
     sVEN_NUMSERIE = e.VEN_NUMSERIE;
+    // On the touch screen the sale's customer serves the discount rule only; the keyboard screen
+    // keeps it.
+    if (!telaTeclado()) {
+        iCLI_CODIGO = 0;
+        sCLI_NOME.clear();
+    }
     bVendaContaCliente = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() > 0;
     vVlrTransfCtaCliente = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRTRANSFCTACL")).asCurrency();
     vVlrPagar = vVlrTotal - vVlrCredito;
@@ -149,6 +158,53 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
         return false;
     CalcularValorSugestao();
     return true;
+}
+
+void PagamentoTouch::ClienteDaVenda()
+{
+    TMDCore &md = ModuloAtual();
+    if (iTipoVenda != tvCartao && iTipoVenda != tvDelivery)
+        return;
+    const GanchosFechamento &g = GanchosFechamento::instancia();
+    if (!g.ClienteDoModo)
+        return; // no sale module holds a customer (the rule discount goes without one)
+    const ClienteModoVenda c = g.ClienteDoModo(iTipoVenda);
+    if (iTipoVenda == tvDelivery) {
+        iCLI_CODIGO = c.CLI_CODIGO;
+        return;
+    }
+    if (cfgS(QStringLiteral("CFG_CLITRABCARTAO")) || cfgS(QStringLiteral("CFG_CARCLIRELACCAR"))) {
+        iCLI_CODIGO = c.CLI_CODIGO;
+        return;
+    }
+    // The customer registered with the card's number.
+    sCLI_CARTAO = c.CAR_CODIGO != 0 ? QString::number(c.CAR_CODIGO) : QString();
+    if (sCLI_CARTAO.isEmpty())
+        return;
+    DataSetPtr ds;
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT C.CLI_CODIGO, C.CLI_NOME FROM CADCLIENTE C WHERE C.LOJ_CODIGO = :LOJ AND "
+                                                "C.CLI_CARTAO = :CARTAO"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"CARTAO", sCLI_CARTAO}})
+        != TMDDatabase::rsOk)
+        return; // shown and logged by the database layer: the sale goes without its customer
+    if (!ds->Eof()) {
+        iCLI_CODIGO = num(*ds, "CLI_CODIGO");
+        sCLI_NOME = txt(*ds, "CLI_NOME");
+    }
+    MDDatabase(md).CancelarTransacao(TMDDatabase::ibtAuxiliar);
+}
+
+ClienteModoVenda PagamentoTouch::ClienteProposto() const
+{
+    // The delivery order's customer (when it has a name) or the tab card's; the screen's own
+    // otherwise (a card without a customer of its own: the one registered with its number).
+    const GanchosFechamento &g = GanchosFechamento::instancia();
+    if ((iTipoVenda == tvDelivery || iTipoVenda == tvCartao) && g.ClienteDoModo) {
+        ClienteModoVenda c = g.ClienteDoModo(iTipoVenda);
+        if (c.CLI_CODIGO > 0 && (iTipoVenda == tvCartao || !c.CLI_NOME.trimmed().isEmpty()))
+            return c;
+    }
+    return {iCLI_CODIGO, sCLI_NOME, 0};
 }
 
 bool PagamentoTouch::CarregarFinalizadores()
@@ -568,7 +624,7 @@ bool PagamentoTouch::LancarPagamento()
         if (!dialogos.validarTicket(v, rFinalizador.VAL_CODIGO, iVAL_CODIGO, sVAL_TICKET))
             return recusar();
     }
-    // Cheque data: asked of a delivery sale only when it closes directly, recorded for the others.
+    // Cheque data: asked of a delivery sale only when it closes directly.
     const bool delivery = iTipoVenda == tvDelivery;
     const bool pedeCheque = rFinalizador.DadosAdicionaisCheque.toUpper() == QLatin1String("S")
                             && (!delivery || cfgS(QStringLiteral("CFG_DELFECHDIRETO")));
@@ -608,7 +664,8 @@ bool PagamentoTouch::LancarPagamento()
         MDVenda(md).IncluirContraValeRecebido(CVA_CODIGO);
     if (iVAL_CODIGO > 0)
         MDVenda(md).IncluirRelVendaFinalTicket(iVAL_CODIGO, sVAL_TICKET);
-    if (pedeCheque && !delivery)
+    // What the operator typed is kept, a delivery order's closed directly too.
+    if (pedeCheque)
         MDVenda(md).IncluirDadosCheque(cheque);
     vVlrPago += v;
     // The summary row's card operation: the keyboard screen's runs only on a terminal that takes
@@ -983,8 +1040,9 @@ bool PagamentoTouch::TransferirContaCliente(const DialogoContaCliente &seleciona
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor pago já foi suficiente para quitar a conta."));
         return false;
     }
-    int codigo = iCLI_CODIGO;
-    QString nome = sCLI_NOME;
+    const ClienteModoVenda proposto = ClienteProposto();
+    int codigo = proposto.CLI_CODIGO;
+    QString nome = proposto.CLI_NOME;
     bool fechar = bFecharCtaCli;
     const Currency transferencia = r2(vVlrPagar) - r2(vVlrPago);
     if (!selecionar || !selecionar(transferencia, codigo, nome, sCLI_CARTAO, iTipoVenda, fechar))
@@ -1283,5 +1341,9 @@ bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
     linha.Edit();
     linha.setValue(campo, nova);
     linha.Post();
+    // The tab card's module keeps its own figure of the charge, which its closing reads: it
+    // follows the change, so the card's row and the module never disagree.
+    if (iTipoVenda == tvCartao && GanchosFechamento::instancia().TaxaServicoCartao)
+        GanchosFechamento::instancia().TaxaServicoCartao(nova);
     return true;
 }

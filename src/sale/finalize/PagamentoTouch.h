@@ -17,6 +17,8 @@
 #include <vector>
 
 // A row of the payment-method list: a method of the store or a card kind of the card client.
+struct ClienteModoVenda;
+
 struct MetodoPagamento
 {
     int FIN_CODIGO = 0;
@@ -124,6 +126,13 @@ public:
 
     // ---- Entry and set-up. False when the amounts are refused (ValidarValorTotal).
     [[nodiscard]] bool Preparar(const EntradaFinalizaVenda &e);
+    // The keyboard screen's rules are in force (sModoTela "D").
+    bool telaTecladoAtiva() const { return telaTeclado(); }
+    // The customer of a tab-card or delivery sale into iCLI_CODIGO and sCLI_NOME (a tab card not
+    // tied to customers: the customer registered with its number, the number kept in sCLI_CARTAO).
+    void ClienteDaVenda();
+    // The customer a transfer to a customer account proposes.
+    ClienteModoVenda ClienteProposto() const;
     [[nodiscard]] bool CarregarFinalizadores();
     void VerificarPermiteDesconto();
     [[nodiscard]] bool ValidarValorTotal(Currency Bruto, Currency Acrescimo, Currency Desconto, bool Validar) const;

@@ -2,6 +2,7 @@
 #include "FinalizaFixture.h"
 
 #include "sale/finalize/ContaCliente.h"
+#include "sale/model/TelasCliente.h"
 
 namespace {
 
@@ -173,6 +174,36 @@ TEST_F(ContaClienteTeste, OpeningChecks)
         EXPECT_TRUE(r.incluirNaAbertura());
         EXPECT_FALSE(r.enterAoAbrir());
     }
+}
+
+// "Incluir" hands the tab card's number to the new customer's registration only where the store
+// ties tab cards to customers; otherwise the card would be written on an unrelated customer.
+TEST_F(ContaClienteTeste, IncluirGivesTheCardNumberOnlyWhereCardsAreTiedToCustomers)
+{
+    struct CasoCartao
+    {
+        const char *trabCartao, *relacCartao, *esperado;
+    };
+    const CasoCartao casos[] = {{"S", "S", "123"}, {"S", "N", ""}, {"N", "S", ""}, {"N", "N", ""}};
+    const auto antes = TelasCliente::instancia().CadastrarCliente.funcao();
+    for (const CasoCartao &c : casos) {
+        definirConfig("CFG_CLITRABCARTAO", c.trabCartao);
+        definirConfig("CFG_CARCLIRELACCAR", c.relacCartao);
+        QString recebido = QStringLiteral("nada");
+        TelasCliente::instancia().CadastrarCliente = [&recebido](TelasCliente::Cadastro &cad) {
+            recebido = cad.Cartao;
+            cad.CLI_CODIGO = 9;
+            cad.Nome = QStringLiteral("NOVO");
+            return true;
+        };
+        RegrasContaCliente r(Currency(10), 0, {}, QStringLiteral("123"));
+        int codigo = 0;
+        QString nome;
+        ASSERT_TRUE(r.IncluirCliente(4, codigo, nome));
+        EXPECT_EQ(recebido, QString::fromLatin1(c.esperado)) << c.trabCartao << c.relacCartao;
+        EXPECT_EQ(codigo, 9);
+    }
+    TelasCliente::instancia().CadastrarCliente = antes;
 }
 
 } // namespace

@@ -343,6 +343,22 @@ TEST_F(TaxaItem, TableServiceChargeIsPrintedWithTheTablesItems)
     EXPECT_TRUE(bobina().contains(QStringLiteral("Taxa serviço"))) << bobina().toStdString();
 }
 
+// Closed from the table's screen, the service charge item is the table waiter's, at the guest
+// position the table is on, not the waiter of the last launch.
+TEST_F(TaxaItem, TableServiceChargeItemIsTheTableWaitersAtItsGuestPosition)
+{
+    ASSERT_NO_FATAL_FAILURE(criarVenda(3, Currency(2)));
+    db.executar("UPDATE VENDAITEM SET GAR_CODIGO = 4 WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
+    GanchosFechamento::instancia().GarcomPosicaoMesa = [] { return std::pair<int, int>(9, 3); };
+    confirmarFechamento();
+    ASSERT_EQ(fechar({.VEN_CONTROLE = kVenda, .TipoVenda = 3, .VEN_VLRBRUTO = Currency::fromRaw(75000), .FinalizarCupFiscal = true}),
+              FechamentoTouch::Resultado::Concluida)
+        << prompter->textos().join('|').toStdString();
+    GanchosFechamento::instancia().GarcomPosicaoMesa = nullptr;
+    EXPECT_EQ(ler("SELECT GAR_CODIGO || '/' || VIT_POSICAOCLI FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9002").asString(),
+              "9/3");
+}
+
 // A tab card's charges go on its coupon after its items: only those with an amount, the table value
 // as one line of its tables at their share.
 TEST_F(TaxaItem, TabCardChargesFollowTheItemsOnTheCoupon)
@@ -410,7 +426,8 @@ TEST_F(TaxaItem, TabCardServiceChargeKeyChangesTheCardRowAndTheTotals)
         PagamentoTouch pt;
         ASSERT_TRUE(pt.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(c.bruto),
                                  .Acrescimo = Currency::fromRaw(c.acrescimo)}));
-        Currency vista;
+        Currency vista, modulo = Currency(-1);
+        GanchosFechamento::instancia().TaxaServicoCartao = [&modulo](Currency v) { modulo = v; };
         const auto dialogo = [&vista](Currency nova) {
             return [&vista, nova](int tipo, Currency bruto, Currency &taxa, bool alteracao) {
                 EXPECT_EQ(tipo, 4);
@@ -426,6 +443,8 @@ TEST_F(TaxaItem, TabCardServiceChargeKeyChangesTheCardRowAndTheTotals)
         EXPECT_EQ(pt.vVlrAcrescimo, Currency::fromRaw(c.acrescimoDepois));
         EXPECT_EQ(pt.vVlrPagar, Currency::fromRaw(175000));
         EXPECT_EQ(md->cdsVendaCartao.FieldByName("VCA_VLRTXSERV").asCurrency(), Currency(12));
+        EXPECT_EQ(modulo, Currency(12)) << "the card's module follows the change";
+        GanchosFechamento::instancia().TaxaServicoCartao = nullptr;
         md->FecharVenda();
         db.executar("DELETE FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
     }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -55,6 +56,15 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
         lbRef->setText((o.porItem ? QStringLiteral("Vlr.Referência: ") : QStringLiteral("Valor de Referência: "))
                        + regras.referencia().format(o.porItem ? QStringLiteral("#########0.00") : QStringLiteral("######0.00")));
     };
+    // One item's mark changes, and the reference value with it.
+    std::function<void(int)> alternar = [&](int linha) {
+        if (!selecao || !lista || linha < 0 || linha >= lista->count())
+            return;
+        selecao->Alternar(linha);
+        lista->item(linha)->setCheckState(selecao->itens()[size_t(linha)].escolhido ? Qt::Checked : Qt::Unchecked);
+        regras.DefinirReferencia(selecao->referencia());
+        mostrarReferencia();
+    };
     if (selecao) {
         lista = new QListWidget(d.corpo());
         lista->setObjectName(QStringLiteral("lstItens"));
@@ -66,14 +76,12 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
                                                .arg(i.VIT_VLRUNIT.format(QStringLiteral("###,##0.00")))
                                                .arg(i.SubTotal.format(QStringLiteral("###,##0.00"))),
                                            lista);
+            // The mark follows the selection only: the list never flips a box by itself, so the
+            // marks shown are always the items the reference value counts.
+            it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
             it->setCheckState(Qt::Checked);
         }
-        QObject::connect(lista, &QListWidget::itemClicked, lista, [&](QListWidgetItem *it) {
-            selecao->Alternar(lista->row(it));
-            it->setCheckState(selecao->itens()[size_t(lista->row(it))].escolhido ? Qt::Checked : Qt::Unchecked);
-            regras.DefinirReferencia(selecao->referencia());
-            mostrarReferencia();
-        });
+        QObject::connect(lista, &QListWidget::itemClicked, lista, [&](QListWidgetItem *it) { alternar(lista->row(it)); });
         d.layoutCorpo()->addWidget(lista);
         auto *linha = new QHBoxLayout;
         for (bool marcar : {true, false}) {
@@ -118,6 +126,14 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
         ed->setFocus();
     };
     d.aoConfirmar = [&] {
+        // In the item list: the keyboard screen goes on to the entry field, the touch one marks.
+        if (lista && lista->hasFocus()) {
+            if (o.touch)
+                alternar(lista->currentRow());
+            else
+                ed->setFocus();
+            return;
+        }
         if (ed->text().isEmpty() && !o.ProgFide) {
             regras.AlternarTipo();
             mostrarTipo();
@@ -125,7 +141,30 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
         }
         confirmar();
     };
-    d.aoTecla = DialogoVenda::soValor(ed, [ed](QChar c) { ed->insert(QString(c)); });
+    const auto teclaValor = DialogoVenda::soValor(ed, [ed](QChar c) { ed->insert(QString(c)); });
+    d.aoTecla = [&, teclaValor](int key, const QString &texto) {
+        if (lista && lista->hasFocus()) {
+            if (!o.touch && key == Qt::Key_Space) {
+                // Space marks or unmarks the item and moves to the next one.
+                const int linha = lista->currentRow();
+                alternar(linha);
+                if (linha + 1 < lista->count())
+                    lista->setCurrentRow(linha + 1);
+                return true;
+            }
+            if (o.touch && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+                // The touch list's arrows page.
+                const int passo = std::max(1, lista->height() / std::max(1, lista->sizeHintForRow(0)) - 1);
+                const int linha = lista->currentRow() + (key == Qt::Key_Down ? passo : -passo);
+                lista->setCurrentRow(std::clamp(linha, 0, lista->count() - 1));
+                return true;
+            }
+            if (key == Qt::Key_Space)
+                return true; // the touch list marks with Enter only
+            return false;
+        }
+        return teclaValor(key, texto);
+    };
     if (o.touch) {
         auto *linha = new QHBoxLayout;
         btPerc = new QPushButton(QStringLiteral("Por Percentual"), d.corpo());
@@ -147,7 +186,13 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
     }
     d.botoesConfirmarCancelar(o.touch, confirmar);
     mostrarTipo();
-    ed->setFocus();
+    // With items to choose the list has the focus first, on its first item.
+    if (lista && lista->count() > 0) {
+        lista->setCurrentRow(0);
+        lista->setFocus();
+    } else {
+        ed->setFocus();
+    }
     const int r = o.touch ? d.exec() : d.execSobreFundo();
     if (r != QDialog::Accepted)
         return false;

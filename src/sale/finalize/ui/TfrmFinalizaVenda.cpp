@@ -296,8 +296,11 @@ void TelaFinalizaVendaTeclado::montar()
     btnTxServico = botao("btnTxServico", QStringLiteral("Taxa de Serviço [F7]"), true, [this] {
         if (!bCamposHabilitados || m_p.bFinalizando)
             return;
-        if (m_p.AlterarTaxaServico(&TfrmTaxaServMesa::ExibirForm))
+        if (m_p.AlterarTaxaServico(&TfrmTaxaServMesa::ExibirForm)) {
             ExibirTelaFinalizacao();
+            if (m_p.Troco().isZero())
+                lbTroco->setText(QStringLiteral("Troco"));
+        }
         focarCodigo();
     });
     btnNFManual = botao("btnNFManual", QStringLiteral("NF Manual [F8]"), false, [this] {
@@ -333,9 +336,13 @@ void TelaFinalizaVendaTeclado::montar()
         focarCodigo();
     });
     btnArredondar = botao("btnArredondar", QStringLiteral("Arredondar [*]"), false, [this] {
-        if (m_p.Arredondar())
+        const bool arredondou = m_p.Arredondar();
+        if (arredondou)
             ExibirTelaFinalizacao();
         focarCodigo();
+        // The rounded remainder stays in the value field for the next payment.
+        if (arredondou)
+            ccyValor->setText(m_p.ccyValor);
     });
     // The service charge of a table sale, when the store lets the cashier change it here.
     btnTxServico->setEnabled(m_p.TaxaServicoAlteravel());
@@ -695,7 +702,8 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         };
         tela.dialogos.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
         tela.dialogos.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
-            if (tipo == QLatin1String("X"))
+            // A number for "N"; any other kind is a text.
+            if (tipo != QLatin1String("N"))
                 return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
             return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);
         };

@@ -31,6 +31,8 @@ struct CasoCartao
     int metodo;
     qint64 pagamento, descontoVenda, totalVenda, troco;
     int qtdeParcela; // -1: none
+    int tefId = 7;   // the file client's stored operation read back (0: not found)
+    int numFinaTef = 1; // the record's payment number (-1: no record written)
 };
 
 class CartaoAprovado : public BalcaoTeste, public ::testing::WithParamInterface<CasoCartao>
@@ -87,7 +89,7 @@ TEST_P(CartaoAprovado, ChangesThePaymentAsTheTransactionSays)
         r.Bandeira = c.bandeira;
         r.Rede = QString::fromLatin1(c.rede);
         r.TextoParcelas = QString::fromLatin1(c.parcelas);
-        r.TEF_ID = 7;
+        r.TEF_ID = c.tefId;
         r.Desconto = Currency::fromRaw(c.desconto);
         r.Saque = Currency::fromRaw(c.saque);
         return true;
@@ -114,6 +116,12 @@ TEST_P(CartaoAprovado, ChangesThePaymentAsTheTransactionSays)
     EXPECT_EQ(daVenda("SELECT VEN_TROCO FROM VENDA WHERE VEN_CONTROLE = :V").asCurrency(), Currency::fromRaw(c.troco));
     // Paid less change is the sale's total.
     EXPECT_EQ(daVenda("SELECT VEN_VLRPAGO - VEN_TROCO FROM VENDA WHERE VEN_CONTROLE = :V").asCurrency(), Currency::fromRaw(c.totalVenda));
+    if (c.numFinaTef < 0) {
+        EXPECT_EQ(daVenda("SELECT COUNT(*) FROM VENDAFINALTEF WHERE VEN_CONTROLE = :V").asInteger(), 0);
+        EXPECT_EQ(alterados, std::vector<int>{});
+        return;
+    }
+    EXPECT_EQ(daVenda("SELECT VFI_NUMFINA FROM VENDAFINALTEF WHERE VEN_CONTROLE = :V").asInteger(), c.numFinaTef);
     EXPECT_EQ(daVenda("SELECT FIN_CODIGO FROM VENDAFINALTEF WHERE VEN_CONTROLE = :V").asInteger(), c.metodo);
     EXPECT_EQ(daVenda("SELECT VFT_VALOR FROM VENDAFINALTEF WHERE VEN_CONTROLE = :V").asCurrency(), Currency::fromRaw(c.pagamento));
     const SqlValue parcelas = daVenda("SELECT VFT_QTDEPARCELA FROM VENDAFINALTEF WHERE VEN_CONTROLE = :V");
@@ -140,7 +148,9 @@ const CasoCartao kCasosCartao[] = {
     {"FileClientDedicatedModeTakesTheMethodOfTheNetworkName", false, true, "C", "E", "Rede Demo", 0, " REDE DEMO", "03", 0, 0,
      3, 115000, 0, 115000, 0, 3},
     {"PlainFileClientKeepsTheMethodAndReadsOneInstalmentFromNoNumber", false, false, "C", "E", "Rede Demo", 0, "REDE DEMO", "xx", 0, 0,
-     2, 115000, 0, 115000, 0, 1},
+     2, 115000, 0, 115000, 0, 1, 7, 0},
+    {"FileClientWhoseOperationIsNotReadBackWritesNoRecord", false, true, "C", "E", "Rede Demo", 0, "OUTRA REDE", "03", 0, 0,
+     2, 115000, 0, 115000, 0, 3, 0, -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, CartaoAprovado, ::testing::ValuesIn(kCasosCartao),

@@ -10,6 +10,8 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
+#include "sale/finalize/RegrasDesconto.h"
+#include "sale/finalize/ui/TfrmDesconto.h"
 #include "sale/model/TMD.h"
 #include "kit/access/TfrmAutorizar.h"
 #include "core/Autorizacao.h"
@@ -1051,6 +1053,58 @@ TEST_F(FinalizaVendaTeclado, TheOrderNumberIsScrambledWhenAskedAndReachesTheProd
         bal->InicializarVenda(QStringLiteral("D"));
     }
     TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
+}
+
+// The item discount's list of items: it has the focus first; on the keyboard dialog Space marks or
+// unmarks an item and moves on, Enter goes to the entry field; on the touch dialog Enter marks.
+// Either way the marks shown are the items the reference value counts.
+TEST_F(FinalizaVendaTeclado, TheItemDiscountListMarksWithItsKeysAndTheReferenceFollows)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    const SelecaoItensDesconto itens(bal->vTotBruto);
+    ASSERT_EQ(itens.itens().size(), 2u);
+    auto referencia = [](Currency v) { return QStringLiteral("Vlr.Referência: ") + v.format(QStringLiteral("#########0.00")); };
+    const Currency total = bal->vTotBruto, semPrimeiro = total - itens.itens()[0].SubTotal;
+    struct Caso
+    {
+        const char *nome;
+        bool touch;
+        int teclaMarca;
+        int linhaDepois; // the current row after the mark
+    };
+    const Caso casos[] = {{"frmDesctoItem", false, Qt::Key_Space, 1}, {"frmTouchDesctoItem", true, Qt::Key_Return, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool viu = false;
+        aoAbrirModal(QString::fromLatin1(c.nome), [&](QWidget *d) {
+            viu = true;
+            auto *lista = d->findChild<QListWidget *>("lstItens");
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(lista->count(), 2);
+            EXPECT_EQ(d->focusWidget(), lista);
+            EXPECT_EQ(rotulo(d, "lbValorReferencia"), referencia(total));
+            tecla(d, c.teclaMarca);
+            EXPECT_EQ(lista->item(0)->checkState(), Qt::Unchecked);
+            EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
+            EXPECT_EQ(lista->currentRow(), c.linhaDepois);
+            EXPECT_EQ(rotulo(d, "lbValorReferencia"), referencia(semPrimeiro));
+            if (!c.touch) {
+                tecla(d, Qt::Key_Space); // the second item, and the list stays on it
+                EXPECT_EQ(lista->item(1)->checkState(), Qt::Unchecked);
+                EXPECT_EQ(rotulo(d, "lbValorReferencia"), referencia(Currency()));
+                tecla(d, Qt::Key_Space);
+                EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
+                tecla(d, Qt::Key_Return);
+                EXPECT_EQ(d->focusWidget(), d->findChild<QLineEdit *>("edDesconto"));
+            }
+            tecla(d, Qt::Key_Escape);
+        });
+        const EntradaDesconto e{.ValorReferencia = bal->vTotBruto, .ValorTotal = bal->vTotBruto};
+        const std::optional<Currency> r = c.touch ? TfrmTouchDesctoItem::ExibirForm(e) : TfrmDesctoItem::ExibirForm(e);
+        EXPECT_TRUE(viu);
+        EXPECT_FALSE(r.has_value());
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "cash/Untfuncoes_queda.h"
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -1619,6 +1620,14 @@ TEST_F(FinalizaVendaTela, ATableOrAnOpenCardWhoseCardReceiptFailsStaysOpenWithou
     definirConfig("CFG_CARPERGIMPCUPOM", "S");
     int desfeitas = 0;
     cartaoSemConfirmacao(desfeitas);
+    // The dedicated mode tells of a lost counter sale; a table or an open card that stays open is
+    // not lost, and the operator is told nothing.
+    md->bTEF_DEDICADO = true;
+    const auto viaReduzida = Untecf::GanchosECF::instancia().viaReduzidaTEF.funcao();
+    Untecf::GanchosECF::instancia().viaReduzidaTEF = [](QStringList &linhas) { // no reduced copy in the coupon
+        linhas.clear();
+        return false;
+    };
     bool impresso = false;
     GanchosFechamento::instancia().ImprimirConfirmarCartao = [&impresso](bool, const std::function<bool()> &gravar) { return impresso && gravar(); };
     const QDate dia = md->dCAI_DATA;
@@ -1679,6 +1688,8 @@ TEST_F(FinalizaVendaTela, ATableOrAnOpenCardWhoseCardReceiptFailsStaysOpenWithou
         EXPECT_FALSE(md->ExisteControleOperacao());
     }
     md->sTEF_DTEF.clear();
+    md->bTEF_DEDICADO = false;
+    Untecf::GanchosECF::instancia().viaReduzidaTEF = viaReduzida;
 }
 
 // The chain's fan-club number, asked on the touch payment screen while the programme is on: the

@@ -1,0 +1,410 @@
+// What the payment step takes from the sale mode and the card client: the customer of a delivery
+// order or a tab card (rule discount and the account transfer's proposal), a cheque typed on a
+// delivery order, the coupon number a card transaction is told, and what a refused card leaves.
+// A counter sale of 11,50 (a bread roll and a coffee) stands for the sale of each type.
+#include "../../counter/BalcaoTeste.h"
+
+#include "cash/Untfuncoes_queda.h"
+#include "core/db/ClientDataSet.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/model/TMD.h"
+#include "sale/model/TelasCliente.h"
+
+namespace {
+
+class PagamentoModoVenda : public BalcaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        BalcaoTeste::SetUp();
+        GanchosFechamento::instancia() = GanchosFechamento();
+    }
+    void TearDown() override
+    {
+        GanchosFechamento::instancia() = GanchosFechamento();
+        BalcaoTeste::TearDown();
+    }
+    EntradaFinalizaVenda entrada(int tipo, bool fiscal) const
+    {
+        return {.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = tipo, .VEN_VLRBRUTO = bal->vTotBruto, .FinalizarCupFiscal = fiscal};
+    }
+};
+
+struct CasoCliente
+{
+    const char *nome;
+    int tipo;
+    bool teclado;
+    const char *trabCartao; // CFG_CLITRABCARTAO
+    int moduloCodigo;
+    const char *moduloNome;
+    qint64 cartao;
+    // expected
+    int clienteDaVenda; // iCLI_CODIGO once the screen is prepared
+    const char *cartaoTexto;
+    int propostoCodigo;
+    const char *propostoNome;
+};
+
+const CasoCliente kCasosCliente[] = {
+    {"DeliveryKeyboardKeepsTheOrdersCustomer", 2, true, "N", 55, "ANA", 0, 55, "", 55, "ANA"},
+    {"DeliveryTouchUsesItForTheRuleOnlyAndProposesIt", 2, false, "N", 55, "ANA", 0, 0, "", 55, "ANA"},
+    {"DeliveryWithoutANameProposesNobody", 2, false, "N", 55, "", 0, 0, "", 0, ""},
+    {"TabCardTiedToCustomersTakesTheCardsCustomer", 4, true, "S", 31, "BIA", 777, 31, "", 31, "BIA"},
+    {"TabCardNotTiedFindsTheCustomerOfItsNumber", 4, true, "N", 0, "", 777, 8, "777", 8, "CARLOS"},
+    {"CounterAsksNoSaleModule", 1, true, "S", 55, "ANA", 777, 0, "", 0, ""},
+};
+
+class ClienteDoModo : public PagamentoModoVenda, public ::testing::WithParamInterface<CasoCliente>
+{
+};
+
+TEST_P(ClienteDoModo, ComesFromTheSaleModesModule)
+{
+    const CasoCliente &c = GetParam();
+    definirConfig("CFG_CLITRABCARTAO", c.trabCartao);
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CARTAO) VALUES (1, 8, 'CARLOS', '777')");
+    ASSERT_TRUE(lancar("1"));
+    int consultas = 0;
+    GanchosFechamento::instancia().ClienteDoModo = [&c, &consultas](int tipo) {
+        ++consultas;
+        EXPECT_EQ(tipo, c.tipo);
+        return ClienteModoVenda{c.moduloCodigo, QString::fromLatin1(c.moduloNome), c.cartao};
+    };
+    PagamentoTouch p;
+    if (c.teclado)
+        p.sModoTela = QStringLiteral("D");
+    ASSERT_TRUE(p.Preparar(entrada(c.tipo, false)));
+    EXPECT_EQ(p.iCLI_CODIGO, c.clienteDaVenda);
+    EXPECT_EQ(p.sCLI_CARTAO, QString::fromLatin1(c.cartaoTexto));
+    const ClienteModoVenda proposto = p.ClienteProposto();
+    if (c.tipo == 1)
+        EXPECT_EQ(consultas, 0);
+    EXPECT_EQ(proposto.CLI_CODIGO, c.propostoCodigo);
+    EXPECT_EQ(proposto.CLI_NOME, QString::fromLatin1(c.propostoNome));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ClienteDoModo, ::testing::ValuesIn(kCasosCliente),
+                         [](const ::testing::TestParamInfo<CasoCliente> &i) { return std::string(i.param.nome); });
+
+// A cheque's data asked on a delivery order closed directly are kept with its payment.
+TEST_F(PagamentoModoVenda, AChequeTypedOnADeliveryOrderIsKeptWithItsPayment)
+{
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE, FIN_DADOSADICIONAIS) VALUES (1, 7, 'Cheque', 'S', 'N', 'N', 'N', 'N', 7, 'S')");
+    definirConfig("CFG_DELFECHDIRETO", "S");
+    ASSERT_TRUE(lancar("1"));
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar(entrada(2, false)));
+    int perguntas = 0;
+    p.dialogos.dadosCheque = [&perguntas](const QString &, const QString &, TDadosCheque &d) {
+        ++perguntas;
+        d.CODIGOBANCO = QStringLiteral("001");
+        d.NUMERO = QStringLiteral("000123");
+        d.CORRENTISTA = QStringLiteral("JOSE");
+        return true;
+    };
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(7)));
+    p.ccyValor = QStringLiteral("1,00");
+    ASSERT_TRUE(p.LancarPagamento()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(perguntas, 1);
+    ClientDataSet &cheque = md->cdsVendaFinalCheque;
+    ASSERT_TRUE(cheque.Active());
+    ASSERT_FALSE(cheque.IsEmpty());
+    EXPECT_EQ(cheque.FieldByName(QStringLiteral("CHQ_NUMERO")).asString(), "000123");
+    EXPECT_EQ(cheque.FieldByName(QStringLiteral("CHQ_CORRENTISTA")).asString(), "JOSE");
+}
+
+// A refused card: the dedicated clients lose that payment only; the plain file client loses every
+// payment of the sale, since it cannot charge the rest apart.
+struct CasoRecusa
+{
+    const char *nome;
+    bool dedicado;       // the dedicated client (else the plain file client)
+    qint64 pagoDepois;   // ten-thousandths
+    int linhas;          // payment rows left
+};
+
+class CartaoRecusado : public PagamentoModoVenda, public ::testing::WithParamInterface<CasoRecusa>
+{
+};
+
+TEST_P(CartaoRecusado, LeavesWhatTheClientCanKeep)
+{
+    const CasoRecusa &c = GetParam();
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    md->bUtilizaTEF = false; // the store's own card method, not the client's card kinds
+    md->bTEF_DEDICADO = false;
+    md->sTEF_DTEF = c.dedicado ? QStringLiteral("S") : QStringLiteral("N");
+    md->sTEF_GP = c.dedicado ? QStringLiteral("N") : QStringLiteral("S");
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    g.TransacaoCartao = [](const PedidoCartao &, RespostaCartao &) { return false; };
+    g.DesfazerCartao = [] {};
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar(entrada(1, false)));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+    p.ccyValor = QStringLiteral("5,00");
+    ASSERT_TRUE(p.LancarPagamento());
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+    p.ccyValor = QStringLiteral("6,50");
+    ASSERT_TRUE(p.LancarPagamento()) << prompter->textos().join('|').toStdString();
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    const DialogosFechamento dialogos;
+    FechamentoTouch f(p, dialogos);
+    EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(p.vVlrPago, Currency::fromRaw(c.pagoDepois));
+    EXPECT_EQ(md->cdsVendaFinal.RecordCount(), c.linhas);
+    EXPECT_EQ(md->cdsFina.RecordCount(), c.linhas);
+}
+
+const CasoRecusa kCasosRecusa[] = {
+    {"DedicatedClientRemovesTheCardOnly", true, 50000, 1},
+    {"PlainFileClientRemovesEveryPayment", false, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, CartaoRecusado, ::testing::ValuesIn(kCasosRecusa),
+                         [](const ::testing::TestParamInfo<CasoRecusa> &i) { return std::string(i.param.nome); });
+
+// The coupon number the card client is told: the sale's coupon on a counter sale that has one; the
+// coupon still to be opened on a table or tab-card sale (whose coupon opens after the card); none
+// on an electronic invoice.
+TEST_F(PagamentoModoVenda, TheCardClientIsToldTheCouponTheSaleClosesOn)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tipo;
+        bool nfce;
+    };
+    const Caso casos[] = {{"counter", 1, false}, {"table", 3, false}, {"tab card", 4, false}, {"electronic invoice", 1, true}};
+    fiscal(true);
+    ASSERT_TRUE(lancar("1"));
+    const QString cooVenda = md->cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString().trimmed();
+    ASSERT_FALSE(cooVenda.isEmpty());
+    QString atual;
+    ASSERT_TRUE(Untecf::NumeroCupom(md->iECF, atual));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = c.nfce;
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar(entrada(c.tipo, true)));
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        const QString esperado = c.nfce ? QStringLiteral("0")
+                                 : c.tipo == 1 ? QString::number(cooVenda.toLongLong())
+                                               : QString::number(atual.trimmed().toLongLong() + 1);
+        EXPECT_EQ(f.numeroCupomCartao(), esperado);
+    }
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+}
+
+// The additional information asked at closing: the touch counter's keyboards take a text or a
+// number only, the keyboard counter's box every kind; a tab card asks under its own settings,
+// closed on either screen.
+TEST_F(PagamentoModoVenda, TheAdditionalInformationIsAskedAsTheSaleTypeAndTheCounterSay)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tipo;
+        bool touchBalcao;
+        bool teclado;
+        const char *infTipo;
+        const char *pedido; // what was asked ("" nothing)
+    };
+    const Caso casos[] = {
+        {"touch counter, a text", 1, true, false, "X", "balcao X"},
+        {"touch counter, another kind", 1, true, false, "Z", ""},
+        {"keyboard counter, another kind", 1, false, true, "Z", "balcao Z"},
+        {"tab card on the touch screen", 4, true, false, "X", "cartao TS"},
+        {"tab card on the keyboard screen", 4, false, true, "X", "cartao D"},
+    };
+    definirConfig("CFG_BALPEGARINF", "S");
+    definirConfig("CFG_BALINFLEGENDA", "MESA");
+    definirConfig("CFG_CARPEGARINF", "S");
+    ASSERT_TRUE(lancar("1"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_BALINFTIPO", c.infTipo);
+        md->bPDV_TOUCHVDBALCAO = c.touchBalcao;
+        QString pedido;
+        GanchosFechamento::instancia().InformacaoAdicionalCartao = [&pedido](const QString &modo) { pedido = QStringLiteral("cartao ") + modo; };
+        DialogosFechamento dialogos;
+        dialogos.informacaoAdicional = [&pedido](const QString &, const QString &tipo, bool, QString &resposta) {
+            pedido = QStringLiteral("balcao ") + tipo;
+            resposta = QStringLiteral("12");
+            return true;
+        };
+        PagamentoTouch p;
+        if (c.teclado)
+            p.sModoTela = QStringLiteral("D");
+        ASSERT_TRUE(p.Preparar(entrada(c.tipo, false)));
+        FechamentoTouch f(p, dialogos);
+        f.informacaoAdicional();
+        EXPECT_EQ(pedido, QString::fromLatin1(c.pedido));
+    }
+}
+
+// A delivery order whose consumer must be identified (an NFC-e above the store's amount): without
+// a document the order's customer registration opens for its customer, the document required as
+// the terminal's invoice asks; what it returns goes to the order's module and the sale takes the
+// name. An order with a document is not asked.
+TEST_F(PagamentoModoVenda, ADeliveryOrderWithoutADocumentOpensItsCustomersRegistration)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *documentoPedido;
+        int tipoEmissao;
+        bool pergunta;
+    };
+    const Caso casos[] = {{"no document, CPF required", "", 1, true},
+                          {"no document, CPF not required", " ", 2, true},
+                          {"the order has a document", "12345678909", 1, false}};
+    definirConfig("CFG_NFCEVALIDENTCLIOBRIG", "1");
+    ASSERT_TRUE(lancar("1"));
+    const auto antes = TelasCliente::instancia().CadastrarCliente.funcao();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md->iPDV_TIPOEMISSAOQFX = c.tipoEmissao;
+        GanchosFechamento &g = GanchosFechamento::instancia();
+        g.DocumentoDelivery = [&c] { return QString::fromLatin1(c.documentoPedido); };
+        g.ClienteDoModo = [](int) { return ClienteModoVenda{41, QStringLiteral("ANA"), 0}; };
+        QStringList guardado;
+        g.GuardarClienteDelivery = [&guardado](int codigo, int doi, const QString &nome, const QString &fone, const QString &doc) {
+            guardado = {QString::number(codigo), QString::number(doi), nome, fone, doc};
+        };
+        QString pedido;
+        TelasCliente::instancia().CadastrarCliente = [&pedido](TelasCliente::Cadastro &cad) {
+            pedido = QStringLiteral("%1 %2 %3").arg(cad.CLI_CODIGO).arg(cad.TipoVenda).arg(cad.DocumentoObrigatorio ? "S" : "N");
+            cad.DOI_CODIGO = 2;
+            cad.Nome = QStringLiteral("ANA MARIA");
+            cad.Fone = QStringLiteral("5555");
+            cad.Documento = QStringLiteral("98765432100");
+            return true;
+        };
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar(entrada(2, false)));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+        ASSERT_TRUE(p.LancarPagamento());
+        prompter->responder(false, "Conta ok!\n\nCONFIRMA FECHAMENTO?");
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true; // the terminal's invoice asks for the consumer
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+        if (c.pergunta) {
+            EXPECT_EQ(pedido, QStringLiteral("41 2 ") + (c.tipoEmissao == 1 ? "S" : "N"));
+            EXPECT_EQ(guardado, (QStringList{"41", "2", "ANA MARIA", "5555", "98765432100"}));
+            EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(), "ANA MARIA");
+        } else {
+            EXPECT_TRUE(pedido.isEmpty());
+            EXPECT_TRUE(guardado.isEmpty());
+        }
+        p.CancelarFinalizadores();
+    }
+    TelasCliente::instancia().CadastrarCliente = antes;
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+}
+
+// A delivery order closed here prints its customer's data with its production where the store
+// asks (on a management report when so set), the print's intent journalled meanwhile; never in
+// the fiscal software's homologation mode.
+struct CasoDadosCliente
+{
+    const char *nome;
+    const char *imprime, *relGerencial;
+    bool homologacao;
+    const char *esperado;
+};
+
+class DadosClienteDelivery : public PagamentoModoVenda, public ::testing::WithParamInterface<CasoDadosCliente>
+{
+};
+
+TEST_P(DadosClienteDelivery, PrintAtClosingWhereTheStoreAsks)
+{
+    const CasoDadosCliente &c = GetParam();
+    auto &srv = Untfuncoes::QuedaServicos::instancia();
+    const auto antes = srv.imprimirDadosClienteDelivery.funcao();
+    definirConfig("CFG_DELIMPCUPDADOSCLI", c.imprime);
+    definirConfig("CFG_DELIMPCONFRELGERENCIAL", c.relGerencial);
+    md->gb_SISTHMLG = c.homologacao;
+    QString chamada;
+    srv.imprimirDadosClienteDelivery = [this, &chamada](bool manter, bool rel, bool pre, bool completo) {
+        chamada = QStringList{manter ? "true" : "false", rel ? "true" : "false", pre ? "true" : "false", completo ? "true" : "false",
+                              md->ExisteControleOperacao() ? "journal" : "no journal"}
+                      .join(' ');
+    };
+    ASSERT_TRUE(lancar("1"));
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar(entrada(2, false)));
+    ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+    p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+    ASSERT_TRUE(p.LancarPagamento());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").permitirMensagem("Conta ok!");
+    const DialogosFechamento dialogos;
+    FechamentoTouch f(p, dialogos);
+    EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(chamada, QString::fromLatin1(c.esperado));
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    md->gb_SISTHMLG = false;
+    srv.imprimirDadosClienteDelivery = antes;
+}
+
+const CasoDadosCliente kCasosDadosCliente[] = {
+    {"AskedOnAManagementReport", "S", "S", false, "true true false false journal"},
+    {"AskedOnTheReceiptPrinter", "S", "N", false, "true false false false journal"},
+    {"NotAsked", "N", "S", false, ""},
+    {"NotInHomologationMode", "S", "S", true, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, DadosClienteDelivery, ::testing::ValuesIn(kCasosDadosCliente),
+                         [](const ::testing::TestParamInfo<CasoDadosCliente> &i) { return std::string(i.param.nome); });
+
+// The electronic invoice's footer of a counter sale: the order number in the invoice's bold, the
+// sale's information below it, the store's messages whole after a line break, the rounding
+// donation; the fiscal coupon's footer instead carries the citizenship programme's line.
+TEST_F(PagamentoModoVenda, TheElectronicInvoiceHasItsOwnFooterAndTheCouponItsCitizenshipLine)
+{
+    ASSERT_TRUE(lancar("1"));
+    const QString mensagem = QStringLiteral("VOLTE SEMPRE A NOSSA LOJA, ELA ESPERA POR VOCE E POR SUA FAMILIA");
+    definirConfig("CFG_M1RODCUPFISCAL", mensagem);
+    definirConfig("CFG_PROGDOACAO", "1");
+    definirConfig("CFG_PRGCIDADANIA", "2");
+    definirConfig("CFG_PRGCIDPREFIXO", "NP:");
+    ClientDataSet &v = md->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_VLRDOACAO"), Currency::fromRaw(5000));
+    v.setValue(QStringLiteral("VEN_INFADICIONAL"), QStringLiteral("MESA 12"));
+    v.Post();
+    const QString senha = QString::number(md->cdsVendaBalcao.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger());
+    md->sECF_CNPJ = QStringLiteral("12.345.678/0001-90");
+    md->dtDataMovimentoECF = QDateTime(QDate(2026, 12, 19), QTime(10, 0));
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar(entrada(1, false)));
+    const DialogosFechamento dialogos;
+    FechamentoTouch f(p, dialogos);
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    const QStringList nota = f.MontarRodapeNFCe();
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+    const QStringList esperado{QStringLiteral("<b>S E N H A: ") + senha + QStringLiteral("</b>"), QStringLiteral("MESA 12"),
+                               QStringLiteral("\n") + mensagem, QStringLiteral("Troco de R$ 0,50 - Projeto Arredondar")};
+    EXPECT_EQ(nota, esperado) << nota.join('|').toStdString();
+    const QStringList cupom = f.RodapeCupom();
+    const QString cidadania = QStringLiteral("NP:12345678000190 19122026 ") + QString::number(p.vVlrTotal.raw() / 100);
+    EXPECT_TRUE(cupom.contains(cidadania)) << cupom.join('|').toStdString();
+    EXPECT_FALSE(cupom.join('|').contains(QStringLiteral("Projeto Arredondar")));
+}
+
+} // namespace
