@@ -328,7 +328,7 @@ void FechamentoTouch::informacaoAdicional()
     m_infLegenda = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFLEGENDA"));
     const QString tipo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFTIPO"));
     const bool naoNulo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFNAONULO")) == QLatin1String("S");
-    if ((tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
+    if ((!m_d.informacaoTodoTipo && tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
         return;
     m_pediuInformacao = true;
     MDInput(md).DesbloquearTecladoMouse();
