@@ -9,6 +9,7 @@
 #include "sale/counter/ui/TfrmBalInformacao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
+#include "sale/counter/ui/TfrmExcItem.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -345,4 +347,44 @@ TEST_F(DialogosBalcao, RedirectPromptFollowsThePointer)
     });
     EXPECT_FALSE(TfrmRedirecionar::ExibirForm("Verificar?", 0, 2));
     EXPECT_EQ(focos, (QStringList{"btnOK:1:1", "btnCancelar:1:1", "btnOK:1:1"}));
+}
+
+// The keyboard deletion list shows the waiter only where the caller asks for it, the observation
+// mark always, and the guest position on a table sale whose store seats guests by position.
+TEST_F(DialogosBalcao, KeyboardDeletionListColumnsFollowTheSaleAndTheCaller)
+{
+    ASSERT_TRUE(lancar("1"));
+    struct Caso
+    {
+        int tipo;
+        const char *posicao;
+        bool garcom;
+        QStringList colunas;
+    } const casos[] = {
+        {1, "S", false, {"Lancto.", "Produto", "Vlr. Unitário", "Qtde.", "Subtotal", "Obs?"}},
+        {3, "S", true, {"Lancto.", "Pos.", "Produto", "Vlr. Unitário", "Qtde.", "Subtotal", "Garçom", "Obs?"}},
+        {3, "N", true, {"Lancto.", "Produto", "Vlr. Unitário", "Qtde.", "Subtotal", "Garçom", "Obs?"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        definirConfig("CFG_MESPOSICAOCLI", c.posicao);
+        md->cdsVenda.Edit();
+        md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), c.tipo);
+        md->cdsVenda.Post();
+        QStringList vistas;
+        aoAbrirModal([&vistas](QWidget *w) {
+            auto *grade = w->findChild<QTableView *>("dbgExclusao");
+            ASSERT_NE(grade, nullptr);
+            for (int col = 0; col < grade->model()->columnCount(); ++col)
+                if (!grade->isColumnHidden(col))
+                    vistas << grade->model()->headerData(col, Qt::Horizontal).toString();
+            tecla(w, Qt::Key_Escape);
+        });
+        QStringList linhas;
+        EXPECT_FALSE(TfrmExcItem::ExibirForm(bal->iVEN_CONTROLE, c.garcom, linhas, false, false));
+        EXPECT_EQ(vistas, c.colunas);
+    }
+    md->cdsVenda.Edit();
+    md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), 1);
+    md->cdsVenda.Post();
 }
