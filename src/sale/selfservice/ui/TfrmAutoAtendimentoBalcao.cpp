@@ -128,7 +128,9 @@ TfrmAutoAtendimentoBalcao::TfrmAutoAtendimentoBalcao(AutoAtendimentoBalcao &regr
     // The items of the open sale are cancelled on the touch deletion dialog.
     connect(btExcluir, &QPushButton::clicked, this, [this] {
         TmdBalcao &b = TmdBalcao::criar();
-        if (TfrmTouchExcItem::ExibirForm(b.iVEN_CONTROLE, false, b.bSistemaECF, false, &b.cdsCupom))
+        // The self-service sale registers its coupon on the printer only at its closing: its
+        // items are cancelled in the sale alone (the printer has none of them yet to cancel).
+        if (TfrmTouchExcItem::ExibirForm(b.iVEN_CONTROLE, false, b.VendaFiscal(QStringLiteral("AA")), false, &b.cdsCupom))
             b.vTotBruto = Untfuncoes::Arredondar(MDVenda->TotalItem(b.iVEN_CONTROLE), 2);
         atualizar();
         setFocus();
