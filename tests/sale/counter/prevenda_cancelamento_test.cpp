@@ -121,6 +121,24 @@ TEST_F(PreVenda, ItemsReadWithTheirCompositionPrefix)
     }
 }
 
+// The touch counter's import gives each item its product's counter discount, as a launch on the
+// touch screen does; the keyboard import hands the items over as the pre-sale has them.
+TEST_F(PreVenda, TheTouchImportGivesEachItemItsCounterDiscount)
+{
+    executar("INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PDE_SEQUENCIA, PRO_CODIGO, PDE_TIPOVENDA, PDE_TIPO, PDE_ATIVO, PDE_VALOR, "
+             "PDE_QTDEMIN) VALUES (1, 1, 1, 1, '$', 'S', 0.5, 1)");
+    for (const char *modo : {"TS", "D"}) {
+        SCOPED_TRACE(modo);
+        const int prv = preVendaGravada();
+        ASSERT_TRUE(TMDPreVenda::instancia().ImportarPreVenda(prv, 1, false, QString::fromLatin1(modo)))
+            << prompter->textos().join('|').toStdString();
+        ASSERT_TRUE(md->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {1}));
+        EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("PDE_VALOR")).asCurrency(),
+                  QLatin1String(modo) == QLatin1String("TS") ? Currency::fromString(QStringLiteral("0,5")) : Currency());
+        ASSERT_TRUE(bal->CancelarVendaAberta(QString::fromLatin1(modo), true)) << prompter->textos().join('|').toStdString();
+    }
+}
+
 TEST_F(PreVenda, CancelledAndExpiredPreSales)
 {
     const int prv = preVendaGravada();
