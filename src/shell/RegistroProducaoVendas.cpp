@@ -153,6 +153,16 @@ void RegistrarProducaoVendas()
     obs.ExcluirOBSpersonalizada = [avisarObservacao](const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ, int TRP_SEQAUX) {
         avisarObservacao(Producao::ExcluirTRPporLanctoOBSpersonalizada(ModuloAtual(), CAI_DATA, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX));
     };
+    // The production start time of the module of the sale type whose item gets the observation.
+    obs.HoraProducaoInicio = [](int VEN_TIPOVENDA) {
+        switch (VEN_TIPOVENDA) {
+        case 1: return mdBalcao ? mdBalcao->dtVIT_HRPRODUCAOINI : QDateTime();
+        case 2: return mdDelivery ? mdDelivery->dtVIT_HRPRODUCAOINI : QDateTime();
+        case 3: return mdMesa ? mdMesa->dtVIT_HRPRODUCAOINI : QDateTime();
+        case 4: return mdCartao ? mdCartao->dtVIT_HRPRODUCAOINI : QDateTime();
+        default: return QDateTime();
+        }
+    };
     // The counter's department tickets as each item is launched (CFG_BALDEPTOLANCTOITEM).
     TmdBalcao::Ganchos::instancia().ImprimirDepto = [] { (void)ProducaoBalcao(ModuloAtual()); };
 }

@@ -237,8 +237,10 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     }
     MDJournal->ExcluirControleOperacao();
     MDLogs->GravarAuditoria(data, -bruto);
-    (void)chamarOuAvisar(g.ImprimirCancelamento,
-                         {MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")), QStringLiteral("A impressão do cancelamento")});
+    // The cancellation receipt prints only where the store asks for it; the hook itself is
+    // always filled, so the setting must guard the call, not only the warning.
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")))
+        (void)chamarOuAvisar(g.ImprimirCancelamento, {true, QStringLiteral("A impressão do cancelamento")});
     (void)chamarOuAvisar(g.CancelarValidacaoTicket, {false, QStringLiteral("A liberação dos tickets de refeição")}, data,
                          venda.VEN_CONTROLE);
     // Items routed to production are taken off the production display with the sale.

@@ -131,10 +131,38 @@ bool ObservacaoItem::EnviaProducao()
     }
 }
 
+bool ObservacaoItem::RetiraDaProducao(Exclusao origem)
+{
+    if (!EnviaProducao())
+        return false;
+    if (MDIdentity->sPDV_BALTERMAUTOATENDIMENTO.trimmed().toUpper() != QLatin1String("P"))
+        return true;
+    switch (origem) {
+    case Exclusao::Padrao: return true;
+    case Exclusao::TouchLancada: return false;
+    case Exclusao::TouchTodas:
+        return MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() != 1
+               && !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"));
+    }
+    return true;
+}
+
+QDateTime ObservacaoItem::HoraProducao()
+{
+    const int tipo = MDVenda->cdsVenda.Active() && !MDVenda->cdsVenda.IsEmpty()
+                         ? int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger())
+                         : 1;
+    if (tipo == 1)
+        return mdBalcao ? mdBalcao->dtVIT_HRPRODUCAOINI : QDateTime();
+    // Another sale type's module lives above the counter: the shell answers for it.
+    return chamarOuAvisar(ganchos().HoraProducaoInicio, {false, QStringLiteral("A hora de início da produção")}, tipo)
+        .value_or(QDateTime());
+}
+
 namespace {
 QDateTime horaProducao()
 {
-    return mdBalcao ? mdBalcao->dtVIT_HRPRODUCAOINI : QDateTime();
+    return ObservacaoItem::HoraProducao();
 }
 
 void semProducao()
@@ -170,12 +198,12 @@ bool ObservacaoItem::Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO)
     return true;
 }
 
-void ObservacaoItem::excluirAtual()
+void ObservacaoItem::excluirAtual(Exclusao origem)
 {
     ClientDataSet &o = observacoes();
-    if (!m_preVenda)
+    if (!m_preVenda && RetiraDaProducao(origem))
         (void)chamarOuAvisar(ganchos().ExcluirOBSpersonalizada,
-                             {EnviaProducao(), QStringLiteral("A exclusão de observações na produção")},
+                             {true, QStringLiteral("A exclusão de observações na produção")},
                              MDVenda->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                              int(o.FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
                              int(o.FieldByName(QStringLiteral("TRP_SEQ")).asInteger()),
@@ -185,7 +213,7 @@ void ObservacaoItem::excluirAtual()
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
 }
 
-bool ObservacaoItem::ExcluirPerguntando(int OBS_CODIGO)
+bool ObservacaoItem::ExcluirPerguntando(int OBS_CODIGO, Exclusao origem)
 {
     QString descricao;
     for (const Observacao &ob : Lancadas())
@@ -196,7 +224,7 @@ bool ObservacaoItem::ExcluirPerguntando(int OBS_CODIGO)
     ClientDataSet &o = observacoes();
     if (!o.Locate(campoNumero() + QStringLiteral(";OBS_CODIGO"), {SqlValue(NumeroAtual()), SqlValue(OBS_CODIGO)}))
         return false;
-    excluirAtual();
+    excluirAtual(origem);
     return true;
 }
 
@@ -222,12 +250,12 @@ ObservacaoItem::Resultado ObservacaoItem::AlternarCodigo(const QString &codigo)
     return Resultado::NaoCadastrada;
 }
 
-void ObservacaoItem::ExcluirTodas()
+void ObservacaoItem::ExcluirTodas(Exclusao origem)
 {
     const int numero = NumeroAtual();
     ClientDataSet &o = observacoes();
     for (int guarda = 0; guarda < 1000 && o.Locate(campoNumero(), {SqlValue(numero)}); ++guarda)
-        excluirAtual();
+        excluirAtual(origem);
 }
 
 QString ObservacaoItem::Digitada() const

@@ -25,6 +25,9 @@ public:
         Gancho<void(int OBS_CODIGO, const QDateTime &HoraInicio)> EnviarOBSpersonalizada{Registro, "EnviarOBSpersonalizada"};
         Gancho<void(const QString &Texto, const QDateTime &HoraInicio)> EnviarOBSDigitada{Registro, "EnviarOBSDigitada"};
         Gancho<void(const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ, int TRP_SEQAUX)> ExcluirOBSpersonalizada{Registro, "ExcluirOBSpersonalizada"};
+        // The production start time (dtVIT_HRPRODUCAOINI) of the module of the sale type in hand
+        // (VEN_TIPOVENDA 2 delivery, 3 table, 4 tab card); the counter's own is read here.
+        Gancho<QDateTime(int VEN_TIPOVENDA)> HoraProducaoInicio{Registro, "HoraProducaoInicio"};
         static Ganchos &instancia();
     };
     static Ganchos &ganchos();
@@ -48,14 +51,19 @@ public:
     [[nodiscard]] bool TemObservacao(int OBS_CODIGO) const;
 
     enum class Resultado { Invalido, NaoCadastrada, Incluida, Excluida, Mantida, Falhou };
+    // Where a removal comes from: the keyboard dialog or an allowed observation tapped again
+    // (withdrawn from production by the sale type's rule), a launched observation tapped on the
+    // touch dialog, or the touch dialog's "remove all"; the last two follow the terminal's
+    // counter self-service kind "P" (see RetiraDaProducao).
+    enum class Exclusao { Padrao, TouchLancada, TouchTodas };
     // Keyboard code field (Enter): adds the code, or removes it after the question.
     [[nodiscard]] Resultado AlternarCodigo(const QString &codigo);
     // Touch: tapping an allowed observation.
     [[nodiscard]] Resultado Alternar(int OBS_CODIGO, const QString &OBS_DESCRICAO);
     [[nodiscard]] bool Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO);
     // Removes after "Confirma a exclusão da observação:"; true when removed.
-    [[nodiscard]] bool ExcluirPerguntando(int OBS_CODIGO);
-    void ExcluirTodas();
+    [[nodiscard]] bool ExcluirPerguntando(int OBS_CODIGO, Exclusao origem = Exclusao::Padrao);
+    void ExcluirTodas(Exclusao origem = Exclusao::Padrao);
     // The typed observation of the current item.
     QString Digitada() const;
     void GravarDigitada(const QString &texto, bool enviarProducao);
@@ -65,8 +73,15 @@ public:
 
     // The sale type sends observations to production at once.
     [[nodiscard]] static bool EnviaProducao();
+    // Whether a removed observation is withdrawn from production: the sale type sends at once
+    // and, on a terminal whose counter self-service kind is "P", a launched observation tapped
+    // is never withdrawn, and "remove all" withdraws only for a sale type other than the counter
+    // while the counter does not send at each launch.
+    [[nodiscard]] static bool RetiraDaProducao(Exclusao origem);
+    // The production start time given with an observation sent: that of the sale type's module.
+    [[nodiscard]] static QDateTime HoraProducao();
 
 private:
     bool m_preVenda;
-    void excluirAtual();
+    void excluirAtual(Exclusao origem);
 };

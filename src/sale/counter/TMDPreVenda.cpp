@@ -15,6 +15,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QSet>
 
@@ -24,8 +25,10 @@ const QString kSqlPreVenda = QStringLiteral(
     "SELECT LOJ_CODIGO, PRV_CONTROLE, CAI_DATA, PRV_HORA, PRV_SITUACAO, PRV_AREA, PRV_TERMINAL, OIM_CONTROLE, "
     "FUN_CODIGO, PRV_CTRLALEAT, PRV_POCKETID, PRV_VIAGEM FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV");
 const QString kSqlItens = QStringLiteral(
-    "SELECT I.*, P.FUN_CODIGO, C.PRO_DESCRICAO, C.PRO_UNIDADE, C.PRO_IMAGEM, R.PRO_CODBARRA, N.PNI_DESCRICAO "
+    "SELECT I.*, P.FUN_CODIGO, C.PRO_DESCRICAO, C.PRO_UNIDADE, C.PRO_IMAGEM, R.PRO_CODBARRA, N.PNI_DESCRICAO, "
+    "O.COP_DESCCUPOMPRODUCAO AS COP_DESCRICAOOPERACAO "
     "FROM PREVENDAITEM I JOIN PREVENDA P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRV_CONTROLE = I.PRV_CONTROLE "
+    "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
     "LEFT JOIN CADPRODUTO C ON C.LOJ_CODIGO = I.LOJ_CODIGO AND C.PRO_CODIGO = I.PRO_CODIGO "
     "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
     "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
@@ -61,7 +64,8 @@ bool TMDPreVenda::AbrirPreVenda(const QDate &, int PRV_CONTROLE)
                                                               QStringLiteral("PVI_NUMLANCTO")});
     cdsPreVendaItem.setCamposSomenteLeitura({QStringLiteral("FUN_CODIGO"), QStringLiteral("PRO_DESCRICAO"),
                                              QStringLiteral("PRO_UNIDADE"), QStringLiteral("PRO_IMAGEM"),
-                                             QStringLiteral("PRO_CODBARRA"), QStringLiteral("PNI_DESCRICAO")});
+                                             QStringLiteral("PRO_CODBARRA"), QStringLiteral("PNI_DESCRICAO"),
+                                             QStringLiteral("COP_DESCRICAOOPERACAO")});
     if (!cdsPreVendaItem.hasField(QStringLiteral("SubTotal")))
         cdsPreVendaItem.adicionarCampoCalculado({QStringLiteral("SubTotal"), FieldType::Numeric, 0, 4},
                                             [](const ClientDataSet &c) {
@@ -70,6 +74,9 @@ bool TMDPreVenda::AbrirPreVenda(const QDate &, int PRV_CONTROLE)
                                                         * c.FieldByName(QStringLiteral("PVI_VALOR")).asCurrency(),
                                                     2));
                                             });
+    if (!cdsPreVendaItem.hasField(QStringLiteral("ProdutoNivel")))
+        cdsPreVendaItem.adicionarCampoCalculado({QStringLiteral("ProdutoNivel"), FieldType::String, 46, 0},
+                                                [](const ClientDataSet &c) { return SqlValue(TMDPreVenda::ProdutoNivel(c)); });
     cdsPreVendaItem.setIndexFieldNames(QStringLiteral("PVI_NUMLANCTO"));
     cdsPreVendaItem.setFilter(QStringLiteral("PVI_CANCELADO = 'N'"));
     cdsPreVendaItem.setFiltered(true);
@@ -349,4 +356,32 @@ void TMDPreVenda::Registrar()
 void TMDPreVenda::LigarModulo(TMDVenda &venda)
 {
     venda.aoItensPreVenda = [] { return instancia().ItensParaCupom(); };
+}
+
+QString TMDPreVenda::ProdutoNivel(const ClientDataSet &Item)
+{
+    const auto f = [&Item](const char *n) { return Item.FieldByName(QString::fromLatin1(n)); };
+    QString texto = Untfuncoes::DescricaoNivel(f("PRO_DESCRICAO").asString().trimmed(), f("PNI_DESCRICAO").asString().trimmed());
+    if (f("PVI_COMPOSTO").asInteger() > 0) {
+        // A composition part reads with its operation, or with the kind of part it is.
+        const QString operacao = Item.hasField(QStringLiteral("COP_DESCRICAOOPERACAO"))
+                                     ? f("COP_DESCRICAOOPERACAO").asString().trimmed()
+                                     : QString();
+        QString prefixo;
+        if (f("COP_CODIGO").asInteger() > 0 && !operacao.isEmpty()) {
+            prefixo = operacao + QLatin1Char(' ');
+        } else {
+            const QString tipo = f("PVI_COMPOSTOTIPO").asString().trimmed().toUpper();
+            if (tipo == QLatin1String("C"))
+                prefixo = QStringLiteral("COM ");
+            else if (tipo == QLatin1String("S"))
+                prefixo = QStringLiteral("SEM ");
+            else if (tipo == QLatin1String("E"))
+                prefixo = QStringLiteral("EXTRA ");
+            else if (tipo == QLatin1String("M"))
+                prefixo = QStringLiteral("MENOS ");
+        }
+        texto = prefixo + texto;
+    }
+    return texto.left(46);
 }

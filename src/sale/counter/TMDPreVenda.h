@@ -64,6 +64,11 @@ public:
 
     static TMDPreVenda &instancia();
 
+    // The item's description as the pre-sale lists it (the calculated ProdutoNivel): the product
+    // with "/" and its level's, a composition part led by its operation's production text, or by
+    // "COM ", "SEM ", "EXTRA " or "MENOS " after its kind; cut to 46.
+    static QString ProdutoNivel(const ClientDataSet &Item);
+
     [[nodiscard]] bool AbrirPreVenda(const QDate &CAI_DATA, int PRV_CONTROLE);
     void FecharPreVenda();
     [[nodiscard]] int InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int OIM_CONTROLE, int FUN_CODIGO, int PRV_POCKETID);

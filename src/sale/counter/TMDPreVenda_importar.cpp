@@ -323,7 +323,10 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         // Every item keeps its tax code; a missing one is told on a fiscal sale and the import goes on.
         QString aliquota, motivo;
         if (!TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false) && fiscal)
-            Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
+            Untfuncoes::Mensagem(kAtencao, motivo
+                                               + (ModoVenda == QLatin1String("TS") ? QStringLiteral(" Produto código: ")
+                                                                                   : QStringLiteral(" do produto código: "))
+                                               + QString::number(produto));
         if (fiscal && subtotal > Currency()) {
             if (iTipoVenda == 1)
                 TmdBalcao::criar().iPRO_CODIGO = produto;
@@ -346,11 +349,13 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                  .VIT_VOOBRIGATORIA = f("PVI_VOOBRIGATORIA").asString()}))
                 return false;
             const bool fracao = Untfuncoes::Arredondar(qtde, 3).raw() % Currency::Scale != 0;
-            const QString tipo = MDIdentity->sECFTipoQtde == QLatin1String("F") || fracao ? QStringLiteral("F") : QStringLiteral("I");
+            // A printer that takes every quantity as fractional gets the store's quantity mask.
+            const bool sempreFracionada = MDIdentity->sECFTipoQtde == QLatin1String("F");
+            const QString tipo = sempreFracionada || fracao ? QStringLiteral("F") : QStringLiteral("I");
             if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = QString::number(produto), .Descricao = descricao,
                                         .Aliquota = aliquota, .TipoQtde = tipo,
-                                        .Qtde = qtde.format(fracao ? QStringLiteral("#########0.000")
-                                                                   : Untfuncoes::MascaraQTDE()),
+                                        .Qtde = qtde.format(fracao && !sempreFracionada ? QStringLiteral("#########0.000")
+                                                                                        : Untfuncoes::MascaraQTDE()),
                                         .VlrUnit = valor.format(QStringLiteral("#####0.00")),
                                         .Unidade = f("PRO_UNIDADE").asString(), .NumItem = numeroF}))
                 return false;
@@ -363,7 +368,11 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
              .PRO_CODIGO = produto, .PRO_CODBARRA = f("PRO_CODBARRA").asString(),
              .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()), .PRO_DESCRICAO = descricao, .PNI_DESCRICAO = nivelDesc,
              .PRO_UNIDADE = f("PRO_UNIDADE").asString(), .VIT_VLRUNIT = valor,
-             .VIT_VLRPO = f("PVI_VALORPO").asCurrency(), .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
+             .VIT_VLRPO = f("PVI_VALORPO").asCurrency(),
+             // the touch counter import gives the item its product's counter discount
+             .PDE_VALOR = ModoVenda == QLatin1String("TS") && iTipoVenda == 1 ? MDVenda->RetornarValorDescontoItemAA(produto, 1)
+                                                                              : Currency(),
+             .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
              .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
              .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
              .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = tipoVendaSite,

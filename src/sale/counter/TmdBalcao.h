@@ -122,9 +122,10 @@ public:
     // counter screen and after each closing); elsewhere nothing.
     static void SincronizarHomologacao();
     // What follows the payment screen once it closed the sale: apply and commit the record set (a
-    // failed store is told and undone), the keyboard receipt's end, and the sale model closed.
-    // True when the sale was stored.
-    [[nodiscard]] bool GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada);
+    // failed store is told and undone), the keyboard receipt's end, with Sincronizar the
+    // homologation replay (SincronizarHomologacao) while the sale is still loaded, and the sale
+    // model closed. True when the sale was stored.
+    [[nodiscard]] bool GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada, bool Sincronizar = false);
     // Cancels the open sale, its coupon on a fiscal sale too. Asks and, when the store says so,
     // wants a supervisor; an expired pre-sale's cancellation does neither. True when cancelled.
     [[nodiscard]] bool CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpirada);

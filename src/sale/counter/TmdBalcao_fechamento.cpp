@@ -27,6 +27,9 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
 {
     if (!bVendaAberta || !PreVendaTerminal() || iPRV_CONTROLE <= 0)
@@ -50,6 +53,14 @@ bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
         (void)chamarOuAvisar(ganchos().ProducaoPreVenda, {true, QStringLiteral("O envio da pré-venda à produção")}, iPRV_CONTROLE);
     pv.FecharPreVenda();
     InicializarVenda(ModoVenda, false);
+    if (ModoVenda == QLatin1String("AA")) {
+        // The kiosk's customer reads its box a moment (no input taken meanwhile), then the box
+        // the kiosk left open closes.
+        QEventLoop espera;
+        QTimer::singleShot(3000, &espera, &QEventLoop::quit);
+        espera.exec(QEventLoop::ExcludeUserInputEvents);
+        Untfuncoes::Mensagem(QString(), QString(), false, false, false);
+    }
     // The customer pays at a cashier.
     Untfuncoes::Display(Untfuncoes::AcertaTexto(QStringLiteral("POR FAVOR"), QLatin1Char('C'), 20),
                         Untfuncoes::AcertaTexto(QStringLiteral("DIRIJA-SE AO CAIXA!"), QLatin1Char('C'), 20));
@@ -144,8 +155,8 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     }
     if (!pago)
         return false;
-    (void)GravarVendaFinalizada(ModoVenda, pago.VendaCancelada); // a failed store was told; the sale ended all the same
-    SincronizarHomologacao();
+    // a failed store was told; the sale ended all the same
+    (void)GravarVendaFinalizada(ModoVenda, pago.VendaCancelada, true);
     return true;
 }
 
@@ -157,7 +168,7 @@ void TmdBalcao::SincronizarHomologacao()
                              {true, QStringLiteral("A sincronização do banco local")});
 }
 
-bool TmdBalcao::GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada)
+bool TmdBalcao::GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada, bool Sincronizar)
 {
     BloqueioEntrada bloqueio;
     bool gravou = false;
@@ -193,6 +204,9 @@ bool TmdBalcao::GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancel
         }
         atualizarTela(ModoVenda);
     }
+    // The change log goes to the server before the sale model lets the sale go.
+    if (Sincronizar)
+        SincronizarHomologacao();
     if (!PreVendaTerminal())
         MDVenda->FecharVenda();
     return gravou;

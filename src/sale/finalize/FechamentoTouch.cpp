@@ -377,7 +377,7 @@ void FechamentoTouch::informacaoAdicional()
     const bool naoNulo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFNAONULO")) == QLatin1String("S");
     // The touch counter's keyboards take a text ("X") or a number ("N") only; the keyboard
     // counter's box, and the keyboard payment screen's, take every kind.
-    const bool soTouch = MDIdentity(md).bPDV_TOUCHVDBALCAO && !p.telaTecladoAtiva();
+    const bool soTouch = MDIdentity(md).bPDV_TOUCHVDBALCAO && !p.telaTecladoAtiva() && !m_d.informacaoTodoTipo;
     if ((soTouch && tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
         return;
     m_pediuInformacao = true;

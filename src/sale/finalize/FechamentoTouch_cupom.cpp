@@ -493,7 +493,8 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF, bool reter)
                      .VEN_DIFERENCA = Currency(),
                      .VEN_VLRCVALE = VEN_VLRCVALE,
                      .VEN_CF = VEN_CF,
-                     .VEN_HORACF = MDDatabase(md).HoraServidor()});
+                     // a sale without a fiscal coupon has no coupon time
+                     .VEN_HORACF = VEN_CF == QLatin1String("S") ? MDDatabase(md).HoraServidor() : QTime(0, 0)});
     if (p.bVendaContaCliente && v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() < 1 && !reservarContaCliente())
         return false;
     v.Edit();

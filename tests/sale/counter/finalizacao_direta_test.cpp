@@ -3,6 +3,7 @@
 #include "BalcaoTeste.h"
 
 #include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/DialogosFinalizacaoDireta.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TelasFinaliza.h"
@@ -62,6 +63,7 @@ TEST_F(FinalizacaoDireta, ANonFiscalSaleIsPaidWholeWithTheSelfServiceMethodAndSt
     EXPECT_FALSE(r.bVendaCancelada);
     EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the direct closing asks nothing";
     EXPECT_TRUE(venda("VEN_CF", ven).asString().trimmed().isEmpty()) << "no fiscal coupon";
+    EXPECT_EQ(venda("VEN_HORACF", ven).asTime(), QTime(0, 0)) << "no coupon, no coupon time";
     EXPECT_EQ(venda("VEN_VLRBRUTO", ven).asCurrency(), Currency(17));
     EXPECT_EQ(pagamentos("COUNT(*)", ven).asInteger(), 1);
     EXPECT_EQ(pagamentos("MAX(FIN_CODIGO)", ven).asInteger(), 2);
@@ -220,6 +222,56 @@ TEST_F(FinalizacaoDireta, TheAdditionalInformationIsAskedOfTheDialogTheScreensRe
 
     EXPECT_EQ(pedidos, QStringList{"Mesa:|N|S|teclado"});
     EXPECT_EQ(venda("VEN_INFADICIONAL", ven).asString(), QStringLiteral("Mesa: 12"));
+}
+
+// A keyboard cashier's terminal asks on the counter's keyboard box whatever the information's
+// type; the other terminals ask only the types of the touch keyboards ("X" and "N").
+TEST_F(FinalizacaoDireta, TheKeyboardBoxAsksTheAdditionalInformationOfAnyType)
+{
+    // The counter's own registration takes the keyboard box for any type, only on the keyboard.
+    RegistrarDialogosFinalizacaoDireta();
+    for (const bool teclado : {true, false}) {
+        DialogosPagamento p;
+        DialogosFechamento d;
+        TmdBalcao::ganchos().DialogosFinalizacaoDireta(teclado, p, d);
+        EXPECT_EQ(d.informacaoTodoTipo, teclado);
+        EXPECT_EQ(bool(d.informacaoAdicional), teclado);
+    }
+    struct Caso
+    {
+        bool touch;
+        const char *autoAtendimento, *tipo;
+        bool pergunta;
+    } const casos[] = {
+        {false, "N", "T", true}, {false, "N", "", true}, {false, "N", "N", true},
+        {true, "N", "T", false}, {true, "N", "X", true}, {false, "V", "T", false},
+    };
+    definirConfig("CFG_BALPEGARINF", "S");
+    definirConfig("CFG_BALINFLEGENDA", "Senha:");
+    definirConfig("CFG_BALINFNAONULO", "N");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.touch << c.autoAtendimento << " tipo " << c.tipo);
+        definirConfig("CFG_BALINFTIPO", c.tipo);
+        md->bPDV_TOUCHVDBALCAO = c.touch;
+        md->sPDV_BALTERMAUTOATENDIMENTO = QString::fromLatin1(c.autoAtendimento);
+        int pedidos = 0;
+        // The keyboard box as the counter registers it, the touch keyboards as the screens do.
+        TmdBalcao::ganchos().DialogosFinalizacaoDireta = [&](bool teclado, DialogosPagamento &, DialogosFechamento &d) {
+            d.informacaoTodoTipo = teclado;
+            d.informacaoAdicional = [&](const QString &, const QString &, bool, QString &resposta) {
+                ++pedidos;
+                resposta = QStringLiteral("7");
+                return true;
+            };
+        };
+        ASSERT_TRUE(lancar("1"));
+        const int ven = bal->iVEN_CONTROLE;
+        prompter->esperarMensagem("Conta ok!");
+        ASSERT_TRUE(bal->FinalizarVendaDireta(pedido(false)).finalizada) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(pedidos, c.pergunta ? 1 : 0);
+        EXPECT_EQ(venda("VEN_INFADICIONAL", ven).asString(), c.pergunta ? QStringLiteral("Senha: 7") : QString());
+        bal->InicializarVenda(QStringLiteral("D"), false);
+    }
 }
 
 // The cheque data and the pager are asked on the payment screens' own dialogs, registered for the

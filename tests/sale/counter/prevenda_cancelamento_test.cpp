@@ -87,6 +87,58 @@ TEST_F(PreVenda, ImportedIntoAFiscalCounterSaleWithItsObservation)
     EXPECT_TRUE(prompter->contem("Não há item para ser importado."));
 }
 
+// The pre-sale's items read as the lists show them: a composition part led by its operation's
+// production text, or by the kind of part it is.
+TEST_F(PreVenda, ItemsReadWithTheirCompositionPrefix)
+{
+    const int prv = preVendaGravada();
+    executar("INSERT INTO CADCOMPOSICAOOPERACAO (LOJ_CODIGO, COP_CODIGO, COP_DESCCUPOMPRODUCAO, COP_ATIVO) VALUES (1, 5, 'TROCAR', 'S')");
+    struct Caso
+    {
+        int composto;
+        const char *tipo;
+        int operacao;
+        QString esperado;
+    } const casos[] = {
+        {0, "S", 0, "Pão de queijo/UN"},   // not a composition part
+        {1, "S", 0, "SEM Pão de queijo/UN"},
+        {1, "C", 0, "COM Pão de queijo/UN"},
+        {1, "E", 0, "EXTRA Pão de queijo/UN"},
+        {1, "M", 0, "MENOS Pão de queijo/UN"},
+        {1, "S", 5, "TROCAR Pão de queijo/UN"}, // the operation's text over the kind
+        {1, "C", 9, "COM Pão de queijo/UN"}, // an operation the store lacks: by the kind
+    };
+    TMDPreVenda &pv = TMDPreVenda::instancia();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.esperado.toStdString());
+        executar("UPDATE PREVENDAITEM SET PVI_COMPOSTO = :C, PVI_COMPOSTOTIPO = :T, COP_CODIGO = :O WHERE PRV_CONTROLE = :P AND "
+                 "PVI_NUMLANCTO = 1",
+                 {{"C", c.composto}, {"T", QString::fromLatin1(c.tipo)}, {"O", c.operacao}, {"P", prv}});
+        ASSERT_TRUE(pv.AbrirPreVenda(md->dCAI_DATA, prv));
+        ASSERT_TRUE(pv.cdsPreVendaItem.Locate(QStringLiteral("PVI_NUMLANCTO"), {1}));
+        EXPECT_EQ(pv.cdsPreVendaItem.FieldByName(QStringLiteral("ProdutoNivel")).asString(), c.esperado);
+        pv.FecharPreVenda();
+    }
+}
+
+// The touch counter's import gives each item its product's counter discount, as a launch on the
+// touch screen does; the keyboard import hands the items over as the pre-sale has them.
+TEST_F(PreVenda, TheTouchImportGivesEachItemItsCounterDiscount)
+{
+    executar("INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PDE_SEQUENCIA, PRO_CODIGO, PDE_TIPOVENDA, PDE_TIPO, PDE_ATIVO, PDE_VALOR, "
+             "PDE_QTDEMIN) VALUES (1, 1, 1, 1, '$', 'S', 0.5, 1)");
+    for (const char *modo : {"TS", "D"}) {
+        SCOPED_TRACE(modo);
+        const int prv = preVendaGravada();
+        ASSERT_TRUE(TMDPreVenda::instancia().ImportarPreVenda(prv, 1, false, QString::fromLatin1(modo)))
+            << prompter->textos().join('|').toStdString();
+        ASSERT_TRUE(md->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {1}));
+        EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("PDE_VALOR")).asCurrency(),
+                  QLatin1String(modo) == QLatin1String("TS") ? Currency::fromString(QStringLiteral("0,5")) : Currency());
+        ASSERT_TRUE(bal->CancelarVendaAberta(QString::fromLatin1(modo), true)) << prompter->textos().join('|').toStdString();
+    }
+}
+
 TEST_F(PreVenda, CancelledAndExpiredPreSales)
 {
     const int prv = preVendaGravada();
@@ -253,6 +305,32 @@ TEST_F(Cancelamento, CancelledSaleSlipOnItsPrinter)
     EXPECT_TRUE(slip.contains(QStringLiteral("BALCAO:      1"))) << slip.toStdString();
     EXPECT_TRUE(slip.contains(QStringLiteral("VALOR TOTAL: 11,00")));
     EXPECT_TRUE(slip.contains(QStringLiteral("Assinatura Gerente")));
+}
+
+// The receipt hook is always filled at start: the setting alone decides whether a cancellation
+// prints its receipt (any case of "s" asks for it).
+TEST_F(Cancelamento, CancellationReceiptFollowsItsSetting)
+{
+    struct Caso
+    {
+        const char *valor;
+        int impressoes;
+    };
+    const Caso casos[] = {{"S", 1}, {"s", 1}, {"N", 0}, {"", 0}};
+    auto &g = CancelamentoCupomBalcao::Ganchos::instancia();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        definirConfig("CFG_BALIMPRCANC", c.valor);
+        int impressoes = 0;
+        g.ImprimirCancelamento = [&impressoes] { ++impressoes; };
+        const int ven = vendaFechada();
+        UltimaVendaBalcao ultima;
+        ASSERT_TRUE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
+        ASSERT_TRUE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr)) << prompter->textos().join('|').toStdString();
+        g.ImprimirCancelamento = nullptr;
+        EXPECT_EQ(situacao(ven), "C");
+        EXPECT_EQ(impressoes, c.impressoes);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The counter self-service screen's rules: on a "P" terminal the order becomes a pre-sale with its
 // "PV" control number; on a "V" terminal a counter sale closed through the payment screen; the
 // quantity keys, the refusals and the leaving.
+#include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
@@ -11,6 +12,12 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/selfservice/AutoAtendimentoBalcao.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
+#include "sale/selfservice/ui/TfrmAutoAtendimentoBalcao.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +240,53 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheQuantityLaunchedIsConfirmedOnceFromTheSett
         EXPECT_EQ(bal->bVendaAberta, aberta || c.lanca);
         EXPECT_EQ(regras.rQtde, c.lanca ? Currency(1) : Currency(c.produto[0] == '3' ? 6 : c.qtde));
     }
+}
+
+// A sale terminal's screen cancels items of the open sale on the touch deletion dialog: the
+// item leaves the sale, the order list and the total; a pre-sale terminal has nothing to cancel.
+TEST_F(AutoAtendimentoBalcaoTeste, TheSaleTerminalsScreenCancelsAnItemOnTheTouchDeletionDialog)
+{
+    terminal("P");
+    {
+        TfrmAutoAtendimentoBalcao frm(regras);
+        ASSERT_TRUE(regras.Lancar(QStringLiteral("1"), 1, false));
+        frm.show();
+        EXPECT_FALSE(frm.findChild<QPushButton *>(QStringLiteral("btExcluir"))->isEnabled());
+        ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("AA"), true)) << prompter->textos().join('|').toStdString();
+    }
+    terminal("V");
+    TfrmAutoAtendimentoBalcao frm(regras);
+    frm.show();
+    QPushButton *excluir = frm.findChild<QPushButton *>(QStringLiteral("btExcluir"));
+    EXPECT_FALSE(excluir->isEnabled());
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("1"), 1, false));
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("2"), 1, false));
+    const int venda = bal->iVEN_CONTROLE;
+    QStringList cabecalhos;
+    aoAbrirModal(QStringLiteral("frmTouchExcItem"), [&](QWidget *d) {
+        auto *grade = d->findChild<QTableView *>(QStringLiteral("dbcgExcluir"));
+        ASSERT_NE(grade, nullptr);
+        for (int c = 0; c < grade->model()->columnCount(); ++c)
+            if (!grade->isColumnHidden(c))
+                cabecalhos << grade->model()->headerData(c, Qt::Horizontal).toString();
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        prompter->responder(true); // "Confirma exclusão do item ..."
+        emit grade->clicked(grade->model()->index(0, 2)); // a tap on the first row cancels it
+        EXPECT_EQ(grade->model()->rowCount(), 1);
+        tecla(d, Qt::Key_Escape);
+    });
+    // Launched through the rules, not the screen, which refreshes its buttons after its own launches.
+    excluir->setEnabled(true);
+    excluir->click();
+    EXPECT_EQ(cabecalhos, (QStringList{"Lançto.", "Produto", "Vlr. Unit.", "Qtde.", "Subtotal", ""}));
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1",
+                  {{"V", venda}})
+                  .asString(),
+              QStringLiteral("S"));
+    EXPECT_EQ(bal->cdsCupom.RecordCount(), 1);
+    EXPECT_EQ(regras.Total(), Currency(6));
+    EXPECT_TRUE(bal->bVendaAberta);
+    EXPECT_TRUE(excluir->isEnabled());
 }
 
 } // namespace

@@ -11,6 +11,7 @@ void RegistrarDialogosFinalizacaoDireta()
     TmdBalcao::ganchos().DialogosFinalizacaoDireta = [](bool teclado, DialogosPagamento &, DialogosFechamento &d) {
         if (!teclado)
             return;
+        d.informacaoTodoTipo = true; // the keyboard box takes any type of information
         d.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
             return TfrmBalInformacao::ExibirForm(legenda, resposta, tipo, naoNulo ? QStringLiteral("S") : QStringLiteral("N"),
                                                  QStringLiteral("Informação Adicional"));

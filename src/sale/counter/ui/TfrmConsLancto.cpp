@@ -1,16 +1,22 @@
 #include "sale/counter/ui/TfrmConsLancto.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
+#include "core/db/TMDDatabase.h"
 #include "sale/counter/TmdBalcao.h"
 #include "kit/DialogoVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -18,6 +24,8 @@ struct Coluna
 {
     const char *campo;
     QString titulo;
+    // A column worked out from the row (the waiter's line) instead of read from a field.
+    std::function<QString(const ClientDataSet &)> valor = {};
 };
 
 // While a list is open the item record set fills its observation marks.
@@ -70,7 +78,7 @@ void mostrar(const QString &titulo, QList<Coluna> colunas, int VEN_CONTROLE, int
     for (int r = 0; r < it.RecordCount(); ++r) {
         it.setRecNo(r + 1);
         for (int c = 0; c < colunas.size(); ++c)
-            t->setItem(r, c, new QTableWidgetItem(texto(it, colunas[c].campo)));
+            t->setItem(r, c, new QTableWidgetItem(colunas[c].valor ? colunas[c].valor(it) : texto(it, colunas[c].campo)));
     }
     d.layoutCorpo()->addWidget(t);
     auto *total = new QLabel(QStringLiteral("Valor Total ") + TmdBalcao::ValorTela(MDVenda->TotalItem(VEN_CONTROLE)), d.corpo());
@@ -100,6 +108,32 @@ void TfrmConsLancto::ExibirForm(int VEN_CONTROLE)
             VEN_CONTROLE, 0);
 }
 
+namespace {
+
+// The waiters' names by code, when the sale type shows the waiter of each item (a table with
+// CFG_MESGARCOM, a tab card with CFG_CARGARCOM); empty otherwise.
+std::optional<QHash<qint64, QString>> garconsDaLista()
+{
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    const qint64 tipo = v.Active() && !v.IsEmpty() ? v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() : 0;
+    const bool mostra = (tipo == 3 && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESGARCOM")))
+                        || (tipo == 4 && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARGARCOM")));
+    if (!mostra)
+        return std::nullopt;
+    QHash<qint64, QString> nomes;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT F.FUN_CODIGO, F.FUN_NOME FROM CADFUNCIONARIO F WHERE F.LOJ_CODIGO = :LOJ "
+                                             "AND F.FUN_GARCOM = 'S' ORDER BY F.FUN_NOME"),
+                              ds, TMDDatabase::ibtLogin, {{"LOJ", MDIdentity->iLojaPadrao}})
+        == TMDDatabase::rsOk)
+        for (ds->First(); !ds->Eof(); ds->Next())
+            nomes.insert(ds->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger(),
+                         ds->FieldByName(QStringLiteral("FUN_NOME")).asString().trimmed());
+    return nomes; // a failed read was told by the database layer: the lines show no name
+}
+
+} // namespace
+
 void TfrmTouchConsLancto::ExibirForm(char cModo, int VEN_CONTROLE)
 {
     BuscaQtdeItem busca;
@@ -111,10 +145,17 @@ void TfrmTouchConsLancto::ExibirForm(char cModo, int VEN_CONTROLE)
         it.setFiltered(true);
         MDVenda->cdsFina.Close();
     }
-    mostrar(QStringLiteral("Consulta de lançamentos"),
-            {{"VIT_NUMLANCTO", QStringLiteral("Lanç.")}, {"VIT_HORA", QStringLiteral("Hora")},
-             {"CodigoBarras", QStringLiteral("Código")}, {"PRO_DESCRICAO", QStringLiteral("Produto")},
-             {"VIT_VLRUNIT", QStringLiteral("Vlr. Unit.")}, {"VIT_QTDE", QStringLiteral("Qtde.")},
-             {"Subtotal", QStringLiteral("Subtotal")}, {"Observacao", QString()}},
-            VEN_CONTROLE, 11);
+    QList<Coluna> colunas{{"VIT_NUMLANCTO", QStringLiteral("Lanç.")}, {"VIT_HORA", QStringLiteral("Hora")},
+                          {"CodigoBarras", QStringLiteral("Código")}, {"PRO_DESCRICAO", QStringLiteral("Produto")},
+                          {"VIT_VLRUNIT", QStringLiteral("Vlr. Unit.")}, {"VIT_QTDE", QStringLiteral("Qtde.")},
+                          {"Subtotal", QStringLiteral("Subtotal")}, {"Observacao", QString()}};
+    if (const std::optional<QHash<qint64, QString>> garcons = garconsDaLista())
+        colunas << Coluna{"GAR_CODIGO", QString(), [nomes = *garcons](const ClientDataSet &it) {
+                              return Untfuncoes::AcertaTexto(
+                                  QStringLiteral("Garçom: ") + nomes.value(it.FieldByName(QStringLiteral("GAR_CODIGO")).asInteger()),
+                                  QLatin1Char('E'), 50);
+                          }};
+    // The note of an item transferred from another table.
+    colunas << Coluna{"MsgTransfMesa", QString()};
+    mostrar(QStringLiteral("Consulta de lançamentos"), colunas, VEN_CONTROLE, 11);
 }

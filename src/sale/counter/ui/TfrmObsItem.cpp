@@ -195,13 +195,14 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
         mostrar();
     });
     QObject::connect(lancadas, &QListWidget::itemClicked, lancadas, [&](QListWidgetItem *it) {
-        (void)regras.ExcluirPerguntando(it->data(Qt::UserRole).toInt()); // declined: the observation stays
+        // declined: the observation stays
+        (void)regras.ExcluirPerguntando(it->data(Qt::UserRole).toInt(), ObservacaoItem::Exclusao::TouchLancada);
         marcarCupom(cdsCupom, regras);
         mostrar();
     });
     auto excluirTudo = [&] {
         if (Untfuncoes::Confirmar(QStringLiteral("Excluir todas observações deste item?"))) {
-            regras.ExcluirTodas();
+            regras.ExcluirTodas(ObservacaoItem::Exclusao::TouchTodas);
             marcarCupom(cdsCupom, regras);
             mostrar();
         }

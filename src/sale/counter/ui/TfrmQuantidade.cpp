@@ -168,8 +168,10 @@ bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
 
 bool TfrmTouchQtdCliente::ExibirForm(int TipoVenda, int &QtdCliente)
 {
-    Q_UNUSED(TipoVenda);
     DialogoVenda d(QStringLiteral("Quantidade de clientes"));
+    // The title bar names the sale type (counter to manual note); another type has none.
+    if (TipoVenda >= 1 && TipoVenda <= 5)
+        d.telaCheiaVenda(TipoVenda);
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 5);
     if (QtdCliente > 0)
         ed->setText(QString::number(QtdCliente));
@@ -181,8 +183,13 @@ bool TfrmTouchQtdCliente::ExibirForm(int TipoVenda, int &QtdCliente)
         else if (!ed->text().isEmpty())
             ed->clear();
     };
-    QWidget *pad = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ",", "Limpar", "\b"}, 3,
-                             [&](const QString &t) { ed->setText(RegrasEntrada::TeclaQtdClienteTouch(ed->text(), t, primeira)); });
+    QWidget *pad = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ",", "Limpar", "\b", "Enter"}, 3,
+                             [&](const QString &t) {
+                                 if (t == QLatin1String("Enter"))
+                                     confirmar();
+                                 else
+                                     ed->setText(RegrasEntrada::TeclaQtdClienteTouch(ed->text(), t, primeira));
+                             });
     if (QWidget *v = pad->findChild<QWidget *>(QStringLiteral("tecla_,")))
         v->setEnabled(false);
     d.aoConfirmar = [&] {

@@ -40,8 +40,11 @@ public:
         m_ok->setObjectName(QStringLiteral("btnOK"));
         m_cancelar = botao(QStringLiteral("Cancelar"), [this] { reject(); });
         m_cancelar->setObjectName(QStringLiteral("btnCancelar"));
-        for (QPushButton *b : {m_ok, m_cancelar})
+        for (QPushButton *b : {m_ok, m_cancelar}) {
             b->setFocusPolicy(Qt::StrongFocus);
+            b->setAttribute(Qt::WA_Hover);
+            b->installEventFilter(this); // the pointer entering a button gives it the focus and the frame
+        }
         aoConfirmar = [this] { accept(); };
         aoCancelar = [this] { reject(); };
         aoTecla = [this](int key, const QString &) {
@@ -60,6 +63,12 @@ public:
         }
     }
 protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Enter && (o == m_ok || o == m_cancelar))
+            focar(static_cast<QPushButton *>(o));
+        return DialogoVenda::eventFilter(o, e);
+    }
     void showEvent(QShowEvent *e) override
     {
         DialogoVenda::showEvent(e);
@@ -88,9 +97,9 @@ private:
     QString m_base;
     int m_restante;
     int m_botao;
-    QLabel *m_msg;
-    QPushButton *m_ok;
-    QPushButton *m_cancelar;
+    QLabel *m_msg = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancelar = nullptr;
     QTimer m_timer;
 };
 

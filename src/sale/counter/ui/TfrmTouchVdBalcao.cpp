@@ -78,6 +78,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -460,11 +461,20 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
     if (linha < 0 || linha >= int(m_listaProdutos.size()) || permApenPreVenda())
         return;
     const ProdutoTile p = m_listaProdutos[size_t(linha)];
-    if (bProdInfo
-        && !TfrmInformacaoItem::ExibirForm(p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA,
-                                           MDIdentity->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed(),
-                                           QString::number(p.PRO_CODIGO), nullptr, false))
-        return;
+    if (bProdInfo) {
+        // The box shows the picture the tile is painted with (none when the tiles show none).
+        QPixmap figura;
+        if (linha < m_produtos->rowCount()) {
+            const Tile &t = m_produtos->tile(linha);
+            figura = t.imagem;
+            if (figura.isNull() && !t.arquivo.isEmpty())
+                (void)figura.load(t.arquivo); // an unreadable file leaves the box without a picture
+        }
+        if (!TfrmInformacaoItem::ExibirForm(p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA,
+                                            MDIdentity->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed(),
+                                            QString::number(p.PRO_CODIGO), figura.isNull() ? nullptr : &figura, false))
+            return;
+    }
     dbcgProduto->setEnabled(false);
     (void)lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModoTouch); // a refusal was told
     dbcgProduto->setEnabled(true);
@@ -662,7 +672,7 @@ void TfrmTouchVdBalcao::finalizar()
             return;
         }
         if (m_apoio)
-            m_apoio->ReiniciaTimer(false);
+            m_apoio->RedirecionarPedidos();
         telasIniciais();
         if (m_grupos->rowCount() > 0)
             escolherGrupo(0);
@@ -681,6 +691,8 @@ void TfrmTouchVdBalcao::cancelarCupom()
         if (bal.CancelarVendaAberta(kModoTouch, false)) {
             rQtde = Currency(1);
             mostrarQtde();
+            if (m_apoio)
+                m_apoio->RedirecionarPedidos();
             MDIdentity->gb_GerouHoraAberVend = false;
             telasIniciais();
         }
@@ -904,6 +916,16 @@ void ApoioTelaBalcao::ReiniciaTimer(bool lancamento)
 bool ApoioTelaBalcao::TimerPedidosAtivo() const
 {
     return m_tmrPedidos && m_tmrPedidos->isActive();
+}
+
+void ApoioTelaBalcao::RedirecionarPedidos()
+{
+    if (m_tmrPedidos)
+        m_tmrPedidos->stop();
+    if (mdBalcao && !mdBalcao->bVendaAberta)
+        mdBalcao->RedirecionarZuntFood();
+    if (m_tmrPedidos)
+        ReiniciaTimer(false);
 }
 
 void ApoioTelaBalcao::verificarPedidos()

@@ -152,6 +152,10 @@ public:
     // The online-order timer: 30 s while a launch is under way, 7 s otherwise.
     void ReiniciaTimer(bool lancamento);
     [[nodiscard]] bool TimerPedidosAtivo() const;
+    // After a finished or cancelled sale: the online-order timer stops, the redirection to the
+    // online orders runs at once (nothing while a sale is open) and the timer starts again in its
+    // normal mode.
+    void RedirecionarPedidos();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -507,7 +507,7 @@ void TfrmVdBalcao::finalizar()
             return;
         }
         if (m_apoio)
-            m_apoio->ReiniciaTimer(false);
+            m_apoio->RedirecionarPedidos();
         telasIniciais();
     }
     if (m_apoio)
@@ -523,8 +523,13 @@ void TfrmVdBalcao::cancelarCupom()
     TmdBalcao &bal = *mdBalcao;
     MDVenda->VO.Limpar();
     if (bal.bVendaAberta) {
-        if (bal.CancelarVendaAberta(kModoTeclado, false)) {
+        const bool cancelou = bal.CancelarVendaAberta(kModoTeclado, false);
+        if (cancelou)
             MDIdentity->gb_GerouHoraAberVend = false;
+        // Cancelled or not, the online orders are looked at (never while the sale stays open).
+        if (m_apoio)
+            m_apoio->RedirecionarPedidos();
+        if (cancelou) {
             limparItem();
             telasIniciais();
         }

@@ -3,6 +3,7 @@
 #include "cash/TMDCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
@@ -11,10 +12,12 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmExcItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/selfservice/AutoAtendimentoBalcao.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
@@ -115,11 +118,23 @@ TfrmAutoAtendimentoBalcao::TfrmAutoAtendimentoBalcao(AutoAtendimentoBalcao &regr
     QGridLayout *g = nullptr;
     QWidget *barra = PecasTouchVenda::barraBotoes(this, g);
     btFinalizar = PecasTouchVenda::botaoBarra(barra, QStringLiteral("Finalizar Venda"), "btFinalizar", 64);
+    btExcluir = PecasTouchVenda::botaoBarra(barra, QStringLiteral("Excluir Item"), "btExcluir", 64);
     btFechar = PecasTouchVenda::botaoBarra(barra, QStringLiteral("Sair"), "btFechar", 64);
-    g->addWidget(btFinalizar, 0, 1);
-    g->addWidget(btFechar, 0, 2);
+    g->addWidget(btExcluir, 0, 1);
+    g->addWidget(btFinalizar, 0, 2);
+    g->addWidget(btFechar, 0, 3);
     g->setColumnStretch(0, 1);
-    g->setColumnStretch(3, 1);
+    g->setColumnStretch(4, 1);
+    // The items of the open sale are cancelled on the touch deletion dialog.
+    connect(btExcluir, &QPushButton::clicked, this, [this] {
+        TmdBalcao &b = TmdBalcao::criar();
+        // The self-service sale registers its coupon on the printer only at its closing: its
+        // items are cancelled in the sale alone (the printer has none of them yet to cancel).
+        if (TfrmTouchExcItem::ExibirForm(b.iVEN_CONTROLE, false, b.VendaFiscal(QStringLiteral("AA")), false, &b.cdsCupom))
+            b.vTotBruto = Untfuncoes::Arredondar(MDVenda->TotalItem(b.iVEN_CONTROLE), 2);
+        atualizar();
+        setFocus();
+    });
     connect(btFinalizar, &QPushButton::clicked, this, &TfrmAutoAtendimentoBalcao::finalizar);
     connect(btFechar, &QPushButton::clicked, this, &TfrmAutoAtendimentoBalcao::reject);
     layout->addWidget(barra);
@@ -145,6 +160,8 @@ void TfrmAutoAtendimentoBalcao::atualizar()
     lblVlrTotal->setText(m_regras.TextoTotal());
     lblQtde->setText(m_regras.TextoQtde());
     btFinalizar->setEnabled(m_regras.FinalizarHabilitado());
+    // A pre-sale terminal's order is not a sale yet: nothing to cancel there.
+    btExcluir->setEnabled(b.bVendaAberta && !b.cdsCupom.IsEmpty());
 }
 
 bool TfrmAutoAtendimentoBalcao::lancar(const QString &codigo, int nivel, bool codigoBarras)

@@ -1,8 +1,8 @@
 #pragma once
 // "Auto Atendimento Balcão": the full-screen touch screen of a self-service counter terminal ("P"
 // records pre-sales, "V" records and charges its own sales). The order list with its quantity
-// keys beside the category and product tiles; a digit typed opens the code pad. Only
-// "Finalizar Venda" and "Sair" in the button bar.
+// keys beside the category and product tiles; a digit typed opens the code pad. "Excluir Item"
+// (the touch item deletion), "Finalizar Venda" and "Sair" in the button bar.
 #include <QDialog>
 
 class AreaProdutosTouch;
@@ -39,7 +39,7 @@ private:
     PecasTouchVenda::ModeloCupom *m_cupom;
     QListView *m_lista = nullptr;
     QLabel *lblControle, *lblVlrTotal, *lblQtde = nullptr, *lblVEN_CPFCNPJ;
-    QPushButton *btFinalizar, *btFechar;
+    QPushButton *btFinalizar, *btFechar, *btExcluir = nullptr;
     bool m_saindo = false;
 };
 

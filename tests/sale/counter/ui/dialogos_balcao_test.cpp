@@ -9,6 +9,7 @@
 #include "sale/counter/ui/TfrmBalInformacao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
+#include "sale/counter/ui/TfrmExcItem.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
@@ -16,9 +17,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -240,6 +243,47 @@ TEST_F(DialogosBalcao, LaunchedItemsListShowsTheItemsAndTotal)
     EXPECT_FALSE(md->bBuscaQtdeItem);
 }
 
+// The touch list of a table or tab-card sale names each item's waiter when the sale type shows
+// waiters, and carries the transfer note; a counter sale has no waiter line.
+TEST_F(DialogosBalcao, TouchLaunchedItemsListNamesTheWaiterWhereTheSaleTypeShowsIt)
+{
+    executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_GARCOM) VALUES (1, 7, 'ZECA', 'S')");
+    definirConfig("CFG_MESGARCOM", "S");
+    definirConfig("CFG_CARGARCOM", "N");
+    ASSERT_TRUE(lancar("1"));
+    ClientDataSet &it = md->cdsVendaItem;
+    it.Edit();
+    it.setValue(QStringLiteral("GAR_CODIGO"), 7);
+    it.setValue(QStringLiteral("MsgTransfMesa"), QStringLiteral("Transferido da mesa 4"));
+    it.Post();
+    struct Caso
+    {
+        int tipo;
+        QString garcom;
+    } const casos[] = {{3, QStringLiteral("Garçom: ZECA").leftJustified(50)}, {4, QString()}, {1, QString()}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        md->cdsVenda.Edit();
+        md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), c.tipo);
+        md->cdsVenda.Post();
+        QStringList linha;
+        aoAbrirModal([&linha](QWidget *w) {
+            auto *t = w->findChild<QTableWidget *>("grdItens");
+            ASSERT_NE(t, nullptr);
+            for (int col = 0; col < t->columnCount(); ++col)
+                linha << t->item(0, col)->text();
+            tecla(w, Qt::Key_Escape);
+        });
+        TfrmTouchConsLancto::ExibirForm(' ', bal->iVEN_CONTROLE);
+        const QStringList garcons = linha.filter(QStringLiteral("Garçom:"));
+        EXPECT_EQ(garcons, c.garcom.isEmpty() ? QStringList{} : QStringList{c.garcom}) << linha.join('|').toStdString();
+        EXPECT_EQ(linha.last(), QStringLiteral("Transferido da mesa 4"));
+    }
+    md->cdsVenda.Edit();
+    md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), 1);
+    md->cdsVenda.Post();
+}
+
 TEST_F(DialogosBalcao, TouchCancellationAsksAndCancelsTheLastSale)
 {
     ASSERT_TRUE(lancar("1"));
@@ -259,3 +303,88 @@ TEST_F(DialogosBalcao, TouchCancellationAsksAndCancelsTheLastSale)
 }
 
 } // namespace
+
+// The touch guest count names the sale type in its title bar (counter to manual note; none for
+// another type) and confirms from its keypad's "Enter".
+TEST_F(DialogosBalcao, TouchGuestCountNamesTheSaleTypeAndConfirmsFromItsEnterKey)
+{
+    struct Caso
+    {
+        int tipo;
+        bool barra;
+    } const casos[] = {{3, true}, {4, true}, {0, false}, {9, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        bool barra = !c.barra;
+        aoAbrirModal([&barra](QWidget *w) {
+            barra = w->findChild<QWidget *>("pnlTituloVenda") != nullptr;
+            w->findChild<QPushButton *>("tecla_Enter")->click(); // empty: "Preencha o campo Qtde."
+            EXPECT_TRUE(w->isVisible());
+            w->findChild<QPushButton *>("tecla_4")->click();
+            w->findChild<QPushButton *>("tecla_Enter")->click();
+        });
+        prompter->esperarMensagem("Preencha o campo Qtde.");
+        int qtd = 0; // nothing filled in
+        ASSERT_TRUE(TfrmTouchQtdCliente::ExibirForm(c.tipo, qtd));
+        EXPECT_EQ(qtd, 4);
+        EXPECT_EQ(barra, c.barra);
+    }
+}
+
+// The pointer entering a button of the online-order prompt gives it the focus and the frame.
+TEST_F(DialogosBalcao, RedirectPromptFollowsThePointer)
+{
+    QStringList focos;
+    aoAbrirModal([&focos](QWidget *w) {
+        auto *ok = w->findChild<QPushButton *>("btnOK");
+        auto *cancelar = w->findChild<QPushButton *>("btnCancelar");
+        for (QPushButton *b : {ok, cancelar, ok}) {
+            QEnterEvent entrou(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QApplication::sendEvent(b, &entrou);
+            focos << QStringLiteral("%1:%2:%3").arg(b->objectName()).arg(b->hasFocus()).arg(b->property("foco").toBool());
+        }
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmRedirecionar::ExibirForm("Verificar?", 0, 2));
+    EXPECT_EQ(focos, (QStringList{"btnOK:1:1", "btnCancelar:1:1", "btnOK:1:1"}));
+}
+
+// The keyboard deletion list shows the waiter only where the caller asks for it, the observation
+// mark always, and the guest position on a table sale whose store seats guests by position.
+TEST_F(DialogosBalcao, KeyboardDeletionListColumnsFollowTheSaleAndTheCaller)
+{
+    ASSERT_TRUE(lancar("1"));
+    struct Caso
+    {
+        int tipo;
+        const char *posicao;
+        bool garcom;
+        QStringList colunas;
+    } const casos[] = {
+        {1, "S", false, {"Lancto.", "Produto", "Vlr. Unitário", "Qtde.", "Subtotal", "Obs?"}},
+        {3, "S", true, {"Lancto.", "Pos.", "Produto", "Vlr. Unitário", "Qtde.", "Subtotal", "Garçom", "Obs?"}},
+        {3, "N", true, {"Lancto.", "Produto", "Vlr. Unitário", "Qtde.", "Subtotal", "Garçom", "Obs?"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        definirConfig("CFG_MESPOSICAOCLI", c.posicao);
+        md->cdsVenda.Edit();
+        md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), c.tipo);
+        md->cdsVenda.Post();
+        QStringList vistas;
+        aoAbrirModal([&vistas](QWidget *w) {
+            auto *grade = w->findChild<QTableView *>("dbgExclusao");
+            ASSERT_NE(grade, nullptr);
+            for (int col = 0; col < grade->model()->columnCount(); ++col)
+                if (!grade->isColumnHidden(col))
+                    vistas << grade->model()->headerData(col, Qt::Horizontal).toString();
+            tecla(w, Qt::Key_Escape);
+        });
+        QStringList linhas;
+        EXPECT_FALSE(TfrmExcItem::ExibirForm(bal->iVEN_CONTROLE, c.garcom, linhas, false, false));
+        EXPECT_EQ(vistas, c.colunas);
+    }
+    md->cdsVenda.Edit();
+    md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), 1);
+    md->cdsVenda.Post();
+}

@@ -4,6 +4,7 @@
 #include "support/Modal.h"
 #include "support/ScriptedInterfaceTef.h"
 
+#include "core/Autorizacao.h"
 #include "core/db/ClientDataSet.h"
 #include "core/db/FbClient.h"
 #include "sale/model/ProdutosTouch.h"
@@ -29,8 +30,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QPixmap>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -709,4 +712,193 @@ TEST_F(TelaTouchBalcao, TheCouponTileOpensTheCouponScreenAndLaunchesEachCouponsP
         EXPECT_TRUE(telas.isEmpty());
         EXPECT_FALSE(bal->bVendaAberta);
     }
+}
+
+namespace {
+
+// How a cashier launches product 1 on a counter screen: its code typed on the keyboard screen,
+// its tile or its code on the pad of the touch screen.
+enum class Via { Teclado, Tile, Codigo };
+
+void lancarProduto1(QWidget &frm, Via via)
+{
+    if (via == Via::Teclado) {
+        auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        produto->clear();
+        digitar(produto, QStringLiteral("1"));
+        tecla(produto, Qt::Key_Return);
+        return;
+    }
+    if (via == Via::Tile) {
+        QListView *v = frm.findChild<QListView *>(QStringLiteral("dbcgProduto"));
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(QStringLiteral("Pão de queijo"))) {
+                emit v->clicked(v->model()->index(i, 0));
+                return;
+            }
+        ADD_FAILURE() << "no tile of product 1";
+        return;
+    }
+    frm.findChild<QPushButton *>(QStringLiteral("btLanctoCodigo"))->click();
+    frm.findChild<QPushButton *>(QStringLiteral("btn1"))->click();
+    frm.findChild<QPushButton *>(QStringLiteral("btnEnter"))->click();
+    frm.findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+}
+
+} // namespace
+
+// Both counter screens refuse an accompaniment and ask before a product outside its hours, by
+// every way a product is launched there; nothing is launched after a refusal.
+TEST_F(TelaTouchBalcao, EveryCounterLaunchRefusesAnAccompanimentAndAsksOutsideTheProductsHours)
+{
+    const QString acompanhamento = QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento.");
+    const QString restrito = QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?");
+    definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_BALTRABRESTHORAPROD"), QStringLiteral("S"));
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+             "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+    // Accompaniments belong to the stores that sell by touch groups.
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA) VALUES (1, 8, 'S', 'Salgados', 'S', 1, 'N')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+             "VALUES (1, 8, 1, 1, 'S')");
+    prompter->permitirMensagem(QStringLiteral("A venda guiada ainda não está disponível neste terminal."));
+    for (const Via via : {Via::Teclado, Via::Tile, Via::Codigo}) {
+        SCOPED_TRACE(int(via));
+        std::unique_ptr<QDialog> frm;
+        if (via == Via::Teclado)
+            frm = std::make_unique<TfrmVdBalcao>();
+        else
+            frm = std::make_unique<TfrmTouchVdBalcao>();
+        frm->show();
+
+        executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S', PRO_RESTRICAOHORARIO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+        prompter->limpar();
+        prompter->esperarMensagem(acompanhamento);
+        lancarProduto1(*frm, via);
+        EXPECT_TRUE(prompter->contem(acompanhamento)) << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(bal->bVendaAberta);
+
+        executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'N', PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+        md->gb_GerouHoraAberVend = true;
+        md->gt_HoraAberVend = QDateTime(md->dCAI_DATA, QTime(10, 30));
+        prompter->limpar();
+        prompter->responder(false, restrito);
+        lancarProduto1(*frm, via);
+        EXPECT_TRUE(prompter->perguntas.contains(restrito)) << prompter->perguntas.join('|').toStdString();
+        EXPECT_FALSE(bal->bVendaAberta);
+        frm->hide();
+    }
+}
+
+// After a finished or cancelled sale the online orders are looked at once, at once, on both
+// counter screens (the prompt does not wait for the next tick of its timer).
+TEST_F(TelaTouchBalcao, AFinishedOrCancelledSaleLooksAtTheOnlineOrdersAtOnce)
+{
+    struct Restaurar
+    {
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            TmdBalcao::ganchos() = balcao;
+            TelasFinaliza::instancia() = TelasFinaliza();
+        }
+    } restaurar;
+    definirConfig("CFG_CALLEFETIVARIMPOPEDIDOAUTO", "S");
+    definirConfig("CFG_CALLTIPOLAYOUT", "0");
+    definirConfig("CFG_ZFDPDVIMPOBALCAO", "3");
+    definirConfig("CFG_ZUNTFOODAPP", "S");
+    definirConfig("CFG_ZFDAPPTAKEOUT", "S");
+    QStringList perguntas;
+    TmdBalcao::ganchos().PerguntarRedirecionar = [&](const QString &texto, int, int) {
+        perguntas << texto;
+        return false;
+    };
+    const auto pagar = [](const EntradaFinalizaVenda &e) {
+        const Currency total = e.VEN_VLRBRUTO - e.VEN_VLRDESCTO;
+        MDVenda->AlterarVenda({.CAI_DATA = MDIdentity->dCAI_DATA, .VEN_CONTROLE = e.VEN_CONTROLE, .VEN_VLRBRUTO = e.VEN_VLRBRUTO,
+                               .VEN_VLRTOTAL = total, .VEN_VLRDESCTO = e.VEN_VLRDESCTO, .VEN_VLRPAGO = total});
+        (void)MDVenda->IncluirVendaFinal(1, total);
+        return ResultadoFinalizaVenda{.Finalizada = MDVenda->EfetivarVenda(QStringLiteral("TS"))};
+    };
+    TelasFinaliza::instancia().TouchFinalizaVenda = pagar;
+    TelasFinaliza::instancia().FinalizaVenda = [pagar](const EntradaFinalizaVenda &e, QStringList *) { return pagar(e); };
+    struct Caso
+    {
+        Via via;
+        const char *botao;
+    } const casos[] = {{Via::Teclado, "btCancCupom"}, {Via::Tile, "btCancCupom"}, {Via::Teclado, "btFinalizar"},
+                       {Via::Tile, "btFinalizar"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.via) << c.botao);
+        std::unique_ptr<QDialog> frm;
+        if (c.via == Via::Teclado)
+            frm = std::make_unique<TfrmVdBalcao>();
+        else
+            frm = std::make_unique<TfrmTouchVdBalcao>();
+        frm->show();
+        lancarProduto1(*frm, c.via);
+        if (c.via == Via::Teclado)
+            tecla(frm->findChild<QLineEdit *>(QStringLiteral("edQtde")), Qt::Key_Return);
+        ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        perguntas.clear();
+        if (QLatin1String(c.botao) == QLatin1String("btCancCupom"))
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+        frm->findChild<QPushButton *>(QString::fromLatin1(c.botao))->click();
+        ASSERT_FALSE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(perguntas, QStringList{QStringLiteral("Verificar pedidos online?")});
+        frm->hide();
+    }
+}
+
+// The information box of a touched tile shows the picture the tile is painted with.
+TEST_F(TelaTouchBalcao, TheInformationBoxShowsTheTilesPicture)
+{
+    QPixmap figura(12, 8);
+    figura.fill(Qt::red);
+    ASSERT_TRUE(figura.save(pasta.filePath(QStringLiteral("pao.png"))));
+    md->sPathImagem = pasta.path() + QLatin1Char('/');
+    executar("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = 'pao.png' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    TfrmTouchVdBalcao frm;
+    frm.MontaLayout(frm.LayoutVenda(), false, false, true);
+    frm.show();
+    QListView *grupos = grade(frm, "dbcgGrupo");
+    tocar(grupos, 0); // the category's tiles again, with their pictures
+    botao(frm, "btnInformacoes")->click();
+    QSize mostrada;
+    aoAbrirModal([&mostrada](QWidget *w) {
+        if (auto *img = w->findChild<QLabel *>(QStringLiteral("imgProduto")))
+            mostrada = img->pixmap().size();
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("Fechar"))
+                b->click();
+    });
+    tocar(grade(frm, "dbcgProduto"), linhaCom(grade(frm, "dbcgProduto"), QStringLiteral("Pão de queijo")));
+    EXPECT_EQ(mostrada, QSize(12, 8));
+    EXPECT_FALSE(bal->bVendaAberta); // closed without selling
+}
+
+// Each digit of a weighed product's quantity typed on the keyboard counter passes the
+// manual-weight authorisation first: refused, the digit is dropped.
+TEST_F(TelaTouchBalcao, KeyboardCounterAsksTheSupervisorBeforeATypedWeightDigit)
+{
+    definirConfig("CFG_AUTPESOMANUAL", "S");
+    Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) { u = c.usuario; return true; });
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    digitar(produto, QStringLiteral("3")); // "Salada por quilo", sold by weight
+    tecla(produto, Qt::Key_Return);
+    ASSERT_EQ(bal->iPRO_CODIGO, 3) << prompter->textos().join('|').toStdString();
+    qtde->clear();
+    prompter->cancelarAutorizacao();
+    digitar(qtde, QStringLiteral("1"));
+    EXPECT_TRUE(qtde->text().isEmpty());
+    prompter->autorizar("GERENTE", "1");
+    digitar(qtde, QStringLiteral("1"));
+    EXPECT_EQ(qtde->text(), QStringLiteral("1"));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    Autorizacao::registrarVerificador({});
 }
