@@ -118,6 +118,48 @@ TEST_F(FechamentoTest, ThePanelsReductionKeepsItsTerminalAndSaysItWasReduced)
     EXPECT_EQ(situacao(), "R");
 }
 
+// The waiting box covers the redemption of the credit vouchers and closes before the opening is
+// marked reduced (the operator is not left looking at it while the reduction is written).
+TEST_F(FechamentoTest, TheWaitingBoxClosesBeforeTheOpeningIsMarkedReduced)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("A"), Currency(100));
+    struct Anotador : Prompter
+    {
+        ScriptedPrompter &roteiro;
+        TMDCore &m;
+        QStringList aoFechar; // the opening's situation, in the reduction's transaction, as the box closes
+        Anotador(ScriptedPrompter &r, TMDCore &md) : roteiro(r), m(md) {}
+        void mensagem(const PromptMessage &p) override
+        {
+            if (!p.exibir && p.texto == kAguarde) {
+                DataSetPtr ds;
+                if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE PDV_CODIGO = 2"), ds, 1)
+                        == TMDDatabase::rsOk
+                    && !ds->IsEmpty())
+                    aoFechar << ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString();
+            }
+            roteiro.mensagem(p);
+        }
+        bool confirmar(const PromptQuestion &q) override { return roteiro.confirmar(q); }
+        bool credenciais(const QString &t, const QString &c, bool touch, PromptCredentials &out) override
+        {
+            return roteiro.credenciais(t, c, touch, out);
+        }
+    } anotador(prompter, md);
+    ReducaoCaixa r;
+    ASSERT_TRUE(r.Entrar());
+    r.cedPDV = QStringLiteral("2");
+    ASSERT_TRUE(r.CarregarPDV());
+    prompter.responder(true, QStringLiteral("Confirma a redução de caixa?"))
+        .responder(false, QStringLiteral("Deseja realizar a impressão da redução de caixa?"));
+    PromptService::instalar(&anotador);
+    const bool reduzido = r.Confirmar();
+    PromptService::instalar(&prompter);
+    ASSERT_TRUE(reduzido);
+    EXPECT_EQ(situacao(), "R");
+    EXPECT_EQ(anotador.aoFechar, QStringList{"A"});
+}
+
 TEST_F(FechamentoTest, OpenSalesAreListedInTheQuestionAndOrphansGoFirst)
 {
     struct Caso
