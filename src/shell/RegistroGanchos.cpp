@@ -581,7 +581,7 @@ void ligarSincronismo()
                       Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os produtos que usam um produto de referência não foram todos atualizados."));
                   // The settings the head office sent take effect on this terminal before the day opens.
                   if (MDConfigFiscal(md).gb_Sincronismo)
-                      (void)MDSettings(md).CarregarConfigSistema(); // a failed read was shown
+                      (void)MDSettings(md).CarregarConfigSistema(); // a terminal not found keeps what it had
               }),
         // The main menu's minute timer: the menu version in use, told to the head office once. The
         // waiting menu holds no connection; a tick that finds one open (a screen at work over the
