@@ -342,7 +342,7 @@ void AberturaCaixa::destravar()
     m_trava.reset();
 }
 
-bool AberturaCaixa::Confirmar()
+bool AberturaCaixa::Confirmar(const std::function<void()> &FecharTela)
 {
     dataRecusada = false;
     if (!btConfirmaHabilitado)
@@ -390,6 +390,9 @@ bool AberturaCaixa::Confirmar()
     }
     destravar();
     if (feito) {
+        // The opening's form is closed before the wizard opens over the menu.
+        if (FecharTela)
+            FecharTela();
         if (AberturaServicos::instancia().configProdutoGeral)
             AberturaServicos::instancia().configProdutoGeral();
         else

@@ -97,7 +97,9 @@ public:
     [[nodiscard]] bool Abertura();
     // The confirmation; true when the opening was made (then the screen closes when it was this
     // terminal's, see aberturaDestePDV).
-    [[nodiscard]] bool Confirmar();
+    // FecharTela: the screen steps aside once the opening is stored and the lock released, before
+    // the product wizard and the closing message.
+    [[nodiscard]] bool Confirmar(const std::function<void()> &FecharTela = {});
     bool aberturaDestePDV = false;
 
     // The recovery's store of an opening the printer made before a crash: the rows as the

@@ -47,6 +47,21 @@ double porcento(Currency parte, Currency todo)
 
 ContNumerario::ContNumerario(bool Touch) : m_touch(Touch) {}
 
+QString ContNumerario::InstrucaoContagem() const
+{
+    const QString texto = QStringLiteral("Digite o valor contado de cada forma de pagamento.");
+    if (fundoInicial <= Currency())
+        return texto;
+    return texto + QStringLiteral(" Conte o dinheiro sem o fundo de troco inicial (R$ ") + fundoInicial.format(QStringLiteral("###,##0.00"))
+           + QStringLiteral("): ele não faz parte da contagem.");
+}
+
+QString ContNumerario::MensagemBaixaEstoqueFalhou()
+{
+    return QStringLiteral("Não foi possível dar baixa no estoque da abertura. Nada foi gravado: confirme o fechamento "
+                          "novamente.");
+}
+
 QString ContNumerario::MensagemValorInvalido()
 {
     return QStringLiteral("Valor inválido.");
@@ -73,6 +88,13 @@ bool ContNumerario::Construir(int Loja, int PDV, const QDate &Data, int Abertura
         != TMDDatabase::rsOk)
         return false;
     const Currency suprimentos = sup->FieldByName(QStringLiteral("TOTAL")).asCurrency();
+    DataSetPtr caixa;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(CAI_VLRINICIAL, 0) AS FUNDO FROM CAIXA WHERE LOJ_CODIGO = :LOJ "
+                                   "AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV"),
+                    caixa, 1, {{"LOJ", Loja}, {"DATA", Data}, {"ABE", Abertura}, {"PDV", PDV}})
+        != TMDDatabase::rsOk)
+        return false;
+    fundoInicial = caixa->IsEmpty() ? Currency() : caixa->FieldByName(QStringLiteral("FUNDO")).asCurrency();
 
     DataSetPtr ds;
     SqlParams p;
@@ -140,8 +162,10 @@ double ContNumerario::PercManual(int linha) const
 QString ContNumerario::Normalizar(const QString &Texto)
 {
     QString t = Texto.trimmed();
-    if (t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char(',')) && t.count(QLatin1Char('.')) > 1)
-        t.remove(QLatin1Char('.')); // thousands separators
+    // A typed "." is the comma already (the editor turns it into one): a dot in a text set into
+    // the amount without a comma is a thousands separator, as in "1.250".
+    if (t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char(',')))
+        t.remove(QLatin1Char('.'));
     int sep = t.indexOf(QLatin1Char(','));
     if (sep < 0)
         sep = t.indexOf(QLatin1Char('.'));
@@ -158,14 +182,18 @@ bool ContNumerario::TextoValido(const QString &Texto)
     const QString t = Texto.trimmed();
     if (t.size() > TamanhoCampo)
         return false;
-    int separadores = 0;
+    int virgulas = 0, pontos = 0;
     for (const QChar c : t) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-            ++separadores;
+        if (c == QLatin1Char(','))
+            ++virgulas;
+        else if (c == QLatin1Char('.'))
+            ++pontos;
         else if (!c.isDigit())
             return false;
     }
-    return separadores <= 1;
+    // One decimal comma, or dots alone (thousands separators, dropped by Normalizar); "1.250,5"
+    // mixes the two and is refused rather than guessed.
+    return virgulas == 0 || (virgulas == 1 && pontos == 0);
 }
 
 QString ContNumerario::TeclaValor(const QString &Atual, bool TudoSelecionado, const QString &Tecla)
@@ -222,10 +250,9 @@ bool ContNumerario::ConferirEletronicos()
 
 bool ContNumerario::Confirmar()
 {
-    if (!m_touch) {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Confirma fechamento de caixa?")))
-            return false;
-    }
+    // Both screens ask before the count and the stock write-off are stored.
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma fechamento de caixa?")))
+        return false;
     Recalcular();
     if (diferenca.isNegative() && Explicacao.trimmed().isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Dê uma explicação para a diferença de caixa."));
@@ -244,9 +271,19 @@ bool ContNumerario::gravar()
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
     const QString explicacao = Explicacao.left(40);
     // Without a stock department the write-off says so and leaves the opening reduced: the
-    // keyboard count still stores the count, the touch count stores nothing.
-    if (!Untfuncoes::BaixarEstoqueVenda(LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, explicacao) && m_touch)
-        return false;
+    // keyboard count still stores the count, the touch count stores nothing. A write-off that
+    // failed otherwise (a statement refused, a posting that gave up on a locked row) leaves
+    // nothing: what it posted before the failure would be posted again by the next count.
+    bool semDepartamento = false;
+    if (!Untfuncoes::BaixarEstoqueVenda(LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, explicacao, &semDepartamento)) {
+        if (!semDepartamento) {
+            tr.cancelar();
+            Untfuncoes::Mensagem(kAtencao, MensagemBaixaEstoqueFalhou());
+            return false;
+        }
+        if (m_touch)
+            return false;
+    }
     const SqlParams chave{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"PDV", PDV_CODIGO}, {"ABE", CAI_ABERTURA}};
     if (MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM CONTAGEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV "
                                      "AND CAI_ABERTURA = :ABE"),

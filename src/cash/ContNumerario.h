@@ -27,6 +27,10 @@ public:
     QDate CAI_DATA;
     bool CancelarProcesso = true;
     bool exibirSistema = false;    // CFG_FECCXEXIBCONT: not a blind count
+    Currency fundoInicial{};       // the opening's initial change fund (CAI_VLRINICIAL)
+    // What the operator counts, above the grid: the money without the initial change fund, which
+    // the expected cash does not hold (a drawer counted with it shows the fund as a surplus).
+    [[nodiscard]] QString InstrucaoContagem() const;
     std::vector<LinhaContagem> linhas;
     QString Explicacao;            // at most 40 characters
 
@@ -46,8 +50,13 @@ public:
     // characters. Anything else (a sign, letters, too long) is refused with "Valor inválido."
     // and the row keeps its amount; the caller keeps the text for the operator to mend.
     [[nodiscard]] bool DefinirValor(int linha, const QString &Texto);
+    // Digits with one decimal comma, or with dots only (thousands separators); at most ten
+    // characters. Letters, a sign or a mix of comma and dots are refused ("Valor inválido.": a
+    // text set into the amount, since the editor takes only an amount as it is typed).
     static bool TextoValido(const QString &Texto);
     static QString MensagemValorInvalido();
+    // The stock write-off failed for a reason other than the missing department: nothing stored.
+    static QString MensagemBaixaEstoqueFalhou();
     static constexpr int TamanhoCampo = 10;
     // The touch keypad on the amount field: a digit, ",", "Limpar" or "<" (back) applied to the
     // text (the whole text selected is replaced by the first key).

@@ -155,11 +155,14 @@ const Passo kPreVendas[] = {
      "DELETE FROM PREVENDAPROMOCAOCUPOM WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE IN " PREVENDAS_FINALIZADAS, false},
     {"PREVENDA", "DELETE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ",
      "DELETE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA <= :MIN AND PRV_SITUACAO = 'F'", false},
+};
+#undef PREVENDAS_FINALIZADAS
+// The closed day's pre-orders go in homologation as well: only the pre-sales wait for it.
+const Passo kPrePedidos[] = {
     {"PREPEDIDOFINAL", "DELETE FROM PREPEDIDOFINAL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", nullptr, false},
     {"PREPEDIDOITEM", "DELETE FROM PREPEDIDOITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", nullptr, false},
     {"PREPEDIDO", "DELETE FROM PREPEDIDO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", nullptr, false},
 };
-#undef PREVENDAS_FINALIZADAS
 
 // What the purge needs to know of the store's open days.
 struct DiasAbertos
@@ -296,8 +299,16 @@ QString ArquivoAtualizacaoPendente()
 
 bool ConfirmarEncerramentoDia(const QDate &Data)
 {
-    // Its own box, titled after the operation with a close button (which answers "Não"), "Não"
-    // focused, and F12 opens the fiscal menu.
+    return TfrmMensagemEncerramentoDia::ExibirForm(Data);
+}
+
+} // namespace Untfuncoes
+
+bool TfrmMensagemEncerramentoDia::ExibirForm(const QDate &Data)
+{
+    // The kit's question box runs over the dimmed backdrop; this one is titled after the
+    // operation, with a close button (which answers "Não"), "Não" focused, and F12 opens the
+    // fiscal menu.
     const QString d = Caixa::DataTexto(Data);
     PromptQuestion q;
     q.titulo = QStringLiteral("ENCERRAMENTO DE DIA");
@@ -309,6 +320,8 @@ bool ConfirmarEncerramentoDia(const QDate &Data)
     return PromptService::atual().confirmar(q);
 }
 
+namespace Untfuncoes {
+
 namespace {
 
 // Everything after the day row: idempotent steps, each committed on its own, then the jobs.
@@ -316,7 +329,7 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias, in
 {
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     if (!MDConfigFiscal(m).gb_SISTHMLG && !executarPassos(m, kPreVendas, std::size(kPreVendas), d, dias, true))
-        return falha(m, QStringLiteral("pré-vendas e pré-pedidos"));
+        return falha(m, QStringLiteral("pré-vendas"));
     if (MDConfigFiscal(m).gb_Sincronismo) {
         DataSetPtr ds;
         if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
@@ -331,9 +344,15 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias, in
                               {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}})
                 != TMDDatabase::rsOk)
                 return falha(m, QStringLiteral("dia sem movimento"));
+            // The promotions imported on a day without sales are imported again.
+            (void)MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = NULL WHERE LOJ_CODIGO = :LOJ "
+                                                           "AND PRM_DTULTIMPORTACAO = :D"),
+                                            0, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}});
             tr.confirmar();
         }
     }
+    if (!executarPassos(m, kPrePedidos, std::size(kPrePedidos), d, dias, true))
+        return falha(m, QStringLiteral("pré-pedidos"));
     // The day's audit file goes to the back office's folder.
     if (!MDIdentity(m).sPathAuditoria.isEmpty() && !MDIdentity(m).sPathAuditoriaRetaguarda.isEmpty()) {
         const QString nome = QStringLiteral("mq%1%2%3.sys").arg(MDIdentity(m).sLOJ_CODLJSITE, MDIdentity(m).sLOJ_CODFRSITE, d.toString(QStringLiteral("ddMMyyyy")));
@@ -414,6 +433,10 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
               + QStringLiteral("."));
         return false;
     }
+    // Pre-orders of the day the call centre left open: imported first, or given up and cancelled,
+    // before anything of the day is written.
+    if (srv.prePedidosAbertos && tabelaExisteNoBanco(m, QStringLiteral("PREPEDIDO")) && srv.prePedidosAbertos(d))
+        return false;
     if (!TratarQuedaSistema(d, 0, false))
         return false;
     const SqlParams dia{{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}};
@@ -445,9 +468,6 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
     if (!linhas.isEmpty()
         && !Confirmar(QStringLiteral("Foi constatado o seguinte:\r") + linhas.join(QStringLiteral(";\r"))
                       + QStringLiteral("\r\rDeseja encerrar o dia mesmo assim?")))
-        return false;
-    // Pre-orders of the day the call centre left open: imported first, or given up and cancelled.
-    if (srv.prePedidosAbertos && tabelaExisteNoBanco(m, QStringLiteral("PREPEDIDO")) && srv.prePedidosAbertos(d))
         return false;
     // The open tab cards the day leaves behind stay in the terminal's log.
     DataSetPtr cartoes;
@@ -481,7 +501,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
     }
     // A 24-hour store's day closing asked already.
     const bool h24 = MDSettings(m).bCFG_LOJA24H;
-    if (!h24 && !ConfirmarEncerramentoDia(d)) {
+    if (!h24 && !TfrmMensagemEncerramentoDia::ExibirForm(d)) {
         MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
@@ -647,7 +667,7 @@ void encerramentoDia24h(TMDCore &m, int PDV)
         return;
     if (terminal->IsEmpty()) {
         // No terminal holds the day any more: the store's day closes at once.
-        if (Untfuncoes::ConfirmarEncerramentoDia(d)) {
+        if (TfrmMensagemEncerramentoDia::ExibirForm(d)) {
             if (Untfuncoes::AtualizacaoDiaria(d, 0))
                 caixaDiarioIntegracao(m, d);
         }
@@ -752,7 +772,7 @@ void encerramentoDia24h(TMDCore &m, int PDV)
             (void)exportarMovimento(m, pendencias);
     } else if (status == QLatin1String("F")) {
         Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
-        if (Untfuncoes::ConfirmarEncerramentoDia(d) && Untfuncoes::AtualizacaoDiaria(d, pdv))
+        if (TfrmMensagemEncerramentoDia::ExibirForm(d) && Untfuncoes::AtualizacaoDiaria(d, pdv))
             caixaDiarioIntegracao(m, d);
     }
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);

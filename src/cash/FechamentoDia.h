@@ -28,6 +28,14 @@ struct AtualizacaoDiariaServicos
     static AtualizacaoDiariaServicos &instancia();
 };
 
+// The confirmation of the day closing, asked by the closing and by the daily update: its own box
+// titled "ENCERRAMENTO DE DIA" over the dimmed backdrop, with the close button (answering "Não"),
+// "Não" focused and F12 for the fiscal menu. True for "Sim" only.
+struct TfrmMensagemEncerramentoDia
+{
+    [[nodiscard]] static bool ExibirForm(const QDate &Data);
+};
+
 namespace Untfuncoes {
 
 // The day closing. PDV 0: the store's day, or in a 24-hour store the operator chooses the terminal
@@ -38,7 +46,7 @@ void EncerramentoDia(int PDV);
 // Its last message says success only when every follow-up job ran; otherwise it names those that
 // did not.
 [[nodiscard]] bool AtualizacaoDiaria(const QDate &Data, int PDV);
-// The confirmation of the day closing ("Não" focused).
+// The confirmation of the day closing ("Não" focused): TfrmMensagemEncerramentoDia::ExibirForm.
 [[nodiscard]] bool ConfirmarEncerramentoDia(const QDate &Data);
 // The file that says an update was started and not finished (its date inside).
 QString ArquivoAtualizacaoPendente();

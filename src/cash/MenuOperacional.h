@@ -13,6 +13,9 @@ struct MenuOperacionalServicos
     // The reduction of a terminal's opening (0: the screen asks for the terminal), keyboard or
     // touch as the terminal is set (TMD.bPDV_TOUCHOPERACIONAL).
     Gancho<void(int PDV)> reducaoCaixa{Registro, "reducaoCaixa"};
+    // The reduction the PDV situation panel asks for one terminal: that terminal only (its field,
+    // search and the panel button locked), "PDV reduzido com sucesso." once reduced.
+    Gancho<void(int PDV)> reducaoCaixaPainel{Registro, "reducaoCaixaPainel"};
     // The closing of a reduced opening (0: the screen asks for the terminal).
     Gancho<void(int PDV)> fechatoCaixa{Registro, "fechatoCaixa"};
     // The day closing (0: the store's day; a terminal: that terminal's day in a 24-hour store).

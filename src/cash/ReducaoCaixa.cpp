@@ -111,10 +111,14 @@ bool ReducaoCaixa::Reduzida(TMDCore &m, int PDV, const QDate &Data, int Abertura
     return true;
 }
 
-bool ReducaoCaixa::GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, int Abertura)
+bool ReducaoCaixa::GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, int Abertura,
+                                      const std::function<void()> &AposContraVales)
 {
-    if (!Untfuncoes::BaixarContraVale(QStringLiteral("V"), Data, Abertura, PDV)
-        || !Untfuncoes::BaixarContraVale(QStringLiteral("P"), Data, Abertura, PDV))
+    const bool baixados = Untfuncoes::BaixarContraVale(QStringLiteral("V"), Data, Abertura, PDV)
+                          && Untfuncoes::BaixarContraVale(QStringLiteral("P"), Data, Abertura, PDV);
+    if (AposContraVales)
+        AposContraVales();
+    if (!baixados)
         return false;
     const QDateTime agora = Caixa::Agora();
     const QTime hora = agora.time();
@@ -253,9 +257,12 @@ bool ReducaoCaixa::Confirmar()
     // The writes wait in the open transaction while the report is printed (the report reads
     // them: the reduction's time is on it); without the report nothing is recorded.
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
+    // The waiting box covers the redemption of the vouchers; it is closed before the opening is
+    // marked reduced.
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
-    const bool gravado = GravarSemConfirmar(m, pdv, dedData, lblAbertura);
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
+    const bool gravado = GravarSemConfirmar(m, pdv, dedData, lblAbertura, [] {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
+    });
     if (!gravado) {
         if (intencao)
             intencao->concluir(); // nothing printed yet

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace Untfuncoes { class ArquivoTrava; }
@@ -39,7 +40,9 @@ public:
     // confirmation and by the recovery. False when a statement failed (rolled back).
     [[nodiscard]] static bool Gravar(TMDCore &m, int PDV, const QDate &Data, int Abertura, const QString &TextoLog);
     // The same writes without the audit row, in the caller's open main transaction.
-    [[nodiscard]] static bool GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, int Abertura);
+    // AposContraVales runs once the credit vouchers are redeemed, before the opening's row.
+    [[nodiscard]] static bool GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, int Abertura,
+                                                 const std::function<void()> &AposContraVales = {});
     // The reduction of an opening is stored already.
     [[nodiscard]] static bool Reduzida(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool &Sim);
 

@@ -80,6 +80,7 @@ std::vector<int> ReimpressaoReducao::Aberturas(const QDate &Data, int PDV)
 std::optional<AberturaReduzida> ReimpressaoReducao::Carregar(const QDate &Data, int PDV, int Abertura)
 {
     const auto t = RelatorioCaixa::LerAberturaTela(m_md, MDIdentity(m_md).iLojaPadrao, Data, PDV, Abertura);
+    aindaAberta = t && t->CAI_SITUACAO == QLatin1String("A");
     if (!t) {
         aviso(QStringLiteral("Não há abertura desse caixa."));
         return std::nullopt;

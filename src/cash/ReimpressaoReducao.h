@@ -34,8 +34,10 @@ public:
     // Terminals, then openings, of the date with a reduced or closed opening (told when none).
     std::vector<int> Terminais(const QDate &Data);
     std::vector<int> Aberturas(const QDate &Data, int PDV);
-    // The opening's data; empty (told) when there is none or it is still open.
+    // The opening's data; empty (told) when there is none or it is still open (aindaAberta then
+    // says which).
     [[nodiscard]] std::optional<AberturaReduzida> Carregar(const QDate &Data, int PDV, int Abertura);
+    bool aindaAberta = false;
     // "Confirmar [F6]": the right, the two questions, the report and the audit row.
     [[nodiscard]] bool Imprimir(const QDate &Data, int PDV, int Abertura);
 

@@ -89,6 +89,19 @@ std::vector<std::pair<int, QString>> Terminais(TMDCore &m, const QString &Texto)
     return out;
 }
 
+const QString kNenhumResultado = QStringLiteral("Nenhum resultado encontrado.");
+
+QStringList ListaDescricoes(TMDCore &m, const QString &Texto)
+{
+    const auto terminais = Terminais(m, Texto);
+    if (terminais.size() <= 1)
+        return {kNenhumResultado};
+    QStringList nomes;
+    for (const auto &[codigo, nome] : terminais)
+        nomes << nome;
+    return nomes;
+}
+
 bool PodeEncerrarPDV(TMDCore &m, const QDate &Data, int PDV)
 {
     DataSetPtr ds;

@@ -4,6 +4,7 @@
 // closed. Widget-free; the panel (TfrmConsSituPDV) presents it and calls the other screens.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@ std::vector<DiaLoja24h> ListarDias24h(TMDCore &m);
 QString DiasAbertos(const std::vector<DiaLoja24h> &Dias);
 // The filter's list: "TODOS" first (code 0), then the terminals whose description contains the text.
 std::vector<std::pair<int, QString>> Terminais(TMDCore &m, const QString &Texto);
+// The description list as the field shows it while the text is typed: the descriptions of
+// Terminais, or only kNenhumResultado when no terminal's description holds the text.
+extern const QString kNenhumResultado; // "Nenhum resultado encontrado."
+QStringList ListaDescricoes(TMDCore &m, const QString &Texto);
 // One terminal's day of a 24-hour store: true when it may be closed now; otherwise the operator
 // was told why (already closed, or its opening not closed yet).
 bool PodeEncerrarPDV(TMDCore &m, const QDate &Data, int PDV);

@@ -52,10 +52,11 @@ namespace Untfuncoes {
 int iLimiteLancarEstVenda = 10;
 int iLimiteAtualizarEstPosicao = 30;
 
-bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao)
+bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao, bool *SemDepartamento)
 {
     TMDCore &m = ModuloAtual();
     const int depto = int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0));
+    marcar(SemDepartamento, depto <= 0);
     if (depto <= 0) {
         Mensagem(QStringLiteral("ATENÇÃO"),
                  QStringLiteral("Não está definido o código do DEPARTAMENTO DE ESTOQUE\rpara dar baixa no estoque."));

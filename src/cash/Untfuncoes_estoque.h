@@ -10,8 +10,10 @@ namespace Untfuncoes {
 
 // Explodes the opening's sales into ingredients, posts them and marks the opening "F"; all in
 // the caller's main transaction. False (nothing written) without a stock department; false when a
-// statement failed (the caller rolls back).
-[[nodiscard]] bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao);
+// statement failed or a posting gave up (the caller rolls back). With SemDepartamento, it says
+// whether the false came from the missing stock department.
+[[nodiscard]] bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao,
+                                      bool *SemDepartamento = nullptr);
 // False when a statement failed (the caller rolls back).
 [[nodiscard]] bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde);
 // Tipo "S" subtracts; Substituir sets the position; Data "dd/mm/yyyy" or empty.

@@ -48,6 +48,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_referencia.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "printing/Untfuncoes_comprovantes.h"
@@ -578,6 +579,9 @@ void ligarSincronismo()
                   // products take their reference products' settings again.
                   if (MDConfigFiscal(md).gb_Sincronismo && !Untfuncoes::ReplDadoProdRefeAguarde(md, QString()))
                       Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os produtos que usam um produto de referência não foram todos atualizados."));
+                  // The settings the head office sent take effect on this terminal before the day opens.
+                  if (MDConfigFiscal(md).gb_Sincronismo)
+                      (void)MDSettings(md).CarregarConfigSistema(); // a terminal not found keeps what it had
               }),
         // The main menu's minute timer: the menu version in use, told to the head office once. The
         // waiting menu holds no connection; a tick that finds one open (a screen at work over the

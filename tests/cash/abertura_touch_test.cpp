@@ -51,6 +51,30 @@ TEST_F(CaixaFixture, TouchOpeningWalksTheStepsAndOpensTheTerminal)
     EXPECT_EQ(ecf.aberturas, QStringList{QStringLiteral("75,25")});
 }
 
+// The fund takes a comma once and never first, two decimals, and no digit after a lone "0".
+TEST_F(CaixaFixture, TouchOpeningFundTakesOnlyAnAmountAsItIsTyped)
+{
+    const struct { const char *digitado, *campo; } casos[] = {
+        {",5", "5"}, {"05", "0"}, {"0,5", "0,5"}, {"12,345", "12,34"}, {"1,2,3", "1,23"}, {"150", "150"},
+    };
+    aoAbrirModal([&](QWidget *w) {
+        auto *f = qobject_cast<TfrmTouchAberturaCaixa *>(w);
+        ASSERT_NE(f, nullptr);
+        f->cedPDV->setText(QStringLiteral("1"));
+        f->ConfirmarPasso();
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pFundo);
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.digitado);
+            f->ccyFundoInicial->clear();
+            digitar(f->ccyFundoInicial, QString::fromLatin1(c.digitado));
+            EXPECT_EQ(f->ccyFundoInicial->text(), QString::fromLatin1(c.campo));
+        }
+        f->reject();
+    });
+    EXPECT_FALSE(TfrmTouchAberturaCaixa::ExibirForm());
+}
+
 TEST_F(CaixaFixture, TouchOpeningRefusesAFundOfAMillion)
 {
     aoAbrirModal([this](QWidget *w) {

@@ -7,6 +7,9 @@
 #include "cash/FechamentoDia.h"
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
+#include "cash/Untfuncoes_estoque.h"
+#include "cash/ui/TfrmReducaoCaixa.h"
+#include "support/Modal.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "kit/Untfuncoes_travas.h"
 
@@ -83,6 +86,80 @@ TEST_F(FechamentoTest, ReductionStopsTheSellingOfTheOpeningWithoutPrinting)
 
 // The open sales that the reduction lists, and the orphans it deletes first: the keyboard screen
 // deletes tab-card sales without their card row and does not list NF-e; the touch one the reverse.
+// The situation panel reduces the terminal it names and no other: the terminal field, its search
+// and the panel button are locked, Enter on the focused "Confirmar [F5]" reduces, and the screen
+// says so and closes.
+TEST_F(FechamentoTest, ThePanelsReductionKeepsItsTerminalAndSaysItWasReduced)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("A"), Currency(100));
+    bool fechou = false;
+    aoAbrirModal(QStringLiteral("frmReducaoCaixa"), [&](QWidget *w) {
+        auto *f = static_cast<TfrmReducaoCaixa *>(w);
+        ASSERT_TRUE(esperarAte([f] { return f->btConfirmar->isEnabled(); })) << "the given terminal is loaded on show";
+        EXPECT_FALSE(f->cedPDV->isEnabled());
+        EXPECT_FALSE(f->btnConsultar->isEnabled());
+        EXPECT_FALSE(f->btnConsStatPDV->isEnabled());
+        tecla(f, Qt::Key_F2); // no search from the panel
+        tecla(f, Qt::Key_F6);
+        EXPECT_EQ(f->cedPDV->text(), "2");
+        prompter.responder(true, QStringLiteral("Confirma a redução de caixa?"))
+            .responder(false, QStringLiteral("Deseja realizar a impressão da redução de caixa?"))
+            .esperarMensagem(QStringLiteral("PDV reduzido com sucesso."));
+        f->btConfirmar->setFocus();
+        tecla(f->btConfirmar, Qt::Key_Return);
+        fechou = !f->isVisible();
+        if (!fechou)
+            f->reject();
+    });
+    TfrmReducaoCaixa::ExibirForm(QStringLiteral("2"), false);
+    verificarModaisPendentes();
+    prompter.verificarPendentes();
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(situacao(), "R");
+}
+
+// The waiting box covers the redemption of the credit vouchers and closes before the opening is
+// marked reduced (the operator is not left looking at it while the reduction is written).
+TEST_F(FechamentoTest, TheWaitingBoxClosesBeforeTheOpeningIsMarkedReduced)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("A"), Currency(100));
+    struct Anotador : Prompter
+    {
+        ScriptedPrompter &roteiro;
+        TMDCore &m;
+        QStringList aoFechar; // the opening's situation, in the reduction's transaction, as the box closes
+        Anotador(ScriptedPrompter &r, TMDCore &md) : roteiro(r), m(md) {}
+        void mensagem(const PromptMessage &p) override
+        {
+            if (!p.exibir && p.texto == kAguarde) {
+                DataSetPtr ds;
+                if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE PDV_CODIGO = 2"), ds, 1)
+                        == TMDDatabase::rsOk
+                    && !ds->IsEmpty())
+                    aoFechar << ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString();
+            }
+            roteiro.mensagem(p);
+        }
+        bool confirmar(const PromptQuestion &q) override { return roteiro.confirmar(q); }
+        bool credenciais(const QString &t, const QString &c, bool touch, PromptCredentials &out) override
+        {
+            return roteiro.credenciais(t, c, touch, out);
+        }
+    } anotador(prompter, md);
+    ReducaoCaixa r;
+    ASSERT_TRUE(r.Entrar());
+    r.cedPDV = QStringLiteral("2");
+    ASSERT_TRUE(r.CarregarPDV());
+    prompter.responder(true, QStringLiteral("Confirma a redução de caixa?"))
+        .responder(false, QStringLiteral("Deseja realizar a impressão da redução de caixa?"));
+    PromptService::instalar(&anotador);
+    const bool reduzido = r.Confirmar();
+    PromptService::instalar(&prompter);
+    ASSERT_TRUE(reduzido);
+    EXPECT_EQ(situacao(), "R");
+    EXPECT_EQ(anotador.aoFechar, QStringList{"A"});
+}
+
 TEST_F(FechamentoTest, OpenSalesAreListedInTheQuestionAndOrphansGoFirst)
 {
     struct Caso
@@ -173,6 +250,9 @@ TEST_F(FechamentoTest, CountExpectsCashLessChangeAndWithdrawalsPlusSupplies)
     EXPECT_EQ(esperado[8], Currency(15));
     EXPECT_EQ(esperado.count(9), 0u);
     EXPECT_EQ(c.totalSistema, Currency(100 + 40 + 15) + Currency(0)) ;
+    // The count screen says the fund stays out: a drawer counted with it shows it as a surplus.
+    EXPECT_EQ(c.InstrucaoContagem(), QStringLiteral("Digite o valor contado de cada forma de pagamento. Conte o dinheiro sem o fundo "
+                                                    "de troco inicial (R$ 100,00): ele não faz parte da contagem."));
 
     // A shortfall needs its explanation; then the count is stored and the opening closed.
     ASSERT_TRUE(c.DefinirValor(0, QStringLiteral("99,99")));
@@ -193,6 +273,50 @@ TEST_F(FechamentoTest, CountExpectsCashLessChangeAndWithdrawalsPlusSupplies)
               Currency::fromString(QStringLiteral("99.99")));
 }
 
+// Both count screens ask before storing; a stock write-off that fails on the way (here every
+// position refused, a posting giving up at once) stores nothing at all: neither the count, nor the
+// closed opening, nor the sold ingredients it posted before the failure, which a later count would
+// post a second time.
+TEST_F(FechamentoTest, ACountWhoseStockWriteOffFailsStoresNothing)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"), Currency(100));
+    venda(hoje(), 1, 1, QStringLiteral("F"), 2, 1, 2); // two of a product with its technical sheet
+    executar(QStringLiteral("CREATE EXCEPTION E_POSICAO_TRAVADA 'posicao travada'"));
+    executar(QStringLiteral("CREATE TRIGGER T_POSICAO_TRAVADA FOR ESTPOSICAO BEFORE INSERT OR UPDATE AS BEGIN "
+                            "EXCEPTION E_POSICAO_TRAVADA; END"));
+    const int limiteVenda = Untfuncoes::iLimiteLancarEstVenda, limitePosicao = Untfuncoes::iLimiteAtualizarEstPosicao;
+    Untfuncoes::iLimiteLancarEstVenda = Untfuncoes::iLimiteAtualizarEstPosicao = 0;
+    const auto nadaGravado = [this] {
+        EXPECT_EQ(situacao(), "R");
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONTAGEM")).asInteger(), 0);
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM ESTVENDA")).asInteger(), 0);
+    };
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "keyboard");
+        ContNumerario c(touch);
+        ASSERT_TRUE(c.Construir(1, 2, hoje(), 1, Currency(), true));
+        prompter.responder(false, QStringLiteral("Confirma fechamento de caixa?"));
+        EXPECT_FALSE(c.Confirmar());
+        nadaGravado();
+        prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
+            .esperarMensagemContendo(QStringLiteral("posicao travada")) // the refused statement, as the database said it
+            .esperarMensagem(ContNumerario::MensagemBaixaEstoqueFalhou());
+        EXPECT_FALSE(c.Confirmar());
+        prompter.verificarPendentes();
+        nadaGravado();
+        EXPECT_FALSE(c.gravado);
+    }
+    executar(QStringLiteral("DROP TRIGGER T_POSICAO_TRAVADA"));
+    ContNumerario c(true);
+    ASSERT_TRUE(c.Construir(1, 2, hoje(), 1, Currency(), true));
+    prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"));
+    EXPECT_TRUE(c.Confirmar());
+    EXPECT_EQ(situacao(), "F");
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM ESTVENDA")).asInteger(), 1);
+    Untfuncoes::iLimiteLancarEstVenda = limiteVenda;
+    Untfuncoes::iLimiteAtualizarEstPosicao = limitePosicao;
+}
+
 TEST(ContNumerarioTexto, TypedAmountsAreNormalisedOrRefused)
 {
     struct Caso
@@ -204,11 +328,14 @@ TEST(ContNumerarioTexto, TypedAmountsAreNormalisedOrRefused)
     const Caso casos[] = {
         {"12345678,9", true, "2345678,9"}, // the last seven integer digits
         {"1,259", true, "1,25"},            // at most two decimals
-        {"25.5", true, "25,5"},
+        {"1.250", true, "1250"},            // a set text's dots are thousands separators
+        {"25,5", true, "25,5"},
         {"", true, ""},
         {"-5", false, ""},
         {"12a", false, ""},
         {"1,2,3", false, ""},
+        {"2.500.000", true, "2500000"},
+        {"1.250,5", false, ""},             // comma and dots together: not guessed
         {"12345678901", false, ""},         // past the field
     };
     for (const Caso &c : casos) {
@@ -587,6 +714,104 @@ TEST_F(EncerramentoDiaTest, OpenTabCardsReportPrintedWhenTheSettingAsks)
     EXPECT_TRUE(texto.contains(QStringLiteral("* * *  CARTOES ABERTOS * * *"))) << texto.toStdString();
     // in the printer's character table (CP850 when the registration names none)
     EXPECT_TRUE(bytes.contains(PaginasCodigo::converter(QStringLiteral("- Não há cartão aberto."), PaginaCodigo::CP850)));
+}
+
+// The day's pre-orders go with the closed day in homologation too (only the pre-sales wait for it);
+// a synchronised day without sales leaves its promotions to be imported again.
+TEST_F(EncerramentoDiaTest, TheClosedDayTakesItsPreOrdersAndFreesThePromotionsOfADayWithoutSales)
+{
+    AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
+    const auto antesExportar = srv.exportarMovimento;
+    srv.exportarMovimento = [](int) { return true; }; // nothing to send here
+    struct Caso
+    {
+        bool homologacao, sincronismo, venda;
+        qint64 preVendas;         // left after the closing
+        bool promocaoLiberada;
+    };
+    const Caso casos[] = {
+        {true, false, false, 1, false},
+        {false, true, false, 0, true},
+        {false, true, true, 0, false},
+    };
+    const bool homologacao = md.gb_SISTHMLG, sincronismo = md.gb_Sincronismo;
+    int n = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(n);
+        // one day after the other, each the only open day when it closes
+        const QDate d = hoje().addDays(n);
+        if (n++ > 0)
+            abrirDia(d);
+        abrirCaixa(d, 1, 1, QStringLiteral("F"));
+        if (c.venda)
+            venda(d, 1, 1, QStringLiteral("F"), 1, 1, 1);
+        executar(QStringLiteral("INSERT INTO PREPEDIDO (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPD_SITUACAO) VALUES (1, :D, 'P1', 'F')"), {{"D", d}});
+        executar(QStringLiteral("INSERT INTO PREVENDA (LOJ_CODIGO, PRV_CONTROLE, CAI_DATA) VALUES (1, :N, :D)"), {{"N", n}, {"D", d}});
+        executar(QStringLiteral("INSERT INTO CADPROMOCAO (LOJ_CODIGO, PRM_CONTROLE, PRM_NOME, PRM_DTULTIMPORTACAO) VALUES (1, :N, 'P', :D)"),
+                 {{"N", 900 + n}, {"D", d}});
+        md.gb_SISTHMLG = c.homologacao;
+        md.gb_Sincronismo = c.sincronismo;
+        const QString data = d.toString(QStringLiteral("dd/MM/yyyy"));
+        prompter.responder(true, QStringLiteral("Se o encerramento do dia for realizado, NÃO será possível abrir outro caixa com a data ") + data
+                                     + QStringLiteral(".\r\rDeseja realmente encerrar o dia ") + data + QStringLiteral("?"));
+        prompter.permitirMensagem(QStringLiteral("Atualização do dia ") + data + QStringLiteral(" realizada com sucesso."));
+        EXPECT_TRUE(Untfuncoes::AtualizacaoDiaria(d, 0));
+        md.gb_SISTHMLG = homologacao;
+        md.gb_Sincronismo = sincronismo;
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM PREPEDIDO WHERE CAI_DATA = :D"), {{"D", d}}).asInteger(), 0);
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDA WHERE CAI_DATA = :D"), {{"D", d}}).asInteger(), c.preVendas);
+        EXPECT_EQ(ler(QStringLiteral("SELECT PRM_DTULTIMPORTACAO FROM CADPROMOCAO WHERE PRM_CONTROLE = :N"), {{"N", 900 + n}}).isNull(),
+                  c.promocaoLiberada);
+    }
+    srv.exportarMovimento = antesExportar;
+}
+
+// Open pre-orders stop the update before anything of the day is written or asked.
+TEST_F(EncerramentoDiaTest, OpenPreOrdersStopTheUpdateBeforeAnyWrite)
+{
+    AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
+    const auto antes = srv.prePedidosAbertos;
+    int listas = 0;
+    srv.prePedidosAbertos = [&](const QDate &) { ++listas; return true; }; // the operator goes to import them
+    abrirCaixa(hoje(), 1, 1, QStringLiteral("F"));
+    venda(hoje(), 7, 3, QStringLiteral("F"), 1, 1); // a table sale without its table row
+    venda(hoje(), 8, 2, QStringLiteral("A"), 1, 1); // an open delivery: its question does not come
+    executar(QStringLiteral("INSERT INTO PREPEDIDO (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPD_SITUACAO) VALUES (1, :D, 'P1', 'A')"), {{"D", hoje()}});
+    EXPECT_FALSE(Untfuncoes::AtualizacaoDiaria(hoje(), 0));
+    srv.prePedidosAbertos = antes;
+    EXPECT_EQ(listas, 1);
+    EXPECT_TRUE(prompter.perguntas.isEmpty()) << prompter.perguntas.join(u'|').toStdString();
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE VEN_CONTROLE = 7")).asInteger(), 1) << "nothing deleted yet";
+    EXPECT_EQ(aberto(), "S");
+}
+
+// The day closing asks in its own box: titled "ENCERRAMENTO DE DIA", "Não" first, the close button
+// and F12 for the fiscal menu; the box answers what the operator chose.
+TEST_F(EncerramentoDiaTest, TheClosingIsConfirmedInItsOwnBox)
+{
+    struct Anotador : Prompter
+    {
+        ScriptedPrompter &roteiro;
+        QStringList caixas;
+        explicit Anotador(ScriptedPrompter &r) : roteiro(r) {}
+        void mensagem(const PromptMessage &m) override { roteiro.mensagem(m); }
+        bool confirmar(const PromptQuestion &q) override
+        {
+            caixas << QStringLiteral("%1 botao=%2%3%4").arg(q.titulo).arg(q.botao).arg(q.menuFiscal ? " F12" : "").arg(q.fechar ? " fechar" : "");
+            return roteiro.confirmar(q);
+        }
+        bool credenciais(const QString &t, const QString &m, bool touch, PromptCredentials &out) override
+        {
+            return roteiro.credenciais(t, m, touch, out);
+        }
+    } anotador(prompter);
+    PromptService::instalar(&anotador);
+    prompter.responder(false, confirmacao()).responder(true, confirmacao());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_TRUE(TfrmMensagemEncerramentoDia::ExibirForm(hoje()));
+    PromptService::instalar(&prompter);
+    EXPECT_EQ(anotador.caixas, QStringList(2, QStringLiteral("ENCERRAMENTO DE DIA botao=2 F12 fechar")));
+    EXPECT_EQ(aberto(), "S");
 }
 
 TEST_F(EncerramentoDiaTest, AnswerNoKeepsTheDayOpen)

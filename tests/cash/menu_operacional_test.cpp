@@ -50,6 +50,9 @@ TEST_F(CaixaFixture, OperationalMenuButtonsInOrderAndTheHomologationLayout)
         EXPECT_FALSE(b.join('|').contains(QStringLiteral("Doação")));
         EXPECT_EQ(b[10], QStringLiteral("11 Acompanhamento de Meta"));
         EXPECT_EQ(b[11], QStringLiteral("12 Painel de situação PDV(s)"));
+        // the safe withdrawal and the integration files keep their numbers
+        EXPECT_EQ(b[12], QStringLiteral("14 Retirada de cofre (Boca de Lobo)"));
+        EXPECT_EQ(b[13], QStringLiteral("15 Gerar Arquivos de Integração (Caixa Diário e Fechamento)"));
     }
     md.gb_SISTHMLG = false;
 }

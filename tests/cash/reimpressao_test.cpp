@@ -2,6 +2,12 @@
 #include "CaixaFixture.h"
 
 #include "cash/ReimpressaoReducao.h"
+#include "cash/ui/TfrmReimpressaoReducao.h"
+#include "support/Modal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -50,6 +56,50 @@ TEST_F(ReimpressaoTest, OffersReducedAndClosedOpeningsWithTheirGrossSales)
     EXPECT_TRUE(r.Terminais(hoje().addDays(-1)).empty());
     prompter.esperarMensagem(QStringLiteral("Não há abertura nesta data para este PDV."));
     EXPECT_TRUE(r.Aberturas(hoje(), 2).empty());
+}
+
+// On the screen: a date that is no date is told; an opening that is open again goes back to the
+// opening's choice, one that is gone goes back to the date.
+TEST_F(ReimpressaoTest, TheScreenTellsABadDateAndGoesBackWhereTheOperatorMendsIt)
+{
+    nivel("2");
+    struct Caso
+    {
+        const char *mudanca, *mensagem, *foco;
+    };
+    const Caso casos[] = {
+        {"UPDATE CAIXA SET CAI_SITUACAO = 'A' WHERE CAI_ABERTURA = 1", "O caixa ainda está aberto.", "cbxAbertura"},
+        {"DELETE FROM CAIXA WHERE CAI_ABERTURA = 1", "Não há abertura desse caixa.", "dedData"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        auto regras = std::make_unique<ReimpressaoReducao>();
+        ASSERT_TRUE(regras->Entrar());
+        TfrmReimpressaoReducao f(std::move(regras));
+        f.show();
+        f.activateWindow();
+        f.dedData->setFocus();
+        f.dedData->setText(QStringLiteral("31/02/2026"));
+        prompter.esperarMensagem(QStringLiteral("Data Inválida."));
+        tecla(f.dedData, Qt::Key_Return);
+        prompter.verificarPendentes();
+        EXPECT_FALSE(f.cbxPDV->isEnabled());
+        EXPECT_EQ(f.dedData->selectedText(), f.dedData->text());
+        f.dedData->setText(hoje().toString(QStringLiteral("dd/MM/yyyy")));
+        tecla(f.dedData, Qt::Key_Return);
+        ASSERT_TRUE(f.cbxPDV->isEnabled());
+        tecla(f.cbxPDV, Qt::Key_Return);
+        ASSERT_TRUE(f.cbxAbertura->isEnabled());
+        ASSERT_EQ(f.cbxAbertura->currentText(), "1");
+        executar(QString::fromUtf8(c.mudanca));
+        prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
+        tecla(f.cbxAbertura, Qt::Key_Return);
+        prompter.verificarPendentes();
+        EXPECT_TRUE(esperarAte([&] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == c.foco; }))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no focus");
+        f.reject();
+        executar("UPDATE CAIXA SET CAI_SITUACAO = 'F' WHERE CAI_ABERTURA = 1");
+    }
 }
 
 TEST_F(ReimpressaoTest, LevelOneSeesButDoesNotPrintLevelZeroDoesNotOpen)

@@ -3,6 +3,13 @@
 // reversal, the mandatory withdrawal, and the recovery of one the printer took before a crash.
 #include "MovimentoFixture.h"
 
+#include "cash/AberturaCaixa.h"
+#include "cash/MenuOperacional.h"
+#include "cash/ui/RegistroTelasCaixa.h"
+#include "kit/MenuPrincipal.h"
+
+#include <map>
+
 #include "cash/MovimentoCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/TmdSangria.h"
@@ -310,6 +317,49 @@ TEST_F(SangriaTest, SupplyTakesTheNextFreeNumberAndIsReversedWithoutThePrinter)
     EXPECT_EQ(ecf.suprimentos.size(), 1);
     prompter.esperarMensagem(QStringLiteral("Lançamento realizado em outro PDV."));
     EXPECT_EQ(s.AnalisarControle(QStringLiteral("1"), false), TmdSuprimento::Analise::Recusado);
+}
+
+} // namespace
+
+namespace {
+
+// The main menu's supply and withdrawal buttons, when these are fiscal documents, check the fiscal
+// printer before any screen opens, in homologation or not: a terminal whose printer does not
+// answer (here its model's library is not loaded) opens neither; as plain documents they open
+// without asking the printer.
+TEST_F(SangriaTest, FiscalMovementButtonsCheckThePrinterFirstInEveryMode)
+{
+    Gancho<bool(QDate &)> &escolherData = AberturaServicos::instancia().escolherData;
+    const auto antesData = escolherData;
+    const auto antesSituacao = AberturaServicos::instancia().exibirSituacaoPDV;
+    const auto antesReimpressao = MenuOperacionalServicos::instancia().reimpressaoReducao;
+    const auto antesTela = TMDCaixa::aoAbrirTelaSangria();
+    MenuPrincipal::limpar();
+    RegistrarTelasCaixa();
+    std::map<QString, MenuPrincipal::Botao> botoes;
+    for (const MenuPrincipal::Botao &b : MenuPrincipal::botoesVisiveis())
+        botoes[b.legenda] = b;
+    ASSERT_EQ(botoes.count(QStringLiteral("Suprimento")), 1u);
+    ASSERT_EQ(botoes.count(QStringLiteral("Sangria")), 1u);
+    const bool homologacao = md.gb_SISTHMLG;
+    for (const bool h : {false, true}) {
+        md.gb_SISTHMLG = h;
+        for (const char *legenda : {"Suprimento", "Sangria"}) {
+            SCOPED_TRACE(std::string(legenda) + (h ? " homologação" : ""));
+            prompter.esperarMensagemContendo(QStringLiteral("Bemafi32.dll"));
+            EXPECT_FALSE(botoes[QString::fromLatin1(legenda)].verificar());
+            prompter.verificarPendentes();
+        }
+    }
+    md.gb_SISTHMLG = homologacao;
+    Untmd::gb_SangFisc = Untmd::gb_SuprFisc = false;
+    EXPECT_TRUE(botoes[QStringLiteral("Suprimento")].verificar());
+    EXPECT_TRUE(botoes[QStringLiteral("Sangria")].verificar());
+    MenuPrincipal::limpar();
+    escolherData = antesData;
+    AberturaServicos::instancia().exibirSituacaoPDV = antesSituacao;
+    MenuOperacionalServicos::instancia().reimpressaoReducao = antesReimpressao;
+    TMDCaixa::aoAbrirTelaSangria() = antesTela;
 }
 
 } // namespace

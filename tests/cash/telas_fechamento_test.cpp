@@ -65,9 +65,11 @@ TEST_F(TelasFechamentoTest, KeyboardCountRefusesWhatIsNoAmountAndKeepsTheTypedTe
 
 TEST_F(TelasFechamentoTest, KeyboardCountKeepsEachTypedAmountInItsOwnRowWhileEnterAndDownWalkTheRows)
 {
-    // The key that leaves each row, and what was typed in it; the last Enter goes to "Explicação".
-    const struct { Qt::Key sai; const char *texto; } passos[] = {
-        {Qt::Key_Return, "10"}, {Qt::Key_Down, "20,5"}, {Qt::Key_Enter, "7.25"}, {Qt::Key_Down, "3"}, {Qt::Key_Return, "1"}};
+    // The key that leaves each row, what was typed in it and what the row keeps: only digits and
+    // one comma are taken as they are typed ("." is the comma); the last Enter goes to "Explicação".
+    const struct { Qt::Key sai; const char *texto, *guardado; } passos[] = {
+        {Qt::Key_Return, "10", "10"}, {Qt::Key_Down, "2x0 ,5", "20.5"}, {Qt::Key_Enter, "7.25", "7.25"},
+        {Qt::Key_Down, "3,.,1-", "3.1"}, {Qt::Key_Return, "1", "1"}};
     std::vector<Currency> contado;
     QString explicacao;
     int linhas = 0;
@@ -99,8 +101,7 @@ TEST_F(TelasFechamentoTest, KeyboardCountKeepsEachTypedAmountInItsOwnRowWhileEnt
     avisos.parar();
     ASSERT_EQ(int(contado.size()), linhas);
     for (int i = 0; i < linhas; ++i)
-        EXPECT_EQ(contado[size_t(i)], Currency::fromString(QString::fromLatin1(passos[size_t(i) % std::size(passos)].texto)
-                                                            .replace(QLatin1Char(','), QLatin1Char('.'))))
+        EXPECT_EQ(contado[size_t(i)], Currency::fromString(QString::fromLatin1(passos[size_t(i) % std::size(passos)].guardado)))
             << "row " << i;
     EXPECT_EQ(explicacao, QString());
     EXPECT_FALSE(avisos.editorAlheio()) << avisos.texto().toStdString();
@@ -119,6 +120,7 @@ TEST_F(TelasFechamentoTest, TouchCountTakesTheAmountStillTypedBeforeTheTotals)
         // the explanation typed on its own keys (a wrong digit taken back); its "Enter" confirms
         auto *teclas = f->pnlConfirmacao->findChild<QWidget *>(QStringLiteral("pnlTecladoExplicacao"));
         ASSERT_NE(teclas, nullptr);
+        prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?")); // asked on touch as on the keyboard
         for (const char *t : {"S", "O", "B", "R", "A", "Espaço", "Ç", "2", "⌫", "1", "Enter"}) {
             auto *b = teclas->findChild<QPushButton *>(QStringLiteral("btn") + QString::fromUtf8(t));
             ASSERT_NE(b, nullptr) << t;

@@ -1,5 +1,6 @@
 #include "CaixaFixture.h"
 
+#include "cash/AberturaCaixa.h"
 #include "cash/ConsSuprSangria.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/ui/TfrmAberturaCaixa.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QStringListModel>
 #include <QImage>
 #include <QLabel>
 #include <QKeyEvent>
@@ -115,9 +118,42 @@ TEST_F(CaixaFixture, SituationPanelFilterStartsAfreshWhenAFieldIsTouched)
     }
 }
 
+// The situation panel's description list is asked again at every key typed in the field.
+TEST_F(CaixaFixture, SituationPanelDescriptionListFollowsEachKey)
+{
+    for (auto [codigo, nome] : {std::pair{7, "VARANDA NORTE"}, std::pair{8, "VARANDA SUL"}})
+        executar(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, :C, :N)"),
+                 {{"C", codigo}, {"N", QString::fromLatin1(nome)}});
+    TfrmConsSituPDV f;
+    auto *lista = qobject_cast<QStringListModel *>(f.edtDescPDV->completer()->model());
+    ASSERT_NE(lista, nullptr);
+    struct Caso
+    {
+        const char *digitado;
+        QStringList mostrada;
+    };
+    const Caso casos[] = {
+        {"VARANDA", {"TODOS", "VARANDA NORTE", "VARANDA SUL"}},
+        {"VARANDA N", {"TODOS", "VARANDA NORTE"}},
+        {"VARANDA X", {"Nenhum resultado encontrado."}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        f.edtDescPDV->clear();
+        digitar(f.edtDescPDV, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(f.edtDescPDV->text(), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(lista->stringList(), c.mostrada);
+    }
+}
+
 TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
 {
-    quandoAbrir<TfrmAberturaCaixa>([this](TfrmAberturaCaixa *f) {
+    // The product wizard opens once the opening's form has closed, never over it.
+    Gancho<void()> &assistente = AberturaServicos::instancia().configProdutoGeral;
+    const Gancho<void()> antes = assistente;
+    QStringList assistenteSobre;
+    quandoAbrir<TfrmAberturaCaixa>([this, &assistente, &assistenteSobre](TfrmAberturaCaixa *f) {
+        assistente = [f, &assistenteSobre] { assistenteSobre << (f->isVisible() ? "formulário aberto" : "menu"); };
         EXPECT_EQ(f->cedPDV->text(), "01");
         EXPECT_EQ(f->dedData->text(), hoje().toString("dd/MM/yyyy"));
         // The operator leaves the terminal field: it is checked and confirming becomes possible.
@@ -134,6 +170,8 @@ TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
     });
     ASSERT_FALSE(md.dCAI_DATA.isValid());
     EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());
+    assistente = antes;
+    EXPECT_EQ(assistenteSobre, QStringList{"menu"});
     // The module knows the new cash day, for the title bars.
     EXPECT_EQ(md.dCAI_DATA, hoje());
     EXPECT_EQ(md.iCAI_ABERTURA, 1);

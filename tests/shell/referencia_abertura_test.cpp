@@ -1,6 +1,7 @@
 // The first cash opening of a day, on a store the head office feeds, copies the reference
 // products' settings to the products that name them after its day-start updates, with the wait
-// notice on screen; a store that does not synchronise copies nothing there.
+// notice on screen, and the terminal takes its settings again; a store that does not synchronise
+// does neither there.
 #include "cash/AberturaCaixa.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/model/TMD.h"
@@ -28,6 +29,11 @@ TEST(ReferenciaAbertura, DiaSincronizadoCopiaOsProdutosDeReferencia)
         md.iLOJ_CODIGO = 1;
         md.iLojaPadrao = 99; // no closed day of its own to send
         db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (99, 'LOJA SEM MOVIMENTO') MATCHING (LOJ_CODIGO)"));
+        // The head office turned the table sale on for this terminal since the program started.
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_VDMESA) VALUES (99, 5, 'CAIXA', 'S') "
+                                   "MATCHING (LOJ_CODIGO, PDV_CODIGO)"));
+        md.iPDV_CODIGO = 5;
+        md.bPDV_VDMESA = false;
         Shell::registrarGanchos();
         Shell::ligarModulo(md);
         MDConfigFiscal(md).gb_Sincronismo = c.sincronismo;
@@ -45,6 +51,7 @@ TEST(ReferenciaAbertura, DiaSincronizadoCopiaOsProdutosDeReferencia)
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COALESCE(PIS_CST, 'nulo') FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702")).asString(),
                   QString::fromLatin1(c.esperado));
         EXPECT_EQ(prompter.textos().contains(QStringLiteral("Aguarde, processando...")), c.sincronismo);
+        EXPECT_EQ(md.bPDV_VDMESA, c.sincronismo) << "the terminal's settings read again";
         TMDCore::forget(&md);
     }
 }

@@ -66,6 +66,25 @@ void DelegadoValorGrade::setModelData(QWidget *editor, QAbstractItemModel *model
     });
 }
 
+bool DelegadoValorGrade::filtrarTecla(QLineEdit *e, const QKeyEvent *k) const
+{
+    if (!m_opcoes.somenteValor || k->text().isEmpty())
+        return false; // keys that type nothing (Enter, Backspace, the arrows) go on
+    const QChar c = k->text().at(0);
+    if (!c.isPrint())
+        return false;
+    if (c.isDigit() && c.unicode() < 128)
+        return false;
+    if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+        // One comma: the one already there counts unless it is about to be replaced.
+        const QString fica = e->hasSelectedText() ? QString(e->text()).remove(e->selectionStart(), e->selectedText().size()) : e->text();
+        if (!fica.contains(QLatin1Char(',')))
+            e->insert(QStringLiteral(","));
+        return true;
+    }
+    return true; // anything else is no amount
+}
+
 bool DelegadoValorGrade::eventFilter(QObject *o, QEvent *ev)
 {
     auto *e = qobject_cast<QLineEdit *>(o);
@@ -79,6 +98,8 @@ bool DelegadoValorGrade::eventFilter(QObject *o, QEvent *ev)
         e->selectAll();
         return true;
     }
+    if (e && ev->type() == QEvent::KeyPress && filtrarTecla(e, static_cast<QKeyEvent *>(ev)))
+        return true;
     if (e && ev->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(ev)->key();
         const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QKeyEvent;
+class QLineEdit;
 class QTableView;
 
 class DelegadoValorGrade : public QStyledItemDelegate
@@ -23,6 +25,9 @@ public:
         std::function<bool(const QString &)> textoValido = {};
         // Enter on the last row, after its amount was stored and its editor closed.
         std::function<void()> aposUltima = {};
+        // Only an amount is typed: digits, Backspace, Enter and one decimal comma (a "." typed
+        // becomes it); every other character is refused as it is typed.
+        bool somenteValor = false;
     };
 
     // Puts the delegate on the grid, with every edit trigger (a new current row opens its amount
@@ -39,6 +44,8 @@ protected:
 private:
     DelegadoValorGrade(QTableView *grade, Opcoes opcoes);
     bool valido(const QString &texto) const { return !m_opcoes.textoValido || m_opcoes.textoValido(texto); }
+    // somenteValor: true when the key was refused or typed here (the comma).
+    bool filtrarTecla(QLineEdit *e, const QKeyEvent *k) const;
 
     QTableView *m_grade;
     Opcoes m_opcoes;

@@ -25,15 +25,15 @@
 namespace {
 
 // Withdrawal and supply need this terminal's open cash register. When they are fiscal documents
-// the printer's registration is validated first, as the cash opening does, in homologation mode;
-// otherwise the printer's own answer to the document decides (a refusal stores nothing).
+// the fiscal printer is validated first, in every mode: a printer that is not this terminal's
+// registered one (or does not answer) opens no screen.
 bool caixaAbertoParaMovimento(bool fiscal)
 {
     if (!TMDCaixa::instancia().CaixaAberto()) {
         Untfuncoes::MensCaixFech();
         return false;
     }
-    return !fiscal || !MDConfigFiscal->gb_SISTHMLG || Untecf::ValidacaoECF(false, false);
+    return !fiscal || Untecf::ValidacaoECF(false, false);
 }
 
 void abrirSangria()

@@ -45,6 +45,12 @@ void RegistrarTelasFechamentoCaixa()
         else
             TfrmReducaoCaixa::ExibirForm(terminal, true);
     };
+    menu.reducaoCaixaPainel = [](int pdv) {
+        if (touch())
+            TfrmTouchReducaoCaixa::ExibirForm(QString::number(pdv), false, false);
+        else
+            TfrmReducaoCaixa::ExibirForm(QString::number(pdv), false);
+    };
     menu.fechatoCaixa = [](int pdv) {
         if (touch())
             TfrmTouchFechatoCaixa::ExibirForm(pdv, false);

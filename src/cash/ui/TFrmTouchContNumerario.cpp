@@ -50,8 +50,14 @@ TFrmTouchContNumerario::TFrmTouchContNumerario(std::unique_ptr<ContNumerario> re
     // Methods panel.
     pnlFinalizadores = new QWidget(pnlPaginas);
     pnlFinalizadores->setObjectName(QStringLiteral("pnlFinalizadores"));
-    auto *h = new QHBoxLayout(pnlFinalizadores);
-    h->setContentsMargins(16, 16, 16, 16);
+    auto *colunaMetodos = new QVBoxLayout(pnlFinalizadores);
+    colunaMetodos->setContentsMargins(16, 12, 16, 16);
+    auto *instrucao = new QLabel(m_regras->InstrucaoContagem(), pnlFinalizadores);
+    instrucao->setObjectName(QStringLiteral("lblInstrucao"));
+    instrucao->setWordWrap(true);
+    colunaMetodos->addWidget(instrucao);
+    auto *h = new QHBoxLayout;
+    colunaMetodos->addLayout(h, 1);
     grdContagem = new QTableView(pnlFinalizadores);
     grdContagem->setObjectName(QStringLiteral("grdContagem"));
     modelo = new ModeloContagem(*m_regras, grdContagem);

@@ -345,7 +345,7 @@ void TfrmAberturaCaixa::btConfirmaClick()
         ccyFundoInicial->selectAll();
         return;
     }
-    if (m_regras->Confirmar()) {
+    if (m_regras->Confirmar([this] { hide(); })) {
         done(m_regras->aberturaDestePDV ? QDialog::Accepted : QDialog::Rejected);
         return;
     }

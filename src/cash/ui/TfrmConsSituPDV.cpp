@@ -134,16 +134,29 @@ TfrmConsSituPDV::TfrmConsSituPDV(QWidget *parent)
     edtDescPDV->setMaxLength(40);
     edtDescPDV->setMinimumWidth(280);
     Untfuncoes::Maiusculas(edtDescPDV);
+    // The description list is asked again at every key: "TODOS", then the terminals whose
+    // description holds what was typed, or the notice when none does.
     auto *sugestoes = new QStringListModel(this);
+    sugestoes->setObjectName(QStringLiteral("lstDescPDV"));
     auto *completar = new QCompleter(sugestoes, this);
     completar->setCaseSensitivity(Qt::CaseInsensitive);
-    completar->setFilterMode(Qt::MatchContains);
+    completar->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     edtDescPDV->setCompleter(completar);
-    QStringList nomes;
-    for (const auto &[codigo, nome] : SituacaoPDV::Terminais(md, QString()))
-        nomes << nome;
-    sugestoes->setStringList(nomes);
-    connect(completar, qOverload<const QString &>(&QCompleter::activated), this, [this] { Consultar(); });
+    const auto preencher = [sugestoes, m = &md](const QString &texto) {
+        sugestoes->setStringList(SituacaoPDV::ListaDescricoes(*m, texto));
+    };
+    preencher(QString());
+    connect(edtDescPDV, &QLineEdit::textEdited, this, [preencher, completar](const QString &texto) {
+        preencher(texto);
+        completar->complete();
+    });
+    connect(completar, qOverload<const QString &>(&QCompleter::activated), this, [this](const QString &escolhido) {
+        if (escolhido == SituacaoPDV::kNenhumResultado) {
+            edtDescPDV->clear();
+            return;
+        }
+        Consultar();
+    });
     filtro->addWidget(edtDescPDV);
     btnConsultar = new QPushButton(touch ? QStringLiteral("Consultar") : QStringLiteral("Consultar [F2]"), this);
     btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
@@ -286,7 +299,7 @@ void TfrmConsSituPDV::reduzir()
     const int pdv = m_abertos->linhas.at(size_t(i.row())).PDV_CODIGO;
     if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a redução de caixa do PDV ") + QString::number(pdv) + QStringLiteral(" ?")))
         return;
-    MenuOperacional::Chamar(MenuOperacionalServicos::instancia().reducaoCaixa, pdv, QStringLiteral("Redução de Caixa"));
+    MenuOperacional::Chamar(MenuOperacionalServicos::instancia().reducaoCaixaPainel, pdv, QStringLiteral("Redução de Caixa"));
     edtCodiPDV->clear();
     edtDescPDV->clear();
     Carregar(0, QString());

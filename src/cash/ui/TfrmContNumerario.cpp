@@ -45,8 +45,10 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     auto *v = new QVBoxLayout(ficha);
     v->setContentsMargins(30, 20, 30, 20);
     v->addWidget(Untfuncoes::CriarRotulo(ficha, QStringLiteral("Fechamento de Caixa"), 18, true, MendroInterface->corEscura));
-    v->addWidget(Untfuncoes::CriarRotulo(ficha, QStringLiteral("Digite o valor contado de cada forma de pagamento."), 10, false,
-                                         QColor(0x5b, 0x6b, 0x7d)));
+    auto *instrucao = Untfuncoes::CriarRotulo(ficha, m_regras->InstrucaoContagem(), 10, false, QColor(0x5b, 0x6b, 0x7d));
+    instrucao->setObjectName(QStringLiteral("lblInstrucao"));
+    instrucao->setWordWrap(true);
+    v->addWidget(instrucao);
     grdContagem = new QTableView(ficha);
     grdContagem->setObjectName(QStringLiteral("grdContagem"));
     modelo = new ModeloContagem(*m_regras, grdContagem);
@@ -127,7 +129,8 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     // Enter on the last row goes on to "Explicação".
     DelegadoValorGrade::Instalar(grdContagem, {.coluna = ModeloContagem::ColManual,
                                                .textoValido = &ContNumerario::TextoValido,
-                                               .aposUltima = [this] { memExplicacao->setFocus(); }});
+                                               .aposUltima = [this] { memExplicacao->setFocus(); },
+                                               .somenteValor = true});
     // Blind count: nothing of the system's figures.
     const bool sis = m_regras->exibirSistema;
     grdContagem->setColumnHidden(ModeloContagem::ColSistema, !sis);

@@ -81,9 +81,11 @@ TfrmMenuOperacional::TfrmMenuOperacional(QWidget *parent)
         ->setObjectName(QStringLiteral("btnMeta"));
     adicionarBotao(n++, QStringLiteral("Painel de situação PDV(s)"), tela([] { TfrmConsSituPDV::ExibirForm(); }))
         ->setObjectName(QStringLiteral("btnConsSituPDV"));
-    adicionarBotao(n++, QStringLiteral("Retirada de cofre (Boca de Lobo)"), tela([] { TfrmRegiRetiBocaLobo::ExibirForm(); }))
+    // The safe withdrawal and the integration files keep their numbers 14 and 15 in homologation
+    // too (13 stays unused there).
+    adicionarBotao(14, QStringLiteral("Retirada de cofre (Boca de Lobo)"), tela([] { TfrmRegiRetiBocaLobo::ExibirForm(); }))
         ->setObjectName(QStringLiteral("btnRetiBocaLobo"));
-    auto *integracao = adicionarBotao(n++, QStringLiteral("Gerar Arquivos de Integração (Caixa Diário e Fechamento)"), tela([&s] {
+    auto *integracao = adicionarBotao(15, QStringLiteral("Gerar Arquivos de Integração (Caixa Diário e Fechamento)"), tela([&s] {
                                           Chamar(s.gerarArquivosIntegracao, QStringLiteral("Gerar Arquivos de Integração"));
                                       }));
     integracao->setObjectName(QStringLiteral("btnGeraArquInte"));
@@ -96,7 +98,7 @@ TfrmMenuOperacional::TfrmMenuOperacional(QWidget *parent)
                      micro, 1, {{"LOJ", MDIdentity(md).iLojaPadrao}})
             == TMDDatabase::rsOk
         && !micro->IsEmpty() && micro->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
-        adicionarBotao(n++, QStringLiteral("Importação de Micro Terminal"), tela([] { importarMicroTerminal(); }))
+        adicionarBotao(16, QStringLiteral("Importação de Micro Terminal"), tela([] { importarMicroTerminal(); }))
             ->setObjectName(QStringLiteral("btnMicroTerminal"));
     setColunas(3);
 }

@@ -134,6 +134,16 @@ void TfrmReducaoCaixa::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F6: painelSituacao(); return;
     case Qt::Key_F12: Untecf::MenuFiscal(); return;
     case Qt::Key_Escape: reject(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The buttons are no dialog defaults (Enter in the terminal field loads it): Enter on a
+        // focused button presses that button, "Confirmar [F5]" as F5 does.
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()); b && b->isEnabled()) {
+            b->click();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+        return;
     default: QDialog::keyPressEvent(e);
     }
 }

@@ -106,11 +106,12 @@ bool TfrmReimpressaoReducao::eventFilter(QObject *o, QEvent *e)
 
 void TfrmReimpressaoReducao::EnterData()
 {
-    const QDate d = Untfuncoes::TextoParaData(dedData->text());
-    if (!d.isValid()) {
+    // The empty mask asks nothing; a date that is no date is told.
+    if (dedData->text().remove(QLatin1Char('/')).trimmed().isEmpty() || !Untfuncoes::ValidarData(dedData->text())) {
         dedData->selectAll();
         return;
     }
+    const QDate d = Untfuncoes::TextoParaData(dedData->text());
     const std::vector<int> pdvs = m_regras->Terminais(d);
     if (pdvs.empty()) {
         dedData->selectAll();
@@ -138,8 +139,17 @@ void TfrmReimpressaoReducao::EnterAbertura()
         return;
     const auto a = m_regras->Carregar(Untfuncoes::TextoParaData(dedData->text()), cbxPDV->currentData().toInt(),
                                       cbxAbertura->currentData().toInt());
-    if (!a)
+    if (!a) {
+        // Still open: the opening is chosen again; none: back to the date.
+        if (m_regras->aindaAberta) {
+            cbxAbertura->setFocus();
+            if (QLineEdit *e = cbxAbertura->lineEdit())
+                e->selectAll();
+        } else {
+            dedData->setFocus();
+        }
         return;
+    }
     MolduraRelatorio::MostrarAbertura({pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta}, *a);
     btnConfirmar->setEnabled(true);
     btnConfirmar->setFocus();

@@ -116,7 +116,9 @@ TfrmTouchAberturaCaixa::TfrmTouchAberturaCaixa(std::unique_ptr<AberturaCaixa> re
     ccyFundoInicial->setObjectName(QStringLiteral("ccyFundoInicial"));
     ccyFundoInicial->setMaxLength(7);
     ccyFundoInicial->setAlignment(Qt::AlignRight);
-    ccyFundoInicial->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}(,\\d{0,2})?")), ccyFundoInicial));
+    // A comma once and never first, two decimals at most, no digit after a lone "0".
+    ccyFundoInicial->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(0|[1-9]\\d{0,5})(,\\d{0,2})?|")), ccyFundoInicial));
     pagina(QStringLiteral("Digite o fundo inicial de troco:"), ccyFundoInicial, QStringLiteral("Voltar"));
     dbcgUsuario = new QListView(this);
     dbcgUsuario->setObjectName(QStringLiteral("dbcgUsuario"));
@@ -253,7 +255,7 @@ void TfrmTouchAberturaCaixa::ConfirmarPasso()
     case pAbertura:
         if (!btConfirma->isEnabled())
             return;
-        if (r.Confirmar()) {
+        if (r.Confirmar([this] { hide(); })) {
             done(r.aberturaDestePDV ? QDialog::Accepted : QDialog::Rejected);
             return;
         }

@@ -2,6 +2,7 @@
 // register does when it is closed.
 #include "DiarioFixture.h"
 
+#include "cash/TMDCaixa.h"
 #include "cash/reports/Untfuncoes_situacaocaixa.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
@@ -68,6 +69,41 @@ TEST_F(SituacaoTeste, TheSaleButtonsOfTheMainMenuOfferToOpenAClosedRegister)
         prompter->verificarPendentes();
     }
     EXPECT_EQ(legendas, (QStringList{"Venda Balcão", "Venda Mesa", "Venda Delivery", "Venda Cartão"}));
+    MenuPrincipal::limpar();
+}
+
+// A drawer at the blocking amount opens no sale screen from the main menu: each sale button asks
+// for the withdrawal first, and one that is refused (or leaves the drawer at the limit) stops
+// there, so a closed sale screen cannot be reopened for one more sale.
+TEST_F(SituacaoTeste, TheSaleButtonsOfTheMainMenuRunTheMandatoryWithdrawalCheck)
+{
+    md.iPDV_CODIGO = 1; // its second opening of the day is open
+    md.gb_SISTHMLG = false;
+    md.bPDV_VDBALCAO = md.bPDV_VDMESA = true;
+    definirConfig(QStringLiteral("CFG_SANGRIABLOQUEIO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_SANGRIABLOQUEIOVALOR"), QStringLiteral("0")); // every check blocks
+    int telas = 0;
+    TMDCaixa::aoAbrirTelaSangria() = [&] { ++telas; }; // the operator withdraws nothing
+    MenuPrincipal::limpar();
+    RegistrarMenuBalcao();
+    RegistrarMenuMesa();
+    std::vector<MenuPrincipal::Botao> botoes = MenuPrincipal::botoesVisiveis();
+    botoes.push_back(BotaoMenuDelivery());
+    botoes.push_back(BotaoMenuCartao());
+    const QString pergunta = QStringLiteral("O valor em caixa (dinheiro) ultrapassou o limite permitido. Para fazer outras vendas será "
+                                            "necessário realizar uma Sangria. Deseja realizar a sangria?");
+    ASSERT_EQ(botoes.size(), 4u);
+    for (const MenuPrincipal::Botao &b : botoes) {
+        SCOPED_TRACE(b.legenda.toStdString());
+        for (const bool sim : {false, true}) {
+            prompter->responder(sim, pergunta);
+            ASSERT_TRUE(bool(b.verificar));
+            EXPECT_FALSE(b.verificar()) << (sim ? "the drawer is still at the limit" : "no withdrawal");
+            prompter->verificarPendentes();
+        }
+    }
+    EXPECT_EQ(telas, 4) << "the withdrawal screen opened on every Sim";
+    TMDCaixa::aoAbrirTelaSangria() = {};
     MenuPrincipal::limpar();
 }
 

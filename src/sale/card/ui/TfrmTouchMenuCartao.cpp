@@ -183,6 +183,9 @@ MenuPrincipal::Botao BotaoMenuCartao()
         // What a fall left of this terminal's sales is settled first.
         if (!Untfuncoes::TratarQuedaAntesDaVenda())
             return false;
+        // A drawer holding more than the blocking amount opens no sale until a withdrawal.
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
+            return false;
         // A card terminal of a cash server sends its catalogue there before the cards start.
         if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRABSERVIDORCAIXA")))
             return ServidorCaixa::VerificarSincronizarProdutosServidorCaixa();

@@ -1004,6 +1004,9 @@ void RegistrarMenuBalcao()
         // What a fall left of this terminal's sales is settled first (the pre-sale too).
         if (!Untfuncoes::TratarQuedaAntesDaVenda())
             return false;
+        // A drawer holding more than the blocking amount opens no sale until a withdrawal.
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
+            return false;
         // A terminal of electronic documents opens the sale only with its payment methods and
         // its middleware configured.
         if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons)

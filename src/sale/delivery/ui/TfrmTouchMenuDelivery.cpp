@@ -259,7 +259,10 @@ MenuPrincipal::Botao BotaoMenuDelivery()
             return false;
         }
         // What a fall left of this terminal's sales is settled first.
-        return Untfuncoes::TratarQuedaAntesDaVenda();
+        if (!Untfuncoes::TratarQuedaAntesDaVenda())
+            return false;
+        // A drawer holding more than the blocking amount opens no sale until a withdrawal.
+        return TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA);
     };
     b.abrir = [] { AbrirVendaDelivery(); };
     return b;

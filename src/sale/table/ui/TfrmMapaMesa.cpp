@@ -676,10 +676,12 @@ void RegistrarMenuMesa()
     b.legenda = QStringLiteral("Venda Mesa");
     b.visivel = [] { return MD.exists() && MDIdentity->bPDV_VDMESA; };
     b.verificar = [] {
-        if (TMDCaixa::instancia().CaixaAberto())
-            return true;
-        Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
-        return false;
+        if (!TMDCaixa::instancia().CaixaAberto()) {
+            Untfuncoes::MensCaixFech(); // a sale terminal is offered the opening
+            return false;
+        }
+        // A drawer holding more than the blocking amount opens no sale until a withdrawal.
+        return TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA);
     };
     b.abrir = [] { (void)TfrmMapaMesa::ExibirForm(); };
     MenuPrincipal::registrar(b);
