@@ -180,5 +180,8 @@ private:
     [[nodiscard]] bool travarPedido(int NumPedido);
     // The checks of the product loaded, before its quantity is asked (see LerCodigo).
     // Composicao: the composition of a product that composes by itself, run after the hour check.
-    [[nodiscard]] bool ValidarProduto(const std::function<DesvioComposicao()> &Composicao = {});
+    // Aliquota false: the tax code is left to the launch (a touched tile).
+    [[nodiscard]] bool ValidarProduto(const std::function<DesvioComposicao()> &Composicao, bool Aliquota);
+    [[nodiscard]] RegrasLancamento Regras() const;
+    [[nodiscard]] ProdutoLancamento produtoRegras() const;
 };
