@@ -238,7 +238,7 @@ bool VendaDelivery::PedidoImportado(const QString &Mensagem) const
     return true;
 }
 
-bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL)
+bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL, bool AliquotaNaConsulta)
 {
     if (PedidoImportado())
         return false;
@@ -248,7 +248,7 @@ bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int P
     }
     d.iPNI_NIVEL = PNI_NIVEL;
     Lida = rQtde;
-    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL, false); // the launch rules ask the tax code
+    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL, AliquotaNaConsulta);
 }
 
 VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada, bool PorCodigo,
@@ -269,7 +269,7 @@ VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &
     (void)MDVenda->InicVariRestProd(); // the sale's start for the products' hours, taken once
     if (composto(Codigo.trimmed().toInt()))
         return Codigo::Composto;
-    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL))
+    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL, false)) // the launch rules below ask the tax code
         return Codigo::Recusado;
     if (!touch && PorCodigo && ProdutosTouch::RecusarPorCodigo(QString::number(d.iPRO_CODIGO)))
         return Codigo::Recusado;
