@@ -386,9 +386,9 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
         }
         bal.sALI_FISCAL = aliquota;
     }
-    // A large quantity (a weighed label) is confirmed by the customer, "Não" offered first; a store
-    // without a limit asks nothing.
-    if (const Currency limite = Currency::fromString(cfg("CFG_CONFQTDE")); limite > Currency() && qtde >= limite
+    // A quantity from the store's limit on is confirmed by the customer, "Não" offered first; the
+    // limit unset reads 0, so every launch asks.
+    if (const Currency limite = Currency::fromString(cfg("CFG_CONFQTDE").trimmed()); qtde >= limite
         && !Untfuncoes::Confirmar(Texto(idioma, 19), false, 2, true, false, idioma))
         return false;
     const int produto = bal.iPRO_CODIGO;

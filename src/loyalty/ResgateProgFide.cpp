@@ -109,6 +109,9 @@ bool ResgateProgFide::Escolher(int Indice)
                + QStringLiteral("%1").arg(pr.PRO_CODIGO, 6, 10, QLatin1Char('0')) + QLatin1Char(' ') + pr.Descricao;
     m_escolhidos.push_back(e);
     m_consumidos += escolha;
+    // No observation is asked at the pick: the prize is not an item yet, and the dialog writes on
+    // the sale's last item, another product's row. The prize's mandatory observation is asked
+    // when its sale launches it as an item, on its own row.
     if (iQtde == 1)
         ++m_unitarios;
     iQtde = 1;

@@ -23,6 +23,10 @@ void TerminalBalcaoTeste::SetUp()
             executar(cmd);
     }
     executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')");
+    // The store confirms quantities from 100 on, as a configured store does: the setting unset
+    // asks at every launch of the kiosk and of the self-service counter.
+    executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_CONFQTDE', '100') "
+             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     dadosExtras();
 
     prompter = std::make_unique<ScriptedPrompter>();

@@ -173,7 +173,9 @@ public:
     VendaTickets vendaTickets() const;
 
     // ---- Launching.
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    // AliquotaNaConsulta false: the screen's launch rules look the tax code up at their own step.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
+                                       bool AliquotaNaConsulta = true);
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
                                    int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
                                    const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});

@@ -25,10 +25,11 @@
 
 using namespace RegrasCartao;
 
-bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta)
 {
-    const std::optional<ProdutoModoVenda::Produto> p =
-        ProdutoModoVenda::Consultar({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao}, bSistemaECF, Qtde);
+    const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao},
+        bSistemaECF && AliquotaNaConsulta, Qtde);
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);

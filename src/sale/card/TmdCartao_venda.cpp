@@ -80,6 +80,7 @@ void TmdCartao::InicializarVenda(const QString &ModoVenda)
 {
     Q_UNUSED(ModoVenda); // the screens reset their own controls
     limparCartaoAtual();
+    MDVenda->RevogarPesoManual();
     m_cartaoProposto.clear();
     if (ativa("CFG_CARNUMSEQUENCIAL"))
         m_cartaoProposto = QString::number(ProximoCartaoSequencial(dDataVenda));

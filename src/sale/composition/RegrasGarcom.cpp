@@ -84,13 +84,18 @@ QString TextoQtde(Currency q)
     return q.format(QStringLiteral("#########0.###")).trimmed();
 }
 
-bool ValidarLancto(Currency Qtde, Currency ValorUnitario)
+bool ValidarLanctoTerminal(Currency Qtde)
 {
     if (Qtde <= Currency()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
         return false;
     }
-    return MDVenda->ValidarQtdeConfirmarLancto(Qtde)
+    return MDVenda->ValidarQtdeConfirmarLancto(Qtde);
+}
+
+bool ValidarLancto(Currency Qtde, Currency ValorUnitario)
+{
+    return ValidarLanctoTerminal(Qtde)
            && MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({Qtde, ValorUnitario}, 2));
 }
 

@@ -53,6 +53,9 @@ QString TextoQtde(Currency q);
 // confirmation of a large quantity (at or above CFG_CONFQTDE, "Não" refuses) and the store's limit
 // on one item's subtotal. False after the message or the "Não": nothing is launched.
 [[nodiscard]] bool ValidarLancto(Currency Qtde, Currency ValorUnitario);
+// The waiter terminals' checks: the quantity and its confirmation; these terminals set no limit
+// on one item's subtotal.
+[[nodiscard]] bool ValidarLanctoTerminal(Currency Qtde);
 
 // The production hold of new items: the button's caption, whether it may be pressed, and the mark
 // each launch carries ("S" held back from production, empty sent as usual).

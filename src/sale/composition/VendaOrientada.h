@@ -196,6 +196,8 @@ public:
     bool LancouSugestivo() const { return m_lancouSugestivo; }
 
 private:
+    // The step's launch rules for a product touched (its hours and tax code) or typed (its tax code).
+    [[nodiscard]] static bool regrasPasso(const ModoVendaVO &m, int PRO_CODIGO, bool Tocado);
     [[nodiscard]] bool lancar(const Tile &t, Currency qtde);
     [[nodiscard]] bool repetido(const Tile &t) const;
 

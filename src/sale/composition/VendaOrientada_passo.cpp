@@ -11,6 +11,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/TMDFiscal.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -170,6 +171,19 @@ bool PassoGrupoVO::lancar(const Tile &t, Currency qtde)
     return true;
 }
 
+bool PassoGrupoVO::regrasPasso(const ModoVendaVO &m, int PRO_CODIGO, bool Tocado)
+{
+    RegrasLancamento r = RegrasDoCaminho(CaminhoLancamento::VendaGuiadaGrupo);
+    if (Tocado) {
+        r.TelaRestricaoHora = m.TipoVenda;
+        r.RestricaoAutoAtendimento = m.sModoVenda == QLatin1String("AA");
+    } else {
+        r.MensagemAliquota.clear();
+    }
+    return bool(AplicarRegrasLancamento(ModuloAtual(), r, {.PRO_CODIGO = PRO_CODIGO, .ExigeAliquota = m.bSistemaECF},
+                                        RecursosLancamentoVenda()));
+}
+
 PassoGrupoVO::Toque PassoGrupoVO::Tocar(int indice)
 {
     if (indice < 0 || indice >= int(m_tiles.size()) || !m_e.Modo)
@@ -183,16 +197,10 @@ PassoGrupoVO::Toque PassoGrupoVO::Tocar(int indice)
             return Toque::Fica;
         composto = true;
     }
-    // A product outside its hours of sale is refused (told by the check).
-    if (!composto && !MDVenda->ValiRestHoraProd(t.PRO_CODIGO, m.TipoVenda, m.sModoVenda == QLatin1String("AA")))
+    // The step's launch rules: the product's hours of sale (told by the check) and, on the fiscal
+    // printer, its tax code.
+    if (!composto && !regrasPasso(m, t.PRO_CODIGO, true))
         return Toque::Fica;
-    if (!composto && m.bSistemaECF) {
-        QString aliquota, motivo;
-        if (!TMDFiscal::BuscaAliquota(t.PRO_CODIGO, aliquota, motivo, false)) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Alíquota não cadastrada."));
-            return Toque::Fica;
-        }
-    }
     if (!composto && repetido(t))
         return Toque::Fica;
     const Currency um = Currency(1);
@@ -251,13 +259,9 @@ PassoGrupoVO::Toque PassoGrupoVO::DigitarCodigo(const QString &texto)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado ou não pertencente à lista."));
         return Toque::Fica;
     }
-    if (m_e.Modo->bSistemaECF) {
-        QString aliquota, motivo;
-        if (!TMDFiscal::BuscaAliquota(t->PRO_CODIGO, aliquota, motivo, false)) {
-            Untfuncoes::Mensagem(kAtencao, motivo);
-            return Toque::Fica;
-        }
-    }
+    // A typed product: its tax code on the fiscal printer, the look-up's reason told.
+    if (!regrasPasso(*m_e.Modo, t->PRO_CODIGO, false))
+        return Toque::Fica;
     if (repetido(*t) || !lancar(*t, Untfuncoes::ArredondarProduto({iQtde, Currency(m_fator)}, 4)))
         return Toque::Fica;
     ++m_lancados;

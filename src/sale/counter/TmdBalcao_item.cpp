@@ -57,6 +57,9 @@ bool TmdBalcao::CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo
 {
     RegrasLancamento regras = RegrasDoCaminho(Caminho);
     regras.Balanca = false; // read by the screen once the product is shown
+    // The self-service counter asks the tax code once the weight and the quantity are known.
+    if (Caminho == CaminhoLancamento::BalcaoAutoAtendimento)
+        regras = SemRegra(regras, RegraLancamento::Aliquota);
     // A fiscal-printer or NFC-e counter sale needs the product's tax code.
     const bool exige = VendaFiscal(ModoVenda) || (ModoVenda != QLatin1String("AA") && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons);
     return carregarProduto(regras, exige, Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, ConfirmarQtde, Compor);

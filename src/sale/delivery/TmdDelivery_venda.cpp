@@ -41,6 +41,7 @@ void TmdDelivery::InicializarVenda(const QString &ModoVenda)
 {
     Q_UNUSED(ModoVenda); // the screens clear their own controls
     iVEN_CONTROLE = 0;
+    MDVenda->RevogarPesoManual();
     sVEN_SITUACAO = sVDE_IMPR = QStringLiteral(" ");
     iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
     vTotBruto = vVDE_VLRTXENTR = vVEN_VLRDESCTO = Currency();
@@ -187,10 +188,10 @@ bool TmdDelivery::NovaVenda(const QString &ModoVenda)
     return true;
 }
 
-bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
+bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta)
 {
     const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
-        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery}, bSistemaECF, Qtde);
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery}, bSistemaECF && AliquotaNaConsulta, Qtde);
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);

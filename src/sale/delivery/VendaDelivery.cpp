@@ -238,7 +238,7 @@ bool VendaDelivery::PedidoImportado(const QString &Mensagem) const
     return true;
 }
 
-bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL)
+bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL, bool AliquotaNaConsulta)
 {
     if (PedidoImportado())
         return false;
@@ -248,7 +248,7 @@ bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int P
     }
     d.iPNI_NIVEL = PNI_NIVEL;
     Lida = rQtde;
-    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL);
+    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL, AliquotaNaConsulta);
 }
 
 VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada, bool PorCodigo,
@@ -261,45 +261,59 @@ VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &
     };
     if (PedidoImportado())
         return Codigo::Recusado;
-    if (PorCodigo && ProdutosTouch::RecusarPorCodigo(Codigo))
+    // A product of a special-function touch group is reached through its group only: the touch
+    // screen refuses the code typed, the keyboard screen the product that code found.
+    const bool touch = sModoVenda != QLatin1String("D");
+    if (touch && PorCodigo && ProdutosTouch::RecusarPorCodigo(Codigo))
         return Codigo::Recusado;
     (void)MDVenda->InicVariRestProd(); // the sale's start for the products' hours, taken once
     if (composto(Codigo.trimmed().toInt()))
         return Codigo::Composto;
-    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL))
+    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL, false)) // the launch rules below ask the tax code
+        return Codigo::Recusado;
+    if (!touch && PorCodigo && ProdutosTouch::RecusarPorCodigo(QString::number(d.iPRO_CODIGO)))
         return Codigo::Recusado;
     // On the touch screen the product found (a bar code may name one that composes by itself)
     // composes after the invoice and hour checks, before the accompaniment and tax-code ones; the
     // keyboard screen composes only by the code typed.
     bool composicao = false;
-    const bool touch = sModoVenda != QLatin1String("D");
     const bool valido = ValidarProduto(touch ? std::function<DesvioComposicao()>([&] {
         composicao = composto(d.iPRO_CODIGO);
         return composicao ? DesvioComposicao::Lancado : DesvioComposicao::Seguir;
     })
-                                             : std::function<DesvioComposicao()>());
+                                             : std::function<DesvioComposicao()>(),
+                                       PorCodigo || !touch);
     if (composicao)
         return Codigo::Composto;
     return valido ? Codigo::Carregado : Codigo::Recusado;
 }
 
-bool VendaDelivery::ValidarProduto(const std::function<DesvioComposicao()> &Composicao)
+RegrasLancamento VendaDelivery::Regras() const
 {
-    const bool nfce = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
+    return RegrasDoCaminho(sModoVenda == QLatin1String("D") ? CaminhoLancamento::DeliveryTeclado : CaminhoLancamento::DeliveryTouch);
+}
+
+bool VendaDelivery::ValidarProduto(const std::function<DesvioComposicao()> &Composicao, bool Aliquota)
+{
     // The order's launch rules: the invoice check (a product with sub-products is checked on the
-    // one chosen), the delivery's hours, the accompaniment and, on an electronic invoice, the tax
-    // code (on the fiscal printer it came with the product). The screens read the scale.
+    // one chosen), the delivery's hours, the accompaniment and the tax code on the fiscal printer
+    // or an electronic invoice (a touched tile has it asked at the launch). The screens read the
+    // scale.
     MDInput->DesbloquearTecladoMouse(); // a refusal is told with the input free
-    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
-        ModuloAtual(), RegrasDoCaminho(sModoVenda == QLatin1String("D") ? CaminhoLancamento::DeliveryTeclado : CaminhoLancamento::DeliveryTouch),
-        {.PRO_CODIGO = d.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = d.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = d.bPRO_BALANCA,
-         .ExigeAliquota = nfce && !d.bSistemaECF},
-        RecursosLancamentoVenda(), Composicao);
+    const RegrasLancamento regras = Aliquota ? Regras() : SemRegra(Regras(), RegraLancamento::Aliquota);
+    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), regras, produtoRegras(), RecursosLancamentoVenda(), Composicao);
     if (!r || r.LancadoPelaComposicao)
         return false;
     if (!r.ALI_FISCAL.isEmpty())
         d.sALI_FISCAL = r.ALI_FISCAL;
     return true;
+}
+
+ProdutoLancamento VendaDelivery::produtoRegras() const
+{
+    const bool nfce = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
+    return {.PRO_CODIGO = d.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = d.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = d.bPRO_BALANCA,
+            .ExigeAliquota = d.bSistemaECF || nfce};
 }
 
 bool VendaDelivery::FidelidadeEntrada()
@@ -353,6 +367,15 @@ VendaDelivery::Lancamento VendaDelivery::LancarItem()
         MDInput->DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
         return Lancamento::Recusado;
+    }
+    // The touch screen asks the tax code again at the launch, whatever the path the product came by.
+    if (sModoVenda != QLatin1String("D")) {
+        const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), SomenteRegra(Regras(), RegraLancamento::Aliquota),
+                                                                    produtoRegras(), RecursosLancamentoVenda());
+        if (!r)
+            return Lancamento::Recusado;
+        if (!r.ALI_FISCAL.isEmpty())
+            d.sALI_FISCAL = r.ALI_FISCAL;
     }
     if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
         || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, d.vPNI_VALOR}, 2)))

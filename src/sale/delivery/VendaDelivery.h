@@ -66,8 +66,8 @@ public:
     bool PedidoImportado(const QString &Mensagem = QStringLiteral("Não é possível alterar um pedido importado.")) const;
     // The product of the code (at the price level given, 0 to ask) into the module; the quantity a
     // scale label carried in `Lida` (rQtde otherwise). False, told, when the order is imported or
-    // the product not found.
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL = 0);
+    // the product not found. AliquotaNaConsulta false: the tax code is left to the launch rules.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL = 0, bool AliquotaNaConsulta = true);
     enum class Codigo
     {
         Recusado,  // told; nothing launched
@@ -180,5 +180,8 @@ private:
     [[nodiscard]] bool travarPedido(int NumPedido);
     // The checks of the product loaded, before its quantity is asked (see LerCodigo).
     // Composicao: the composition of a product that composes by itself, run after the hour check.
-    [[nodiscard]] bool ValidarProduto(const std::function<DesvioComposicao()> &Composicao = {});
+    // Aliquota false: the tax code is left to the launch (a touched tile).
+    [[nodiscard]] bool ValidarProduto(const std::function<DesvioComposicao()> &Composicao, bool Aliquota);
+    [[nodiscard]] RegrasLancamento Regras() const;
+    [[nodiscard]] ProdutoLancamento produtoRegras() const;
 };

@@ -248,6 +248,7 @@ void TmdManual::AlterarConsumidor(int DOI_CODIGO, const QString &Documento, cons
 void TmdManual::InicializarVenda(const QString &ModoVenda)
 {
     iVEN_CONTROLE = iVMA_CTRLALEAT = 0;
+    MDVenda->RevogarPesoManual();
     iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
     vTotBruto = vVEN_VLRDESCTO = vVMA_ACRESCIMO = Currency();
     bVendaAberta = bVendaAlterada = false;

@@ -54,6 +54,14 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.Balanca = false;
         r.ProdutoNFCe = false;
         break;
+    case CaminhoLancamento::BalcaoAutoAtendimento:
+        // The self-service counter refuses an accompaniment and, on a fiscal terminal, a product
+        // without a tax code in its own words, once the weight and the quantity are known; it
+        // reads the scale itself (a cancelled reading launches nothing).
+        r.MensagemAcompanhamento = kMensagemAcompanhamento;
+        r.Aliquota = true;
+        r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
+        break;
     case CaminhoLancamento::Quiosque:
         // The kiosk checks the invoice's tax data of a product without sub-product levels; the
         // accompaniment and the tax code it tells itself, in the customer's language, after its
@@ -123,7 +131,10 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.Display = true;
         break;
     case CaminhoLancamento::CartaoPesagem:
-        r.TelaRestricaoHora = 4;
+        // The weighing station launches its own product on the card: only the tax code, whose
+        // refusal the station shows on its panel (the card's message).
+        r.Aliquota = true;
+        r.AvisarRecusa = false;
         break;
     case CaminhoLancamento::DeliveryTouch:
     case CaminhoLancamento::DeliveryTeclado:
@@ -132,11 +143,50 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         if (Caminho == CaminhoLancamento::DeliveryTeclado)
             r.TelaPesoManual = QStringLiteral("DELIVERY");
         break;
+    case CaminhoLancamento::VendaGuiadaProduto:
+        // A fixed product of a guided sale on the fiscal printer needs its tax code; the refusal
+        // names the product's code.
+        r.Aliquota = true;
+        r.AliquotaComCodigo = true;
+        break;
+    case CaminhoLancamento::VendaGuiadaGrupo:
+        // A product picked from a step's group: the hours of the sale's screen (given by the
+        // caller with the sale type) and, on the fiscal printer, the tax code ("Alíquota não
+        // cadastrada." for a touched product; a typed one tells the look-up's reason).
+        r.Aliquota = true;
+        r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
+        break;
     case CaminhoLancamento::PedidoOnline:
     case CaminhoLancamento::CallCenter:
         // An imported order keeps the items as they were ordered: no launch rule refuses them.
         break;
     }
+    return r;
+}
+
+RegrasLancamento SemRegra(RegrasLancamento Regras, RegraLancamento Regra)
+{
+    switch (Regra) {
+    case RegraLancamento::ProdutoNFCe: Regras.ProdutoNFCe = false; break;
+    case RegraLancamento::RestricaoHora:
+        Regras.TelaRestricaoHora = 0;
+        Regras.RestricaoAutoAtendimento = false;
+        break;
+    case RegraLancamento::ComposicaoAutomatica: break; // the caller's own, handed or not
+    case RegraLancamento::Acompanhamento: Regras.MensagemAcompanhamento.clear(); break;
+    case RegraLancamento::Aliquota: Regras.Aliquota = false; break;
+    case RegraLancamento::Balanca: Regras.Balanca = false; break;
+    }
+    return Regras;
+}
+
+RegrasLancamento SomenteRegra(const RegrasLancamento &Regras, RegraLancamento Regra)
+{
+    RegrasLancamento r = Regras;
+    for (RegraLancamento outra : {RegraLancamento::ProdutoNFCe, RegraLancamento::RestricaoHora, RegraLancamento::Acompanhamento,
+                                  RegraLancamento::Aliquota, RegraLancamento::Balanca})
+        if (outra != Regra)
+            r = SemRegra(r, outra);
     return r;
 }
 
@@ -147,6 +197,7 @@ QString NomeCaminho(CaminhoLancamento Caminho)
     case CaminhoLancamento::BalcaoTouch: return QStringLiteral("BalcaoTouch");
     case CaminhoLancamento::BalcaoTouchCodigo: return QStringLiteral("BalcaoTouchCodigo");
     case CaminhoLancamento::BalcaoTouchBarras: return QStringLiteral("BalcaoTouchBarras");
+    case CaminhoLancamento::BalcaoAutoAtendimento: return QStringLiteral("BalcaoAutoAtendimento");
     case CaminhoLancamento::Quiosque: return QStringLiteral("Quiosque");
     case CaminhoLancamento::Manual: return QStringLiteral("Manual");
     case CaminhoLancamento::Resgate: return QStringLiteral("Resgate");
@@ -159,6 +210,8 @@ QString NomeCaminho(CaminhoLancamento Caminho)
     case CaminhoLancamento::CartaoPesagem: return QStringLiteral("CartaoPesagem");
     case CaminhoLancamento::DeliveryTouch: return QStringLiteral("DeliveryTouch");
     case CaminhoLancamento::DeliveryTeclado: return QStringLiteral("DeliveryTeclado");
+    case CaminhoLancamento::VendaGuiadaProduto: return QStringLiteral("VendaGuiadaProduto");
+    case CaminhoLancamento::VendaGuiadaGrupo: return QStringLiteral("VendaGuiadaGrupo");
     case CaminhoLancamento::PedidoOnline: return QStringLiteral("PedidoOnline");
     case CaminhoLancamento::CallCenter: return QStringLiteral("CallCenter");
     }
@@ -183,10 +236,10 @@ ResultadoRegrasLancamento AplicarRegrasLancamento(TMDCore &md, const RegrasLanca
                                                   const std::function<DesvioComposicao()> &Composicao)
 {
     ResultadoRegrasLancamento r;
-    const auto recusar = [&r](RegraLancamento regra, const QString &texto) {
+    const auto recusar = [&r, &Regras](RegraLancamento regra, const QString &texto) {
         r.Recusa = regra;
         r.Mensagem = texto;
-        if (!texto.isEmpty())
+        if (!texto.isEmpty() && Regras.AvisarRecusa)
             Untfuncoes::Mensagem(kAtencao, texto);
         return r;
     };
@@ -230,7 +283,10 @@ ResultadoRegrasLancamento AplicarRegrasLancamento(TMDCore &md, const RegrasLanca
         QString motivo;
         if (!Recursos.BuscaAliquota(Produto.PRO_CODIGO, r.ALI_FISCAL, motivo)) {
             r.ALI_FISCAL.clear();
-            return recusar(RegraLancamento::Aliquota, Regras.MensagemAliquota.isEmpty() ? motivo : Regras.MensagemAliquota);
+            QString texto = Regras.MensagemAliquota.isEmpty() ? motivo : Regras.MensagemAliquota;
+            if (Regras.AliquotaComCodigo)
+                texto += QStringLiteral("\r\nCódigo do Produto: ") + QString::number(Produto.PRO_CODIGO) + QLatin1Char('.');
+            return recusar(RegraLancamento::Aliquota, texto);
         }
     }
 

@@ -40,6 +40,7 @@ enum class CaminhoLancamento {
     BalcaoTouch,          // touch counter, a product tile
     BalcaoTouchCodigo,    // touch counter, the code pad
     BalcaoTouchBarras,    // touch counter, the bar-code entry
+    BalcaoAutoAtendimento, // self-service counter terminal
     Quiosque,             // kiosk order
     Manual,               // manual invoice
     Resgate,              // point redemption
@@ -52,6 +53,8 @@ enum class CaminhoLancamento {
     CartaoPesagem,        // weighing station
     DeliveryTouch,        // touch delivery
     DeliveryTeclado,      // keyboard delivery
+    VendaGuiadaProduto,   // guided sale, a step of a fixed product
+    VendaGuiadaGrupo,     // guided sale, a product picked from a step's group
     PedidoOnline,         // online order import
     CallCenter,           // call-centre import
 };
@@ -82,6 +85,7 @@ struct RegrasLancamento
     // 5. Tax code (BuscaAliquota) when the sale needs one (ExigeAliquota of the product).
     bool Aliquota = false;
     QString MensagemAliquota{};        // the path's own words; empty: the reason the look-up gives
+    bool AliquotaComCodigo = false;    // the reason followed by a line with the product's code
     // 6. Scale read for a scale product whose weight was not on its label.
     bool Balanca = false;
     // After a launch: the automatic combos and the customer display. A sale that reaches the
@@ -93,10 +97,18 @@ struct RegrasLancamento
     // screen name); empty: no authorisation on this path.
     QString TelaPesoManual{};
     bool PesoManualTouch = false;
+    // False: the routine tells no refusal of its own words; the screen shows the refusal in its
+    // own place (the weighing station's panel).
+    bool AvisarRecusa = true;
 };
 
 // The rules of a path, as its screen's description gives them.
 [[nodiscard]] RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho);
+// A path's rules split where its screen runs one rule at a later step (the waiter terminals' hours
+// once the quantity is known, the touch card's tax code after the quantity's checks): SemRegra
+// leaves the rule out, SomenteRegra keeps that rule alone, in the path's own words.
+[[nodiscard]] RegrasLancamento SemRegra(RegrasLancamento Regras, RegraLancamento Regra);
+[[nodiscard]] RegrasLancamento SomenteRegra(const RegrasLancamento &Regras, RegraLancamento Regra);
 // The path's name for messages and test rows ("BalcaoTeclado").
 [[nodiscard]] QString NomeCaminho(CaminhoLancamento Caminho);
 [[nodiscard]] QString NomeRegra(RegraLancamento Regra);

@@ -191,6 +191,16 @@ void TMDVenda::AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE)
 
 void TMDVenda::abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova)
 {
+    // A manual weight authorised before the sale existed goes with the sale its first item
+    // creates; any other sale opened, existing or new, leaves the authorisation behind.
+    if (m_pesoManual.autorizado) {
+        const bool mesma = m_pesoManual.VEN_CONTROLE == VEN_CONTROLE && m_pesoManual.CAI_DATA == CAI_DATA
+                           && m_pesoManual.LOJ_CODIGO == MDIdentity(m_core).iLojaPadrao;
+        if (nova && m_pesoManual.VEN_CONTROLE == 0)
+            m_pesoManual = {true, MDIdentity(m_core).iLojaPadrao, CAI_DATA, VEN_CONTROLE};
+        else if (!mesma)
+            m_pesoManual = {};
+    }
     FecharVenda();
     m_LOJ_CODIGOAberta = MDIdentity(m_core).iLojaPadrao;
     m_CAI_DATAAberta = CAI_DATA;
@@ -215,6 +225,19 @@ void TMDVenda::abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova)
     cdsVendaItem.First();
     cdsVendaFinal.First();
     criarConjuntosMemoria();
+}
+
+bool TMDVenda::PesoManualAutorizado() const
+{
+    return m_pesoManual.autorizado && m_pesoManual.VEN_CONTROLE == m_VEN_CONTROLEAberto
+           && (m_VEN_CONTROLEAberto == 0
+               || (m_pesoManual.CAI_DATA == m_CAI_DATAAberta && m_pesoManual.LOJ_CODIGO == m_LOJ_CODIGOAberta));
+}
+
+void TMDVenda::AutorizarPesoManual()
+{
+    m_pesoManual = {true, m_VEN_CONTROLEAberto > 0 ? m_LOJ_CODIGOAberta : 0,
+                    m_VEN_CONTROLEAberto > 0 ? m_CAI_DATAAberta : QDate(), m_VEN_CONTROLEAberto};
 }
 
 void TMDVenda::FecharVenda()
@@ -286,7 +309,6 @@ int TMDVenda::InserirVenda(const DadosVenda &d)
     if (controle <= 0)
         return controle;
     abrirVenda(MDIdentity(m_core).dCAI_DATA, controle, true);
-    bPesoManualAutorizado = false;
     if (!cdsVenda.Active())
         return 0;
 

@@ -62,7 +62,13 @@ public:
 
     // ---- State of the sale in progress.
     // (The reference time of the hour restrictions, its flags and bBuscaQtdeItem are identity fields.)
-    bool bPesoManualAutorizado = false; // a typed weight was authorised in this sale
+    // The supervisor's leave to type a scale product's weight holds for one sale: the sale open
+    // when it was given or, given before the first item created the sale, the sale that item
+    // creates. Another sale opened or created on this terminal asks again.
+    [[nodiscard]] bool PesoManualAutorizado() const;
+    void AutorizarPesoManual();
+    // A sale mode starting its next sale: nothing authorised carries into it.
+    void RevogarPesoManual() { m_pesoManual = {}; }
     bool bHomologacao = false;      // homologation mode: a set VEN_HORACF stays
     TPilhaVO VO;                    // guided-sale steps of the current sale (bCancVO: one was cancelled)
     std::vector<std::pair<int, QString>> aMOE_EXIBIRTOTALCupom;
@@ -288,6 +294,14 @@ private:
     int m_VEN_CONTROLEAberto = 0;
     QDate m_CAI_DATAAberta;
     int m_LOJ_CODIGOAberta = 0;
+    // The sale the manual weight was authorised in (VEN_CONTROLE 0: before the sale existed).
+    struct PesoManual
+    {
+        bool autorizado = false;
+        int LOJ_CODIGO = 0;
+        QDate CAI_DATA;
+        int VEN_CONTROLE = 0;
+    } m_pesoManual;
 };
 
 // The sale record set of the current module (`MDVenda->...`), or of a given one (`MDVenda(md)`).

@@ -183,7 +183,7 @@ bool ObterCodigosTipoVendaSite(QString &Codigos)
 
 bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO)
 {
-    if (MDVenda->bPesoManualAutorizado)
+    if (MDVenda->PesoManualAutorizado())
         return true;
     bool balanca = false, fracionado = false;
     if (!MDVenda->ConsProdutoBalancaQtdeFracionada(PRO_CODIGO, balanca, fracionado) || !balanca
@@ -193,7 +193,7 @@ bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int 
     if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Peso digitado manualmente (") + sTela + QLatin1Char(')'),
                                 Touch, supervisor))
         return false;
-    MDVenda->bPesoManualAutorizado = true;
+    MDVenda->AutorizarPesoManual();
     return true;
 }
 

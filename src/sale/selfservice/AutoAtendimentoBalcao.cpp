@@ -1,6 +1,7 @@
 #include "sale/selfservice/AutoAtendimentoBalcao.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -10,6 +11,7 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
@@ -21,16 +23,6 @@ const QString kModoBalcao = QStringLiteral("AA");
 TmdBalcao &balcao()
 {
     return TmdBalcao::criar();
-}
-
-// A side item (accompaniment) is launched only with its main product.
-bool acompanhamento(int produto)
-{
-    DataSetPtr ds;
-    return MDDatabase->Consultar(QStringLiteral("SELECT PRO_ACOMPANHAMENTO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", produto}})
-               == TMDDatabase::rsOk
-           && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("PRO_ACOMPANHAMENTO")).asString().toUpper() == QLatin1String("S");
 }
 
 } // namespace
@@ -103,14 +95,13 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
     // the product is known); a weighed label's quantity comes back in its place.
     const Currency pedida = rQtde > Currency() ? rQtde : Currency(1);
     Currency lida = pedida;
-    if (!b.CarregarProduto(codigo, QStringLiteral("TS"), lida, codigoBarras ? 0 : nivel, {}, {}, {}, false))
+    // The look-up runs this terminal's launch rules up to the accompaniment.
+    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::BalcaoAutoAtendimento);
+    if (!b.CarregarProduto(CaminhoLancamento::BalcaoAutoAtendimento, codigo, QStringLiteral("TS"), lida, codigoBarras ? 0 : nivel,
+                           {}, {}, {}, false))
         return false;
     if (lida > Currency() && lida != pedida)
         rQtde = lida;
-    if (acompanhamento(b.iPRO_CODIGO)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
-        return false;
-    }
     if (b.bPRO_BALANCA) {
         Currency peso;
         if (!pesar || !pesar(peso))
@@ -122,19 +113,19 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."), true);
         return false;
     }
+    // A fiscal terminal's sale needs the product's tax code.
     if (b.bSistemaECF && !TerminalPreVenda()) {
-        QString aliquota, motivo;
-        if (!TMDFiscal::BuscaAliquota(b.iPRO_CODIGO, aliquota, motivo, false)) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Alíquota não cadastrada."), true);
+        const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), SomenteRegra(regras, RegraLancamento::Aliquota),
+                                                                    {.PRO_CODIGO = b.iPRO_CODIGO, .ExigeAliquota = true},
+                                                                    RecursosLancamentoVenda());
+        if (!r)
             return false;
-        }
-        b.sALI_FISCAL = aliquota;
+        b.sALI_FISCAL = r.ALI_FISCAL;
     }
     // The quantity launched (a weight read, a label's) from the setting's on is confirmed, "Não"
-    // first; zero or no setting asks nothing, as the settings page tells the manager and every
-    // other launch of the store does.
+    // first; the setting unset or 0 asks at every launch.
     const Currency confirmar = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
-    if (confirmar > Currency() && confirmar <= rQtde && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
+    if (confirmar <= rQtde && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
         return false;
     const bool lancou = b.LanctoItem(b.iPRO_CODIGO, kModoBalcao, rQtde);
     atualizarControle();

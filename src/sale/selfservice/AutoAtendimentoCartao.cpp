@@ -15,6 +15,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/composition/ProdutoModoVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -267,13 +268,20 @@ AutoAtendimentoCartao::Resultado AutoAtendimentoCartao::lancar(TmdCartao &c, con
     const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
         {.PRO_CODIGO = QString::number(iPRO_CODIGO), .PNI_NIVEL = iPNI_NIVEL, .sTipoTelaVenda = QStringLiteral("N"), .TipoVenda = tvCartao},
         false, qtde);
-    QString aliquota, motivo;
-    if (!p || !TMDFiscal::BuscaAliquota(iPRO_CODIGO, aliquota, motivo, false)) {
+    if (!p) {
+        LiberarCartao();
+        return recusa(sMSGCartao);
+    }
+    // The station's launch rule: the product's tax code, a refusal shown as the card's message.
+    const ResultadoRegrasLancamento regras = AplicarRegrasLancamento(
+        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::CartaoPesagem), {.PRO_CODIGO = iPRO_CODIGO, .ExigeAliquota = true},
+        RecursosLancamentoVenda());
+    if (!regras) {
         LiberarCartao();
         return recusa(sMSGCartao);
     }
     ProdutoModoVenda::Guardar(c, *p);
-    c.sALI_FISCAL = aliquota;
+    c.sALI_FISCAL = regras.ALI_FISCAL;
     Currency peso;
     if (c.bPRO_BALANCA) {
         if (!lerPeso || !lerPeso(peso, MDIdentity->iPDV_PESOBALANCA)) {

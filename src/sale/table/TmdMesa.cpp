@@ -87,6 +87,7 @@ bool TmdMesa::ConsMesa(int MES_CODIGO)
 void TmdMesa::InicializarVenda(const QString &ModoVenda)
 {
     iMES_CODIGO = iVEN_CONTROLE = iVME_CONTROLE = 0;
+    MDVenda->RevogarPesoManual();
     sVEN_SITUACAO = QStringLiteral(" ");
     iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
     dtVME_HRABERTURA = QTime();

@@ -31,10 +31,10 @@ Currency subtotalMesa(Currency qtde, Currency valor)
 
 } // namespace
 
-bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
+bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta)
 {
-    const std::optional<ProdutoModoVenda::Produto> p =
-        ProdutoModoVenda::Consultar({.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa}, bSistemaECF, Qtde);
+    const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa}, bSistemaECF && AliquotaNaConsulta, Qtde);
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);

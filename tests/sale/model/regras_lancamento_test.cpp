@@ -36,7 +36,8 @@ const char *nome(Regra r)
 // What a path's screen does with each rule. An empty text: the rule is off there. "*": on, in the
 // check's own words (or nothing to say); any other text: on, with that message ("acomp": the usual
 // accompaniment words; the hour column: the screen kind; combos "pend": kept pending with the sale;
-// NFC-e "aa": checked as the customer's own sale).
+// NFC-e "aa": checked as the customer's own sale; tax code "painel": refused with no box, the
+// screen shows it on its own panel).
 struct Linha
 {
     C caminho;
@@ -52,6 +53,7 @@ const Linha kTabela[] = {
     {C::BalcaoTouch,           "*",                       "1",  "acomp",       "",                        "",   "*",   "",     ""},
     {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     ""},
     {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "",   "*",   "",     ""},
+    {C::BalcaoAutoAtendimento, "",                        "",   "acomp",       "Alíquota não cadastrada.", "",   "",    "",     ""},
     {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     ""},
     {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL"},
     {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
@@ -61,8 +63,11 @@ const Linha kTabela[] = {
     {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",    "*",   ""},
     {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",    "*",   "CARTÃO"},
     {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "pend", "*",   ""},
+    {C::CartaoPesagem,         "",                        "",   "",            "painel",                  "",   "",    "",     ""},
     {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     ""},
     {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY"},
+    {C::VendaGuiadaProduto,    "",                        "",   "",            "Produto sem alíquota.\r\nCódigo do Produto: 1.", "", "", "", ""},
+    {C::VendaGuiadaGrupo,      "",                        "",   "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
     {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     ""},
     {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     ""},
 };
@@ -192,7 +197,7 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
     }
     case Regra::Aliquota: {
         aliquotaRecusa = true;
-        if (ligada)
+        if (ligada && esperado != "painel")
             prompter.esperarMensagem(esperado == "*" ? QStringLiteral("Produto sem alíquota.") : esperado);
         const ResultadoRegrasLancamento r = aplicar({.PRO_CODIGO = 1, .ExigeAliquota = true});
         EXPECT_EQ(r.Recusa == RegraLancamento::Aliquota, ligada);
@@ -266,6 +271,38 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, RegrasLancamentoTest, ::testing::ValuesIn(cas
                          [](const ::testing::TestParamInfo<Caso> &i) {
                              return NomeCaminho(i.param.linha.caminho).toStdString() + "_" + nome(i.param.regra);
                          });
+
+// A screen that runs one rule of its path at a later step splits the path's rules: without the
+// rule, the others stay as the path gives them; the rule alone, in the path's own words, runs
+// nothing else.
+TEST(RegrasLancamentoDivididas, SemERegraSozinha)
+{
+    struct Caso
+    {
+        C caminho;
+        RegraLancamento regra;
+    };
+    for (const Caso &c : {Caso{C::MesaGarcom, RegraLancamento::RestricaoHora}, Caso{C::CartaoGarcom, RegraLancamento::RestricaoHora},
+                          Caso{C::CartaoTouch, RegraLancamento::Aliquota}, Caso{C::DeliveryTouch, RegraLancamento::Aliquota},
+                          Caso{C::BalcaoAutoAtendimento, RegraLancamento::Aliquota}}) {
+        SCOPED_TRACE(NomeCaminho(c.caminho).toStdString() + " " + NomeRegra(c.regra).toStdString());
+        const RegrasLancamento todas = RegrasDoCaminho(c.caminho);
+        const RegrasLancamento sem = SemRegra(todas, c.regra);
+        const RegrasLancamento so = SomenteRegra(todas, c.regra);
+        const bool hora = c.regra == RegraLancamento::RestricaoHora;
+        EXPECT_EQ(sem.TelaRestricaoHora, hora ? 0 : todas.TelaRestricaoHora);
+        EXPECT_EQ(sem.Aliquota, hora && todas.Aliquota);
+        EXPECT_EQ(sem.ProdutoNFCe, todas.ProdutoNFCe);
+        EXPECT_EQ(sem.MensagemAcompanhamento, todas.MensagemAcompanhamento);
+        EXPECT_EQ(sem.Balanca, todas.Balanca);
+        EXPECT_EQ(so.TelaRestricaoHora, hora ? todas.TelaRestricaoHora : 0);
+        EXPECT_EQ(so.Aliquota, !hora && todas.Aliquota);
+        EXPECT_EQ(so.MensagemAliquota, todas.MensagemAliquota);
+        EXPECT_FALSE(so.ProdutoNFCe);
+        EXPECT_TRUE(so.MensagemAcompanhamento.isEmpty());
+        EXPECT_FALSE(so.Balanca);
+    }
+}
 
 // The invoice's product check runs only on a store of NFC-e and a terminal that issues them, and
 // (on the paths that say so) only on a product without sub-product levels: a product with levels is

@@ -292,4 +292,74 @@ TEST_F(VendaTest, RestricaoDeHorarioPedeSupervisorUmaVez)
     EXPECT_FALSE(md.InicVariRestProd());
 }
 
+// The supervisor's leave to type a weight holds for the one sale it was given in: the counter
+// keeps it when its first item creates the sale, a table or card keeps it while its sale is opened
+// again, and any other sale (an existing one or one just created) asks again.
+TEST_F(VendaTest, PesoManualAutorizadoValeParaUmaVenda)
+{
+    const int a = abrirVendaBalcao();
+    ASSERT_GT(a, 0);
+    ASSERT_TRUE(md.EfetivarVenda("D"));
+    md.FecharVenda();
+    const int b = abrirVendaBalcao();
+    ASSERT_GT(b, 0);
+    ASSERT_TRUE(md.EfetivarVenda("D"));
+    md.FecharVenda();
+
+    enum class Passo { Autorizar, Criar, Abrir, Fechar, Revogar };
+    struct Caso
+    {
+        const char *nome;
+        Passo passo;
+        int venda; // the sale opened by Abrir
+        bool autorizado;
+    };
+    int criada = 0;
+    const Caso casos[] = {
+        {"authorised before the counter's sale exists", Passo::Autorizar, 0, true},
+        {"its first item creates the sale", Passo::Criar, 0, true},
+        {"the new sale stored and left", Passo::Fechar, 0, false},
+        {"the same sale opened again", Passo::Abrir, -1, true},
+        {"another existing sale", Passo::Abrir, a, false},
+        {"back to the first: asked again", Passo::Abrir, -1, false},
+        {"authorised on an existing table's sale", Passo::Autorizar, 0, true},
+        {"the table's sale opened again", Passo::Abrir, -1, true},
+        {"another card's sale opened", Passo::Abrir, b, false},
+        {"authorised on that card", Passo::Autorizar, 0, true},
+        {"a new sale created after it", Passo::Criar, 0, false},
+        {"that sale left", Passo::Fechar, 0, false},
+        {"authorised with no sale open", Passo::Autorizar, 0, true},
+        {"the sale mode starts its next sale", Passo::Revogar, 0, false},
+        {"a sale created then has nothing", Passo::Criar, 0, false},
+    };
+    int ultima = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        switch (c.passo) {
+        case Passo::Autorizar:
+            md.AutorizarPesoManual();
+            break;
+        case Passo::Criar:
+            criada = abrirVendaBalcao();
+            ASSERT_GT(criada, 0);
+            ultima = criada;
+            break;
+        case Passo::Abrir:
+            if (md.cdsVenda.Active() && md.cdsVenda.ChangeCount() > 0)
+                ASSERT_TRUE(md.EfetivarVenda("D"));
+            md.AbrirVenda(Dia, c.venda < 0 ? ultima : c.venda); // -1: the sale created last
+            break;
+        case Passo::Fechar:
+            if (md.cdsVenda.Active() && md.cdsVenda.ChangeCount() > 0)
+                ASSERT_TRUE(md.EfetivarVenda("D"));
+            md.FecharVenda();
+            break;
+        case Passo::Revogar:
+            md.RevogarPesoManual();
+            break;
+        }
+        EXPECT_EQ(md.PesoManualAutorizado(), c.autorizado);
+    }
+}
+
 } // namespace

@@ -177,9 +177,13 @@ TEST_F(AutoAtendimentoBalcaoTeste, QuantityKeysAndInvalidQuantity)
 TEST_F(AutoAtendimentoBalcaoTeste, LaunchRefusals)
 {
     terminal("V");
+    // An accompaniment, as the shared look-up tells it (a store of touch groups), is refused by the
+    // launch rules.
     executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
     prompter->esperarMensagem(QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
     EXPECT_FALSE(regras.Lancar(QStringLiteral("1"), 1, false));
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N"));
     // A quantity at the setting asks: the customer says no.
     definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("3"));
     regras.rQtde = Currency(3);
@@ -204,7 +208,7 @@ TEST_F(AutoAtendimentoBalcaoTeste, LaunchRefusals)
 namespace {
 
 // The screen's own question for the quantity actually launched: a weight read counts, the setting
-// reaches its own value, zero or no setting asks nothing, and "Não" leaves no sale open.
+// reaches its own value, zero or no setting asks at every launch, and "Não" leaves no sale open.
 TEST_F(AutoAtendimentoBalcaoTeste, TheQuantityLaunchedIsConfirmedOnceFromTheSettingOn)
 {
     terminal("V");
@@ -222,7 +226,7 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheQuantityLaunchedIsConfirmedOnceFromTheSett
         bool lanca;
     };
     const Caso casos[] = {
-        {"", "2", 1, false, false, true}, {"0", "2", 7, false, false, true}, {"5", "2", 4, true, false, true},
+        {"", "2", 1, true, true, true},    {"0", "2", 7, false, true, false}, {"5", "2", 4, true, false, true},
         {"5", "2", 5, false, true, false}, {"5", "2", 7, true, true, true},   {"5", "3", 1, false, true, false},
         {"5", "3", 1, true, true, true},  {"7", "3", 1, true, false, true},
     };

@@ -1,7 +1,7 @@
 #include "sale/card/ui/TfrmTLGCartao.h"
 
 #include "core/ParteAtual.h"
-#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/model/RegrasLancamento.h"
 
 #include "core/GanchoRecurso.h"
@@ -255,43 +255,25 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTG, q))
+    if (!m.CarregarProduto(codigo, kTG, q, 0, false))
         return false;
     // This terminal's launch rules (no tax-code refusal: its fiscal flag is off): the entry refuses
-    // an accompaniment and reads the scale; the card's hours are checked once the quantity is known.
+    // an accompaniment and reads the scale, and a product found that composes by itself composes;
+    // the card's hours are checked once the quantity is known.
     const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoGarcom);
-    const ProdutoLancamento produto{.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO,
-                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = m.bPegarPesoBalanca};
-    RegrasLancamento entrada = regras;
-    entrada.TelaRestricaoHora = 0;
-    // A bar code may name a product that opens its composition when sold: it composes once the
-    // invoice and hour checks let it be sold, and the composition launches it.
-    const auto composicao = [&]() {
-        if (!Untfuncoes::VerificarChamadaComposicao(m.iPRO_CODIGO))
-            return DesvioComposicao::Seguir;
-        return comporProduto(m.iPRO_CODIGO) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
-    };
-    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), entrada, produto, RecursosLancamentoVenda(), composicao);
+    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::RestricaoHora),
+                                                                     [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao)
         return true;
-    const auto pesado = [&r](Currency &qtde) {
-        if (r.Pesado)
-            qtde = r.Peso;
-        return r.Pesado;
-    };
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, pesado, false))
+                                     m.sPRO_UNIDADE, LancamentoTela::PesoLido(r), false))
         return false;
     mostrarQtde();
-    if (rQtde > Currency()) {
-        RegrasLancamento hora;
-        hora.TelaRestricaoHora = regras.TelaRestricaoHora;
-        if (!AplicarRegrasLancamento(ModuloAtual(), hora, produto, {}))
-            return false;
-    }
-    if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))
+    if (rQtde > Currency() && !LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora))
+        return false;
+    if (!RegrasGarcom::ValidarLanctoTerminal(rQtde))
         return false;
     if (m.iVEN_CONTROLE < 1 || m.iVCA_CONTROLE < 1)
         return false;

@@ -1,7 +1,7 @@
 #include "sale/card/ui/TfrmTouchVdCartao.h"
 
 #include "core/ParteAtual.h"
-#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/model/RegrasLancamento.h"
 
 #include "sale/card/ConsultaCartao.h"
@@ -509,36 +509,20 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTS, q))
+    if (!m.CarregarProduto(codigo, kTS, q, 0, false))
         return false;
     // The card's launch rules as on the touch table screen (the counter's hours), then a scale
-    // label's quantity or the scale's reading.
-    // A bar code may name a product that opens its composition when sold: it composes once the
-    // invoice and hour checks let it be sold, and the composition launches it.
-    const auto composicao = [&]() {
-        if (!Untfuncoes::VerificarChamadaComposicao(m.iPRO_CODIGO))
-            return DesvioComposicao::Seguir;
-        return comporProduto(m.iPRO_CODIGO) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
-    };
-    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
-    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
-        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::CartaoTouch),
-        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-         .PegarPesoBalanca = m.bPegarPesoBalanca, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
-        RecursosLancamentoVenda(), composicao);
+    // label's quantity or the scale's reading; the tax code once the quantity passed its checks.
+    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoTouch);
+    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::Aliquota),
+                                                                     [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao) {
         atualizarCupom();
         return true;
     }
-    if (!r.ALI_FISCAL.isEmpty())
-        m.sALI_FISCAL = r.ALI_FISCAL;
-    const auto pesado = [&r](Currency &qtde) {
-        if (r.Pesado)
-            qtde = r.Peso;
-        return r.Pesado;
-    };
+    const auto pesado = LancamentoTela::PesoLido(r);
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvCartao), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, pesado, false))
         return false;
@@ -548,7 +532,8 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
         return false;
     }
     if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
-        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, m.vPNI_VALOR}, 2)))
+        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, m.vPNI_VALOR}, 2))
+        || !LancamentoTela::AplicarSomente(m, regras, RegraLancamento::Aliquota))
         return false;
     const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTS, rQtde, QStringLiteral("N"), gs_ItemEspeProd);
     if (lancou) {

@@ -1,6 +1,7 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 
 #include "sale/model/ProdutosTouch.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -171,10 +172,11 @@ void AreaProdutosTouch::LancarCodigo()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
     } else if (ProdutosTouch::RecusarPorCodigo(codigo)) { // reached through its group only
         m_edCodigo->selectAll();
-    } else if (m_lancar(codigo, 0))
-        m_edCodigo->clear();
-    else
+    } else if (m_lancar(codigo, 0) || Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
+        m_edCodigo->clear(); // launched, or a product that composes by itself, whatever its composition answered
+    } else {
         m_edCodigo->selectAll();
+    }
     m_btnEnter->setEnabled(true);
     m_edCodigo->setFocus();
 }

@@ -156,6 +156,17 @@ void mostrarProduto(const CamposItem &c, const ProdutoMostrado &p)
     c.edQtde->setText(p.balanca && !p.etiqueta ? QStringLiteral("0") : p.qtde.format(QStringLiteral("0.###")));
 }
 
+void seguirProduto(const CamposItem &c, QWidget *tela, bool etiqueta, Currency peso, const std::function<void()> &lancar)
+{
+    if (!etiqueta && peso <= Currency())
+        return;
+    if (!etiqueta) {
+        c.edQtde->setText(peso.format(QStringLiteral("0.###")));
+        tela->repaint();
+    }
+    lancar();
+}
+
 GradeBotoes::GradeBotoes(QWidget *pai, int colunas) : m_painel(new QWidget(pai)), m_colunas(qMax(1, colunas))
 {
     m_painel->setObjectName(QStringLiteral("pnlBgBotoes"));

@@ -61,6 +61,10 @@ struct ProdutoMostrado
     bool etiqueta = false;
 };
 void mostrarProduto(const CamposItem &c, const ProdutoMostrado &p);
+// Once the product shows, with the quantity field focused: a scale label launches at once with its
+// weight; a weight read from the scale (`peso` above 0) goes into the quantity field and launches;
+// otherwise the quantity is typed. `lancar`: the screen's item launch.
+void seguirProduto(const CamposItem &c, QWidget *tela, bool etiqueta, Currency peso, const std::function<void()> &lancar);
 
 // The function keys' buttons, three a row (or `colunas`), never taking the focus.
 class GradeBotoes

@@ -614,8 +614,9 @@ void TfrmTouchVdBalcao::lancarCodigo()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
     } else if (ProdutosTouch::RecusarPorCodigo(codigo)) {
         edCodigoProduto->selectAll();
-    } else if (lancarProduto(codigo, 0, QStringLiteral("T"), CaminhoLancamento::BalcaoTouchCodigo)) {
-        edCodigoProduto->clear();
+    } else if (lancarProduto(codigo, 0, QStringLiteral("T"), CaminhoLancamento::BalcaoTouchCodigo)
+               || Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
+        edCodigoProduto->clear(); // launched, or a product that composes by itself, whatever its composition answered
     } else {
         edCodigoProduto->selectAll();
     }

@@ -9,7 +9,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "core/ParteAtual.h"
-#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/model/RegrasLancamento.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
@@ -225,41 +225,25 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kT, q, nivel))
+    if (!m.CarregarProduto(codigo, kT, q, nivel, false))
         return false;
     // This terminal's launch rules: the entry checks the invoice's product data and, on an
     // electronic-invoice terminal, the tax code, refuses an accompaniment and reads the scale; the
     // table's hours are checked once the quantity is known.
     const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaGarcom);
-    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
-    const ProdutoLancamento produto{.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO,
-                                    .PRO_BALANCA = m.bPRO_BALANCA, .PegarPesoBalanca = m.bPegarPesoBalanca,
-                                    .ExigeAliquota = nfce && !m.bSistemaECF}; // the printer's code came with the look-up
-    RegrasLancamento entrada = regras;
-    entrada.TelaRestricaoHora = 0;
-    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(ModuloAtual(), entrada, produto, RecursosLancamentoVenda());
+    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::RestricaoHora), {});
     if (!r)
         return false;
-    if (!r.ALI_FISCAL.isEmpty())
-        m.sALI_FISCAL = r.ALI_FISCAL;
-    const auto pesado = [&r](Currency &qtde) {
-        if (r.Pesado)
-            qtde = r.Peso;
-        return r.Pesado;
-    };
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
-                                     m.sPRO_UNIDADE, pesado, true))
+                                     m.sPRO_UNIDADE, LancamentoTela::PesoLido(r), true))
         return false;
     mostrarQtde();
     // The product's hours and the cash day's deadline, once the quantity is one to sell.
-    if (rQtde > Currency()) {
-        RegrasLancamento hora;
-        hora.TelaRestricaoHora = regras.TelaRestricaoHora;
-        if (!AplicarRegrasLancamento(ModuloAtual(), hora, produto, {})
-            || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA))
-            return false;
-    }
-    if (!RegrasGarcom::ValidarLancto(rQtde, m.vPNI_VALOR))
+    if (rQtde > Currency()
+        && (!LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora)
+            || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA)))
+        return false;
+    if (!RegrasGarcom::ValidarLanctoTerminal(rQtde))
         return false;
     const bool lancou = VisitaMesa::Lancar(m, kT, rQtde, gs_ItemEspeProd);
     if (lancou) {

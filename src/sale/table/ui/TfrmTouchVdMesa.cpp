@@ -3,7 +3,7 @@
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/ParteAtual.h"
-#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/model/RegrasLancamento.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -548,36 +548,19 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTS, q, nivel))
+    if (!m.CarregarProduto(codigo, kTS, q, nivel, false))
         return false;
     // The table's touch launch rules (the hours the counter's switch governs on this screen), then
     // a scale label's quantity or the scale's reading.
-    // A bar code may name a product that opens its composition when sold: it composes once the
-    // invoice and hour checks let it be sold, and the composition launches it.
-    const auto composicao = [&]() {
-        if (!Untfuncoes::VerificarChamadaComposicao(m.iPRO_CODIGO))
-            return DesvioComposicao::Seguir;
-        return comporProduto(m.iPRO_CODIGO) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
-    };
-    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
-    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
-        ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::MesaTouch),
-        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-         .PegarPesoBalanca = m.bPegarPesoBalanca, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
-        RecursosLancamentoVenda(), composicao);
+    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, RegrasDoCaminho(CaminhoLancamento::MesaTouch),
+                                                                     [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao) {
         atualizarCupom();
         return true;
     }
-    if (!r.ALI_FISCAL.isEmpty())
-        m.sALI_FISCAL = r.ALI_FISCAL;
-    const auto pesado = [&r](Currency &qtde) {
-        if (r.Pesado)
-            qtde = r.Peso;
-        return r.Pesado;
-    };
+    const auto pesado = LancamentoTela::PesoLido(r);
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, pesado, true))
         return false;
@@ -619,7 +602,9 @@ void TfrmTouchVdMesa::lancarCodigo()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
     else if (ProdutosTouch::RecusarPorCodigo(codigo))
         edProduto->selectAll();
-    else if (lancarProduto(codigo, 0))
+    // A product that composes by itself, by its code or a bar code naming it, empties the field
+    // whatever its composition answered.
+    else if (m_compos = false; lancarProduto(codigo, 0) || m_compos)
         edProduto->clear();
     else
         edProduto->selectAll();
@@ -661,6 +646,7 @@ void TfrmTouchVdMesa::ConfigurarBotoes()
 // sold; the pending quantity goes with it.
 bool TfrmTouchVdMesa::comporProduto(int produto)
 {
+    m_compos = true;
     const bool composto = ComposicaoMesa::Compor(mesaAtual(), {.cdsCupom = &cdsCupom}, rQtde, produto);
     if (composto)
         rQtde = Currency(1);

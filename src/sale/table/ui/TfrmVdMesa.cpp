@@ -1,7 +1,7 @@
 #include "sale/table/ui/TfrmVdMesa.h"
 
 #include "core/ParteAtual.h"
-#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/model/RegrasLancamento.h"
 
 #include "sale/model/ProdutosTouch.h"
@@ -526,10 +526,6 @@ void TfrmVdMesa::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
-    if (ProdutosTouch::RecusarPorCodigo(codigo)) {
-        edProduto->selectAll();
-        return;
-    }
     // A product that opens its composition when sold is launched by the composition screen.
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         edProduto->clear();
@@ -538,51 +534,40 @@ void TfrmVdMesa::consultarProduto()
     }
     TmdMesa &m = mesaTeclado();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
-    if (!m.CarregarProduto(codigo, kModoVdMesa, q, m.iPNI_NIVEL)) {
+    if (!m.CarregarProduto(codigo, kModoVdMesa, q, m.iPNI_NIVEL, false)) {
         edProduto->clear();
         focar(Produto);
         return;
     }
     edProduto->setText(QString::number(m.iPRO_CODIGO));
-    // The table's launch rules (invoice check, the table's hours, accompaniment, tax code, scale).
+    // A product of a special-function touch group, by its code or a bar code naming it, is reached
+    // through its group only.
+    if (ProdutosTouch::RecusarPorCodigo(edProduto->text())) {
+        focar(Produto);
+        return;
+    }
+    // The table's launch rules (invoice check, the table's hours, accompaniment, tax code); the
+    // scale is read once the product is shown.
     const bool etiqueta = m.bEtiqueta;
-    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
-    // The scale is read once the product is shown (below), not by the rules.
     const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaTeclado);
-    const RecursosLancamento recursos = RecursosLancamentoVenda();
-    const ResultadoRegrasLancamento r = AplicarRegrasLancamento(
-        ModuloAtual(), regras,
-        {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-         .PegarPesoBalanca = false, .ExigeAliquota = nfce && !m.bSistemaECF}, // the printer's code came with the look-up
-        recursos);
-    if (!r) {
+    if (!LancamentoTela::AplicarTeclado(m, regras)) {
         edProduto->selectAll();
         focar(Produto);
         return;
     }
-    if (!r.ALI_FISCAL.isEmpty())
-        m.sALI_FISCAL = r.ALI_FISCAL;
     m_produtoCarregado = true;
-    edProduto->setText(QString::number(m.iPRO_CODIGO));
     lbSubtotal->clear();
     m.sVIT_OBSERVACAO.clear();
-    PecasTecladoVenda::mostrarProduto({lbDescricao, edQtde, lbVlrUnitario, lbUnidade},
-                                      {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
+    const PecasTecladoVenda::CamposItem campos{lbDescricao, edQtde, lbVlrUnitario, lbUnidade};
+    PecasTecladoVenda::mostrarProduto(campos, {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
     edQtde->selectAll();
-    if (etiqueta) {
-        lancarItem(); // a scale label carries its weight
-        return;
-    }
-    // A product sold by weight is launched at once with the scale's reading; without a reading
-    // the weight is typed (which asks for the manual-weight authorisation).
+    // A scale product not read from its label takes the scale's reading; without one the weight
+    // is typed (which asks for the manual-weight authorisation).
     Currency peso;
-    if (regras.Balanca && m.bPRO_BALANCA && m.bPegarPesoBalanca && recursos.LerBalanca && recursos.LerBalanca(peso)
-        && peso > Currency()) {
-        edQtde->setText(peso.format(QStringLiteral("0.###")));
-        repaint();
-        lancarItem();
-    }
+    if (!etiqueta)
+        (void)LancamentoTela::LerBalanca(m, regras, peso);
+    PecasTecladoVenda::seguirProduto(campos, this, etiqueta, peso, [this] { lancarItem(); });
 }
 
 void TfrmVdMesa::lancarItem()

@@ -105,6 +105,19 @@ TEST_F(TerminalGarcomCartao, TheCardsSaleIsCreatedWhenChosenAndTheCardIsLeftOpen
     EXPECT_TRUE(prompter->contem(kEspera));
 }
 
+// The card waiter terminal sets no limit on one item's subtotal either.
+TEST_F(TerminalGarcomCartao, TheStoresSubtotalLimitDoesNotRefuseTheWaitersItem)
+{
+    definirConfig(QStringLiteral("CFG_LIMITESUBTOTAL"), QStringLiteral("1"));
+    EXPECT_TRUE(entrar(QStringLiteral("33"), [this](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("1"));
+        EXPECT_EQ(itensLista(w), 1);
+        botao(w, "btLancarOutroCartao")->click();
+    }));
+    EXPECT_EQ(itensDoCartao(33), QStringLiteral("1"));
+    EXPECT_FALSE(prompter->contem(QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 1,00.")));
+}
+
 TEST_F(TerminalGarcomCartao, FecharLeavesTheCardScreensAndTheNextVisitAddsWithoutDoubling)
 {
     EXPECT_TRUE(entrar(QStringLiteral("32"), [](QWidget *w) {

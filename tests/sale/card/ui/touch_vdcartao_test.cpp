@@ -99,6 +99,22 @@ protected:
     }
 };
 
+// A bar code typed on the code pad that names a product composed when sold goes to its
+// composition instead of launching the product (the demo's coffee has no composition set up,
+// which the composition tells); nothing goes on the card.
+TEST_F(TelaTouchCartao, ABarCodeOfAProductThatComposesItselfGoesToItsComposition)
+{
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    prompter->esperarMensagem(QStringLiteral("Não há produto cadastrado ou não configurado para composição."));
+    entrar(QStringLiteral("26"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("7890000000024"));
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2").asInteger(), 0);
+}
+
 TEST_F(TelaTouchCartao, ACardOpenedByItsFirstItemIsLeftOpenAndResumedOnItsNextVisit)
 {
     entrar(QStringLiteral("25"), [](QWidget *w) {

@@ -142,7 +142,7 @@ TEST_F(DialogosBalcao, TouchQuantityOfAnotherSaleModeAsksForTheProductThatModeLa
     };
     for (const Caso &c : {Caso{"weighed salad", 3, true}, Caso{"coffee", 2, false}}) {
         SCOPED_TRACE(c.nome);
-        md->bPesoManualAutorizado = false;
+        md->RevogarPesoManual();
         QList<int> perguntados;
         TfrmTouchQTDE::Ganchos::instancia().ProdutoAtual = [&](int TipoVenda) {
             perguntados << TipoVenda;

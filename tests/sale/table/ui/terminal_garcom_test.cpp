@@ -304,6 +304,22 @@ TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroOrAProductOutsideItsHoursIsRefu
     EXPECT_EQ(itensMesa(1), QString());
 }
 
+// The waiter terminal sets no limit on one item's subtotal: the store's limit for the table screens
+// does not refuse the waiter's item.
+TEST_F(TerminalGarcomMesa, TheStoresSubtotalLimitDoesNotRefuseTheWaitersItem)
+{
+    tipoTerminal("N");
+    definirConfig(QStringLiteral("CFG_LIMITESUBTOTAL"), QStringLiteral("1"));
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(1, [this](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("1"));
+        EXPECT_EQ(itensLista(w), 1);
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(itensMesa(1), QStringLiteral("1:11"));
+    EXPECT_FALSE(prompter->contem(QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 1,00.")));
+}
+
 // F2 in the code field of a keyboard terminal searches the product; the one chosen is launched.
 TEST_F(TerminalGarcomMesa, TheProductSearchInTheCodeFieldLaunchesTheChosenProduct)
 {

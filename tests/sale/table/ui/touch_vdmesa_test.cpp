@@ -323,6 +323,31 @@ TEST_F(TelaTouchMesa, AProductSoldByWeightTakesTheWeightOfTheTerminalsScale)
 
 // A weighed product takes its weight from its scale label, whatever the quantity pending, or else
 // from the terminal's scale: a label of 1,000 kg with 1 pending is not a product without a label.
+// A bar code typed on the code pad that names a product composed when sold goes to its
+// composition instead of launching the product, as the product's own code does (the demo's coffee
+// has no composition set up, which the composition tells); nothing is launched and the pad's field
+// is emptied.
+TEST_F(TelaTouchMesa, ABarCodeOfAProductThatComposesItselfGoesToItsCompositionAndEmptiesTheField)
+{
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    for (const char *codigo : {"7890000000024", "2"}) {
+        SCOPED_TRACE(codigo);
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        prompter->esperarMensagem(QStringLiteral("Não há produto cadastrado ou não configurado para composição."));
+        EXPECT_TRUE(escolher(4, [codigo](QWidget *w) {
+            botao(w, "btLanctoCodigo")->click();
+            for (const char digito : std::string(codigo))
+                botao(w, ("btn" + std::string(1, digito)).c_str())->click();
+            botao(w, "btnEnter")->click();
+            EXPECT_EQ(itensLista(w), 0);
+            EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("edProduto"))->text().isEmpty());
+            botao(w, "btFecha")->click();
+        }));
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0);
+}
+
 TEST_F(TelaTouchMesa, AScaleLabelKeepsItsWeightEvenWhenItEqualsThePendingQuantity)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())

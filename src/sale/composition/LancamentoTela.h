@@ -1,0 +1,90 @@
+#pragma once
+// The launch rules as the table, tab-card and delivery screens run them on the product their sale
+// module holds (filled by its CarregarProduto): one shape for the touch screens and waiter
+// terminals, one for the keyboard screens, which read the scale once the product is shown.
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <functional>
+
+namespace LancamentoTela {
+
+// The module's product as the rules see it. The tax code is needed when the sale goes to the
+// fiscal printer or the terminal issues NFC-e; the scale is read by the rules only when asked.
+template <class Modulo>
+ProdutoLancamento Produto(const Modulo &m, bool PegarPesoBalanca)
+{
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    return {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
+            .PegarPesoBalanca = PegarPesoBalanca && m.bPegarPesoBalanca, .ExigeAliquota = m.bSistemaECF || nfce};
+}
+
+// The rules of the path on the module's product; a tax code found goes into the module. `Compor`
+// (may be empty): a product found that composes by itself (a bar code may name one) composes there
+// once the invoice and hour checks let it be sold; true when the composition launched it.
+template <class Modulo>
+ResultadoRegrasLancamento Aplicar(Modulo &m, const RegrasLancamento &Regras, bool PegarPesoBalanca,
+                                  const std::function<bool(int PRO_CODIGO)> &Compor = {})
+{
+    std::function<DesvioComposicao()> composicao;
+    if (Compor)
+        composicao = [&m, &Compor] {
+            if (!Untfuncoes::VerificarChamadaComposicao(m.iPRO_CODIGO))
+                return DesvioComposicao::Seguir;
+            return Compor(m.iPRO_CODIGO) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
+        };
+    const ResultadoRegrasLancamento r =
+        AplicarRegrasLancamento(ModuloAtual(), Regras, Produto(m, PegarPesoBalanca), RecursosLancamentoVenda(), composicao);
+    if (r && !r.LancadoPelaComposicao && !r.ALI_FISCAL.isEmpty())
+        m.sALI_FISCAL = r.ALI_FISCAL;
+    return r;
+}
+
+// Touch screens and waiter terminals: the rules with the scale read by them.
+template <class Modulo>
+ResultadoRegrasLancamento AplicarTouch(Modulo &m, const RegrasLancamento &Regras, const std::function<bool(int PRO_CODIGO)> &Compor)
+{
+    return Aplicar(m, Regras, true, Compor);
+}
+
+// Keyboard screens: the rules without the scale, which LerBalanca reads once the product is shown.
+template <class Modulo>
+ResultadoRegrasLancamento AplicarTeclado(Modulo &m, const RegrasLancamento &Regras)
+{
+    return Aplicar(m, Regras, false);
+}
+
+// One rule of the path at the later step its screen gives it.
+template <class Modulo>
+bool AplicarSomente(Modulo &m, const RegrasLancamento &Regras, RegraLancamento Regra)
+{
+    return bool(Aplicar(m, SomenteRegra(Regras, Regra), true));
+}
+
+// The weight a touch launch's rules read, for its quantity step.
+inline std::function<bool(Currency &)> PesoLido(const ResultadoRegrasLancamento &r)
+{
+    return [pesado = r.Pesado, peso = r.Peso](Currency &qtde) {
+        if (pesado)
+            qtde = peso;
+        return pesado;
+    };
+}
+
+// A keyboard screen's product shown: the scale's weight when the path reads it for a scale product
+// not read from its label; false without a weight above 0 (the weight is then typed).
+template <class Modulo>
+bool LerBalanca(const Modulo &m, const RegrasLancamento &Regras, Currency &Peso)
+{
+    const RecursosLancamento recursos = RecursosLancamentoVenda();
+    if (Regras.Balanca && m.bPRO_BALANCA && m.bPegarPesoBalanca && recursos.LerBalanca && recursos.LerBalanca(Peso)
+        && Peso > Currency())
+        return true;
+    Peso = Currency();
+    return false;
+}
+
+} // namespace LancamentoTela
