@@ -1,4 +1,7 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 
 #include "cash/ui/FichaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -6,6 +9,7 @@
 #include "kit/DialogoMendro.h"
 #include "kit/ShellHooks.h"
 
+#include <QPrinterInfo>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -193,9 +197,20 @@ bool TfrmVisualRelatorio::SalvarComo(const QString &Destino)
     return false;
 }
 
+namespace {
+
+// The store's reports folder; the home folder when no store is open.
+QString pastaRelatorios()
+{
+    return ModuloExiste() ? Pastas::relatorios(*MDIdentity) : QDir::homePath() + QLatin1Char('/');
+}
+
+} // namespace
+
 void TfrmVisualRelatorio::salvar()
 {
-    QFileDialog dlg(this, QStringLiteral("Salvar"), QCoreApplication::applicationDirPath(),
+    // Proposed in the store's reports folder; the operator is told where the file went.
+    QFileDialog dlg(this, QStringLiteral("Salvar"), pastaRelatorios(),
                     QStringLiteral("Documentos de texto (*.TXT);;Todos os arquivos (*)"));
     dlg.setObjectName(QStringLiteral("sdgSalvar"));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -204,7 +219,9 @@ void TfrmVisualRelatorio::salvar()
     dlg.selectFile(m_nomeSalvar);
     if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Salvar")) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
-    (void)SalvarComo(dlg.selectedFiles().constFirst()); // a failure is shown there, with its reason
+    const QString destino = dlg.selectedFiles().constFirst();
+    if (SalvarComo(destino)) // a failure is shown there, with its reason
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo salvo em:\r") + QDir::toNativeSeparators(QFileInfo(destino).absoluteFilePath()));
 }
 
 void TfrmVisualRelatorio::Imprimir(QPrinter &impressora)
@@ -218,6 +235,10 @@ void TfrmVisualRelatorio::Imprimir(QPrinter &impressora)
 void TfrmVisualRelatorio::imprimir()
 {
     QPrinter impressora(QPrinter::HighResolution);
+    // Without a printer on this computer the report can only go to a file: it is proposed in the
+    // store's reports folder, under the report's name.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        impressora.setOutputFileName(pastaRelatorios() + QFileInfo(m_nomeSalvar).completeBaseName() + QStringLiteral(".pdf"));
     QPrintDialog dlg(&impressora, this);
     dlg.setObjectName(QStringLiteral("dlgImprimir"));
     if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Imprimir")) == QDialog::Accepted)
