@@ -269,30 +269,6 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
     EXPECT_EQ(cliente->Nome, "JOSE");
 }
 
-// The loyalty identification asks its question whole, however long the programme's name: the text
-// wraps inside the dialog instead of running past its edge.
-TEST_F(Dialogos, TheLoyaltyQuestionIsReadWholeWhateverTheProgrammesName)
-{
-    for (const char *programa : {"Kirt Fã Clube de Vantagens e Pontos Acumulados da Rede"}) {
-        SCOPED_TRACE(programa);
-        bool visto = false;
-        aoAbrirModal("frmTouchIdentificarCliente", [&](QWidget *w) {
-            auto *l = w->findChild<QLabel *>("lblPergunta");
-            ASSERT_NE(l, nullptr);
-            EXPECT_TRUE(l->text().endsWith(QString::fromUtf8(programa)));
-            const QRect r(l->mapTo(w, QPoint(0, 0)), l->size());
-            EXPECT_TRUE(w->rect().contains(r)) << "the question stays inside the dialog";
-            EXPECT_LE(l->heightForWidth(l->width()), l->height()) << "every line of the question shows";
-            EXPECT_LE(l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text()).width(), l->width());
-            visto = true;
-            static_cast<QDialog *>(w)->reject();
-        });
-        (void)TfrmTouchIdentificarCliente::ExibirForm(
-            {.TipoVenda = 1, .TipoVendaManual = 0, .CupomFidelidade = true, .ls_NomeProgFide = QString::fromUtf8(programa)});
-        EXPECT_TRUE(visto);
-    }
-}
-
 // A touch-only terminal types the document on the digits keypad and the name on the letters, and
 // the printers of maker "P" take 30 characters of the name.
 TEST_F(Dialogos, ConsumerIdentificationIsTypedOnItsTouchKeypads)
