@@ -50,6 +50,7 @@ TEST(PastaPrograma, EveryWriterOfARunWritesUnderTheDataFolderNeverBesideTheProgr
     TMDCore::makeCurrent(&md);
     md.abrirConexao(db.loja());
     TerminalTeste::identificar(md, dados);
+    md.sPathDados = dados + QLatin1Char('/');
     md.sPathExecApli = programa + QLatin1Char('/');
     Untpafecf::DefinirPastaPrograma(programa);
     // Read-only as an installation keeps it (a test run as the superuser writes all the same: the
