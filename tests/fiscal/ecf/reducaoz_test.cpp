@@ -1,6 +1,7 @@
 // The Z reduction procedure on the simulated Bematech printer: confirmed, refused, refused for
 // want of permission, and interrupted by a crash before and after the printer issued it; the
 // recovery finishes or reports it and never issues it twice. Then the dialog's message rules.
+#include "core/startup/Pastas.h"
 #include "EcfTeste.h"
 
 #include "core/journal/OperacaoJournal.h"
@@ -299,7 +300,9 @@ TEST_F(ReducaoZTeste, TheCat52FileOfTheDayIsWrittenWhenTheSettingAsks)
     prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
     EmitirReducaoZ();
     const QString nome = NomeDestinoCAT52(2, md->sNumeroSerieECF, QDate::currentDate());
-    QFile f(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52/") + nome));
+    // Written in the data folder's CAT-52, never beside the program.
+    EXPECT_FALSE(QFile::exists(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52/") + nome)));
+    QFile f(Pastas::gravacao(*md, QStringLiteral("CAT-52/") + nome));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GE(linhas.size(), 3);
