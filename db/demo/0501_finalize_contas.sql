@@ -1,10 +1,10 @@
 -- Demo rows of the account transfer, pagers and table charges: a post-paid and pre-paid
 -- account store, a customer over its limit, one with credit, pagers to hand out, the service
--- charge, cover charge and parking values, and table credits that need a supervisor to reverse.
+-- charge and cover charge values, and table credits that need a supervisor to reverse. The store
+-- has no parking of its own: no parking value, so the table's payment asks no parking charge.
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_CTACLIENTE', 'A');
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_CTACLIENTEAUTDEBITO', 'S');
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_MESAUTALTERARTXSERV', 'S');
-INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_VLRESTACIONA', '8');
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_PAGTOIND', 'S');
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_AUTESTCREDITO', 'S');
 

@@ -1,10 +1,10 @@
 -- The monthly tax files: the store's registration complete for SINTEGRA (a contact and a phone
--- of digits only, the foreign identifier and establishment with their captions for the receipt's
--- header) and for the Paraguayan sales book, the optional SINTEGRA records switched on and
--- the two dialogs' program rows. The month to generate comes with the past sales (db/demo/vendas).
-UPDATE CADLOJA SET LOJ_PROP = 'Gerente Demonstração', LOJ_FONE = '8130000000', LOJ_IDENTPJEX = '80012345-6',
-  LOJ_REPLEGIDENTPJEX = '1234567-8', LOJ_REPLEGRAZAOSOCIAL = 'Representante Demonstração', LOJ_NRESTABELECIMENTO = 1,
-  LOJ_IDENTPJEXLEGENDA = 'RUC', LOJ_NRESTABLEGENDA = 'Estab.'
+-- of digits only), the optional SINTEGRA records switched on and the two dialogs' program rows.
+-- The store is in Recife: it has no foreign tax identifier (the receipts' header shows its CNPJ
+-- alone). The month to generate comes with the past sales (db/demo/vendas).
+UPDATE CADLOJA SET LOJ_PROP = 'Gerente Demonstração', LOJ_FONE = '8130000000', LOJ_IDENTPJEX = NULL,
+  LOJ_REPLEGIDENTPJEX = NULL, LOJ_REPLEGRAZAOSOCIAL = NULL, LOJ_NRESTABELECIMENTO = 0,
+  LOJ_IDENTPJEXLEGENDA = NULL, LOJ_NRESTABLEGENDA = NULL
   WHERE LOJ_CODIGO = 1;
 UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_REG60D', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO);
 UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_REG60I', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO);

@@ -1,4 +1,5 @@
 #include "cash/MicroTerminal.h"
+#include "core/startup/Pastas.h"
 
 #include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
@@ -130,10 +131,9 @@ namespace Untfuncoes {
 
 QString DiretorioMicroTerminal()
 {
-    QString base = ModuloExiste() ? MDIdentity->sPathExecApli : QString();
-    if (base.isEmpty())
-        base = QCoreApplication::applicationDirPath();
-    const QString dir = QDir(base).filePath(QStringLiteral("MicroTerminal"));
+    // The unloaded files are kept in the data folder.
+    const QString dir = ModuloExiste() ? Pastas::gravacao(*MDIdentity, QStringLiteral("MicroTerminal"))
+                                       : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("MicroTerminal"));
     QDir().mkpath(dir);
     return dir + QLatin1Char('/');
 }

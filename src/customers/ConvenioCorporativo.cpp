@@ -1,4 +1,5 @@
 #include "customers/ConvenioCorporativo.h"
+#include "core/startup/Pastas.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
@@ -317,7 +318,7 @@ Importacao ImportacaoArquivoSaldo(const QDate &data, bool repetir)
             && ds->FieldByName(QStringLiteral("N")).asInteger() > 0)
             return Importacao::JaImportado;
     }
-    const QString local = QDir(MDIdentity->sPathExecApli).filePath(nome);
+    const QString local = Pastas::gravacao(*MDIdentity, nome);
     QFile::remove(local);
     const TransferenciaFTP::Resultado r = TransferenciaFTP::receber(servidorRecebimento(), nome, local);
     if (!r.ok)

@@ -216,12 +216,14 @@ bool VendaGuiadaAA::mostrarPasso()
         m_resposta = Pulado;
         return false;
     }
-    // A unit is launched at its product's own price; a mandatory step's tiles show what each choice
-    // costs beyond the step's reference or cheapest product.
+    // A mandatory step's tiles show what each choice costs beyond the step's reference or cheapest
+    // product, which the main product's price already covers; a unit then charges exactly what its
+    // tile shows, so the total rises by the tile's price.
+    m_menor = Currency();
+    if (m_passo.Obrigatorio)
+        m_menor = DiferencaPasso(m_tiles, referencia);
     for (ProdutoPasso &t : m_tiles)
         t.PRECO = t.PNI_VALORPO;
-    if (m_passo.Obrigatorio)
-        (void)DiferencaPasso(m_tiles, referencia);
     // A multi-unit step taken back with "VOLTAR" shows the units the customer had chosen.
     std::map<int, int> preencher;
     preencher.swap(m_preencher);
@@ -419,6 +421,12 @@ bool VendaGuiadaAA::comprar()
                 if (!bal.CarregarProduto(QString::number(t.PRO_CODIGO), QStringLiteral("AA"), q, 0, m_corFundo, m_corFundo2)) {
                     desfazer();
                     return false;
+                }
+                if (m_passo.Obrigatorio) {
+                    // The line charges the tile's price; a variant chosen on the way charges what it
+                    // costs beyond the step's reference.
+                    const Currency alem = variantes ? (bal.vPNI_VALOR > m_menor ? bal.vPNI_VALOR - m_menor : Currency()) : t.PRECO;
+                    bal.vPNI_VALOR = bal.vPNI_VALORPO = alem;
                 }
                 if (!bal.InserirItem(QStringLiteral("AA"), QString::number(bal.iPRO_CODIGO), Currency(unidades), principal, obrig,
                                      bal.sPRO_IMAGEM, t.PDE_VALOR, m_idioma)) {

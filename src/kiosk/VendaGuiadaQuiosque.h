@@ -25,7 +25,7 @@ struct ProdutoPasso
     Currency PNI_VALOR;             // shown on the tile (units x price on a multi-unit step)
     Currency PNI_VALORPO;           // the unit price the tile counts with (the difference on a mandatory step)
     Currency PDE_VALOR;             // the counter sale's discount: no price shown
-    Currency PRECO;                 // the day's unit price a unit is launched at
+    Currency PRECO;                 // what a unit charges: the tile's price (the difference on a mandatory step)
     bool PGT_REPETIR = true;
     int QTDE = 0;                   // units chosen
 };
@@ -108,6 +108,7 @@ private:
     PassoVO m_passo;
     bool m_emPasso = false;
     int m_qtdeEscolher = 1;
+    Currency m_menor; // a mandatory step's reference price, which its main product's price covers
     QString m_grupo, m_corFundo, m_corFundo2;
     std::vector<ProdutoPasso> m_tiles;
     std::vector<Respondido> m_respondidos;

@@ -1,4 +1,5 @@
 #include "loyalty/TMDGivexProgFide.h"
+#include "core/startup/Pastas.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/Currency.h"
@@ -112,9 +113,8 @@ bool TMDGivexProgFide::LerXMLReto(const QString &Texto, int pi_TipoRequ)
 {
     LimpRetoXML();
     const QString limpo = semAcentos(Texto);
-    // The answer is kept beside the program while it is read, one file per terminal.
-    const QString arquivo = QDir(MDIdentity(m_md).sPathExecApli)
-                                .filePath(QStringLiteral("GIVEX_PDV%1.xml").arg(MDIdentity(m_md).iPDV_CODIGO));
+    // The answer is kept in the data folder while it is read, one file per terminal.
+    const QString arquivo = Pastas::gravacao(MDIdentity(m_md), QStringLiteral("GIVEX_PDV%1.xml").arg(MDIdentity(m_md).iPDV_CODIGO));
     QFile::remove(arquivo);
     QString erroArquivo;
     const bool gravado = gravarArquivoAtomico(arquivo, limpo.toUtf8(), erroArquivo);

@@ -1,4 +1,5 @@
 #include "printing/RelatorioWindows.h"
+#include "core/startup/Pastas.h"
 
 #include "printing/PacoteDados.h"
 
@@ -6,6 +7,7 @@
 #include "core/Untfuncoes_ini.h"
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 
@@ -185,7 +187,10 @@ QString RelatorioWindows::arquivoDados() const
 {
     if (m_dados.isEmpty() || QFileInfo(m_dados).isAbsolute())
         return m_dados;
-    // A template lives in the program's "Relatorios" folder; its data packet in the program's folder.
+    // The screen that writes a template's data packet writes it in the data folder (the program's
+    // folder is read-only in an installation); without one, beside the template's folder.
+    if (ModuloExiste() && !MDIdentity->sPathDados.isEmpty())
+        return Pastas::gravacao(*MDIdentity, m_dados);
     QDir programa = QFileInfo(m_arquivo).absoluteDir();
     programa.cdUp();
     return programa.filePath(m_dados);

@@ -41,10 +41,13 @@ public:
     bool Carregar(const QString &Arquivo, QString &Erro);
     bool carregado() const { return !m_arquivo.isEmpty(); }
     QString arquivo() const { return m_arquivo; }
-    QString titulo() const { return m_titulo; }
+    // The title with the values given filled in (what the preview and the page show) and the
+    // template's own, with its blanks.
+    QString titulo() const { return texto(m_titulo); }
+    QString tituloModelo() const { return m_titulo; }
     QString sql() const { return m_sql; }
     // A template may read its rows from a data packet file instead of running a query ("dados":
-    // a file name, relative to the program's folder); the file's path, empty for a query.
+    // a file name, relative to the data folder); the file's path, empty for a query.
     QString arquivoDados() const;
     // The first dataset's SQL, in place of the template's (the report screens may set it).
     void DefinirSQL(const QString &sql) { m_sql = sql; }

@@ -1,4 +1,5 @@
 #include "printing/Untfuncoes_impressora.h"
+#include "core/startup/Pastas.h"
 
 #include "core/Gancho.h"
 
@@ -193,8 +194,7 @@ QString NomeArquivoGerenciador(int PDV_CODIGO, const QDateTime &Momento)
 QString PastaGerenciadorImpressao()
 {
     TMDCore &md = ModuloAtual();
-    const QString programa = !MDIdentity(md).sPathExecApli.isEmpty() ? MDIdentity(md).sPathExecApli : QCoreApplication::applicationDirPath();
-    return QDir(programa).filePath(QStringLiteral("GerenciadorImpressao"));
+    return Pastas::gravacao(MDIdentity(md), QStringLiteral("GerenciadorImpressao"));
 }
 
 bool AbrirImpressao(ArquivoImpressao &F, const QString &Porta, bool Perguntar, int Verificacao,

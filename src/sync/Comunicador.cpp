@@ -369,6 +369,29 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
     return envio;
 }
 
+QString ResumoEnvio(const Envio &e)
+{
+    if (e.arquivo.isEmpty() || (e.situacao != Envio::Enviado && e.situacao != Envio::FalhaEnvio))
+        return {};
+    const auto datas = [](const QList<QDate> &l) {
+        QStringList t;
+        for (const QDate &d : l)
+            t << d.toString(QStringLiteral("dd/MM/yyyy"));
+        return t.isEmpty() ? QStringLiteral("nenhum") : t.join(QStringLiteral(", "));
+    };
+    const QString nome = QFileInfo(e.arquivo).fileName();
+    if (e.situacao == Envio::FalhaEnvio)
+        return QStringLiteral("O arquivo de movimento %1 (dias %2) não foi enviado à retaguarda; os dias seguem pendentes e vão "
+                              "no próximo envio.")
+            .arg(nome, datas(e.dias));
+    QString t = QStringLiteral("Arquivo de movimento enviado à retaguarda: %1\rDias do arquivo: %2").arg(nome, datas(e.dias));
+    if (e.marcados.isEmpty())
+        t += QStringLiteral("\rA retaguarda não confirmou o recebimento: os dias seguem pendentes.");
+    else
+        t += QStringLiteral("\rDias confirmados pela retaguarda: ") + datas(e.marcados);
+    return t;
+}
+
 Envio GerarArqMovDataExportada(TMDCore &md, int loja, const QList<QDate> &dias)
 {
     Envio envio;

@@ -76,6 +76,9 @@ struct Envio
 // The run over the store's due days. Tells the operator what went wrong and shows the head
 // office's messages through the prompter. `perguntar` asks before sending.
 [[nodiscard]] Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar);
+// What a run sent, for the operator who asked for it: the file, its days and the days the head
+// office's receipt confirmed; empty when no file was written (the reason was already told).
+QString ResumoEnvio(const Envio &e);
 
 // Operation 1 of the exchange: sends the movement file (only its name in the movement folder),
 // up to three tries while the head office asks for another; with the receipt, marks its days.

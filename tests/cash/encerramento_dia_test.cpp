@@ -138,6 +138,8 @@ TEST_F(Encerramento24hTest, OlderDayWithoutOpenTerminalClosesAndKeepsTheOpenDays
         .responder(true, QStringLiteral("Foi constatado o seguinte:\r- há pedido aberto (venda Delivery)\r\rDeseja encerrar o dia mesmo assim?"))
         .esperarMensagem(sucesso(ontem()));
     Untfuncoes::EncerramentoDia(0);
+    ASSERT_EQ(prompter.questoes.size(), 2u);
+    EXPECT_EQ(prompter.questoes[1].botao, 1) << "the open sales' question proposes \"Sim\", as the store's procedure has it";
     EXPECT_EQ(escolhas, 0);
     EXPECT_EQ(abertoDia(ontem()), "N");
     EXPECT_EQ(abertoDia(hoje()), "S");

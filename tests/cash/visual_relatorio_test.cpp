@@ -1,10 +1,15 @@
 // The text report viewer driven offscreen: the report shown unwrapped, scrolled by 25-line steps,
 // a text found (from the top again at the end), a copy saved over an existing file, and printed.
 #include "cash/ui/TfrmVisualRelatorio.h"
+#include "support/Modal.h"
+#include "support/ModuloTeste.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+#include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,6 +121,35 @@ TEST_F(VisualRelatorioTest, SavingReplacesAnExistingFileAndAFailureIsTold)
 
     prompter.esperarMensagemContendo(QStringLiteral("Problemas ao gerar o arquivo Cx 2026.TXT, motivo "));
     EXPECT_FALSE(frm.SalvarComo(pasta.filePath(QStringLiteral("nao/existe/copia.TXT"))));
+}
+
+// "Salvar [F5]" proposes the store's reports folder (in the data folder, never the program's) and,
+// once saved, tells the operator where the file went.
+TEST_F(VisualRelatorioTest, SavingProposesTheStoresReportsFolderAndSaysWhereTheFileWent)
+{
+    TestDatabase db;
+    TMD md;
+    const QString dados = pasta.filePath(QStringLiteral("dados"));
+    ASSERT_TRUE(QDir().mkpath(dados));
+    abrirModuloTeste(md, db, dados);
+    md.sPathTMPRelatorio = dados + QStringLiteral("/Relatorios/");
+    md.sPathExecApli = pasta.filePath(QStringLiteral("programa")) + QLatin1Char('/');
+    TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("Cx 2026.TXT"), false);
+    QString proposta;
+    const QString destino = dados + QStringLiteral("/Relatorios/Cx 2026.TXT");
+    aoAbrirModal(QStringLiteral("sdgSalvarMoldura"), [&](QWidget *w) {
+        auto *dlg = w->findChild<QFileDialog *>(QStringLiteral("sdgSalvar"));
+        ASSERT_NE(dlg, nullptr);
+        proposta = dlg->directory().absolutePath();
+        dlg->selectFile(destino);
+        static_cast<QDialog *>(dlg)->accept(); // QDialog::accept is public; it runs the file dialog's own
+    });
+    prompter.esperarMensagem(QStringLiteral("Arquivo salvo em:\r") + QDir::toNativeSeparators(destino));
+    tecla(&frm, Qt::Key_F5);
+    EXPECT_EQ(proposta, QDir(dados + QStringLiteral("/Relatorios")).absolutePath());
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_FALSE(QDir(md.sPathExecApli).exists()) << "nothing went to the program's folder";
+    TMDCore::makeCurrent(nullptr);
 }
 
 TEST_F(VisualRelatorioTest, PrintsTheWholeReport)

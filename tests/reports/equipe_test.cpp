@@ -32,6 +32,7 @@
 #include "support/Modal.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -578,6 +579,26 @@ TEST_F(EquipeTest, TipsScreenTotalsEachSaleTypeAndPrintsTheGrid)
     tela.btConsultarClick();
     EXPECT_EQ(tela.gridFatData->rowCount(), 1) << "one totalled row";
     EXPECT_EQ(tela.lbTotalGeral->text(), QStringLiteral("7,70"));
+}
+
+// The delivery reports menu numbers its buttons 1 to 6 in reading order (the left column, then the
+// right), and typing a button's number on the menu puts the keyboard on that button.
+TEST_F(EquipeTest, TheDeliveryMenuNumbersItsButtonsInReadingOrderEachWithItsOwnKey)
+{
+    TfrmMenuConsDelivery menu;
+    menu.show();
+    const char *ordem[] = {"endroBtnMenu1", "btnFatEntregador", "btnPedidosGeral", "btnPedidos", "btnTaxaEntrega", "btnGorjeta"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(ordem[i]);
+        MendroBtnMenu *b = menu.findChild<MendroBtnMenu *>(QString::fromLatin1(ordem[i]));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->numero(), i + 1);
+        for (int tecla : {int(Qt::Key_Backspace), int(Qt::Key_Backspace), Qt::Key_1 + i}) {
+            QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, tecla == Qt::Key_Backspace ? QString() : QString::number(i + 1));
+            QCoreApplication::sendEvent(&menu, &e);
+        }
+        EXPECT_EQ(menu.focusWidget() ? menu.focusWidget()->objectName() : QString(), QString::fromLatin1(ordem[i]));
+    }
 }
 
 TEST_F(EquipeTest, InHomologationTheDeliveryMenuHidesTheCourierTips)

@@ -492,13 +492,10 @@ MesaDoDia venderNaMesa(QWidget *menu)
                         clicar(tela, b);
                     r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
                     r.total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
-                    // The bill: no parking, and the bill split between two people.
-                    aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) {
-                        aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) {
-                            divisao->findChild<QLineEdit *>(QStringLiteral("edQtde"))->setText(QStringLiteral("2"));
-                            tecla(divisao, Qt::Key_Return);
-                        });
-                        tecla(estacionamento, Qt::Key_Escape);
+                    // The bill (the store charges no parking), split between two people.
+                    aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) {
+                        divisao->findChild<QLineEdit *>(QStringLiteral("edQtde"))->setText(QStringLiteral("2"));
+                        tecla(divisao, Qt::Key_Return);
                     });
                     clicar(tela, "btFinalizar");
                     r.conferiu = !tela->isVisible();
@@ -1456,13 +1453,10 @@ MesaTransferidaDoDia transferirEFecharMesa(QWidget *menu)
             tecla(abrir, Qt::Key_Return); // "Confirma a abertura de mesa?"
         });
         escolherNoMapa(mapa, "8");
-        // The bill of what is left on table 8: no parking, no split.
+        // The bill of what is left on table 8 (the store charges no parking): no split.
         aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&](QWidget *tela) {
             r.totalDepois = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
-            aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) {
-                aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) { tecla(divisao, Qt::Key_Escape); });
-                tecla(estacionamento, Qt::Key_Escape);
-            });
+            aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) { tecla(divisao, Qt::Key_Escape); });
             clicar(tela, "btFinalizar");
             r.conferiu = !tela->isVisible();
         });
@@ -1479,8 +1473,7 @@ MesaTransferidaDoDia transferirEFecharMesa(QWidget *menu)
                 QApplication::processEvents();
                 r.totalParcial = f->findChild<QLabel *>(QStringLiteral("lblTotal"))->text();
                 aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
-                    // The part's bill: no parking.
-                    aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) { tecla(estacionamento, Qt::Key_Escape); });
+                    // The part's bill: the store charges no parking, nothing is asked.
                     aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"),
                                  [&](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn1", "btn0"}, r.pagouParte); });
                     // "Confirma fechamento parcial da mesa?" proposes "Não": "Sim" is chosen.
@@ -1908,10 +1901,8 @@ void fecharNoCaixa(FechamentoDoDia &r)
             aoAbrirModal(QStringLiteral("frmMapaMesa"), [&r](QWidget *mapa) {
                 aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&r](QWidget *tela) {
                     r.total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
-                    aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) {
-                        aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) { tecla(divisao, Qt::Key_Escape); });
-                        tecla(estacionamento, Qt::Key_Escape);
-                    });
+                    // The store charges no parking: the bill goes straight to the split.
+                    aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) { tecla(divisao, Qt::Key_Escape); });
                     clicar(tela, "btFinalizar");
                     r.conferiu = !tela->isVisible();
                 });
@@ -3275,8 +3266,11 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
                 tecla(console, Qt::Key_F2);
                 ASSERT_TRUE(esperarAte([grade] { return grade->rowCount() == 1; }));
                 grade->setCurrentCell(0, 1);
-                // The question that names the document, then its reason.
-                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                // The question that names the document (it proposes "Não": "Sim" is chosen), then its reason.
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
+                    EXPECT_EQ(c->focusWidget(), c->findChild<QWidget *>(QStringLiteral("btnNao")));
+                    clicar(c, "btnSim");
+                });
                 aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [](QWidget *j) {
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
                     clicar(j, "btnConfirmar");
@@ -3708,7 +3702,9 @@ TEST(Programa, StoreDayNFCeCounterSaleIsCancelledFromTheSaleScreen)
                     clicar(j, "btnConfirmar");
                 });
                 aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *ok) { tecla(ok, Qt::Key_Return); });
-                tecla(c, Qt::Key_Return); // "Confirma o cancelamento da venda nº ...?"
+                // "Confirma o cancelamento da venda nº ...?" proposes "Não": the operator picks "Sim".
+                EXPECT_EQ(c->focusWidget(), c->findChild<QWidget *>(QStringLiteral("btnNao")));
+                clicar(c, "btnSim");
             });
             clicar(canc, "btnConfirmar");
         });

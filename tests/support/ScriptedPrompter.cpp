@@ -90,6 +90,7 @@ void ScriptedPrompter::mensagem(const PromptMessage &m)
 bool ScriptedPrompter::confirmar(const PromptQuestion &q)
 {
     perguntas << q.texto;
+    questoes.push_back(q);
     if (m_respostas.empty()) {
         ADD_FAILURE() << "Pergunta inesperada: " << mostrar(q.texto);
         return false;

@@ -34,11 +34,12 @@ public:
 
     std::vector<PromptMessage> mensagens;   // every message shown (modal and wait boxes)
     QStringList perguntas;                  // every question asked
+    std::vector<PromptQuestion> questoes;   // the same, whole (which button each proposed)
     // Texts of the messages, for a quick look.
     QStringList textos() const;
     bool contem(const QString &trecho) const;
     // Forgets what was recorded (not what is scripted).
-    void limpar() { mensagens.clear(); perguntas.clear(); }
+    void limpar() { mensagens.clear(); perguntas.clear(); questoes.clear(); }
     bool semRespostasPendentes() const
     {
         return m_respostas.empty() && m_credenciais.empty() && m_mensagensEsperadas.empty();

@@ -25,6 +25,41 @@ namespace {
 
 const QDate kDiaAviso(2015, 12, 31);
 
+// The manual send of the pending movement tells what went: the file and its days, and which days
+// the head office's receipt confirmed; a file not sent says so; nothing written, nothing to add.
+TEST(ResumoEnvio, TellsTheFileItsDaysAndWhatTheHeadOfficeConfirmed)
+{
+    using Sincronismo::Envio;
+    const QDate d1(2026, 11, 26), d2(2026, 12, 18);
+    const struct
+    {
+        Envio::Situacao situacao;
+        const char *arquivo;
+        QList<QDate> dias, marcados;
+        const char *esperado;
+    } casos[] = {
+        {Envio::Enviado, "/dados/FECHATO/sinc001000000001.002", {d1, d2}, {d1, d2},
+         "Arquivo de movimento enviado à retaguarda: sinc001000000001.002\rDias do arquivo: 26/11/2026, 18/12/2026\r"
+         "Dias confirmados pela retaguarda: 26/11/2026, 18/12/2026"},
+        {Envio::Enviado, "/dados/FECHATO/sinc001000000001.002", {d2}, {},
+         "Arquivo de movimento enviado à retaguarda: sinc001000000001.002\rDias do arquivo: 18/12/2026\r"
+         "A retaguarda não confirmou o recebimento: os dias seguem pendentes."},
+        {Envio::FalhaEnvio, "/dados/FECHATO/sinc001000000001.002", {d2}, {},
+         "O arquivo de movimento sinc001000000001.002 (dias 18/12/2026) não foi enviado à retaguarda; os dias seguem pendentes e "
+         "vão no próximo envio."},
+        {Envio::SemMovimento, "", {}, {}, ""},
+        {Envio::FalhaGeracao, "", {}, {}, ""},
+    };
+    for (const auto &c : casos) {
+        Envio e;
+        e.situacao = c.situacao;
+        e.arquivo = QString::fromLatin1(c.arquivo);
+        e.dias = c.dias;
+        e.marcados = c.marcados;
+        EXPECT_EQ(Sincronismo::ResumoEnvio(e), QString::fromUtf8(c.esperado));
+    }
+}
+
 TEST(ErroSocket, NumeroDaMensagemEOTextoDoOperador)
 {
     struct Caso

@@ -20,6 +20,7 @@
 #include "sale/callcenter/PedidoCallCenter.h"
 #include "shell/ShellDemo.h"
 
+#include <algorithm>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -1458,21 +1459,24 @@ bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro)
         {QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_EXIBIRTCTMVENDAS', 'S') "
                         "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
          {}}};
-    // Orders 101 and 102 open, 103 dispatched; high sale numbers, clear of the day's counter.
+    // Orders 101 and 102 open, 103 dispatched; high sale numbers, clear of the day's counter. They
+    // were taken a while before the store is set up (never at a time still to come), earlier on
+    // the same day.
     struct Pedido
     {
         int venda, numero;
         const char *situacao;
-        QTime abertura;
+        int minutosAntes;
         int itens;
     };
-    const QDate hoje = QDate::currentDate();
-    for (const Pedido &p : {Pedido{9101, 101, "A", QTime(18, 40), 2}, Pedido{9102, 102, "A", QTime(19, 5), 1},
-                            Pedido{9103, 103, "E", QTime(18, 20), 3}}) {
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QDate hoje = agora.date();
+    for (const Pedido &p : {Pedido{9101, 101, "A", 40, 2}, Pedido{9102, 102, "A", 15, 1}, Pedido{9103, 103, "E", 60, 3}}) {
         const bool expedido = QLatin1String(p.situacao) == QLatin1String("E");
         const Currency bruto = Currency::fromString(QStringLiteral("4,5")) * Currency(p.itens);
         const Currency total = bruto + Currency(5);
-        const QDateTime abertura(hoje, p.abertura);
+        const QDateTime antes = agora.addSecs(-60 * p.minutosAntes);
+        const QDateTime abertura = antes.date() < hoje ? QDateTime(hoje, QTime(0, 0)) : antes;
         const SqlParams chave{{QStringLiteral("D"), hoje},
                               {QStringLiteral("V"), p.venda},
                               {QStringLiteral("N"), p.numero},
@@ -1481,7 +1485,7 @@ bool definirPedidosDeliveryTouch(const QString &pasta, QString &erro)
                               {QStringLiteral("T"), total},
                               {QStringLiteral("Q"), p.itens},
                               {QStringLiteral("H"), abertura},
-                              {QStringLiteral("X"), expedido ? SqlValue(abertura.addSecs(20 * 60)) : SqlValue()},
+                              {QStringLiteral("X"), expedido ? SqlValue(std::min(abertura.addSecs(20 * 60), agora)) : SqlValue()},
                               {QStringLiteral("E"), expedido ? SqlValue(20) : SqlValue()},
                               {QStringLiteral("TE"), expedido ? SqlValue(QStringLiteral("2")) : SqlValue()}};
         // Each statement takes only the parameters it names.

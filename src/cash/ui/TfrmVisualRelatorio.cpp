@@ -1,5 +1,8 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/EscolhaArquivo.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 
 #include "cash/ui/FichaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -7,6 +10,7 @@
 #include "kit/DialogoMendro.h"
 #include "kit/ShellHooks.h"
 
+#include <QPrinterInfo>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -193,15 +197,27 @@ bool TfrmVisualRelatorio::SalvarComo(const QString &Destino)
     return false;
 }
 
+namespace {
+
+// The store's reports folder; the home folder when no store is open.
+QString pastaRelatorios()
+{
+    return ModuloExiste() ? Pastas::relatorios(*MDIdentity) : QDir::homePath() + QLatin1Char('/');
+}
+
+} // namespace
+
 void TfrmVisualRelatorio::salvar()
 {
     // Replacing an existing file is what the operator asked for.
-    const QString arquivo = Untfuncoes::SalvarArquivo(QStringLiteral("Salvar"),
-                                                      QDir(QCoreApplication::applicationDirPath()).filePath(m_nomeSalvar),
+    // Proposed in the store's reports folder; the operator is told where the file went.
+    const QString arquivo = Untfuncoes::SalvarArquivo(QStringLiteral("Salvar"), QDir(pastaRelatorios()).filePath(m_nomeSalvar),
                                                       QStringLiteral("Documentos de texto (*.TXT);;Todos os arquivos (*)"), false);
     if (arquivo.isEmpty())
         return;
-    (void)SalvarComo(arquivo); // a failure is shown there, with its reason
+    const QString destino = arquivo;
+    if (SalvarComo(destino)) // a failure is shown there, with its reason
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo salvo em:\r") + QDir::toNativeSeparators(QFileInfo(destino).absoluteFilePath()));
 }
 
 void TfrmVisualRelatorio::Imprimir(QPrinter &impressora)
@@ -215,6 +231,10 @@ void TfrmVisualRelatorio::Imprimir(QPrinter &impressora)
 void TfrmVisualRelatorio::imprimir()
 {
     QPrinter impressora(QPrinter::HighResolution);
+    // Without a printer on this computer the report can only go to a file: it is proposed in the
+    // store's reports folder, under the report's name.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        impressora.setOutputFileName(pastaRelatorios() + QFileInfo(m_nomeSalvar).completeBaseName() + QStringLiteral(".pdf"));
     QPrintDialog dlg(&impressora, this);
     dlg.setObjectName(QStringLiteral("dlgImprimir"));
     if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Imprimir")) == QDialog::Accepted)

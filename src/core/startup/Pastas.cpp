@@ -48,6 +48,19 @@ void definir(TMDIdentity &d, const QString &pastaDados, const QString &pastaProg
     d.sPathAlertaPainelSenha = base + QStringLiteral("PainelSenha/Alerta/");
 }
 
+QString gravacao(const TMDIdentity &id, const QString &nome)
+{
+    const QString base = !id.sPathDados.isEmpty() ? id.sPathDados : !id.sPathExecApli.isEmpty() ? id.sPathExecApli : QDir::currentPath();
+    return QDir(base).filePath(nome);
+}
+
+QString relatorios(const TMDIdentity &id)
+{
+    const QString pasta = ouPadrao(id.sPathTMPRelatorio, id, QStringLiteral("Relatorios/"));
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
 QString ouPadrao(const QString &pasta, const TMDIdentity &id, const QString &subpasta)
 {
     auto barra = [](QString p) { return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'); };

@@ -16,4 +16,11 @@ bool criar(const TMDIdentity &id, QString &falhou);
 // The folder with a final "/"; when start-up has not set it, the sub-folder (given with its
 // final "/") of the data folder, or of the working folder when that is not set either.
 QString ouPadrao(const QString &pasta, const TMDIdentity &id, const QString &subpasta = {});
+// Where a run writes `nome` (a file or a folder) that no setting places: under the data folder,
+// never beside the program, whose folder an installation keeps read-only. The program folder
+// only when start-up has not set the data folder (a tool run without one).
+QString gravacao(const TMDIdentity &id, const QString &nome);
+// The store's reports folder (in the data folder), with a final "/": where a report the operator
+// saves or prints to a file is proposed.
+QString relatorios(const TMDIdentity &id);
 }

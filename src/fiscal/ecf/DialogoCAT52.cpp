@@ -1,4 +1,5 @@
 #include "fiscal/ecf/DialogoCAT52.h"
+#include "core/startup/Pastas.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_date.h"
@@ -11,7 +12,7 @@ namespace DialogoCAT52 {
 
 QString PastaPadrao()
 {
-    return QDir(MDIdentity->sPathExecApli).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/');
+    return Pastas::gravacao(*MDIdentity, QStringLiteral("CAT-52")) + QLatin1Char('/');
 }
 
 QDate DataPadrao()

@@ -1,5 +1,6 @@
 // Fiscal-memory and detail-memory files for the operator, and the CAT-52 files.
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
+#include "core/startup/Pastas.h"
 
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
@@ -58,7 +59,7 @@ bool inicio(const QString &Legenda, const QString &Padrao, QString &Arquivo)
     if (!g.pegarNomeArquivo(Legenda, nome) || QFileInfo(nome.trimmed()).fileName().isEmpty())
         return false;
     // only a name: the folder is always the legal-files folder
-    const QString pasta = MDIdentity->sPathArqsPAF.isEmpty() ? MDIdentity->sPathExecApli : MDIdentity->sPathArqsPAF;
+    const QString pasta = MDIdentity->sPathArqsPAF.isEmpty() ? Pastas::gravacao(*MDIdentity, QStringLiteral("Arquivos PAF-ECF/")) : MDIdentity->sPathArqsPAF;
     QDir().mkpath(pasta);
     Arquivo = QDir(pasta).filePath(QFileInfo(nome.trimmed()).fileName());
     return true;

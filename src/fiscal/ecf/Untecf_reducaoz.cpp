@@ -1,6 +1,7 @@
 // The Z reduction: the printer command and the procedure around it, journalled so that a crash
 // between the intent and the records is finished at the next start and never issued twice.
 #include "fiscal/ecf/Untecf_reducaoz.h"
+#include "core/startup/Pastas.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
@@ -547,7 +548,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     if (emitida && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_EXPARQCAT52AUTO")).toUpper() == QLatin1String("S")
         && movReducao.texto != QLatin1String("00/00/00")) {
         const QDate dia = diaZ.isValid() ? diaZ : QDate::currentDate();
-        const QString pasta = QDir(MDIdentity(m).sPathExecApli).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/');
+        const QString pasta = Pastas::gravacao(MDIdentity(m), QStringLiteral("CAT-52")) + QLatin1Char('/');
         (void)GerarRegistrosCAT52(pasta, modelo, MDIdentity(m).sNumeroSerieECF, dia, dia);
     }
 }

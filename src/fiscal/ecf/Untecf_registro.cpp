@@ -1,6 +1,7 @@
 // The registered printer's file kept current: grand total after sales, rebuild from the stored
 // Z data, and the terminal's grand-total marker.
 #include "fiscal/ecf/Untecf.h"
+#include "core/startup/Pastas.h"
 #include "fiscal/ecf/Untecf_arquivo.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
@@ -247,7 +248,7 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
         AtualizarGTServidor(Modelo, false, MDIdentity(m).sNumeroSerieECF, true);
         const GanchosECF &g = GanchosECF::instancia();
         if (versao >= 5.2 && g.gravarMD5RelacaoArquivo)
-            g.gravarMD5RelacaoArquivo(QDir(MDIdentity(m).sPathExecApli).filePath(QStringLiteral("RelacaoArquivosPAF.TXT")));
+            g.gravarMD5RelacaoArquivo(Pastas::gravacao(MDIdentity(m), QStringLiteral("RelacaoArquivosPAF.TXT")));
         if (g.carregarECFautorizados)
             g.carregarECFautorizados();
         return true;

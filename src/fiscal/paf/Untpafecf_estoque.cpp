@@ -1,4 +1,5 @@
 #include "fiscal/paf/Untpafecf_estoque.h"
+#include "core/startup/Pastas.h"
 
 #include "core/Untfuncoes_validation.h"
 #include "core/ArquivoAtomico.h"
@@ -148,7 +149,7 @@ bool ArqEstoque(int Modelo, bool Parcial, const QString &Itens)
         Untfuncoes::Mensagem(kTituloEstoque, QStringLiteral("Nome de arquivo inválido."));
         return false;
     }
-    const QString pasta = MDIdentity->sPathArqsPAF.isEmpty() ? MDIdentity->sPathExecApli : MDIdentity->sPathArqsPAF;
+    const QString pasta = MDIdentity->sPathArqsPAF.isEmpty() ? Pastas::gravacao(*MDIdentity, QStringLiteral("Arquivos PAF-ECF/")) : MDIdentity->sPathArqsPAF;
     const QString arquivo = QDir(pasta).filePath(nome.trimmed());
     QStringList linhas;
     const ConteudoEstoque c = LinhasArqEstoque(Modelo, Parcial, Itens, linhas);

@@ -1,4 +1,5 @@
 #include "fiscal/paf/Untpafecf_memorias.h"
+#include "core/startup/Pastas.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -22,7 +23,7 @@ const QString kTituloMemorias = QStringLiteral("ATENÇÃO");
 
 QString pastaPAF()
 {
-    const QString p = MDIdentity->sPathArqsPAF.isEmpty() ? MDIdentity->sPathExecApli : MDIdentity->sPathArqsPAF;
+    const QString p = MDIdentity->sPathArqsPAF.isEmpty() ? Pastas::gravacao(*MDIdentity, QStringLiteral("Arquivos PAF-ECF/")) : MDIdentity->sPathArqsPAF;
     QDir().mkpath(p);
     return p;
 }

@@ -1,4 +1,5 @@
 #include "fiscal/paf/Untpafecf_relacao.h"
+#include "core/startup/Pastas.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
@@ -110,6 +111,13 @@ void DefinirPastaPrograma(const QString &Pasta)
     pastaDefinida() = Pasta;
 }
 
+QString ArquivoRelacao()
+{
+    if (ModuloExiste() && !MDIdentity->sPathDados.isEmpty())
+        return Pastas::gravacao(*MDIdentity, kRelacao);
+    return QDir(PastaPrograma()).filePath(kRelacao);
+}
+
 QString GerarMD5Arquivo(const QString &Arquivo)
 {
     QFile f(Arquivo);
@@ -173,7 +181,7 @@ bool GerarRelacaoArquivosPAF()
     }
     linhas << RegistroN9_RA_PAF(n3);
     QString erro;
-    const QString arquivo = pasta.filePath(kRelacao);
+    const QString arquivo = ArquivoRelacao();
     if (!gravarArquivoAtomico(arquivo, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(), erro))
         return false;
     return AssinaturaDigital(arquivo);
@@ -259,7 +267,7 @@ bool CarregarArquivosRelacao()
     ListasPAF &l = Listas();
     l.lstArquivos.clear();
     l.lstMD5.clear();
-    QFile f(QDir(PastaPrograma()).filePath(kRelacao));
+    QFile f(ArquivoRelacao());
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QList<QByteArray> linhas = f.readAll().split('\n');

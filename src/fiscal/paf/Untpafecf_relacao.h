@@ -28,8 +28,11 @@ QString GerarMD5Arquivo(const QString &Arquivo);
 QString PastaPrograma();
 // Another folder for it (tests); empty: the running program's.
 void DefinirPastaPrograma(const QString &Pasta);
+// The signed list of the program's files, "RelacaoArquivosPAF.TXT": written and read in the data
+// folder (the program's folder is read-only in an installation); without one, beside the program.
+QString ArquivoRelacao();
 
-// Writes RelacaoArquivosPAF.TXT in the program folder and signs it. False, writing nothing, when
+// Writes RelacaoArquivosPAF.TXT (ArquivoRelacao) and signs it. False, writing nothing, when
 // ArqMendroPAF.INI is missing (the operator is told) or the file cannot be written or signed.
 [[nodiscard]] bool GerarRelacaoArquivosPAF();
 // The registers of the list, as written (without line ends).

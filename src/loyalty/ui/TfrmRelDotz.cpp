@@ -1,4 +1,5 @@
 #include "loyalty/ui/TfrmRelDotz.h"
+#include "core/startup/Pastas.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
@@ -111,7 +112,7 @@ private:
         const TextoRelDotz::Cabecalho cab{cbxLoja->currentText(), ini, fim};
         tImpressora perfil;
         Untfuncoes::DadosImpressora(kPerfil, perfil);
-        const QString xml = QDir(MDIdentity->sPathExecApli).filePath(QStringLiteral("RelDotz.xml"));
+        const QString xml = Pastas::gravacao(*MDIdentity, QStringLiteral("RelDotz.xml"));
         QString texto;
         if (perfil.ImpWindows)
             modelo(perfil, cab, loja, dias, xml);

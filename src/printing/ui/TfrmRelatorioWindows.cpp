@@ -1,10 +1,13 @@
 #include "printing/ui/TfrmRelatorioWindows.h"
 #include "core/EscolhaArquivo.h"
+#include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "printing/RelatorioWindows.h"
 #include "core/ParteAtual.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPageLayout>
@@ -77,14 +80,18 @@ void TfrmRelatorioWindows::btnImprimirClick()
 
 void TfrmRelatorioWindows::btnSalvarPdfClick()
 {
+    // Proposed in the store's reports folder; the operator is told where the file went.
     const QString nome = Untfuncoes::SalvarArquivo(QStringLiteral("Salvar PDF"),
-                                                   QFileInfo(m_relatorio.arquivo()).completeBaseName() + QStringLiteral(".pdf"),
+                                                   Pastas::relatorios(*MDIdentity) + QFileInfo(m_relatorio.arquivo()).completeBaseName()
+                                                       + QStringLiteral(".pdf"),
                                                    QStringLiteral("PDF (*.pdf)"));
     if (nome.isEmpty())
         return;
     QString erro;
     if (!m_relatorio.SalvarPdf(nome, erro))
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), erro);
+    else
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo salvo em:\r") + QDir::toNativeSeparators(QFileInfo(nome).absoluteFilePath()));
 }
 
 namespace Untfuncoes {

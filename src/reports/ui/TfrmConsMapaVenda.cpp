@@ -1,4 +1,5 @@
 #include "reports/ui/TfrmConsMapaVenda.h"
+#include "core/startup/Pastas.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -249,7 +250,7 @@ void TfrmConsMapaVenda::btnImprimirClick()
 
 void TfrmConsMapaVenda::imprimirModelo(const tImpressora &imp)
 {
-    // The template reads the map's rows from "MapaVendas.xml" in the program's folder, written
+    // The template reads the map's rows from "MapaVendas.xml" in the data folder, written
     // whole before it runs; no statement is handed to it.
     const QString caminho = Untfuncoes::CaminhoRelatorioWindows(imp.ImpArquivo);
     if (!QFileInfo::exists(caminho)) {
@@ -263,7 +264,7 @@ void TfrmConsMapaVenda::imprimirModelo(const tImpressora &imp)
         return;
     }
     const QString dados = r.arquivoDados().isEmpty()
-                              ? QDir(MDIdentity(ModuloAtual()).sPathExecApli).filePath(QStringLiteral("MapaVendas.xml"))
+                              ? Pastas::gravacao(MDIdentity(ModuloAtual()), QStringLiteral("MapaVendas.xml"))
                               : r.arquivoDados();
     QFile::remove(dados);
     if (!PacoteDados::Gravar(dados, {m_mapa.tabela.campos, m_mapa.tabela.linhas}, erro)) {

@@ -1,4 +1,5 @@
 #include "reports/ui/TfrmControle.h"
+#include "core/startup/Pastas.h"
 
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/ArquivoAtomico.h"
@@ -1375,7 +1376,8 @@ void TfrmConsMovProdutoHora::btnSalvarClick()
     nome.setObjectName(QStringLiteral("dlgNomeArquivo"));
     nome.setWindowTitle(QStringLiteral("Salvar"));
     nome.setLabelText(QStringLiteral("Arquivo Texto (*.csv):"));
-    nome.setTextValue(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("MovProdutoHora.csv")));
+    // Proposed in the store's reports folder, never beside the program.
+    nome.setTextValue(Pastas::relatorios(MDIdentity(ModuloAtual())) + QStringLiteral("MovProdutoHora.csv"));
     if (nome.exec() != QDialog::Accepted || nome.textValue().trimmed().isEmpty())
         return;
     QString arquivo = nome.textValue().trimmed();

@@ -359,6 +359,24 @@ bool JuncaoCartao::moverCartao(Linha &l, QStringList &cupom, QDateTime &abertura
         l.CAI_DATA = m.dDataVenda;
         l.VEN_CONTROLE = novo;
     }
+    // The items come under the head-office sale type the main card's own items carry (its sale
+    // sector, when the store works with sectors), so one card's sale never splits over two types;
+    // a main card without items yet takes the sector chosen for it, else the card sales' type.
+    int tipoSite = 0;
+    {
+        DataSetPtr proprio;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 VIT_TIPOVENDASITE FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_TIPOVENDASITE, 0) > 0 ORDER BY VIT_NUMLANCTO"),
+                                  proprio, kPrincipalJuncao, {{"LOJ", loja}, {"DATA", m.dDataVenda}, {"VEN", m.iVEN_CONTROLE}})
+            != TMDDatabase::rsOk)
+            return false;
+        if (!proprio->IsEmpty())
+            tipoSite = int(proprio->FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
+    }
+    if (tipoSite <= 0)
+        tipoSite = m.iPDV_TIPOVENDASITE;
+    if (tipoSite <= 0)
+        tipoSite = int(MDVenda->ObterTipoVendaSite(tvCartao, 0));
     DataSetPtr itens;
     if (MDDatabase->Consultar(QStringLiteral("SELECT I.VIT_NUMLANCTO, I.VIT_NUMLANCTOPRINCIPAL, I.PRO_CODIGO, I.VIT_QTDE, I.VIT_VLRUNIT, "
                                              "I.PRO_UNIDADE, I.PNI_DESCRICAO, I.PRO_DESCRICAO, P.PRO_CODBARRA FROM VENDAITEM I "
@@ -384,7 +402,7 @@ bool JuncaoCartao::moverCartao(Linha &l, QStringList &cupom, QDateTime &abertura
         SqlParams pi = p;
         pi.push_back({"NUMF", m.iVIT_NUMLANCTOF});
         pi.push_back({"PRINC", principal >= 1 ? principal + deslocamento : 0});
-        pi.push_back({"SITE", MDIdentity->gi_CodiVendSiteCart});
+        pi.push_back({"SITE", tipoSite});
         if (!executar(QStringLiteral("UPDATE VENDAITEM") + chaves
                           + QStringLiteral(", VIT_NUMLANCTOF = :NUMF, VIT_NUMLANCTOPRINCIPAL = :PRINC, VIT_CF = 'N', VIT_HRPRODUCAOINI = NULL, "
                                            "VIT_HRPRODUCAOFIM = NULL, VIT_POSICAOCLI = 0, VIT_TIPOVENDASITE = :SITE")

@@ -1,5 +1,6 @@
 // The order-data sheet the courier takes along, and the status files the call centre collects.
 #include "sale/delivery/RegrasDelivery.h"
+#include "core/startup/Pastas.h"
 #include "sale/delivery/TmdDelivery.h"
 
 #include "core/ArquivoAtomico.h"
@@ -136,7 +137,7 @@ bool TmdDelivery::GeraArquCallCentStatPedi(int ps_Status, qint64 pi_NumPedi, boo
     QString pasta = MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLPATHRESP")).trimmed();
     pasta.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (pasta.isEmpty() || !QDir(pasta).exists()) {
-        pasta = QDir(MDIdentity->sPathExecApli).filePath(QStringLiteral("CALL CENTER"));
+        pasta = Pastas::gravacao(*MDIdentity, QStringLiteral("CALL CENTER"));
         if (!QDir().mkpath(pasta)) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro: \r") + QStringLiteral("a pasta %1 não pôde ser criada.").arg(pasta));
             MDLogs->GravarLogPDVTXT(QStringLiteral("CALLCENTER"),

@@ -6,6 +6,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_replicador.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -159,6 +160,10 @@ void EnviarMovimentoPendente()
     const int loja = MDIdentity(md).iLojaPadrao;
     const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, loja, true);
     MDLogs(md).GravarLogBD(loja, 122, 4, QStringLiteral("Envio manual do movimento pendente: %1").arg(e.arquivo));
+    // The operator who asked for the send is told what went: the file, its days, what the head
+    // office confirmed.
+    if (const QString resumo = Sincronismo::ResumoEnvio(e); !resumo.isEmpty())
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), resumo);
 }
 
 bool BuscarAtualizacoes()

@@ -250,7 +250,7 @@ TEST_F(CadGrupoProduto, AViewOnlyUserAndASynchronisedStoreCannotCreateOrDelete)
     md->sUSU_NOME = QStringLiteral("ANA");
     md->gb_Sincronismo = true;
     auto f = abrirGrupo();
-    prompter->esperarMensagemContendo(Acesso);
+    prompter->esperarMensagemContendo(QStringLiteral("Esta loja é sincronizada com a retaguarda: a inclusão de grupos de produtos"));
     carregar(*f, "9");
     EXPECT_EQ(f->cEstadoTabela, 'B');
     carregar(*f, "2");

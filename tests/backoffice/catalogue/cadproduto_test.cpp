@@ -441,8 +441,11 @@ TEST_F(CadProduto, ASynchronisedStoreKeepsTheHeadOfficesDataLocked)
 {
     md->gb_Sincronismo = true;
     auto f = abrirProduto();
-    prompter->esperarMensagemContendo(QStringLiteral("ACESSO NÃO AUTORIZADO"));
+    // The manager is told why: the head office creates products, no right of the store would.
+    prompter->esperarMensagem(QStringLiteral("Esta loja é sincronizada com a retaguarda: a inclusão de produtos é feita na "
+                                             "retaguarda e chega à loja pela atualização de tabelas."));
     carregar(*f, "777");
+    EXPECT_FALSE(prompter->contem(QStringLiteral("ACESSO NÃO AUTORIZADO")));
     EXPECT_EQ(f->cEstadoTabela, 'B');
     EXPECT_EQ(contar("CADPRODUTO", 777), 0);
     carregar(*f, "1");

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 
 using namespace ConfigProdutoVenda;
@@ -38,6 +39,15 @@ const QString Aguarde = QStringLiteral("Aguarde, processando...");
 class ConfigProdutoVendaTeste : public ConfigAliquotaValorTeste
 {
 protected:
+    // Closes the screen answering "Não" to the save it offers while the list holds a change.
+    void fecharSemSalvar(TfrmConfigProdutoVenda &f)
+    {
+        const auto &l = f.linhas();
+        if (f.listaAberta() && std::any_of(l.begin(), l.end(), [](const Linha &x) { return x.valores() != x.gravado; }))
+            prompter->responder(false, SalvarAoFechar);
+        f.close();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
     void SetUp() override
     {
         ConfigAliquotaValorTeste::SetUp();
@@ -197,8 +207,7 @@ TEST_F(ConfigProdutoVendaTeste, LoadCompletesTheRowsAndGivesEveryProductThreeDis
     EXPECT_EQ(trpSequencia1(10005), 0);
     EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10005 AND R.TRP_CODIGO = 0")), 1);
     EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10006 AND R.TRP_CODIGO = 1")), 1);
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, UnknownOrInactiveGroupLoadsNoList)
@@ -220,8 +229,7 @@ TEST_F(ConfigProdutoVendaTeste, UnknownOrInactiveGroupLoadsNoList)
     f->edtCodigo->setText(QStringLiteral("9"));
     EXPECT_TRUE(f->Consultar());
     EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("LOTE"));
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, LatestImportOnAStoreWithoutDatesShowsNothing)
@@ -230,8 +238,7 @@ TEST_F(ConfigProdutoVendaTeste, LatestImportOnAStoreWithoutDatesShowsNothing)
     auto f = abrir();
     f->btnFiltrarClick();
     EXPECT_TRUE(f->visiveis().empty());
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, CellEditsFollowThePostRules)
@@ -283,8 +290,7 @@ TEST_F(ConfigProdutoVendaTeste, CellEditsFollowThePostRules)
     EXPECT_FALSE(m->setData(m->index(ref, C::cCombinar), QStringLiteral("S")));
     // Nothing reached the database yet.
     EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10010 AND R.DPI_CODIGO = 2")), 0);
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, KeysInTheGridAndTheStatusColumnCheck)
@@ -312,8 +318,7 @@ TEST_F(ConfigProdutoVendaTeste, KeysInTheGridAndTheStatusColumnCheck)
     tecla(grade, Qt::Key_F5);
     EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10004 AND R.PRO_OBSOBRIGATORIA = 'S'")), 1);
     EXPECT_TRUE(prompter->semRespostasPendentes());
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, ExecuteChangesOnlyTheListedRowsAndSaveWritesThemAll)
@@ -355,8 +360,7 @@ TEST_F(ConfigProdutoVendaTeste, ExecuteChangesOnlyTheListedRowsAndSaveWritesThem
     EXPECT_EQ(versao(), versaoAntes + 1) << "the terminals reload the catalogue";
     EXPECT_EQ(sincronizado(), QStringLiteral("N")) << "the cash server receives the catalogue again";
     EXPECT_TRUE(f->edtCodigo->isEnabled()) << "the selection is unlocked after the save";
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, ASaveThatFailsMidwayChangesNothingAndKeepsTheChanges)
@@ -390,8 +394,7 @@ TEST_F(ConfigProdutoVendaTeste, ASaveThatFailsMidwayChangesNothingAndKeepsTheCha
     EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Gravado);
     EXPECT_EQ(contarR(QStringLiteral("R.DPI_CODIGO = 2 AND R.TRP_CODIGO = 2 AND R.PRO_COMPOSICAO = 'N'")), Quantidade - 1)
         << "the products that name 10001 as reference took its new settings";
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, SaveWritesTheProductRowWithEmptyFlagsAsNAndAnEmptyCestAsNull)
@@ -484,8 +487,7 @@ TEST_F(ConfigProdutoVendaTeste, AProductGoneSinceTheListWasReadFailsTheWholeSave
         EXPECT_EQ(f->linhas().front().TRP_CODIGO, QStringLiteral("2")) << "the list keeps the user's changes";
         EXPECT_TRUE(f->btnSalvar->isEnabled());
         prompter->verificarPendentes();
-        prompter->responder(false, SalvarAoFechar);
-        f->close();
+        fecharSemSalvar(*f);
     }
 }
 
@@ -505,8 +507,7 @@ TEST_F(ConfigProdutoVendaTeste, ViewLevelRefusesEveryEdit)
     EXPECT_FALSE(f->pnlAvancado->isVisible());
     for (const Linha &l : f->linhas())
         ASSERT_NE(l.PRO_COMBINACAO, QStringLiteral("S"));
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 TEST_F(ConfigProdutoVendaTeste, ExecuteRefusesAnEmptyChoice)
@@ -520,8 +521,7 @@ TEST_F(ConfigProdutoVendaTeste, ExecuteRefusesAnEmptyChoice)
     f->btnExecutarClick();
     EXPECT_TRUE(f->pnlAvancado->isVisible());
     f->FecharAvancado();
-    prompter->responder(false, SalvarAoFechar);
-    f->close();
+    fecharSemSalvar(*f);
 }
 
 // The title bar's glyph (reject) offers the save like Fechar; "Avançado" open holds the screen;
@@ -533,8 +533,8 @@ TEST_F(ConfigProdutoVendaTeste, EveryWayOutAsksToSaveOnce)
     f->reject();
     EXPECT_TRUE(f->isVisible()) << "\"Avançado\" holds the screen";
     f->FecharAvancado();
-    prompter->responder(false, SalvarAoFechar);
-    f->reject();
+    f->reject(); // nothing was changed: no question
+    EXPECT_TRUE(prompter->perguntas.isEmpty());
     EXPECT_FALSE(f->isVisible());
     f->close(); // no second question: the script holds no answer for one
 }
@@ -552,9 +552,8 @@ TEST_F(ConfigProdutoVendaTeste, OpenedFromTheProductMenu)
         EXPECT_TRUE(f->listaAberta());
         EXPECT_GT(f->visiveis().size(), size_t(Quantidade - 2));
         EXPECT_FALSE(f->bAutomatico);
-        tecla(f, Qt::Key_F7);
+        tecla(f, Qt::Key_F7); // the list untouched: closed without a question
     });
-    prompter->responder(false, SalvarAoFechar);
     b->click();
     EXPECT_TRUE(aberta);
     EXPECT_FALSE(auditoria().filter(QStringLiteral("/9/4/")).isEmpty());
@@ -586,11 +585,42 @@ TEST_F(ConfigProdutoVendaTeste, ProductionStepOfTheAssistantOpensTheLatestImport
         EXPECT_TRUE(f->bAutomatico);
         EXPECT_EQ(f->visiveis().size(), 30u) << "the latest import only";
         EXPECT_TRUE(esperarAte([&] { return prompter->contem(QStringLiteral("Depto. Imp.")); }, 2000)) << "the help comes by itself";
-        tecla(f, Qt::Key_F7);
+        tecla(f, Qt::Key_F7); // the list untouched: closed without a question
     });
-    prompter->responder(false, SalvarAoFechar);
     TfrmConfigProdutoGeral::ExibirForm(false);
     EXPECT_TRUE(aberta);
+}
+
+} // namespace
+
+namespace {
+
+// Closing offers the save only while the list holds a change: right after a save, or with the
+// list loaded and untouched, it asks nothing; a change made since asks, and "Não" leaves it unsaved.
+TEST_F(ConfigProdutoVendaTeste, ClosingAsksToSaveOnlyWhileTheListHoldsAChange)
+{
+    for (const bool mudarDepois : {false, true}) {
+        SCOPED_TRACE(mudarDepois);
+        auto f = abrir();
+        auto *grade = f->dbgCadProdutoVenda;
+        const int r = visivel(*f, 10004);
+        grade->setFocus();
+        grade->setCurrentIndex(f->modelo()->index(r, C::cObsObrig));
+        digitar(grade, QStringLiteral("s"));
+        tecla(grade, Qt::Key_F5);
+        EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10004 AND R.PRO_OBSOBRIGATORIA = 'S'")), 1);
+        if (mudarDepois) {
+            grade->setCurrentIndex(f->modelo()->index(r, C::cObsObrig));
+            digitar(grade, QStringLiteral("n"));
+            prompter->responder(false, SalvarAoFechar);
+        }
+        const qsizetype perguntas = prompter->perguntas.size();
+        f->close();
+        EXPECT_EQ(prompter->perguntas.size() - perguntas, mudarDepois ? 1 : 0);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10004 AND R.PRO_OBSOBRIGATORIA = 'S'")), 1);
+        executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'N' WHERE PRO_CODIGO = 10004"));
+    }
 }
 
 } // namespace

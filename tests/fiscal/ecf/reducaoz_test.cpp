@@ -1,6 +1,7 @@
 // The Z reduction procedure on the simulated Bematech printer: confirmed, refused, refused for
 // want of permission, and interrupted by a crash before and after the printer issued it; the
 // recovery finishes or reports it and never issues it twice. Then the dialog's message rules.
+#include "core/startup/Pastas.h"
 #include "EcfTeste.h"
 
 #include "core/journal/OperacaoJournal.h"
@@ -304,9 +305,11 @@ TEST_F(ReducaoZTeste, TheCat52FileOfTheDayIsWrittenWhenTheSettingAsks)
     prompter->permitirMensagem(gerando + QStringLiteral("\r( %1 ) ").arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
     prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
     EmitirReducaoZ();
-    // the day's file under the name the tax rule gives it
+    // the day's file under the name the tax rule gives it, in the data folder's CAT-52, never
+    // beside the program
     const QString padrao = QFileInfo(NomeArquivoCAT52(2, md->sNumeroSerieECF, QDate::currentDate())).fileName();
-    const QDir cat52(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52")));
+    EXPECT_TRUE(QDir(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52"))).entryList({padrao}, QDir::Files).isEmpty());
+    const QDir cat52(Pastas::gravacao(*md, QStringLiteral("CAT-52")));
     const QStringList feitos = cat52.entryList({padrao}, QDir::Files);
     ASSERT_EQ(feitos.size(), 1) << cat52.entryList(QDir::Files).join('|').toStdString();
     QFile f(cat52.filePath(feitos.first()));

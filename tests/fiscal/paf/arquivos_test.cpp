@@ -10,6 +10,9 @@
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "support/Arquivos.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <optional>
 
 namespace {
@@ -103,6 +106,8 @@ TEST_F(ArquivosPAF, TheProgramFileListNamesTheExistingFilesWithTheirDigestsAndIs
     const QDir prog(pasta.filePath(QStringLiteral("prog")));
     ASSERT_TRUE(QDir().mkpath(prog.path()));
     Untpafecf::DefinirPastaPrograma(prog.path());
+    md->sPathDados = pasta.filePath(QStringLiteral("dados")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(md->sPathDados));
     writeAll(prog.filePath(QStringLiteral("MENDRO.EXE")), "abc");
     writeAll(prog.filePath(QStringLiteral("LIB.SO")), "");
     // the marker in lower case is honoured; a missing file is left out
@@ -117,7 +122,10 @@ TEST_F(ArquivosPAF, TheProgramFileListNamesTheExistingFilesWithTheirDigestsAndIs
     d.PAF_NOMEPAF = "MENDRO PDV";
     d.PAF_VERSAOPAF = "3.1";
     ASSERT_TRUE(Untpafecf::GerarRelacaoArquivosPAF());
-    const QString arquivo = prog.filePath(QStringLiteral("RelacaoArquivosPAF.TXT"));
+    // Kept in the data folder, never beside the program.
+    const QString arquivo = Untpafecf::ArquivoRelacao();
+    EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QDir(md->sPathDados).absolutePath());
+    EXPECT_FALSE(QFile::exists(prog.filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
     const QStringList esperado{
         "N112345678000190111222333444  9876          MENDRO SISTEMAS LTDA                              ",
         "N2LAU0012019MENDRO PDV                                        3.1       ",
@@ -140,7 +148,7 @@ TEST_F(ArquivosPAF, WithoutTheListOfProgramFilesNothingIsWritten)
     Untpafecf::DefinirPastaPrograma(pasta.path());
     prompter->esperarMensagem(QStringLiteral("Arquivo ArqMendroPAF.INI não encontrado."));
     EXPECT_FALSE(Untpafecf::GerarRelacaoArquivosPAF());
-    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
+    EXPECT_FALSE(QFile::exists(Untpafecf::ArquivoRelacao()));
 }
 
 TEST_F(ArquivosPAF, InProductionTheAuthorisedPrintersAreThoseOfTheActiveTerminals)

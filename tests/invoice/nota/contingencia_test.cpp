@@ -880,7 +880,10 @@ TEST_F(CancelamentoVenda, TheConsoleCancelsTheTickedDocumentAfterTheListIsReadAg
         prompter->responder(c.confirma, pergunta);
         if (c.confirma)
             prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        const std::size_t antes = prompter->questoes.size();
         tecla(&frm, Qt::Key_F8);
+        ASSERT_GT(prompter->questoes.size(), antes);
+        EXPECT_EQ(prompter->questoes[antes].botao, 2) << "a cancellation cannot be undone: the question proposes \"Não\"";
         EXPECT_TRUE(prompter->semRespostasPendentes());
         EXPECT_EQ(situacao(v3), QString::fromLatin1(c.confirma ? "C" : "F"));
         EXPECT_EQ(situacao(v1), QStringLiteral("F"));
@@ -929,7 +932,13 @@ TEST_F(CancelamentoVenda, TheCounterScreenCancelsBySaleAndDocumentState)
             prompter->responder(c.respostas.at(i));
         if (c.mensagem)
             prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        const std::size_t antes = prompter->questoes.size();
         EXPECT_EQ(CancelamentoVendaNFC::Confirmar(*md, linha, 1, nullptr), c.cancelada);
+        // The cancellation proposes "Não"; voiding a rejected number proposes "Sim".
+        ASSERT_EQ(prompter->questoes.size() - antes, std::size_t(c.respostas.size()));
+        EXPECT_EQ(prompter->questoes[antes].botao, 2);
+        if (c.respostas.size() > 1)
+            EXPECT_EQ(prompter->questoes[antes + 1].botao, 1);
         EXPECT_EQ(situacao(venda), QString::fromLatin1(c.cancelada ? "C" : "F"));
         EXPECT_EQ(pagamento(venda), QString::fromLatin1(c.cancelada ? "S" : "N"));
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")) - cancelaAntes, c.pedidosCancela);
@@ -1148,6 +1157,39 @@ TEST(ConsoleNFCe, TheSpreadsheetHoldsTheCaptionsThenOneRowPerDocumentWrittenWhol
     EXPECT_FALSE(ConsultaNFCe::Exportar(linhas, semPasta, erro));
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_FALSE(QFile::exists(semPasta));
+}
+
+// The console opened on the pending documents lists them, whatever their date, and keeps the last
+// month on its period fields: "Todos" and F2 then widen the list to every document of the period,
+// and the calendar opens on the shown date.
+TEST_F(Contingencia, TheConsoleOpenedOnThePendingDocumentsWidensItsPeriodWithAll)
+{
+    const int autorizada = venderETransmitir();
+    sim.comportamento({QStringLiteral("Autoriza=contingencia")});
+    const int offline = venderETransmitir();
+    TMDNFe::Obter(*md).SetTipoNFe(QStringLiteral("V"));
+    prompter->permitirMensagem(QStringLiteral("Não existem documentos com os filtros selecionados!"));
+    TfrmConsNFCE frm(true);
+    frm.show(); // the first search: the pending documents
+    const auto vendas = [&frm] {
+        QList<int> v;
+        for (const ConsultaNFCe::Linha &l : frm.linhas())
+            v << l.VEN_CONTROLE;
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(vendas(), QList<int>({offline}));
+    for (QDateEdit *d : {frm.edtDataInicial, frm.edtDataFinal}) {
+        EXPECT_NE(d->date(), d->minimumDate()) << "the period is shown, not blank";
+        EXPECT_FALSE(d->text().trimmed().isEmpty());
+    }
+    EXPECT_LE(frm.edtDataInicial->date(), md->dCAI_DATA);
+    EXPECT_GE(frm.edtDataFinal->date(), md->dCAI_DATA);
+    frm.ckTodos->setChecked(true);
+    tecla(&frm, Qt::Key_F2);
+    EXPECT_FALSE(prompter->contem(QStringLiteral("Data Inicial Inválida.")));
+    EXPECT_EQ(vendas(), QList<int>({autorizada, offline}));
+    frm.close();
 }
 
 // The console's advanced filters: the document-status and sale-status groups narrow the list (a

@@ -247,4 +247,40 @@ TEST_F(JuncaoCartaoTeste, AStatementFailingHalfWayRollsTheWholeJoinBack)
     EXPECT_TRUE(cartao->bVendaAberta);
 }
 
+// One card's sale stays under one head-office sale type: the joined items take the type the main
+// card's own items carry (its sale sector's, when the store works with sectors), whatever type
+// they were launched under on their own card or sector chosen since.
+TEST_F(JuncaoCartaoTeste, TheJoinedItemsTakeTheMainCardsSaleTypeSoTheSaleNeverSplits)
+{
+    struct Caso
+    {
+        int tipoPrincipal;  // what the main card's item was stored under
+        int setorEscolhido; // the sector chosen on the main card before the join (0: none)
+        int esperado;
+    };
+    const int cartaoSite = int(md->ObterTipoVendaSite(4, 0));
+    const Caso casos[] = {{63, 0, 63}, {cartaoSite, 0, cartaoSite}, {63, 64, 63}};
+    qint64 numero = 100;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipoPrincipal * 100 + c.setorEscolhido);
+        const qint64 principal = numero++, outro = numero++;
+        const int m = abrirCartao(principal);
+        const int a = abrirCartao(outro);
+        executar("UPDATE VENDAITEM SET VIT_TIPOVENDASITE = :T WHERE VEN_CONTROLE = :V", {{"T", c.tipoPrincipal}, {"V", m}});
+        executar("UPDATE VENDAITEM SET VIT_TIPOVENDASITE = 3 WHERE VEN_CONTROLE = :V", {{"V", a}});
+        ASSERT_TRUE(carregar(*cartao, principal));
+        cartao->iPDV_TIPOVENDASITE = c.setorEscolhido;
+        JuncaoCartao j(*cartao, QString::number(principal), QStringLiteral("D"));
+        ASSERT_TRUE(j.Adicionar(QString::number(outro)));
+        prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+        QStringList cupom;
+        ASSERT_TRUE(j.Juntar(cupom)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(ler("SELECT LIST(DISTINCT VIT_TIPOVENDASITE) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO > 1", {{"V", m}})
+                      .asString(),
+                  QString::number(c.esperado));
+        cartao->SairCartao();
+        cartao->InicializarVenda(QStringLiteral("D"));
+    }
+}
+
 } // namespace

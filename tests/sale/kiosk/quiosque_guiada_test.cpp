@@ -6,6 +6,7 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "kiosk/ComposicaoQuiosque.h"
 #include "kiosk/KioskOrder.h"
 #include "kiosk/VendaGuiadaQuiosque.h"
@@ -182,7 +183,7 @@ TEST_F(QuiosqueGuiada, AMandatoryGroupRefusesToGoOnUntilItsUnitsAreChosen)
     EXPECT_EQ(l[2].produto, 97);
     EXPECT_EQ(l[2].principal, l[0].numero);
     EXPECT_EQ(gravados(), 3) << "every line is stored as it goes in";
-    EXPECT_EQ(pedido.Total(), R("31")) << "20 + 2 x 5 + 1";
+    EXPECT_EQ(pedido.Total(), R("23")) << "20 + 2 x 1,00 (the juice beyond the water) + 1";
     EXPECT_EQ(pedido.Linhas().size(), 3u);
     EXPECT_EQ(md->VO.Quantidade(), 0) << "no step left on the stack";
 }
@@ -221,7 +222,7 @@ TEST_F(QuiosqueGuiada, AProductIsChosenTwiceOnlyWhenItsGroupEntryAllowsIt)
 
 // A mandatory step's tiles show what each choice costs beyond the step's reference product, or
 // the cheapest when it has none (the bare currency sign for nothing more); an optional step shows
-// full prices; the running total and the order count each unit at its own price.
+// full prices; the running total and the order count each unit at what its tile shows.
 TEST_F(QuiosqueGuiada, AMandatoryStepShowsTheDifferenceToItsCheapestOrReferenceProduct)
 {
     combo();
@@ -239,10 +240,12 @@ TEST_F(QuiosqueGuiada, AMandatoryStepShowsTheDifferenceToItsCheapestOrReferenceP
     {
         int referencia;
         std::map<int, QString> mostrados;
+        std::vector<Currency> acrescimos; // a juice, then a water
+        const char *total;
     };
     const Caso casos[] = {
-        {0, {{91, " + R$ 1,00"}, {92, " + R$ 2,00"}, {93, "R$"}, {94, "R$"}}},
-        {98, {{91, " + R$ 2,00"}, {92, " + R$ 3,00"}, {93, " + R$ 1,00"}, {94, "R$"}}},
+        {0, {{91, " + R$ 1,00"}, {92, " + R$ 2,00"}, {93, "R$"}, {94, "R$"}}, {R("1"), R("0")}, "22"},
+        {98, {{91, " + R$ 2,00"}, {92, " + R$ 3,00"}, {93, " + R$ 1,00"}, {94, "R$"}}, {R("2"), R("1")}, "24"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.referencia);
@@ -275,8 +278,8 @@ TEST_F(QuiosqueGuiada, AMandatoryStepShowsTheDifferenceToItsCheapestOrReferenceP
         ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
         EXPECT_EQ(obrigatorio, c.mostrados);
         EXPECT_EQ(opcional, (std::map<int, QString>{{96, "R$ 7,00"}}));
-        EXPECT_EQ(acrescimos, (std::vector<Currency>{R("5"), R("4")})) << "the total counts each unit at its price";
-        EXPECT_EQ(pedido.Total(), R("30")) << "20 + 5 + 4 + 1";
+        EXPECT_EQ(acrescimos, c.acrescimos) << "the total rises by what each tile shows";
+        EXPECT_EQ(pedido.Total(), R(c.total)) << "20, the two drinks at their tiles' prices and the sauce";
         (void)pedido.Cancelar(true);
     }
 }
@@ -425,7 +428,7 @@ TEST_F(QuiosqueGuiada, GoingBackFromAChosenProductsOwnStepsReturnsToTheStepThatC
     ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
     EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 97}));
     EXPECT_EQ(gravados(), 3);
-    EXPECT_EQ(pedido.Total(), R("25"));
+    EXPECT_EQ(pedido.Total(), R("21")) << "20, the water (the cheapest drink, nothing more) and the sauce";
 }
 
 TEST_F(QuiosqueGuiada, AFixedProductBringsItsOwnStepsAndOneThatComposesItselfGoesThroughTheComposition)
@@ -482,7 +485,7 @@ TEST_F(QuiosqueGuiada, AMultiUnitStepTakenBackShowsTheUnitsChosenBefore)
         EXPECT_TRUE(v.Proximo());
         v.Mais(indice(v, 91));
         v.Mais(indice(v, 92));
-        EXPECT_EQ(v.TotalTela(), R("31")) << "the combo, a juice and a tea at their own prices";
+        EXPECT_EQ(v.TotalTela(), R("23")) << "the combo, a juice and a tea at what they add (1,00 and 2,00)";
         EXPECT_TRUE(v.Comprar());
         EXPECT_TRUE(v.Proximo()); // the dessert
         EXPECT_TRUE(v.Voltar());
@@ -493,7 +496,7 @@ TEST_F(QuiosqueGuiada, AMultiUnitStepTakenBackShowsTheUnitsChosenBefore)
         EXPECT_EQ(v.Tiles()[indice(v, 92)].QTDE, 1);
         EXPECT_EQ(v.Tiles()[indice(v, 93)].QTDE, 0);
         EXPECT_EQ(v.Tiles()[indice(v, 92)].PNI_VALOR, R("2")) << "one tea, 2.00 above the water";
-        EXPECT_EQ(v.TotalTela(), R("31"));
+        EXPECT_EQ(v.TotalTela(), R("23"));
         // The full step refuses a third unit; the tea is changed for a water.
         prompter->esperarMensagem(QStringLiteral("Quantidade maior que o permitido."));
         v.Mais(indice(v, 93));
@@ -507,7 +510,7 @@ TEST_F(QuiosqueGuiada, AMultiUnitStepTakenBackShowsTheUnitsChosenBefore)
     };
     ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
     EXPECT_EQ(produtosVenda(), (std::vector<int>{80, 93, 91, 97}));
-    EXPECT_EQ(pedido.Total(), R("30")) << "20 + 4 + 5 + 1";
+    EXPECT_EQ(pedido.Total(), R("22")) << "20 + 0 (the water) + 1 (the juice) + 1";
     EXPECT_EQ(gravados(), 4);
 }
 
@@ -897,6 +900,93 @@ TEST_F(QuiosqueEscolhasCapturas, KioskChoiceScreens)
         return 0;
     };
     EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
+}
+
+// The demo store's guided products on the kiosk: on every step, for every choice, the tile's price
+// is exactly what the total then rises by, and the order lists the line at that price.
+class QuiosqueGuiadaDemo : public TerminalBalcaoTeste
+{
+protected:
+    QuiosqueGuiadaDemo() : TerminalBalcaoTeste("1300_venda_orientada.sql") {}
+    void SetUp() override
+    {
+        TerminalBalcaoTeste::SetUp();
+        md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("V");
+    }
+};
+
+TEST_F(QuiosqueGuiadaDemo, EveryTileShowsWhatTheTotalRisesBy)
+{
+    std::vector<int> guiados;
+    {
+        DataSetPtr ds;
+        ASSERT_EQ(MDDatabase->Consultar(QStringLiteral("SELECT DISTINCT PRO_CODIGO FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = 1"), ds,
+                                        TMDDatabase::ibtAuxiliar),
+                  TMDDatabase::rsOk);
+        for (ds->First(); !ds->Eof(); ds->Next())
+            guiados.push_back(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
+    }
+    ASSERT_FALSE(guiados.empty());
+    // The money of a tile's price line: the bare currency sign is nothing more.
+    auto valor = [](const QString &texto) {
+        QString v = texto;
+        v.remove(QStringLiteral("+")).remove(MDIdentity->sMOE_SIMBOLO).remove(QLatin1Char('.'));
+        v = v.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+        return v.isEmpty() ? Currency() : Currency::fromString(v);
+    };
+    int vistos = 0;
+    for (int produto : guiados)
+        for (std::size_t escolha = 0; escolha < 4; ++escolha) {
+            SCOPED_TRACE(QStringLiteral("produto %1, escolha %2").arg(produto).arg(escolha).toStdString());
+            KioskOrder pedido;
+            bool alemDasEscolhas = false;
+            std::vector<std::pair<QString, Currency>> passos; // tile text, what the total rose by
+            std::vector<int> escolhidos;
+            pedido.aoVendaGuiada = [&](Kiosk::VendaGuiadaAA &v) {
+                while (v.Proximo()) {
+                    if (escolha >= v.Tiles().size()) {
+                        alemDasEscolhas = true;
+                        EXPECT_TRUE(v.Cancelar(false));
+                        continue;
+                    }
+                    QString texto;
+                    {
+                        TfrmTouchProdutoVOGrupoObrigatorioAA f(v);
+                        for (QPushButton *b : f.findChildren<QPushButton *>())
+                            if (b->objectName() == QStringLiteral("tileProduto%1").arg(v.Tiles()[escolha].PRO_CODIGO))
+                                texto = b->text().section(QLatin1Char('\n'), 1);
+                    }
+                    const Currency antes = KioskOrder().Total();
+                    escolhidos.push_back(v.Tiles()[escolha].PRO_CODIGO);
+                    if (v.ComQuantidade()) {
+                        for (int u = 0; u < v.QtdeEscolher(); ++u)
+                            v.Mais(escolha);
+                        EXPECT_TRUE(v.Comprar());
+                    } else
+                        EXPECT_TRUE(v.Tocar(escolha));
+                    passos.emplace_back(texto, KioskOrder().Total() - antes);
+                }
+                return v.Resultado();
+            };
+            const bool lancado = pedido.LancarItemVenda(produto, 1);
+            if (alemDasEscolhas) {
+                (void)pedido.Cancelar(true);
+                continue;
+            }
+            ASSERT_TRUE(lancado);
+            ASSERT_FALSE(passos.empty());
+            for (const auto &[texto, subiu] : passos) {
+                EXPECT_EQ(valor(texto), subiu) << texto.toStdString();
+                ++vistos;
+            }
+            // The order's lines of the choices charge what their tiles said.
+            for (std::size_t i = 0; i < escolhidos.size(); ++i)
+                for (const Kiosk::LinhaPedido &l : pedido.Linhas())
+                    if (l.PRO_CODIGO == escolhidos[i])
+                        EXPECT_EQ(l.subtotal, passos[i].second) << l.descricao.toStdString();
+            (void)pedido.Cancelar(true);
+        }
+    EXPECT_GE(vistos, 2) << "both drinks of the meal combo were looked at";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/EscolhaArquivo.h"
 
 #include "backoffice/catalogue/ui/ListaCores.h"
+#include "backoffice/catalogue/CatalogoRetaguarda.h"
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 #include "core/Titulos.h"
 #include "sale/model/VendaInterno.h"
@@ -410,7 +411,10 @@ void TfrmCadGrupoProduto::AnalisarModoTabela(bool Incluir)
         cEstadoTabela = QLatin1Char('E');
     } else {
         if (MDConfigFiscal(md).gb_Sincronismo || iPermissao <= 1) {
-            Untfuncoes::MensagemPermissaoNaoConcedida();
+            if (MDConfigFiscal(md).gb_Sincronismo)
+                CatalogoRetaguarda::Avisar(QStringLiteral("a inclusão de grupos de produtos"));
+            else
+                Untfuncoes::MensagemPermissaoNaoConcedida();
             voltar();
             return;
         }

@@ -2,6 +2,7 @@
 #include "core/EscolhaArquivo.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
+#include "backoffice/catalogue/CatalogoRetaguarda.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "core/Titulos.h"
@@ -323,7 +324,10 @@ void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
             novo = digitado.toInt();
         if (MDConfigFiscal(md).gb_Sincronismo || iPermissao < 2) {
             m_carregando = false;
-            Untfuncoes::MensagemPermissaoNaoConcedida();
+            if (MDConfigFiscal(md).gb_Sincronismo)
+                CatalogoRetaguarda::Avisar(QStringLiteral("a inclusão de produtos"));
+            else
+                Untfuncoes::MensagemPermissaoNaoConcedida();
             voltar();
             return;
         }

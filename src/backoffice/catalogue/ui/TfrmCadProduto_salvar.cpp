@@ -1,5 +1,6 @@
 // The product screen's save and delete.
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "backoffice/catalogue/CatalogoRetaguarda.h"
 
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
@@ -263,7 +264,11 @@ void TfrmCadProduto::btnExcluirClick()
     if (edtCodigo()->text().trimmed().isEmpty() || cEstadoTabela != QLatin1Char('E') || !btnExcluir()->isEnabled()
         || !m_produto->Aberto())
         return;
-    if (MDConfigFiscal(md).gb_Sincronismo || iPermissao < 2) {
+    if (MDConfigFiscal(md).gb_Sincronismo) {
+        CatalogoRetaguarda::Avisar(QStringLiteral("a exclusão de produtos"));
+        return;
+    }
+    if (iPermissao < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }

@@ -987,9 +987,13 @@ bool TfrmConfigProdutoVenda::eventFilter(QObject *o, QEvent *e)
     return DialogoMendro::eventFilter(o, e);
 }
 
+// Closing offers the save only while a row differs from what is stored: right after a save there
+// is nothing to save, and asking would have the operator save it all again.
 bool TfrmConfigProdutoVenda::perguntarAoFechar() const
 {
-    return m_listaAberta && !m_linhas.empty();
+    if (!m_listaAberta || m_linhas.empty())
+        return false;
+    return std::any_of(m_linhas.begin(), m_linhas.end(), [](const ConfigProdutoVenda::Linha &l) { return l.valores() != l.gravado; });
 }
 
 // The way out closes whatever the save answered.

@@ -242,7 +242,8 @@ bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autoriza
                         venda.CAI_DATA)
              .value_or(true))
         return false;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento da venda nº %1?").arg(venda.VNE_NUMERO)))
+    // A cancellation cannot be undone: the question proposes "Não".
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento da venda nº %1?").arg(venda.VNE_NUMERO), false, 2))
         return false;
     QString usuario;
     if (configuracaoDoTipo(md, kAutorizacao, TipoVenda) && !(autorizar && autorizar(usuario)))
@@ -275,7 +276,7 @@ bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autoriza
         documentoCancelado = nfe.InutilizarNFCe(venda.CAI_DATA, false, numero, numero, venda.VNE_SERIE,
                                                 QStringLiteral("INUTILIZACAO AUTOMATICA PELO SISTEMA"), true);
     } else if (venda.VEN_SITUACAO == QLatin1String("F") && venda.VNE_STATUS == QLatin1String("E")) {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Confirmar e cancelar a nota %1 ?").arg(numero)))
+        if (!Untfuncoes::Confirmar(QStringLiteral("Confirmar e cancelar a nota %1 ?").arg(numero), false, 2))
             return false;
         documentoCancelado = nfe.CancelarNFCe(venda.VEN_CONTROLE, venda.CAI_DATA, QStringLiteral("E"), QStringLiteral(" "), true, usuario);
     } else {

@@ -457,8 +457,9 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
                 continue;
         }
         if (viva && l.VNE_STATUS == QLatin1String("T")) {
-            // The operator sees which document goes to the authority before it goes.
-            if (Untfuncoes::Confirmar(PerguntaCancelamento(l)))
+            // The operator sees which document goes to the authority before it goes; a cancellation
+            // cannot be undone, so the question proposes "Não".
+            if (Untfuncoes::Confirmar(PerguntaCancelamento(l), false, 2))
                 cancelarVenda(md, nfe, l, QStringLiteral("T"), usuario);
         } else if (l.VEN_SITUACAO == QLatin1String("C") && emLista(l.VNE_STATUS, {"T", "D"})) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("NFC-e número %1 série %2 já cancelada.").arg(l.VNE_NUMERO).arg(l.VNE_SERIE));
@@ -467,7 +468,7 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
                 (void)nfe.InutilizarNFCe(l.CAI_DATA, false, QString::number(l.VNE_NUMERO), QString::number(l.VNE_NUMERO), l.VNE_SERIE,
                                          QStringLiteral("INUTILIZACAO AUTOMATICA PELO SISTEMA"), true); // told
         } else if (l.VEN_SITUACAO == QLatin1String("F") && l.VNE_STATUS == QLatin1String("E")) {
-            if (Untfuncoes::Confirmar(QStringLiteral("Confirmar e cancelar a nota %1 ?").arg(l.VNE_NUMERO)))
+            if (Untfuncoes::Confirmar(QStringLiteral("Confirmar e cancelar a nota %1 ?").arg(l.VNE_NUMERO), false, 2))
                 cancelarVenda(md, nfe, l, QStringLiteral("E"), usuario);
         }
     }

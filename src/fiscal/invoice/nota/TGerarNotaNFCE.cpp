@@ -1,4 +1,5 @@
 #include "fiscal/invoice/nota/TGerarNotaNFCE.h"
+#include "core/startup/Pastas.h"
 
 
 #include "core/TMDIdentity.h"
@@ -295,9 +296,8 @@ void TGerarNotaNFCE::ConfiguraNFCeSAT(Nfce::TQfxNFCe &q)
     q.ConsultaNota.tpAmb = q.CancelaNota.tpAmb = q.InutilizaNotas.tpAmb = n.tpAmb;
     q.ConsultaNota.versao = q.CancelaNota.versao = q.InutilizaNotas.versao = n.versao;
     q.ConsultaNota.tpDANFE = n.tpDANFE;
-    const QString programa = MDIdentity(m_md).sPathExecApli;
-    if (!programa.isEmpty())
-        q.sPastaCopias = QDir(programa).filePath(QStringLiteral("JsonQFX"));
+    // The copies of the requests and answers are kept in the data folder.
+    q.sPastaCopias = Pastas::gravacao(MDIdentity(m_md), QStringLiteral("JsonQFX"));
 }
 
 void TGerarNotaNFCE::gerarIde(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota)

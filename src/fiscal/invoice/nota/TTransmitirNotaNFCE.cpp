@@ -1,4 +1,5 @@
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "core/startup/Pastas.h"
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -43,12 +44,10 @@ bool perguntar(TMDCore &md, const QString &texto)
     return r;
 }
 
-// The copies of the requests and answers go beside the program.
+// The copies of the requests and answers are kept in the data folder.
 void pastaCopias(TMDCore &md, TQfxNFCe &q)
 {
-    const QString programa = MDIdentity(md).sPathExecApli;
-    if (!programa.isEmpty())
-        q.sPastaCopias = QDir(programa).filePath(QStringLiteral("JsonQFX"));
+    q.sPastaCopias = Pastas::gravacao(MDIdentity(md), QStringLiteral("JsonQFX"));
 }
 
 struct Documento

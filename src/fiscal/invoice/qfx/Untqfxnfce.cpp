@@ -1,4 +1,7 @@
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
+#include "core/TMDIdentity.h"
+#include "core/ParteAtual.h"
+#include "core/startup/Pastas.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/Untfuncoes_text.h"
@@ -261,7 +264,10 @@ QString TQfxNFCe::ObterEnderecoMetodo(const QString &operacao) const
 
 QString TQfxNFCe::PastaDoDia(const QDateTime &momento) const
 {
-    const QString base = sPastaCopias.isEmpty() ? QDir::current().filePath(QStringLiteral("JsonQFX")) : sPastaCopias;
+    // Without a folder given, the copies go to the data folder, never beside the program.
+    const QString base = !sPastaCopias.isEmpty() ? sPastaCopias
+                         : ModuloExiste()        ? Pastas::gravacao(*MDIdentity, QStringLiteral("JsonQFX"))
+                                                 : QDir::current().filePath(QStringLiteral("JsonQFX"));
     return QDir(base).filePath(momento.toString(QStringLiteral("ddMMyyyy")));
 }
 

@@ -22,13 +22,15 @@ template <class Menu> void Mostrar()
 } // namespace
 
 // Two columns of three: the revenue listing, the courier revenue and the order times on the left;
-// the cancelled orders, the delivery fees and the courier tips on the right.
+// the cancelled orders, the delivery fees and the courier tips on the right. The buttons are
+// numbered 1 to 6 in that reading order, each number its own key (two buttons under one number
+// would leave one of them out of reach of the keyboard).
 TfrmMenuConsDelivery::TfrmMenuConsDelivery(QWidget *parent)
     : TfrmMenuControle(QStringLiteral("frmMenuConsDelivery"), QStringLiteral("VENDA DELIVERY"),
-                       {{5, QStringLiteral("endroBtnMenu1"), QStringLiteral("Faturamento Geral"),
+                       {{1, QStringLiteral("endroBtnMenu1"), QStringLiteral("Faturamento Geral"),
                          [] { TfrmFatVenda::ExibirForm(VendasModo::Modo::Delivery); }},
-                        {5, QStringLiteral("btnFatEntregador"), QStringLiteral("Faturamento por Entregador"), [] { Equipe::TfrmConsFatEntregador::ExibirForm(); }},
-                        {1, QStringLiteral("btnPedidosGeral"), QStringLiteral("Tempo Geral dos Pedidos"),
+                        {2, QStringLiteral("btnFatEntregador"), QStringLiteral("Faturamento por Entregador"), [] { Equipe::TfrmConsFatEntregador::ExibirForm(); }},
+                        {3, QStringLiteral("btnPedidosGeral"), QStringLiteral("Tempo Geral dos Pedidos"),
                          [] {
                              // The order times open with free, empty period fields.
                              if (const auto &status = TelasDelivery::instancia().ConsStatusPedido)
@@ -36,9 +38,9 @@ TfrmMenuConsDelivery::TfrmMenuConsDelivery(QWidget *parent)
                              else
                                  TelasDelivery::indisponivel(QStringLiteral("Tempo Geral dos Pedidos"));
                          }},
-                        {2, QStringLiteral("btnPedidos"), QStringLiteral("Cancelamento de Pedidos"), [] { Equipe::TfrmConsCancelamentoDelivery::ExibirForm(); }},
-                        {3, QStringLiteral("btnTaxaEntrega"), QStringLiteral("Taxa de Entrega"), [] { TfrmMenuRelatorioTxEntrega::ExibirForm(); }},
-                        {4, QStringLiteral("btnGorjeta"), QStringLiteral("Gorjeta de Entregador"), [] { Equipe::TfrmConsGorjetaEntregador::ExibirForm(); }}},
+                        {4, QStringLiteral("btnPedidos"), QStringLiteral("Cancelamento de Pedidos"), [] { Equipe::TfrmConsCancelamentoDelivery::ExibirForm(); }},
+                        {5, QStringLiteral("btnTaxaEntrega"), QStringLiteral("Taxa de Entrega"), [] { TfrmMenuRelatorioTxEntrega::ExibirForm(); }},
+                        {6, QStringLiteral("btnGorjeta"), QStringLiteral("Gorjeta de Entregador"), [] { Equipe::TfrmConsGorjetaEntregador::ExibirForm(); }}},
                        parent)
 {
     setColunas(2);

@@ -36,9 +36,13 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
 
     DialogoVenda d(QStringLiteral("Identificar Cliente"));
     d.setObjectName(QStringLiteral("frmTouchIdentificarCliente"));
-    d.layoutCorpo()->addWidget(new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + e.ls_NomeProgFide
-                                                          : QStringLiteral("Identificação do cliente"),
-                                          d.corpo()));
+    // The question wraps inside the dialog: a long programme name is read whole, never cut.
+    auto *pergunta = new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + e.ls_NomeProgFide
+                                                : QStringLiteral("Identificação do cliente"),
+                                d.corpo());
+    pergunta->setObjectName(QStringLiteral("lblPergunta"));
+    pergunta->setWordWrap(true);
+    d.layoutCorpo()->addWidget(pergunta);
     auto *linhaTipos = new QHBoxLayout;
     auto *lbDoc = new QLabel(d.corpo());
     auto *edDoc = new QLineEdit(d.corpo());

@@ -1,0 +1,92 @@
+// An installed program's folder is read-only: every file a run writes where no setting places it
+// (the fiscal middleware's copies, the micro terminal's unloads, the CAT-52 files, the signed list
+// of the program's files, the print manager's files, a report's data packet) goes under the data
+// folder, and nothing appears beside the program.
+#include "cash/MicroTerminal.h"
+#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "fiscal/ecf/DialogoCAT52.h"
+#include "fiscal/invoice/nota/TGerarNotaNFCE.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
+#include "fiscal/paf/Untpafecf_relacao.h"
+#include "printing/RelatorioWindows.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "sale/model/TMD.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TerminalTeste.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList conteudo(const QString &pasta)
+{
+    QStringList l;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        l << QDir(pasta).relativeFilePath(it.next());
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+TEST(PastaPrograma, EveryWriterOfARunWritesUnderTheDataFolderNeverBesideTheProgram)
+{
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString programa = raiz.filePath(QStringLiteral("programa")), dados = raiz.filePath(QStringLiteral("dados"));
+    ASSERT_TRUE(QDir().mkpath(programa + QStringLiteral("/Relatorios")));
+    ASSERT_TRUE(QDir().mkpath(dados));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MENDRO_DEMO_DIR "/../../Relatorios/MapaVendas.json"), programa + QStringLiteral("/Relatorios/MapaVendas.json")));
+    TestDatabase db;
+    ScriptedPrompter prompter;
+    TMD md;
+    TMDCore::makeCurrent(&md);
+    md.abrirConexao(db.loja());
+    TerminalTeste::identificar(md, dados);
+    md.sPathDados = dados + QLatin1Char('/');
+    md.sPathExecApli = programa + QLatin1Char('/');
+    Untpafecf::DefinirPastaPrograma(programa);
+    // Read-only as an installation keeps it (a test run as the superuser writes all the same: the
+    // folder's content is compared below).
+    ASSERT_TRUE(QFile::setPermissions(programa, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QStringList antes = conteudo(programa);
+
+    Nfce::TQfxNFCe q(MDLogs(md), md.iPDV_CODIGO);
+    TGerarNotaNFCE(md).ConfiguraNFCeSAT(q);
+    RelatorioWindows mapa;
+    QString erro;
+    ASSERT_TRUE(mapa.Carregar(programa + QStringLiteral("/Relatorios/MapaVendas.json"), erro)) << erro.toStdString();
+    const struct
+    {
+        const char *oque;
+        QString onde;
+    } escritores[] = {
+        {"fiscal middleware's copies", q.sPastaCopias},
+        {"micro terminal's unloads", Untfuncoes::DiretorioMicroTerminal()},
+        {"CAT-52 files", DialogoCAT52::PastaPadrao()},
+        {"signed list of the program's files", Untpafecf::ArquivoRelacao()},
+        {"print manager's files", Untfuncoes::PastaGerenciadorImpressao()},
+        {"sales map's data packet", mapa.arquivoDados()},
+    };
+    const QString base = QDir(dados).absolutePath() + QLatin1Char('/');
+    for (const auto &e : escritores) {
+        SCOPED_TRACE(e.oque);
+        EXPECT_TRUE(QDir(e.onde).absolutePath().startsWith(base)) << e.onde.toStdString();
+        // Each can be written where it goes.
+        const QString arquivo = QFileInfo(e.onde).suffix().isEmpty() ? QDir(e.onde).filePath(QStringLiteral("teste.txt")) : e.onde;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(arquivo).absolutePath()));
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << arquivo.toStdString();
+    }
+    EXPECT_EQ(conteudo(programa), antes) << "nothing was written beside the program";
+    (void)QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Untpafecf::DefinirPastaPrograma({});
+    TMDCore::makeCurrent(nullptr);
+}
