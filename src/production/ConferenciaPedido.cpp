@@ -529,6 +529,12 @@ DesfechoConferencia ImprimirConferenciaJournal(TMDCore &m, const QDate &CAI_DATA
 
 namespace Untfuncoes {
 
+// The department conference goes through the order conference above, not through the department
+// ticket run: that run (ImprimirDeptoVenda) keeps each ticket and marks its items sent in one
+// transaction, so printing the conference as department 1's ticket would take the items off the
+// kitchen's next run and the kitchen would never get them. The conference lists the same unsent
+// items (VIT_IMPR = 'N'), laid out as a department ticket, CFG_DELCONFERENCIANUMVIAS copies, and
+// leaves them owed to the kitchen.
 void ImprimirDadosClienteDelivery(bool ManterBloqueio, bool RelGerencial, bool PrePedido, bool Completo)
 {
     TMDCore &m = ModuloAtual();

@@ -462,6 +462,42 @@ TEST_F(DocumentosBanco, EntregadorSemPedidoNaRuaNaoTemFechamento)
     EXPECT_TRUE(texto.contains(QStringLiteral("Obs: Nao ha pedido fechado")));
 }
 
+// The courier keeps the delivery fee whether the order holds it in its fee column or sold it as
+// the fee product's item (a cancelled fee item is no fee): both come off the courier's total.
+TEST_F(DocumentosBanco, AFeeSoldAsTheFeeProductComesOffTheCouriersTotalLikeTheFeeColumn)
+{
+    const QString porta = caminho(QStringLiteral("entregador.txt"));
+    instalarImpressora(1, 1, QStringLiteral("file:") + porta, {68});
+    definirConfig(QStringLiteral("CFG_DELPROCODTXENTREGA"), QStringLiteral("900"));
+    executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = 2, VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = 500"));
+    executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, ENT_CODIGO, CLI_CODIGO, "
+                            "VDE_VLRTXENTR) VALUES (1, '2026-05-14', 500, 15, 3, 0, :T)"),
+             {{"T", Currency(0)}});
+    struct Caso { const char *nome; int coluna; const char *item; const char *cancelado; const char *taxa, *liquido; };
+    const Caso casos[] = {
+        {"fee column", 5, nullptr, "N", "5,00", "51,00"},
+        {"fee product item", 0, "6", "N", "6,00", "50,00"},
+        {"cancelled fee item", 0, "6", "S", "0,00", "56,00"},
+        {"no fee", 0, nullptr, "N", "0,00", "56,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(porta);
+        executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_VLRTXENTR = :T WHERE VEN_CONTROLE = 500"), {{"T", Currency(c.coluna)}});
+        executar(QStringLiteral("DELETE FROM VENDAITEM WHERE VEN_CONTROLE = 500"));
+        if (c.item)
+            executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, "
+                                    "VIT_VLRUNIT, VIT_SUBTOTAL, VIT_CANCITEM) VALUES (1, '2026-05-14', 500, 1, 900, 1, :V, :V, :C)"),
+                     {{"V", Currency::fromString(QString::fromLatin1(c.item))}, {"C", QString::fromLatin1(c.cancelado)}});
+        Untfuncoes::ImprimirFechatoEntregador(1, QDate(2026, 5, 14), 3, QStringLiteral("Carlos"), TMDDatabase::ibtAuxiliar);
+        const QString texto = QString::fromLatin1(ler(porta));
+        EXPECT_TRUE(texto.contains(QStringLiteral("(-) Tx. Entrega....: ") + QString::fromLatin1(c.taxa).rightJustified(10)))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Total Liquido......: ") + QString::fromLatin1(c.liquido).rightJustified(10)))
+            << texto.toStdString();
+    }
+}
+
 // ---- Report engine ---------------------------------------------------------------------------
 
 TEST_F(DocumentosBanco, ModeloDeRelatorioGeraPdfComAsLinhasDaConsulta)

@@ -4,6 +4,7 @@
 
 #include "core/settings/TMDSettings.h"
 #include "production/ConferenciaPedido.h"
+#include "production/ImprimirDepto.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,28 @@ TEST_F(ConferenciaPedidoTest, CopiesAreFilesOfTheirOwnThatAReprintReplaces)
             EXPECT_EQ(t[0], t[1]);
         EXPECT_EQ(QDir(pastaConferencia()).entryList(QDir::Files).size(), c.arquivos);
     }
+}
+
+// The conference is a copy for the counter, not the kitchen's ticket: the items it lists stay owed
+// to the kitchen, and the department run that follows still sends each of them once.
+TEST_F(ConferenciaPedidoTest, TheItemsConferredStillReachTheKitchenOnce)
+{
+    configurar("CFG_DELCONFERENCIANUMVIAS", QStringLiteral("2"));
+    ASSERT_TRUE(MDSettings(md->core()).CarregarConfigGeral());
+    ASSERT_EQ(Producao::ImprimirConferencia(*md, Dia, VendaDelivery, {}), Producao::DesfechoConferencia::Impressa);
+    EXPECT_EQ(impressas().size(), 2);
+    const QString pendentes = QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND "
+                                             "VEN_CONTROLE = :V AND VIT_IMPR = 'N' AND VIT_CANCELADO = 'N'");
+    EXPECT_EQ(db.ler(pendentes, {{"D", Dia}, {"V", VendaDelivery}}).asInteger(), 2);
+    EXPECT_TRUE(tickets(pasta, Cozinha).isEmpty());
+
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, VendaDelivery);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    const QStringList cozinha = tickets(pasta, Cozinha);
+    ASSERT_EQ(cozinha.size(), 1);
+    EXPECT_EQ(cozinha[0].count(QStringLiteral("X-BURGUER")), 1) << cozinha[0].toStdString();
+    EXPECT_EQ(cozinha[0].count(QStringLiteral("BATATA FRITA")), 1) << cozinha[0].toStdString();
+    EXPECT_EQ(db.ler(pendentes, {{"D", Dia}, {"V", VendaDelivery}}).asInteger(), 0);
 }
 
 // Every item already on a kitchen ticket: nothing to confer.

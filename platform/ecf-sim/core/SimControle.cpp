@@ -9,6 +9,9 @@
 //   SimECF_Controle("apagar", "")                             a new printer (state, roll, detail memory)
 //   SimECF_Controle("serie" | "cnpj" | "ie" | "im" | "razao" | "fantasia" | "endereco" |
 //                   "ecf" | "usuario" | "desconto_issqn", value)
+//   SimECF_Controle("falhar_leitura", register)             the next read of that register fails
+//                                                           (Dataregis: "Data", "DataReducao", ...)
+//   SimECF_Controle("crz_registro", "7" | "")              the Daruma's counter register answers 7
 //
 // Answers 1 when done, -2 for an unknown key or value.
 #include "SimEcf.h"

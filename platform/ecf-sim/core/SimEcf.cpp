@@ -190,6 +190,8 @@ void Impressora::lerControle()
     c_.relogioParado = s.value(QStringLiteral("relogio_parado")).toString() == QLatin1String("1");
     c_.queda = s.value(QStringLiteral("queda")).toString();
     c_.estadoMudo = s.value(QStringLiteral("estado")).toString() == QLatin1String("mudo");
+    c_.falhaLeitura = s.value(QStringLiteral("falhar_leitura")).toString();
+    c_.crzRegistro = s.value(QStringLiteral("crz_registro"), -1).toInt();
 }
 
 void Impressora::salvarControle() const
@@ -204,6 +206,8 @@ void Impressora::salvarControle() const
     s.setValue(QStringLiteral("relogio_parado"), c_.relogioParado ? QStringLiteral("1") : QStringLiteral("0"));
     s.setValue(QStringLiteral("queda"), c_.queda);
     s.setValue(QStringLiteral("estado"), c_.estadoMudo ? QStringLiteral("mudo") : QString());
+    s.setValue(QStringLiteral("falhar_leitura"), c_.falhaLeitura);
+    s.setValue(QStringLiteral("crz_registro"), c_.crzRegistro);
     s.sync();
 }
 
@@ -245,6 +249,13 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
         if (!v.isEmpty() && v != QLatin1String("mudo"))
             return false;
         c_.estadoMudo = !v.isEmpty();
+    } else if (chave == QLatin1String("falhar_leitura")) {
+        c_.falhaLeitura = valor.trimmed();
+    } else if (chave == QLatin1String("crz_registro")) {
+        int n = -1;
+        if (!v.isEmpty() && (!lerInteiro(valor, n) || n < 0))
+            return false;
+        c_.crzRegistro = v.isEmpty() ? -1 : n;
     } else if (chave == QLatin1String("apagar")) {
         // a new printer: fiscal memory, roll and detail memory erased
         QFile::remove(arquivo(QStringLiteral("estado.json")));
@@ -278,6 +289,17 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
         salvar();
         return true;
     }
+    salvarControle();
+    return true;
+}
+
+bool Impressora::consumirFalhaLeitura(const QString &nome)
+{
+    std::lock_guard<std::recursive_mutex> lock(trava());
+    lerControle();
+    if (c_.falhaLeitura.isEmpty() || c_.falhaLeitura != nome)
+        return false;
+    c_.falhaLeitura.clear();
     salvarControle();
     return true;
 }

@@ -52,6 +52,12 @@ struct Controle {
     QString queda;
     // The next status read does not answer, as when the line drops right after a command (once).
     bool estadoMudo = false;
+    // The next read of the register of that name fails as a bad parameter would (once): how a
+    // test makes one of the maker's reads answer false.
+    QString falhaLeitura;
+    // The reduction counter the Daruma's own counter register answers (-1: the real one), as
+    // when that register and the last reduction's data disagree.
+    int crzRegistro = -1;
 };
 
 class Impressora
@@ -80,6 +86,8 @@ public:
     bool ajustarControle(const QString &chave, const QString &valor);
     // True (and the condition cleared) when this status read is the one that does not answer.
     bool consumirEstadoMudo();
+    // Whether the read of register `nome` is the one set to fail; the condition clears itself.
+    bool consumirFalhaLeitura(const QString &nome);
 
     // Fiscal coupon.
     Falha abrirCupom(const QString &cpf, const QString &nome, const QString &endereco);

@@ -45,7 +45,7 @@ bool informacao(int indice, QString &r)
     const ecfsim::Reducao *z = imp.ultimaReducao();
     switch (indice) {
     case 1: r = digitos(e.gt, 18); break;
-    case 24: r = digitos(e.crz, 4); break;
+    case 24: r = digitos(imp.controle().crzRegistro >= 0 ? imp.controle().crzRegistro : e.crz, 4); break;
     case 26: r = digitos(e.coo, 6); break;
     case 28: r = digitos(e.gnf, 6); break;
     case 30: r = digitos(e.ccf, 6); break;

@@ -315,6 +315,8 @@ Falha executar(const QString &comando)
         return imp.executar(ecfsim::Impressora::Tipo::Consulta, [&] {
             const bool data = comando == QLatin1String("LeData");
             const QString n = data ? p("NomeData") : p("NomeHora");
+            if (imp.consumirFalhaLeitura(n.section(QLatin1Char('['), 0, 0)))
+                return Falha::Parametro;
             QDateTime t;
             if (n == QLatin1String("Data") || n == QLatin1String("Hora"))
                 t = imp.agora();

@@ -189,6 +189,10 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
         // under that name: copied beside it and renamed into place, so no half file stands there.
         const auto moverParaPasta = [&](const QString &escrito, const QString &nome) {
             const QString destino = QDir(Pasta).filePath(nome);
+            // the folder chosen may be the library's own: the file is then already in place
+            const QString origem = QFileInfo(escrito).canonicalFilePath();
+            if (!origem.isEmpty() && origem == QFileInfo(destino).canonicalFilePath())
+                return;
             const QString temporario = destino + QStringLiteral(".tmp");
             QFile::remove(temporario);
             if (!QFile::copy(escrito, temporario))
@@ -200,14 +204,17 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
         };
         switch (Modelo) {
         case 1: case 3: case 2: case 4: case 7:
-            for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
-                if (!daruma)
+            if (daruma) {
+                // one call for the whole period: the library writes a file per day with movement
+                resultado = Untecf::GerarRegistrosCAT52Periodo(Modelo, QString(), Inicio, Fim);
+            } else {
+                for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
                     aguardeDia(dia);
-                // the library names the day's file itself, in its answer folder
-                if (!Untecf::GerarRegistrosCAT52(Modelo, QString(), dia)) {
-                    resultado = false;
-                    break;
+                    // the library names the day's file itself, in its answer folder
+                    resultado = Untecf::GerarRegistrosCAT52(Modelo, QString(), dia);
                 }
+            }
+            for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
                 const QString escrito = GerarNomeArquivoCAT52(Modelo, NumSerie, dia);
                 if (escrito.isEmpty()) {
                     // a Daruma day the printer answered for without a file had no movement

@@ -25,7 +25,7 @@ enum class Operacao {
     VerificaECFLigado, AnalisarRetorno, EcfAbrirPorta, EcfFecharPorta,
     // fiscal day
     DiaAbertoECF, ZPendente, VendaBruta, VendaBrutaDiariaUltimaRZ, DataMovimentoUltimaReducaoZ,
-    DadosUltimaReducaoZ, SalvarDadosUltimaReducaoZ, ValidarAbrirDiaECF, LeituraCRZ,
+    DadosUltimaReducaoZ, SalvarDadosUltimaReducaoZ, ValidarAbrirDiaECF, LeituraCRZ, NumeroCRZ,
     // memory readings into files, legal files, restaurant report
     LeituraMFDataSerial, LeituraMFReducaoSerial, DownloadMFD, DownloadMFDBinario, DownloadMFBinario, ArquivoMFD,
     GerarRegistrosCAT52, RelTipo60Mestre, RelTipo60Analitico, ImprimirRelMesasAbertas,

@@ -101,6 +101,8 @@ const Linha Tabela[] = {
     {Operacao::SalvarDadosUltimaReducaoZ, "SalvarDadosUltimaReducaoZ", "FrFrFFFFFFF"},
     {Operacao::ValidarAbrirDiaECF, "ValidarAbrirDiaECF", "FTTTTFTTrrF"},
     {Operacao::LeituraCRZ, "ObterCRZ", "NrrrrNTrrrN"},
+    // the reduction counter register only the Daruma offers
+    {Operacao::NumeroCRZ, "NumeroCRZ", "FrFrFFFFFFF"},
     {Operacao::LeituraMFDataSerial, "LeituraMFDataSerial", Regra},
     {Operacao::LeituraMFReducaoSerial, "LeituraMFReducaoSerial", Regra},
     {Operacao::DownloadMFD, "DownloadMFD", Regra},

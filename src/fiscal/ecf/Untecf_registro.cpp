@@ -5,7 +5,7 @@
 #include "fiscal/ecf/Untecf_arquivo.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
-#include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/DriverECF.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -177,7 +177,8 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
     // a Daruma without detail memory gives the reduction counter in a register of its own
     if (EcfMarca(Modelo) == QLatin1String("D") && !MDIdentity(m).dDadosECF.ECF_MFD) {
         QString crzDaruma;
-        if (Untdarumaframework::DarF_NumeroCRZ(crzDaruma) && !crzDaruma.trimmed().isEmpty())
+        if (chamar(Operacao::NumeroCRZ, Modelo, [&](DriverECF &d) { return d.NumeroCRZ(crzDaruma); })
+            && !crzDaruma.trimmed().isEmpty())
             crzTexto = crzDaruma;
     }
     logPDV(cat, QStringLiteral("Etapa 3 "));

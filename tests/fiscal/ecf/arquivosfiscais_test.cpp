@@ -174,6 +174,27 @@ TEST_F(ArquivosFiscaisTeste, TheCat52FileOfADayHoldsThePrinterTheReductionAndIts
     EXPECT_TRUE(linhas[3].endsWith(QStringLiteral("00000000001000"))) << linhas[3].toStdString();
 }
 
+// The folder chosen may be the library's own answer folder: the day's file is then already where
+// it belongs and stays there whole.
+TEST_F(ArquivosFiscaisTeste, ACat52FileAskedForInTheLibrarysOwnFolderStaysThereWhole)
+{
+    const QString resposta = pastaResposta();
+    const QDate dia = QDate::currentDate();
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52..."));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...\r( %1 ) ").arg(hoje));
+    prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
+    // the folder as the operator may type it: not in its canonical form
+    ASSERT_TRUE(GerarRegistrosCAT52(resposta + QStringLiteral("/./"), 2, md->sNumeroSerieECF, dia, dia));
+    const QString padrao = QFileInfo(NomeArquivoCAT52(2, md->sNumeroSerieECF, dia)).fileName();
+    const QStringList feitos = QDir(resposta).entryList(QDir::Files);
+    ASSERT_EQ(QDir(resposta).entryList({padrao}, QDir::Files).size(), 1) << feitos.join('|').toStdString();
+    EXPECT_TRUE(feitos.filter(QStringLiteral(".tmp")).isEmpty()) << feitos.join('|').toStdString();
+    const QByteArray conteudo = ler(QDir(resposta).filePath(QDir(resposta).entryList({padrao}, QDir::Files).first()));
+    EXPECT_TRUE(conteudo.startsWith("E01" + md->sNumeroSerieECF.toLatin1())) << conteudo.constData();
+    EXPECT_TRUE(conteudo.contains(coo.trimmed().rightJustified(9, '0').toLatin1())) << conteudo.constData();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 TEST_F(ArquivosFiscaisTeste, InHomologationModeTheCat52GenerationWritesNothing)
 {
     md->gb_SISTHMLG = true;

@@ -18,6 +18,7 @@
 #include "support/SimuladorECF.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 
@@ -247,8 +248,17 @@ TEST_F(MemoriasTeste, EachMakersCat52FileOfADayWithMovementReachesTheChosenFolde
             const QString periodo = pasta.filePath(QStringLiteral("CAT52-periodo/"));
             prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso.\rData(s) sem movimento: ")
                                       + hoje.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+            const QString registro = md->ArquivoLogECF(QStringLiteral("DARUMA"), QDate::currentDate());
+            const qsizetype antes = lerTexto(registro).size();
             EXPECT_TRUE(GerarRegistrosCAT52(periodo, c, serie.trimmed(), hoje.addDays(-1), hoje)) << logDe(m).toStdString();
+            EXPECT_EQ(QDir(periodo).entryList({padrao}, QDir::Files), QStringList{doDia});
             EXPECT_EQ(QDir(periodo).entryList(QDir::Files).size(), 1);
+            // the library is asked once, for the whole period
+            const QString chamadas = lerTexto(registro).mid(antes);
+            EXPECT_EQ(chamadas.count(QStringLiteral("rGerarRelatorio_ECF_Daruma(")), 1) << chamadas.toStdString();
+            EXPECT_TRUE(chamadas.contains(hoje.addDays(-1).toString(QStringLiteral("ddMMyyyy")) + QStringLiteral("', '")
+                                          + hoje.toString(QStringLiteral("ddMMyyyy"))))
+                << chamadas.toStdString();
             EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
             prompter->limpar();
         }
@@ -514,4 +524,35 @@ TEST_F(MemoriasTeste, EachDriverSendsTheRangesInItsLibrarysForm)
     EXPECT_TRUE(logDe(Sweda).contains(QStringLiteral("ECF_DownloadMF( '") + md->sPathTMPRelatorio + QStringLiteral("/MFISCAL.MF' )")))
         << logDe(Sweda).toStdString();
     EXPECT_TRUE(logDe(Sweda).contains(QStringLiteral("/l.txt', '' )"))) << logDe(Sweda).toStdString();
+}
+
+// A Daruma without detail memory keeps the reduction counter in a register of its own (its last
+// reduction's data give none): the rebuild of the registration file looks the stored Z data up
+// by that counter, and finds nothing by another.
+TEST_F(MemoriasTeste, TheDarumaRebuildLooksTheZDataUpByItsOwnCounterRegister)
+{
+    novaImpressora(Daruma);
+    ASSERT_FALSE(HasFatalFailure());
+    diaComReducao(Daruma);
+    QString serie;
+    ASSERT_TRUE(NumeroSerie(Daruma.codigo, serie, false));
+    md->dDadosECF.ECF_MFD = false;
+    QString coo, at, opnf, crz, cro, data;
+    ASSERT_TRUE(DadosUltimaReducaoZ(Daruma.codigo, coo, at, opnf, crz, cro, data));
+    QString venda;
+    const bool regras53 = std::round(md->gr_VersSistPAF * 10) / 10 >= 5.3;
+    ASSERT_TRUE(regras53 ? VendaBrutaDiariaUltimaRZ(Daruma.codigo, venda) : VendaBruta(Daruma.codigo, venda, false));
+    executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_NUMSERIE, ARM_CRZ, ARM_CRO, ARM_VENDABRUTA, ARM_MANUAL) "
+             "VALUES (1, 1, :S, 7, :CRO, :VB, 'N')",
+             {{"S", serie.trimmed()}, {"CRO", cro.trimmed().toInt()},
+              {"VB", Currency::fromRaw(venda.trimmed().remove(',').remove('.').toLongLong() * 100)}});
+    struct Caso { const char *registro; bool recomposto; };
+    const Caso casos[] = {{"7", true}, {"", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.registro);
+        ASSERT_EQ(controle("crz_registro", c.registro), 1);
+        QFile::remove(ArquivoECFIni());
+        EXPECT_EQ(RecomporArquivoECF(Daruma.codigo, serie.trimmed(), false), c.recomposto) << logDe(Daruma).toStdString();
+        EXPECT_EQ(QFileInfo::exists(ArquivoECFIni()), c.recomposto);
+    }
 }

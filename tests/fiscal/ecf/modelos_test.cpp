@@ -408,16 +408,21 @@ TEST_F(ModelosTeste, TheDarumaClosingClosesOnlyWhatIsOpen)
 TEST_F(ModelosTeste, TheSwedaItemTakesTheSalesDiscountKindAndValue)
 {
     const Modelo &sweda = *std::find_if(std::begin(Modelos), std::end(Modelos), [](const Modelo &x) { return x.codigo == 7; });
-    struct Caso { const char *tipo, *valor, *chamada; Currency subtotal; };
-    for (const Caso &c : {Caso{"%", "10", "'%', '10' )", Currency(9)}, Caso{"$", "1,50", "'$', '1,50' )", Currency::fromRaw(85000)},
-                          Caso{"%", "0", "'%', '0' )", Currency(10)}}) {
+    // the quantity kind is the facade's: a whole quantity written with decimals stays whole, a
+    // fraction becomes "F" with three decimals
+    struct Caso { const char *tipo, *valor, *chamada; Currency subtotal; const char *qtde = "1"; };
+    for (const Caso &c : {Caso{"%", "10", "'I', '1', 2, '10,00', '%', '10' )", Currency(9)},
+                          Caso{"$", "1,50", "'I', '1', 2, '10,00', '$', '1,50' )", Currency::fromRaw(85000)},
+                          Caso{"%", "0", "'I', '1', 2, '10,00', '%', '0' )", Currency(10)},
+                          Caso{"%", "0", "'I', '2,000', 2, '10,00', '%', '0' )", Currency(20), "2,000"},
+                          Caso{"%", "0", "'F', '1,500', 2, '10,00', '%', '0' )", Currency(15), "1,5"}}) {
         SCOPED_TRACE(std::string(c.tipo) + c.valor);
         novaImpressora(sweda);
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(AbrirCupom(7, QString(), QStringLiteral("0"), QString(), QString())) << logDe(sweda).toStdString();
         EXPECT_TRUE(RegistrarItem({.Modelo = 7, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00", .TipoQtde = "I",
-                                   .Qtde = "1", .VlrUnit = "10,00", .TipoDesconto = QLatin1String(c.tipo),
+                                   .Qtde = QLatin1String(c.qtde), .VlrUnit = "10,00", .TipoDesconto = QLatin1String(c.tipo),
                                    .ValorDesconto = QLatin1String(c.valor), .ValorDescAcres = QLatin1String(c.valor),
                                    .Unidade = "UN", .NumItem = 1}))
             << logDe(sweda).toStdString();

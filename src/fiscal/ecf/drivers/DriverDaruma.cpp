@@ -101,6 +101,7 @@ bool DriverDaruma::NumeroGRG(QString &sGRG) { return DarF_NumeroGRG(sGRG); }
 bool DriverDaruma::NumeroCDC(QString &sCDC) { return DarF_NumeroCDC(sCDC); }
 bool DriverDaruma::NumeroCER(const QString &sNomeRelatorio, QString &sCER) { return DarF_NumeroCER(sNomeRelatorio, sCER); }
 bool DriverDaruma::ObterCRZ(QString &sCRZ) { return DarF_ObterCRZ(sCRZ); }
+bool DriverDaruma::NumeroCRZ(QString &sCRZ) { return DarF_NumeroCRZ(sCRZ); }
 bool DriverDaruma::NumeroGT(QString &sGT) { return DarF_NumeroGT(sGT); }
 bool DriverDaruma::NumSerie(QString &sNumSerie) { return DarF_NumSerie(sNumSerie); }
 bool DriverDaruma::NumSerieVerFirmWare(QString &sNumSerie, QString &sVersao) { return DarF_NumSerieVerFirmWare(sNumSerie, sVersao); }
@@ -135,6 +136,7 @@ bool DriverDaruma::DownloadMFbinario(const QString &sArquivo) { return DarF_Down
 bool DriverDaruma::ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) { return DarF_ArquivoMFD(sTipo, sInicial, sFinal, sArquivo, bLeituraMF); }
 // The library names the CAT-52 file itself (in its answer folder).
 bool DriverDaruma::GerarRegistrosCAT52(const QString &, const QDate &dData) { return DarF_GerarRegistrosCAT52(0, dData, dData); }
+bool DriverDaruma::GerarRegistrosCAT52Periodo(const QString &, const QDate &dInicio, const QDate &dFim) { return DarF_GerarRegistrosCAT52(0, dInicio, dFim); }
 bool DriverDaruma::RelTipo60Mestre() { return DarF_RelTipo60Mestre(); }
 bool DriverDaruma::RelTipo60Analitico() { return DarF_RelTipo60Analitico(); }
 bool DriverDaruma::SalvarDadosUltimaReducao() { return DarF_SalvarDadosUlimaReducao(); }

@@ -62,6 +62,7 @@ public:
     bool NumeroCDC(QString &sCDC) override;
     bool NumeroCER(const QString &sNomeRelatorio, QString &sCER) override;
     bool ObterCRZ(QString &sCRZ) override;
+    bool NumeroCRZ(QString &sCRZ) override;
     bool NumeroGT(QString &sGT) override;
     bool NumSerie(QString &sNumSerie) override;
     bool NumSerieVerFirmWare(QString &sNumSerie, QString &sVersao) override;
@@ -90,6 +91,7 @@ public:
     bool DownloadMFbinario(const QString &sArquivo) override;
     bool ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) override;
     bool GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) override;
+    bool GerarRegistrosCAT52Periodo(const QString &sArquivo, const QDate &dInicio, const QDate &dFim) override;
     bool RelTipo60Mestre() override;
     bool RelTipo60Analitico() override;
     bool SalvarDadosUltimaReducao() override;

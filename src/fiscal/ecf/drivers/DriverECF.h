@@ -12,10 +12,12 @@ struct DadosFinalizarCupomECF;
 
 // An item as the facade hands it to a driver: the Bematech-shaped surcharge and discount amounts
 // (`sAcrescimo`, `sDesconto`, the percentage already turned into an amount) and, for the drivers
-// that take them, "D" or "A", the kind "%" or "$" and the value as the sale gave it.
+// that take them, "D" or "A", the kind "%" or "$" and the value as the sale gave it; the
+// quantity kind ("I" whole, "F" fraction) as the facade judged it from the sale's quantity.
 struct DadosItemECF
 {
     QString sCodigo, sDescricao, sAliquota, sQuantidade, sValorUnitario;
+    QString sTipoQuantidade = QStringLiteral("I");
     QString sAcrescimo = QStringLiteral("0"), sDesconto = QStringLiteral("0");
     QString sIndiceDepartamento = QStringLiteral("01");
     QString sUnidade;
@@ -101,6 +103,8 @@ public:
     virtual bool NumeroCDC(QString &/*sCDC*/) { return false; }
     virtual bool NumeroCER(const QString &/*sNomeRelatorio*/, QString &/*sCER*/) { return false; }
     virtual bool ObterCRZ(QString &/*sCRZ*/) { return false; }
+    // The reduction counter as its own register holds it (the Daruma without detail memory).
+    virtual bool NumeroCRZ(QString &/*sCRZ*/) { return false; }
     virtual bool NumeroGT(QString &/*sGT*/) { return false; }
     // Identity
     virtual bool NumSerie(QString &/*sNumSerie*/) { return false; }

@@ -2,6 +2,7 @@
 
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
+#include "fiscal/ecf/drivers/Untsweda_comum.h"
 
 #include <QRegularExpression>
 
@@ -34,13 +35,24 @@ bool DriverSweda::RegistrarItem(const QString &sCodigo, const QString &sDescrica
                               sQuantidade, casasDecimais(sValorUnitario), sValorUnitario, QStringLiteral("$"), sDesconto);
 }
 
-// The facade's item: the Sweda library takes the sale's discount kind and value as they are.
+// The facade's item: the Sweda library takes the quantity kind the facade judged and, on the
+// item, a discount only (its kind and value as the sale gave them). A surcharge cannot go on the
+// item: sent as a discount it would lower the coupon, and dropped it would register less than
+// the sale, so an item with a surcharge is refused before it reaches the printer.
 bool DriverSweda::RegistrarItemECF(const DadosItemECF &i)
 {
-    const bool fracao = i.sQuantidade.contains(QLatin1Char(',')) || i.sQuantidade.contains(QLatin1Char('.'));
-    return Swe1_RegistrarItem(i.sCodigo, i.sDescricao, i.sAliquota, fracao ? QStringLiteral("F") : QStringLiteral("I"),
-                              i.sQuantidade, casasDecimais(i.sValorUnitario), i.sValorUnitario, i.sTipoDesconto,
-                              i.sValorDesconto);
+    const bool acrescimo = i.sDescAcres.trimmed().toUpper() == QLatin1String("A");
+    QString digitos = i.sValorDesconto;
+    digitos.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+    const bool temValor = digitos.trimmed().toLongLong() > 0;
+    if (acrescimo && temValor) {
+        Untsweda::comum::Log(QStringLiteral("Swe1_RegistrarItem"),
+                      QStringLiteral("Acréscimo no item não aceito pela impressora: ") + i.sTipoDesconto + i.sValorDesconto);
+        return false;
+    }
+    return Swe1_RegistrarItem(i.sCodigo, i.sDescricao, i.sAliquota, i.sTipoQuantidade, i.sQuantidade,
+                              casasDecimais(i.sValorUnitario), i.sValorUnitario,
+                              acrescimo ? QStringLiteral("$") : i.sTipoDesconto, acrescimo ? QStringLiteral("0") : i.sValorDesconto);
 }
 
 bool DriverSweda::CancelarItem(const QString &sNumeroItem) { return Swe1_CancelarItem(sNumeroItem); }

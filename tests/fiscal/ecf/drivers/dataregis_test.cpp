@@ -89,6 +89,27 @@ TEST_F(DataregisTest, SupplyAndWithdrawalMoveTheCashAndTheDayStaysOpenUntilTheRe
     EXPECT_FALSE(aberto) << "reduced on the printer's own date";
 }
 
+// With the day's indicator down the day check compares the printer's date with the last
+// reduction's: a date the printer did not give fails the check (told to the operator), never
+// taken as a closed day, which would have the caller open a day or skip a reduction.
+TEST_F(DataregisTest, ADateThePrinterDoesNotGiveFailsTheDayCheck)
+{
+    ASSERT_TRUE(Dre_Suprimento(CanalSerial, QStringLiteral("50,00")));
+    ASSERT_TRUE(Dre_EmiteReducaoZ(CanalSerial, QString(), QString()));
+    struct Caso { const char *falha; bool resposta; };
+    const Caso casos[] = {{"Data", false}, {"DataReducao", false}, {"", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.falha);
+        ASSERT_EQ(controle("falhar_leitura", c.falha), 1);
+        if (!c.resposta)
+            operador->esperarMensagemContendo(QStringLiteral("RETORNO DA IMPRESSORA FISCAL"));
+        bool aberto = true;
+        EXPECT_EQ(Dre_DiaAberto(CanalSerial, aberto), c.resposta);
+        EXPECT_FALSE(aberto);
+        EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
+    }
+}
+
 TEST_F(DataregisTest, PaymentNamesAreTheProgrammedOnesInCodeOrder)
 {
     ASSERT_LE(Dre_DefineMeioPagamento(CanalSerial, QStringLiteral("1"), QString(), QStringLiteral("Cartao"),

@@ -3,6 +3,7 @@
 #include "fabricantes_support.h"
 
 #include "fiscal/ecf/Untecf_configuracao.h"
+#include "fiscal/ecf/drivers/DriverSweda.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
 
 using namespace Untsweda;
@@ -187,4 +188,47 @@ TEST_F(SwedaTest, ATotaliserIsLookedForInTheListReadWithoutLoggingItsBlankBuffer
     (void)Swe1_RegistrarTotalizadorNaoFiscal(QStringLiteral("RECEBIMENTO"), indice);
     EXPECT_TRUE(log().contains(QStringLiteral("ECF_VerificaTotalizadoresNaoFiscaisMFD( )"))) << log().toStdString();
     EXPECT_FALSE(log().contains(QStringLiteral("ECF_VerificaTotalizadoresNaoFiscaisMFD( '  "))) << log().toStdString();
+}
+
+// The facade's item on the Sweda: the quantity kind as the facade judged it (never guessed from
+// the text) and a discount with its kind and value; the item carries no surcharge, so an item
+// with one is refused rather than registered lower or without it.
+TEST_F(SwedaTest, TheItemTakesTheFacadesQuantityKindAndOnlyADiscountLowersIt)
+{
+    ASSERT_TRUE(Swe1_LeituraX());
+    ASSERT_TRUE(Swe1_AbrirCupom(QString()));
+    DriverSweda driver;
+    struct Caso { const char *quantidade, *tipoQtde, *descAcres, *tipo, *valor; bool aceito; const char *enviado; };
+    const Caso casos[] = {
+        {"2,000", "I", "D", "$", "1,00", true, "'I', '2,000', 2, '6,00', '$', '1,00'"},
+        {"3", "F", "d", "%", "10,00", true, "'F', '3', 2, '6,00', '%', '10,00'"},
+        {"1", "I", "A", "$", "1,00", false, nullptr},
+        {"1", "I", "A", "%", "0", true, "'I', '1', 2, '6,00', '$', '0'"},
+    };
+    int registrados = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.descAcres) + c.valor);
+        const qsizetype antes = log().size();
+        EXPECT_EQ(driver.RegistrarItemECF({.sCodigo = QStringLiteral("10"), .sDescricao = QStringLiteral("PASTEL"),
+                                           .sAliquota = QStringLiteral("1800"), .sQuantidade = QLatin1String(c.quantidade),
+                                           .sValorUnitario = QStringLiteral("6,00"), .sTipoQuantidade = QLatin1String(c.tipoQtde),
+                                           .sDescAcres = QLatin1String(c.descAcres), .sTipoDesconto = QLatin1String(c.tipo),
+                                           .sValorDesconto = QLatin1String(c.valor)}),
+                  c.aceito);
+        const QString novo = log().mid(antes);
+        if (c.enviado) {
+            ++registrados;
+            EXPECT_TRUE(novo.contains(QStringLiteral("ECF_VendeItem( '10', 'PASTEL', '1800', %1 )").arg(QLatin1String(c.enviado))))
+                << novo.toStdString();
+        } else {
+            EXPECT_FALSE(novo.contains(QStringLiteral("ECF_VendeItem("))) << novo.toStdString();
+        }
+    }
+    int ultimo = 0;
+    ASSERT_TRUE(Swe1_UltimoItemVendido(ultimo, true));
+    EXPECT_EQ(ultimo, registrados);
+    QString subtotal;
+    ASSERT_TRUE(Swe1_SubTotalCupomFiscal(subtotal));
+    // 12,00 - 1,00, 18,00 - 10%, 6,00
+    EXPECT_EQ(subtotal.trimmed().remove(QLatin1Char('.')).remove(QLatin1Char(',')).toLongLong(), 3320) << subtotal.toStdString();
 }
