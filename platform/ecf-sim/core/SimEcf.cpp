@@ -190,6 +190,7 @@ void Impressora::lerControle()
     c_.relogioParado = s.value(QStringLiteral("relogio_parado")).toString() == QLatin1String("1");
     c_.queda = s.value(QStringLiteral("queda")).toString();
     c_.estadoMudo = s.value(QStringLiteral("estado")).toString() == QLatin1String("mudo");
+    c_.falha = s.value(QStringLiteral("falha")).toString();
 }
 
 void Impressora::salvarControle() const
@@ -204,6 +205,7 @@ void Impressora::salvarControle() const
     s.setValue(QStringLiteral("relogio_parado"), c_.relogioParado ? QStringLiteral("1") : QStringLiteral("0"));
     s.setValue(QStringLiteral("queda"), c_.queda);
     s.setValue(QStringLiteral("estado"), c_.estadoMudo ? QStringLiteral("mudo") : QString());
+    s.setValue(QStringLiteral("falha"), c_.falha);
     s.sync();
 }
 
@@ -245,6 +247,10 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
         if (!v.isEmpty() && v != QLatin1String("mudo"))
             return false;
         c_.estadoMudo = !v.isEmpty();
+    } else if (chave == QLatin1String("falha")) {
+        if (!v.isEmpty() && v != QLatin1String("gnf"))
+            return false;
+        c_.falha = v;
     } else if (chave == QLatin1String("apagar")) {
         // a new printer: fiscal memory, roll and detail memory erased
         QFile::remove(arquivo(QStringLiteral("estado.json")));
@@ -291,6 +297,13 @@ bool Impressora::consumirEstadoMudo()
     c_.estadoMudo = false;
     salvarControle();
     return true;
+}
+
+bool Impressora::leituraFalha(const QString &contador)
+{
+    std::lock_guard<std::recursive_mutex> lock(trava());
+    lerControle();
+    return c_.falha == contador;
 }
 
 QDateTime Impressora::agora() const

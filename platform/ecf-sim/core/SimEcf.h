@@ -52,6 +52,8 @@ struct Controle {
     QString queda;
     // The next status read does not answer, as when the line drops right after a command (once).
     bool estadoMudo = false;
+    // The counter whose reading fails, while set ("gnf"); the other readings still answer.
+    QString falha;
 };
 
 class Impressora
@@ -80,6 +82,8 @@ public:
     bool ajustarControle(const QString &chave, const QString &valor);
     // True (and the condition cleared) when this status read is the one that does not answer.
     bool consumirEstadoMudo();
+    // True while the reading of that counter is set to fail ("gnf").
+    bool leituraFalha(const QString &contador);
 
     // Fiscal coupon.
     Falha abrirCupom(const QString &cpf, const QString &nome, const QString &endereco);
