@@ -4,6 +4,7 @@
 #include "cash/RelogioCaixa.h"
 #include "core/Titulos.h"
 #include "core/TMDCore.h"
+#include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
 
@@ -163,24 +164,12 @@ bool TMDCaixa::ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV)
 
 QDate TMDCaixa::MaiorDataDia()
 {
-    DataSetPtr ds;
-    // Failed (shown): no date known, and UltimaData falls back on the server's date.
-    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
-                       {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}})
-        != TMDDatabase::rsOk)
-        return QDate();
-    return !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+    return Untfuncoes::MaiorDataDia(m_md);
 }
 
 QDate TMDCaixa::UltimaData()
 {
-    if (MDIdentity(m_md).dCAI_DATA.isValid())
-        return MDIdentity(m_md).dCAI_DATA;
-    const QDate maior = MaiorDataDia();
-    const QDate servidor = MDDatabase(m_md).DataHoraServidor().date();
-    if (!maior.isValid() || servidor >= maior)
-        return servidor;
-    return maior.addDays(1);
+    return Untfuncoes::DataProximoCaixa(m_md);
 }
 
 QDate TMDCaixa::ObterDataCaixa()

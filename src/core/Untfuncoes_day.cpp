@@ -1,6 +1,7 @@
 #include "core/Untfuncoes_day.h"
 
 #include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 
 namespace Untfuncoes {
@@ -38,6 +39,26 @@ bool PopularCaixaSituacaoPDV(TMDDatabase &Md, int Loja, quint8 Componente)
                                          "AND CSP.PDV_CODIGO = C.PDV_CODIGO)"),
                           0, Componente, {{"LOJ", Loja}})
         == TMDDatabase::rsOk;
+}
+
+QDate MaiorDataDia(TMDCore &Md)
+{
+    DataSetPtr ds;
+    if (MDDatabase(Md).Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds,
+                                 TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), MDIdentity(Md).iLOJ_CODIGO}})
+            != TMDDatabase::rsOk
+        || !ds || ds->IsEmpty())
+        return QDate();
+    return ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+}
+
+QDate DataProximoCaixa(TMDCore &Md)
+{
+    if (MDIdentity(Md).dCAI_DATA.isValid())
+        return MDIdentity(Md).dCAI_DATA;
+    const QDate maior = MaiorDataDia(Md);
+    const QDate servidor = MDDatabase(Md).DataHoraServidor().date();
+    return !maior.isValid() || servidor >= maior ? servidor : maior.addDays(1);
 }
 
 } // namespace Untfuncoes

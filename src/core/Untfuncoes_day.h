@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QtGlobal>
 
+class TMDCore;
 class TMDDatabase;
 
 namespace Untfuncoes {
@@ -17,5 +18,12 @@ bool DiaAberto(TMDDatabase &Md, int Loja, QDate &Data);
 // on an open day of the store, inside the caller's transaction on that component; a second call
 // adds nothing. False when the statement failed.
 [[nodiscard]] bool PopularCaixaSituacaoPDV(TMDDatabase &Md, int Loja, quint8 Componente);
+
+// The latest cash day of the terminal's store (CAIXASITUACAO); invalid when there is none or the
+// query failed (shown by the database layer).
+QDate MaiorDataDia(TMDCore &Md);
+// The terminal's cash date: the open day's, else the one the next cash day would take: the
+// server's date, or the day after the latest cash day while that one is still ahead of it.
+QDate DataProximoCaixa(TMDCore &Md);
 
 } // namespace Untfuncoes

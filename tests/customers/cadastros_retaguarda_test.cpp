@@ -386,19 +386,34 @@ TEST_F(CadastrosRetaguarda, ACityIsRegisteredUnderItsSevenDigitCode)
     EXPECT_EQ(ler(QStringLiteral("SELECT CID_NOME || '-' || CID_UF FROM CADCIDADE WHERE CID_CODIGO = 2611606")), "RECIFE-PE");
 }
 
-// A city saved with another state marks the stores of that city as having changed state (the
-// terminal's own store takes its state's legal profile at once); saved with the same state, or
-// another city, marks nothing.
+// A city saved with another state marks the stores of that city as having changed state, and the
+// terminal's own store takes its new state's legal profile at once (settings and CONFIGGERAL);
+// saved with the same state, or another store's city, leaves the terminal's profile as it was.
 TEST_F(CadastrosRetaguarda, ANewStateOfACityMarksItsStoresForTheirLegalProfile)
 {
     db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'SAO LUIS', 'MA')"));
     db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (78, 'RECIFE', 'PE')"));
     db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (1, 77, 'N') MATCHING (LOJ_CODIGO)"));
     db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (2, 78, 'N') MATCHING (LOJ_CODIGO)"));
+    // The legal profiles of the states: Piaui's and Bahia's.
+    db.executar(QStringLiteral("INSERT INTO CADCAMPO (LOJ_CODIGO, CAM_CODIGO, CAM_NOME) VALUES (1, 901, 'CFG_ARQREDZBLOQSIST')"));
+    for (const char *uf : {"PI", "BA"})
+        db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, :U, :P)"),
+                    {{"U", QString::fromLatin1(uf)}, {"P", QString::fromLatin1(uf).left(1)}});
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'P', 901, 'S')"));
+    definirConfig(QStringLiteral("CFG_PAFPERFIL"), QStringLiteral("X"));
+    definirConfig(QStringLiteral("CFG_ARQREDZBLOQSIST"), QStringLiteral("N"));
     auto f = abrir<TfrmCadCidade>("frmCadCidade", "CID_CODIGO");
-    struct Caso { int cidade; const char *uf; const char *marcadas; };
-    for (const Caso &c : {Caso{77, "MA", ""}, Caso{78, "PE", ""}, Caso{77, "PI", "1"}}) {
+    struct Caso {
+        int cidade;
+        const char *uf;
+        const char *marcadas;
+        const char *perfil, *bloqueio; // the terminal's settings afterwards
+    };
+    for (const Caso &c : {Caso{77, "MA", "", "X", "N"}, Caso{78, "PE", "", "X", "N"}, Caso{78, "BA", "2", "X", "N"},
+                          Caso{77, "PI", "1", "P", "S"}}) {
         SCOPED_TRACE(std::to_string(c.cidade) + c.uf);
+        db.executar(QStringLiteral("UPDATE CADLOJA SET LOJ_ALTEROUESTADO = 'N'"));
         carregar(*f, c.cidade);
         ASSERT_EQ(f->cEstadoTabela, 'E');
         f->cbxUF->setCurrentIndex(f->cbxUF->findText(QString::fromLatin1(c.uf)));
@@ -407,6 +422,13 @@ TEST_F(CadastrosRetaguarda, ANewStateOfACityMarksItsStoresForTheirLegalProfile)
         EXPECT_EQ(ler(QStringLiteral("SELECT CID_UF FROM CADCIDADE WHERE CID_CODIGO = :C"), {{"C", c.cidade}}), QLatin1String(c.uf));
         EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(LIST(LOJ_CODIGO), '') FROM CADLOJA WHERE LOJ_ALTEROUESTADO = 'S'")),
                   QLatin1String(c.marcadas));
+        for (const auto &[chave, valor] : {std::pair{"CFG_PAFPERFIL", c.perfil}, std::pair{"CFG_ARQREDZBLOQSIST", c.bloqueio}}) {
+            EXPECT_EQ(md->LerConfiguracao(QLatin1String(chave)), QLatin1String(valor)) << chave;
+            EXPECT_EQ(ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = :K"),
+                          {{"K", QString::fromLatin1(chave)}}),
+                      QLatin1String(valor))
+                << chave << " stored";
+        }
     }
 }
 

@@ -71,8 +71,10 @@ ScriptedPrompter &ScriptedPrompter::cancelarAutorizacao()
 
 void ScriptedPrompter::mensagem(const PromptMessage &m)
 {
-    if (!m.exibir)
+    if (!m.exibir) {
+        fechamentos.push_back(mensagens.size());
         return;
+    }
     mensagens.push_back(m);
     if (!m_mensagensEsperadas.empty() && m_mensagensEsperadas.front().aceita(m.texto)) {
         m_mensagensEsperadas.pop_front();

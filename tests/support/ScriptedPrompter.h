@@ -33,13 +33,21 @@ public:
     bool credenciais(const QString &titulo, const QString &mensagem, bool touch, PromptCredentials &out) override;
 
     std::vector<PromptMessage> mensagens;   // every message shown (modal and wait boxes)
+    // For each request to close the open wait box, how many messages had been shown by then.
+    std::vector<size_t> fechamentos;
     QStringList perguntas;                  // every question asked
     std::vector<PromptQuestion> questoes;   // the same, whole (which button each proposed)
     // Texts of the messages, for a quick look.
     QStringList textos() const;
     bool contem(const QString &trecho) const;
     // Forgets what was recorded (not what is scripted).
-    void limpar() { mensagens.clear(); perguntas.clear(); questoes.clear(); }
+    void limpar()
+    {
+        mensagens.clear();
+        perguntas.clear();
+        questoes.clear();
+        fechamentos.clear();
+    }
     bool semRespostasPendentes() const
     {
         return m_respostas.empty() && m_credenciais.empty() && m_mensagensEsperadas.empty();

@@ -46,8 +46,13 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(FechaPortaSerial)() { return 1; }
 SIMECF_EXPORTA int SIMECF_ENTRADA(ContadorCupomFiscalMFD)(char *ccf)
 { return consulta([&] { escrever(ccf, digitos(est().ccf, 6)); }); }
 
+// Refused as a bad parameter while the control "falha" is "gnf".
 SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroOperacoesNaoFiscais)(char *gnf)
-{ return consulta([&] { escrever(gnf, digitos(est().gnf, 6)); }); }
+{
+    if (impressora().leituraFalha(QStringLiteral("gnf")))
+        return -2;
+    return consulta([&] { escrever(gnf, digitos(est().gnf, 6)); });
+}
 
 SIMECF_EXPORTA int SIMECF_ENTRADA(ContadorRelatoriosGerenciaisMFD)(char *grg)
 { return consulta([&] { escrever(grg, digitos(est().grg, 6)); }); }

@@ -192,6 +192,7 @@ void Impressora::lerControle()
     c_.estadoMudo = s.value(QStringLiteral("estado")).toString() == QLatin1String("mudo");
     c_.falhaLeitura = s.value(QStringLiteral("falhar_leitura")).toString();
     c_.crzRegistro = s.value(QStringLiteral("crz_registro"), -1).toInt();
+    c_.falha = s.value(QStringLiteral("falha")).toString();
 }
 
 void Impressora::salvarControle() const
@@ -208,6 +209,7 @@ void Impressora::salvarControle() const
     s.setValue(QStringLiteral("estado"), c_.estadoMudo ? QStringLiteral("mudo") : QString());
     s.setValue(QStringLiteral("falhar_leitura"), c_.falhaLeitura);
     s.setValue(QStringLiteral("crz_registro"), c_.crzRegistro);
+    s.setValue(QStringLiteral("falha"), c_.falha);
     s.sync();
 }
 
@@ -256,6 +258,10 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
         if (!v.isEmpty() && (!lerInteiro(valor, n) || n < 0))
             return false;
         c_.crzRegistro = v.isEmpty() ? -1 : n;
+    } else if (chave == QLatin1String("falha")) {
+        if (!v.isEmpty() && v != QLatin1String("gnf"))
+            return false;
+        c_.falha = v;
     } else if (chave == QLatin1String("apagar")) {
         // a new printer: fiscal memory, roll and detail memory erased
         QFile::remove(arquivo(QStringLiteral("estado.json")));
@@ -313,6 +319,13 @@ bool Impressora::consumirEstadoMudo()
     c_.estadoMudo = false;
     salvarControle();
     return true;
+}
+
+bool Impressora::leituraFalha(const QString &contador)
+{
+    std::lock_guard<std::recursive_mutex> lock(trava());
+    lerControle();
+    return c_.falha == contador;
 }
 
 QDateTime Impressora::agora() const

@@ -58,6 +58,8 @@ struct Controle {
     // The reduction counter the Daruma's own counter register answers (-1: the real one), as
     // when that register and the last reduction's data disagree.
     int crzRegistro = -1;
+    // The counter whose reading fails, while set ("gnf"); the other readings still answer.
+    QString falha;
 };
 
 class Impressora
@@ -88,6 +90,8 @@ public:
     bool consumirEstadoMudo();
     // Whether the read of register `nome` is the one set to fail; the condition clears itself.
     bool consumirFalhaLeitura(const QString &nome);
+    // True while the reading of that counter is set to fail ("gnf").
+    bool leituraFalha(const QString &contador);
 
     // Fiscal coupon.
     Falha abrirCupom(const QString &cpf, const QString &nome, const QString &endereco);

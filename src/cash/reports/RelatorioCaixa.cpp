@@ -18,10 +18,19 @@ void DestinoTexto::linha(const QString &Texto, int Salto)
     Untfuncoes::Say(m_linha + Salto, 0, m_linha, m_arquivo, Texto);
 }
 
+EsperaRelatorio::EsperaRelatorio()
+    : esperar{Registro, "esperar", [](int Milissegundos) {
+                  if (Milissegundos > 0)
+                      QThread::msleep(ulong(Milissegundos));
+              }}
+{
+}
+
+MENDRO_REGISTRO_GANCHOS(EsperaRelatorio)
+
 void DestinoTexto::pausar(int Milissegundos)
 {
-    if (Milissegundos > 0)
-        QThread::msleep(ulong(Milissegundos));
+    EsperaRelatorio::instancia().esperar(Milissegundos);
 }
 
 void DestinoLista::linha(const QString &Texto, int Salto)
@@ -369,6 +378,7 @@ std::vector<TotalFinalizador> LerFinalizadores(const Contexto &c, const QString 
                                                bool comCreditos, const QString &ordem)
 {
     const QString v = c.escopo(QStringLiteral("V"), false);
+    const bool creditosSemNfe = c.tipo == Tipo::Diario;
     const QString sql =
         QStringLiteral(
             "SELECT F.FIN_CODIGO, F.FIN_NOME, "
@@ -395,13 +405,14 @@ std::vector<TotalFinalizador> LerFinalizadores(const Contexto &c, const QString 
                            "%3"
                            "  WHERE C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO AND %2 "
                            "  AND V.VEN_SITUACAO = 'F'%1) ")
-                           // The daily report takes the credits of the sales not issued as an NF-e only.
+                           // The text daily report takes the credits of the sales not issued as an
+                           // NF-e only; its fiscal-printer form, like the closing, takes every one.
                            .arg((creditosComConta ? QString() : QStringLiteral(" AND COALESCE(V.VCL_CONTROLE,0) = 0"))
-                                    + (c.diario() ? QStringLiteral(" AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'") : QString()),
+                                    + (creditosSemNfe ? QStringLiteral(" AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'") : QString()),
                                 v,
-                                c.diario() ? QStringLiteral("  LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO "
-                                                            "AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE ")
-                                           : QString())
+                                creditosSemNfe ? QStringLiteral("  LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO "
+                                                                "AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE ")
+                                               : QString())
                      : QString(),
                  condicao, ordem, v, c.escopo(QStringLiteral("S"), false), c.escopo(QStringLiteral("VP"), false));
     std::vector<TotalFinalizador> lista;

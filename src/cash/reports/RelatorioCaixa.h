@@ -5,6 +5,7 @@
 // runs in order. Each section is a unit of its own: it gathers its figures with its own query
 // before anything is written, then writes its lines.
 #include "core/Currency.h"
+#include "core/Gancho.h"
 #include "core/db/SqlValue.h"
 #include "printing/tImpressora.h"
 
@@ -23,6 +24,16 @@ enum class Tipo { Reducao, Fechamento, ReducaoFiscal, Diario, DiarioFiscal, Fech
 
 // Report codes of the printer profiles of the cash reports.
 enum : int { PerfilReducao = 20, PerfilFechamento = 21, PerfilCaixaDiario = 23 };
+
+// The wait of a text report for its printer, after a block it flushed. Born with the real wait;
+// a test fills it with a recorder so that nothing waits.
+struct EsperaRelatorio
+{
+    static constexpr const char *Registro = "EsperaRelatorio";
+    Gancho<void(int Milissegundos)> esperar;
+    EsperaRelatorio();
+    static EsperaRelatorio &instancia();
+};
 
 // Where the lines of a report go.
 class Destino
@@ -162,7 +173,7 @@ struct Contexto
     void linha(const QString &Texto, int Salto = 1);
     // The spacing line between blocks: empty in a text job, the printer's blank on the fiscal list.
     void linhaEmBranco();
-    // The output is flushed and the report waits that long (the pending NFC-e listing's pause).
+    // The output is flushed and the report waits that long for the printer.
     void pausar(int Milissegundos);
     void regra(QChar c = QLatin1Char('-'));
     void regra(int largura);

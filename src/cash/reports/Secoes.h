@@ -211,6 +211,7 @@ public:
 
 private:
     QStringList m_linhas; // already laid out, in the report's order
+    std::vector<qsizetype> m_fimChamada; // in the text form, where each sale type's call ended
 };
 
 // "NFC-E CONTINGENCIA NAO TRANSMITIDA".

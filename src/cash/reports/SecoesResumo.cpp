@@ -231,6 +231,8 @@ void SecaoVendaCliente::escrever(Contexto &c)
                                {"   Estacionamento: ", t.CartaoTotEstaciona},
                                {"   Desconto......: ", t.CartaoDesconto}});
     c.regra();
+    if (c.tipo == Tipo::Reducao)
+        c.pausar(600);
 }
 
 // ---- Manual invoices (closing report) ----
@@ -390,6 +392,8 @@ void SecaoSangrias::escrever(Contexto &c)
         c.linha((c.fiscal() ? QStringLiteral("TOT.  ") : QStringLiteral("TOTAL ")).leftJustified(9)
                 + Valor(c.abertura.TOTSANGRIA, 9, mascara));
         c.regra();
+        if (c.tipo == Tipo::Reducao)
+            c.pausar(600);
         return;
     }
 
@@ -445,6 +449,7 @@ void SecaoSangrias::escrever(Contexto &c)
 void SecaoCancelamentos::coletar(Contexto &c)
 {
     m_linhas.clear();
+    m_fimChamada.clear();
     if (!c.ExibirValores)
         return;
     TMDCore &md = ModuloAtual();
@@ -462,9 +467,11 @@ void SecaoCancelamentos::coletar(Contexto &c)
             if (c.fiscal())
                 (void)Untfuncoes::ImprCancelamentoFiscal(tipo, momento, c.LOJ_CODIGO, c.PDV_CODIGO, c.CAI_DATA,
                                                          c.CAI_ABERTURA, c.LarguraRelatorio, m_linhas); // always true
-            else
+            else {
                 Untfuncoes::ImprCancelamento(tipo, momento, c.LOJ_CODIGO, c.PDV_CODIGO, c.CAI_DATA, c.CAI_ABERTURA,
                                              c.LarguraComprimida, c.Impressora, texto);
+                m_fimChamada.push_back(texto.linhas().size());
+            }
         }
     }
     if (!c.fiscal())
@@ -473,8 +480,16 @@ void SecaoCancelamentos::coletar(Contexto &c)
 
 void SecaoCancelamentos::escrever(Contexto &c)
 {
-    for (const QString &l : m_linhas)
-        c.linha(l);
+    // The reduction lets the printer take each sale type's list, written or empty, before the next.
+    const bool pausa = c.tipo == Tipo::Reducao;
+    qsizetype escritas = 0;
+    for (qsizetype fim : pausa ? m_fimChamada : std::vector<qsizetype>{}) {
+        for (; escritas < fim; ++escritas)
+            c.linha(m_linhas.at(escritas));
+        c.pausar(200);
+    }
+    for (; escritas < m_linhas.size(); ++escritas)
+        c.linha(m_linhas.at(escritas));
 }
 
 // ---- NFC-e in contingency not yet transmitted ----
@@ -517,9 +532,8 @@ void SecaoNfceContingencia::escrever(Contexto &c)
         c.linha(data(l.data).leftJustified(10, sp, true) + sp + Untfuncoes::FormataNumero(l.pdv, 3) + sp
                 + Untfuncoes::FormataNumero(l.abertura, 3) + QStringLiteral("  ") + Untfuncoes::FormataNumero(l.numero, 6)
                 + QStringLiteral("   ") + Untfuncoes::FormataNumero(l.serie, 3) + sp + Valor(l.total, 7, mascara));
-    // The closing and daily reports let the printer take the list before their last rule.
-    if (c.fechamento() || c.diario())
-        c.pausar(600);
+    // The reduction, closing and daily reports let the printer take the list before their last rule.
+    c.pausar(600);
     c.regra();
 }
 

@@ -239,13 +239,14 @@ bool RegistrarECFR07(const DadosECFR07 &Pagamento)
     QString gnf = Pagamento.ZerarGNF ? QStringLiteral("000000") : Pagamento.GNF.trimmed();
     if (!Pagamento.ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(MDIdentity(m).iECF, gnf))
         gnf.clear(); // recorded without it
-    // Without its coupon's COO and CCF a payment could not be tied to its coupon in the legal
-    // files: it is not recorded, and the start-up recovery records it once the printer answers.
+    // The coupon's COO and CCF, as given or as the printer reads them; a reading that fails
+    // leaves the value as given and the payment is recorded all the same: nothing reads it again
+    // later (the start-up recovery records only the payments of a coupon it finishes itself).
     QString coo = Pagamento.COO.trimmed(), ccf = Pagamento.CCF.trimmed();
     if (coo.isEmpty() && !Untecf::NumeroCupom(MDIdentity(m).iECF, coo))
-        return false;
+        coo = Pagamento.COO.trimmed();
     if (ccf.isEmpty() && !Untecf::NumeroCCF(MDIdentity(m).iECF, ccf))
-        return false;
+        ccf = Pagamento.CCF.trimmed();
     const QString sql = QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
                                        "R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO, R07_VLRESTORNADO, "
                                        "R07_DATA, R07_NUMFINA, R07_ECF) VALUES (:LOJ, :SERIE, :LETRA, :COO, :CCF, :GNF, "

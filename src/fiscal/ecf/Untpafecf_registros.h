@@ -20,8 +20,8 @@ namespace Untpafecf {
 [[nodiscard]] bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora);
 // Finishes every row of this printer still open (start of the main menu); all or none.
 [[nodiscard]] bool FinalizarECFR06Abertos(int Modelo);
-// One payment means of a coupon; COO, CCF and GNF read from the printer when empty.
-// False, with nothing recorded, when a needed printer reading or the INSERT fails.
+// One payment means of a coupon; COO, CCF and GNF read from the printer when empty, a failed
+// reading leaving the value as given. False, with nothing recorded, when the INSERT fails.
 [[nodiscard]] bool RegistrarECFR07(const DadosECFR07 &Pagamento);
 // While one lives, the payment means a coupon's closing records (RegistrarECFR07) go into one
 // transaction of their own, committed by concluir(): a closing's payments cost one commit and one

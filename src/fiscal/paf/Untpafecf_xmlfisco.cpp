@@ -5,6 +5,7 @@
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "core/db/TMDDatabase.h"
@@ -773,27 +774,6 @@ bool enviarReducoes(bool Silencioso)
 
 } // namespace
 
-namespace {
-
-// The terminal's cash date: the open day's, or the one the next cash day would take (the server's
-// date, or the day after the latest cash day when that one is still ahead of it).
-QDate dataCaixa()
-{
-    if (MDIdentity->dCAI_DATA.isValid())
-        return MDIdentity->dCAI_DATA;
-    DataSetPtr ds;
-    QDate maior;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds,
-                              TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
-            == TMDDatabase::rsOk
-        && !ds->IsEmpty())
-        maior = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const QDate servidor = MDDatabase->DataHoraServidor().date();
-    return !maior.isValid() || servidor >= maior ? servidor : maior.addDays(1);
-}
-
-} // namespace
-
 bool ArqEstoquePendenteEnvio(int &Quantidade, QString &Mensagem)
 {
     Quantidade = 0;
@@ -808,7 +788,7 @@ bool ArqEstoquePendenteEnvio(int &Quantidade, QString &Mensagem)
     Quantidade = ds->IsEmpty() ? 0 : int(ds->FieldByName(QStringLiteral("QTD")).asInteger());
     qint64 dias = 0;
     if (Quantidade > 0) {
-        const QDate caixa = dataCaixa();
+        const QDate caixa = Untfuncoes::DataProximoCaixa(ModuloAtual());
         dias = ds->FieldByName(QStringLiteral("GERACAO")).asDate().daysTo(caixa);
     }
     Mensagem = QStringLiteral("HÁ UM ARQUIVO COM INFORMAÇÕES DO ESTOQUE MENSAL DO ESTABELECIMENTO PENDENTE DE TRANSMISSÃO AO FISCO. O "

@@ -4,6 +4,17 @@
 
 void RelatorioFixture::SetUp()
 {
+    m_esperaAnterior.emplace(RelatorioCaixa::EsperaRelatorio::instancia());
+    RelatorioCaixa::EsperaRelatorio::instancia().esperar = [this](int ms) {
+        QString ultima;
+        if (!arquivoEmEspera.isEmpty())
+            for (const QString &l : linhas(arquivoEmEspera)) {
+                const QString t = l.trimmed();
+                if (!t.isEmpty() && t != QString(t.size(), QLatin1Char('-')) && t != QString(t.size(), QLatin1Char('=')))
+                    ultima = t;
+            }
+        esperas.push_back({ms, ultima});
+    };
     ASSERT_TRUE(pasta.isValid());
     md.abrirConexao(db.loja());
     md.iLOJ_CODIGO = 1;
@@ -25,6 +36,8 @@ void RelatorioFixture::SetUp()
 
 void RelatorioFixture::TearDown()
 {
+    if (m_esperaAnterior)
+        RelatorioCaixa::EsperaRelatorio::instancia().esperar = m_esperaAnterior->esperar;
     prompter.reset();
     TMDCore::forget(&md);
 }

@@ -2,6 +2,7 @@
 // A store with one closed cash opening of terminal 1 whose sales, payments, discounts,
 // cancellations, supplies, withdrawals, vouchers and account sales are known, and helpers to
 // print the cash reports of it to a file port at a given width.
+#include "cash/reports/RelatorioCaixa.h"
 #include "sale/model/TMD.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 class RelatorioFixture : public ::testing::Test
 {
@@ -46,10 +49,23 @@ protected:
     // The text of a file, split in lines (CR LF); the first empty line of a job included.
     static QStringList linhas(const QString &caminho);
 
+    // Each wait a text report asked for its printer, with the last line of text (not a rule nor
+    // blank) that the file at `arquivoEmEspera` held then; nothing waits.
+    struct Espera {
+        int ms;
+        QString ultimaLinha;
+        bool operator==(const Espera &) const = default;
+    };
+    std::vector<Espera> esperas;
+    QString arquivoEmEspera;
+
     TestDatabase db;
     QTemporaryDir pasta;
     TMD md;
     std::unique_ptr<ScriptedPrompter> prompter;
+
+private:
+    std::optional<RelatorioCaixa::EsperaRelatorio> m_esperaAnterior;
 };
 
 // The lines of a raw text (its first line end dropped).

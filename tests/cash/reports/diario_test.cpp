@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const char *kDiario = R"(
@@ -321,22 +324,35 @@ TEST_F(DiarioTeste, AWithdrawalInTwoMethodsHeadsEachMethodOnTheDailyReport)
               (QStringList{QStringLiteral("         VLR.TOTAL DESCRIÇÃO"), QString(), cabeca + historico.left(80), dinheiro, cartao}));
 }
 
-// A credit taken in a debit method counts in the daily report only on a sale not issued as an
-// NF-e; the closing report takes it on every finished sale.
-TEST_F(DiarioTeste, DebitMethodCreditsOfAnInvoicedSaleStayOutOfTheDailyReport)
+// A credit taken in a debit method counts in the text daily report only on a sale not issued as
+// an NF-e; the daily report on the fiscal printer and the closing report take it on every
+// finished sale.
+TEST_F(DiarioTeste, DebitMethodCreditsOfAnInvoicedSaleStayOutOfTheTextDailyReportOnly)
 {
     const QString ticket = QStringLiteral("(-) TICKET REFEIC: ");
-    const Currency diarioAntes = dinheiro(valorDe(texto(dia(), 0), ticket));
-    const Currency fechamentoAntes = dinheiro(valorDe(fechamento(dia(), 1, 1), ticket));
-    ASSERT_EQ(diarioAntes, Currency(50));
+    struct Caso {
+        const char *relatorio;
+        std::function<QStringList()> linhas;
+        int acrescimo; // the credits of the two sales the report adds
+    };
+    const std::vector<Caso> casos{
+        {"text daily report", [&] { return texto(dia(), 0); }, 7},
+        {"daily report on the fiscal printer", [&] { return Untfuncoes::LinhasCaixaDiarioFiscal(1, dia(), false, 0, false); }, 16},
+        {"closing report", [&] { return fechamento(dia(), 1, 1); }, 16},
+    };
+    std::vector<Currency> antes;
+    for (const Caso &caso : casos) {
+        antes.push_back(dinheiro(valorDe(caso.linhas(), ticket)));
+        EXPECT_EQ(antes.back(), Currency(50)) << caso.relatorio;
+    }
     venda(60, 1, 0);
     executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF) VALUES (1, :D, 60, 'E')"), {{"D", dia()}});
     for (auto [controle, valor] : {std::pair{1, 7}, std::pair{60, 9}})
         executar(QStringLiteral("INSERT INTO VENDACREDITO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_ABERTURA, FIN_CODIGO, PDV_CODIGO, "
                                 "VCR_CONTROLE, VCR_VALOR, VCR_VLRFIN) VALUES (1, :D, :C, 1, 3, 1, 1, :V, :V)"),
                  {{"D", dia()}, {"C", controle}, {"V", Currency(valor)}});
-    EXPECT_EQ(dinheiro(valorDe(texto(dia(), 0), ticket)), diarioAntes + Currency(7));
-    EXPECT_EQ(dinheiro(valorDe(fechamento(dia(), 1, 1), ticket)), fechamentoAntes + Currency(16));
+    for (size_t i = 0; i < casos.size(); ++i)
+        EXPECT_EQ(dinheiro(valorDe(casos[i].linhas(), ticket)), antes[i] + Currency(casos[i].acrescimo)) << casos[i].relatorio;
 }
 
 // A product of no group, as the service charge is, keeps its name in the product movement of the
@@ -570,6 +586,24 @@ TEST_F(DiarioFiscalTeste, TheClosingReportOnThePrinterHasItsOwnHeadCountAndMovem
     ASSERT_GE(inicio, 0);
     auto compacto = [](const QStringList &l) { return l.join(QString()).remove(QLatin1Char(' ')); };
     EXPECT_TRUE(compacto(r.mid(inicio)).startsWith(compacto(lista))) << r.mid(inicio).join(QLatin1Char('\n')).toStdString();
+}
+
+// The wait box stays up while the printer takes the closing report and is closed when the run
+// ends: it is never left over a screen that has stopped working, waiting for some later message
+// to replace it.
+TEST_F(DiarioFiscalTeste, TheWaitBoxOfTheClosingOnThePrinterClosesWhenTheRunEnds)
+{
+    const QString espera = QStringLiteral("Aguarde, processando...");
+    prompter->limpar();
+    ASSERT_TRUE(Untfuncoes::ImprimirFechatoFiscal(1, 1, dia(), 1, false, true, false));
+    const std::vector<PromptMessage> &m = prompter->mensagens;
+    const auto aberta = std::find_if(m.begin(), m.end(), [&](const PromptMessage &x) { return !x.modal && x.texto == espera; });
+    ASSERT_NE(aberta, m.end()) << prompter->textos().join(QLatin1Char('|')).toStdString();
+    // The last thing the run does is close it: nothing is shown after.
+    ASSERT_FALSE(prompter->fechamentos.empty());
+    EXPECT_EQ(prompter->fechamentos.back(), m.size()) << prompter->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(prompter->fechamentos.back(), size_t(aberta - m.begin()));
+    EXPECT_TRUE(rolo().contains(QStringLiteral("FECHAMENTO DE CAIXA")));
 }
 
 TEST_F(DiarioFiscalTeste, OnlyAClosingPrintsTheStockFlash)

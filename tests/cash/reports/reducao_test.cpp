@@ -232,6 +232,62 @@ TEST_F(ReducaoTeste, WithoutMoneyFiguresOnlyTheHeaderProductsAndEndAreWritten)
         EXPECT_FALSE(todo.contains(QLatin1String(ausente))) << ausente;
 }
 
+// The printer is let take the pending NFC-e list, the account sales, the withdrawals and each
+// sale type's cancellations before the report goes on.
+TEST_F(ReducaoTeste, TheReportWaitsForThePrinterAfterEachBlockItFlushes)
+{
+    struct Caso {
+        const char *nome;
+        bool nfce, sangria, valores;
+        std::vector<Espera> esperado;
+    };
+    const std::vector<Caso> casos{
+        {"every block",
+         true,
+         true,
+         true,
+         {{600, QStringLiteral("09/03/2026 001 001  000321   001   12,50")},
+          {600, QStringLiteral("Desconto......:       0,00")},
+          {600, QStringLiteral("TOTAL        60,00")},
+          {200, QStringLiteral("TOTAL:      20,00")},
+          {200, QStringLiteral("TOTAL:      20,00")},
+          {200, QStringLiteral("TOTAL:      20,00")}}},
+        {"no consumer invoices nor withdrawals", false, false, true, {{600, QStringLiteral("Desconto......:       0,00")},
+                                                                       {200, QStringLiteral("TOTAL:      20,00")},
+                                                                       {200, QStringLiteral("TOTAL:      20,00")},
+                                                                       {200, QStringLiteral("TOTAL:      20,00")}}},
+        {"no money figures", true, true, false, {}},
+    };
+    movimento();
+    // The counter's cancellations before and after production, the delivery's before.
+    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("3"));
+    definirConfig(QStringLiteral("CFG_REDCXCANCDEL"), QStringLiteral("1"));
+    executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, "
+                            "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL) VALUES (1, :D, 50, 1, 1, 1, 'F', 12.5, 12.5)"),
+             {{"D", dia().addDays(-1)}});
+    executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF, VNE_TIPOEMISSAO, VNE_NUMERO, "
+                            "VNE_SERIE, VNE_STATUS) VALUES (1, :D, 50, 'V', 9, 321, '1', 'O')"),
+             {{"D", dia().addDays(-1)}});
+    arquivoEmEspera = perfil(20, 2);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        md.gb_NFCSAT = caso.nfce;
+        md.gb_PDVTrabNotaFiscCons = caso.nfce;
+        executar(QStringLiteral("UPDATE SANGRIA SET SAN_CANCELADA = :C"), {{"C", caso.sangria ? QStringLiteral("N") : QStringLiteral("S")}});
+        QFile::remove(arquivoEmEspera);
+        esperas.clear();
+        ParamReducaoCaixa p = param();
+        p.ExibirValores = caso.valores;
+        ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(p));
+        EXPECT_EQ(esperas, caso.esperado) << [&] {
+            QString s;
+            for (const Espera &e : esperas)
+                s += QString::number(e.ms) + QLatin1Char(' ') + e.ultimaLinha + QLatin1Char('\n');
+            return s.toStdString();
+        }();
+    }
+}
+
 TEST_F(ReducaoTeste, ThePrintManagerGetsTheReportAsAJobFile)
 {
     movimento();

@@ -13,6 +13,9 @@
 
 #include <QTime>
 
+#include <functional>
+#include <vector>
+
 class RegistrosTeste : public EcfTeste
 {
 protected:
@@ -148,13 +151,72 @@ TEST_F(RegistrosTeste, ARefusedInsertIsNotReportedAsRecorded)
                                              .ZerarGNF = true}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07"), 0);
-    // A coupon read from the printer that fails records nothing either.
+}
+
+// A counter the printer does not give leaves its column as the caller gave it: the document or
+// payment is recorded all the same, since nothing would record it later.
+TEST_F(RegistrosTeste, AFailedCounterReadingStillRecordsTheDocumentOrPayment)
+{
     const QString serie = serieImpressora();
-    simular("ligada", "0");
-    EXPECT_FALSE(Untpafecf::RegistrarECFR07(
-        {.Modelo = 2, .NumSerie = serie, .MeioPagto = "Dinheiro", .NumFina = 1, .Valor = "1,00", .ZerarGNF = true}));
-    simular("ligada", "1");
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07"), 0);
+    QString cooImpressora, ccfImpressora;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, cooImpressora));
+    ASSERT_TRUE(Untecf::NumeroCCF(2, ccfImpressora));
+    // What the driver tells the operator of a refused reading, and of a printer off-line (it waits
+    // three times for the printer to come back, then gives up).
+    const QStringList recusada{QStringLiteral("Parâmetro inválido passado na função do ECF.")};
+    const QString verificando = QStringLiteral("Aguarde, verificando a impressora...");
+    const QString continua = QStringLiteral("A impressora fiscal continua DESLIGADA ou OFF-LINE");
+    const QStringList desligada{QStringLiteral("Impressora fiscal desligada ou off-line"), verificando, continua, verificando,
+                                continua, verificando};
+    struct Caso {
+        const char *nome;
+        const char *chave, *valor; // the printer's condition
+        QStringList avisos;        // what the operator is told, in order
+        std::function<bool()> registrar;
+        const char *sql;          // the row recorded
+        QStringList esperado;     // its columns
+    };
+    const std::vector<Caso> casos{
+        {"document, GNF reading fails", "falha", "gnf", recusada, [] { return Untpafecf::RegistrarECFR06(2, "CN", "000601", ""); },
+         "SELECT R06_GNF, R06_GRG, R06_STATUS FROM ECFR06 WHERE R06_COO = '000601'", {"", "000000", "A"}},
+        {"payment, GNF reading fails", "falha", "gnf", recusada,
+         [&] {
+             return Untpafecf::RegistrarECFR07({.Modelo = 2, .NumSerie = serie, .COO = "000602", .CCF = "000020",
+                                                .MeioPagto = "Dinheiro", .NumFina = 1, .Valor = "1,00", .ZerarGNF = false});
+         },
+         "SELECT R07_GNF, R07_CCF, R07_MEIOPGTO FROM ECFR07 WHERE R07_COO = '000602'", {"", "000020", "Dinheiro"}},
+        {"payment, GNF given, its COO and CCF read", "falha", "", {},
+         [&] {
+             return Untpafecf::RegistrarECFR07({.Modelo = 2, .NumSerie = serie, .GNF = "000031", .MeioPagto = "Dinheiro",
+                                                .NumFina = 2, .Valor = "2,00", .ZerarGNF = false});
+         },
+         "SELECT R07_GNF, R07_COO, R07_CCF FROM ECFR07 WHERE R07_NUMFINA = 2",
+         {"000031", cooImpressora.trimmed(), ccfImpressora.trimmed()}},
+        {"payment, the printer off-line", "ligada", "0", desligada,
+         [&] {
+             return Untpafecf::RegistrarECFR07(
+                 {.Modelo = 2, .NumSerie = serie, .MeioPagto = "Dinheiro", .NumFina = 3, .Valor = "3,00", .ZerarGNF = true});
+         },
+         "SELECT R07_GNF, R07_COO, R07_CCF FROM ECFR07 WHERE R07_NUMFINA = 3", {"000000", "", ""}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        simular(c.chave, QString::fromLatin1(c.valor));
+        for (const QString &aviso : c.avisos)
+            prompter->esperarMensagemContendo(aviso);
+        const bool registrado = c.registrar();
+        prompter->verificarPendentes();
+        simular("falha", QString());
+        simular("ligada", "1");
+        EXPECT_TRUE(registrado);
+        DataSetPtr ds;
+        ASSERT_EQ(md->Consultar(QString::fromLatin1(c.sql), ds, 3), TMDDatabase::rsOk);
+        ASSERT_EQ(ds->RecordCount(), 1);
+        QStringList obtido;
+        for (int i = 0; i < c.esperado.size(); ++i)
+            obtido << ds->Field(i).asString().trimmed();
+        EXPECT_EQ(obtido, c.esperado);
+    }
 }
 
 TEST_F(RegistrosTeste, ASecondRecordOfTheSameDocumentIsSkippedAndTheFirstStands)

@@ -4,6 +4,7 @@
 // lost answer that is never sent again without the operator, a process killed between the
 // intent and the answer.
 #include "PafTeste.h"
+#include "core/Untfuncoes_day.h"
 
 #include "core/db/FbClient.h"
 #include "core/settings/TMDSettings.h"
@@ -496,16 +497,24 @@ TEST_F(FiscoPAF, AReductionNeverCapturedBeforeThePendingOnesStopsTheRun)
     EXPECT_TRUE(fisco.registro().isEmpty());
 }
 
-// The pending count is what the sending would send: every reduction of the terminal's printer not
-// sent, a broken printer's too; a terminal issuing NFC-e in an NFC-e store counts none.
+// The pending count is what the sending would send: every reduction of the terminal's printers not
+// sent, a broken printer's too, and none of another terminal's printer; a terminal issuing NFC-e
+// in an NFC-e store counts none.
 TEST_F(FiscoPAF, ThePendingReductionsAreThoseTheSendingWouldSend)
 {
+    db.executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 4, 'Caixa 4')");
+    for (auto [outra, pdv] : {std::pair{"SEGUNDAIMPRESSORA03", 3}, std::pair{"IMPRESSORADOCAIXA04", 4}})
+        db.executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_VERSAOSB) "
+                    "VALUES (1, :S, :P, 2, 2, '010101')",
+                    {{"S", QString::fromLatin1(outra)}, {"P", pdv}});
     reducao(db, serie, 1, 41, QDate(2026, 3, 9));
     reducao(db, serie, 2, 42, QDate(2026, 3, 10));
     db.executar("UPDATE ARQMAGM SET ARM_ECFQUEBRADO = 'S' WHERE ARM_CRZ = 42");
     reducao(db, serie, 3, 40, QDate(2026, 3, 8), "S");
+    reducao(db, QStringLiteral("SEGUNDAIMPRESSORA03"), 4, 7, QDate(2026, 3, 9)); // this terminal's second printer
+    reducao(db, QStringLiteral("IMPRESSORADOCAIXA04"), 5, 8, QDate(2026, 3, 9)); // another terminal's printer
     struct Caso { bool nfce; int quantidade; bool textoVazio; };
-    for (const Caso &c : {Caso{false, 2, false}, Caso{true, 0, true}}) {
+    for (const Caso &c : {Caso{false, 3, false}, Caso{true, 0, true}}) {
         md->gb_PDVTrabNotaFiscCons = md->gb_NFCSAT = c.nfce;
         int n = -1;
         QString texto;
@@ -548,6 +557,49 @@ TEST_F(FiscoPAF, TheStockWarningGrowsAfterTenDays)
         EXPECT_TRUE(Untpafecf::ArqEstoquePendenteEnvio(n, texto));
         EXPECT_EQ(n, 1);
         EXPECT_EQ(texto, longo ? base + QStringLiteral(" VERIFIQUE COM O FORNECEDOR DO PROGRAMA A SOLUÇÃO DA PENDÊNCIA.") : base) << dias;
+    }
+}
+
+// With no cash day open, the date the next one would take: the server's date, or the day after the
+// latest cash day while that one is ahead of it; an open day gives its own. The stock warning
+// counts its days up to that date.
+TEST_F(FiscoPAF, WithNoCashDayOpenTheNextCashDayIsTheServersDateOrTheDayAfterTheLatest)
+{
+    const auto servidor = [&] { return MDDatabase(*md).DataHoraServidor().date(); };
+    const QDate hoje = servidor();
+    struct Caso {
+        const char *nome;
+        int aberto;              // days from today of the open day; 0: none open
+        std::vector<int> dias;   // the store's cash days, in days from today
+        int esperado;            // days from today
+    };
+    const std::vector<Caso> casos{
+        {"a day open", 7, {30}, 7},
+        {"no cash day yet", 0, {}, 0},
+        {"the latest day behind the server's", 0, {-3, -1}, 0},
+        {"the latest day is the server's", 0, {0}, 0},
+        {"the latest day ahead of the server's", 0, {-1, 5}, 6},
+    };
+    const QString longo = QStringLiteral(" VERIFIQUE COM O FORNECEDOR DO PROGRAMA A SOLUÇÃO DA PENDÊNCIA.");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        db.executar("DELETE FROM CAIXASITUACAO");
+        for (int d : c.dias)
+            db.executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N')", {{"D", hoje.addDays(d)}});
+        md->dCAI_DATA = c.aberto ? hoje.addDays(c.aberto) : QDate();
+        const QDate obtido = Untfuncoes::DataProximoCaixa(*md);
+        const QDate depois = servidor(); // the server's day may have turned meanwhile
+        EXPECT_TRUE(obtido == hoje.addDays(c.esperado) || (!c.aberto && obtido == depois.addDays(c.esperado)))
+            << obtido.toString(Qt::ISODate).toStdString();
+        // A stock file made ten days before that date: the warning says the pending is old.
+        db.executar("DELETE FROM EXPESTCONTAGEMINICIAL");
+        db.executar("INSERT INTO EXPESTCONTAGEMINICIAL (LOJ_CODIGO, CTI_REFERENCIA, DPE_CODIGO, CTI_PAFENVIADO, CTI_PAFDATAGERACAO) "
+                    "VALUES (1, '2026-03-01', 1, 'N', :G)",
+                    {{"G", obtido.addDays(-10)}});
+        int n = 0;
+        QString texto;
+        EXPECT_TRUE(Untpafecf::ArqEstoquePendenteEnvio(n, texto));
+        EXPECT_TRUE(texto.endsWith(longo)) << texto.toStdString();
     }
 }
 
