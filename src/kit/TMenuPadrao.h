@@ -32,7 +32,9 @@ public:
     QLabel *adicionarGrupo(const QString &legenda);
     QList<QLabel *> grupos() const;
     // The buttons added next start a new column (the first of them the menu shows, when it hides
-    // some), whatever room the column before has left.
+    // some), whatever room the column before has left. A group never splits: a break is asked
+    // before a group or a button of no group, one asked inside a group is dropped. Breaks that
+    // would need more columns than the screen shows are dropped.
     void quebrarColuna();
     // The columns asked for, and those shown at the width the menu has.
     int colunas() const { return m_colunas; }

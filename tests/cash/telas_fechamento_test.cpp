@@ -114,6 +114,11 @@ TEST_F(TelasFechamentoTest, TouchCountTakesTheAmountStillTypedBeforeTheTotals)
         for (const char *t : {"2", "5", ",", "5"})
             f->tecla(QString::fromLatin1(t));
         EXPECT_EQ(f->edtValor->text(), "25,5");
+        // The same amount from a keyboard plugged into the terminal: its "." is the comma.
+        f->edtValor->clear();
+        f->edtValor->setFocus();
+        digitar(f->edtValor, QStringLiteral("25.5."));
+        EXPECT_EQ(f->edtValor->text(), "25,5");
         f->confirmarFinalizadores();
         EXPECT_EQ(f->pnlPaginas->currentWidget(), f->pnlConfirmacao);
         EXPECT_EQ(f->regras().linhas[0].CTG_VLRMANUAL, Currency::fromString(QStringLiteral("25.50")));

@@ -137,8 +137,8 @@ TEST_F(VisualRelatorioTest, SavingProposesTheStoresReportsFolderAndSaysWhereTheF
     TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("Cx 2026.TXT"), false);
     QString proposta;
     const QString destino = dados + QStringLiteral("/Relatorios/Cx 2026.TXT");
-    aoAbrirModal(QStringLiteral("sdgSalvarMoldura"), [&](QWidget *w) {
-        auto *dlg = w->findChild<QFileDialog *>(QStringLiteral("sdgSalvar"));
+    aoAbrirModal(QStringLiteral("dlgArquivoMoldura"), [&](QWidget *w) {
+        auto *dlg = w->findChild<QFileDialog *>(QStringLiteral("dlgArquivo"));
         ASSERT_NE(dlg, nullptr);
         proposta = dlg->directory().absolutePath();
         dlg->selectFile(destino);

@@ -158,7 +158,7 @@ Falha ValidarDados(const Linha &l, const Codigos &c)
             return {QStringLiteral("Indicador de CSOSN inválido."), CSO_CODIGO};
         if (!QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("300"),
                          QStringLiteral("400"), QStringLiteral("500")}.contains(v(CSO_CODIGO)))
-            return {QStringLiteral("Indicador de CSOSN do Produto não permitido para NFC-e."), CSO_CODIGO};
+            return {QStringLiteral("Indicador de CSOSN do Produto não permitido para NFC-e."), CSO_CODIGO, true};
     }
     if (!v(PIS_CST).isEmpty() && !contem(c.pis, v(PIS_CST)))
         return {QStringLiteral("Indicador de CST PIS inválido."), PIS_CST};
@@ -196,7 +196,7 @@ void AlterarTodos(std::vector<Linha> &linhas, const std::vector<int> &indices, c
 }
 
 ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
-                              const Progresso &progresso, int *linhaRecusada, Campo *campoRecusado)
+                              const Progresso &progresso, int *linhaRecusada, Falha *falha)
 {
     TMDCore &md = ModuloAtual();
     const Codigos codigos = CarregarCodigos();
@@ -209,8 +209,8 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
         if (!f.mensagem.isEmpty()) {
             if (linhaRecusada)
                 *linhaRecusada = int(k);
-            if (campoRecusado)
-                *campoRecusado = f.campo;
+            if (falha)
+                *falha = f;
             Untfuncoes::Mensagem(kAtencao, f.mensagem);
             return ResultadoGravacao::Recusado;
         }

@@ -47,7 +47,8 @@ Codigos CarregarCodigos();
 std::vector<Linha> CarregarDados(int loja, int grupo, const QString &descricao, bool porDescricao);
 
 // The first fault of the row: its message ("" when the row passes) and the field.
-struct Falha { QString mensagem; Campo campo = OCS_CODIGO; };
+// `naDescricao`: the fault is told on the field's description column rather than its code.
+struct Falha { QString mensagem; Campo campo = OCS_CODIGO; bool naDescricao = false; };
 Falha ValidarDados(const Linha &l, const Codigos &c);
 
 // Sets the given fields on the listed rows whose product has no reference product.
@@ -61,6 +62,6 @@ enum class ResultadoGravacao { Gravado, Recusado, Erro, Interrompido };
 // written. Reference products changed pass the change on to the products that follow them.
 // A refused row gives its place among the indices and the field of its first fault.
 ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
-                              const Progresso &progresso = {}, int *linhaRecusada = nullptr, Campo *campoRecusado = nullptr);
+                              const Progresso &progresso = {}, int *linhaRecusada = nullptr, Falha *falha = nullptr);
 
 } // namespace ConfigNFC

@@ -353,6 +353,17 @@ bool TFrmTouchContNumerario::eventFilter(QObject *o, QEvent *e)
                 confirmar();
             return true;
         }
+        // A keyboard plugged into the touch terminal types the decimal separator as "." or ",":
+        // both are the one comma of the amount (a "." left in the text would read as thousands).
+        const QString texto = static_cast<QKeyEvent *>(e)->text();
+        if (o == edtValor && (texto == QLatin1String(".") || texto == QLatin1String(","))) {
+            const QString fica = edtValor->hasSelectedText()
+                                     ? QString(edtValor->text()).remove(edtValor->selectionStart(), edtValor->selectedText().size())
+                                     : edtValor->text();
+            if (!fica.contains(QLatin1Char(',')))
+                edtValor->insert(QStringLiteral(","));
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
 }

@@ -377,7 +377,8 @@ void FechamentoTouch::informacaoAdicional()
     const bool naoNulo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFNAONULO")) == QLatin1String("S");
     // The touch counter's keyboards take a text ("X") or a number ("N") only; the keyboard
     // counter's box, and the keyboard payment screen's, take every kind.
-    const bool soTouch = MDIdentity(md).bPDV_TOUCHVDBALCAO && !p.telaTecladoAtiva() && !m_d.informacaoTodoTipo;
+    const bool soTouch = m_d.informacaoTodoTipo ? !*m_d.informacaoTodoTipo
+                                                : MDIdentity(md).bPDV_TOUCHVDBALCAO && !p.telaTecladoAtiva();
     if ((soTouch && tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
         return;
     m_pediuInformacao = true;

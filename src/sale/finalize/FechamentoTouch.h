@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ClientDataSet;
@@ -40,9 +41,11 @@ struct DialogosFechamento
     std::function<bool(Currency Troco, int &MOE_CODIGO, Currency &Valor)> trocoMoeda;
     // The sale's additional information: "X" text, "N" number.
     std::function<bool(const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Resposta)> informacaoAdicional;
-    // The dialog above asks whatever the information's type (the counter's keyboard box);
-    // otherwise only the types "X" and "N" of the touch keyboards are asked.
-    bool informacaoTodoTipo = false;
+    // Set by the direct finalisation: true when the dialog above asks whatever the information's
+    // type (the counter's keyboard box), false when only the types "X" and "N" of the touch
+    // keyboards are asked. Unset, the payment screen decides: its touch keyboards on a touch
+    // counter take "X" and "N" only, the keyboard screen and counter take every type.
+    std::optional<bool> informacaoTodoTipo;
     // The pager handed to the customer.
     std::function<bool(int &PGE_CODIGO)> pager;
     // What the screen shows once the excess is decided: "Troco", "Contra-Vale" or "Gorjeta" and

@@ -563,7 +563,7 @@ TEST_F(ConfigProdutoVendaTeste, OpenedFromTheProductMenu)
     definirConfig(QStringLiteral("CFG_CARTRABSERVIDORCAIXA"), QStringLiteral("S"));
     definirConfig(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("N"));
     aoAbrirModal(QStringLiteral("frmConfigProdutoVenda"), [&](QWidget *w) { tecla(w, Qt::Key_F7); });
-    prompter->responder(false, SalvarAoFechar).esperarMensagem(QStringLiteral("Não foi possivel conectar ao SERVIDOR CAIXA. Verifique. "));
+    prompter->esperarMensagem(QStringLiteral("Não foi possivel conectar ao SERVIDOR CAIXA. Verifique. "));
     b->click();
 }
 

@@ -543,6 +543,10 @@ TEST_F(GrupoTouch, UnderSynchronisationTheSpecialFunctionOfAGroupCannotBeChanged
 {
     md->bCFG_GRUPOVOFUNCESPECIFICA = true;
     md->gb_Sincronismo = true;
+    struct Repor {
+        TMD &m;
+        ~Repor() { m.gb_Sincronismo = false; m.bCFG_GRUPOVOFUNCESPECIFICA = false; }
+    } repor{*md};
     executar("INSERT INTO CADFUNCAOESPECIFICA (LOJ_CODIGO, FES_CODIGO, FES_DESCRICAO, FES_ATIVO) VALUES (1, 3, 'RODIZIO', 'S')");
     executar("UPDATE CADGRUPOTOUCH SET GRT_FUNCAOESPECIFICA = 'S', FES_CODIGO = 3 WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 1");
     auto f = abrirGrupos();
@@ -552,6 +556,4 @@ TEST_F(GrupoTouch, UnderSynchronisationTheSpecialFunctionOfAGroupCannotBeChanged
     EXPECT_TRUE(f->ckbFuncEspecifica->isChecked());
     EXPECT_FALSE(f->ckbFuncEspecifica->isEnabled());
     EXPECT_FALSE(f->lkbFuncEspecifica->isEnabled()) << "the loaded box does not open its lookup";
-    md->gb_Sincronismo = false;
-    md->bCFG_GRUPOVOFUNCESPECIFICA = false;
 }

@@ -40,6 +40,15 @@ protected:
     Currency c(const char *t) { return Currency::fromString(QLatin1String(t)); }
 };
 
+// A nature registered with more than the invoice's 60 characters goes out cut to 60.
+TEST_F(GerarNota, ALongOperationNatureIsCutToTheInvoicesField)
+{
+    const QString longa = QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS EM OPERACAO COM CONSUMIDOR FINAL");
+    ASSERT_GT(longa.size(), 60);
+    executar("UPDATE CADNATUREZAOP SET NOP_DESCRICAO = :D WHERE LOJ_CODIGO = 1 AND NOP_CODIGO = 1", {{"D", longa}});
+    EXPECT_EQ(TGerarNotaNFCE(*md).BuscarNaturezaOP(1), longa.left(60).trimmed());
+}
+
 TEST_F(GerarNota, TheDocumentOfACounterSaleCarriesItsHeaderProductsTaxesAndTotals)
 {
     executar("UPDATE CADPRODUTO SET PRO_CEST = 1234 WHERE PRO_CODIGO = 1");

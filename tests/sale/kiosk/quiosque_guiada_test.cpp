@@ -705,7 +705,8 @@ TEST_F(QuiosqueComposicaoBanco, AGivenUpGuidedSaleOfASandwichOpensItsComposition
     EXPECT_EQ(guiadas, 2);
     EXPECT_EQ(produtosVenda(), (std::vector<int>{70, 71, 74, 91})) << "one sandwich, one cheese, one drink";
     EXPECT_EQ(gravados(), 4);
-    EXPECT_EQ(pedido.Total(), R("27")) << "20 - 1 + 3 + 5";
+    // the drink of the mandatory step is charged what its tile shows: 1.00 above the cheapest
+    EXPECT_EQ(pedido.Total(), R("23")) << "20 - 1 + 3 + 1";
 
     sairNaSegunda = true;
     EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
@@ -713,7 +714,7 @@ TEST_F(QuiosqueComposicaoBanco, AGivenUpGuidedSaleOfASandwichOpensItsComposition
     EXPECT_EQ(guiadas, 3);
     EXPECT_EQ(produtosVenda(), (std::vector<int>{70, 71, 74, 91})) << "nothing of the second sandwich stays";
     EXPECT_EQ(gravados(), 4);
-    EXPECT_EQ(pedido.Total(), R("27"));
+    EXPECT_EQ(pedido.Total(), R("23"));
 }
 
 TEST_F(QuiosqueComposicaoBanco, OnAPreSaleTerminalTheCompositionGoesIntoThePreSale)

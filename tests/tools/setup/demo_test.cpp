@@ -98,6 +98,9 @@ protected:
         ASSERT_GE(a.operadorIndice, 0);
         a.ccyFundoInicial = Currency(150);
         prompter.responder(true, QStringLiteral("Confirma a abertura de caixa?"));
+        // The demo's stock months wait for the tax office: the opening sends them quietly, behind
+        // its wait box (the demo has no service address, so they are only marked).
+        prompter.permitirMensagem(QStringLiteral("Aguarde, enviando arquivo de Estoque Mensal..."));
         prompter.esperarMensagem(QStringLiteral("Aguarde, abrindo o dia no ECF..."))
             .esperarMensagem(QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para "
                                             "acesso do operador de caixa."));

@@ -582,10 +582,10 @@ bool TfrmConfigNFC::gravar()
 {
     ResultadoGravacao r;
     int recusada = -1;
-    Campo campo = OCS_CODIGO;
+    Falha falha;
     {
         ProgressoLote progresso(this);
-        r = SalvarDados(loja(), m_linhas, m_visiveis, progresso.callback(), &recusada, &campo);
+        r = SalvarDados(loja(), m_linhas, m_visiveis, progresso.callback(), &recusada, &falha);
     }
     if (r == ResultadoGravacao::Gravado) {
         btnCancelarClick();
@@ -595,10 +595,12 @@ bool TfrmConfigNFC::gravar()
         // The cell of the field at fault takes the focus.
         int coluna = cCodigo;
         for (int c = 0; c < QuantidadeColunas; ++c)
-            if (campoDaColuna(c) == int(campo)) {
+            if (campoDaColuna(c) == int(falha.campo)) {
                 coluna = c;
                 break;
             }
+        if (falha.naDescricao && colunaDescricao(falha.campo) >= 0)
+            coluna = colunaDescricao(falha.campo);
         dbgProdutos->setCurrentIndex(m_modelo->index(recusada, coluna));
         dbgProdutos->setFocus();
     }

@@ -109,7 +109,9 @@ QString TGerarNotaNFCE::BuscarNaturezaOP(int iNOP_CODIGO)
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return {};
-    return ds->FieldByName(QStringLiteral("NOP_DESCRICAO")).asString().trimmed();
+    // The nature is registered with up to 250 characters; the invoice's field takes 60: a longer
+    // description would make the invoice refused by its schema.
+    return ds->FieldByName(QStringLiteral("NOP_DESCRICAO")).asString().trimmed().left(60).trimmed();
 }
 
 QString TGerarNotaNFCE::MontarMensagemInfCpl(const QString &sMSG, bool pb_ChamMetoPDV)

@@ -9,9 +9,10 @@ void RegistrarDialogosFinalizacaoDireta()
     // The payment screens' dialogs come from their own registration; a keyboard cashier's terminal
     // asks the additional information on the counter's keyboard box instead.
     TmdBalcao::ganchos().DialogosFinalizacaoDireta = [](bool teclado, DialogosPagamento &, DialogosFechamento &d) {
+        // the keyboard box takes any type of information; the touch keyboards "X" and "N" only
+        d.informacaoTodoTipo = teclado;
         if (!teclado)
             return;
-        d.informacaoTodoTipo = true; // the keyboard box takes any type of information
         d.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
             return TfrmBalInformacao::ExibirForm(legenda, resposta, tipo, naoNulo ? QStringLiteral("S") : QStringLiteral("N"),
                                                  QStringLiteral("Informação Adicional"));
