@@ -1042,9 +1042,11 @@ bool KioskOrder::finalizarComDinheiro()
     }
     // The promotional coupons of the order go with the pre-sale (marked consumed when they entered
     // the sale, under their own lock), so the day close frees them while the pre-sale stays open.
-    if (!exec(QStringLiteral("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO) SELECT DISTINCT C.LOJ_CODIGO, :PRV, "
-                             "C.CUP_CODIGO FROM VENDACUPOMPROMOCIONAL V JOIN CADPROMOCAOCUPOM C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND "
-                             "C.CUP_CONTROLE = V.CUP_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V"),
+    // Each keeps the supervisor who let it in (NULL when none was asked).
+    if (!exec(QStringLiteral("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO, VCP_USUGERENTE) SELECT "
+                             "C.LOJ_CODIGO, :PRV, C.CUP_CODIGO, MAX(NULLIF(TRIM(V.VCP_USUGERENTE), '')) FROM VENDACUPOMPROMOCIONAL V "
+                             "JOIN CADPROMOCAOCUPOM C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CUP_CONTROLE = V.CUP_CONTROLE "
+                             "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V GROUP BY C.LOJ_CODIGO, C.CUP_CODIGO"),
               {{"PRV", prv}, {"LOJ", loja}, {"D", data}, {"V", venda}}))
         return falhou(QStringLiteral("PREVENDAPROMOCAOCUPOM"));
     for (const char *tabela : kTabelasVenda)

@@ -93,6 +93,9 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
         connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });
     }
     raiz->insertWidget(0, m_tituloVenda);
+    if (m.relogioSegundos > 0)
+        if (auto *relogio = m_tituloVenda->findChild<QTimer *>(QStringLiteral("tmrHora")))
+            relogio->setInterval(m.relogioSegundos * 1000);
     if (!m.corpoInteiro) {
         // the body keeps its own width, in the middle of the screen
         raiz->setStretchFactor(m_corpo, 0);

@@ -38,6 +38,7 @@ public:
         bool fechar = false;        // the title bar's close button, which cancels as Esc does
         bool corpoInteiro = false;  // the body fills the space between the bars (a list), instead of
                                     // keeping its own size in the middle (a small entry)
+        int relogioSegundos = 0;    // how often the title bar's clock is refreshed (0: the bar's own pace)
     };
     void telaCheiaVenda(const MolduraVenda &m);
     void telaCheiaVenda(int TipoVenda = 0) { telaCheiaVenda(MolduraVenda{.tipoVenda = TipoVenda}); }

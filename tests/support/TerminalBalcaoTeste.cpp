@@ -37,11 +37,13 @@ void TerminalBalcaoTeste::SetUp()
 
     bal = &TmdBalcao::criar();
     TmdBalcao::ganchos() = TmdBalcao::Ganchos();
+    TmdBalcao::esperaSemEntrada() = [this](int ms) { esperas << ms; };
     fiscal(false);
 }
 
 void TerminalBalcaoTeste::TearDown()
 {
+    TmdBalcao::esperaSemEntrada() = &TmdBalcao::esperarSemEntrada;
     TerminalTeste::encerrar(md, true);
     prompter.reset();
 }

@@ -4,6 +4,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
+#include <QList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,6 +39,8 @@ protected:
     std::unique_ptr<TMD> md;
     std::unique_ptr<ScriptedPrompter> prompter;
     TmdBalcao *bal = nullptr;
+    // The waits the counter module asked for (with input held), none of them waited.
+    QList<int> esperas;
 
 private:
     const char *m_demo;

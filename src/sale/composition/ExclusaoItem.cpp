@@ -63,7 +63,8 @@ std::vector<ItemExclusao> ExclusaoItem::Itens()
         itens.push_back({inteiro(it, "VIT_NUMLANCTO"), inteiro(it, "VIT_POSICAOCLI"), produtoNivel(it),
                          it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
                          it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(), subtotal(it), inteiro(it, "GAR_CODIGO"),
-                         !it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString().trimmed().isEmpty()});
+                         !it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString().trimmed().isEmpty(),
+                         it.hasField(QStringLiteral("MsgTransfMesa")) ? it.FieldByName(QStringLiteral("MsgTransfMesa")).asString() : QString()});
     }
     std::sort(itens.begin(), itens.end(), [](const ItemExclusao &a, const ItemExclusao &b) {
         return a.VIT_NUMLANCTO < b.VIT_NUMLANCTO;

@@ -25,6 +25,7 @@ struct ItemExclusao
     Currency Subtotal;
     int GAR_CODIGO = 0;
     bool Observacao = false;
+    QString MsgTransfMesa; // the note of an item transferred from another table
 };
 
 class ExclusaoItem

@@ -179,7 +179,7 @@ bool TMDPreVenda::copiarCuponsPreVenda(int PRV_CONTROLE, int VEN_CONTROLE, const
     const int loja = MDIdentity->iLojaPadrao;
     DataSetPtr ds;
     // The pre-sale keeps its coupons by their codes.
-    if (MDDatabase->Consultar(QStringLiteral("SELECT C.CUP_CONTROLE FROM PREVENDAPROMOCAOCUPOM PC JOIN CADPROMOCAOCUPOM C ON "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT C.CUP_CONTROLE, PC.VCP_USUGERENTE FROM PREVENDAPROMOCAOCUPOM PC JOIN CADPROMOCAOCUPOM C ON "
                                              "C.LOJ_CODIGO = PC.LOJ_CODIGO AND C.CUP_CODIGO = PC.CUP_CODIGO WHERE PC.LOJ_CODIGO = :LOJ "
                                              "AND PC.PRV_CONTROLE = :PRV ORDER BY C.CUP_CONTROLE"),
                               ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", PRV_CONTROLE}})
@@ -195,6 +195,10 @@ bool TMDPreVenda::copiarCuponsPreVenda(int PRV_CONTROLE, int VEN_CONTROLE, const
         cds.setValue(QStringLiteral("CAI_DATA"), CAI_DATA);
         cds.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
         cds.setValue(QStringLiteral("CUP_CONTROLE"), cupom);
+        // The supervisor who let the coupon into the pre-sale, when one was asked.
+        const QString gerente = ds->FieldByName(QStringLiteral("VCP_USUGERENTE")).asString().trimmed();
+        if (cds.hasField(QStringLiteral("VCP_USUGERENTE")))
+            cds.setValue(QStringLiteral("VCP_USUGERENTE"), gerente.isEmpty() ? SqlValue() : SqlValue(gerente));
         cds.Post();
     }
     return true;

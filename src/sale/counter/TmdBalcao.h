@@ -218,6 +218,11 @@ public:
         static Ganchos &instancia();
     };
     static Ganchos &ganchos();
+    // How the module waits a moment with the customer's input held (the kiosk's box after a
+    // stored pre-sale): the program's own waits that long; tests put one that returns at once.
+    using EsperaSemEntrada = std::function<void(int Milissegundos)>;
+    static EsperaSemEntrada &esperaSemEntrada();
+    static void esperarSemEntrada(int Milissegundos); // the program's wait
 
     static TmdBalcao *instancia();
     static TmdBalcao &criar(); // creates the global module when absent

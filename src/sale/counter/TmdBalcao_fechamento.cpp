@@ -56,15 +56,28 @@ bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
     if (ModoVenda == QLatin1String("AA")) {
         // The kiosk's customer reads its box a moment (no input taken meanwhile), then the box
         // the kiosk left open closes.
-        QEventLoop espera;
-        QTimer::singleShot(3000, &espera, &QEventLoop::quit);
-        espera.exec(QEventLoop::ExcludeUserInputEvents);
+        esperaSemEntrada()(3000);
         Untfuncoes::Mensagem(QString(), QString(), false, false, false);
     }
     // The customer pays at a cashier.
     Untfuncoes::Display(Untfuncoes::AcertaTexto(QStringLiteral("POR FAVOR"), QLatin1Char('C'), 20),
                         Untfuncoes::AcertaTexto(QStringLiteral("DIRIJA-SE AO CAIXA!"), QLatin1Char('C'), 20));
     return true;
+}
+
+TmdBalcao::EsperaSemEntrada &TmdBalcao::esperaSemEntrada()
+{
+    static EsperaSemEntrada espera = &TmdBalcao::esperarSemEntrada;
+    return espera;
+}
+
+void TmdBalcao::esperarSemEntrada(int Milissegundos)
+{
+    if (Milissegundos <= 0)
+        return;
+    QEventLoop espera;
+    QTimer::singleShot(Milissegundos, &espera, &QEventLoop::quit);
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 // The customer's ticket of the stored pre-sale, by the store's receipt settings.

@@ -115,12 +115,18 @@ TEST_F(PreVendaDeliveryTeste, PreSaleItemsGoIntoTheOrderBeingTaken)
 }
 
 // The promotional coupons the pre-sale took go with the order on the touch import (stored with it,
-// once even when the pre-sale is imported twice); the keyboard import brings the items only.
+// once even when the pre-sale is imported twice, each with the supervisor who let it in or none);
+// the keyboard import brings the items only.
 TEST_F(PreVendaDeliveryTeste, TouchImportBringsThePreSaleCoupons)
 {
     executar("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, CUP_CODIGO, CUP_CONSUMIDO) "
              "VALUES (1, 77001, 1, 'PROMO-77', 'S')");
-    executar("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO) VALUES (1, :P, 'PROMO-77')", {{"P", kPreVenda}});
+    executar("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, CUP_CODIGO, CUP_CONSUMIDO) "
+             "VALUES (1, 78001, 1, 'PROMO-78', 'S')");
+    executar("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO, VCP_USUGERENTE) VALUES (1, :P, 'PROMO-77', "
+             "'SUPERVISORA')",
+             {{"P", kPreVenda}});
+    executar("INSERT INTO PREVENDAPROMOCAOCUPOM (LOJ_CODIGO, PRV_CONTROLE, CUP_CODIGO) VALUES (1, :P, 'PROMO-78')", {{"P", kPreVenda}});
     for (const auto &[modo, cupons] : {std::pair{"TS", 1}, std::pair{"D", 0}}) {
         SCOPED_TRACE(modo);
         executar("UPDATE PREVENDAITEM SET VEN_CONTROLE = NULL, VIT_NUMLANCTO = NULL");
@@ -133,6 +139,17 @@ TEST_F(PreVendaDeliveryTeste, TouchImportBringsThePreSaleCoupons)
         EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL WHERE VEN_CONTROLE = :V AND CUP_CONTROLE = 77001", {{"V", venda}})
                       .asInteger(),
                   cupons);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 2 * cupons);
+        if (cupons > 0) {
+            EXPECT_EQ(ler("SELECT VCP_USUGERENTE FROM VENDACUPOMPROMOCIONAL WHERE VEN_CONTROLE = :V AND CUP_CONTROLE = 77001",
+                          {{"V", venda}})
+                          .asString()
+                          .trimmed(),
+                      QStringLiteral("SUPERVISORA"));
+            EXPECT_TRUE(ler("SELECT VCP_USUGERENTE FROM VENDACUPOMPROMOCIONAL WHERE VEN_CONTROLE = :V AND CUP_CONTROLE = 78001",
+                            {{"V", venda}})
+                            .isNull());
+        }
         v.Liberar();
     }
 }

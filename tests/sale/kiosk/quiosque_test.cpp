@@ -336,8 +336,8 @@ TEST_F(Quiosque, ACashOrderBecomesAPreSaleForTheCashierAndTheKiosksSaleGoes)
     definirConfig(QStringLiteral("CFG_AUTOATENPERMPAGADINH"), QStringLiteral("S"));
     // The order's promotional coupon goes with the pre-sale.
     executar(QStringLiteral("INSERT INTO CADPROMOCAOCUPOM (LOJ_CODIGO, CUP_CONTROLE, PRM_CONTROLE, CUP_CODIGO) VALUES (1, 71, 1, 'CUPOM71')"));
-    ASSERT_EQ(MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDACUPOMPROMOCIONAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CUP_CONTROLE) "
-                                                     "VALUES (1, :D, :V, 71)"),
+    ASSERT_EQ(MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDACUPOMPROMOCIONAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CUP_CONTROLE, "
+                                                     "VCP_USUGERENTE) VALUES (1, :D, :V, 71, 'SUPERVISORA')"),
                                       0, TMDDatabase::ibtPrincipal, {{"D", md->dCAI_DATA}, {"V", venda}}),
               TMDDatabase::rsOk);
     // The kitchen gets a cash order at the kiosk (unless pre-sales go to it as they are stored).
@@ -373,6 +373,11 @@ TEST_F(Quiosque, ACashOrderBecomesAPreSaleForTheCashierAndTheKiosksSaleGoes)
                   .asString()
                   .trimmed(),
               QStringLiteral("CUPOM71"));
+    // With the supervisor who let it into the order.
+    EXPECT_EQ(ler(QStringLiteral("SELECT VCP_USUGERENTE FROM PREVENDAPROMOCAOCUPOM WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P"), {{"P", prv}})
+                  .asString()
+                  .trimmed(),
+              QStringLiteral("SUPERVISORA"));
 
     // The next cash order claims the next number; this store sends pre-sales to the kitchen as
     // they are stored.

@@ -5,6 +5,7 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/TelasFinaliza.h"
@@ -16,6 +17,8 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -89,7 +92,9 @@ TEST_F(AutoAtendimentoBalcaoTeste, PreSaleTerminalRecordsThePreSaleRowsWithItsCo
     md->iPDV_BALCODFINAAUTOATEND = 1;
     md->bPDV_BALFINALIZACAODIRETA = true;
     prompter->permitirMensagem(QStringLiteral("DIRIJA-SE AO CAIXA!"));
+    EXPECT_TRUE(esperas.isEmpty());
     EXPECT_TRUE(regras.Finalizar());
+    EXPECT_EQ(esperas, QList<int>{3000}); // the customer's moment over the box, input held
     ASSERT_FALSE(perguntas.isEmpty());
     EXPECT_TRUE(perguntas.last().startsWith(QStringLiteral("\rConfirma a finalização da pré-venda PV"))) << perguntas.last().toStdString();
     EXPECT_EQ(ler("SELECT COUNT(*) FROM PREVENDAITEM WHERE LOJ_CODIGO = 1 AND PRV_CONTROLE = :P", {{"P", prevenda}}).asInteger(), 2);
@@ -248,13 +253,26 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheQuantityLaunchedIsConfirmedOnceFromTheSett
 
 // A sale terminal's screen cancels items of the open sale on the touch deletion dialog: the
 // item leaves the sale, the order list and the total; a pre-sale terminal has nothing to cancel.
+// Products are launched through the screen's code pad, so the button is what the screen sets.
 TEST_F(AutoAtendimentoBalcaoTeste, TheSaleTerminalsScreenCancelsAnItemOnTheTouchDeletionDialog)
 {
+    const auto lancarNaTela = [this](TfrmAutoAtendimentoBalcao &frm, const char *codigo) {
+        auto *ed = frm.findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+        ASSERT_NE(ed, nullptr);
+        tecla(&frm, Qt::Key_0 + (codigo[0] - '0')); // a digit on the screen opens the code pad
+        ASSERT_EQ(ed->text(), QString::fromLatin1(codigo));
+        frm.findChild<QPushButton *>(QStringLiteral("btnEnter"))->click();
+        EXPECT_TRUE(ed->text().isEmpty()) << prompter->textos().join('|').toStdString(); // launched
+        frm.findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    };
     terminal("P");
     {
         TfrmAutoAtendimentoBalcao frm(regras);
-        ASSERT_TRUE(regras.Lancar(QStringLiteral("1"), 1, false));
         frm.show();
+        lancarNaTela(frm, "1");
+        ASSERT_EQ(bal->cdsCupom.RecordCount(), 1);
+        ASSERT_TRUE(bal->bVendaAberta);
+        EXPECT_TRUE(frm.findChild<QPushButton *>(QStringLiteral("btFinalizar"))->isEnabled()); // refreshed
         EXPECT_FALSE(frm.findChild<QPushButton *>(QStringLiteral("btExcluir"))->isEnabled());
         ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("AA"), true)) << prompter->textos().join('|').toStdString();
     }
@@ -263,8 +281,10 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheSaleTerminalsScreenCancelsAnItemOnTheTouch
     frm.show();
     QPushButton *excluir = frm.findChild<QPushButton *>(QStringLiteral("btExcluir"));
     EXPECT_FALSE(excluir->isEnabled());
-    ASSERT_TRUE(regras.Lancar(QStringLiteral("1"), 1, false));
-    ASSERT_TRUE(regras.Lancar(QStringLiteral("2"), 1, false));
+    lancarNaTela(frm, "1");
+    lancarNaTela(frm, "2");
+    ASSERT_EQ(bal->cdsCupom.RecordCount(), 2);
+    EXPECT_TRUE(excluir->isEnabled());
     const int venda = bal->iVEN_CONTROLE;
     QStringList cabecalhos;
     aoAbrirModal(QStringLiteral("frmTouchExcItem"), [&](QWidget *d) {
@@ -279,10 +299,8 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheSaleTerminalsScreenCancelsAnItemOnTheTouch
         EXPECT_EQ(grade->model()->rowCount(), 1);
         tecla(d, Qt::Key_Escape);
     });
-    // Launched through the rules, not the screen, which refreshes its buttons after its own launches.
-    excluir->setEnabled(true);
     excluir->click();
-    EXPECT_EQ(cabecalhos, (QStringList{"Lançto.", "Produto", "Vlr. Unit.", "Qtde.", "Subtotal", ""}));
+    EXPECT_EQ(cabecalhos, (QStringList{"Lançto.", "Produto", "Vlr. Unit.", "Qtde.", "Subtotal", "", ""}));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1",
                   {{"V", venda}})
                   .asString(),
@@ -291,6 +309,36 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheSaleTerminalsScreenCancelsAnItemOnTheTouch
     EXPECT_EQ(regras.Total(), Currency(6));
     EXPECT_TRUE(bal->bVendaAberta);
     EXPECT_TRUE(excluir->isEnabled());
+}
+
+// In homologation the bar's two buttons sit about its centre, a quarter of a button's width on
+// either side, on the same top, whatever the bar's width; outside it they follow the bar's row.
+TEST_F(AutoAtendimentoBalcaoTeste, HomologationCentresFinishAndLeaveAboutTheButtonBarsMiddle)
+{
+    terminal("V");
+    struct Restaurar
+    {
+        ~Restaurar() { MDConfigFiscal->gb_SISTHMLG = false; }
+    } restaurar;
+    MDConfigFiscal->gb_SISTHMLG = true;
+    for (const int largura : {1024, 1366, 1920}) {
+        SCOPED_TRACE(largura);
+        TfrmAutoAtendimentoBalcao frm(regras);
+        frm.resize(largura, 768);
+        frm.show();
+        QCoreApplication::processEvents(); // the layout places the buttons (no waiting)
+        auto *fin = frm.findChild<QPushButton *>(QStringLiteral("btFinalizar"));
+        auto *sair = frm.findChild<QPushButton *>(QStringLiteral("btFechar"));
+        auto *barra = fin->parentWidget();
+        ASSERT_EQ(barra, sair->parentWidget());
+        const int centro = barra->width() / 2;
+        const int quarto = fin->width() / 4;
+        EXPECT_EQ(fin->width(), sair->width());
+        EXPECT_NEAR(fin->geometry().right() + 1, centro - quarto, 1);
+        EXPECT_NEAR(sair->geometry().left(), centro + quarto, 1);
+        EXPECT_EQ(fin->y(), sair->y());
+        EXPECT_NEAR(fin->geometry().center().y(), barra->height() / 2, 1);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 #include "kit/DialogoVenda.h"
@@ -36,8 +37,18 @@ void preencher(QStandardItemModel *m, const std::vector<ItemExclusao> &itens)
                       new QStandardItem(i.VIT_QTDE.format(QStringLiteral("#########0.###"))),
                       new QStandardItem(i.Subtotal.format(QStringLiteral("###,##0.00"))),
                       new QStandardItem(QString::number(i.GAR_CODIGO)),
-                      new QStandardItem(i.Observacao ? QStringLiteral("SIM") : QString())});
+                      new QStandardItem(i.Observacao ? QStringLiteral("SIM") : QString()),
+                      new QStandardItem(i.MsgTransfMesa)});
     }
+}
+
+// Both dialogs take the sale screens' frame: the whole screen, the title bar of the sale in hand
+// with its clock refreshed every 30 seconds, the footer with the fiscal menu's button.
+void molduraExclusao(DialogoMendro &d)
+{
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    const int tipo = v.Active() && !v.IsEmpty() ? int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) : 0;
+    d.telaCheiaVenda({.tipoVenda = tipo >= 1 && tipo <= 5 ? tipo : 0, .corpoInteiro = true, .relogioSegundos = 30});
 }
 
 // Guest positions are shown only for a table sale whose store seats guests by position.
@@ -75,10 +86,11 @@ bool TfrmExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &I
     ExclusaoItem exclusao(SistemaFiscal);
     DialogoVenda d(QStringLiteral("Exclusão de lançamento"));
     d.setObjectName(QStringLiteral("frmExcItem"));
-    auto *modelo = new QStandardItemModel(0, 8, &d);
+    molduraExclusao(d);
+    auto *modelo = new QStandardItemModel(0, 9, &d);
     modelo->setHorizontalHeaderLabels({QStringLiteral("Lancto."), QStringLiteral("Pos."), QStringLiteral("Produto"),
                                        QStringLiteral("Vlr. Unitário"), QStringLiteral("Qtde."), QStringLiteral("Subtotal"),
-                                       QStringLiteral("Garçom"), QStringLiteral("Obs?")});
+                                       QStringLiteral("Garçom"), QStringLiteral("Obs?"), QString()});
     preencher(modelo, itens);
     auto *grade = new QTableView(d.corpo());
     grade->setObjectName(QStringLiteral("dbgExclusao"));
@@ -92,6 +104,7 @@ bool TfrmExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &I
     grade->setColumnWidth(2, posicao ? 260 : 300);
     // The waiter column shows only where the caller asks for it; the observation mark always.
     grade->setColumnHidden(6, !ExibirGarcom);
+    grade->setColumnHidden(8, true); // the transfer note goes with the row, not shown
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setMinimumSize(720, 300);
     grade->selectRow(0);
@@ -182,11 +195,12 @@ bool TfrmTouchExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, bool Sist
     ExclusaoItem exclusao(SistemaFiscal, true);
     DialogoVenda d(QStringLiteral("Exclusão de lançamento"));
     d.setObjectName(QStringLiteral("frmTouchExcItem"));
+    molduraExclusao(d);
     const bool posicao = exclusaoMostraPosicao();
-    auto *modelo = new QStandardItemModel(0, 8, &d);
+    auto *modelo = new QStandardItemModel(0, 9, &d);
     modelo->setHorizontalHeaderLabels({QStringLiteral("Lançto."), QStringLiteral("Pos."), QStringLiteral("Produto"),
                                        QStringLiteral("Vlr. Unit."), QStringLiteral("Qtde."), QStringLiteral("Subtotal"),
-                                       QStringLiteral("Garçom"), QString()});
+                                       QStringLiteral("Garçom"), QString(), QString()});
     const auto preencherTouch = [modelo](const std::vector<ItemExclusao> &lista) {
         preencher(modelo, lista);
         for (int r = 0; r < modelo->rowCount(); ++r)
@@ -205,6 +219,9 @@ bool TfrmTouchExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, bool Sist
     grade->setColumnHidden(1, !posicao);
     grade->setColumnWidth(2, posicao ? 260 : 300);
     grade->setColumnHidden(6, !ExibirGarcom);
+    // The row ends with its transfer note; in homologation the note comes in front of the rest.
+    if (MDConfigFiscal->gb_SISTHMLG)
+        grade->horizontalHeader()->moveSection(8, 0);
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setMinimumSize(760, 12 * 34 + 30); // twelve rows a page
     grade->selectRow(0);

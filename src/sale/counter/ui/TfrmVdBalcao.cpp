@@ -238,8 +238,9 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
                 while (!bal.FinalizarVenda(kModoTeclado, Untmd::trNone, 1))
                     Untfuncoes::Mensagem(kAtencao, QStringLiteral("É preciso necessariamente finalizar a venda."));
                 bal.InicializarVenda(kModoTeclado, false);
+                // As after any finished sale: the online orders are looked at at once.
                 if (m_apoio)
-                    m_apoio->ReiniciaTimer(false);
+                    m_apoio->RedirecionarPedidos();
                 atualizar();
             }
         }

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/input/TMDInput.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -33,6 +34,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The width of the bar's buttons in the homologation layout.
+constexpr int kLarguraBotaoHomologacao = 200;
 
 bool cfgS(const char *chave)
 {
@@ -120,11 +124,34 @@ TfrmAutoAtendimentoBalcao::TfrmAutoAtendimentoBalcao(AutoAtendimentoBalcao &regr
     btFinalizar = PecasTouchVenda::botaoBarra(barra, QStringLiteral("Finalizar Venda"), "btFinalizar", 64);
     btExcluir = PecasTouchVenda::botaoBarra(barra, QStringLiteral("Excluir Item"), "btExcluir", 64);
     btFechar = PecasTouchVenda::botaoBarra(barra, QStringLiteral("Sair"), "btFechar", 64);
-    g->addWidget(btExcluir, 0, 1);
-    g->addWidget(btFinalizar, 0, 2);
-    g->addWidget(btFechar, 0, 3);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(4, 1);
+    if (MDConfigFiscal->gb_SISTHMLG) {
+        // Homologation: "Finalizar Venda" ends a quarter of a button's width left of the bar's
+        // centre and "Sair" starts a quarter of a button's width right of it. "Excluir Item" is
+        // an addition of ours to this bar (the screen is the touch deletion dialog's caller): it
+        // sits at the bar's left edge, balanced by an empty slot of its width at the right edge,
+        // so the two buttons the homologation looks at keep their places.
+        for (QPushButton *b : {btExcluir, btFinalizar, btFechar}) {
+            b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            b->setFixedWidth(kLarguraBotaoHomologacao);
+        }
+        auto *h = new QHBoxLayout;
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        h->addWidget(btExcluir, 0, Qt::AlignVCenter);
+        h->addStretch(1);
+        h->addWidget(btFinalizar, 0, Qt::AlignVCenter);
+        h->addSpacing(kLarguraBotaoHomologacao / 2);
+        h->addWidget(btFechar, 0, Qt::AlignVCenter);
+        h->addStretch(1);
+        h->addSpacing(kLarguraBotaoHomologacao);
+        g->addLayout(h, 0, 0);
+    } else {
+        g->addWidget(btExcluir, 0, 1);
+        g->addWidget(btFinalizar, 0, 2);
+        g->addWidget(btFechar, 0, 3);
+        g->setColumnStretch(0, 1);
+        g->setColumnStretch(4, 1);
+    }
     // The items of the open sale are cancelled on the touch deletion dialog.
     connect(btExcluir, &QPushButton::clicked, this, [this] {
         TmdBalcao &b = TmdBalcao::criar();
@@ -160,8 +187,9 @@ void TfrmAutoAtendimentoBalcao::atualizar()
     lblVlrTotal->setText(m_regras.TextoTotal());
     lblQtde->setText(m_regras.TextoQtde());
     btFinalizar->setEnabled(m_regras.FinalizarHabilitado());
-    // A pre-sale terminal's order is not a sale yet: nothing to cancel there.
-    btExcluir->setEnabled(b.bVendaAberta && !b.cdsCupom.IsEmpty());
+    // A pre-sale terminal's order is not a sale yet: it has no item the deletion dialog could
+    // cancel, so the button stays off there whatever the order holds.
+    btExcluir->setEnabled(AutoAtendimentoBalcao::TerminalVenda() && b.bVendaAberta && !b.cdsCupom.IsEmpty());
 }
 
 bool TfrmAutoAtendimentoBalcao::lancar(const QString &codigo, int nivel, bool codigoBarras)

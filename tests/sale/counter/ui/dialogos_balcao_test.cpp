@@ -14,15 +14,19 @@
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/model/TMD.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "kit/Barras.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -388,3 +392,94 @@ TEST_F(DialogosBalcao, KeyboardDeletionListColumnsFollowTheSaleAndTheCaller)
     md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), 1);
     md->cdsVenda.Post();
 }
+
+namespace {
+
+// The deletion dialogs and the launched-items lists take the sale screens' frame: the whole
+// screen, the title bar naming the sale in hand with its clock refreshed every 30 s, the footer
+// with the fiscal menu; the deletion rows carry the transfer note, the touch one in front of the
+// rest in homologation.
+TEST_F(DialogosBalcao, DeletionAndLaunchedItemsDialogsTakeTheSaleScreensFrame)
+{
+    ASSERT_TRUE(lancar("1"));
+    ClientDataSet &it = md->cdsVendaItem;
+    it.Edit();
+    it.setValue(QStringLiteral("MsgTransfMesa"), QStringLiteral("Transf. da Mesa 4"));
+    it.Post();
+    struct Restaurar
+    {
+        ClientDataSet &venda;
+        ~Restaurar()
+        {
+            MDConfigFiscal->gb_SISTHMLG = false;
+            venda.Edit();
+            venda.setValue(QStringLiteral("VEN_TIPOVENDA"), 1);
+            venda.Post();
+        }
+    } restaurar{md->cdsVenda};
+    enum Tela { ExcTeclado, ExcTouch, ConsTeclado, ConsTouch };
+    struct Caso
+    {
+        Tela tela;
+        int tipo;
+        bool homologacao;
+    } const casos[] = {{ExcTeclado, 1, false}, {ExcTeclado, 3, true}, {ExcTouch, 1, false}, {ExcTouch, 3, true},
+                       {ConsTeclado, 1, false}, {ConsTeclado, 3, false}, {ConsTouch, 1, false}, {ConsTouch, 4, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.tela) << " sale type " << c.tipo << (c.homologacao ? " homologation" : ""));
+        md->cdsVenda.Edit();
+        md->cdsVenda.setValue(QStringLiteral("VEN_TIPOVENDA"), c.tipo);
+        md->cdsVenda.Post();
+        MDConfigFiscal->gb_SISTHMLG = c.homologacao;
+        bool telaCheia = false, rodape = false, notaOculta = false;
+        QString tipo, nota;
+        int relogio = 0, colunaNota = -1;
+        aoAbrirModal([&](QWidget *w) {
+            telaCheia = w->windowState().testFlag(Qt::WindowFullScreen);
+            if (auto *barra = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"))) {
+                if (auto *l = barra->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
+                    tipo = l->text();
+                if (auto *r = barra->findChild<QTimer *>(QStringLiteral("tmrHora")))
+                    relogio = r->isActive() ? r->interval() : 0;
+            }
+            rodape = w->findChild<QWidget *>(QStringLiteral("pnlRodape")) != nullptr;
+            for (const char *nome : {"dbgExclusao", "dbcgExcluir"})
+                if (auto *g = w->findChild<QTableView *>(QString::fromLatin1(nome))) {
+                    nota = g->model()->index(0, 8).data().toString();
+                    notaOculta = g->isColumnHidden(8);
+                    colunaNota = g->horizontalHeader()->visualIndex(8);
+                }
+            tecla(w, Qt::Key_Escape);
+        });
+        QStringList linhas;
+        switch (c.tela) {
+        case ExcTeclado:
+            EXPECT_FALSE(TfrmExcItem::ExibirForm(bal->iVEN_CONTROLE, false, linhas, false, false));
+            break;
+        case ExcTouch:
+            EXPECT_FALSE(TfrmTouchExcItem::ExibirForm(bal->iVEN_CONTROLE, false, false, false));
+            break;
+        case ConsTeclado:
+            TfrmConsLancto::ExibirForm(bal->iVEN_CONTROLE);
+            break;
+        case ConsTouch:
+            TfrmTouchConsLancto::ExibirForm(' ', bal->iVEN_CONTROLE);
+            break;
+        }
+        EXPECT_TRUE(telaCheia);
+        EXPECT_EQ(tipo, Untfuncoes::NomeTipoVenda(c.tipo));
+        EXPECT_FALSE(tipo.isEmpty());
+        EXPECT_EQ(relogio, 30000);
+        EXPECT_TRUE(rodape);
+        if (c.tela == ExcTeclado) {
+            EXPECT_EQ(nota, QStringLiteral("Transf. da Mesa 4"));
+            EXPECT_TRUE(notaOculta);
+        } else if (c.tela == ExcTouch) {
+            EXPECT_EQ(nota, QStringLiteral("Transf. da Mesa 4"));
+            EXPECT_FALSE(notaOculta);
+            EXPECT_EQ(colunaNota, c.homologacao ? 0 : 8);
+        }
+    }
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "kit/DialogoVenda.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
@@ -850,6 +851,63 @@ TEST_F(TelaTouchBalcao, AFinishedOrCancelledSaleLooksAtTheOnlineOrdersAtOnce)
         EXPECT_EQ(perguntas, QStringList{QStringLiteral("Verificar pedidos online?")});
         frm->hide();
     }
+}
+
+// In homologation the keyboard screen finishes an imported pre-sale at once; the online orders
+// are then looked at, as after any finished sale.
+TEST_F(TelaTouchBalcao, AHomologationImportFinishedAtOnceLooksAtTheOnlineOrdersToo)
+{
+    struct Restaurar
+    {
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            TmdBalcao::ganchos() = balcao;
+            TelasFinaliza::instancia() = TelasFinaliza();
+            MDConfigFiscal->gb_SISTHMLG = false;
+        }
+    } restaurar;
+    definirConfig("CFG_BALPREVENDA", "S");
+    preVendaTerminal(true);
+    ASSERT_TRUE(lancar("1", "2"));
+    const int prv = bal->iPRV_CONTROLE;
+    ASSERT_TRUE(bal->FinalizarPreVenda("D")) << prompter->textos().join('|').toStdString();
+    preVendaTerminal(false);
+
+    definirConfig("CFG_CALLEFETIVARIMPOPEDIDOAUTO", "S");
+    definirConfig("CFG_CALLTIPOLAYOUT", "0");
+    definirConfig("CFG_ZFDPDVIMPOBALCAO", "3");
+    definirConfig("CFG_ZUNTFOODAPP", "S");
+    definirConfig("CFG_ZFDAPPTAKEOUT", "S");
+    QStringList perguntas;
+    TmdBalcao::ganchos().PerguntarRedirecionar = [&](const QString &texto, int, int) {
+        perguntas << texto;
+        return false;
+    };
+    int pagas = 0;
+    TelasFinaliza::instancia().FinalizaVenda = [&pagas](const EntradaFinalizaVenda &e, QStringList *) {
+        ++pagas;
+        const Currency total = e.VEN_VLRBRUTO - e.VEN_VLRDESCTO;
+        MDVenda->AlterarVenda({.CAI_DATA = MDIdentity->dCAI_DATA, .VEN_CONTROLE = e.VEN_CONTROLE, .VEN_VLRBRUTO = e.VEN_VLRBRUTO,
+                               .VEN_VLRTOTAL = total, .VEN_VLRDESCTO = e.VEN_VLRDESCTO, .VEN_VLRPAGO = total});
+        (void)MDVenda->IncluirVendaFinal(1, total);
+        return ResultadoFinalizaVenda{.Finalizada = MDVenda->EfetivarVenda(QStringLiteral("D"))};
+    };
+    MDConfigFiscal->gb_SISTHMLG = true;
+    TfrmVdBalcao frm;
+    frm.show();
+    QCoreApplication::processEvents(); // the screen's own look at the orders as it opens
+    perguntas.clear();
+    ASSERT_TRUE(botao(frm, "btImportar")->isEnabled());
+    aoAbrirModal(QStringLiteral("frmImportarPreVenda"), [prv](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("edControle"))->setText(QString::number(prv));
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    prompter->responder(true, QStringLiteral("Confirma a importação?"));
+    botao(frm, "btImportar")->click();
+    EXPECT_EQ(pagas, 1) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Verificar pedidos online?")});
 }
 
 // The information box of a touched tile shows the picture the tile is painted with.
