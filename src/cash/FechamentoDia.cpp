@@ -360,7 +360,11 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias, in
         if (QFile::exists(origem) && CopiarArquivo(origem, QDir(MDIdentity(m).sPathAuditoriaRetaguarda).filePath(nome), true, false))
             QFile::remove(origem);
     }
-    // What the follow-up jobs leave undone; the update's last message names it.
+    // What the follow-up jobs leave undone; the update's last message names it. The day's message
+    // comes after the backup, the log purge and the ordering platform's status, not before them: a
+    // message of success shown first would stand even when a job the settings ask for (a backup with
+    // no service behind it, a purge the log database refused) was then left undone, and the manager
+    // would close the store believing the day complete.
     QStringList pendencias;
     const auto executar = [&](const auto &gancho, const QString &nome, auto &&chamar) {
         if (!servico(m, gancho, nome, chamar))

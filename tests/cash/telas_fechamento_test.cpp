@@ -34,7 +34,8 @@ protected:
 
 TEST_F(TelasFechamentoTest, KeyboardCountRefusesWhatIsNoAmountAndKeepsTheTypedText)
 {
-    for (const char *texto : {"-5", "12a", "12345678901"}) {
+    // (past ten characters the field takes no more: the typing test below shows it)
+    for (const char *texto : {"-5", "12a"}) {
         SCOPED_TRACE(texto);
         QString depois;
         Currency guardado = Currency(-1);
@@ -66,9 +67,10 @@ TEST_F(TelasFechamentoTest, KeyboardCountRefusesWhatIsNoAmountAndKeepsTheTypedTe
 TEST_F(TelasFechamentoTest, KeyboardCountKeepsEachTypedAmountInItsOwnRowWhileEnterAndDownWalkTheRows)
 {
     // The key that leaves each row, what was typed in it and what the row keeps: only digits and
-    // one comma are taken as they are typed ("." is the comma); the last Enter goes to "Explicação".
+    // one comma are taken as they are typed ("." is the comma), ten characters at most; the last
+    // Enter goes to "Explicação".
     const struct { Qt::Key sai; const char *texto, *guardado; } passos[] = {
-        {Qt::Key_Return, "10", "10"}, {Qt::Key_Down, "2x0 ,5", "20.5"}, {Qt::Key_Enter, "7.25", "7.25"},
+        {Qt::Key_Return, "10", "10"}, {Qt::Key_Down, "1234567,891", "1234567.89"}, {Qt::Key_Down, "2x0 ,5", "20.5"}, {Qt::Key_Enter, "7.25", "7.25"},
         {Qt::Key_Down, "3,.,1-", "3.1"}, {Qt::Key_Return, "1", "1"}};
     std::vector<Currency> contado;
     QString explicacao;

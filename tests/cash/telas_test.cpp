@@ -8,6 +8,7 @@
 #include "cash/ui/TfrmConsSuprSangria.h"
 #include "cash/ui/TfrmData.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -144,6 +145,17 @@ TEST_F(CaixaFixture, SituationPanelDescriptionListFollowsEachKey)
         EXPECT_EQ(f.edtDescPDV->text(), QString::fromLatin1(c.digitado));
         EXPECT_EQ(lista->stringList(), c.mostrada);
     }
+    // Touching the field (a touch terminal has no keys to type with) empties the filters and opens
+    // the whole list.
+    f.show();
+    QMouseEvent toque(QEvent::MouseButtonPress, QPointF(5, 5), f.edtDescPDV->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.edtDescPDV, &toque);
+    EXPECT_TRUE(f.edtDescPDV->text().isEmpty());
+    EXPECT_TRUE(f.edtCodiPDV->text().isEmpty());
+    for (const char *d : {"TODOS", "VARANDA NORTE", "VARANDA SUL"})
+        EXPECT_TRUE(lista->stringList().contains(QString::fromLatin1(d))) << d;
+    EXPECT_TRUE(esperarAte([&f] { return f.edtDescPDV->completer()->popup()->isVisible(); }));
 }
 
 TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)

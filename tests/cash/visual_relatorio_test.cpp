@@ -1,6 +1,7 @@
 // The text report viewer driven offscreen: the report shown unwrapped, scrolled by 25-line steps,
 // a text found (from the top again at the end), a copy saved over an existing file, and printed.
 #include "cash/ui/TfrmVisualRelatorio.h"
+#include "kit/DialogoArquivo.h"
 #include "support/Modal.h"
 #include "support/ModuloTeste.h"
 #include "support/ScriptedPrompter.h"
@@ -134,6 +135,8 @@ TEST_F(VisualRelatorioTest, SavingProposesTheStoresReportsFolderAndSaysWhereTheF
     abrirModuloTeste(md, db, dados);
     md.sPathTMPRelatorio = dados + QStringLiteral("/Relatorios/");
     md.sPathExecApli = pasta.filePath(QStringLiteral("programa")) + QLatin1Char('/');
+    // the program's own file dialog, as the start fills it in
+    Untfuncoes::GanchosArquivo::instancia().escolher = &Untfuncoes::EscolherArquivoNaTela;
     TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("Cx 2026.TXT"), false);
     QString proposta;
     const QString destino = dados + QStringLiteral("/Relatorios/Cx 2026.TXT");
@@ -149,6 +152,7 @@ TEST_F(VisualRelatorioTest, SavingProposesTheStoresReportsFolderAndSaysWhereTheF
     EXPECT_EQ(proposta, QDir(dados + QStringLiteral("/Relatorios")).absolutePath());
     EXPECT_TRUE(QFile::exists(destino));
     EXPECT_FALSE(QDir(md.sPathExecApli).exists()) << "nothing went to the program's folder";
+    Untfuncoes::GanchosArquivo::instancia().escolher = {};
     TMDCore::makeCurrent(nullptr);
 }
 

@@ -24,6 +24,8 @@ QWidget *DelegadoValorGrade::createEditor(QWidget *pai, const QStyleOptionViewIt
     auto *e = new QLineEdit(pai);
     e->setObjectName(QStringLiteral("edtValor"));
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (m_opcoes.tamanhoMaximo > 0)
+        e->setMaxLength(m_opcoes.tamanhoMaximo);
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
         if (!t.contains(QLatin1Char('.')))
             return;

@@ -28,6 +28,8 @@ public:
         // Only an amount is typed: digits, Backspace, Enter and one decimal comma (a "." typed
         // becomes it); every other character is refused as it is typed.
         bool somenteValor = false;
+        // The most characters the field takes (0: no limit).
+        int tamanhoMaximo = 0;
     };
 
     // Puts the delegate on the grid, with every edit trigger (a new current row opens its amount

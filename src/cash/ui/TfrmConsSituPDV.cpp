@@ -341,6 +341,14 @@ bool TfrmConsSituPDV::eventFilter(QObject *o, QEvent *e)
         edtDescPDV->clear();
         if (o == edtCodiPDV && MDIdentity(ModuloAtual()).bPDV_TOUCHOPERACIONAL)
             QMetaObject::invokeMethod(this, &TfrmConsSituPDV::tecladoCodigo, Qt::QueuedConnection);
+        // The description field opens its whole list at once: a touch terminal has no keys to
+        // type into it.
+        if (o == edtDescPDV) {
+            if (auto *lista = qobject_cast<QStringListModel *>(edtDescPDV->completer()->model()))
+                lista->setStringList(SituacaoPDV::ListaDescricoes(ModuloAtual(), QString()));
+            QMetaObject::invokeMethod(
+                this, [this] { if (edtDescPDV->completer()) edtDescPDV->completer()->complete(); }, Qt::QueuedConnection);
+        }
     }
     return QDialog::eventFilter(o, e);
 }

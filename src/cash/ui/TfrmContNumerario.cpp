@@ -130,7 +130,8 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     DelegadoValorGrade::Instalar(grdContagem, {.coluna = ModeloContagem::ColManual,
                                                .textoValido = &ContNumerario::TextoValido,
                                                .aposUltima = [this] { memExplicacao->setFocus(); },
-                                               .somenteValor = true});
+                                               .somenteValor = true,
+                                               .tamanhoMaximo = ContNumerario::TamanhoCampo});
     // Blind count: nothing of the system's figures.
     const bool sis = m_regras->exibirSistema;
     grdContagem->setColumnHidden(ModeloContagem::ColSistema, !sis);

@@ -24,7 +24,6 @@ namespace Untpafecf {
 namespace {
 
 const QString kListaProgramas = QStringLiteral("ArqMendroPAF.INI");
-const QString kRelacaoProgramas = QStringLiteral("RelacaoArquivosPAF.TXT");
 
 const char *const kNomes[] = {"PAF_LAUDO", "PAF_CNPJ", "PAF_RAZAOSOCIAL", "PAF_ENDERECO", "PAF_BAIRRO", "PAF_CEP",
                               "PAF_CIDADE", "PAF_UF", "PAF_TELEFONE", "PAF_CONTATO", "PAF_MD5EXEPRINCIPAL", "PAF_IE",
@@ -106,7 +105,8 @@ CargaPAF CarregarDadosArquPAF()
         listas.aECF.clear();
         (void)lerIdentificacao(); // a file that fails its check leaves the record as it was
     }
-    const QString relacao = arquivoPrograma(kRelacaoProgramas);
+    // The signed list is written in the data folder (the program's own folder is read-only).
+    const QString relacao = ArquivoRelacao();
     const bool temLista = QFileInfo(arquivoPrograma(kListaProgramas)).isFile();
     bool listaFalhou = false;
     // Without ArqMendroPAF.INI there is nothing to list: below rules 5.2 the program goes on

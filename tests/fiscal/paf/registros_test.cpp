@@ -538,7 +538,11 @@ TEST_F(RegistrosPAF, TheIdentificationIsReadOnlyWhenItsCheckLineHolds)
     EXPECT_EQ(md->dDadosPAF_ECF.PAF_LAUDO, QStringLiteral("LAU0042"));
     EXPECT_EQ(md->dDadosPAF_ECF.PAF_RAZAOSOCIAL, QStringLiteral("SOFTWARE HOUSE LTDA"));
     EXPECT_EQ(md->dDadosPAF_ECF.PAF_MD5RELACAOTXT, kMD5);
-    EXPECT_TRUE(QFile::exists(QDir(prog).filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
+    // the signed list of the program's files goes to the data folder; the program's own folder,
+    // read-only once installed, is left as it was
+    EXPECT_EQ(QFileInfo(Untpafecf::ArquivoRelacao()).absoluteFilePath(), QFileInfo(pasta.filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))).absoluteFilePath());
+    EXPECT_TRUE(QFile::exists(Untpafecf::ArquivoRelacao()));
+    EXPECT_FALSE(QFile::exists(QDir(prog).filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
 
     // edited by hand: the check fails, nothing is read
     QStringList linhas = Untpafecf::LinhasArquivoIdentificacao({"PAF_LAUDO=LAU0042", "PAF_NOMEPAF=MENDRO"});
@@ -554,9 +558,9 @@ TEST_F(RegistrosPAF, TheIdentificationIsReadOnlyWhenItsCheckLineHolds)
     EXPECT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::ListaAusente);
     // with fiscal mode off nothing is asked, not even the missing list's source
     md->gr_VersSistPAF = 2.0;
-    ASSERT_TRUE(QFile::remove(QDir(prog).filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
+    ASSERT_TRUE(QFile::remove(Untpafecf::ArquivoRelacao()));
     EXPECT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado);
-    EXPECT_FALSE(QFile::exists(QDir(prog).filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
+    EXPECT_FALSE(QFile::exists(Untpafecf::ArquivoRelacao()));
 }
 
 TEST_F(RegistrosPAF, TheStateProfileIsCopiedIntoTheSettingsWithItsDefaults)
