@@ -155,36 +155,41 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
             if (progresso && feito % 250 == 0 && !progresso(feito, passos))
                 return ResultadoGravacao::Interrompido;
             ++feito;
+            // Only the rows changed on this list are written, and only they carry their price
+            // down. The list is read when it opens and may stay open for long: writing every row
+            // would put back, over a price another terminal saved meanwhile (and over what that
+            // save carried down to the sub-products), the old price this list still holds, and
+            // that terminal's change would be lost without a word.
             const bool mudouValor = l.PNI_VALOR != l.valorAnt;
             const bool mudouCombo = l.PNI_VALORCOMBO != l.valorComboAnt;
-            if (mudouValor || mudouCombo) {
-                if (MDDatabase(md).ExecutarSQL(sqlNivel, 0, tr.componente(),
-                                   {{QStringLiteral("VALOR"), l.PNI_VALOR},
-                                    {QStringLiteral("COMBO"), l.PNI_VALORCOMBO},
-                                    {QStringLiteral("LOJ"), loja},
-                                    {QStringLiteral("PRO"), l.PRO_CODIGO},
-                                    {QStringLiteral("NIVEL"), l.PNI_NIVEL}})
-                    != TMDDatabase::rsOk)
-                    return erro(QStringLiteral("Erro ao gravar configuração."));
-                if (plataforma) {
-                    // The platform takes the price of each product from its own row: the
-                    // sub-products that follow this one's price are marked with it, all the way down.
-                    std::function<void(int)> marcar = [&](int p) {
-                        if (enviar.contains(p))
-                            return;
-                        enviar.insert(p);
-                        for (int sub : subProdutos.value(p))
-                            marcar(sub);
-                    };
-                    marcar(l.PRO_CODIGO);
-                }
-                if (mudouValor)
-                    auditoria << QStringLiteral("PROD: %1 - VLR ANT: %2 - VLR: %3")
-                                     .arg(l.PRO_CODIGO).arg(l.valorAnt.toString(2), l.PNI_VALOR.toString(2));
-                if (mudouCombo)
-                    auditoria << QStringLiteral("PROD: %1 - VLR MIX ANT: %2 - VLR MIX: %3")
-                                     .arg(l.PRO_CODIGO).arg(l.valorComboAnt.toString(2), l.PNI_VALORCOMBO.toString(2));
+            if (!mudouValor && !mudouCombo)
+                continue;
+            if (MDDatabase(md).ExecutarSQL(sqlNivel, 0, tr.componente(),
+                               {{QStringLiteral("VALOR"), l.PNI_VALOR},
+                                {QStringLiteral("COMBO"), l.PNI_VALORCOMBO},
+                                {QStringLiteral("LOJ"), loja},
+                                {QStringLiteral("PRO"), l.PRO_CODIGO},
+                                {QStringLiteral("NIVEL"), l.PNI_NIVEL}})
+                != TMDDatabase::rsOk)
+                return erro(QStringLiteral("Erro ao gravar configuração."));
+            if (plataforma) {
+                // The platform takes the price of each product from its own row: the
+                // sub-products that follow this one's price are marked with it, all the way down.
+                std::function<void(int)> marcar = [&](int p) {
+                    if (enviar.contains(p))
+                        return;
+                    enviar.insert(p);
+                    for (int sub : subProdutos.value(p))
+                        marcar(sub);
+                };
+                marcar(l.PRO_CODIGO);
             }
+            if (mudouValor)
+                auditoria << QStringLiteral("PROD: %1 - VLR ANT: %2 - VLR: %3")
+                                 .arg(l.PRO_CODIGO).arg(l.valorAnt.toString(2), l.PNI_VALOR.toString(2));
+            if (mudouCombo)
+                auditoria << QStringLiteral("PROD: %1 - VLR MIX ANT: %2 - VLR MIX: %3")
+                                 .arg(l.PRO_CODIGO).arg(l.valorComboAnt.toString(2), l.PNI_VALORCOMBO.toString(2));
             if (subProdutos.contains(l.PRO_CODIGO)) {
                 QSet<int> vistos{l.PRO_CODIGO};
                 if (!descer(l.PRO_CODIGO, l.PNI_VALOR, vistos))

@@ -1,8 +1,9 @@
 #pragma once
 // The sale price and mix price of many products of a store at once, one row per active price
 // level: the list as the bulk price screen shows it (group, mix and zero-price filters), the
-// percentage change over the listed rows, and the save, which writes every changed row and carries
-// each price down to the sub-products that take it, in one transaction (all of it or none).
+// percentage change over the listed rows, and the save, which writes only the rows changed on the
+// list (a price another terminal saved meanwhile is not put back) and carries each of their prices
+// down to the sub-products that take it, in one transaction (all of it or none).
 // Also the discounts of the positions of the store's automatic combos, saved in one transaction,
 // after which the combos' expansion is rebuilt.
 // Widget-free: messages go through the prompter, progress through a callback that may stop it.

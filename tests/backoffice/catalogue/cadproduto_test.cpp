@@ -260,6 +260,39 @@ TEST_F(CadProduto, ALevelsDeactivationDateAndItsCaptionFollowTheActiveBox)
     tecla(f.get(), Qt::Key_F8);
 }
 
+TEST_F(CadProduto, UnderAlterarTheLevelNumberLeavesTheTabOrderAndIncluirBringsItBack)
+{
+    auto f = abrirProduto();
+    carregar(*f, "40");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [this](QWidget *w) {
+        auto *d = static_cast<TfrmCadProdutoNivel *>(w);
+        const auto alterarPrimeiro = [d] {
+            d->grdNiveis->setCurrentIndex(d->modelo->index(0, 0));
+            tecla(d, Qt::Key_F8);
+            ASSERT_EQ(d->focusWidget(), d->edtDescNivel);
+            EXPECT_TRUE(d->edtNivel->isReadOnly());
+            EXPECT_EQ(d->edtNivel->focusPolicy(), Qt::NoFocus);
+            tecla(d, Qt::Key_Escape); // back from the description: past the fixed number
+            EXPECT_NE(d->focusWidget(), d->edtNivel);
+        };
+        alterarPrimeiro();
+        prompter->responder(true, "Deseja cancelar a alteração?");
+        tecla(d, Qt::Key_F6);
+        tecla(d, Qt::Key_F3);
+        EXPECT_FALSE(d->edtNivel->isReadOnly());
+        EXPECT_EQ(d->edtNivel->focusPolicy(), Qt::StrongFocus);
+        EXPECT_EQ(d->focusWidget(), d->edtNivel);
+        prompter->responder(true, "Deseja cancelar a inclusão?");
+        tecla(d, Qt::Key_F6);
+        alterarPrimeiro(); // and out again under a second Alterar
+        prompter->responder(true, "Deseja cancelar a alteração?");
+        tecla(d, Qt::Key_F6);
+        tecla(d, Qt::Key_F7);
+    });
+    tecla(f.get(), Qt::Key_F8);
+}
+
 TEST_F(CadProduto, ASecondTerminalCannotEditTheProductBeingEdited)
 {
     auto f = abrirProduto();

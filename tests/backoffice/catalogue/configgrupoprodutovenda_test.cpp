@@ -145,6 +145,28 @@ TEST_F(ConfigGrupoProduto, ViewAccessChangesNothingAndHomologationHidesTheShortc
     EXPECT_FALSE(f->pnlAvancado->isVisible());
 }
 
+TEST_F(ConfigGrupoProduto, EnteringTheStoreSelectorClosesTheListAndChoosingTheStoreLoadsItAgain)
+{
+    // a second store the user may open the screen on: the store can be chosen
+    executar("INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (2, 'Loja Praia')");
+    executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (2, 'ANA', 'frmConfigGrupoProdutoVenda', '2')");
+    auto f = abrir();
+    ASSERT_TRUE(f->cbxLoja->isEnabled());
+    f->activateWindow();
+    ASSERT_TRUE(esperarFoco(f->dbgCadGrupoProduto));
+    const int grupos = f->cdsCadGrupoProduto->rowCount();
+    ASSERT_GT(grupos, 0) << "the window's activation does not close the list";
+    ASSERT_TRUE(f->btnAvancado->isEnabled());
+    f->cbxLoja->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(f->cdsCadGrupoProduto->rowCount(), 0);
+    EXPECT_TRUE(f->visiveis().isEmpty());
+    EXPECT_FALSE(f->btnAvancado->isEnabled());
+    tecla(f->cbxLoja, Qt::Key_Return);
+    EXPECT_EQ(f->cdsCadGrupoProduto->rowCount(), grupos);
+    EXPECT_TRUE(f->btnAvancado->isEnabled());
+    EXPECT_EQ(f->focusWidget(), f->dbgCadGrupoProduto);
+}
+
 TEST_F(ConfigGrupoProduto, ClosingMarksTheCashServerCatalogueOutOfDate)
 {
     definirConfig(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("S"));

@@ -92,6 +92,28 @@ TEST_F(ConfigValor, PrecoDesceAosSubprodutosEmProfundidade)
             << p;
 }
 
+TEST_F(ConfigValor, APriceAnotherTerminalSavedWhileTheListWasOpenIsNotPutBack)
+{
+    // 10003 follows 10002's price; 10004 is left as the list read it.
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 10002, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10003"));
+    auto f = abrirGrupo9();
+    ASSERT_EQ(f->linhas()[size_t(f->visiveis()[0])].PRO_CODIGO, 10001);
+    ASSERT_EQ(f->linhas()[size_t(f->visiveis()[1])].PRO_CODIGO, 10002);
+    const auto preco = [this](int p) {
+        return ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"), {{"P", p}}).asCurrency();
+    };
+    const Currency antes10004 = preco(10004);
+    // Another terminal saves 10002 at 55,00 (carried down to 10003) while this list is open.
+    executar(QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 55 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO IN (10002, 10003)"));
+    ASSERT_TRUE(f->modelo()->setData(f->modelo()->index(0, TfrmConfigProdutoValor::cValor), QStringLiteral("99,90")));
+    EXPECT_EQ(f->Salvar(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(preco(10001), Currency::fromString(QStringLiteral("99.90"))) << "the row changed here is written";
+    EXPECT_EQ(preco(10002), Currency::fromString(QStringLiteral("55"))) << "the other terminal's price stays";
+    EXPECT_EQ(preco(10003), Currency::fromString(QStringLiteral("55"))) << "and so does what it carried down";
+    EXPECT_EQ(preco(10004), antes10004);
+    EXPECT_EQ(auditoriaModulo41(), 1);
+}
+
 TEST_F(ConfigValor, APriceChangeAtAnOnlineOrderingStoreMarksThePriceFollowingSubProductsToo)
 {
     definirConfig(QStringLiteral("CFG_ZUNTFOODAPP"), QStringLiteral("S"));

@@ -522,6 +522,10 @@ TEST_F(GrupoTouch, EnteringAGroupSelectorClosesTheListAndKeepsTheFlagsTypedIntoI
     ASSERT_TRUE(t.PrepararLojas());
     t.show();
     t.activateWindow();
+    // (the focus below is given in the active window, as a person does, coming from the filter:
+    // on this single-store terminal the activation gave the kind selector the first focus)
+    ASSERT_TRUE(esperarAte([&t] { return t.isActiveWindow(); }));
+    t.edtFiltroDescr->setFocus(Qt::TabFocusReason);
     ModeloGradeCatalogo *m = t.modelo();
     ASSERT_GT(m->rowCount(), 0);
     const int linha = m->localizar(TfrmConfigProdutoTouch::cCodigo, QStringLiteral("111"));
@@ -537,6 +541,56 @@ TEST_F(GrupoTouch, EnteringAGroupSelectorClosesTheListAndKeepsTheFlagsTypedIntoI
     EXPECT_EQ(t.cbxGrupo->count(), 0);
     EXPECT_EQ(ler("SELECT PGT_REPETIR FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111").asString(), "N")
         << "what was typed is written before the list goes";
+}
+
+TEST_F(GrupoTouch, OnASingleStoreTerminalTheStartListStaysOpenOnceTheScreenIsUp)
+{
+    ASSERT_FALSE(md->bMultiLoja);
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    t.activateWindow();
+    // the window's activation gives the kind selector the first focus: that is no entering it
+    ASSERT_TRUE(esperarFoco(t.cbxTipoGrupo));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.modelo()->rowCount(), 6) << "every product in a touch group of the store";
+    EXPECT_TRUE(t.btnAvancado->isEnabled());
+}
+
+TEST_F(GrupoTouch, EnterOnTheKindLoadsItsGroupsAndEnterOnTheGroupLoadsItsProducts)
+{
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(esperarAte([&t] { return t.isActiveWindow(); }));
+    t.edtFiltroDescr->setFocus(Qt::TabFocusReason);
+    t.cbxTipoGrupo->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(t.cbxGrupo->isEnabled());
+    ASSERT_EQ(t.modelo()->rowCount(), 0);
+
+    tecla(t.cbxTipoGrupo, Qt::Key_Return);
+    EXPECT_TRUE(t.cbxGrupo->isEnabled());
+    ASSERT_GT(t.cbxGrupo->count(), 1);
+    EXPECT_EQ(t.cbxGrupo->itemText(0), QStringLiteral("TODOS"));
+    EXPECT_EQ(t.focusWidget(), t.cbxGrupo);
+
+    tecla(t.cbxGrupo, Qt::Key_Return); // "TODOS": every touch group
+    EXPECT_EQ(t.modelo()->rowCount(), 6);
+    EXPECT_EQ(t.focusWidget(), t.dbgCadProdutoTouch);
+    EXPECT_TRUE(t.btnAvancado->isEnabled());
+
+    // the product groups chosen by keyboard: the kind, Enter, the group, Enter
+    t.cbxTipoGrupo->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(t.modelo()->rowCount(), 0) << "entering the kind closed the list";
+    t.cbxTipoGrupo->setCurrentIndex(0);
+    tecla(t.cbxTipoGrupo, Qt::Key_Return);
+    ASSERT_EQ(t.focusWidget(), t.cbxGrupo);
+    ASSERT_GT(t.cbxGrupo->count(), 1);
+    tecla(t.cbxGrupo, Qt::Key_Return);
+    EXPECT_GT(t.modelo()->rowCount(), 0);
+    EXPECT_EQ(t.focusWidget(), t.dbgCadProdutoTouch);
 }
 
 TEST_F(GrupoTouch, UnderSynchronisationTheSpecialFunctionOfAGroupCannotBeChanged)

@@ -56,6 +56,8 @@ TEST_F(CadFornecedor, TheCnpjTakesItsAlphanumericForm)
     ConferirCampoCnpj(f->campo("FOR_CNPJ"));
 }
 
+// The check digits are verified (not only the mask): a wrong CNPJ must not reach the participant
+// records of the fiscal files.
 TEST_F(CadFornecedor, DocumentIsCheckedByItsKindAndDigits)
 {
     auto f = abrir();

@@ -216,6 +216,35 @@ TEST_F(ConfigFinalizador, TypeSettingsChangeRowsAndEveryListedRowInBulk)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CADFINALIZADOR WHERE FIN_ATIVO = 'N'").asInteger(), 3);
 }
 
+TEST_F(ConfigFinalizador, EscInsideAnOpenCellDropsEveryChangeNotYetWrittenOtherRowsToo)
+{
+    sql("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TIPOELETRONICO) VALUES (1, 4, 'CARTÃO DÉBITO', 'S', 'D')");
+    TfrmConfigTipoFinalizador f;
+    f.iPermissao = 2;
+    f.show();
+    f.Listar();
+    ASSERT_EQ(f.modelo->rowCount(), 3);
+    const QString autGerente = ler("SELECT COALESCE(FIN_AUTGERENTE, '-') FROM CADFINALIZADOR WHERE FIN_CODIGO = 1").asString();
+    ASSERT_NE(autGerente, "S");
+    f.modelo->item(2, TfrmConfigTipoFinalizador::colDadosAdicionais)->setText("S");
+    ASSERT_TRUE(f.temPendentes());
+    // A flag of the first row typed into its open cell, then Esc in that cell.
+    const QModelIndex celula = f.modelo->index(0, TfrmConfigTipoFinalizador::colAutGerente);
+    f.dbgConfig->setCurrentIndex(celula);
+    f.dbgConfig->edit(celula);
+    auto *editor = qobject_cast<QLineEdit *>(f.dbgConfig->indexWidget(celula));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("S");
+    tecla(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f.temPendentes());
+    EXPECT_TRUE(f.modelo->item(2, TfrmConfigTipoFinalizador::colDadosAdicionais)->text().isEmpty()) << "the other row's change went too";
+    EXPECT_TRUE(f.isVisible());
+    f.Listar();
+    EXPECT_TRUE(ler("SELECT FIN_DADOSADICIONAIS FROM CADFINALIZADOR WHERE FIN_CODIGO = 4").isNull());
+    EXPECT_EQ(ler("SELECT COALESCE(FIN_AUTGERENTE, '-') FROM CADFINALIZADOR WHERE FIN_CODIGO = 1").asString(), autGerente);
+}
+
 TEST_F(ConfigFinalizador, TypeSettingsOnASynchronisedStoreLockTheMainFlags)
 {
     md.gb_Sincronismo = true;

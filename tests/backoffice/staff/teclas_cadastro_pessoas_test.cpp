@@ -2,20 +2,26 @@
 // the store and from the store out of the screen; where the screen says so, Esc elsewhere goes to
 // the previous control; Enter in a job title's description saves it; the employee's Enter routes.
 // The operation nature's code is typed (none proposed), up to five digits, and its description
-// takes 250 upper-case characters.
+// takes 250 upper-case characters; a click on its status bar opens the fiscal menu. The city search
+// of the employee and the supplier, by its button or F2, fills the city and moves on.
 #include "TelasPessoasFixture.h"
 
 #include "backoffice/staff/ui/TfrmCadCargo.h"
 #include "backoffice/staff/ui/TfrmCadFornecedor.h"
 #include "backoffice/staff/ui/TfrmCadFuncionario.h"
 #include "backoffice/staff/ui/TfrmCadNaturezaOP.h"
+#include "kit/ShellHooks.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -67,6 +73,123 @@ TEST_F(TeclasCadastroPessoas, EscGoesFromTheCodeToTheStoreAndFromTheStoreOutOfTh
         tecla(f->cbxLoja(), Qt::Key_Escape);
         EXPECT_FALSE(f->isVisible());
     }
+}
+
+TEST_F(TeclasCadastroPessoas, TheCitySearchByItsButtonOrF2FillsTheCityAndMovesOn)
+{
+    sql("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (12, 'SANTOS', 'SP')");
+    struct Tela {
+        std::unique_ptr<CadastroPessoas> f;
+        QLineEdit *cid, *cidade;
+        QString legenda;
+    };
+    const std::vector<std::pair<const char *, std::function<Tela()>>> telas = {
+        {"funcionario", [this] {
+             auto f = abrir<TfrmCadFuncionario>("frmCadFuncionario", "FUN_CODIGO");
+             auto *cid = qobject_cast<QLineEdit *>(f->campo(QStringLiteral("CID_CODIGO")));
+             auto *cidade = f->edtCidade();
+             return Tela{std::move(f), cid, cidade, QStringLiteral("[F2]")};
+         }},
+        {"fornecedor", [this] {
+             auto f = abrir<TfrmCadFornecedor>("frmCadFornecedor", "FOR_CODIGO");
+             auto *cid = f->campo(QStringLiteral("CID_CODIGO"));
+             auto *cidade = f->edtCidade();
+             return Tela{std::move(f), cid, cidade, QStringLiteral("(F2)")};
+         }},
+    };
+    const auto escolherSantos = [] {
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+            digitar(w, QStringLiteral("SAN"));
+            tecla(w, Qt::Key_Return);
+        });
+    };
+    for (const auto &[nome, criar] : telas) {
+        SCOPED_TRACE(nome);
+        Tela t = criar();
+        t.f->edtCodigo()->setText(QStringLiteral("50")); // a code none has
+        t.f->btnIncluirClick();
+        ASSERT_EQ(t.f->cEstadoTabela, 'I');
+        if (auto *paginas = t.f->findChild<QTabWidget *>())
+            paginas->setCurrentIndex(1); // the employee's address page
+        auto *botao = t.f->findChild<QPushButton *>(QStringLiteral("btnCidCodigo"));
+        ASSERT_NE(botao, nullptr);
+        EXPECT_EQ(botao->text(), t.legenda);
+        EXPECT_TRUE(botao->isEnabled());
+
+        escolherSantos();
+        botao->click();
+        EXPECT_EQ(t.cid->text(), QStringLiteral("12"));
+        EXPECT_EQ(t.cidade->text(), QStringLiteral("SANTOS SP"));
+        EXPECT_NE(t.f->focusWidget(), t.cid) << "a chosen city moves on";
+        EXPECT_NE(t.f->focusWidget(), t.cidade);
+
+        // F2 in the code does the same; leaving the search without a choice keeps the field.
+        t.cid->clear();
+        t.cidade->clear();
+        t.cid->setFocus();
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+        tecla(t.cid, Qt::Key_F2);
+        EXPECT_EQ(t.f->focusWidget(), t.cid);
+        EXPECT_TRUE(t.cid->text().isEmpty());
+        escolherSantos();
+        tecla(t.cid, Qt::Key_F2);
+        EXPECT_EQ(t.cidade->text(), QStringLiteral("SANTOS SP"));
+        EXPECT_NE(t.f->focusWidget(), t.cid);
+
+        prompter.responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+        t.f->btnCancelarClick();
+    }
+}
+
+// The operation natures' status bar opens the fiscal menu as F12 does, and shows "F12 - Menu
+// Fiscal" beside the mode, only where the terminal has the fiscal menu.
+TEST_F(TeclasCadastroPessoas, AClickOnTheOperationNaturesStatusBarOpensTheFiscalMenu)
+{
+    struct Repor {
+        ~Repor() { Untfuncoes::RegistrarMenuFiscal({}); }
+    } repor;
+    for (const bool exibe : {true, false}) {
+        SCOPED_TRACE(exibe ? "with the fiscal menu" : "without it");
+        int aberturas = 0;
+        Untfuncoes::RegistrarMenuFiscal([&aberturas] { ++aberturas; }, [exibe] { return exibe; });
+        auto f = abrir<TfrmCadNaturezaOP>(TfrmCadNaturezaOP::FormPermissao, "");
+        auto *texto = f->statusBar()->findChild<QLabel *>(QStringLiteral("lblMenuFiscal"));
+        EXPECT_EQ(texto != nullptr, exibe);
+        if (texto)
+            EXPECT_EQ(texto->text(), QStringLiteral("F12 - Menu Fiscal"));
+        QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(4, 4), f->statusBar()->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f->statusBar(), &clique);
+        EXPECT_EQ(aberturas, exibe ? 1 : 0);
+        tecla(f.get(), Qt::Key_F12);
+        EXPECT_EQ(aberturas, exibe ? 2 : 0);
+    }
+}
+
+TEST_F(TeclasCadastroPessoas, TheEmployeesActiveBoxTakesTheDemissionCaptionsWithItsFields)
+{
+    auto f = abrir<TfrmCadFuncionario>("frmCadFuncionario", "FUN_CODIGO");
+    f->edtCodigo()->setText(QStringLiteral("50"));
+    f->btnIncluirClick();
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    auto *ativo = qobject_cast<QCheckBox *>(f->campo(QStringLiteral("FUN_ATIVO")));
+    auto *data = f->findChild<QLabel *>(QStringLiteral("lblDataInativo"));
+    auto *motivo = f->findChild<QLabel *>(QStringLiteral("lblMotivo"));
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(motivo, nullptr);
+    ASSERT_TRUE(ativo->isChecked());
+    EXPECT_FALSE(data->isEnabled());
+    EXPECT_FALSE(motivo->isEnabled());
+    ativo->click();
+    EXPECT_TRUE(f->campo(QStringLiteral("FUN_DTINATIVO"))->isEnabled());
+    EXPECT_TRUE(data->isEnabled());
+    EXPECT_TRUE(motivo->isEnabled());
+    ativo->click();
+    EXPECT_FALSE(f->campo(QStringLiteral("FUN_MOTIVOINAT"))->isEnabled());
+    EXPECT_FALSE(data->isEnabled());
+    EXPECT_FALSE(motivo->isEnabled());
+    prompter.responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+    f->btnCancelarClick();
 }
 
 TEST_F(TeclasCadastroPessoas, EscElsewhereWalksBackWhereTheScreenSaysSo)

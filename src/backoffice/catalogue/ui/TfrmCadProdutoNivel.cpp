@@ -199,6 +199,7 @@ void TfrmCadProdutoNivel::btnIncluirClick()
         proximo = int(n.FieldByName(QStringLiteral("PNI_NIVEL")).asInteger()) + 1;
     }
     edtNivel->setReadOnly(false);
+    edtNivel->setFocusPolicy(Qt::StrongFocus);
     edtNivel->setText(QString::number(proximo));
     edtDescNivel->clear();
     ccyValor->setText(QStringLiteral("0,00"));
@@ -217,7 +218,9 @@ void TfrmCadProdutoNivel::btnAlterarClick()
         return;
     selecionarAtual();
     const ClientDataSet &n = m_produto.cdsCadProdutoNivel;
+    // the number of a level being changed is fixed: read only, and out of the tab order
     edtNivel->setReadOnly(true);
+    edtNivel->setFocusPolicy(Qt::NoFocus);
     edtNivel->setText(n.FieldByName(QStringLiteral("PNI_NIVEL")).asString());
     edtDescNivel->setText(n.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString().trimmed());
     ccyValor->setText(n.FieldByName(QStringLiteral("PNI_VALOR")).asCurrency().format(QStringLiteral("0.00")));

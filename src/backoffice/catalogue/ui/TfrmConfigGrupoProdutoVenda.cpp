@@ -11,11 +11,13 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "kit/access/Untfuncoes_acesso.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/ShellHooks.h"
 #include "kit/Untfuncoes_mensagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -105,6 +107,7 @@ TfrmConfigGrupoProdutoVenda::TfrmConfigGrupoProdutoVenda()
     dbgCadGrupoProduto->verticalHeader()->hide();
     dbgCadGrupoProduto->setMinimumSize(620, 260);
     dbgCadGrupoProduto->installEventFilter(this);
+    cbxLoja->installEventFilter(this);
     vg->addWidget(dbgCadGrupoProduto, 1);
     corpo->addWidget(m_pnlGrade, 1);
 
@@ -149,9 +152,12 @@ TfrmConfigGrupoProdutoVenda::TfrmConfigGrupoProdutoVenda()
     hb->addWidget(btnFechar);
     corpo->addWidget(m_pnlBotoes);
     auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("sbStatus"));
     status->setSizeGripEnabled(false);
     status->showMessage(QStringLiteral("Marcar/Desmarcar (F5)"));
     corpo->addWidget(status);
+    // its second panel "F12 - Menu Fiscal" and its click, only where the terminal has the fiscal menu
+    Untfuncoes::LigarMenuFiscal(this, status);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     connect(edtDescGrup, &QLineEdit::textChanged, this, [this] { mostrar(); });
@@ -210,6 +216,14 @@ void TfrmConfigGrupoProdutoVenda::CarregarLista()
     m_carregada = true;
     mostrar();
     btnAvancado->setEnabled(!m_grupos.isEmpty() && !MDConfigFiscal->gb_SISTHMLG);
+}
+
+void TfrmConfigGrupoProdutoVenda::fecharLista()
+{
+    m_grupos.clear();
+    m_visiveis.clear();
+    cdsCadGrupoProduto->limpar();
+    btnAvancado->setEnabled(false);
 }
 
 void TfrmConfigGrupoProdutoVenda::mostrar()
@@ -396,6 +410,12 @@ void TfrmConfigGrupoProdutoVenda::keyPressEvent(QKeyEvent *e)
 
 bool TfrmConfigGrupoProdutoVenda::eventFilter(QObject *o, QEvent *e)
 {
+    // (the window's activation and the selector's own drop-down giving the focus back are no entering)
+    if (o == cbxLoja && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            fecharLista();
+    }
     if (o == dbgCadGrupoProduto && e->type() == QEvent::KeyPress && m_carregada) {
         auto *k = static_cast<QKeyEvent *>(e);
         const QModelIndex i = dbgCadGrupoProduto->currentIndex();

@@ -58,5 +58,8 @@ private:
     bool m_carregada = false;
     bool m_fechando = false;
     void mostrar();
+    // Entering the store selector closes the list (its cells are written as they change, so
+    // nothing typed is lost); choosing the store loads it again.
+    void fecharLista();
     bool editar(int linha, int coluna, QString &valor);
 };

@@ -10,6 +10,7 @@
 #include "sale/composition/VendaOrientada.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/TCadPadrao.h"
 #include "kit/TfrmPesquisar.h"
 #include "kit/Untfuncoes_tela.h"
@@ -232,6 +233,8 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
                        static_cast<QWidget *>(edtProdutoOrigem), static_cast<QWidget *>(edtGrupoDestino)})
         w->installEventFilter(this);
     m_pnlObs->setEnabled(false);
+    // F12 and a click on the status line open the fiscal menu; without one the line is not shown
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
     resize(760, 560);
     EstadoBotao();
 }

@@ -9,6 +9,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/CampoValor.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
@@ -215,6 +216,8 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
         connect(r, &QRadioButton::clicked, this, [this] { edtCodigo->setFocus(); });
     edtCodigo->installEventFilter(this);
     edtProduto->installEventFilter(this);
+    // F12 and a click on the status line open the fiscal menu; without one the line is not shown
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
     resize(900, 640);
     EstadoBotao();
 }

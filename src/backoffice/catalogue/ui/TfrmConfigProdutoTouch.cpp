@@ -9,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
 #include <QCheckBox>
@@ -208,20 +209,9 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     btnAvancado->setEnabled(false);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
-    connect(cbxTipoGrupo, &QComboBox::activated, this, [this](int i) {
-        fecharLista();
-        if (CarregarGrupo(i)) {
-            cbxGrupo->setEnabled(true);
-            cbxGrupo->setFocus();
-        }
-    });
-    connect(cbxGrupo, &QComboBox::activated, this, [this](int i) {
-        btnAvancado->setEnabled(false);
-        if (CarregarProdutos(cbxTipoGrupo->currentIndex(), i)) {
-            dbgCadProdutoTouch->setFocus();
-            btnAvancado->setEnabled(true);
-        }
-    });
+    // A choice in either selector loads, as Enter on it does.
+    connect(cbxTipoGrupo, &QComboBox::activated, this, [this] { escolherTipoGrupo(); });
+    connect(cbxGrupo, &QComboBox::activated, this, [this] { escolherGrupo(); });
     // The open list is sorted again in place: the flags typed into it are written only at closing.
     for (QRadioButton *r : {rbCodigo, rbDescricao})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -233,7 +223,27 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     connect(btCancelar, &QPushButton::clicked, this, &TfrmConfigProdutoTouch::btCancelarClick);
     connect(btnExecutar, &QPushButton::clicked, this, &TfrmConfigProdutoTouch::btnExecutarClick);
     connect(btnSair, &QPushButton::clicked, this, [this] { close(); });
+    // F12 and a click on the status line open the fiscal menu; without one the line is not shown
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
     resize(1000, 680);
+}
+
+void TfrmConfigProdutoTouch::escolherTipoGrupo()
+{
+    fecharLista();
+    if (CarregarGrupo(cbxTipoGrupo->currentIndex())) {
+        cbxGrupo->setEnabled(true);
+        cbxGrupo->setFocus();
+    }
+}
+
+void TfrmConfigProdutoTouch::escolherGrupo()
+{
+    btnAvancado->setEnabled(false);
+    if (CarregarProdutos(cbxTipoGrupo->currentIndex(), cbxGrupo->currentIndex())) {
+        dbgCadProdutoTouch->setFocus();
+        btnAvancado->setEnabled(true);
+    }
 }
 
 int TfrmConfigProdutoTouch::loja() const
@@ -381,9 +391,14 @@ void TfrmConfigProdutoTouch::btnExecutarClick()
 
 bool TfrmConfigProdutoTouch::eventFilter(QObject *o, QEvent *e)
 {
-    // (a selector's own drop-down giving the focus back is no entering)
-    if (e->type() == QEvent::FocusIn && (o == cbxTipoGrupo || o == cbxGrupo)
-        && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
+    // (a selector's own drop-down giving the focus back is no entering, nor is the window's
+    // activation: on a single-store terminal it gives the kind selector the first focus as the
+    // screen comes up, which must not close the list it opened with)
+    const auto entrando = [e] {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        return motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason;
+    };
+    if (e->type() == QEvent::FocusIn && (o == cbxTipoGrupo || o == cbxGrupo) && entrando()) {
         if (m_listaAberta)
             fecharLista();
         btnAvancado->setEnabled(false);
@@ -436,7 +451,11 @@ void TfrmConfigProdutoTouch::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Escape: focusPreviousChild(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!dbgCadProdutoTouch->hasFocus())
+        if (cbxTipoGrupo->hasFocus())
+            escolherTipoGrupo();
+        else if (cbxGrupo->hasFocus())
+            escolherGrupo();
+        else if (!dbgCadProdutoTouch->hasFocus())
             focusNextChild();
         else
             DialogoMendro::keyPressEvent(e);

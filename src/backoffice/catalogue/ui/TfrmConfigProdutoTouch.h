@@ -62,4 +62,7 @@ private:
     void gravarFlagsDaLista();
     // Entering the kind or the group selector closes the list and disables "Avançado".
     void fecharLista();
+    // Enter on (or a choice in) the kind selector loads its groups; on the group selector, its products.
+    void escolherTipoGrupo();
+    void escolherGrupo();
 };

@@ -15,6 +15,7 @@
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
 #include <QCheckBox>
@@ -206,6 +207,8 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)Salvar(); });
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmConfigProdutoValor::btnCancelarClick);
     connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
+    // F12 and a click on the status line open the fiscal menu; without one the line is not shown
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
     resize(900, 680);
 }
 

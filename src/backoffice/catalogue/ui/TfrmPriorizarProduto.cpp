@@ -7,6 +7,7 @@
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/TfrmPesquisar.h"
 #include "core/Untfuncoes_dialog.h"
 #include "kit/access/Untfuncoes_acesso.h"
@@ -258,6 +259,8 @@ TfrmPriorizarProduto::TfrmPriorizarProduto(QWidget *parent)
     connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)Salvar(); });
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmPriorizarProduto::btnCancelarClick);
     connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
+    // F12 and a click on the status line open the fiscal menu; without one the line is not shown
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
     resize(900, 680);
 }
 

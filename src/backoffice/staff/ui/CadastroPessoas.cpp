@@ -222,6 +222,24 @@ bool CadastroPessoas::pesquisarCidade(QLineEdit *cid)
     return true;
 }
 
+void CadastroPessoas::buscarCidade(QLineEdit *cid, QLineEdit *cidade)
+{
+    cid->setFocus();
+    if (pesquisarCidade(cid) && conferirCidade(cid, cidade))
+        focusNextChild();
+}
+
+QPushButton *CadastroPessoas::botaoCidade(QLineEdit *cid, QLineEdit *cidade, const QString &legenda)
+{
+    auto *b = new QPushButton(legenda);
+    b->setObjectName(QStringLiteral("btnCidCodigo"));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setToolTip(QStringLiteral("Consulta de Cidade"));
+    connect(b, &QPushButton::clicked, this, [this, cid, cidade] { buscarCidade(cid, cidade); });
+    return b;
+}
+
 QString CadastroPessoas::digitos(const QString &t)
 {
     QString d;

@@ -56,6 +56,12 @@ protected:
     static bool conferirCidade(QLineEdit *cid, QLineEdit *cidade = nullptr);
     // "Consulta de Cidade" (F2 on the city code); true with the chosen code in the field.
     static bool pesquisarCidade(QLineEdit *cid);
+    // The city search of a city code field, by F2 in it or by the button beside it: the chosen
+    // code goes into the field, which is looked up (its name and state to `cidade`), and the
+    // focus moves on; without a choice the field keeps the focus.
+    void buscarCidade(QLineEdit *cid, QLineEdit *cidade);
+    // That button ("btnCidCodigo", captioned as the screen says), out of the tab order.
+    QPushButton *botaoCidade(QLineEdit *cid, QLineEdit *cidade, const QString &legenda);
     // The digits of a masked text (CPF, CNPJ).
     static QString digitos(const QString &t);
 

@@ -93,8 +93,10 @@ TfrmCadFornecedor::TfrmCadFornecedor(QWidget *parent)
             m_cidade = new QLineEdit;
             m_cidade->setObjectName(QStringLiteral("edtCidade"));
             m_cidade->setReadOnly(true);
+            m_cidade->setFocusPolicy(Qt::NoFocus); // shown only: moving on from the code skips it
             auto *l = new QHBoxLayout;
             l->addWidget(e);
+            l->addWidget(botaoCidade(e, m_cidade, QStringLiteral("(F2)")));
             l->addWidget(m_cidade, 1);
             form->addRow(QString::fromUtf8(d.rotulo) + QLatin1Char(':'), l);
         } else {
@@ -187,7 +189,10 @@ bool TfrmCadFornecedor::GravarRegistro()
     QLineEdit *cid = m_campos[QStringLiteral("CID_CODIGO")];
     if (!conferirCidade(cid))
         return false;
-    // A document typed must be a real CNPJ (legal person) or CPF (natural person).
+    // A document typed must be a real CNPJ (legal person) or CPF (natural person): its check
+    // digits are verified, not only its mask. The supplier's document goes as it is stored into
+    // the participant records of the fiscal files, and a wrong CNPJ there misfiles the supplier's
+    // invoices, or gets the file refused, long after it was typed; it is refused here instead.
     const QString doc = Untfuncoes::DocumentoSemMascara(valor(QStringLiteral("FOR_CNPJ")));
     const bool fisica = m_pessoa->currentIndex() == 1;
     if (!doc.isEmpty() && !(fisica ? Untfuncoes::ValidarCpf(doc) : Untfuncoes::ValidarCnpj(doc))) {
@@ -284,8 +289,7 @@ void TfrmCadFornecedor::keyPressEvent(QKeyEvent *e)
 {
     QLineEdit *cid = m_campos[QStringLiteral("CID_CODIGO")];
     if (e->key() == Qt::Key_F2 && focusWidget() == cid) {
-        if (pesquisarCidade(cid))
-            edtCidCodigoExit();
+        buscarCidade(cid, m_cidade);
         return;
     }
     CadastroPessoas::keyPressEvent(e);

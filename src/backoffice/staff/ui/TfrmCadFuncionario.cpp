@@ -77,18 +77,22 @@ TfrmCadFuncionario::TfrmCadFuncionario(QWidget *parent)
     // Above the pages: captioned pairs, three to a row.
     auto *topo = new QGridLayout;
     auto par = [topo](int linha, int coluna, const QString &rotulo, QWidget *w) {
-        if (!rotulo.isEmpty())
-            topo->addWidget(new QLabel(rotulo), linha, coluna * 2);
+        QLabel *l = rotulo.isEmpty() ? nullptr : new QLabel(rotulo);
+        if (l)
+            topo->addWidget(l, linha, coluna * 2);
         topo->addWidget(w, linha, coluna * 2 + 1);
+        return l;
     };
     auto *ativo = marca(QStringLiteral("FUN_ATIVO"), "ckbAtivo", QStringLiteral("Ativo"));
     ativo->setToolTip(QStringLiteral("Indica se o funcionário está ou não ativo."));
     par(0, 0, {}, ativo);
-    par(0, 1, QStringLiteral("Data de Demissão:"),
+    m_rotulos[QStringLiteral("FUN_DTINATIVO")] = par(0, 1, QStringLiteral("Data de Demissão:"),
         mascara(QStringLiteral("FUN_DTINATIVO"), "dedDataInativo", MascaraData,
                 QStringLiteral("Se o funcionário estiver inativo, digite sua data da demissão.")));
-    par(0, 2, QStringLiteral("Motivo:"),
+    m_rotulos[QStringLiteral("FUN_MOTIVOINAT")] = par(0, 2, QStringLiteral("Motivo:"),
         texto(QStringLiteral("FUN_MOTIVOINAT"), "edtMotivo", 40, QStringLiteral("Digite o motivo da demissão do funcionário."), 0));
+    m_rotulos[QStringLiteral("FUN_DTINATIVO")]->setObjectName(QStringLiteral("lblDataInativo"));
+    m_rotulos[QStringLiteral("FUN_MOTIVOINAT")]->setObjectName(QStringLiteral("lblMotivo"));
     m_usuario = new QLineEdit;
     m_usuario->setObjectName(QStringLiteral("edtUsuario"));
     m_usuario->setReadOnly(true);
@@ -143,8 +147,10 @@ TfrmCadFuncionario::TfrmCadFuncionario(QWidget *parent)
     m_cidade = new QLineEdit;
     m_cidade->setObjectName(QStringLiteral("edtCidade"));
     m_cidade->setReadOnly(true);
+    m_cidade->setFocusPolicy(Qt::NoFocus); // shown only: moving on from the code skips it
     auto *lc = new QHBoxLayout;
     lc->addWidget(cid);
+    lc->addWidget(botaoCidade(cid, m_cidade, QStringLiteral("[F2]")));
     lc->addWidget(m_cidade, 1);
     fe->addRow(QStringLiteral("Cidade:"), lc);
     fe->addRow(QStringLiteral("CEP:"), mascara(QStringLiteral("FUN_CEP"), "mkeCEP", QStringLiteral("99999-999; "), QStringLiteral("CEP")));
@@ -221,8 +227,10 @@ void TfrmCadFuncionario::LimparDados()
 void TfrmCadFuncionario::ckbAtivoClick()
 {
     const bool ativo = qobject_cast<QCheckBox *>(m_campos.value(QStringLiteral("FUN_ATIVO")))->isChecked();
-    m_campos.value(QStringLiteral("FUN_DTINATIVO"))->setEnabled(!ativo);
-    m_campos.value(QStringLiteral("FUN_MOTIVOINAT"))->setEnabled(!ativo);
+    for (const char *coluna : {"FUN_DTINATIVO", "FUN_MOTIVOINAT"}) {
+        m_campos.value(QString::fromLatin1(coluna))->setEnabled(!ativo);
+        m_rotulos.value(QString::fromLatin1(coluna))->setEnabled(!ativo);
+    }
 }
 
 void TfrmCadFuncionario::edtCidCodigoExit()
@@ -431,8 +439,7 @@ void TfrmCadFuncionario::keyPressEvent(QKeyEvent *e)
 {
     auto *cid = m_campos.value(QStringLiteral("CID_CODIGO"));
     if (e->key() == Qt::Key_F2 && focusWidget() == cid) {
-        if (pesquisarCidade(qobject_cast<QLineEdit *>(cid)))
-            edtCidCodigoExit();
+        buscarCidade(qobject_cast<QLineEdit *>(cid), m_cidade);
         return;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -38,6 +39,8 @@ protected:
 
 private:
     QMap<QString, QWidget *> m_campos;
+    // The captions of the demission date and reason, which follow "Ativo" with their fields.
+    QMap<QString, QLabel *> m_rotulos;
     QComboBox *m_cargo;
     QStringList m_codCargos;
     QLineEdit *m_cidade, *m_usuario;

@@ -4,6 +4,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
@@ -29,6 +30,9 @@ TfrmCadNaturezaOP::TfrmCadNaturezaOP(QWidget *parent)
     btnSalvar()->setText(QStringLiteral("Salvar (F5)"));
     btnCancelar()->setText(QStringLiteral("Cancelar (F6)"));
     btnSair()->setText(QStringLiteral("Fechar (F7)"));
+    // A click on the status bar opens the fiscal menu too, as F12 does; "F12 - Menu Fiscal" shows
+    // beside the mode only where the terminal has the fiscal menu.
+    Untfuncoes::LigarMenuFiscal(this, statusBar());
 }
 
 QString TfrmCadNaturezaOP::textoLog() const

@@ -12,6 +12,7 @@
 #include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -260,6 +262,17 @@ TfrmConfigTipoFinalizador::TfrmConfigTipoFinalizador(QWidget *parent)
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     edtFiltro->installEventFilter(this);
     edtAdmiCart->installEventFilter(this);
+    // Esc inside an open cell: the cell's editor drops what it holds (its delegate takes that
+    // key), and every change of the list not yet written goes with it, the other rows' too.
+    QSet<QAbstractItemDelegate *> delegados{dbgConfig->itemDelegate()};
+    for (int c = 0; c < modelo->columnCount(); ++c)
+        if (QAbstractItemDelegate *d = dbgConfig->itemDelegateForColumn(c))
+            delegados.insert(d);
+    for (QAbstractItemDelegate *d : std::as_const(delegados))
+        connect(d, &QAbstractItemDelegate::closeEditor, this, [this](QWidget *, QAbstractItemDelegate::EndEditHint dica) {
+            if (dica == QAbstractItemDelegate::RevertModelCache && temPendentes())
+                DescartarPendentes();
+        });
 }
 
 void TfrmConfigTipoFinalizador::ExibirForm()
