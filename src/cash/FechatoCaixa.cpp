@@ -197,28 +197,17 @@ void FechatoCaixa::GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV,
 
 bool FechatoCaixa::GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados)
 {
-    // Another program reads it: written under a temporary name, then renamed into place.
-    const QString destino = NomeIntegracao(m, Data, PDV, Abertura);
-    const QString temp = destino + QStringLiteral(".tmp");
+    // Another program reads it: the report moves it into place once whole, and logs its name.
     Untfuncoes::ParamFechato p;
     p.LOJ_CODIGO = MDIdentity(m).iLojaPadrao;
     p.PDV_CODIGO = PDV;
     p.CAI_DATA = Data;
     p.CAI_ABERTURA = Abertura;
     p.TipoSaida = QStringLiteral("G");
-    p.Arquivo = temp;
+    p.Arquivo = NomeIntegracao(m, Data, PDV, Abertura);
     p.ExibirValoresZerados = Zerados;
     p.FlashEstoque = true;
-    if (!Untfuncoes::ImprimirFechato(p).escrito) {
-        QFile::remove(temp);
-        return false;
-    }
-    QFile::remove(destino);
-    if (!QFile::rename(temp, destino)) {
-        logFechamento(m, QStringLiteral("arquivo de integração não gravado: ") + destino);
-        return false;
-    }
-    return true;
+    return Untfuncoes::ImprimirFechato(p).escrito;
 }
 
 bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados, bool Perguntar)

@@ -190,6 +190,56 @@ Falha Impressora::cancelarItem(const QString &numero)
     });
 }
 
+Falha Impressora::ajustarItem(const QString &numero, const QString &acrescimoDesconto, const QString &tipo,
+                              const QString &valor)
+{
+    return executar(Tipo::Impressao, [&] {
+        Cupom &c = e_.cupom;
+        if (e_.aberto != Documento::Cupom || c.fase != Fase::Vendendo || c.itens.isEmpty())
+            return Falha::NaoExecutado;
+        int n = int(c.itens.size());
+        if (!numero.trimmed().isEmpty() && (!lerInteiro(numero, n) || n < 1 || n > c.itens.size()))
+            return Falha::Parametro;
+        const QString ad = acrescimoDesconto.trimmed().toUpper();
+        const QString tp = tipo.trimmed();
+        if ((ad != QLatin1String("A") && ad != QLatin1String("D")) || (tp != QLatin1String("$") && tp != QLatin1String("%")))
+            return Falha::Parametro;
+        qint64 v = 0;
+        if (!lerDecimal(valor, 2, v) || v < 0)
+            return Falha::Parametro;
+        Item &i = c.itens[n - 1];
+        if (i.cancelado || i.acrescimo || i.desconto)
+            return Falha::NaoExecutado;
+        if (tp == QLatin1String("%")) {
+            if (v > 10000)
+                return Falha::Parametro;
+            v = arredondarCentavos(i.bruto * v, e_.arredonda); // v in hundredths of a percent
+        }
+        if (v == 0)
+            return Falha::Nenhuma;
+        const bool desconto = ad == QLatin1String("D");
+        if (v > LimiteValorItem || (desconto && v >= i.bruto))
+            return desconto ? Falha::NaoExecutado : Falha::Parametro;
+        const bool iss = grupoIss(e_, i.grupo);
+        if (desconto) {
+            i.desconto = v;
+            (iss ? e_.dia.descIss : e_.dia.descIcms) += v;
+            totalGrupo(e_.dia, i.grupo) -= v;
+        } else {
+            i.acrescimo = v;
+            e_.dia.vendaBruta += v;
+            e_.gt += v;
+            (iss ? e_.dia.acresIss : e_.dia.acresIcms) += v;
+            totalGrupo(e_.dia, i.grupo) += v;
+        }
+        imprimir({linhaPontilhada(QStringLiteral("   %1 item %2").arg(desconto ? QStringLiteral("desconto") : QStringLiteral("acrescimo"),
+                                                                      digitos(n, 3)),
+                                  (desconto ? QStringLiteral("-") : QString()) + moeda(v))},
+                 c.coo);
+        return Falha::Nenhuma;
+    });
+}
+
 void Impressora::ratear(qint64 valor, bool desconto)
 {
     const QMap<int, qint64> p = parcelas(e_.cupom, valor);

@@ -99,6 +99,9 @@ public:
                      const QString &preco, const QString &quantidade, const QString &acrescimo,
                      const QString &desconto, const QString &unidade);
     Falha cancelarItem(const QString &numero);
+    // A surcharge ("A") or discount ("D") on an item sold without one (`numero`, empty: the last
+    // item), as an amount ("$") or a percentage of the item ("%"); a zero value changes nothing.
+    Falha ajustarItem(const QString &numero, const QString &acrescimoDesconto, const QString &tipo, const QString &valor);
     Falha totalizar(const QString &acrescimoDesconto, const QString &tipo, const QString &valor);
     Falha pagar(const QString &forma, qint64 valor);
     Falha fecharCupom(const QString &mensagem);

@@ -7,13 +7,22 @@
 // ExecutaComando answers 0 when the command ran (its refusal then in ObtemCodErro: 1001 bad
 // parameter, 1002 paper out, 1003 tax rate not programmed, 11010 command out of sequence, 1005
 // cancellation not allowed, 1006 no room left, 1007 unknown command) and -1 when the printer does
-// not answer or the channel is not open. The item's CodAliquota is the programmed rate's number,
-// or 17 substitution, 18 exemption, 19 non-incidence.
+// not answer or the channel is not open. An item's rate is its CodAliquota, the programmed rate's
+// number or 17 substitution, 18 exemption, 19 non-incidence; without one, its PercentualAliquota,
+// the rate's percentage (ICMS unless AliquotaICMS is "False") or -2 substitution, -3 exemption,
+// -4 non-incidence. AcresceItemFiscal adjusts an item (NumItem, else the last one sold) by the
+// amount in ValorAcrescimo or the percentage in ValorPercentual, a discount with its minus sign.
+//
+// The file named by DLLG2_SetaArquivoLog (in the simulator folder) gets one line per command run:
+// its name and its parameters as DLLG2_ListaParams gives them.
 #include "SimEcf.h"
 #include "SimExporta.h"
 #include "SimTexto.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 
@@ -39,6 +48,7 @@ struct Canal
     int erro = 0;
     QString retornos;
     QString impressao;
+    QString log; // the command log's file name, empty when none was set
     // a cash movement being written: "Suprimento" or "Sangria" and its value
     QString movimento, valorMovimento;
 } s_canal;
@@ -118,8 +128,15 @@ QString aliquotaItem()
         return QStringLiteral("NN");
     if (!cod.isEmpty())
         return ecfsim::digitos(cod.toInt(), 2);
+    const QString percentual = p("PercentualAliquota").trimmed();
+    if (percentual == QLatin1String("-2"))
+        return QStringLiteral("FF");
+    if (percentual == QLatin1String("-3"))
+        return QStringLiteral("II");
+    if (percentual == QLatin1String("-4"))
+        return QStringLiteral("NN");
     qint64 v = 0;
-    if (!ecfsim::lerDecimal(p("PercentualAliquota"), 2, v))
+    if (!ecfsim::lerDecimal(percentual, 2, v))
         return QString();
     const bool icms = p("AliquotaICMS").compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
     return (icms ? QStringLiteral("T") : QStringLiteral("S")) + ecfsim::digitos(v, 4);
@@ -155,6 +172,17 @@ Falha executar(const QString &comando)
             return Falha::Parametro;
         return imp.venderItem(p("CodProduto"), p("NomeProduto"), a, p("PrecoUnitario"), p("Quantidade"), QString(),
                               QString(), p("Unidade").isEmpty() ? QStringLiteral("UN") : p("Unidade"));
+    }
+    if (comando == QLatin1String("AcresceItemFiscal")) {
+        if (p("Cancelar").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return Falha::NaoExecutado; // taking an adjustment back is not played
+        const bool percentual = p("ValorAcrescimo").isEmpty();
+        QString v = percentual ? p("ValorPercentual") : p("ValorAcrescimo");
+        const bool desconto = v.trimmed().startsWith(QLatin1Char('-'));
+        if (desconto)
+            v = v.trimmed().mid(1);
+        return imp.ajustarItem(p("NumItem"), desconto ? QStringLiteral("D") : QStringLiteral("A"),
+                               percentual ? QStringLiteral("%") : QStringLiteral("$"), v);
     }
     if (comando == QLatin1String("CancelaItemFiscal"))
         return imp.cancelarItem(p("NumItem"));
@@ -383,8 +411,9 @@ SIMECF_EXPORTA int DLLG2_DefineTimeout(int canal, int)
     return 0;
 }
 
-SIMECF_EXPORTA int DLLG2_SetaArquivoLog(const char *)
+SIMECF_EXPORTA int DLLG2_SetaArquivoLog(const char *nome)
 {
+    s_canal.log = ecfsim::textoC(nome);
     return 0;
 }
 
@@ -417,6 +446,14 @@ SIMECF_EXPORTA int DLLG2_ExecutaComando(int canal, const char *comando)
     if (canal != kCanal || !s_canal.aberto)
         return -1;
     s_canal.retornos.clear();
+    if (!s_canal.log.isEmpty()) {
+        QStringList l{ecfsim::textoC(comando)};
+        for (const QString &n : s_canal.ordem)
+            l << n + QLatin1Char('=') + s_canal.params.value(n);
+        QFile f(QDir(impressora().pasta()).filePath(QFileInfo(s_canal.log).fileName()));
+        if (f.open(QIODevice::Append))
+            f.write(l.join(QLatin1Char(' ')).toLatin1() + "\r\n");
+    }
     const Falha f = executar(ecfsim::textoC(comando));
     if (f == Falha::Desligada)
         return -1;

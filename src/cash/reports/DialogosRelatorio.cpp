@@ -267,12 +267,14 @@ std::vector<int> AberturaRelatorioRegras::Aberturas(const QDate &Data, int PDV)
 
 std::optional<DadosAberturaTela> AberturaRelatorioRegras::Carregar(const QDate &Data, int PDV, int Abertura)
 {
+    m_aindaAberta = false;
     auto a = LerAberturaTela(m_md, loja(), Data, PDV, Abertura);
     if (!a) {
         avisoRelatorio(QStringLiteral("Não há abertura desse caixa."));
         return std::nullopt;
     }
     if (m_modo == Modo::PorAbertura && a->CAI_SITUACAO == QLatin1String("A")) {
+        m_aindaAberta = true;
         avisoRelatorio(QStringLiteral("O caixa ainda está aberto."));
         return std::nullopt;
     }
@@ -390,6 +392,15 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
     MDLogs(m).GravarLogPDVTXT(log, QStringLiteral("*************** EXPORTACAO PELA TELA ***************"));
     const bool zeradosFechamento = configSim(m, "CFG_FECCXVLRZERADO");
     const bool zeradosDiario = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CXDIARVLRZERADO")) == QLatin1String("S");
+    // A file that cannot be written is logged and the run goes on with the other openings and
+    // days, as the closing screens go on when their copy fails. The run still does not end in
+    // "Exportação finalizada com sucesso." then: the operator would be told that every file is
+    // there while the outside system never gets that one.
+    int falhas = 0;
+    const auto falhou = [&](const QString &erro) {
+        MDLogs(m).GravarLogTXT(QStringLiteral("Erro na exportação dos arquivos de integração: ") + erro);
+        ++falhas;
+    };
     bool ok = true;
     try {
         for (QDate d = De; d <= Ate; d = d.addDays(1)) {
@@ -403,18 +414,19 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
                                       "ORDER BY C.PDV_CODIGO, C.CAI_ABERTURA"),
                     {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", d}});
                 if (!ds)
-                    throw std::runtime_error("as aberturas do dia não foram lidas");
-                for (ds->First(); !ds->Eof(); ds->Next()) {
-                    const int pdv = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
-                    const int abertura = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
-                    if (ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString() != QLatin1String("F"))
-                        MDLogs(m).GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está fechado | DATA = ") + dia
-                                                   + QStringLiteral(" | PDV = ") + QString::number(pdv)
-                                                   + QStringLiteral(" | ABERTURA = ") + QString::number(abertura));
-                    else if (!FechatoCaixa::GravarIntegracao(m, pdv, d, abertura, zeradosFechamento))
-                        throw std::runtime_error("o arquivo de fechamento não foi gravado");
+                    falhou(QStringLiteral("as aberturas do dia não foram lidas | DATA = ") + dia);
+                else
+                    for (ds->First(); !ds->Eof(); ds->Next()) {
+                        const int pdv = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+                        const int abertura = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+                        const QString qual = QStringLiteral(" | DATA = ") + dia + QStringLiteral(" | PDV = ") + QString::number(pdv)
+                                             + QStringLiteral(" | ABERTURA = ") + QString::number(abertura);
+                        if (ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString() != QLatin1String("F"))
+                            MDLogs(m).GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está fechado") + qual);
+                        else if (!FechatoCaixa::GravarIntegracao(m, pdv, d, abertura, zeradosFechamento))
+                            falhou(QStringLiteral("o arquivo de fechamento não foi gravado") + qual);
+                    }
                 }
-            }
             if (Diario) {
                 const DataSetPtr ds = ler(m, QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
                                           {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", d}});
@@ -422,13 +434,14 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
                     Untfuncoes::ParamCaixaDiario p{.LOJ_CODIGO = MDIdentity(m).iLojaPadrao, .CAI_DATA = d, .TipoSaida = QStringLiteral("G"),
                                                    .ExibirValoresZerados = zeradosDiario, .PDV_CODIGO = 0, .Arquivo = {}};
                     if (!Untfuncoes::ImprimirCaixaDiario(p).escrito)
-                        throw std::runtime_error("o arquivo do caixa diário não foi gravado");
+                        falhou(QStringLiteral("o arquivo do caixa diário não foi gravado | DATA = ") + dia);
                 } else {
                     MDLogs(m).GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está encerrado | DATA = ") + dia);
                 }
             }
         }
-        avisoRelatorio(QStringLiteral("Exportação finalizada com sucesso."));
+        ok = falhas == 0;
+        avisoRelatorio(ok ? QStringLiteral("Exportação finalizada com sucesso.") : QStringLiteral("Erro na exportação, verifique os logs."));
     } catch (const std::exception &e) {
         MDLogs(m).GravarLogTXT(QStringLiteral("Erro na exportação dos arquivos de integração: ") + QString::fromUtf8(e.what()));
         avisoRelatorio(QStringLiteral("Erro na exportação, verifique os logs."));

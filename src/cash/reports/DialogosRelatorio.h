@@ -78,6 +78,8 @@ public:
     std::vector<int> Aberturas(const QDate &Data, int PDV);
     // The opening's fields; empty (told) when missing or, per opening, still open.
     [[nodiscard]] std::optional<DadosAberturaTela> Carregar(const QDate &Data, int PDV, int Abertura);
+    // The last Carregar found the opening and it was still open (per opening).
+    bool aindaAberta() const { return m_aindaAberta; }
     // Writes the report, shows it, and (per opening) prints it when confirmed; the audit row.
     [[nodiscard]] bool Confirmar(const QDate &Data, int PDV, int Abertura);
     Visualizador visualizar;
@@ -87,6 +89,7 @@ private:
     Modo m_modo;
     TMDCore &m_md;
     int m_nivel = 0;
+    bool m_aindaAberta = false;
 };
 
 // "Gerar Arquivos de Integração".

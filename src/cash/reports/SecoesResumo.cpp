@@ -317,8 +317,11 @@ void SecaoSangrias::coletar(Contexto &c)
     m_linhas.clear();
     if (!c.ExibirValores || c.abertura.TOTSANGRIA <= Currency())
         return;
+    // A withdrawal whose opening's operator is no longer registered is still listed, with the
+    // opening's operator code and no name: its amount is in "TOTAL SANGRIA: " all the same, and
+    // leaving its lines out would hide which withdrawal that money went out in.
     Consulta q(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, S.SAN_CONTROLE, S.SAN_VLRTOTAL, S.SAN_HISTORICO, "
-                              "SF.SAF_VALOR, S.SAN_HORA, O.FUN_CODIGO, O.FUN_NOME FROM SANGRIA S "
+                              "SF.SAF_VALOR, S.SAN_HORA, COALESCE(O.FUN_CODIGO, C.CAI_OPERADOR) AS FUN_CODIGO, O.FUN_NOME FROM SANGRIA S "
                               "INNER JOIN SANGRIAFINAL SF ON SF.LOJ_CODIGO = S.LOJ_CODIGO AND SF.CAI_DATA = S.CAI_DATA "
                               "AND SF.SAN_CONTROLE = S.SAN_CONTROLE "
                               "INNER JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = S.LOJ_CODIGO AND F.FIN_CODIGO = SF.FIN_CODIGO "

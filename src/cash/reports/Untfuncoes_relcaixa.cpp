@@ -11,10 +11,13 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_cabecalho.h"
 #include "printing/Untfuncoes_impressora.h"
+#include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+
+#include <QFile>
 
 #include <optional>
 
@@ -212,12 +215,15 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
 
     MensagemEspera espera;
     ArquivoImpressao F;
+    // The integration file is read by another program: written beside its name and moved into
+    // place once whole, so the log names the file the outside system gets.
+    const QString escrita = integracaoFinal ? p.Arquivo + QStringLiteral(".ger") : p.Arquivo;
     try {
         LerMovimento(c);
         LerAbertura(c);
         for (const auto &s : secoes)
             s->coletar(c);
-        if (!abrirDestino(c, F, p.Arquivo))
+        if (!abrirDestino(c, F, escrita))
             return r;
         DestinoTexto saida(F);
         iniciarSaida(c, F, saida);
@@ -233,18 +239,35 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
         finalImpressora(c, F, saida);
         guilhotina(c);
         F.fechar();
+        if (integracaoFinal) {
+            QFile parcial(escrita);
+            if (!parcial.open(QIODevice::ReadOnly))
+                throw std::runtime_error(parcial.errorString().toStdString());
+            const QByteArray conteudo = parcial.readAll();
+            parcial.close();
+            QFile::remove(escrita);
+            QString erro;
+            if (!gravarArquivoAtomico(p.Arquivo, conteudo, erro))
+                throw std::runtime_error(erro.toStdString());
+        }
     } catch (const FalhaLeitura &e) {
-        if (integracaoFinal)
+        if (integracaoFinal) {
+            QFile::remove(escrita);
+            r.escrito = false; // no file for the outside system
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + QString::fromUtf8(e.what()));
-        else
+        } else {
             Mensagem(kAtencao, TextoFalhaLeitura());
+        }
         return r;
     } catch (const std::exception &e) {
         const QString erro = QString::fromUtf8(e.what());
-        if (integracaoFinal)
+        if (integracaoFinal) {
+            QFile::remove(escrita);
+            r.escrito = false;
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + erro);
-        else
+        } else {
             Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo: ") + erro);
+        }
         return r;
     }
     if (integracaoFinal)

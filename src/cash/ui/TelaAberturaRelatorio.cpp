@@ -186,7 +186,10 @@ bool TelaAberturaRelatorio::MostrarAbertura(bool focar)
     limpar(false, false);
     const auto a = m_regras->Carregar(data(), cbxPDV->currentData().toInt(), cbxAbertura->currentData().toInt());
     if (!a) {
-        (m_parcial ? static_cast<QWidget *>(cbxPDV) : dedData)->setFocus();
+        // An opening still open was told and stays chosen: going back to the date would clear the
+        // terminal and opening lists for nothing.
+        if (!m_regras->aindaAberta())
+            (m_parcial ? static_cast<QWidget *>(cbxPDV) : dedData)->setFocus();
         return false;
     }
     MolduraRelatorio::MostrarAbertura({pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta}, *a);
@@ -218,7 +221,9 @@ void TelaAberturaRelatorio::Confirmar()
 bool TelaAberturaRelatorio::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn) {
-        if (o == dedData)
+        if (o == cbxLoja && !m_parcial)
+            btnConfirmar->setEnabled(false);
+        else if (o == dedData)
             limpar(true, true);
         else if (o == cbxPDV)
             limpar(false, true);

@@ -119,7 +119,8 @@ bool RegistrarItem(const DadosRegistrarItem &Item)
                                        Item.DescAcres, valor13);
         const QString zero = QStringLiteral("0");
         return d.RegistrarItemECF({.sCodigo = Item.Codigo, .sDescricao = descricao, .sAliquota = aliquotaBematech(Item.Aliquota),
-                                   .sQuantidade = qtde, .sValorUnitario = Item.VlrUnit, .sTipoQuantidade = tipoQtde,
+                                   .sQuantidade = qtde, .sValorUnitario = Item.VlrUnit, .sCodigoAliquota = Item.Aliquota,
+                                   .sTipoQuantidade = tipoQtde,
                                    .sAcrescimo = desconto ? zero : valor13, .sDesconto = desconto ? valor13 : zero,
                                    .sIndiceDepartamento = QStringLiteral("01"), .sUnidade = Item.Unidade,
                                    .sDescAcres = Item.DescAcres, .sTipoDesconto = Item.TipoDesconto,

@@ -208,7 +208,10 @@ bool ConfigurarPerfilPAFECF(bool SoSeAlterado)
     if (ativo && !mudados.isEmpty()) {
         TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
         for (const auto &[nome, v] : mudados)
-            // a key that cannot be written keeps its stored value; the failure was logged
+            // Inserted when the store has no row for the key yet: a plain UPDATE would change no
+            // row and the state's value would live only in memory, lost at the next start, while
+            // LOJ_ALTEROUESTADO below says the profile was applied and it is never applied again.
+            // A key that cannot be written keeps its stored value; the failure was logged.
             (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                                          "VALUES (:L, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                                           0, tr.componente(), {{"L", loja}, {"K", nome}, {"V", v.isEmpty() ? SqlValue() : SqlValue(v)}});

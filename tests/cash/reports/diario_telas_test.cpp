@@ -8,6 +8,7 @@
 #include "cash/ui/TfrmCaixaDiario.h"
 #include "cash/ui/TfrmGeraArquInte.h"
 #include "cash/ui/TfrmReimpressaoReducao.h"
+#include "core/ArquivoAtomico.h"
 #include "kit/ShellHooks.h"
 #include "support/Modal.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -346,6 +348,54 @@ TEST_F(TelasRelatorioTeste, IntegrationFilesOfAPeriodSkipWhatIsNotClosedAndRefus
     EXPECT_FALSE(so.Gerar(dia(), dia(), true, false));
 }
 
+// One closing file that cannot be written is logged and the others of the period still come out;
+// the run then ends in the error message, not in a success that would promise that file. Each file
+// is logged under the name the outside system reads.
+TEST_F(TelasRelatorioTeste, AFileThatCannotBeWrittenIsLoggedAndTheRestOfThePeriodIsExported)
+{
+    md.sPathIntegracao = pasta.filePath(QStringLiteral("integracao")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(md.sPathIntegracao));
+    md.sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(md.sPathLOG));
+    md.sLOJ_CODFRSITE = QStringLiteral("1");
+    md.sLOJ_CODLJSITE = QStringLiteral("2");
+    md.sLOJ_FANTASIA = QStringLiteral("CENTRO");
+    definirConfig(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO"), QStringLiteral("S"));
+    const QString falha = QStringLiteral("Fecha_FRQ0001_LJ0002_PDV001_Ab001_10032026_CENTRO.txt");
+    ArquivoAtomico::DefinirFalhaSimulada([falha](const QString &arquivo) { return QFileInfo(arquivo).fileName() == falha; });
+    struct Fim
+    {
+        ~Fim() { ArquivoAtomico::DefinirFalhaSimulada({}); }
+    } fim;
+    GeraArquInteRegras r;
+    ASSERT_TRUE(r.Entrar());
+    prompter->responder(true, QStringLiteral("Confirma a geração dos arquivos?"));
+    prompter->esperarMensagem(QStringLiteral("Erro na exportação, verifique os logs."));
+    EXPECT_FALSE(r.Gerar(dia(), dia2(), true, true));
+    ArquivoAtomico::DefinirFalhaSimulada({});
+    const QStringList escritos{QStringLiteral("CxDiario_FRQ0001_LJ0002_10032026_CENTRO.txt"),
+                               QStringLiteral("CxDiario_FRQ0001_LJ0002_11032026_CENTRO.txt"),
+                               QStringLiteral("Fecha_FRQ0001_LJ0002_PDV001_Ab001_11032026_CENTRO.txt"),
+                               QStringLiteral("Fecha_FRQ0001_LJ0002_PDV002_Ab001_10032026_CENTRO.txt")};
+    EXPECT_EQ(QDir(md.sPathIntegracao).entryList(QDir::Files, QDir::Name), escritos);
+    QString log;
+    QDirIterator it(pasta.path(), {QStringLiteral("*.txt"), QStringLiteral("*.TXT"), QStringLiteral("*.LOG")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.fileName().startsWith(md.sPathIntegracao) && f.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("Erro na exportação dos arquivos de integração: o arquivo de fechamento não foi gravado "
+                                            "| DATA = 10/03/2026 | PDV = 1 | ABERTURA = 1")))
+        << log.toStdString();
+    for (const QString &nome : escritos)
+        EXPECT_TRUE(log.contains(QStringLiteral("Gerado com sucesso | ") + md.sPathIntegracao + nome)) << nome.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral(".tmp"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Gerado com sucesso | ") + md.sPathIntegracao + falha));
+}
+
 TEST_F(TelasRelatorioTeste, PerOpeningScreenGoesFromTheDateToTheOpeningByEnterAndShowsItsReport)
 {
     QString texto, titulo;
@@ -371,6 +421,48 @@ TEST_F(TelasRelatorioTeste, PerOpeningScreenGoesFromTheDateToTheOpeningByEnterAn
     TfrmCaixaPorAbertura::ExibirForm();
     EXPECT_EQ(titulo, QStringLiteral("Caixa por Abertura"));
     EXPECT_TRUE(texto.contains(QStringLiteral("PDV: 002 CAIXA 2"))) << texto.toStdString();
+}
+
+// Going back into the store list takes "Confirmar" away until an opening is chosen again; an
+// opening found still open is told and the choice stays where it was, the lists still filled.
+TEST_F(TelasRelatorioTeste, PerOpeningScreenDisablesConfirmingInTheStoreListAndKeepsTheListsOnAStillOpenOpening)
+{
+    executar(QStringLiteral("INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (2, 'SEGUNDA LOJA')"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (2, 'GERENTE', 'frmCaixaPorAbertura', '2')"));
+    md.bMultiLoja = true;
+    aoAbrirModal(QStringLiteral("frmCaixaPorAbertura"), [&](QWidget *w) {
+        auto *frm = static_cast<TelaAberturaRelatorio *>(w);
+        ASSERT_TRUE(frm->cbxLoja->isEnabled());
+        frm->dedData->setFocus();
+        digitar(frm->dedData, dia().toString(QStringLiteral("ddMMyyyy")));
+        tecla(frm->dedData, Qt::Key_Return);
+        ASSERT_EQ(frm->cbxPDV->count(), 2);
+        frm->cbxPDV->setCurrentIndex(1);
+        tecla(frm->cbxPDV, Qt::Key_Return);
+        ASSERT_EQ(frm->cbxAbertura->count(), 1);
+        tecla(frm->cbxAbertura, Qt::Key_Return);
+        ASSERT_TRUE(frm->btnConfirmar->isEnabled());
+        frm->cbxLoja->setFocus();
+        EXPECT_FALSE(frm->btnConfirmar->isEnabled()) << "entering the store list";
+        // the opening is reopened elsewhere while it is on the screen
+        frm->dedData->setFocus();
+        tecla(frm->dedData, Qt::Key_Return);
+        frm->cbxPDV->setCurrentIndex(1);
+        tecla(frm->cbxPDV, Qt::Key_Return);
+        executar(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'A' WHERE CAI_DATA = :D AND PDV_CODIGO = 2 AND CAI_ABERTURA = 1"),
+                 {{"D", dia()}});
+        prompter->esperarMensagem(QStringLiteral("O caixa ainda está aberto."));
+        tecla(frm->cbxAbertura, Qt::Key_Return);
+        EXPECT_TRUE(frm->cbxAbertura->hasFocus());
+        EXPECT_EQ(frm->cbxPDV->count(), 2);
+        EXPECT_EQ(frm->cbxAbertura->count(), 1);
+        EXPECT_FALSE(frm->btnConfirmar->isEnabled());
+        EXPECT_TRUE(frm->pnlOperador->text().isEmpty());
+        tecla(frm, Qt::Key_F7);
+    });
+    TfrmCaixaPorAbertura::ExibirForm();
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
 }
 
 TEST_F(TelasRelatorioTeste, IntegrationScreenWritesTheDailyFileOfTheTypedPeriod)

@@ -324,6 +324,20 @@ TEST_F(DiarioTeste, AWithdrawalInTwoMethodsHeadsEachMethodOnTheDailyReport)
               (QStringList{QStringLiteral("         VLR.TOTAL DESCRIÇÃO"), QString(), cabeca + historico.left(80), dinheiro, cartao}));
 }
 
+// A withdrawal whose opening's operator is no longer registered keeps its lines under the total
+// that counts it, signed with the operator's code.
+TEST_F(DiarioTeste, AWithdrawalOfAnOperatorNoLongerRegisteredIsStillListed)
+{
+    executar(QStringLiteral("DELETE FROM CADFUNCIONARIO WHERE FUN_CODIGO = 2"));
+    const QStringList t = texto(dia(), 0);
+    EXPECT_EQ(trecho(t, QStringLiteral("VLR.TOTAL DESCRIÇÃO"), QStringLiteral("TOTAL SANGRIA:     60,00")),
+              (QStringList{QStringLiteral("         VLR.TOTAL DESCRIÇÃO"), QString(), QStringLiteral("       1 RETIRADA GERENCIA"),
+                           QStringLiteral("             60,00 DINHEIRO"), QStringLiteral("         ---------"),
+                           QStringLiteral("             60,00"), QStringLiteral("Data/Hora: 10/03/2026 16:00:00"),
+                           QStringLiteral("Operador: 2 - "), QString(), QString(80, QLatin1Char('-'))}))
+        << t.join(QLatin1Char('\n')).toStdString();
+}
+
 // A credit taken in a debit method counts in the text daily report only on a sale not issued as
 // an NF-e; the daily report on the fiscal printer and the closing report take it on every
 // finished sale.
@@ -355,19 +369,25 @@ TEST_F(DiarioTeste, DebitMethodCreditsOfAnInvoicedSaleStayOutOfTheTextDailyRepor
         EXPECT_EQ(dinheiro(valorDe(casos[i].linhas(), ticket)), antes[i] + Currency(casos[i].acrescimo)) << casos[i].relatorio;
 }
 
-// A product of no group, as the service charge is, keeps its name in the product movement of the
-// daily and the closing reports; only its group line is empty.
-TEST_F(DiarioTeste, AProductOfNoGroupIsNamedInTheProductMovement)
+// A product whose group has no row is not in the store's product list: its line in the product
+// movement has its code and figures and no name, and on the fiscal printer's daily report the
+// group it opens gets the printer's filler.
+TEST_F(DiarioTeste, AProductWhoseGroupHasNoRowIsListedWithoutAName)
 {
-    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO) VALUES (1, 9002, 'TAXA DE SERVICO')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO) VALUES (1, 9002, 'TAXA DE SERVICO', 77)"));
     executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, 9002, 1, 1.24, 'S')"));
     item(1, 9, 9002, 1, 1, Currency::fromString(QStringLiteral("1.24")));
-    for (const QStringList &t : {texto(dia(), 0), fechamento(dia(), 1, 1)}) {
+    const QStringList fiscal = Untfuncoes::LinhasCaixaDiarioFiscal(1, dia(), false, 0, true);
+    for (const QStringList &t : {texto(dia(), 0), fechamento(dia(), 1, 1), fiscal}) {
         const QStringList achadas = t.filter(QRegularExpression(QStringLiteral("^ 9002 ")));
         ASSERT_EQ(achadas.size(), 1) << t.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(achadas.first().startsWith(QStringLiteral(" 9002 TAXA DE SERVICO "))) << achadas.first().toStdString();
+        EXPECT_FALSE(achadas.first().contains(QStringLiteral("TAXA"))) << achadas.first().toStdString();
+        EXPECT_TRUE(achadas.first().mid(6, 10).trimmed().isEmpty()) << achadas.first().toStdString();
         EXPECT_TRUE(achadas.first().contains(QStringLiteral("1,24"))) << achadas.first().toStdString();
     }
+    const qsizetype linha = fiscal.indexOf(fiscal.filter(QRegularExpression(QStringLiteral("^ 9002 "))).value(0));
+    ASSERT_GE(linha, 2);
+    EXPECT_EQ(fiscal.at(linha - 2), QStringLiteral("\u00FE"));
 }
 
 TEST_F(DiarioTeste, ADayWithoutAClosingTimeSaysSoAndTheOtherDaysFiguresStayOut)

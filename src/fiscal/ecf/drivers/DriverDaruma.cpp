@@ -5,16 +5,6 @@
 
 using namespace Untdarumaframework;
 
-namespace {
-// An amount of the facade's form that is zero or empty.
-bool zero(const QString &s)
-{
-    QString t = s.trimmed();
-    t.remove(QLatin1Char('.')).remove(QLatin1Char(',')).remove(QLatin1Char('0'));
-    return t.isEmpty();
-}
-} // namespace
-
 QString DriverDaruma::Marca() const { return QStringLiteral("DARUMA"); }
 bool DriverDaruma::AnalisarRetorno(int iRetorno, bool bExibirMsg) { return DarF_AnalisarRetorno(iRetorno, bExibirMsg); }
 bool DriverDaruma::VerificaECFLigado() { return DarF_VerificaECFLigado(); }
@@ -23,12 +13,12 @@ bool DriverDaruma::AbrirCupom(const QString &sCPF_CNPJ) { return DarF_AbrirCupom
 bool DriverDaruma::AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return DarF_AbrirCupom(sCPF_CNPJ, sNome, sEndereco); }
 bool DriverDaruma::IdentificaConsumidor(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return DarF_IdentificaConsumidor(sCPF_CNPJ, sNome, sEndereco); }
 
-bool DriverDaruma::RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcrescimo, const QString &sDesconto, const QString &, const QString &sUnidade)
+// The facade's item: "D" or "A" followed by the kind "%" or "$", and the value as the sale gave
+// it (the printer works out a percentage itself).
+bool DriverDaruma::RegistrarItemECF(const DadosItemECF &i)
 {
-    const bool acrescimo = !zero(sAcrescimo);
-    return DarF_RegistrarItem(sCodigo, sDescricao, sAliquota, sUnidade, sQuantidade, sValorUnitario,
-                              acrescimo ? QStringLiteral("A$") : QStringLiteral("D$"),
-                              acrescimo ? sAcrescimo : (zero(sDesconto) ? QStringLiteral("0") : sDesconto));
+    return DarF_RegistrarItem(i.sCodigo, i.sDescricao, i.sAliquota, i.sUnidade, i.sQuantidade, i.sValorUnitario,
+                              i.sDescAcres.trimmed().toUpper() + i.sTipoDesconto.trimmed(), i.sValorDesconto);
 }
 
 bool DriverDaruma::CancelarItem(const QString &sNumeroItem) { return DarF_CancelarItem(sNumeroItem); }

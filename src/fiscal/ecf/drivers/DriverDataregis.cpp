@@ -31,37 +31,36 @@ bool DriverDataregis::AbrirCupom(const QString &sCPF_CNPJ) { return Dre_AbreCupo
 bool DriverDataregis::AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return Dre_AbreCupomFiscal(CanalSerial, sEndereco, sCPF_CNPJ, sNome); }
 bool DriverDataregis::IdentificaConsumidor(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return Dre_IdentificaConsumidor(CanalSerial, sEndereco, sCPF_CNPJ, sNome); }
 
-// The tax code as the printer takes it: a rate's value ("1800") as its percentage of ICMS, a
-// programmed rate's number ("01"), or the untaxed groups by their codes 17 (F), 18 (I) and 19
-// (N); a surcharge or discount on the item as a value, the discount with its minus sign.
-bool DriverDataregis::RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcrescimo, const QString &sDesconto, const QString &, const QString &sUnidade)
+// The item as the library's sale command takes it: an ICMS item ("True", no programmed-rate
+// number) of department "01" with no department name, the whole description, and the tax code as
+// the rate's percentage, the untaxed groups by their codes "-2" (F), "-3" (I) and "-4" (N), any
+// other code as the sale gave it; then the item's adjustment, its kind ("%" or "$") and value.
+// The library's adjustment is a surcharge, a discount being the same value with its minus sign:
+// "D" puts that sign before the value, or a discount on the item would be printed as a surcharge
+// and raise the amount the customer pays.
+bool DriverDataregis::RegistrarItemECF(const DadosItemECF &d)
 {
     ItemDataregis i;
-    const QString a = sAliquota.trimmed().toUpper();
-    if (a.startsWith(QLatin1Char('F')))
-        i.CodAliquota = QStringLiteral("17");
-    else if (a.startsWith(QLatin1Char('I')))
-        i.CodAliquota = QStringLiteral("18");
-    else if (a.startsWith(QLatin1Char('N')))
-        i.CodAliquota = QStringLiteral("19");
-    else if (a.size() <= 2)
-        i.CodAliquota = QString::number(a.toInt());
-    else {
-        i.AliquotaICMS = QStringLiteral("True");
-        i.PercentualAliquota = a.left(a.size() - 2) + QLatin1Char(',') + a.right(2);
-    }
-    i.CodProduto = sCodigo.trimmed();
-    i.NomeProduto = sDescricao.trimmed();
-    i.PrecoUnitario = sValorUnitario.trimmed();
-    i.Quantidade = sQuantidade.trimmed();
-    i.Unidade = sUnidade.trimmed();
-    if (temValor(sAcrescimo)) {
-        i.TipoAcrescimo = QStringLiteral("$");
-        i.ValorAcrescimo = sAcrescimo.trimmed();
-    } else if (temValor(sDesconto)) {
-        i.TipoAcrescimo = QStringLiteral("$");
-        i.ValorAcrescimo = QLatin1Char('-') + sDesconto.trimmed();
-    }
+    QString aliquota = d.sCodigoAliquota.trimmed();
+    const QChar primeiro = aliquota.isEmpty() ? QChar() : aliquota.at(0).toUpper();
+    if (primeiro == QLatin1Char('F'))
+        aliquota = QStringLiteral("-2");
+    else if (primeiro == QLatin1Char('I'))
+        aliquota = QStringLiteral("-3");
+    else if (primeiro == QLatin1Char('N'))
+        aliquota = QStringLiteral("-4");
+    i.AliquotaICMS = QStringLiteral("True");
+    i.CodDepartamento = QStringLiteral("01");
+    i.CodProduto = d.sCodigo;
+    i.NomeProduto = d.sDescricao;
+    i.PercentualAliquota = aliquota;
+    i.PrecoUnitario = d.sValorUnitario;
+    i.Quantidade = d.sQuantidade;
+    i.Unidade = d.sUnidade;
+    i.TipoAcrescimo = d.sTipoDesconto.trimmed();
+    const QString valor = d.sValorDesconto.trimmed();
+    const bool desconto = d.sDescAcres.trimmed().compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
+    i.ValorAcrescimo = desconto && temValor(valor) ? QLatin1Char('-') + valor : valor;
     return Dre_VendeItem(CanalSerial, i);
 }
 

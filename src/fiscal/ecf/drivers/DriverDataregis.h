@@ -15,7 +15,7 @@ public:
     bool AbrirCupom(const QString &sCPF_CNPJ) override;
     bool AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) override;
     bool IdentificaConsumidor(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) override;
-    bool RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcrescimo, const QString &sDesconto, const QString &sIndiceDepartamento, const QString &sUnidade) override;
+    bool RegistrarItemECF(const DadosItemECF &Item) override;
     bool CancelarItem(const QString &sNumeroItem) override;
     bool CancelarItemQuantidade(const QString &sNumeroItem, const QString &sQuantidade) override;
     bool CancelarCupom(bool bVerificarStatus, bool bExibirMsg) override;

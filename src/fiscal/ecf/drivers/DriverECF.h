@@ -14,9 +14,12 @@ struct DadosFinalizarCupomECF;
 // (`sAcrescimo`, `sDesconto`, the percentage already turned into an amount) and, for the drivers
 // that take them, "D" or "A", the kind "%" or "$" and the value as the sale gave it; the
 // quantity kind ("I" whole, "F" fraction) as the facade judged it from the sale's quantity.
+// `sAliquota` is the tax code in the Bematech form ("1800"); `sCodigoAliquota` the code as the
+// sale gave it ("18,00", "F", "I", "N"), for the drivers that take the rate as a money value.
 struct DadosItemECF
 {
     QString sCodigo, sDescricao, sAliquota, sQuantidade, sValorUnitario;
+    QString sCodigoAliquota;
     QString sTipoQuantidade = QStringLiteral("I");
     QString sAcrescimo = QStringLiteral("0"), sDesconto = QStringLiteral("0");
     QString sIndiceDepartamento = QStringLiteral("01");

@@ -106,3 +106,35 @@ TEST_F(DarumaTest, ACouponNumberTheOffLinePrinterDidNotGiveIsAFailure)
     EXPECT_TRUE(DarF_NumeroCupom(coo));
     EXPECT_EQ(coo, QStringLiteral("000000"));
 }
+
+// The facade's item on the Daruma: "D" or "A" followed by the kind, and the sale's own value, which
+// the printer turns into the amount of a percentage.
+TEST_F(DarumaTest, TheItemTakesItsAdjustmentKindAndTheSalesValue)
+{
+    ASSERT_TRUE(DarF_LeituraX());
+    ASSERT_TRUE(DarF_AbrirCupom(QString(), QString(), QString()));
+    struct Caso { const char *descAcres, *tipo, *valor, *enviado, *impresso; };
+    const Caso casos[] = {
+        {"d", "%", "10,00", "'D%', '10,00'", "-1,20"},
+        {"A", "$", "1,00", "'A$', '1,00'", "1,00"},
+        {"D", "%", "0", "'D%', '0'", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.descAcres) + c.tipo + c.valor);
+        const qsizetype antes = log().size();
+        const qsizetype impressoAntes = bobina().size();
+        EXPECT_TRUE(driver.RegistrarItemECF({.sCodigo = QStringLiteral("10"), .sDescricao = QStringLiteral("PASTEL"),
+                                             .sAliquota = QStringLiteral("1800"), .sQuantidade = QStringLiteral("2"),
+                                             .sValorUnitario = QStringLiteral("6,00"), .sUnidade = QStringLiteral("UN"),
+                                             .sDescAcres = QLatin1String(c.descAcres), .sTipoDesconto = QLatin1String(c.tipo),
+                                             .sValorDesconto = QLatin1String(c.valor)}));
+        const QString novo = log().mid(antes);
+        EXPECT_TRUE(novo.contains(QStringLiteral("iCFVender_ECF_Daruma( '1800', '2', '6,00', %1, '10', 'UN', 'PASTEL' )")
+                                      .arg(QLatin1String(c.enviado))))
+            << novo.toStdString();
+        if (c.impresso) {
+            const QString impresso = bobina().mid(impressoAntes);
+            EXPECT_TRUE(impresso.contains(QLatin1String(c.impresso))) << impresso.toStdString();
+        }
+    }
+}

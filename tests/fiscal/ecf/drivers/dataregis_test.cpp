@@ -3,6 +3,7 @@
 // names read by code, a reader meeting an error, the detail-tape download and a closed channel.
 #include "fabricantes_support.h"
 
+#include "fiscal/ecf/drivers/DriverDataregis.h"
 #include "fiscal/ecf/drivers/Untdataregis.h"
 
 using namespace Untdataregis;
@@ -31,6 +32,17 @@ protected:
         i.PrecoUnitario = QStringLiteral("6,00");
         i.Quantidade = QStringLiteral("2");
         return Dre_VendeItem(CanalSerial, i);
+    }
+
+    // The library's own command log, one line per command with its parameters.
+    QStringList comandos() const
+    {
+        const QStringList logs = QDir(pasta.path()).entryList({QStringLiteral("DataRegis_*.LOG")}, QDir::Files);
+        if (logs.size() != 1)
+            return {};
+        QFile f(QDir(pasta.path()).filePath(logs.first()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                                           : QStringList();
     }
 };
 
@@ -190,4 +202,48 @@ TEST_F(DataregisTest, AMemoryFieldIsShownAsMoneyWithTheCurrencySymbol)
         Dre_AuxAcertaCampo(QString::fromLatin1(c.campo), r);
         EXPECT_EQ(r, QString::fromLatin1(c.resultado)) << c.campo;
     }
+}
+
+// The facade's item on the Dataregis: an ICMS item of department "01" with its whole description
+// and its tax code as the rate's percentage, the untaxed groups as -2 (F), -3 (I) and -4 (N); the
+// item's adjustment follows with its kind and value, a discount with its minus sign (without it
+// the library would add the discount to the item).
+TEST_F(DataregisTest, TheItemGoesWithItsRateAsAPercentageAndItsAdjustmentAfterIt)
+{
+    ASSERT_TRUE(Dre_EmiteLeituraX(CanalSerial, QString(), QString(), QString()));
+    ASSERT_TRUE(Dre_AbreCupomFiscal(CanalSerial, QString(), QString(), QString()));
+    DriverDataregis driver;
+    const QString descricao = QStringLiteral("PASTEL DE QUEIJO COM CATUPIRY GRANDE");
+    struct Caso { const char *aliquota, *descAcres, *tipo, *valor, *percentual, *ajuste, *impresso; };
+    const Caso casos[] = {
+        {"18,00", "D", "%", "0", "18,00", nullptr, "T1800"},
+        {"F", "D", "%", "0", "-2", nullptr, "F1"},
+        {"I", "D", "%", "0", "-3", nullptr, "I1"},
+        {"N", "D", "%", "0", "-4", nullptr, "N1"},
+        {"18,00", "D", "$", "1,00", "18,00", "AcresceItemFiscal ValorAcrescimo=-1,00", "desconto item 005"},
+        {"F", "a", "%", "10,00", "-2", "AcresceItemFiscal ValorPercentual=10,00", "acrescimo item 006"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.aliquota) + c.descAcres + c.valor);
+        const qsizetype antes = comandos().size();
+        const qsizetype impressoAntes = bobina().size();
+        EXPECT_TRUE(driver.RegistrarItemECF({.sCodigo = QStringLiteral("10"), .sDescricao = descricao,
+                                             .sAliquota = QStringLiteral("1800"), .sQuantidade = QStringLiteral("2"),
+                                             .sValorUnitario = QStringLiteral("6,00"),
+                                             .sCodigoAliquota = QLatin1String(c.aliquota), .sUnidade = QStringLiteral("UN"),
+                                             .sDescAcres = QLatin1String(c.descAcres), .sTipoDesconto = QLatin1String(c.tipo),
+                                             .sValorDesconto = QLatin1String(c.valor)}));
+        const QStringList novos = comandos().mid(antes);
+        ASSERT_EQ(novos.size(), c.ajuste ? 2 : 1) << novos.join('|').toStdString();
+        EXPECT_EQ(novos[0], QStringLiteral("VendaDeItem AliquotaICMS=True CodDepartamento=01 CodProduto=10 NomeProduto=") + descricao
+                                + QStringLiteral(" PercentualAliquota=%1 PrecoUnitario=6,00 Quantidade=2 Unidade=UN")
+                                      .arg(QLatin1String(c.percentual)));
+        if (c.ajuste)
+            EXPECT_EQ(novos[1], QLatin1String(c.ajuste));
+        const QString impresso = bobina().mid(impressoAntes);
+        EXPECT_TRUE(impresso.contains(QLatin1String(c.impresso))) << impresso.toStdString();
+    }
+    const QString papel = bobina();
+    EXPECT_TRUE(papel.contains(QStringLiteral("-1,00")));
+    EXPECT_TRUE(papel.contains(QStringLiteral("1,20"))) << "10 % of 12,00";
 }
