@@ -298,7 +298,7 @@ void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
     if (!c.ImprimirMovProduto)
         return;
     // One row per product level and net unit price; names and groups from the store's product
-    // list (a level missing from it, or a product whose group is missing, reads empty).
+    // list (a level missing from it reads empty; a product whose group is missing keeps its name).
     Consulta q(QStringLiteral("SELECT P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, "
                               "(VI.VIT_VLRUNIT - COALESCE(COALESCE(VI.VIT_VLRDESCTOAUTO,0) / NULLIF(VI.VIT_QTDE, 0), 0)) AS VIT_VLRUNIT, "
                               "SUM(VI.VIT_QTDE) AS QTDE, "
@@ -319,8 +319,11 @@ void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
         Linha l;
         l.grupo = int(q.inteiro("GRP_CODIGO"));
         l.produto = int(q.inteiro("PRO_CODIGO"));
-        const bool naLista = !q.texto("PN_PRO_CODIGO").isEmpty() && !q.texto("G_GRP_CODIGO").isEmpty();
-        l.grupoDescricao = naLista ? q.texto("GRP_DESCRICAO") : QString();
+        // A product of no group (the fee products: the service charge, the delivery fee) is still
+        // named: only its group line is empty, or the printer's filler on the fiscal daily report.
+        // Leaving its name out too would print a line of a code and an amount that nobody can read.
+        const bool naLista = !q.texto("PN_PRO_CODIGO").isEmpty();
+        l.grupoDescricao = naLista && !q.texto("G_GRP_CODIGO").isEmpty() ? q.texto("GRP_DESCRICAO") : QString();
         l.descricao = naLista ? DescricaoProduto(q.texto("PRO_DESCRICAO"), q.texto("PNI_DESCRICAO")) : QString();
         l.quantidade = q.valor("QTDE");
         l.subtotal = q.valor("VIT_SUBTOTAL");
@@ -421,9 +424,9 @@ void SecaoMovimentoProdutoCusto::escreverFiscal(Contexto &c)
             grupo = l.grupo;
             qtde = subtotal = custo = Currency();
             c.regra();
-            // A product level missing from the product list shows the printer's filler on the
-            // daily report, an empty line on the closing.
-            const bool falta = l.descricao.isEmpty() && l.grupoDescricao.isEmpty();
+            // A group missing from the product list (a product level missing from it, a product of
+            // no group) shows the printer's filler on the daily report, an empty line on the closing.
+            const bool falta = l.grupoDescricao.isEmpty();
             c.linha(falta && !fechamento ? QStringLiteral("\u00FE") : l.grupoDescricao.left(c.LarguraRelatorio));
             c.regra();
         }

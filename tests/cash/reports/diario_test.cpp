@@ -369,25 +369,32 @@ TEST_F(DiarioTeste, DebitMethodCreditsOfAnInvoicedSaleStayOutOfTheTextDailyRepor
         EXPECT_EQ(dinheiro(valorDe(casos[i].linhas(), ticket)), antes[i] + Currency(casos[i].acrescimo)) << casos[i].relatorio;
 }
 
-// A product whose group has no row is not in the store's product list: its line in the product
-// movement has its code and figures and no name, and on the fiscal printer's daily report the
-// group it opens gets the printer's filler.
-TEST_F(DiarioTeste, AProductWhoseGroupHasNoRowIsListedWithoutAName)
+// A product of no group, as the service charge is, or whose group has no row, keeps its name in the
+// product movement of the daily and the closing reports and of the fiscal printer's daily report
+// (a line of a code and an amount would say nothing); the group it opens is empty, or the
+// printer's filler on the fiscal daily report.
+TEST_F(DiarioTeste, AProductOfNoGroupIsNamedInTheProductMovement)
 {
-    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO) VALUES (1, 9002, 'TAXA DE SERVICO', 77)"));
-    executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, 9002, 1, 1.24, 'S')"));
-    item(1, 9, 9002, 1, 1, Currency::fromString(QStringLiteral("1.24")));
-    const QStringList fiscal = Untfuncoes::LinhasCaixaDiarioFiscal(1, dia(), false, 0, true);
-    for (const QStringList &t : {texto(dia(), 0), fechamento(dia(), 1, 1), fiscal}) {
-        const QStringList achadas = t.filter(QRegularExpression(QStringLiteral("^ 9002 ")));
-        ASSERT_EQ(achadas.size(), 1) << t.join(QLatin1Char('\n')).toStdString();
-        EXPECT_FALSE(achadas.first().contains(QStringLiteral("TAXA"))) << achadas.first().toStdString();
-        EXPECT_TRUE(achadas.first().mid(6, 10).trimmed().isEmpty()) << achadas.first().toStdString();
-        EXPECT_TRUE(achadas.first().contains(QStringLiteral("1,24"))) << achadas.first().toStdString();
+    for (const char *grupo : {"NULL", "77"}) {
+        SCOPED_TRACE(grupo);
+        executar(QStringLiteral("DELETE FROM VENDAITEM WHERE PRO_CODIGO = 9002"));
+        executar(QStringLiteral("DELETE FROM CADPRODUTONIVEL WHERE PRO_CODIGO = 9002"));
+        executar(QStringLiteral("DELETE FROM CADPRODUTO WHERE PRO_CODIGO = 9002"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO) VALUES (1, 9002, 'TAXA DE SERVICO', %1)")
+                     .arg(QString::fromLatin1(grupo)));
+        executar(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, 9002, 1, 1.24, 'S')"));
+        item(1, 9, 9002, 1, 1, Currency::fromString(QStringLiteral("1.24")));
+        const QStringList fiscal = Untfuncoes::LinhasCaixaDiarioFiscal(1, dia(), false, 0, true);
+        for (const QStringList &t : {texto(dia(), 0), fechamento(dia(), 1, 1), fiscal}) {
+            const QStringList achadas = t.filter(QRegularExpression(QStringLiteral("^ 9002 ")));
+            ASSERT_EQ(achadas.size(), 1) << t.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(achadas.first().startsWith(QStringLiteral(" 9002 TAXA DE SERV"))) << achadas.first().toStdString();
+            EXPECT_TRUE(achadas.first().contains(QStringLiteral("1,24"))) << achadas.first().toStdString();
+        }
+        const qsizetype linha = fiscal.indexOf(fiscal.filter(QRegularExpression(QStringLiteral("^ 9002 "))).value(0));
+        ASSERT_GE(linha, 2);
+        EXPECT_EQ(fiscal.at(linha - 2), QStringLiteral("\u00FE"));
     }
-    const qsizetype linha = fiscal.indexOf(fiscal.filter(QRegularExpression(QStringLiteral("^ 9002 "))).value(0));
-    ASSERT_GE(linha, 2);
-    EXPECT_EQ(fiscal.at(linha - 2), QStringLiteral("\u00FE"));
 }
 
 TEST_F(DiarioTeste, ADayWithoutAClosingTimeSaysSoAndTheOtherDaysFiguresStayOut)
