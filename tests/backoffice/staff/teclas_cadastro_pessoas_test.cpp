@@ -166,6 +166,25 @@ TEST_F(TeclasCadastroPessoas, AClickOnTheOperationNaturesStatusBarOpensTheFiscal
     }
 }
 
+// The status line explains the focused field of the operation natures' screen.
+TEST_F(TeclasCadastroPessoas, TheOperationNaturesStatusLineExplainsTheFocusedField)
+{
+    auto f = abrir<TfrmCadNaturezaOP>(TfrmCadNaturezaOP::FormPermissao, "");
+    ASSERT_TRUE(esperarAte([&f] { return f->isActiveWindow(); }));
+    f->cbxLoja()->setEnabled(true);
+    const struct {
+        QWidget *campo;
+        const char *ajuda;
+    } casos[] = {{f->cbxLoja(), " Selecione uma loja."},
+                 {f->edtCodigo(), " Digite o código da Natureza da Operação/Prestação."}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ajuda);
+        c.campo->setFocus();
+        ASSERT_TRUE(esperarAte([&c] { return c.campo->hasFocus(); }));
+        EXPECT_EQ(f->statusBar()->currentMessage(), QString::fromUtf8(c.ajuda));
+    }
+}
+
 TEST_F(TeclasCadastroPessoas, TheEmployeesActiveBoxTakesTheDemissionCaptionsWithItsFields)
 {
     auto f = abrir<TfrmCadFuncionario>("frmCadFuncionario", "FUN_CODIGO");

@@ -16,6 +16,7 @@ TfrmCadNaturezaOP::TfrmCadNaturezaOP(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCadNaturezaOP"));
     definirTabela(QStringLiteral("CADNATUREZAOP"), QStringLiteral("NOP_CODIGO"));
+    cbxLoja()->setToolTip(QStringLiteral(" Selecione uma loja."));
     edtCodigo()->setToolTip(QStringLiteral(" Digite o código da Natureza da Operação/Prestação."));
     m_descricao = adicionarTexto(QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição"), 250);
     m_descricao->setObjectName(QStringLiteral("edtDescricao"));
