@@ -9,6 +9,7 @@
 #include "core/db/FbClient.h"
 #include "sale/model/ProdutosTouch.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
@@ -617,6 +618,74 @@ TEST_F(TelaTouchBalcao, KeyboardCounterLaunchesAProductSoldByWeightWithTheWeight
 
 namespace {
 
+// A weight the scale gives the touch counter against the store's quantity limits.
+struct CasoPesoTouch
+{
+    const char *nome;
+    const char *chave;     // the limit set
+    const char *valor;
+    int pergunta;          // -1: no question; 0/1: "Confirma essa quantidade?" answered no/yes
+    const char *mensagem;  // the refusal told, or none
+    bool lancado;
+};
+
+} // namespace
+
+// The touch counter weighs the salad (2 kg on the scale) after its look-up: that weight is held
+// to the confirmation and subtotal limits as a typed quantity is, before anything is launched.
+TEST_F(TelaTouchBalcao, AWeightFromTheScaleOnTheTouchCounterPassesTheQuantityLimits)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    struct Restaurar
+    {
+        ~Restaurar() { qunsetenv("MENDRO_BALANCA_DIR"); }
+    } restaurar;
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    const CasoPesoTouch casos[] = {
+        {"within the limits", "CFG_CONFQTDE", "5", -1, nullptr, true},
+        {"a weight to confirm, declined", "CFG_CONFQTDE", "2", 0, nullptr, false},
+        {"a weight to confirm, confirmed", "CFG_CONFQTDE", "2", 1, nullptr, true},
+        {"a subtotal over the limit", "CFG_LIMITESUBTOTAL", "100",  -1,
+         "Não é permitido esse lançamento, pois o subtotal é superior a  R$ 100,00.", false},
+    };
+    for (const CasoPesoTouch &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_CONFQTDE", "");
+        definirConfig("CFG_LIMITESUBTOTAL", "");
+        definirConfig(c.chave, c.valor);
+        {
+            QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+            ASSERT_TRUE(pesos.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            pesos.write("1990\n2000\n2000\n");
+        }
+        if (c.pergunta >= 0)
+            prompter->responder(c.pergunta == 1, QStringLiteral("Confirma essa quantidade?"));
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        QListView *grupos = grade(frm, "dbcgGrupo");
+        QListView *produtos = grade(frm, "dbcgProduto");
+        tocar(grupos, linhaCom(grupos, QStringLiteral("Pratos")));
+        const int salada = linhaCom(produtos, QStringLiteral("Salada"));
+        ASSERT_GE(salada, 0);
+        tocar(produtos, salada);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(grade(frm, "dbcgCupom")->model()->rowCount(), c.lancado ? 1 : 0) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(bal->vTotBruto, c.lancado ? Currency::fromString(QStringLiteral("119,80")) : Currency());
+        if (bal->bVendaAberta) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+            botao(frm, "btCancCupom")->click();
+            ASSERT_FALSE(bal->bVendaAberta);
+        }
+    }
+}
+
+namespace {
+
 // The coupon tile's case: whether a sale is open when the tile is touched, and whether coupons
 // with products are typed on the coupon screen.
 struct CasoCupomGrupo
@@ -959,4 +1028,118 @@ TEST_F(TelaTouchBalcao, KeyboardCounterAsksTheSupervisorBeforeATypedWeightDigit)
     EXPECT_EQ(qtde->text(), QStringLiteral("1"));
     EXPECT_TRUE(prompter->semRespostasPendentes());
     Autorizacao::registrarVerificador({});
+}
+
+namespace {
+
+// A store with a coupon programme, and the loyalty layer's coupon hooks played by the test.
+class TelaTouchBalcaoCupons : public TelaTouchBalcao
+{
+protected:
+    void SetUp() override
+    {
+        TelaTouchBalcao::SetUp();
+        executar("INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES (1, 1, 'Cupons', 'S')");
+        executar("INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, CPF_VALOR) "
+                 "VALUES (1, 1, 'ACEITARCUPDIARESTRITO', 'N')");
+        ASSERT_TRUE(md->CarregarProgramaFidelidade());
+        GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+        g.VeriFechTelaCupoFide = [this] {
+            ++perguntas;
+            return ficar;
+        };
+        g.LimparCupons = [this] { ++limpezas; };
+    }
+    void TearDown() override
+    {
+        GanchosFidelidadeVenda::instancia() = m_antes;
+        TelaTouchBalcao::TearDown();
+    }
+    int perguntas = 0, limpezas = 0;
+    bool ficar = true; // the operator's answer to the parked coupons' question
+
+private:
+    const GanchosFidelidadeVenda m_antes = GanchosFidelidadeVenda::instancia();
+};
+
+} // namespace
+
+// "Sair" asks about the coupons parked without a sale first: staying keeps the screen; leaving
+// closes it. However the screen ends, the coupons typed on it are emptied.
+TEST_F(TelaTouchBalcaoCupons, LeavingAsksAboutParkedCouponsAndTheEndEmptiesTheTypedOnes)
+{
+    bool ficouAberta = false;
+    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *w) {
+        auto *sair = w->findChild<QPushButton *>(QStringLiteral("btFechar"));
+        sair->click();
+        ficouAberta = w->isVisible();
+        EXPECT_EQ(limpezas, 0);
+        ficar = false;
+        sair->click();
+    });
+    TfrmTouchVdBalcao::ExibirForm();
+    EXPECT_TRUE(ficouAberta);
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(limpezas, 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// With no sale open, the finished sale's cancellation screen is followed by the start-of-sale
+// screens for the next customer (here the loyalty consumer's identification), as a cancelled
+// open sale is.
+TEST_F(TelaTouchBalcao, TheLastCouponsCancellationScreenIsFollowedByTheStartOfSaleScreens)
+{
+    struct Restaurar
+    {
+        const GanchosFidelidadeBalcao antes = GanchosFidelidadeBalcao::instancia();
+        ~Restaurar() { GanchosFidelidadeBalcao::instancia() = antes; }
+    } restaurar;
+    int identificacoes = 0;
+    GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = [&](int, const QString &) { ++identificacoes; };
+    definirConfig("CFG_QUIRMFIDELIDADE", "S");
+    definirConfig("CFG_BALCANCPOSVENDA", "S");
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    QCoreApplication::processEvents();
+    const int aoAbrir = identificacoes;
+    prompter->esperarMensagem(QStringLiteral("Nenhuma venda realizada."));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_EQ(identificacoes, aoAbrir + 1);
+    // Cancelling is switched off: nothing is shown, and no start-of-sale screen either.
+    definirConfig("CFG_BALCANCPOSVENDA", "N");
+    prompter->esperarMensagem(QStringLiteral("Não está habilitada a função de cancelamento."));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_EQ(identificacoes, aoAbrir + 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// A launch the counter module refuses after the quantity (here the coffee's composition, left
+// without a choice) leaves the keyboard screen's subtotal at "0,00", not at the item before.
+TEST_F(TelaTouchBalcao, KeyboardScreenShowsAZeroSubtotalAfterARefusedLaunch)
+{
+    struct Restaurar
+    {
+        const TmdBalcao::Ganchos antes = TmdBalcao::ganchos();
+        ~Restaurar() { TmdBalcao::ganchos() = antes; }
+    } restaurar;
+    TmdBalcao::ganchos().ComposicaoAutomatica = [](int produto, const QString &) { return produto == 2 ? 0 : -1; };
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    const auto lancar = [&](const char *codigo) {
+        digitar(produto, QString::fromLatin1(codigo));
+        tecla(produto, Qt::Key_Return);
+        tecla(qtde, Qt::Key_Return);
+    };
+    lancar("1");
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_NE(rotulo(frm, "lbSubtotal"), QStringLiteral("0,00"));
+    EXPECT_EQ(rotulo(frm, "lbSubtotal"), bal->lbSubtotal);
+    lancar("2");
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("5,50"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(rotulo(frm, "lbSubtotal"), QStringLiteral("0,00"));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    produto->setFocus();
+    botao(frm, "btCancCupom")->click();
 }
