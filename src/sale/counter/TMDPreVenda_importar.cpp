@@ -25,6 +25,10 @@
 
 namespace {
 
+// The pre-sale's items to import. A removed item stays in PREVENDAITEM flagged PVI_CANCELADO (the
+// kiosk stores its order's items, cancelled ones too, with the flag; a cancelled pre-sale flags
+// its items), so the import leaves the flagged rows out: reading every row would put removed
+// items into the sale and charge the customer for them.
 QString sqlItens(bool filtrarTipo)
 {
     QString rota = QStringLiteral("PVI.PVI_TRP");
@@ -361,6 +365,9 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                                         .Qtde = qtde.format(fracao && !sempreFracionada ? QStringLiteral("#########0.000")
                                                                                         : Untfuncoes::MascaraQTDE()),
                                         .VlrUnit = valor.format(QStringLiteral("#####0.00")),
+                                        // the item's own number on the coupon, not a fixed 1: a
+                                        // registration the printer took but did not answer is known
+                                        // by the coupon's last item carrying that number
                                         .Unidade = f("PRO_UNIDADE").asString(), .NumItem = numeroF}))
                 return false;
         }
