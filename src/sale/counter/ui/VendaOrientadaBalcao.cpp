@@ -11,6 +11,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <algorithm>
 #include <set>
 
 namespace VendaOrientadaBalcao {
@@ -146,6 +147,79 @@ void PedirSugestoes(int VIT_NUMLANCTO)
 {
     ModoVendaVO m = Modo(kModoSugestoes);
     VendaOrientada::LancSuge(m, VIT_NUMLANCTO, PilhaSugestiva());
+}
+
+void RefazerSugestoes()
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    TPilhaVO &sugestoes = PilhaSugestiva();
+    sugestoes.Limpar();
+    if (!it.Active() || !bal.cdsCupom.Active() || !bal.cdsCupom.hasField(QStringLiteral("NUMLANCTOPRINCIPAL")))
+        return;
+    const auto inteiro = [](const ClientDataSet &c, const char *campo) { return int(c.FieldByName(QLatin1String(campo)).asInteger()); };
+    // The sale's items (launch number, product, quantity) and the receipt's rows, in order.
+    struct Item
+    {
+        int numero, produto;
+        Currency qtde;
+    };
+    std::vector<Item> itens;
+    for (it.First(); !it.Eof(); it.Next())
+        itens.push_back({inteiro(it, "VIT_NUMLANCTO"), inteiro(it, "PRO_CODIGO"), it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency()});
+    struct Linha
+    {
+        int numero, principal, produtoVO, sequencia;
+    };
+    std::vector<Linha> linhas;
+    ClientDataSet &c = bal.cdsCupom;
+    for (c.First(); !c.Eof(); c.Next())
+        linhas.push_back({inteiro(c, "VIT_NUMLANCTO"), inteiro(c, "NUMLANCTOPRINCIPAL"), inteiro(c, "PRO_CODIGOVO"), inteiro(c, "SEQUENCIAVO")});
+    const auto qtdeDe = [&itens](int numero) {
+        for (const Item &i : itens)
+            if (i.numero == numero)
+                return i.qtde;
+        return Currency();
+    };
+    // Every item's steps on the working stack, then read off it one by one.
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    for (const Item &i : itens)
+        (void)VendaOrientada::CVOProduto(i.produto, false, 0);
+    std::set<int> usados; // the main items a step was matched to already
+    PassoVO passo;
+    while (vo.Desempilhar(passo)) {
+        if (passo.Obrigatorio || passo.Tipo != QLatin1String("G"))
+            continue;
+        const auto linha = std::find_if(linhas.begin(), linhas.end(), [&](const Linha &l) {
+            return l.principal > 0 && l.produtoVO == passo.Produto && l.sequencia == passo.Sequencia && !usados.count(l.principal);
+        });
+        if (linha == linhas.end()) {
+            // Nothing answered the step: offered whole under an item of its product.
+            const auto principal = std::find_if(itens.begin(), itens.end(), [&](const Item &i) {
+                return i.produto == passo.Produto && !usados.count(i.numero);
+            });
+            if (principal == itens.end())
+                continue;
+            passo.pi_NumeLctoPrin = principal->numero;
+            usados.insert(principal->numero);
+            sugestoes.Empilhar(passo);
+            continue;
+        }
+        // Answered in part: the rest of its quantity is offered.
+        Currency lancado;
+        for (auto l = linha; l != linhas.end(); ++l)
+            if (l->principal == linha->principal && l->sequencia == linha->sequencia)
+                lancado += qtdeDe(l->numero);
+        usados.insert(linha->principal);
+        if (lancado < passo.QtdProduto) {
+            passo.QtdProduto = passo.QtdProduto - lancado;
+            passo.pi_NumeLctoPrin = linha->principal;
+            sugestoes.Empilhar(passo);
+        }
+    }
+    it.Last();
+    c.Last();
 }
 
 namespace {

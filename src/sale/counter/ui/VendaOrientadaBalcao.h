@@ -20,6 +20,9 @@ void Registrar();
 [[nodiscard]] bool TemSugestoes(int VIT_NUMLANCTO);
 // Asks again the suggestions of that main item; what is chosen is launched under it.
 void PedirSugestoes(int VIT_NUMLANCTO);
+// After a touch import: the suggestions rebuilt from the optional group steps of the sale's
+// items that the receipt's guided rows leave unanswered or short (the missing quantity).
+void RefazerSugestoes();
 // Deletes the items marked on the touch receipt by the counter's rules. When the store swaps
 // guided products (CFG_TROCARPRODUTOVO) the steps of the guided items that went become
 // suggestions of their main item; the suggestions of a main item that went are dropped

@@ -14,6 +14,8 @@
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "kit/DialogoVenda.h"
@@ -1142,4 +1144,107 @@ TEST_F(TelaTouchBalcao, KeyboardScreenShowsAZeroSubtotalAfterARefusedLaunch)
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
     produto->setFocus();
     botao(frm, "btCancCupom")->click();
+}
+
+// A pre-sale of two guided combos (product 1: step 1 mandatory, group 50 offering the coffee;
+// step 2 optional, two from group 51 offering the salad) imported on the touch counter after a
+// coffee launched there. With CFG_TROCARPRODUTOVO the receipt rows of the imported options get
+// their main item (in the sale's numbering), main product and step, a composition part its mark,
+// and the optional steps the pre-sale left unanswered or short become suggestions ("+") of their
+// main items: the first combo's whole step, the second combo's missing one. Without the setting
+// nothing of it.
+TEST_F(TelaTouchBalcao, TheTouchImportRebuildsTheGuidedSaleOnTheReceiptAndItsSuggestions)
+{
+    definirConfig("CFG_BALPREVENDA", "S");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
+             "VALUES (1, 1, 1, 50, 1, 'S')");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
+             "VALUES (1, 1, 2, 51, 2, 'N')");
+    for (int grupo : {50, 51})
+        executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO) VALUES (1, :G, 'Passo')", {{"G", grupo}});
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 50, 2)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 51, 3)");
+
+    for (const bool trocar : {true, false}) {
+        SCOPED_TRACE(trocar);
+        definirConfig("CFG_TROCARPRODUTOVO", trocar ? "S" : "N");
+        // Pre-sale items: 1 combo, 2 its coffee, 3 combo, 4 its coffee, 5 its salad, 6 a part of
+        // the first combo's composition.
+        preVendaTerminal(true);
+        for (const char *codigo : {"1", "2", "1", "2", "2", "2"})
+            ASSERT_TRUE(lancar(QString::fromLatin1(codigo)));
+        const int prv = bal->iPRV_CONTROLE;
+        ASSERT_TRUE(bal->FinalizarPreVenda("D")) << prompter->textos().join('|').toStdString();
+        preVendaTerminal(false);
+        const auto item = [&](int pvi, const char *sets) {
+            executar(QStringLiteral("UPDATE PREVENDAITEM SET %1 WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = :N").arg(QLatin1String(sets)),
+                     {{"P", prv}, {"N", pvi}});
+        };
+        item(2, "PVI_NUMLANCTOPRINCIPAL = 1");
+        item(4, "PVI_NUMLANCTOPRINCIPAL = 3");
+        item(5, "PVI_NUMLANCTOPRINCIPAL = 3, PRO_CODIGO = 3");
+        item(6, "PVI_NUMLANCTOPRINCIPAL = 1, COP_CODIGO = 9");
+
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        botao(frm, "btLanctoCodigo")->click();
+        botao(frm, "btn2")->click();
+        botao(frm, "btnEnter")->click(); // the coffee, item 1 of the sale
+        botao(frm, "btnFechar")->click();
+        aoAbrirModal(QStringLiteral("frmImportarPreVenda"), [](QWidget *w) {
+            aoAbrirModal(QStringLiteral("frmConsPreVenda"), [](QWidget *l) {
+                auto *v = l->findChild<QAbstractItemView *>(QStringLiteral("dbgPreVenda"));
+                emit v->clicked(v->model()->index(0, 0));
+                l->findChild<QPushButton *>(QStringLiteral("tecla_Enter"))->click();
+            });
+            w->findChild<QPushButton *>(QStringLiteral("btnConsultar"))->click();
+        });
+        prompter->responder(true, QStringLiteral("Confirma a Importação?"));
+        botao(frm, "btImportar")->click();
+        QListView *cupom = grade(frm, "dbcgCupom");
+        ASSERT_EQ(cupom->model()->rowCount(), 7) << prompter->textos().join('|').toStdString();
+
+        // The receipt rows, by the sale's launch numbers (the pre-sale's plus one).
+        struct Linha
+        {
+            int numero, principal, produtoVO, sequencia;
+            const char *obrigatorio, *composicao;
+        } const linhas[] = {{3, 2, 1, 1, "S", "N"}, {5, 4, 1, 1, "S", "N"}, {6, 4, 1, 2, "N", "N"}, {7, 2, 1, 0, "N", "S"}};
+        ClientDataSet &c = bal->cdsCupom;
+        for (const Linha &l : linhas) {
+            SCOPED_TRACE(l.numero);
+            ASSERT_TRUE(c.Locate(QStringLiteral("VIT_NUMLANCTO"), {l.numero}));
+            EXPECT_EQ(c.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger(), trocar ? l.principal : 0);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("PRO_CODIGOVO")).asInteger(), trocar ? l.produtoVO : 0);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("SEQUENCIAVO")).asInteger(), trocar ? l.sequencia : 0);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("GRUPOOBRIGATORIO")).asString(), trocar ? QString::fromLatin1(l.obrigatorio) : QString());
+            EXPECT_EQ(c.FieldByName(QStringLiteral("COMPOSICAO")).asString(), trocar ? QString::fromLatin1(l.composicao) : QString());
+        }
+        if (trocar) {
+            ASSERT_TRUE(md->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {6}));
+            EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger(), 4);
+            EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("VIT_VOOBRIGATORIA")).asString(), QStringLiteral("N"));
+        }
+
+        // The suggestions: each main item's step 2, with what is still missing of it.
+        QList<QPair<int, Currency>> sugestoes;
+        for (const PassoVO &p : VendaOrientadaBalcao::PilhaSugestiva().Entradas()) {
+            EXPECT_EQ(p.Produto, 1);
+            EXPECT_EQ(p.Sequencia, 2);
+            sugestoes << qMakePair(p.pi_NumeLctoPrin, p.QtdProduto);
+        }
+        using Sugestoes = QList<QPair<int, Currency>>;
+        const Sugestoes esperadas = trocar ? Sugestoes{{4, Currency(1)}, {2, Currency(2)}} : Sugestoes{};
+        EXPECT_EQ(sugestoes, esperadas);
+        auto *modelo = dynamic_cast<PecasTouchVenda::ModeloCupom *>(cupom->model());
+        ASSERT_NE(modelo, nullptr);
+        for (int i = 0; i < modelo->rowCount(); ++i) {
+            SCOPED_TRACE(modelo->linha(i).numero);
+            const int n = modelo->linha(i).numero;
+            EXPECT_EQ(modelo->linha(i).sugestao, trocar && (n == 2 || n == 4));
+        }
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+        botao(frm, "btCancCupom")->click();
+        ASSERT_FALSE(bal->bVendaAberta);
+    }
 }
