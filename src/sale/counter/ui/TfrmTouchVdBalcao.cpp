@@ -201,7 +201,8 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
         if (par == contrapartes.end())
             par = contrapartes.emplace(numero, VendaOrientadaBalcao::Contraparte(numero) > 0).first;
         const bool principal = cds.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0;
-        return ModeloCupom::Icones{principal && VendaOrientadaBalcao::TemSugestoes(numero), par->second};
+        return ModeloCupom::Icones{principal && VendaOrientadaBalcao::TemSugestoes(numero), par->second,
+                                   VendaOrientadaBalcao::PodeTrocarItemVO(cds)};
     };
     PecasTouchVenda::tocarIcones(dbcgCupom, m_cupom, [this](int numero, ModeloCupom::Icone icone) {
         if (icone == ModeloCupom::Icone::Sugestao) {
@@ -209,6 +210,11 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
             atualizarCupom();
         } else if (icone == ModeloCupom::Icone::Contraparte) {
             trocarContraparte(numero);
+        } else if (icone == ModeloCupom::Icone::Troca) {
+            // Another option of the step that launched the item, chosen in its place.
+            if (VendaOrientadaBalcao::TrocarItemVO(numero))
+                VerificarCombosAutomaticos(true);
+            atualizarCupom();
         }
     });
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {

@@ -224,10 +224,12 @@ void RefazerSugestoes()
 
 namespace {
 
-bool excluirMarcados(TmdBalcao &bal, bool semPerguntar)
+// `Sugerir`: the steps of the guided items that go are offered again (not when the item was
+// swapped for another option of its own step).
+bool excluirMarcados(TmdBalcao &bal, bool semPerguntar, bool Sugerir = true)
 {
     const std::set<int> antes = numerosCupom(bal.cdsCupom, false);
-    TPilhaVO salvos = VendaOrientada::ObterProdSugeExclVO(bal.cdsCupom);
+    TPilhaVO salvos = Sugerir ? VendaOrientada::ObterProdSugeExclVO(bal.cdsCupom) : TPilhaVO();
     if (!bal.ExcluirItensMarcados(kModoSugestoes, semPerguntar))
         return false;
     TPilhaVO &sugestoes = PilhaSugestiva();
@@ -302,6 +304,83 @@ bool TrocarPorContraparte(int VIT_NUMLANCTO, const std::function<bool(int PRO_CO
         marcar(bal.cdsCupom, trocados, true);
     }
     return excluirMarcados(bal, true);
+}
+
+bool PodeTrocarItemVO(const ClientDataSet &Linha)
+{
+    if (!trocaAtiva() || !Linha.Active() || !Linha.hasField(QStringLiteral("NUMLANCTOPRINCIPAL")))
+        return false;
+    if (Linha.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0
+        || Linha.FieldByName(QStringLiteral("COMPOSICAO")).asString() == QLatin1String("S"))
+        return false;
+    const qint64 numero = Linha.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger();
+    // An item other items hang under (a nested guided sale) is not swapped on its own.
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return false;
+    const int atual = it.RecNo();
+    bool principal = false;
+    for (it.First(); !it.Eof() && !principal; it.Next())
+        principal = it.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger() == numero;
+    if (atual > 0)
+        it.setRecNo(atual);
+    return !principal;
+}
+
+bool TrocarItemVO(int VIT_NUMLANCTO)
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    ClientDataSet &c = bal.cdsCupom;
+    if (!bal.bVendaAberta || !c.Active() || !c.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}) || !PodeTrocarItemVO(c))
+        return false;
+    const int principal = int(c.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger());
+    const int produtoVO = int(c.FieldByName(QStringLiteral("PRO_CODIGOVO")).asInteger());
+    const int sequencia = int(c.FieldByName(QStringLiteral("SEQUENCIAVO")).asInteger());
+    if (produtoVO <= 0 || sequencia <= 0)
+        return false;
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de item."));
+        return false;
+    }
+    // The step that launched the item, read again; a fixed-product step has nothing to choose.
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    (void)VendaOrientada::CVOProduto(produtoVO, false, sequencia);
+    PassoVO passo;
+    const bool achou = vo.ConsultarTopo(passo);
+    vo.Limpar();
+    if (!achou || passo.Tipo != QLatin1String("G"))
+        return false;
+    const GanchosVendaOrientada &g = GanchosVendaOrientada::instancia();
+    if (!g.PassoGrupo) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela da venda orientada ainda não está disponível neste terminal."));
+        return false;
+    }
+    // The same quantity is chosen again, under the same main item.
+    int qtde = 1;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (it.Active() && it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}))
+        qtde = std::max(1, int(it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().truncated()));
+    it.Last();
+    const std::set<int> trocado{VIT_NUMLANCTO};
+    marcar(c, trocado, true);
+    const int linhas = c.RecordCount();
+    ModoVendaVO m = Modo(kModoSugestoes);
+    SaidaPassoVO saida;
+    (void)g.PassoGrupo({.Modo = &m, .PRO_CODIGO = produtoVO, .LanctoObrigatorio = passo.Obrigatorio, .VIT_NUMLANCTOPRINC = principal,
+                        .CVO_SEQUENCIA = sequencia, .Qtde = Currency(1), .pi_ProdRefe = passo.ProdutoReferencia,
+                        .pb_TrocProdVO = true, .pi_QtdeTotal = qtde},
+                       saida);
+    // The screen left without a choice adds no row: the item stays as it was.
+    if (c.RecordCount() <= linhas) {
+        marcar(c, trocado, false);
+        return false;
+    }
+    if (numerosCupom(c, true) != trocado) {
+        bal.MarcarItensExclusao(false);
+        marcar(c, trocado, true);
+    }
+    return excluirMarcados(bal, true, false);
 }
 
 } // namespace VendaOrientadaBalcao

@@ -1151,11 +1151,12 @@ TEST_F(TelaTouchBalcao, KeyboardScreenShowsAZeroSubtotalAfterARefusedLaunch)
 // coffee launched there. With CFG_TROCARPRODUTOVO the receipt rows of the imported options get
 // their main item (in the sale's numbering), main product and step, a composition part its mark,
 // and the optional steps the pre-sale left unanswered or short become suggestions ("+") of their
-// main items: the first combo's whole step, the second combo's missing one. Without the setting
-// nothing of it.
+// main items: the first combo's whole step, the second combo's missing one; the options show the
+// swap icon. Without the setting nothing of it.
 TEST_F(TelaTouchBalcao, TheTouchImportRebuildsTheGuidedSaleOnTheReceiptAndItsSuggestions)
 {
     definirConfig("CFG_BALPREVENDA", "S");
+    definirConfig("CFG_BALTROCARPRODUTOVO", "S");
     executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
              "VALUES (1, 1, 1, 50, 1, 'S')");
     executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
@@ -1242,6 +1243,8 @@ TEST_F(TelaTouchBalcao, TheTouchImportRebuildsTheGuidedSaleOnTheReceiptAndItsSug
             SCOPED_TRACE(modelo->linha(i).numero);
             const int n = modelo->linha(i).numero;
             EXPECT_EQ(modelo->linha(i).sugestao, trocar && (n == 2 || n == 4));
+            // The options answering a step show the swap icon (not the composition part).
+            EXPECT_EQ(modelo->linha(i).troca, trocar && (n == 3 || n == 5 || n == 6));
         }
         prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
         botao(frm, "btCancCupom")->click();
