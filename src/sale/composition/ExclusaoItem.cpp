@@ -57,13 +57,21 @@ std::vector<ItemExclusao> ExclusaoItem::Itens()
     ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return itens;
+    // The observation mark counts the coded observations as well as the typed one: the item set's
+    // own mark, which it computes only while the flag is on.
+    struct BuscaObservacao
+    {
+        const bool antes = MDIdentity->bBuscaQtdeItem;
+        BuscaObservacao() { MDIdentity->bBuscaQtdeItem = true; }
+        ~BuscaObservacao() { MDIdentity->bBuscaQtdeItem = antes; }
+    } buscaObservacao;
     for (it.First(); !it.Eof(); it.Next()) {
         if (cancelado(it))
             continue;
         itens.push_back({inteiro(it, "VIT_NUMLANCTO"), inteiro(it, "VIT_POSICAOCLI"), produtoNivel(it),
                          it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
                          it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(), subtotal(it), inteiro(it, "GAR_CODIGO"),
-                         !it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString().trimmed().isEmpty(),
+                         it.FieldByName(QStringLiteral("Observacao2")).asString() == QLatin1String("SIM"),
                          it.hasField(QStringLiteral("MsgTransfMesa")) ? it.FieldByName(QStringLiteral("MsgTransfMesa")).asString() : QString()});
     }
     std::sort(itens.begin(), itens.end(), [](const ItemExclusao &a, const ItemExclusao &b) {

@@ -116,9 +116,11 @@ private:
     // The options of a guided sale tied again to their main item after a touch import, when the
     // store swaps guided products (CFG_TROCARPRODUTOVO): the main item is the one the pre-sale
     // names, else the item before the option, when one of its guided steps offers the option's
-    // product (the top of its main-product chain); the item takes that step's mandatory flag.
-    // False when the look-ups failed (told).
-    [[nodiscard]] bool religarVendaGuiada(const std::vector<ItemImportado> &Itens);
+    // product (the top of its main-product chain); the item takes that step's mandatory flag, and
+    // its row on the touch receipt (cdsCupom, when given) the main item, the main product, the
+    // step and its mandatory mark. A composition part's row is marked as such under its main
+    // item. False when the look-ups failed (told).
+    [[nodiscard]] bool religarVendaGuiada(const std::vector<ItemImportado> &Itens, ClientDataSet *cdsCupom);
     // The pre-sale's promotional coupons appended to the sale's coupon list; false when they could
     // not be read (told).
     [[nodiscard]] bool copiarCuponsPreVenda(int PRV_CONTROLE, int VEN_CONTROLE, const QDate &CAI_DATA);

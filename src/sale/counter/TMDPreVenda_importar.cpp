@@ -25,6 +25,10 @@
 
 namespace {
 
+// The pre-sale's items to import. A removed item stays in PREVENDAITEM flagged PVI_CANCELADO (the
+// kiosk stores its order's items, cancelled ones too, with the flag; a cancelled pre-sale flags
+// its items), so the import leaves the flagged rows out: reading every row would put removed
+// items into the sale and charge the customer for them.
 QString sqlItens(bool filtrarTipo)
 {
     QString rota = QStringLiteral("PVI.PVI_TRP");
@@ -116,7 +120,7 @@ private:
 
 } // namespace
 
-bool TMDPreVenda::religarVendaGuiada(const std::vector<ItemImportado> &Itens)
+bool TMDPreVenda::religarVendaGuiada(const std::vector<ItemImportado> &Itens, ClientDataSet *cdsCupom)
 {
     const int loja = MDIdentity->iLOJ_CODIGO;
     // The product a guided step offers is the top of its chain of main products (a chain that
@@ -136,11 +140,38 @@ bool TMDPreVenda::religarVendaGuiada(const std::vector<ItemImportado> &Itens)
         }
         return true;
     };
+    // The item's row on the touch receipt takes the guided-sale context a launch on the screen
+    // gives it, so that its step can be swapped and asked again. The links name the sale's own
+    // launch numbers, not the pre-sale's: a sale that held items before the import numbers the
+    // imported ones further on.
+    const auto marcarCupom = [cdsCupom](int VIT_NUMLANCTO, int principal, int produtoVO, int sequencia, bool obrigatorio,
+                                        bool composicao) {
+        if (!cdsCupom || !cdsCupom->Active() || !cdsCupom->hasField(QStringLiteral("NUMLANCTOPRINCIPAL"))
+            || !cdsCupom->Locate(QStringLiteral("VIT_NUMLANCTO"), {SqlValue(VIT_NUMLANCTO)}))
+            return;
+        const auto flag = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+        cdsCupom->Edit();
+        cdsCupom->setValue(QStringLiteral("NUMLANCTOPRINCIPAL"), principal);
+        cdsCupom->setValue(QStringLiteral("PRO_CODIGOVO"), produtoVO);
+        cdsCupom->setValue(QStringLiteral("SEQUENCIAVO"), sequencia);
+        cdsCupom->setValue(QStringLiteral("GRUPOOBRIGATORIO"), flag(obrigatorio));
+        cdsCupom->setValue(QStringLiteral("COMPOSICAO"), flag(composicao));
+        cdsCupom->Post();
+    };
     ClientDataSet &it = MDVenda->cdsVendaItem;
     for (size_t i = 0; i < Itens.size(); ++i) {
         const ItemImportado &opcao = Itens[i];
-        if (opcao.PVI_NUMLANCTOPRINCIPAL <= 0 || opcao.COP_CODIGO > 0)
-            continue; // not an option of a guided sale
+        if (opcao.PVI_NUMLANCTOPRINCIPAL <= 0)
+            continue; // a main item
+        if (opcao.COP_CODIGO > 0) {
+            // A composition part, under the item the pre-sale names.
+            for (const ItemImportado &m : Itens)
+                if (m.PVI_NUMLANCTO == opcao.PVI_NUMLANCTOPRINCIPAL) {
+                    marcarCupom(opcao.VIT_NUMLANCTO, m.VIT_NUMLANCTO, m.PRO_CODIGO, 0, false, true);
+                    break;
+                }
+            continue;
+        }
         int oferecido = 0;
         if (!topo(opcao.PRO_CODIGO, oferecido))
             return false;
@@ -153,21 +184,24 @@ bool TMDPreVenda::religarVendaGuiada(const std::vector<ItemImportado> &Itens)
             candidatos.push_back(&Itens[i - 1]);
         for (const ItemImportado *principal : candidatos) {
             DataSetPtr passo;
-            if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 V.CVO_OBRIGATORIO FROM CONFIGVENDAORIENTADA V JOIN CADPRODUTOGRUPOTOUCH G "
-                                                     "ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO AND G.PRO_CODIGO = :OFER "
+            if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 V.CVO_OBRIGATORIO, V.CVO_SEQUENCIA FROM CONFIGVENDAORIENTADA V "
+                                                     "JOIN CADPRODUTOGRUPOTOUCH G ON G.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                                     "G.GRT_CODIGO = V.GRT_CODIGO AND G.PRO_CODIGO = :OFER "
                                                      "WHERE V.LOJ_CODIGO = :LOJ AND V.PRO_CODIGO = :PRO ORDER BY V.CVO_SEQUENCIA"),
                                       passo, TMDDatabase::ibtAuxiliar, {{"OFER", oferecido}, {"LOJ", loja}, {"PRO", principal->PRO_CODIGO}})
                 != TMDDatabase::rsOk)
                 return false; // shown by the database layer
             if (passo->IsEmpty())
                 continue;
+            const bool obrigatorio = passo->Field(0).asString() == QLatin1String("S");
             if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {SqlValue(opcao.VIT_NUMLANCTO)})) {
                 it.Edit();
                 it.setValue(QStringLiteral("VIT_NUMLANCTOPRINCIPAL"), principal->VIT_NUMLANCTO);
-                it.setValue(QStringLiteral("VIT_VOOBRIGATORIA"), passo->Field(0).asString() == QLatin1String("S") ? QStringLiteral("S")
-                                                                                                                 : QStringLiteral("N"));
+                it.setValue(QStringLiteral("VIT_VOOBRIGATORIA"), obrigatorio ? QStringLiteral("S") : QStringLiteral("N"));
                 it.Post();
             }
+            marcarCupom(opcao.VIT_NUMLANCTO, principal->VIT_NUMLANCTO, principal->PRO_CODIGO, int(passo->Field(1).asInteger()),
+                        obrigatorio, false);
             break;
         }
     }
@@ -361,6 +395,9 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                                         .Qtde = qtde.format(fracao && !sempreFracionada ? QStringLiteral("#########0.000")
                                                                                         : Untfuncoes::MascaraQTDE()),
                                         .VlrUnit = valor.format(QStringLiteral("#####0.00")),
+                                        // the item's own number on the coupon, not a fixed 1: a
+                                        // registration the printer took but did not answer is known
+                                        // by the coupon's last item carrying that number
                                         .Unidade = f("PRO_UNIDADE").asString(), .NumItem = numeroF}))
                 return false;
         }
@@ -426,7 +463,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
             proximoF = numeroF + 1;
     }
     if (ModoVenda == QLatin1String("TS") && MDSettings->LerConfiguracao(QStringLiteral("CFG_TROCARPRODUTOVO")).toUpper() == QLatin1String("S")
-        && !religarVendaGuiada(importados))
+        && !religarVendaGuiada(importados, destino->cdsCupom()))
         return false;
     // The touch import brings the pre-sale's promotional coupons into the sale (consumed already
     // when the pre-sale took them); one the sale holds already is not added twice.

@@ -549,4 +549,54 @@ TEST_F(VendaOrientadaTeste, LooseDishIsSwappedForTheComboAndBack)
     EXPECT_EQ(VendaOrientadaBalcao::Contraparte(5), 0);
 }
 
+// The juice a combo's drink step launched, swapped on the touch receipt: the step opens again in
+// swap mode for the juice's quantity, the soda chosen goes under the same main item with the
+// step's mark, and the juice goes without a question and without becoming a suggestion. The step
+// left without a choice changes nothing. Only rows that answer a step show the swap; none where
+// the store does not swap.
+TEST_F(VendaOrientadaTeste, AGuidedItemIsSwappedForAnotherOptionOfItsStep)
+{
+    definirConfig("CFG_BALTROCARPRODUTOVO", "S");
+    passos = {tocar(kSuco), tocar(kPudim)};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    ASSERT_EQ(cupom(), (std::vector<int>{kCombo, kSuco, kPudim, kMolho}));
+    const auto troca = [this](int numero) {
+        EXPECT_TRUE(bal->cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}));
+        return VendaOrientadaBalcao::PodeTrocarItemVO(bal->cdsCupom);
+    };
+    EXPECT_FALSE(troca(1)); // the combo itself
+    EXPECT_TRUE(troca(2));
+    EXPECT_TRUE(troca(3));
+    abertos.clear();
+
+    // Left without a choice: the juice stays, unmarked.
+    passos = {[](PassoGrupoVO &r) { return r.Cancelar() != PassoGrupoVO::Cancelamento::Cancelado; }};
+    EXPECT_FALSE(VendaOrientadaBalcao::TrocarItemVO(2));
+    EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kSuco, kPudim, kMolho}));
+    ASSERT_TRUE(bal->cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {2}));
+    EXPECT_EQ(bal->cdsCupom.FieldByName(QStringLiteral("ExcluirItem")).asString(), "N");
+
+    passos = {tocar(kRefrigerante)};
+    ASSERT_TRUE(VendaOrientadaBalcao::TrocarItemVO(2)) << prompter->textos().join('|').toStdString();
+    ASSERT_EQ(abertos.size(), 2u);
+    for (const EntradaPassoVO &e : abertos) {
+        EXPECT_TRUE(e.pb_TrocProdVO);
+        EXPECT_EQ(e.pi_QtdeTotal, 1);
+        EXPECT_EQ(e.CVO_SEQUENCIA, 1);
+        EXPECT_EQ(e.VIT_NUMLANCTOPRINC, 1);
+    }
+    EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kPudim, kMolho, kRefrigerante}));
+    EXPECT_EQ(itens().back(), (Item{kRefrigerante, 1, "S", "N"}));
+    EXPECT_EQ(cupom(), (std::vector<int>{kCombo, kPudim, kMolho, kRefrigerante}));
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("36,50"))); // 25 + 6 + 1 + 4,50
+    EXPECT_FALSE(VendaOrientadaBalcao::TemSugestoes(1));
+    EXPECT_TRUE(prompter->perguntas.isEmpty()) << prompter->perguntas.join('|').toStdString();
+    ASSERT_TRUE(bal->cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {5}));
+    EXPECT_EQ(bal->cdsCupom.FieldByName(QStringLiteral("SEQUENCIAVO")).asInteger(), 1); // swapped again later the same way
+    EXPECT_TRUE(VendaOrientadaBalcao::PodeTrocarItemVO(bal->cdsCupom));
+
+    definirConfig("CFG_BALTROCARPRODUTOVO", "N");
+    EXPECT_FALSE(troca(5));
+}
+
 } // namespace

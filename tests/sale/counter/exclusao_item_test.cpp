@@ -134,4 +134,30 @@ TEST_F(Exclusao, ItemsLaunchedAtAnotherTerminalAreCancelledOnlyThere)
     EXPECT_EQ(cancelado(2), "N");
 }
 
+// The deletion dialogs mark an item that has observations, coded or typed; the mark of the item
+// set is computed for the list only, and the flag that turns it on is left as it was.
+TEST_F(Exclusao, TheObservationMarkCountsCodedAndTypedObservations)
+{
+    for (const char *codigo : {"1", "2", "1"})
+        ASSERT_TRUE(lancar(QString::fromLatin1(codigo)));
+    ClientDataSet &it = md->cdsVendaItem;
+    ASSERT_TRUE(it.Locate(QStringLiteral("VIT_NUMLANCTO"), {2}));
+    ASSERT_TRUE(md->IncluirObservacao(7, QStringLiteral("SEM AÇÚCAR"), false));
+    marcar(3, "VIT_OBSERVACAO", QStringLiteral("bem passado"));
+    md->bBuscaQtdeItem = false;
+    struct Caso
+    {
+        int VIT_NUMLANCTO;
+        bool observacao;
+    } const casos[] = {{1, false}, {2, true}, {3, true}};
+    const std::vector<ItemExclusao> itens = ExclusaoItem::Itens();
+    ASSERT_EQ(itens.size(), std::size(casos));
+    for (size_t i = 0; i < itens.size(); ++i) {
+        SCOPED_TRACE(casos[i].VIT_NUMLANCTO);
+        EXPECT_EQ(itens[i].VIT_NUMLANCTO, casos[i].VIT_NUMLANCTO);
+        EXPECT_EQ(itens[i].Observacao, casos[i].observacao);
+    }
+    EXPECT_FALSE(md->bBuscaQtdeItem);
+}
+
 } // namespace

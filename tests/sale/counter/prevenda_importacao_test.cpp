@@ -96,4 +96,27 @@ TEST_F(ImportacaoPreVenda, RandomNumberIdentifiesThePreSale)
     EXPECT_FALSE(ConsPreVenda::ValidarControle(QString::number(prv), true));
 }
 
+// An item removed from the pre-sale stays stored with its cancelled flag: neither import, keyboard
+// or touch, brings it into the sale or charges it.
+TEST_F(ImportacaoPreVenda, AnItemRemovedFromThePreSaleIsNotImported)
+{
+    const int preVendas[] = {preVendaGravada(), preVendaGravada()};
+    for (int prv : preVendas)
+        executar("UPDATE PREVENDAITEM SET PVI_CANCELADO = 'S' WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = 1", {{"P", prv}});
+    const char *const modos[] = {"D", "TS"};
+    for (int i = 0; i < 2; ++i) {
+        const char *modo = modos[i];
+        const int prv = preVendas[i];
+        SCOPED_TRACE(modo);
+        const Currency antes = bal->vTotBruto;
+        ASSERT_TRUE(TMDPreVenda::instancia().ImportarPreVenda(prv, 1, false, QString::fromLatin1(modo)))
+            << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(bal->vTotBruto - antes, Currency(6)); // the coffee alone
+        EXPECT_TRUE(ler("SELECT VIT_NUMLANCTO FROM PREVENDAITEM WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = 1", {{"P", prv}}).isNull());
+        EXPECT_FALSE(ler("SELECT VIT_NUMLANCTO FROM PREVENDAITEM WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = 2", {{"P", prv}}).isNull());
+    }
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+}
+
 } // namespace

@@ -122,7 +122,8 @@ public:
         if (!m_modelo->modoExclusao) {
             int posicao = 0;
             for (const auto &[tem, simbolo, cor] : {std::tuple{l.sugestao, QStringLiteral("+"), QColor(0xE0, 0x8A, 0x00)},
-                                                    std::tuple{l.contraparte, QStringLiteral("⇄"), QColor(0x1F, 0x4E, 0x8C)}}) {
+                                                    std::tuple{l.contraparte, QStringLiteral("⇄"), QColor(0x1F, 0x4E, 0x8C)},
+                                                    std::tuple{l.troca, QStringLiteral("↻"), QColor(0x2E, 0x7D, 0x32)}}) {
                 if (!tem)
                     continue;
                 const QRect icone = ModeloCupom::retanguloIcone(r, posicao++);
@@ -268,7 +269,7 @@ void ModeloCupom::recarregar(ClientDataSet &cds)
                              cds.FieldByName(QStringLiteral("Linha2")).asString(),
                              cds.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"),
                              cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)")),
-                             marcas.sugestao, marcas.contraparte, espera.count(numero) > 0});
+                             marcas.sugestao, marcas.contraparte, espera.count(numero) > 0, marcas.troca});
         }
         if (atual > 0)
             cds.setRecNo(atual);
@@ -276,7 +277,8 @@ void ModeloCupom::recarregar(ClientDataSet &cds)
     // A launch only adds rows at the end: the list is told of those, not laid out again whole.
     const auto igual = [](const Linha &a, const Linha &b) {
         return a.numero == b.numero && a.excluir == b.excluir && a.obs == b.obs && a.linha1 == b.linha1
-               && a.linha2 == b.linha2 && a.sugestao == b.sugestao && a.contraparte == b.contraparte && a.espera == b.espera;
+               && a.linha2 == b.linha2 && a.sugestao == b.sugestao && a.contraparte == b.contraparte && a.espera == b.espera
+               && a.troca == b.troca;
     };
     const size_t n = m_linhas.size();
     if (modoExclusao == m_exclusaoMostrada && novas.size() >= n
@@ -305,7 +307,8 @@ ModeloCupom::Icone ModeloCupom::iconeEm(int row, const QRect &linha, const QPoin
         return Icone::Nenhum;
     const Linha &l = m_linhas[size_t(row)];
     int posicao = 0;
-    for (const auto &[tem, icone] : {std::pair{l.sugestao, Icone::Sugestao}, std::pair{l.contraparte, Icone::Contraparte}}) {
+    for (const auto &[tem, icone] : {std::pair{l.sugestao, Icone::Sugestao}, std::pair{l.contraparte, Icone::Contraparte},
+                                     std::pair{l.troca, Icone::Troca}}) {
         if (!tem)
             continue;
         if (retanguloIcone(linha, posicao).adjusted(-3, -3, 3, 3).contains(ponto))

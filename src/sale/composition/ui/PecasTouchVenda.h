@@ -68,18 +68,22 @@ public:
         bool sugestao = false;    // shows the "+" icon: the item's open steps are asked again from it
         bool contraparte = false; // shows the "⇄" icon: the item is swapped from it for its counterpart
         bool espera = false;      // held back from production (shown outside the deletion mode)
+        bool troca = false;       // shows the "↻" icon: the guided item is swapped for another option of its step
     };
-    // The icons of a row, at its bottom left: the suggestion first, then the swap.
+    // The icons of a row, at its bottom left: the suggestion first, then the counterpart, then the
+    // swap of a guided item.
     enum class Icone
     {
         Nenhum,
         Sugestao,
         Contraparte,
+        Troca,
     };
     struct Icones
     {
         bool sugestao = false;
         bool contraparte = false;
+        bool troca = false;
     };
     // Asked by recarregar for each row, the item list on that row: the icons the screen shows on
     // it. A screen that sets none shows no icons.

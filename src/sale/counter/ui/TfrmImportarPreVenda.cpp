@@ -6,6 +6,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ConsPreVenda.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "core/settings/TMDSettings.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "kit/DialogoVenda.h"
@@ -154,11 +156,17 @@ bool importar(unsigned char TipoVenda, bool touch)
             voltar();
             return;
         }
-        if (TMDPreVenda::instancia().ImportarPreVenda(c.PRV_CONTROLE, TipoVenda, false,
-                                                      touch ? QStringLiteral("TS") : QStringLiteral("D")))
-            d.accept();
-        else
+        if (!TMDPreVenda::instancia().ImportarPreVenda(c.PRV_CONTROLE, TipoVenda, false,
+                                                       touch ? QStringLiteral("TS") : QStringLiteral("D"))) {
             voltar();
+            return;
+        }
+        // On the touch counter of a store that swaps guided products, the optional steps the
+        // pre-sale left open become suggestions of their main items, as if launched here.
+        if (touch && TipoVenda == 1
+            && MDSettings->LerConfiguracao(QStringLiteral("CFG_TROCARPRODUTOVO")).toUpper() == QLatin1String("S"))
+            VendaOrientadaBalcao::RefazerSugestoes();
+        d.accept();
     };
     const auto consultarLista = [&] {
         int numero = 0;

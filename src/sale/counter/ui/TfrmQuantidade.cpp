@@ -96,6 +96,9 @@ bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QStrin
     if (!AutorizarPesoManual(TipoVenda))
         return false;
     DialogoVenda d(QStringLiteral("Digite a quantidade:"));
+    // The sale screens' frame: the whole screen, a title bar naming no sale type with its clock
+    // refreshed every 30 seconds, the footer with the fiscal menu's button.
+    d.telaCheiaVenda({.tipoVenda = 0, .relogioSegundos = 30});
     const bool fracao = !bBotaoQtde;
     if (fracao) {
         auto *p = new QLabel(QStringLiteral("Produto: ") + sPRODUTO + QStringLiteral("   Un.: ") + sUN.left(14), d.corpo());

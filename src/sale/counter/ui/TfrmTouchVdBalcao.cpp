@@ -35,6 +35,8 @@
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "core/GanchoRecurso.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
@@ -199,7 +201,8 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
         if (par == contrapartes.end())
             par = contrapartes.emplace(numero, VendaOrientadaBalcao::Contraparte(numero) > 0).first;
         const bool principal = cds.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0;
-        return ModeloCupom::Icones{principal && VendaOrientadaBalcao::TemSugestoes(numero), par->second};
+        return ModeloCupom::Icones{principal && VendaOrientadaBalcao::TemSugestoes(numero), par->second,
+                                   VendaOrientadaBalcao::PodeTrocarItemVO(cds)};
     };
     PecasTouchVenda::tocarIcones(dbcgCupom, m_cupom, [this](int numero, ModeloCupom::Icone icone) {
         if (icone == ModeloCupom::Icone::Sugestao) {
@@ -207,6 +210,11 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
             atualizarCupom();
         } else if (icone == ModeloCupom::Icone::Contraparte) {
             trocarContraparte(numero);
+        } else if (icone == ModeloCupom::Icone::Troca) {
+            // Another option of the step that launched the item, chosen in its place.
+            if (VendaOrientadaBalcao::TrocarItemVO(numero))
+                VerificarCombosAutomaticos(true);
+            atualizarCupom();
         }
     });
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
@@ -403,6 +411,12 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         focoCategorias();
     });
     connect(btFechar, &QPushButton::clicked, this, [this] {
+        // Coupons typed without a sale are cancelled on leaving, unless the operator stays.
+        if (ProgramaFidelidadeAtivo(*MDStore)
+            && chamarOuAvisar(GanchosFidelidadeVenda::instancia().VeriFechTelaCupoFide,
+                              {true, QStringLiteral("O lançamento dos cupons promocionais")})
+                   .value_or(false))
+            return;
         MDVenda->VO.Limpar();
         if (podeFechar())
             done(QDialog::Accepted);
@@ -537,16 +551,23 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     // A fractional product not weighed takes its quantity on the keypad (which asks the
     // manual-weight authorisation of a scale product itself).
     const bool pesado = bal.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
+    bool quantidadeNova = pesado;
+    if (pesado)
+        mostrarQtde();
     if (bal.bPRO_QTDEFRACIONADA && !etiqueta && !pesado) {
         Currency peso = rQtde;
         if (!TfrmTouchQTDE::ExibirForm(tvBalcao, peso, bal.sPRO_DESCRICAO, bal.sPRO_UNIDADE, false)
             || peso <= Currency())
             return false;
         rQtde = peso;
-        if (!MDVenda->ValidarQtdeMinimaLancto(rQtde, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(rQtde)
-            || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2)))
-            return false;
+        quantidadeNova = true;
     }
+    // The look-up checked the quantity it was given; a weight read from the scale or typed on the
+    // keypad passes the same minimum, confirmation and subtotal checks before it is launched.
+    if (quantidadeNova
+        && (!MDVenda->ValidarQtdeMinimaLancto(rQtde, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(rQtde)
+            || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2))))
+        return false;
     // A fiscal-printer or NFC-e sale launches only a product whose tax code is found.
     if ((bal.VendaFiscal(kModoTouch) || (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons))
         && !MDVenda->ValidarAliquotaLancto(bal.iPRO_CODIGO, 1, bal.sALI_FISCAL))
@@ -688,6 +709,7 @@ void TfrmTouchVdBalcao::cancelarCupom()
 {
     MDVenda->VO.Limpar();
     TmdBalcao &bal = *mdBalcao;
+    bool posVenda = false; // a finished sale's cancellation screen came up
     if (bal.bVendaAberta) {
         if (bal.CancelarVendaAberta(kModoTouch, false)) {
             rQtde = Currency(1);
@@ -704,9 +726,11 @@ void TfrmTouchVdBalcao::cancelarCupom()
             break;
         case CancelamentoCupomBalcao::PosVenda::DocumentoEletronico:
             (void)TfrmCancelarVendaNFC::ExibirForm(1);
+            posVenda = true;
             break;
         case CancelamentoCupomBalcao::PosVenda::Cupom:
             (void)TfrmTouchCancCupBalcao::ExibirForm();
+            posVenda = true;
             break;
         }
     }
@@ -714,6 +738,10 @@ void TfrmTouchVdBalcao::cancelarCupom()
         m_apoio->AtualizarFigurasDia();
     atualizarCupom();
     focoCategorias();
+    // After the finished sale's cancellation screen the next customer starts with the start-of-sale
+    // screens, as after a cancelled open sale.
+    if (posVenda)
+        telasIniciais();
 }
 
 void TfrmTouchVdBalcao::ativarModoExclusao(bool ativo)
@@ -984,6 +1012,17 @@ void ExibirTelaBalcao(const std::function<void()> &mostrar)
 void TfrmTouchVdBalcao::ExibirForm()
 {
     ExibirTelaBalcao([] {
+        // However the screen ends, the coupons typed on it and not launched are not kept for the
+        // next one.
+        struct LimparCupons
+        {
+            ~LimparCupons()
+            {
+                if (ProgramaFidelidadeAtivo(*MDStore))
+                    (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().LimparCupons,
+                                         {true, QStringLiteral("O lançamento dos cupons promocionais")});
+            }
+        } limparCupons;
         TfrmTouchVdBalcao frm;
         frm.setWindowState(Qt::WindowFullScreen);
         frm.bCarregarTelasIniciais = true;

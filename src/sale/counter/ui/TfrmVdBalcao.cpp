@@ -486,10 +486,13 @@ void TfrmVdBalcao::lancarItem()
         edQtde->setFocus();
         return;
     }
-    if (bal.LanctoItem(bal.iPRO_CODIGO, kModoTeclado, q)) // a refusal was told
+    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTeclado, q); // a refusal was told
+    if (lancou)
         VerificarCombosAutomaticos(true);
     limparItem();
-    lbSubtotal->setText(bal.lbSubtotal);
+    // A refused launch leaves the subtotal at "0,00", not the one of the item launched before.
+    if (lancou)
+        lbSubtotal->setText(bal.lbSubtotal);
     atualizar();
     combinacaoAutomatica(btCombinar);
 }

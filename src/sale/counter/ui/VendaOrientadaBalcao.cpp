@@ -11,6 +11,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <algorithm>
 #include <set>
 
 namespace VendaOrientadaBalcao {
@@ -148,12 +149,87 @@ void PedirSugestoes(int VIT_NUMLANCTO)
     VendaOrientada::LancSuge(m, VIT_NUMLANCTO, PilhaSugestiva());
 }
 
+void RefazerSugestoes()
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    TPilhaVO &sugestoes = PilhaSugestiva();
+    sugestoes.Limpar();
+    if (!it.Active() || !bal.cdsCupom.Active() || !bal.cdsCupom.hasField(QStringLiteral("NUMLANCTOPRINCIPAL")))
+        return;
+    const auto inteiro = [](const ClientDataSet &c, const char *campo) { return int(c.FieldByName(QLatin1String(campo)).asInteger()); };
+    // The sale's items (launch number, product, quantity) and the receipt's rows, in order.
+    struct Item
+    {
+        int numero, produto;
+        Currency qtde;
+    };
+    std::vector<Item> itens;
+    for (it.First(); !it.Eof(); it.Next())
+        itens.push_back({inteiro(it, "VIT_NUMLANCTO"), inteiro(it, "PRO_CODIGO"), it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency()});
+    struct Linha
+    {
+        int numero, principal, produtoVO, sequencia;
+    };
+    std::vector<Linha> linhas;
+    ClientDataSet &c = bal.cdsCupom;
+    for (c.First(); !c.Eof(); c.Next())
+        linhas.push_back({inteiro(c, "VIT_NUMLANCTO"), inteiro(c, "NUMLANCTOPRINCIPAL"), inteiro(c, "PRO_CODIGOVO"), inteiro(c, "SEQUENCIAVO")});
+    const auto qtdeDe = [&itens](int numero) {
+        for (const Item &i : itens)
+            if (i.numero == numero)
+                return i.qtde;
+        return Currency();
+    };
+    // Every item's steps on the working stack, then read off it one by one.
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    for (const Item &i : itens)
+        (void)VendaOrientada::CVOProduto(i.produto, false, 0);
+    std::set<int> usados; // the main items a step was matched to already
+    PassoVO passo;
+    while (vo.Desempilhar(passo)) {
+        if (passo.Obrigatorio || passo.Tipo != QLatin1String("G"))
+            continue;
+        const auto linha = std::find_if(linhas.begin(), linhas.end(), [&](const Linha &l) {
+            return l.principal > 0 && l.produtoVO == passo.Produto && l.sequencia == passo.Sequencia && !usados.count(l.principal);
+        });
+        if (linha == linhas.end()) {
+            // Nothing answered the step: offered whole under an item of its product.
+            const auto principal = std::find_if(itens.begin(), itens.end(), [&](const Item &i) {
+                return i.produto == passo.Produto && !usados.count(i.numero);
+            });
+            if (principal == itens.end())
+                continue;
+            passo.pi_NumeLctoPrin = principal->numero;
+            usados.insert(principal->numero);
+            sugestoes.Empilhar(passo);
+            continue;
+        }
+        // Answered in part: the rest of its quantity is offered.
+        Currency lancado;
+        for (auto l = linha; l != linhas.end(); ++l)
+            if (l->principal == linha->principal && l->sequencia == linha->sequencia)
+                lancado += qtdeDe(l->numero);
+        usados.insert(linha->principal);
+        if (lancado < passo.QtdProduto) {
+            passo.QtdProduto = passo.QtdProduto - lancado;
+            passo.pi_NumeLctoPrin = linha->principal;
+            sugestoes.Empilhar(passo);
+        }
+    }
+    it.Last();
+    c.Last();
+}
+
 namespace {
 
-bool excluirMarcados(TmdBalcao &bal, bool semPerguntar)
+// `Sugerir`: the steps of the guided items that go are offered again (not when the item was
+// swapped for another option of its own step).
+bool excluirMarcados(TmdBalcao &bal, bool semPerguntar, bool Sugerir = true)
 {
     const std::set<int> antes = numerosCupom(bal.cdsCupom, false);
-    TPilhaVO salvos = VendaOrientada::ObterProdSugeExclVO(bal.cdsCupom);
+    TPilhaVO salvos = Sugerir ? VendaOrientada::ObterProdSugeExclVO(bal.cdsCupom) : TPilhaVO();
     if (!bal.ExcluirItensMarcados(kModoSugestoes, semPerguntar))
         return false;
     TPilhaVO &sugestoes = PilhaSugestiva();
@@ -228,6 +304,83 @@ bool TrocarPorContraparte(int VIT_NUMLANCTO, const std::function<bool(int PRO_CO
         marcar(bal.cdsCupom, trocados, true);
     }
     return excluirMarcados(bal, true);
+}
+
+bool PodeTrocarItemVO(const ClientDataSet &Linha)
+{
+    if (!trocaAtiva() || !Linha.Active() || !Linha.hasField(QStringLiteral("NUMLANCTOPRINCIPAL")))
+        return false;
+    if (Linha.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0
+        || Linha.FieldByName(QStringLiteral("COMPOSICAO")).asString() == QLatin1String("S"))
+        return false;
+    const qint64 numero = Linha.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger();
+    // An item other items hang under (a nested guided sale) is not swapped on its own.
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return false;
+    const int atual = it.RecNo();
+    bool principal = false;
+    for (it.First(); !it.Eof() && !principal; it.Next())
+        principal = it.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger() == numero;
+    if (atual > 0)
+        it.setRecNo(atual);
+    return !principal;
+}
+
+bool TrocarItemVO(int VIT_NUMLANCTO)
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    ClientDataSet &c = bal.cdsCupom;
+    if (!bal.bVendaAberta || !c.Active() || !c.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}) || !PodeTrocarItemVO(c))
+        return false;
+    const int principal = int(c.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger());
+    const int produtoVO = int(c.FieldByName(QStringLiteral("PRO_CODIGOVO")).asInteger());
+    const int sequencia = int(c.FieldByName(QStringLiteral("SEQUENCIAVO")).asInteger());
+    if (produtoVO <= 0 || sequencia <= 0)
+        return false;
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de item."));
+        return false;
+    }
+    // The step that launched the item, read again; a fixed-product step has nothing to choose.
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    (void)VendaOrientada::CVOProduto(produtoVO, false, sequencia);
+    PassoVO passo;
+    const bool achou = vo.ConsultarTopo(passo);
+    vo.Limpar();
+    if (!achou || passo.Tipo != QLatin1String("G"))
+        return false;
+    const GanchosVendaOrientada &g = GanchosVendaOrientada::instancia();
+    if (!g.PassoGrupo) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela da venda orientada ainda não está disponível neste terminal."));
+        return false;
+    }
+    // The same quantity is chosen again, under the same main item.
+    int qtde = 1;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (it.Active() && it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}))
+        qtde = std::max(1, int(it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().truncated()));
+    it.Last();
+    const std::set<int> trocado{VIT_NUMLANCTO};
+    marcar(c, trocado, true);
+    const int linhas = c.RecordCount();
+    ModoVendaVO m = Modo(kModoSugestoes);
+    SaidaPassoVO saida;
+    (void)g.PassoGrupo({.Modo = &m, .PRO_CODIGO = produtoVO, .LanctoObrigatorio = passo.Obrigatorio, .VIT_NUMLANCTOPRINC = principal,
+                        .CVO_SEQUENCIA = sequencia, .Qtde = Currency(1), .pi_ProdRefe = passo.ProdutoReferencia,
+                        .pb_TrocProdVO = true, .pi_QtdeTotal = qtde},
+                       saida);
+    // The screen left without a choice adds no row: the item stays as it was.
+    if (c.RecordCount() <= linhas) {
+        marcar(c, trocado, false);
+        return false;
+    }
+    if (numerosCupom(c, true) != trocado) {
+        bal.MarcarItensExclusao(false);
+        marcar(c, trocado, true);
+    }
+    return excluirMarcados(bal, true, false);
 }
 
 } // namespace VendaOrientadaBalcao

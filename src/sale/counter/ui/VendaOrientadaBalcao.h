@@ -20,11 +20,23 @@ void Registrar();
 [[nodiscard]] bool TemSugestoes(int VIT_NUMLANCTO);
 // Asks again the suggestions of that main item; what is chosen is launched under it.
 void PedirSugestoes(int VIT_NUMLANCTO);
+// After a touch import: the suggestions rebuilt from the optional group steps of the sale's
+// items that the receipt's guided rows leave unanswered or short (the missing quantity).
+void RefazerSugestoes();
 // Deletes the items marked on the touch receipt by the counter's rules. When the store swaps
 // guided products (CFG_TROCARPRODUTOVO) the steps of the guided items that went become
 // suggestions of their main item; the suggestions of a main item that went are dropped
 // (CFG_BALTROCARPRODUTOVO). True when an item was deleted.
 [[nodiscard]] bool ExcluirItensMarcados();
+// The receipt row (the current one of the touch receipt) shows the swap icon: the store swaps
+// guided items (CFG_BALTROCARPRODUTOVO), the row answers a step of a main item and no item hangs
+// under it. The list's position does not move.
+[[nodiscard]] bool PodeTrocarItemVO(const ClientDataSet &Linha);
+// Swaps that item for another option of the group step that launched it: the step screen opens in
+// swap mode for the item's quantity, what is chosen is launched under the same main item, and the
+// item goes without questions. False when nothing was swapped (the screen left, a fixed-product
+// step, deletion switched off: told).
+[[nodiscard]] bool TrocarItemVO(int VIT_NUMLANCTO);
 // The product the item of that launch may be swapped for: the combo of a loose product, the loose
 // product of a combo; 0 when there is none or the store does not swap (CFG_BALTROCARPRODUTOVO).
 int Contraparte(int VIT_NUMLANCTO);

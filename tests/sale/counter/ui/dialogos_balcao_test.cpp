@@ -335,6 +335,40 @@ TEST_F(DialogosBalcao, TouchGuestCountNamesTheSaleTypeAndConfirmsFromItsEnterKey
     }
 }
 
+// The touch quantity pad takes the sale screens' frame: the whole screen, a title bar that names
+// no sale type with its clock on a 30-second pace, and the footer; from a quantity button and for
+// a product sold by fraction alike.
+TEST_F(DialogosBalcao, TouchQuantityPadFillsTheScreenWithTitleBarClockAndFooter)
+{
+    for (const bool botaoQtde : {true, false}) {
+        SCOPED_TRACE(botaoQtde);
+        bool telaCheia = false, rodape = false, barra = false;
+        QString tipo = QStringLiteral("?");
+        int relogio = 0;
+        aoAbrirModal([&](QWidget *w) {
+            telaCheia = w->windowState().testFlag(Qt::WindowFullScreen);
+            if (auto *b = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"))) {
+                barra = true;
+                auto *l = b->findChild<QLabel *>(QStringLiteral("lblTipoVenda"));
+                tipo = l ? l->text() : QString();
+                if (auto *r = b->findChild<QTimer *>(QStringLiteral("tmrHora")))
+                    relogio = r->isActive() ? r->interval() : 0;
+            }
+            rodape = w->findChild<QWidget *>(QStringLiteral("pnlRodape")) != nullptr;
+            w->findChild<QPushButton *>("tecla_2")->click();
+            tecla(w, Qt::Key_Return);
+        });
+        Currency q;
+        ASSERT_TRUE(TfrmTouchQTDE::ExibirForm(1, q, "Salada", "KG", botaoQtde));
+        EXPECT_EQ(q, Currency(2));
+        EXPECT_TRUE(telaCheia);
+        EXPECT_TRUE(barra);
+        EXPECT_TRUE(tipo.isEmpty()) << tipo.toStdString();
+        EXPECT_EQ(relogio, 30000);
+        EXPECT_TRUE(rodape);
+    }
+}
+
 // The pointer entering a button of the online-order prompt gives it the focus and the frame.
 TEST_F(DialogosBalcao, RedirectPromptFollowsThePointer)
 {

@@ -9,10 +9,13 @@
 #include "core/db/FbClient.h"
 #include "sale/model/ProdutosTouch.h"
 #include "sale/counter/GanchosFidelidadeBalcao.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "kit/DialogoVenda.h"
@@ -617,6 +620,74 @@ TEST_F(TelaTouchBalcao, KeyboardCounterLaunchesAProductSoldByWeightWithTheWeight
 
 namespace {
 
+// A weight the scale gives the touch counter against the store's quantity limits.
+struct CasoPesoTouch
+{
+    const char *nome;
+    const char *chave;     // the limit set
+    const char *valor;
+    int pergunta;          // -1: no question; 0/1: "Confirma essa quantidade?" answered no/yes
+    const char *mensagem;  // the refusal told, or none
+    bool lancado;
+};
+
+} // namespace
+
+// The touch counter weighs the salad (2 kg on the scale) after its look-up: that weight is held
+// to the confirmation and subtotal limits as a typed quantity is, before anything is launched.
+TEST_F(TelaTouchBalcao, AWeightFromTheScaleOnTheTouchCounterPassesTheQuantityLimits)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    struct Restaurar
+    {
+        ~Restaurar() { qunsetenv("MENDRO_BALANCA_DIR"); }
+    } restaurar;
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    const CasoPesoTouch casos[] = {
+        {"within the limits", "CFG_CONFQTDE", "5", -1, nullptr, true},
+        {"a weight to confirm, declined", "CFG_CONFQTDE", "2", 0, nullptr, false},
+        {"a weight to confirm, confirmed", "CFG_CONFQTDE", "2", 1, nullptr, true},
+        {"a subtotal over the limit", "CFG_LIMITESUBTOTAL", "100",  -1,
+         "Não é permitido esse lançamento, pois o subtotal é superior a  R$ 100,00.", false},
+    };
+    for (const CasoPesoTouch &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_CONFQTDE", "");
+        definirConfig("CFG_LIMITESUBTOTAL", "");
+        definirConfig(c.chave, c.valor);
+        {
+            QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+            ASSERT_TRUE(pesos.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            pesos.write("1990\n2000\n2000\n");
+        }
+        if (c.pergunta >= 0)
+            prompter->responder(c.pergunta == 1, QStringLiteral("Confirma essa quantidade?"));
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        QListView *grupos = grade(frm, "dbcgGrupo");
+        QListView *produtos = grade(frm, "dbcgProduto");
+        tocar(grupos, linhaCom(grupos, QStringLiteral("Pratos")));
+        const int salada = linhaCom(produtos, QStringLiteral("Salada"));
+        ASSERT_GE(salada, 0);
+        tocar(produtos, salada);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(grade(frm, "dbcgCupom")->model()->rowCount(), c.lancado ? 1 : 0) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(bal->vTotBruto, c.lancado ? Currency::fromString(QStringLiteral("119,80")) : Currency());
+        if (bal->bVendaAberta) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+            botao(frm, "btCancCupom")->click();
+            ASSERT_FALSE(bal->bVendaAberta);
+        }
+    }
+}
+
+namespace {
+
 // The coupon tile's case: whether a sale is open when the tile is touched, and whether coupons
 // with products are typed on the coupon screen.
 struct CasoCupomGrupo
@@ -959,4 +1030,224 @@ TEST_F(TelaTouchBalcao, KeyboardCounterAsksTheSupervisorBeforeATypedWeightDigit)
     EXPECT_EQ(qtde->text(), QStringLiteral("1"));
     EXPECT_TRUE(prompter->semRespostasPendentes());
     Autorizacao::registrarVerificador({});
+}
+
+namespace {
+
+// A store with a coupon programme, and the loyalty layer's coupon hooks played by the test.
+class TelaTouchBalcaoCupons : public TelaTouchBalcao
+{
+protected:
+    void SetUp() override
+    {
+        TelaTouchBalcao::SetUp();
+        executar("INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES (1, 1, 'Cupons', 'S')");
+        executar("INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, CPF_VALOR) "
+                 "VALUES (1, 1, 'ACEITARCUPDIARESTRITO', 'N')");
+        ASSERT_TRUE(md->CarregarProgramaFidelidade());
+        GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+        g.VeriFechTelaCupoFide = [this] {
+            ++perguntas;
+            return ficar;
+        };
+        g.LimparCupons = [this] { ++limpezas; };
+    }
+    void TearDown() override
+    {
+        GanchosFidelidadeVenda::instancia() = m_antes;
+        TelaTouchBalcao::TearDown();
+    }
+    int perguntas = 0, limpezas = 0;
+    bool ficar = true; // the operator's answer to the parked coupons' question
+
+private:
+    const GanchosFidelidadeVenda m_antes = GanchosFidelidadeVenda::instancia();
+};
+
+} // namespace
+
+// "Sair" asks about the coupons parked without a sale first: staying keeps the screen; leaving
+// closes it. However the screen ends, the coupons typed on it are emptied.
+TEST_F(TelaTouchBalcaoCupons, LeavingAsksAboutParkedCouponsAndTheEndEmptiesTheTypedOnes)
+{
+    bool ficouAberta = false;
+    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *w) {
+        auto *sair = w->findChild<QPushButton *>(QStringLiteral("btFechar"));
+        sair->click();
+        ficouAberta = w->isVisible();
+        EXPECT_EQ(limpezas, 0);
+        ficar = false;
+        sair->click();
+    });
+    TfrmTouchVdBalcao::ExibirForm();
+    EXPECT_TRUE(ficouAberta);
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(limpezas, 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// With no sale open, the finished sale's cancellation screen is followed by the start-of-sale
+// screens for the next customer (here the loyalty consumer's identification), as a cancelled
+// open sale is.
+TEST_F(TelaTouchBalcao, TheLastCouponsCancellationScreenIsFollowedByTheStartOfSaleScreens)
+{
+    struct Restaurar
+    {
+        const GanchosFidelidadeBalcao antes = GanchosFidelidadeBalcao::instancia();
+        ~Restaurar() { GanchosFidelidadeBalcao::instancia() = antes; }
+    } restaurar;
+    int identificacoes = 0;
+    GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = [&](int, const QString &) { ++identificacoes; };
+    definirConfig("CFG_QUIRMFIDELIDADE", "S");
+    definirConfig("CFG_BALCANCPOSVENDA", "S");
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    QCoreApplication::processEvents();
+    const int aoAbrir = identificacoes;
+    prompter->esperarMensagem(QStringLiteral("Nenhuma venda realizada."));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_EQ(identificacoes, aoAbrir + 1);
+    // Cancelling is switched off: nothing is shown, and no start-of-sale screen either.
+    definirConfig("CFG_BALCANCPOSVENDA", "N");
+    prompter->esperarMensagem(QStringLiteral("Não está habilitada a função de cancelamento."));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_EQ(identificacoes, aoAbrir + 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// A launch the counter module refuses after the quantity (here the coffee's composition, left
+// without a choice) leaves the keyboard screen's subtotal at "0,00", not at the item before.
+TEST_F(TelaTouchBalcao, KeyboardScreenShowsAZeroSubtotalAfterARefusedLaunch)
+{
+    struct Restaurar
+    {
+        const TmdBalcao::Ganchos antes = TmdBalcao::ganchos();
+        ~Restaurar() { TmdBalcao::ganchos() = antes; }
+    } restaurar;
+    TmdBalcao::ganchos().ComposicaoAutomatica = [](int produto, const QString &) { return produto == 2 ? 0 : -1; };
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    const auto lancar = [&](const char *codigo) {
+        digitar(produto, QString::fromLatin1(codigo));
+        tecla(produto, Qt::Key_Return);
+        tecla(qtde, Qt::Key_Return);
+    };
+    lancar("1");
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_NE(rotulo(frm, "lbSubtotal"), QStringLiteral("0,00"));
+    EXPECT_EQ(rotulo(frm, "lbSubtotal"), bal->lbSubtotal);
+    lancar("2");
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("5,50"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(rotulo(frm, "lbSubtotal"), QStringLiteral("0,00"));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    produto->setFocus();
+    botao(frm, "btCancCupom")->click();
+}
+
+// A pre-sale of two guided combos (product 1: step 1 mandatory, group 50 offering the coffee;
+// step 2 optional, two from group 51 offering the salad) imported on the touch counter after a
+// coffee launched there. With CFG_TROCARPRODUTOVO the receipt rows of the imported options get
+// their main item (in the sale's numbering), main product and step, a composition part its mark,
+// and the optional steps the pre-sale left unanswered or short become suggestions ("+") of their
+// main items: the first combo's whole step, the second combo's missing one; the options show the
+// swap icon. Without the setting nothing of it.
+TEST_F(TelaTouchBalcao, TheTouchImportRebuildsTheGuidedSaleOnTheReceiptAndItsSuggestions)
+{
+    definirConfig("CFG_BALPREVENDA", "S");
+    definirConfig("CFG_BALTROCARPRODUTOVO", "S");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
+             "VALUES (1, 1, 1, 50, 1, 'S')");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO) "
+             "VALUES (1, 1, 2, 51, 2, 'N')");
+    for (int grupo : {50, 51})
+        executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO) VALUES (1, :G, 'Passo')", {{"G", grupo}});
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 50, 2)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 51, 3)");
+
+    for (const bool trocar : {true, false}) {
+        SCOPED_TRACE(trocar);
+        definirConfig("CFG_TROCARPRODUTOVO", trocar ? "S" : "N");
+        // Pre-sale items: 1 combo, 2 its coffee, 3 combo, 4 its coffee, 5 its salad, 6 a part of
+        // the first combo's composition.
+        preVendaTerminal(true);
+        for (const char *codigo : {"1", "2", "1", "2", "2", "2"})
+            ASSERT_TRUE(lancar(QString::fromLatin1(codigo)));
+        const int prv = bal->iPRV_CONTROLE;
+        ASSERT_TRUE(bal->FinalizarPreVenda("D")) << prompter->textos().join('|').toStdString();
+        preVendaTerminal(false);
+        const auto item = [&](int pvi, const char *sets) {
+            executar(QStringLiteral("UPDATE PREVENDAITEM SET %1 WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = :N").arg(QLatin1String(sets)),
+                     {{"P", prv}, {"N", pvi}});
+        };
+        item(2, "PVI_NUMLANCTOPRINCIPAL = 1");
+        item(4, "PVI_NUMLANCTOPRINCIPAL = 3");
+        item(5, "PVI_NUMLANCTOPRINCIPAL = 3, PRO_CODIGO = 3");
+        item(6, "PVI_NUMLANCTOPRINCIPAL = 1, COP_CODIGO = 9");
+
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        botao(frm, "btLanctoCodigo")->click();
+        botao(frm, "btn2")->click();
+        botao(frm, "btnEnter")->click(); // the coffee, item 1 of the sale
+        botao(frm, "btnFechar")->click();
+        aoAbrirModal(QStringLiteral("frmImportarPreVenda"), [](QWidget *w) {
+            aoAbrirModal(QStringLiteral("frmConsPreVenda"), [](QWidget *l) {
+                auto *v = l->findChild<QAbstractItemView *>(QStringLiteral("dbgPreVenda"));
+                emit v->clicked(v->model()->index(0, 0));
+                l->findChild<QPushButton *>(QStringLiteral("tecla_Enter"))->click();
+            });
+            w->findChild<QPushButton *>(QStringLiteral("btnConsultar"))->click();
+        });
+        prompter->responder(true, QStringLiteral("Confirma a Importação?"));
+        botao(frm, "btImportar")->click();
+        QListView *cupom = grade(frm, "dbcgCupom");
+        ASSERT_EQ(cupom->model()->rowCount(), 7) << prompter->textos().join('|').toStdString();
+
+        // The receipt rows, by the sale's launch numbers (the pre-sale's plus one).
+        struct Linha
+        {
+            int numero, principal, produtoVO, sequencia;
+            const char *obrigatorio, *composicao;
+        } const linhas[] = {{3, 2, 1, 1, "S", "N"}, {5, 4, 1, 1, "S", "N"}, {6, 4, 1, 2, "N", "N"}, {7, 2, 1, 0, "N", "S"}};
+        ClientDataSet &c = bal->cdsCupom;
+        for (const Linha &l : linhas) {
+            SCOPED_TRACE(l.numero);
+            ASSERT_TRUE(c.Locate(QStringLiteral("VIT_NUMLANCTO"), {l.numero}));
+            EXPECT_EQ(c.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger(), trocar ? l.principal : 0);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("PRO_CODIGOVO")).asInteger(), trocar ? l.produtoVO : 0);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("SEQUENCIAVO")).asInteger(), trocar ? l.sequencia : 0);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("GRUPOOBRIGATORIO")).asString(), trocar ? QString::fromLatin1(l.obrigatorio) : QString());
+            EXPECT_EQ(c.FieldByName(QStringLiteral("COMPOSICAO")).asString(), trocar ? QString::fromLatin1(l.composicao) : QString());
+        }
+        if (trocar) {
+            ASSERT_TRUE(md->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {6}));
+            EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger(), 4);
+            EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("VIT_VOOBRIGATORIA")).asString(), QStringLiteral("N"));
+        }
+
+        // The suggestions: each main item's step 2, with what is still missing of it.
+        QList<QPair<int, Currency>> sugestoes;
+        for (const PassoVO &p : VendaOrientadaBalcao::PilhaSugestiva().Entradas()) {
+            EXPECT_EQ(p.Produto, 1);
+            EXPECT_EQ(p.Sequencia, 2);
+            sugestoes << qMakePair(p.pi_NumeLctoPrin, p.QtdProduto);
+        }
+        using Sugestoes = QList<QPair<int, Currency>>;
+        const Sugestoes esperadas = trocar ? Sugestoes{{4, Currency(1)}, {2, Currency(2)}} : Sugestoes{};
+        EXPECT_EQ(sugestoes, esperadas);
+        auto *modelo = dynamic_cast<PecasTouchVenda::ModeloCupom *>(cupom->model());
+        ASSERT_NE(modelo, nullptr);
+        for (int i = 0; i < modelo->rowCount(); ++i) {
+            SCOPED_TRACE(modelo->linha(i).numero);
+            const int n = modelo->linha(i).numero;
+            EXPECT_EQ(modelo->linha(i).sugestao, trocar && (n == 2 || n == 4));
+            // The options answering a step show the swap icon (not the composition part).
+            EXPECT_EQ(modelo->linha(i).troca, trocar && (n == 3 || n == 5 || n == 6));
+        }
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+        botao(frm, "btCancCupom")->click();
+        ASSERT_FALSE(bal->bVendaAberta);
+    }
 }
