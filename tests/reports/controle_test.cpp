@@ -33,11 +33,15 @@
 #include <QFocusEvent>
 #include <QDir>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace Controle;
@@ -268,6 +272,127 @@ TEST_F(ControleTest, ChequesByPeriodAndByExactCheque)
     EXPECT_FALSE(TemDadosCheque(FiltroCheque{}));
 }
 
+namespace {
+
+void teclar(QWidget &tela, Qt::Key tecla)
+{
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &e);
+}
+
+QString lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+} // namespace
+
+// The screens that print with a writer of their own (cheques, vouchers, product movement) offer
+// their print as soon as a consult finds rows, and F6 writes it on the report's printer.
+TEST_F(ControleTest, ScreensThatPrintOnTheirOwnPrintWhatTheConsultFound)
+{
+    const struct
+    {
+        const char *nome;
+        int relatorio;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *texto;
+    } casos[] = {
+        {"cheques", 71,
+         [] {
+             auto t = std::make_unique<TfrmConsCheque>();
+             t->rbPeriodo->setChecked(true);
+             return std::unique_ptr<Relatorios::TelaRelatorio>(std::move(t));
+         },
+         "VALOR TOTAL: 29,49"},
+        {"credit vouchers", 34,
+         [] {
+             auto t = std::make_unique<TfrmConsMovContraVale>();
+             t->rdordenacao->setCurrentIndex(3);
+             return std::unique_ptr<Relatorios::TelaRelatorio>(std::move(t));
+         },
+         "TOTALIZACAO: EM ABERTO:      5,00"},
+        {"product movement", 24, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovProduto>()); }, "LOJA TESTE"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString porta = perfil(k.relatorio, 3);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(dma(d1()));
+        tela->dedFinal->setText(dma(d2()));
+        EXPECT_FALSE(tela->btnImprimir->isEnabled());
+        tela->btConsultarClick();
+        ASSERT_GT(tela->gridFatData->rowCount(), 0);
+        EXPECT_TRUE(tela->btnImprimir->isEnabled());
+        prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+        teclar(*tela, Qt::Key_F6);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(lerArquivo(porta).contains(QString::fromLatin1(k.texto))) << lerArquivo(porta).toStdString();
+        QFile::remove(porta);
+    }
+}
+
+// Entering a filter after a consult: the cheques lose the rows shown but keep the total and the
+// print button (whose print then writes nothing); the vouchers keep rows and totals but wait for
+// the next consult to print; neither changes anything on entering the store combo.
+TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
+{
+    const QString porta = perfil(71, 3);
+    TfrmConsCheque cheques;
+    cheques.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    cheques.cbxLoja->setCurrentIndex(0);
+    cheques.rbPeriodo->setChecked(true);
+    cheques.dedInicial->setText(dma(d1()));
+    cheques.dedFinal->setText(dma(d2()));
+    cheques.btConsultarClick();
+    ASSERT_EQ(cheques.gridFatData->rowCount(), 2);
+    cheques.show();
+    cheques.cbxLoja->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cheques.gridFatData->rowCount(), 2) << "the store combo changes nothing";
+    cheques.dedFinal->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cheques.gridFatData->rowCount(), 0);
+    EXPECT_EQ(cheques.lbTotal->text(), QStringLiteral("29,49"));
+    EXPECT_TRUE(cheques.btnImprimir->isEnabled());
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    teclar(cheques, Qt::Key_F6);
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(porta)) << "nothing shown, nothing printed";
+
+    TfrmConsMovContraVale vales;
+    vales.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    vales.cbxLoja->setCurrentIndex(0);
+    vales.rdordenacao->setCurrentIndex(3);
+    vales.dedInicial->setText(dma(d1()));
+    vales.dedFinal->setText(dma(d2()));
+    vales.btConsultarClick();
+    ASSERT_EQ(vales.gridFatData->rowCount(), 4);
+    vales.show();
+    for (QWidget *w : {static_cast<QWidget *>(vales.dedInicial), static_cast<QWidget *>(vales.rdordenacao)}) {
+        vales.btConsultarClick();
+        ASSERT_TRUE(vales.btnImprimir->isEnabled());
+        w->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vales.gridFatData->rowCount(), 4) << w->objectName().toStdString();
+        EXPECT_EQ(vales.lbAberto->text(), QStringLiteral("5,00"));
+        EXPECT_FALSE(vales.btnImprimir->isEnabled()) << w->objectName().toStdString();
+    }
+
+    // A consult that finds nothing empties the grid, zeroes the totals and leaves nothing to print.
+    vales.dedInicial->setText(dma(d3().addDays(1)));
+    vales.dedFinal->setText(dma(d3().addDays(1)));
+    prompter->esperarMensagem(QStringLiteral("Pesquisa Não Encontrada."));
+    vales.btConsultarClick();
+    prompter->verificarPendentes();
+    EXPECT_EQ(vales.gridFatData->rowCount(), 0);
+    EXPECT_EQ(vales.lbAberto->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(vales.btnImprimir->isEnabled());
+}
+
 TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)
 {
     for (const char *sql : {
@@ -490,6 +615,70 @@ TEST_F(CadastrosTest, ProductListWithLevelsAndItsTexts)
     F80.abrirMemoria();
     TextoProdutos(F80, texto(3), {QStringLiteral("001 - LOJA")}, 0, *t);
     EXPECT_EQ(F80.texto().count(QStringLiteral("SUCO/")), 3);
+
+    // 48 columns open with the 40-column header, without the empty line after it.
+    ArquivoImpressao F48;
+    F48.abrirMemoria();
+    TextoProdutos(F48, texto(2), {QStringLiteral("001 - LOJA")}, 0, *t);
+    const QString t48 = F48.texto();
+    const qsizetype situacao = t48.indexOf(QStringLiteral("Todos os produtos"));
+    ASSERT_GT(situacao, 0);
+    const QString cabecalho = t48.left(t48.lastIndexOf(QLatin1Char('\n'), situacao) + 1);
+    EXPECT_TRUE(F40.texto().startsWith(cabecalho)) << t48.toStdString();
+    EXPECT_FALSE(F40.texto().mid(cabecalho.size()).startsWith(QStringLiteral("Todos os produtos")));
+    EXPECT_TRUE(t48.contains(QStringLiteral("        Codigo  Descricao                        IAT IPPT")));
+}
+
+// The product and customer lists print what their consult found: the print button comes on with
+// the rows and F6 writes the list on the report's printer; the group's "[F2]" button opens the
+// group lookup, as F2 in the field does.
+TEST_F(CadastrosTest, ProductAndCustomerListsPrintWhatTheConsultFound)
+{
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    const struct
+    {
+        const char *nome;
+        int relatorio;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        bool pergunta;
+        const char *texto;
+    } casos[] = {
+        {"products", 22, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsProdutoRetaguarda>()); }, false, "SUCO"},
+        {"customers", 23, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsClienteRetaguarda>()); }, true, "ZULEICA"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString porta = perfil(k.relatorio, 3);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        EXPECT_FALSE(tela->btnImprimir->isEnabled());
+        tela->btConsultarClick();
+        ASSERT_GT(tela->gridFatData->rowCount(), 0);
+        EXPECT_TRUE(tela->btnImprimir->isEnabled());
+        if (k.pergunta)
+            prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+        teclar(*tela, Qt::Key_F6);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(lerArquivo(porta).contains(QString::fromLatin1(k.texto))) << lerArquivo(porta).toStdString();
+    }
+
+    TfrmConsProdutoRetaguarda produtos;
+    produtos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    produtos.cbxLoja->setCurrentIndex(0);
+    auto *btnCodigo = produtos.findChild<QPushButton *>(QStringLiteral("btnCodigo"));
+    ASSERT_TRUE(btnCodigo);
+    EXPECT_EQ(btnCodigo->text(), QStringLiteral("[F2]"));
+    EXPECT_EQ(btnCodigo->toolTip(), QStringLiteral("Pressione F2 para visualizar os registros."));
+    produtos.show();
+    bool aberta = false;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&aberta](QWidget *w) {
+        aberta = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    btnCodigo->click();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(produtos.focusWidget(), produtos.edtCodigo) << "a search closed without a choice leaves the field";
 }
 
 TEST_F(CadastrosTest, ObservationsOfTheStoreInTheChosenOrder)

@@ -105,6 +105,15 @@ void espera(bool mostrar)
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), true, false, mostrar);
 }
 
+// The wait box for as long as the scope lasts, whichever way it is left.
+struct Espera
+{
+    Espera() { espera(true); }
+    ~Espera() { espera(false); }
+    Espera(const Espera &) = delete;
+    Espera &operator=(const Espera &) = delete;
+};
+
 } // namespace
 
 QLineEdit *CampoData(QWidget *pai, const QString &nome)
@@ -356,8 +365,14 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
         if (auto *w = qobject_cast<QWidget *>(o))
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     if (e->type() == QEvent::FocusIn)
-        limparResultado();
+        if (auto *w = qobject_cast<QWidget *>(o))
+            aoEntrarFiltro(w, static_cast<QFocusEvent *>(e)->reason());
     return QDialog::eventFilter(o, e);
+}
+
+void TelaRelatorio::aoEntrarFiltro(QWidget *, Qt::FocusReason)
+{
+    limparResultado();
 }
 
 void TelaRelatorio::limparResultado()
@@ -426,6 +441,15 @@ void TelaRelatorio::btConsultarClick()
     std::optional<Tabela> t = consultar();
     espera(false);
     if (!t || t->vazia()) {
+        if (t) {
+            // The consult ran and found nothing: the rows of the previous one are not this
+            // consult's, so the grid empties and there is nothing to print (the totals are each
+            // screen's own: aposSemResultado says what they show).
+            m_tabela = {};
+            m_temResultado = false;
+            gridFatData->setRowCount(0);
+            btnImprimir->setEnabled(false);
+        }
         if (t && !semResultado().isEmpty())
             Aviso(semResultado());
         aposSemResultado();
@@ -546,9 +570,12 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
             Aviso(erro);
             return false;
         }
+        // A caller without a consult of its own (the performance report hands the template only
+        // its figures) leaves the template's own SQL in place: replacing it with an empty text
+        // would leave the template nothing to run.
         if (Linhas)
             r.DefinirValores(Linhas->campos, Linhas->linhas);
-        else
+        else if (!Sql.sql.trimmed().isEmpty())
             r.DefinirSQL(Sql.sql);
         for (const auto &[nome, valor] : Sql.parametros)
             (void)r.DefinirParametro(nome, valor); // a template need not show every value
@@ -567,6 +594,8 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
         return false;
     }
     try {
+        // The wait box stays up while the text is written and goes on every way out.
+        Espera aguarde;
         ArquivoImpressao F;
         if (Gerenciador) {
             if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))

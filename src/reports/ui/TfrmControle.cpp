@@ -157,14 +157,30 @@ QLabel *rotulo(QWidget *pai, const QString &texto)
     return new QLabel(texto, pai);
 }
 
-// A code field with its lookup and its name, added to the screen's filters.
+// A code field with its lookup and its name, added to the screen's filters (`botao`: with the
+// lookup button right after the code; a screen that places its own passes false).
 CampoCodigo codigo(Relatorios::TelaRelatorio *tela, QHBoxLayout *h, const QString &legenda, const QString &nomeCampo, const QString &nomeDescricao,
-                   std::function<int()> loja)
+                   std::function<int()> loja, bool botao = true)
 {
     CampoCodigo c;
     h->addWidget(rotulo(tela, legenda));
     c.codigo = campoNumerico(tela, nomeCampo, 6);
     h->addWidget(c.codigo);
+    if (botao) {
+        // The "[F2]" button beside the code (`btnCodigo` beside `edtCodigo`) does what F2 does there.
+        auto *b = new QPushButton(QStringLiteral("[F2]"), tela);
+        b->setObjectName(QStringLiteral("btn") + nomeCampo.mid(3));
+        b->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        h->addWidget(b);
+        QLineEdit *campo = c.codigo;
+        QObject::connect(b, &QPushButton::clicked, tela, [tela, campo] {
+            campo->setFocus();
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QCoreApplication::sendEvent(tela, &f2);
+        });
+    }
     c.nome = nomeDescricao.isEmpty() ? nullptr : campoNome(tela, nomeDescricao);
     if (c.nome)
         h->addWidget(c.nome);
@@ -424,7 +440,7 @@ void TfrmConsClienteRetaguarda::btnImprimirClick()
         return;
     const int tipo = cbxTipoConsulta->currentIndex();
     (void)Relatorios::ImprimirPerfil(
-        23, m_consulta,
+        numeroRelatorio(), m_consulta,
         {{QStringLiteral("pTIPO"), tipo}, {QStringLiteral("pLOJA"), cbxLoja->currentText()},
          {QStringLiteral("pTITULO"), tipo == 1 ? QStringLiteral("Relatório Sintético de Cadastro de Clientes") : QStringLiteral("Relatório Analítico de Cadastro de Clientes")}},
         [this](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoClientes(F, imp, cabecalho(cbxLoja), m_tabela); }, true, false);
@@ -498,7 +514,7 @@ void TfrmConsProdutoRetaguarda::btnImprimirClick()
         return;
     const int situacao = cbxSituacao->currentIndex();
     (void)Relatorios::ImprimirPerfil(
-        22, m_consulta,
+        numeroRelatorio(), m_consulta,
         {{QStringLiteral("pLoja"), cbxLoja->currentText()},
          {QStringLiteral("PGRUPO"), m_grupo.valor() < 0 ? QStringLiteral("N") : edtCodigo->text() + QStringLiteral(" - ") + edtdescricao->text()},
          {QStringLiteral("PSITUACAO"), Controle::TextoSituacaoProduto(situacao)}},
@@ -687,6 +703,15 @@ void TfrmConsCheque::mostrarTotais()
     lbTotal->setText(m_tabela.soma(QStringLiteral("VFI_VALOR")).format(QStringLiteral("###,##0.00")));
 }
 
+void TfrmConsCheque::aoEntrarFiltro(QWidget *filtro, Qt::FocusReason)
+{
+    if (filtro == cbxLoja || !m_temResultado)
+        return;
+    m_tabela = {};
+    m_temResultado = false;
+    gridFatData->setRowCount(0);
+}
+
 void TfrmConsCheque::aposSemResultado()
 {
     lbTotal->setText(QStringLiteral("0,00"));
@@ -698,13 +723,17 @@ void TfrmConsCheque::btnImprimirClick()
     if (!btnImprimir->isEnabled() || !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
         return;
     tImpressora imp;
-    Untfuncoes::DadosImpressora(71, imp);
+    Untfuncoes::DadosImpressora(numeroRelatorio(), imp);
     if (imp.ImpWindows) {
         Untfuncoes::MsgSemRelWindows();
         return;
     }
+    // A cheque or date field entered since the consult closed the result while the button kept
+    // its state: there is nothing to write then.
+    if (m_tabela.vazia())
+        return;
     const Controle::FiltroCheque f = filtro();
-    (void)Relatorios::ImprimirPerfil(71, {}, {}, [&](ArquivoImpressao &F, const tImpressora &p) { Controle::TextoCheques(F, p, cabecalho(cbxLoja), f, m_tabela); },
+    (void)Relatorios::ImprimirPerfil(numeroRelatorio(), {}, {}, [&](ArquivoImpressao &F, const tImpressora &p) { Controle::TextoCheques(F, p, cabecalho(cbxLoja), f, m_tabela); },
                                      false, true);
 }
 
@@ -924,6 +953,7 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
         if (m_temResultado)
             btConsultarClick();
     });
+    registrarFiltro(rdordenacao);
     definirColunas({{QStringLiteral("CVA_CODIGO"), QStringLiteral("Número"), 'i'},
                     {QStringLiteral("CVA_DATA"), QStringLiteral("Emissão"), 'd'},
                     {QStringLiteral("CVA_HORA"), QStringLiteral("H.E."), 'h'},
@@ -963,6 +993,11 @@ void TfrmConsMovContraVale::mostrarTotais()
     lbRecebidos->setText(s.recebido.format(QStringLiteral("###,##0.00")));
 }
 
+void TfrmConsMovContraVale::aoEntrarFiltro(QWidget *, Qt::FocusReason)
+{
+    btnImprimir->setEnabled(false);
+}
+
 void TfrmConsMovContraVale::aposSemResultado()
 {
     for (QLabel *l : {lbAberto, lbCancelado, lbRecebidos})
@@ -975,7 +1010,7 @@ void TfrmConsMovContraVale::btnImprimirClick()
     if (!btnImprimir->isEnabled())
         return;
     const QDate ini = LerData(dedInicial->text()), fim = LerData(dedFinal->text());
-    (void)Relatorios::ImprimirPerfil(34, m_consulta,
+    (void)Relatorios::ImprimirPerfil(numeroRelatorio(), m_consulta,
                                      {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("pDataIni"), ini}, {QStringLiteral("pDataFin"), fim}},
                                      [&](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoContraVales(F, imp, cabecalho(cbxLoja), ini, fim, m_tabela); });
 }
@@ -1121,7 +1156,7 @@ void TfrmConsMovProduto::btnImprimirClick()
     modelo.sql += Controle::OrdemMovimentoSql(rdordenacao->currentIndex());
     const Controle::FiltroMovimento f = filtro();
     (void)Relatorios::ImprimirPerfil(
-        24, modelo,
+        numeroRelatorio(), modelo,
         {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("TOTALVENDA"), lbtotgeral->text()},
          {QStringLiteral("TOTALCUSTO"), lbtotcusto->text()}, {QStringLiteral("LUCROBRUTO"), lbtotlucrobruto->text()},
          {QStringLiteral("PDATAINI"), dedInicial->text()}, {QStringLiteral("PDATAFIN"), dedFinal->text()},
@@ -1581,7 +1616,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
         return b;
     };
     QHBoxLayout *h = filtros();
-    m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtNomePDV"), loja));
+    m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtNomePDV"), loja, false));
     edtPDV = m_pdv.codigo;
     edtNomePDV = m_pdv.nome;
     btnPDV = lupa(h, QStringLiteral("btnPDV"));
@@ -1589,7 +1624,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
     edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
     h->addWidget(edtAbertura);
     h = novaLinhaFiltros();
-    m_desconto = tipo(codigo(this, h, QStringLiteral("Desconto"), QStringLiteral("edtDesconto"), QStringLiteral("edtNomeDesc"), loja),
+    m_desconto = tipo(codigo(this, h, QStringLiteral("Desconto"), QStringLiteral("edtDesconto"), QStringLiteral("edtNomeDesc"), loja, false),
                       "Consulta de Desconto", "CADDESCONTO", "DSC_CODIGO", "DSC_DESCRICAO", "LOJ_CODIGO = :L", "Desconto não cadastrado.");
     edtDesconto = m_desconto.codigo;
     edtNomeDesc = m_desconto.nome;

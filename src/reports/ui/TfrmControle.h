@@ -67,6 +67,7 @@ protected:
     void aposResultado() override;
     void limparResultado() override;
     int moduloAuditoria() const override { return 46; }
+    int numeroRelatorio() const override { return 23; }
     void btnImprimirClick() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -90,6 +91,7 @@ protected:
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override {}
     int moduloAuditoria() const override { return 47; }
+    int numeroRelatorio() const override { return 22; }
     void btnImprimirClick() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -134,7 +136,11 @@ protected:
     void mostrarTotais() override;
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 63; }
+    int numeroRelatorio() const override { return 71; }
     void btnImprimirClick() override;
+    // The cheque and date fields close the result shown (the total and the print button stay as
+    // they are); the store combo changes nothing.
+    void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo) override;
 
 private:
     Controle::FiltroCheque filtro() const;
@@ -192,7 +198,10 @@ protected:
     void mostrarTotais() override;
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 64; }
+    int numeroRelatorio() const override { return 34; }
     void btnImprimirClick() override;
+    // A filter entered keeps the result and its totals on screen; printing waits for the next consult.
+    void aoEntrarFiltro(QWidget *, Qt::FocusReason) override;
 };
 
 class TfrmConsMovProduto : public Relatorios::TelaRelatorio
@@ -217,6 +226,7 @@ protected:
     void mostrarTotais() override;
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 48; }
+    int numeroRelatorio() const override { return 24; }
     void btnImprimirClick() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -283,6 +293,7 @@ protected:
     void aposSemResultado() override;
     QString semResultado() const override { return {}; } // an empty period shows an empty grid
     int moduloAuditoria() const override { return 48; }
+    int numeroRelatorio() const override { return 0; } // prints nothing
     void btnImprimirClick() override {}
     void keyPressEvent(QKeyEvent *e) override;
 
