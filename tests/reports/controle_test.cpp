@@ -349,6 +349,18 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     cheques.dedFinal->setText(dma(d2()));
     cheques.btConsultarClick();
     ASSERT_EQ(cheques.gridFatData->rowCount(), 2);
+    // The panel under the grid shows the sale the current cheque paid, captioned by its mode.
+    EXPECT_EQ(cheques.lblControle->text(), QStringLiteral("Pedido"));
+    EXPECT_EQ(cheques.lblValorControle->text(), QStringLiteral("900"));
+    EXPECT_EQ(cheques.lblVenda->text(), QStringLiteral("DELIVERY"));
+    EXPECT_FALSE(cheques.pnlEntregador->isHidden());
+    EXPECT_EQ(cheques.lblValorEntregador->text(), QStringLiteral("BRUNO"));
+    EXPECT_TRUE(cheques.pnlNumero->isHidden());
+    cheques.gridFatData->setCurrentCell(1, 0);
+    EXPECT_EQ(cheques.lblControle->text(), QStringLiteral("Nota"));
+    EXPECT_TRUE(cheques.pnlEntregador->isHidden());
+    EXPECT_TRUE(cheques.pnlNumero->isHidden());
+    cheques.gridFatData->setCurrentCell(0, 0);
     cheques.show();
     cheques.cbxLoja->setFocus();
     QCoreApplication::processEvents();
@@ -356,6 +368,7 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     cheques.dedFinal->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(cheques.gridFatData->rowCount(), 0);
+    EXPECT_EQ(cheques.lblValorControle->text(), QString());
     EXPECT_EQ(cheques.lbTotal->text(), QStringLiteral("29,49"));
     EXPECT_TRUE(cheques.btnImprimir->isEnabled());
     prompter->responder(true, QStringLiteral("Confirma a impressão?"));

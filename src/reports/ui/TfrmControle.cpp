@@ -625,17 +625,104 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
                     {QStringLiteral("CHQ_NUMERO"), QStringLiteral("Número")},
                     {QStringLiteral("VFI_VALOR"), QStringLiteral("Valor"), 'm'},
                     {QStringLiteral("CHQ_CORRENTISTA"), QStringLiteral("Correntista")},
-                    {QStringLiteral("CHQ_CPFCNPJ"), QStringLiteral("CPF / CNPJ")},
-                    {QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
-                    {QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV"), 'i'},
-                    {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Abertura"), 'i'},
-                    {QStringLiteral("FUN_NOME"), QStringLiteral("Operador")},
-                    {QStringLiteral("DESCVENDA"), QStringLiteral("Venda")},
-                    {QStringLiteral("CONTROLE"), QStringLiteral("Controle")},
-                    {QStringLiteral("ENTREGADOR"), QStringLiteral("Entregador")}});
+                    {QStringLiteral("CHQ_CPFCNPJ"), QStringLiteral("CPF / CNPJ")}});
     lbTotal = adicionarTotal(QStringLiteral("lbTotal"), QStringLiteral("TOTAL:"));
     lbTotal->setText(QStringLiteral("0,00"));
+
+    // The paying sale, under the grid.
+    auto *pnlVenda = new QWidget(this);
+    pnlVenda->setObjectName(QStringLiteral("pnlVenda"));
+    auto *hv = new QHBoxLayout(pnlVenda);
+    const auto valor = [this](QWidget *pai, QHBoxLayout *l, const QString &nome) {
+        auto *v = new QLabel(pai);
+        v->setObjectName(nome);
+        v->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        l->addWidget(v);
+        return v;
+    };
+    const auto par = [&](const QString &legenda, const QString &nome) {
+        hv->addWidget(rotulo(pnlVenda, legenda));
+        return valor(pnlVenda, hv, nome);
+    };
+    lblData = par(QStringLiteral("Data"), QStringLiteral("lblDataVenda"));
+    lblPDV = par(QStringLiteral("PDV"), QStringLiteral("lblPDVVenda"));
+    lblAbertura = par(QStringLiteral("Abertura"), QStringLiteral("lblAberturaVenda"));
+    lblOperador = par(QStringLiteral("Operador"), QStringLiteral("lblOperadorVenda"));
+    lblVenda = par(QStringLiteral("Venda"), QStringLiteral("lblDescVenda"));
+    lblControle = rotulo(pnlVenda, QStringLiteral("Controle"));
+    lblControle->setObjectName(QStringLiteral("lblControle"));
+    hv->addWidget(lblControle);
+    lblValorControle = valor(pnlVenda, hv, QStringLiteral("lblValorControle"));
+    lblNumero1 = rotulo(pnlVenda, QString());
+    lblNumero1->setObjectName(QStringLiteral("lblNumero1"));
+    hv->addWidget(lblNumero1);
+    pnlNumero = new QWidget(pnlVenda);
+    pnlNumero->setObjectName(QStringLiteral("pnlNumero"));
+    auto *hn = new QHBoxLayout(pnlNumero);
+    hn->setContentsMargins(0, 0, 0, 0);
+    lblValorNumero = valor(pnlNumero, hn, QStringLiteral("lblValorNumero"));
+    hv->addWidget(pnlNumero);
+    lblEntregador = rotulo(pnlVenda, QStringLiteral("Entregador"));
+    lblEntregador->setObjectName(QStringLiteral("lblEntregador"));
+    hv->addWidget(lblEntregador);
+    pnlEntregador = new QWidget(pnlVenda);
+    pnlEntregador->setObjectName(QStringLiteral("pnlEntregador"));
+    auto *he = new QHBoxLayout(pnlEntregador);
+    he->setContentsMargins(0, 0, 0, 0);
+    lblValorEntregador = valor(pnlEntregador, he, QStringLiteral("lblValorEntregador"));
+    hv->addWidget(pnlEntregador);
+    hv->addStretch();
+    if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
+        v->insertWidget(v->indexOf(gridFatData) + 1, pnlVenda);
+    connect(gridFatData, &QTableWidget::currentCellChanged, this, [this](int linha) { mostrarVenda(linha); });
     rgTipoClick();
+}
+
+void TfrmConsCheque::esvaziarVenda()
+{
+    for (QLabel *l : {lblData, lblPDV, lblAbertura, lblOperador, lblVenda, lblValorControle, lblValorNumero, lblValorEntregador})
+        l->clear();
+}
+
+void TfrmConsCheque::mostrarVenda(int linha)
+{
+    if (!m_temResultado || linha < 0 || linha >= m_tabela.registros()) {
+        esvaziarVenda();
+        return;
+    }
+    lblData->setText(m_tabela.valor(linha, QStringLiteral("CAI_DATA")).asDate().toString(QStringLiteral("dd/MM/yyyy")));
+    lblPDV->setText(m_tabela.texto(linha, QStringLiteral("PDV_CODIGO")));
+    lblAbertura->setText(m_tabela.texto(linha, QStringLiteral("CAI_ABERTURA")));
+    lblOperador->setText(m_tabela.texto(linha, QStringLiteral("FUN_NOME")));
+    lblVenda->setText(m_tabela.texto(linha, QStringLiteral("DESCVENDA")));
+    lblValorControle->setText(m_tabela.texto(linha, QStringLiteral("CONTROLE")));
+    lblValorNumero->setText(m_tabela.texto(linha, QStringLiteral("SCONTROLE2")));
+    lblValorEntregador->setText(m_tabela.texto(linha, QStringLiteral("ENTREGADOR")));
+    // The captions and pairs by the sale's mode; another mode leaves them as they were.
+    const struct
+    {
+        const char *controle, *numero;
+        bool entregador;
+    } modos[] = {{"Controle", nullptr, false}, {"Pedido", nullptr, true}, {"Controle", "Mesa", false}, {"Controle", "Cartão", false}, {"Nota", nullptr, false}};
+    const qint64 tipo = m_tabela.inteiro(linha, QStringLiteral("VEN_TIPOVENDA"));
+    if (tipo < 1 || tipo > 5)
+        return;
+    const auto &m = modos[tipo - 1];
+    lblControle->setText(QString::fromUtf8(m.controle));
+    lblNumero1->setText(m.numero ? QString::fromUtf8(m.numero) : QString());
+    lblNumero1->setVisible(m.numero != nullptr);
+    pnlNumero->setVisible(m.numero != nullptr);
+    lblEntregador->setVisible(m.entregador);
+    pnlEntregador->setVisible(m.entregador);
+}
+
+void TfrmConsCheque::limparResultado()
+{
+    TelaRelatorio::limparResultado();
+    esvaziarVenda();
+    for (QWidget *w : {static_cast<QWidget *>(lblNumero1), static_cast<QWidget *>(pnlNumero), static_cast<QWidget *>(lblEntregador),
+                       static_cast<QWidget *>(pnlEntregador)})
+        w->hide();
 }
 
 void TfrmConsCheque::ExibirForm()
@@ -710,6 +797,7 @@ void TfrmConsCheque::aoEntrarFiltro(QWidget *filtro, Qt::FocusReason)
     m_tabela = {};
     m_temResultado = false;
     gridFatData->setRowCount(0);
+    esvaziarVenda();
 }
 
 void TfrmConsCheque::aposSemResultado()

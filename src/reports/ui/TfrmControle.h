@@ -128,7 +128,15 @@ public:
     QLineEdit *edtCHQ_BANCO, *edtCHQ_AGENCIA, *edtCHQ_AGENCIADV, *edtCHQ_CONTA, *edtCHQ_CONTADV, *edtCHQ_NUMERO,
         *edtCHQ_CORRENTISTA, *edtCHQ_CPFCNPJ;
     QLabel *lbTotal;
+    // The paying sale of the current row: its date, terminal, opening, operator and mode, its number
+    // under the mode's caption (`lblControle`: "Controle", "Pedido" or "Nota"), the table or card
+    // (`lblNumero1` over `pnlNumero`) and the courier (`lblEntregador` over `pnlEntregador`).
+    QLabel *lblData, *lblPDV, *lblAbertura, *lblOperador, *lblVenda, *lblControle, *lblValorControle, *lblNumero1, *lblEntregador;
+    QWidget *pnlNumero, *pnlEntregador;
+    QLabel *lblValorNumero, *lblValorEntregador;
     void rgTipoClick();
+    // dsChequeDataChange: the sale panel follows the current row.
+    void mostrarVenda(int linha);
 
 protected:
     bool validarFiltros() override;
@@ -141,9 +149,11 @@ protected:
     // The cheque and date fields close the result shown (the total and the print button stay as
     // they are); the store combo changes nothing.
     void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo) override;
+    void limparResultado() override;
 
 private:
     Controle::FiltroCheque filtro() const;
+    void esvaziarVenda();
 };
 
 class TfrmConsDesconto : public Relatorios::TelaRelatorio
