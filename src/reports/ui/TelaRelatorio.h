@@ -2,7 +2,9 @@
 // The frame every report screen is built on: the title bar, the store combo (the stores the user
 // may open the screen on), the period, the screen's own filters, "Consultar [F2]", a read-only
 // grid, the totals, "Imprimir [F6]" and "Fechar [F7]". Entering a filter drops the result shown
-// and disables printing, so nothing is printed that was not consulted with the filters on screen.
+// and disables printing, so nothing is printed that was not consulted with the filters on screen
+// (a screen whose filters keep the result says so in aoEntrarFiltro). Imprimir comes on after a
+// consult with rows on a screen with a report number; a consult without rows empties the grid.
 // Keys: F2 consults (or opens the lookup of the code field that has the focus), F6 prints, F7
 // closes, F12 opens the fiscal menu, Esc steps back (it never closes the screen, unless the screen
 // asks for escParaLoja). Enter moves on; in the final date (unless its "enterSegue" property is
