@@ -427,6 +427,56 @@ TEST_F(TelasRelatorioTest, EachSalesListingClearsItsOwnFiltersOnEnteringTheIniti
     }
 }
 
+// The delivery detail shows the tip on a line of its own after the change, not among the amounts
+// that make up what was due.
+TEST_F(TelasRelatorioTest, DeliveryDetailShowsTheTipApartFromTheAmountDue)
+{
+    executar(QStringLiteral("UPDATE VENDA SET VEN_GORJETA = 2 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 4"), {{"D", d1()}});
+    TfrmFatVenda tela(VendasModo::Modo::Delivery);
+    escolherPeriodo(tela, d1(), d1());
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    TfrmDetalheVenda d(tela);
+    ASSERT_TRUE(d.lblGorjeta);
+    EXPECT_EQ(d.lblGorjeta->text(), QStringLiteral("2,00"));
+    EXPECT_FALSE(d.lblExtras->text().contains(QStringLiteral("Gorjeta")));
+    EXPECT_TRUE(d.lblExtras->text().contains(QStringLiteral("Tx. Entrega + 4,00")));
+}
+
+// The tab-card listing checks the dates before the customer, colours no field on focus, and its
+// detail reads "Abert." and "Total Produto".
+TEST_F(TelasRelatorioTest, CardListingChecksTheDatesFirstAndKeepsItsColours)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Cartao);
+    escolherPeriodo(tela, d2(), d2());
+    tela.dedInicial->setText(QStringLiteral("31/02/2026"));
+    tela.edtCliente->setText(QStringLiteral("999"));
+    prompter->esperarMensagem(QStringLiteral("Data Inicial invalida."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    tela.dedInicial->setText(dma(d2()));
+    prompter->esperarMensagem(QStringLiteral("Cliente Inexistente."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    const QColor antes = tela.dedInicial->palette().color(QPalette::Base);
+    entrar(tela.dedInicial);
+    ASSERT_TRUE(tela.dedInicial->hasFocus());
+    EXPECT_EQ(tela.dedInicial->palette().color(QPalette::Base), antes);
+
+    tela.btConsultarClick();
+    ASSERT_GT(tela.gridFatData->rowCount(), 0);
+    TfrmDetalheVenda d(tela);
+    EXPECT_TRUE(d.lblCabecalho->text().contains(QStringLiteral("  Abert.: 1"))) << d.lblCabecalho->text().toStdString();
+    EXPECT_FALSE(d.lblCabecalho->text().contains(QStringLiteral("Abertura")));
+    auto *legenda = qobject_cast<QLabel *>(d.lblTotalProduto->property("legenda").value<QObject *>());
+    ASSERT_TRUE(legenda);
+    EXPECT_EQ(legenda->text(), QStringLiteral("Total Produto ="));
+}
+
 TEST_F(TelasRelatorioTest, CardDetailShowsTheCardItWasJoinedInto)
 {
     TfrmFatVenda tela(VendasModo::Modo::Cartao);

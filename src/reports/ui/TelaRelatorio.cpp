@@ -361,7 +361,7 @@ QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legend
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
 {
     // The filter with the focus stands out; leaving it, it takes the window colour back.
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && !m_semCorNoFoco)
         if (auto *w = qobject_cast<QWidget *>(o))
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     if (e->type() == QEvent::FocusIn)
@@ -418,7 +418,7 @@ void TelaRelatorio::btConsultarClick()
         cbxLoja->setFocus();
         return;
     }
-    if (!validarFiltros())
+    if (!m_filtrosDepoisDoPeriodo && !validarFiltros())
         return;
     if (m_comPeriodo && !LerData(dedInicial->text()).isValid()) {
         Aviso(m_textos.inicial);
@@ -437,6 +437,8 @@ void TelaRelatorio::btConsultarClick()
         dedFinal->setFocus();
         return;
     }
+    if (m_filtrosDepoisDoPeriodo && !validarFiltros())
+        return;
     espera(true);
     std::optional<Tabela> t = consultar();
     espera(false);

@@ -117,6 +117,10 @@ protected:
     } m_textos;
     // F2 does nothing on a screen whose one action is its print button.
     bool m_semConsulta = false;
+    // The filters do not change colour with the focus.
+    bool m_semCorNoFoco = false;
+    // validarFiltros runs after the date checks, not before them.
+    bool m_filtrosDepoisDoPeriodo = false;
     // A filter that drops the shown result when it gets the focus.
     void registrarFiltro(QWidget *w);
     // F2 while `campo` has the focus opens its lookup (`abrir`) instead of running the consult.
@@ -135,7 +139,7 @@ protected:
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
-    // Checks of the screen's own filters, after the store (and, with datasAntes, after the dates).
+    // Checks of the screen's own filters, after the store (with m_filtrosDepoisDoPeriodo, after the dates).
     virtual bool validarFiltros() { return true; }
     virtual bool validarPeriodo() const { return true; } // false: the reversed period is not refused
     virtual std::optional<Tabela> consultar() = 0;

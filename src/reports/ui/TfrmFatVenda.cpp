@@ -63,6 +63,9 @@ QLineEdit *TfrmFatVenda::campo(const QString &nome, const QString &legenda, int 
 
 TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVenda(modo).form, fichaVenda(modo).titulo, parent), m_modo(modo)
 {
+    // The tab-card listing checks the dates before the customer and colours no field on focus.
+    m_filtrosDepoisDoPeriodo = modo == Modo::Cartao;
+    m_semCorNoFoco = modo == Modo::Cartao;
     auto *digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     edtCodigoPDV = campo(QStringLiteral("edtCodigoPDV"), QStringLiteral("PDV"), 4);
     edtCodigoPDV->setToolTip(QStringLiteral("Digite o código"));
