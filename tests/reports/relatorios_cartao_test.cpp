@@ -118,10 +118,16 @@ TEST_F(RelatoriosCartaoTest, DetailedForOneEntranceListsItsDaysWithoutSubtotals)
 TEST_F(RelatoriosCartaoTest, ThePrinterCopyTakesTheProfilesNarrowWidth)
 {
     const QStringList arquivo = texto({1, d1(), d3(), -1, false}, 1, true);
-    const QStringList impresso = texto({1, d1(), d3(), -1, false}, 1, false);
     EXPECT_TRUE(arquivo.contains(QString(80, QLatin1Char('-'))));
-    EXPECT_FALSE(impresso.contains(QString(80, QLatin1Char('-'))));
-    EXPECT_TRUE(impresso.contains(QString(40, QLatin1Char('-'))));
+    // On paper: 40 columns on a 40-column profile, 48 on the others, an 80-column one included.
+    for (const auto &[tipo, largura] : {std::pair{1, 40}, std::pair{2, 48}, std::pair{3, 48}}) {
+        SCOPED_TRACE(tipo);
+        const QStringList impresso = texto({1, d1(), d3(), -1, false}, tipo, false);
+        const qsizetype titulos = impresso.indexOf(QStringLiteral("PORTARIA     VLR.UNIT.  QTDE.   SUBTOTAL"));
+        ASSERT_GT(titulos, 0);
+        EXPECT_EQ(impresso.value(titulos - 1), QString(largura, QLatin1Char('-'))) << "the rule above the column titles";
+        EXPECT_EQ(impresso.value(titulos + 1), QString(largura, QLatin1Char('-')));
+    }
 }
 
 TEST_F(RelatoriosCartaoTest, ScreenShowsTheReportPrintsItNarrowAndSaysWhenThereIsNothing)
