@@ -27,6 +27,9 @@
 #include "support/Modal.h"
 
 #include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
+#include <QAbstractItemModel>
+#include <QTableView>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -404,6 +407,47 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     EXPECT_EQ(vales.gridFatData->rowCount(), 0);
     EXPECT_EQ(vales.lbAberto->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(vales.btnImprimir->isEnabled());
+}
+
+// The movement by operator: each code has its "[F2]" button; the operator is searched by "Nome";
+// the product search lists only the products of the group typed.
+TEST_F(ControleTest, MovementByOperatorLookupsFindOperatorsByNameAndProductsOfTheGroup)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 8, 'SOBREMESAS')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO) VALUES (1, 80, 'PUDIM', 'UN', 8)"));
+    TfrmConsMovProdOperador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    struct Visto
+    {
+        QString opcao, coluna;
+        int linhas = -1;
+    };
+    auto abrir = [&](const char *botao) {
+        Visto v;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&v](QWidget *w) {
+            auto *p = static_cast<TfrmPesquisar *>(w);
+            p->lerTudo();
+            v.opcao = p->cbxOpcao()->currentText();
+            v.coluna = p->grdDados()->model()->headerData(0, Qt::Horizontal).toString();
+            v.linhas = p->grdDados()->model()->rowCount();
+            p->reject();
+        });
+        auto *b = tela.findChild<QPushButton *>(QString::fromLatin1(botao));
+        EXPECT_TRUE(b) << botao;
+        if (b)
+            b->click();
+        return v;
+    };
+    const Visto operador = abrir("btnOperador");
+    EXPECT_EQ(operador.opcao, QStringLiteral("Nome"));
+    EXPECT_EQ(operador.coluna, QStringLiteral("Nome"));
+    EXPECT_EQ(abrir("btnGrupo").coluna, QStringLiteral("Descrição"));
+    const int todos = abrir("btnProduto").linhas;
+    EXPECT_GT(todos, 1);
+    tela.edtGrupo->setText(QStringLiteral("8"));
+    EXPECT_EQ(abrir("btnProduto").linhas, 1);
 }
 
 TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)

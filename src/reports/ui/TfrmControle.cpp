@@ -83,9 +83,10 @@ bool CampoCodigo::pesquisar()
     QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {colunaCodigo, {}}};
     SqlParams parametros{{QStringLiteral("L"), loja()}};
     const QString restricao = restricaoPesquisa ? restricaoPesquisa(parametros) : QString();
-    if (!TfrmPesquisar::Pesquisar(titulo, {{nome ? QStringLiteral("Descrição") : QStringLiteral("Nome"), colunaNome}},
-                                  {{colunaNome, QStringLiteral("Descrição"), {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}}, chaves, tabela,
-                                  condicao + restricao, parametros))
+    const QString opcao = !rotuloNome.isEmpty() ? rotuloNome : nome ? QStringLiteral("Descrição") : QStringLiteral("Nome");
+    const QString coluna = rotuloNome.isEmpty() ? QStringLiteral("Descrição") : rotuloNome;
+    if (!TfrmPesquisar::Pesquisar(titulo, {{opcao, colunaNome}}, {{colunaNome, coluna, {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}},
+                                  chaves, tabela, condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
     return conferir();
@@ -219,8 +220,10 @@ CampoCodigo pdv(CampoCodigo c)
 
 CampoCodigo operador(CampoCodigo c)
 {
-    return tipo(std::move(c), "Consulta de Operadores", "CADFUNCIONARIO", "FUN_CODIGO", "FUN_NOME", "LOJ_CODIGO = :L AND UPPER(FUN_OPERADORCX) = 'S'",
-                "Operador não cadastrado.");
+    c = tipo(std::move(c), "Consulta de Operadores", "CADFUNCIONARIO", "FUN_CODIGO", "FUN_NOME", "LOJ_CODIGO = :L AND UPPER(FUN_OPERADORCX) = 'S'",
+             "Operador não cadastrado.");
+    c.rotuloNome = QStringLiteral("Nome"); // an operator is found by name
+    return c;
 }
 
 CampoCodigo cliente(CampoCodigo c)
@@ -1296,6 +1299,14 @@ TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
     m_produto = produto(codigo(this, h, QStringLiteral("Produto"), QStringLiteral("edtProduto"), QStringLiteral("edtdescricaoproduto"), loja));
     edtProduto = m_produto.codigo;
     edtdescricaoproduto = m_produto.nome;
+    // The product lookup lists the products of the group typed (the check of a typed product
+    // does not ask for it).
+    m_produto.restricaoPesquisa = [this](SqlParams &p) {
+        if (m_grupo.valor() < 0)
+            return QString();
+        p.push_back({QStringLiteral("G"), m_grupo.valor()});
+        return QStringLiteral(" AND GRP_CODIGO = :G");
+    };
     for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto}) {
         connect(c->codigo, &QLineEdit::editingFinished, this, [c] {
             if (!c->conferir() && c->colunaCodigo == QLatin1String("FUN_CODIGO"))

@@ -32,6 +32,8 @@ struct CampoCodigo
     bool conferir();
     bool pesquisar();
     SqlParams parametrosCondicao; // the values of condicao's own parameters, besides :L
+    // The lookup's option and column for the name; empty: "Descrição" (or "Nome" without a name field).
+    QString rotuloNome;
 };
 
 // A code field that takes digits only, up to `max` of them.
