@@ -450,6 +450,40 @@ TEST_F(ControleTest, MovementByOperatorLookupsFindOperatorsByNameAndProductsOfTh
     EXPECT_EQ(abrir("btnProduto").linhas, 1);
 }
 
+// The discounts report opens on the initial date of the store worked on, warns when no store is
+// chosen, and confirms with F6 whatever modifier is held; the movement by hour opens on the
+// initial date when the user has one store.
+TEST_F(ControleTest, DiscountsAndHourlyMovementOpenOnTheInitialDate)
+{
+    md.iLOJ_CODIGO = 1;
+    TfrmConsDesconto descontos;
+    descontos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    descontos.cbxLoja->setCurrentIndex(0);
+    descontos.show();
+    descontos.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(descontos.focusWidget(), descontos.dedInicial);
+    descontos.cbxLoja->setCurrentIndex(-1);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+    descontos.cbxLojaClick();
+    prompter->verificarPendentes();
+    descontos.dedInicial->setText(QStringLiteral("31/02/2026"));
+    for (Qt::KeyboardModifier m : {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier}) {
+        prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, m);
+        QCoreApplication::sendEvent(&descontos, &f6);
+        prompter->verificarPendentes();
+    }
+
+    for (const auto &[lojas, foco] : {std::pair{1, "dedInicial"}, std::pair{2, "cbxLoja"}}) {
+        TfrmConsMovProdutoHora hora;
+        for (int i = 1; i <= lojas; ++i)
+            hora.cbxLoja->addItem(QStringLiteral("00%1 - LOJA").arg(i));
+        hora.cbxLoja->setCurrentIndex(0);
+        EXPECT_EQ(hora.focoInicial()->objectName(), QString::fromLatin1(foco)) << lojas;
+    }
+}
+
 TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)
 {
     for (const char *sql : {

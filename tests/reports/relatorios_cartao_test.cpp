@@ -218,6 +218,27 @@ TEST_F(LogAberturaTest, EachOpeningIsListedInOrderWithItsEntrance)
     EXPECT_TRUE(texto(f).filter(QStringLiteral("18:30:05")).isEmpty());
 }
 
+// The card filter is named in the log's header as the store names the card sale type, without
+// accents (the default name "CARTAO: " without a site type of its own).
+TEST_F(LogAberturaTest, TheCardLineNamesTheCardSaleType)
+{
+    log(5, 1, "ANA", 1, "10");
+    TfrmConsVendaCartaoLogAbertura tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(tela.focoInicial(), tela.dedInicial) << "with the store chosen it opens on the initial date";
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d3()));
+    tela.edtCartao->setText(QStringLiteral("1001"));
+    QString mostrado;
+    lerVisualizador(mostrado);
+    prompter->responder(false, QStringLiteral("Confirma a impressão?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("CARTAO: 1001"))) << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains(QStringLiteral("Cartao 1001")));
+}
+
 TEST_F(LogAberturaTest, ALongLogRepeatsTheHeaderOnTheNextPage)
 {
     for (int n = 1; n <= 20; ++n)

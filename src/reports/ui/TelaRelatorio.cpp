@@ -289,8 +289,13 @@ bool TelaRelatorio::PopularLojas()
 void TelaRelatorio::executarModal()
 {
     Untfuncoes::TelaAlphaBlend fundo;
-    cbxLoja->setFocus();
+    focoInicial()->setFocus();
     exec();
+}
+
+QWidget *TelaRelatorio::focoInicial() const
+{
+    return cbxLoja;
 }
 
 void TelaRelatorio::semPeriodo()

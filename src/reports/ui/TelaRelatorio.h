@@ -92,6 +92,9 @@ public:
     int lojaEscolhida() const;
     // The consult as F2 runs it: checks, query, totals, audit row.
     void btConsultarClick();
+    // The control that has the focus when the screen shows (the store combo unless a screen says
+    // otherwise).
+    virtual QWidget *focoInicial() const;
     virtual void btnImprimirClick();
 
 protected:

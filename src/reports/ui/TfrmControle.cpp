@@ -847,12 +847,36 @@ TfrmConsDesconto::TfrmConsDesconto(QWidget *parent) : TelaRelatorio(QStringLiter
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
     escParaLoja(dedInicial, false); // Enter in the final date confirms
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        // The store chosen here is the store the program works on from now on.
-        if (lojaEscolhida() > 0)
-            MDIdentity(md()).iLOJ_CODIGO = lojaEscolhida();
-    });
+    connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     resize(600, 220);
+}
+
+void TfrmConsDesconto::cbxLojaClick()
+{
+    // The store chosen here is the store the program works on from now on.
+    if (lojaEscolhida() > 0) {
+        MDIdentity(md()).iLOJ_CODIGO = lojaEscolhida();
+        dedInicial->setFocus();
+    } else {
+        Aviso(QStringLiteral("Selecione uma loja."));
+    }
+}
+
+void TfrmConsDesconto::showEvent(QShowEvent *e)
+{
+    TelaRelatorio::showEvent(e);
+    if (!m_mostrada && MDIdentity(md()).iLOJ_CODIGO > 0)
+        cbxLojaClick();
+    m_mostrada = true;
+}
+
+void TfrmConsDesconto::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F6) {
+        btnImprimirClick();
+        return;
+    }
+    TelaRelatorio::keyPressEvent(e);
 }
 
 void TfrmConsDesconto::ExibirForm()
@@ -1396,6 +1420,11 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 }
 
 // ---- Product movement by hour ----------------------------------------------------------------
+
+QWidget *TfrmConsMovProdutoHora::focoInicial() const
+{
+    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
+}
 
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)

@@ -166,12 +166,22 @@ public:
     static void ExibirForm();
 
     QRadioButton *rbDetalhado, *rbResumido;
+    // cbxLojaClick: the store chosen becomes the store worked on and the focus goes to the
+    // initial date; without a store, the warning.
+    void cbxLojaClick();
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
     void btnImprimirClick() override;
     void limparResultado() override {}
+    // F6 confirms whatever Shift, Ctrl or Alt is held.
+    void keyPressEvent(QKeyEvent *e) override;
+    // Shown on a store already worked on, the screen runs the store choice.
+    void showEvent(QShowEvent *e) override;
+
+private:
+    bool m_mostrada = false;
 };
 
 class TFrmConsCuponsCancelados : public Relatorios::TelaRelatorio
@@ -291,6 +301,8 @@ class TfrmConsMovProdutoHora : public TfrmConsMovProduto
 public:
     explicit TfrmConsMovProdutoHora(QWidget *parent = nullptr);
     static void ExibirForm();
+    // With one store in the combo the screen opens on the initial date.
+    QWidget *focoInicial() const override;
 
     QComboBox *rdOpcao, *rgTipo;
     QPushButton *btnSalvar;
