@@ -39,6 +39,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QRadioButton>
+#include <functional>
+#include <memory>
 
 namespace equipe_teste {
 
@@ -651,6 +653,58 @@ TEST_F(EquipeTest, WaiterScreensRefuseUnknownCodesAndAProductOutsideTheGroup)
     EXPECT_TRUE(mostrado.contains(QStringLiteral("Total Geral").leftJustified(51) + QStringLiteral("2,000").rightJustified(8) +
                                   QStringLiteral("50,00").rightJustified(21)))
         << mostrado.toStdString();
+}
+
+// The detailed delivery fee report does not check the courier again when it runs: a code typed
+// and confirmed at once finds no fee and says so.
+TEST_F(EquipeTest, DetailedDeliveryFeesDoNotCheckTheCourierAgain)
+{
+    TfrmConsTxEntregaDetalhado tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.edtCodigo->setText(QStringLiteral("77"));
+    prompter->esperarMensagem(QStringLiteral("Não há taxa de entrega neste período."));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+}
+
+// Enter in the opening field confirms the detailed fee report but only moves on in the summary by
+// fee value and in the cancelled orders.
+TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        bool confirma;
+    } casos[] = {
+        {"detailed fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, true},
+        {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, false},
+        {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, false},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(QStringLiteral("31/02/2026"));
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        auto *abertura = tela->findChild<QLineEdit *>(QStringLiteral("edtAbertura"));
+        ASSERT_TRUE(abertura);
+        abertura->setFocus();
+        QCoreApplication::processEvents();
+        if (k.confirma)
+            prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(tela.get(), &enter);
+        prompter->verificarPendentes();
+        if (!k.confirma)
+            EXPECT_NE(tela->focusWidget(), abertura) << "the focus moves on";
+    }
 }
 
 } // namespace equipe_teste
