@@ -484,6 +484,21 @@ TEST_F(ControleTest, DiscountsAndHourlyMovementOpenOnTheInitialDate)
     }
 }
 
+// The cancelled items report runs without a store chosen (its sections are then empty) and asks
+// its 80-column question on a narrower printer.
+TEST_F(ControleTest, CancelledItemsRunWithoutAStoreCheck)
+{
+    (void)perfil(33, 1);
+    TFrmConsCuponsCancelados tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(-1);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    prompter->responder(false, QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\nDeseja imprimir mesmo assim?"));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+}
+
 TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)
 {
     for (const char *sql : {

@@ -416,9 +416,14 @@ void TelaRelatorio::mostrarTabela(const Tabela &t)
         gridFatData->selectRow(0);
 }
 
+void TelaRelatorio::mostrarEspera(bool mostrar)
+{
+    espera(mostrar);
+}
+
 void TelaRelatorio::btConsultarClick()
 {
-    if (cbxLoja->currentIndex() < 0) {
+    if (m_exigeLoja && cbxLoja->currentIndex() < 0) {
         Aviso(m_textos.loja);
         cbxLoja->setFocus();
         return;

@@ -124,6 +124,11 @@ protected:
     bool m_semCorNoFoco = false;
     // validarFiltros runs after the date checks, not before them.
     bool m_filtrosDepoisDoPeriodo = false;
+    // The consult refuses to run without a store chosen.
+    bool m_exigeLoja = true;
+    // The wait box the consult shows, closed (or shown again) by a consult that asks a question or
+    // shows a report of its own before it ends.
+    void mostrarEspera(bool mostrar);
     // A filter that drops the shown result when it gets the focus.
     void registrarFiltro(QWidget *w);
     // F2 while `campo` has the focus opens its lookup (`abrir`) instead of running the consult.

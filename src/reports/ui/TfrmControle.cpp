@@ -956,6 +956,7 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
 {
     m_textos.inicial = QStringLiteral("Data Inicial inválida");
     m_textos.final = QStringLiteral("Data Final inválida");
+    m_exigeLoja = false; // no store chosen: store 0, empty sections
     btConsultar->setText(QStringLiteral("Consulta [F2]"));
     gridFatData->hide();
     btnImprimir->hide();
@@ -1007,6 +1008,7 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
     tImpressora imp;
     Untfuncoes::DadosImpressora(33, imp);
     if (imp.ImpWindows) {
+        mostrarEspera(false); // a missing template is told without the wait box
         Relatorios::Consulta secao = Controle::SecaoCancelados(f.tipoVenda > 0 ? f.tipoVenda : 1, QLatin1Char(f.momento == 2 ? 'D' : 'A'), f);
         const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
         auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
@@ -1025,12 +1027,19 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
             auditar(61);
         return std::nullopt;
     }
-    if (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
-                                                                     "Deseja imprimir mesmo assim?")))
-        return std::nullopt;
+    if (imp.TipoColuna != 3) {
+        // The question is asked with the wait box closed; it comes back for the writing.
+        mostrarEspera(false);
+        if (!Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
+                                                  "Deseja imprimir mesmo assim?")))
+            return std::nullopt;
+        mostrarEspera(true);
+    }
     ArquivoImpressao F;
     F.abrirMemoria();
-    if (!Controle::TextoCancelados(F, cabecalho(cbxLoja), f))
+    const bool escrito = Controle::TextoCancelados(F, cabecalho(cbxLoja), f);
+    mostrarEspera(false); // the viewer and the questions after it go without the wait box
+    if (!escrito)
         return std::nullopt;
     const QString arquivo = arquivoTemporario(QStringLiteral("CuponsCancelados.txt"));
     if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Cupons Cancelados"), QStringLiteral("CuponsCancelados.txt")) &&
