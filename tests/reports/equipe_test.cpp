@@ -418,6 +418,17 @@ TEST_F(EquipeTest, CancelledOrdersCourierRevenueAndTips)
     EXPECT_EQ(ler(PedidosCancelados({1, d1(), d2()}, 1, 904)).registros(), 0);
     const QString cancelados = texto([&](ArquivoImpressao &F) { TextoCancelados(F, cab(), c, 40, nullptr); });
     EXPECT_TRUE(cancelados.contains(QStringLiteral("CLIENTE NAO ATENDEU").leftJustified(40))) << cancelados.toStdString();
+    // With a cutter on the report's profile the viewer's copy ends as the printed one: the feed as
+    // empty lines, the command and ".".
+    tImpressora guilhotina;
+    guilhotina.CMDGuilhotina = QStringLiteral("CORTE");
+    guilhotina.AjusteBobina = 2;
+    const QString comCorte = texto([&](ArquivoImpressao &F) { TextoCancelados(F, cab(), c, 80, nullptr, &guilhotina); });
+    QStringList fim = comCorte.split(QStringLiteral("\r\n"));
+    while (!fim.isEmpty() && fim.last().isEmpty())
+        fim.removeLast();
+    ASSERT_GE(fim.size(), 4);
+    EXPECT_EQ(fim.mid(fim.size() - 4), (QStringList{QString(), QString(), QStringLiteral("CORTE"), QStringLiteral(".")})) << comCorte.toStdString();
 
     const Tabela fat = ler(FaturamentoEntregador({1, d1(), d2()}, false));
     EXPECT_EQ(fat.soma(QStringLiteral("VEN_VLRBRUTO")), R("115"));

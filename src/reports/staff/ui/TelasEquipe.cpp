@@ -490,7 +490,14 @@ Relatorios::Consulta TfrmConsCancelamentoDelivery::consultaEquipe()
     return PedidosCancelados(f, numero(edtPDV), numero(edtNumPedido));
 }
 
-void TfrmConsCancelamentoDelivery::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoCancelados(F, cabecalhoEquipe(), m_t, W, imp); }
+void TfrmConsCancelamentoDelivery::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
+{
+    // The viewer's copy ends as the printed one does, with the report's profile.
+    tImpressora perfil;
+    if (!imp)
+        Untfuncoes::DadosImpressora(saida().relatorio, perfil);
+    TextoCancelados(F, cabecalhoEquipe(), m_t, W, imp, imp ? imp : &perfil);
+}
 
 // ---- Service charge -----------------------------------------------------------------------
 
