@@ -387,6 +387,11 @@ TEST_F(EquipeTest, DeliveryFeesCountFinishedSalesByHowTheFeeIsKept)
     EXPECT_EQ(p.dinheiro(0, QStringLiteral("TOTAL_TAXA")), R("7"));
     EXPECT_EQ(p.inteiro(1, QStringLiteral("QTDE_TAXA")), 1);
     EXPECT_EQ(p.dinheiro(1, QStringLiteral("TOTAL_TAXA")), R("0"));
+
+    // A fee item cancelled on its own was never charged: it is no fee of the courier's.
+    executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE CAI_DATA = :D AND VEN_CONTROLE = 30 AND VIT_NUMLANCTO = 2"), {{"D", d1()}});
+    const Tabela q = ler(TaxasEntrega({1, d1(), d2()}, ModosTaxa::Atuais()));
+    EXPECT_EQ(q.soma(QStringLiteral("TOTAL_TAXA")), R("0"));
 }
 
 TEST_F(EquipeTest, DeliveryFeeTextsTotalPerCourierAndDate)
