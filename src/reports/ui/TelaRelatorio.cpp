@@ -479,13 +479,16 @@ void TelaRelatorio::btConsultarClick()
     aposResultado();
 }
 
-void TelaRelatorio::adotarLojaEscolhida()
+void TelaRelatorio::adotarLojaEscolhida(QWidget *proximo)
 {
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        if (lojaEscolhida() > 0)
+    connect(cbxLoja, &QComboBox::activated, this, [this, proximo] {
+        if (lojaEscolhida() > 0) {
             MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-        else
+            if (proximo)
+                proximo->setFocus();
+        } else {
             Aviso(QStringLiteral("Selecione uma loja."));
+        }
     });
 }
 

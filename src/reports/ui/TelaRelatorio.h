@@ -104,8 +104,9 @@ protected:
     QHBoxLayout *novaLinhaFiltros();
     // A screen whose consult takes no period hides the two dates (or checks them itself).
     void semPeriodo();
-    // The store chosen in the combo becomes the store the program works on; no store: the warning.
-    void adotarLojaEscolhida();
+    // The store chosen in the combo becomes the store the program works on (and the focus goes on
+    // to `proximo`, when given); no store: the warning.
+    void adotarLojaEscolhida(QWidget *proximo = nullptr);
     // Whether the two dates are checked (a screen that takes them only for some searches).
     void periodoExigido(bool sim) { m_comPeriodo = sim; }
     // A button of the bottom bar, before "Imprimir [F6]".

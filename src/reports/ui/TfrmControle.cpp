@@ -1791,6 +1791,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
     btnImprimir->setEnabled(true);
     btnSair->setText(QStringLiteral("Sair [F7]"));
     escParaLoja(dedInicial, false); // Enter in the final date confirms
+    adotarLojaEscolhida(dedInicial); // the store chosen is worked on; the initial date follows
     connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
         if (conferirCodigo(m_pdv, QStringLiteral("PDV inválido.")) && m_pdv.valor() > 0)
             edtDesconto->setFocus();
