@@ -331,9 +331,16 @@ TEST_F(ControleTest, ScreensThatPrintOnTheirOwnPrintWhatTheConsultFound)
         ASSERT_GT(tela->gridFatData->rowCount(), 0);
         EXPECT_TRUE(tela->btnImprimir->isEnabled());
         prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+        const size_t antes = prompter->mensagens.size();
         teclar(*tela, Qt::Key_F6);
         prompter->verificarPendentes();
         EXPECT_TRUE(lerArquivo(porta).contains(QString::fromLatin1(k.texto))) << lerArquivo(porta).toStdString();
+        // The wait box is up while the text is written, and closed after it.
+        const auto &m = prompter->mensagens;
+        ASSERT_GT(m.size(), antes);
+        EXPECT_TRUE(m.back().exibir && !m.back().modal && m.back().texto == QLatin1String("Aguarde, processando..."));
+        ASSERT_FALSE(prompter->fechamentos.empty());
+        EXPECT_EQ(prompter->fechamentos.back(), m.size()) << "closed after it was shown";
         QFile::remove(porta);
     }
 }
