@@ -275,12 +275,10 @@ void TextoProdutos(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho 
         return;
     const bool c40 = imp.TipoColuna == 1;
     const int w = c40 ? 40 : 48;
-    if (c40) {
-        Untfuncoes::Cabecalho40Col(c.loja, titulo, F, e.linha, c.momento);
+    // Both narrow layouts open with the 40-column header; only the 40-column one leaves a line.
+    Untfuncoes::Cabecalho40Col(c.loja, titulo, F, e.linha, c.momento);
+    if (c40)
         e.nova(QString());
-    } else {
-        Untfuncoes::Cabecalho48Col(c.loja, titulo, F, e.linha, c.momento);
-    }
     e.nova(TextoSituacaoProduto(situacao));
     e.nova(QString(w, QLatin1Char('-')) + imp.AComprimido);
     e.nova(c40 ? QStringLiteral("        Codigo  Descricao                 IAT  IPPT") : QStringLiteral("        Codigo  Descricao                        IAT IPPT"));

@@ -48,7 +48,9 @@ void TextoPortaria(ArquivoImpressao &F, const tImpressora &Imp, bool arquivo, co
 {
     Escrita e{F};
     const int tipo = arquivo ? 3 : Imp.TipoColuna;
-    const int W = tipo == 1 ? 40 : tipo == 2 ? 48 : 80;
+    // On paper the lines take 40 columns on a 40-column profile and 48 on any other, an 80-column
+    // one included (only its header is the wide one); the file is 80 wide.
+    const int W = arquivo ? 80 : tipo == 1 ? 40 : 48;
     const QString titulo = c.detalhado ? QStringLiteral("RELATORIO DE PORTARIA - DETALHADO") : QStringLiteral("RELATORIO DE PORTARIA - RESUMIDO");
     if (tipo == 1)
         Untfuncoes::Cabecalho40Col(c.loja, titulo, F, e.linha, c.momento);

@@ -27,17 +27,24 @@
 #include "support/Modal.h"
 
 #include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
+#include <QAbstractItemModel>
+#include <QTableView>
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QDir>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace Controle;
@@ -268,6 +275,237 @@ TEST_F(ControleTest, ChequesByPeriodAndByExactCheque)
     EXPECT_FALSE(TemDadosCheque(FiltroCheque{}));
 }
 
+namespace {
+
+void teclar(QWidget &tela, Qt::Key tecla)
+{
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &e);
+}
+
+QString lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+} // namespace
+
+// The screens that print with a writer of their own (cheques, vouchers, product movement) offer
+// their print as soon as a consult finds rows, and F6 writes it on the report's printer.
+TEST_F(ControleTest, ScreensThatPrintOnTheirOwnPrintWhatTheConsultFound)
+{
+    const struct
+    {
+        const char *nome;
+        int relatorio;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *texto;
+    } casos[] = {
+        {"cheques", 71,
+         [] {
+             auto t = std::make_unique<TfrmConsCheque>();
+             t->rbPeriodo->setChecked(true);
+             return std::unique_ptr<Relatorios::TelaRelatorio>(std::move(t));
+         },
+         "VALOR TOTAL: 29,49"},
+        {"credit vouchers", 34,
+         [] {
+             auto t = std::make_unique<TfrmConsMovContraVale>();
+             t->rdordenacao->setCurrentIndex(3);
+             return std::unique_ptr<Relatorios::TelaRelatorio>(std::move(t));
+         },
+         "TOTALIZACAO: EM ABERTO:      5,00"},
+        {"product movement", 24, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovProduto>()); }, "LOJA TESTE"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString porta = perfil(k.relatorio, 3);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(dma(d1()));
+        tela->dedFinal->setText(dma(d2()));
+        EXPECT_FALSE(tela->btnImprimir->isEnabled());
+        tela->btConsultarClick();
+        ASSERT_GT(tela->gridFatData->rowCount(), 0);
+        EXPECT_TRUE(tela->btnImprimir->isEnabled());
+        prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+        const size_t antes = prompter->mensagens.size();
+        teclar(*tela, Qt::Key_F6);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(lerArquivo(porta).contains(QString::fromLatin1(k.texto))) << lerArquivo(porta).toStdString();
+        // The wait box is up while the text is written, and closed after it.
+        const auto &m = prompter->mensagens;
+        ASSERT_GT(m.size(), antes);
+        EXPECT_TRUE(m.back().exibir && !m.back().modal && m.back().texto == QLatin1String("Aguarde, processando..."));
+        ASSERT_FALSE(prompter->fechamentos.empty());
+        EXPECT_EQ(prompter->fechamentos.back(), m.size()) << "closed after it was shown";
+        QFile::remove(porta);
+    }
+}
+
+// Entering a filter after a consult: the cheques lose the rows shown but keep the total and the
+// print button (whose print then writes nothing); the vouchers keep rows and totals but wait for
+// the next consult to print; neither changes anything on entering the store combo.
+TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
+{
+    const QString porta = perfil(71, 3);
+    TfrmConsCheque cheques;
+    cheques.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    cheques.cbxLoja->setCurrentIndex(0);
+    cheques.rbPeriodo->setChecked(true);
+    cheques.dedInicial->setText(dma(d1()));
+    cheques.dedFinal->setText(dma(d2()));
+    cheques.btConsultarClick();
+    ASSERT_EQ(cheques.gridFatData->rowCount(), 2);
+    // The panel under the grid shows the sale the current cheque paid, captioned by its mode.
+    EXPECT_EQ(cheques.lblControle->text(), QStringLiteral("Pedido"));
+    EXPECT_EQ(cheques.lblValorControle->text(), QStringLiteral("900"));
+    EXPECT_EQ(cheques.lblVenda->text(), QStringLiteral("DELIVERY"));
+    EXPECT_FALSE(cheques.pnlEntregador->isHidden());
+    EXPECT_EQ(cheques.lblValorEntregador->text(), QStringLiteral("BRUNO"));
+    EXPECT_TRUE(cheques.pnlNumero->isHidden());
+    cheques.gridFatData->setCurrentCell(1, 0);
+    EXPECT_EQ(cheques.lblControle->text(), QStringLiteral("Nota"));
+    EXPECT_TRUE(cheques.pnlEntregador->isHidden());
+    EXPECT_TRUE(cheques.pnlNumero->isHidden());
+    cheques.gridFatData->setCurrentCell(0, 0);
+    cheques.show();
+    cheques.cbxLoja->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cheques.gridFatData->rowCount(), 2) << "the store combo changes nothing";
+    cheques.dedFinal->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cheques.gridFatData->rowCount(), 0);
+    EXPECT_EQ(cheques.lblValorControle->text(), QString());
+    EXPECT_EQ(cheques.lbTotal->text(), QStringLiteral("29,49"));
+    EXPECT_TRUE(cheques.btnImprimir->isEnabled());
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    teclar(cheques, Qt::Key_F6);
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(porta)) << "nothing shown, nothing printed";
+
+    TfrmConsMovContraVale vales;
+    vales.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    vales.cbxLoja->setCurrentIndex(0);
+    vales.rdordenacao->setCurrentIndex(3);
+    vales.dedInicial->setText(dma(d1()));
+    vales.dedFinal->setText(dma(d2()));
+    vales.btConsultarClick();
+    ASSERT_EQ(vales.gridFatData->rowCount(), 4);
+    vales.show();
+    for (QWidget *w : {static_cast<QWidget *>(vales.dedInicial), static_cast<QWidget *>(vales.rdordenacao)}) {
+        vales.btConsultarClick();
+        ASSERT_TRUE(vales.btnImprimir->isEnabled());
+        w->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vales.gridFatData->rowCount(), 4) << w->objectName().toStdString();
+        EXPECT_EQ(vales.lbAberto->text(), QStringLiteral("5,00"));
+        EXPECT_FALSE(vales.btnImprimir->isEnabled()) << w->objectName().toStdString();
+    }
+
+    // A consult that finds nothing empties the grid, zeroes the totals and leaves nothing to print.
+    vales.dedInicial->setText(dma(d3().addDays(1)));
+    vales.dedFinal->setText(dma(d3().addDays(1)));
+    prompter->esperarMensagem(QStringLiteral("Pesquisa Não Encontrada."));
+    vales.btConsultarClick();
+    prompter->verificarPendentes();
+    EXPECT_EQ(vales.gridFatData->rowCount(), 0);
+    EXPECT_EQ(vales.lbAberto->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(vales.btnImprimir->isEnabled());
+}
+
+// The movement by operator: each code has its "[F2]" button; the operator is searched by "Nome";
+// the product search lists only the products of the group typed.
+TEST_F(ControleTest, MovementByOperatorLookupsFindOperatorsByNameAndProductsOfTheGroup)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 8, 'SOBREMESAS')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO) VALUES (1, 80, 'PUDIM', 'UN', 8)"));
+    TfrmConsMovProdOperador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    struct Visto
+    {
+        QString opcao, coluna;
+        int linhas = -1;
+    };
+    auto abrir = [&](const char *botao) {
+        Visto v;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&v](QWidget *w) {
+            auto *p = static_cast<TfrmPesquisar *>(w);
+            p->lerTudo();
+            v.opcao = p->cbxOpcao()->currentText();
+            v.coluna = p->grdDados()->model()->headerData(0, Qt::Horizontal).toString();
+            v.linhas = p->grdDados()->model()->rowCount();
+            p->reject();
+        });
+        auto *b = tela.findChild<QPushButton *>(QString::fromLatin1(botao));
+        EXPECT_TRUE(b) << botao;
+        if (b)
+            b->click();
+        return v;
+    };
+    const Visto operador = abrir("btnOperador");
+    EXPECT_EQ(operador.opcao, QStringLiteral("Nome"));
+    EXPECT_EQ(operador.coluna, QStringLiteral("Nome"));
+    EXPECT_EQ(abrir("btnGrupo").coluna, QStringLiteral("Descrição"));
+    const int todos = abrir("btnProduto").linhas;
+    EXPECT_GT(todos, 1);
+    tela.edtGrupo->setText(QStringLiteral("8"));
+    EXPECT_EQ(abrir("btnProduto").linhas, 1);
+}
+
+// The discounts report opens on the initial date of the store worked on, warns when no store is
+// chosen, and confirms with F6 whatever modifier is held; the movement by hour opens on the
+// initial date when the user has one store.
+TEST_F(ControleTest, DiscountsAndHourlyMovementOpenOnTheInitialDate)
+{
+    md.iLOJ_CODIGO = 1;
+    TfrmConsDesconto descontos;
+    descontos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    descontos.cbxLoja->setCurrentIndex(0);
+    descontos.show();
+    descontos.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(descontos.focusWidget(), descontos.dedInicial);
+    descontos.cbxLoja->setCurrentIndex(-1);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+    descontos.cbxLojaClick();
+    prompter->verificarPendentes();
+    descontos.dedInicial->setText(QStringLiteral("31/02/2026"));
+    for (Qt::KeyboardModifier m : {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier}) {
+        prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, m);
+        QCoreApplication::sendEvent(&descontos, &f6);
+        prompter->verificarPendentes();
+    }
+
+    for (const auto &[lojas, foco] : {std::pair{1, "dedInicial"}, std::pair{2, "cbxLoja"}}) {
+        TfrmConsMovProdutoHora hora;
+        for (int i = 1; i <= lojas; ++i)
+            hora.cbxLoja->addItem(QStringLiteral("00%1 - LOJA").arg(i));
+        hora.cbxLoja->setCurrentIndex(0);
+        EXPECT_EQ(hora.focoInicial()->objectName(), QString::fromLatin1(foco)) << lojas;
+    }
+}
+
+// The cancelled items report runs without a store chosen (its sections are then empty) and asks
+// its 80-column question on a narrower printer.
+TEST_F(ControleTest, CancelledItemsRunWithoutAStoreCheck)
+{
+    (void)perfil(33, 1);
+    TFrmConsCuponsCancelados tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(-1);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    prompter->responder(false, QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\nDeseja imprimir mesmo assim?"));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+}
+
 TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)
 {
     for (const char *sql : {
@@ -490,6 +728,70 @@ TEST_F(CadastrosTest, ProductListWithLevelsAndItsTexts)
     F80.abrirMemoria();
     TextoProdutos(F80, texto(3), {QStringLiteral("001 - LOJA")}, 0, *t);
     EXPECT_EQ(F80.texto().count(QStringLiteral("SUCO/")), 3);
+
+    // 48 columns open with the 40-column header, without the empty line after it.
+    ArquivoImpressao F48;
+    F48.abrirMemoria();
+    TextoProdutos(F48, texto(2), {QStringLiteral("001 - LOJA")}, 0, *t);
+    const QString t48 = F48.texto();
+    const qsizetype situacao = t48.indexOf(QStringLiteral("Todos os produtos"));
+    ASSERT_GT(situacao, 0);
+    const QString cabecalho = t48.left(t48.lastIndexOf(QLatin1Char('\n'), situacao) + 1);
+    EXPECT_TRUE(F40.texto().startsWith(cabecalho)) << t48.toStdString();
+    EXPECT_FALSE(F40.texto().mid(cabecalho.size()).startsWith(QStringLiteral("Todos os produtos")));
+    EXPECT_TRUE(t48.contains(QStringLiteral("        Codigo  Descricao                        IAT IPPT")));
+}
+
+// The product and customer lists print what their consult found: the print button comes on with
+// the rows and F6 writes the list on the report's printer; the group's "[F2]" button opens the
+// group lookup, as F2 in the field does.
+TEST_F(CadastrosTest, ProductAndCustomerListsPrintWhatTheConsultFound)
+{
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    const struct
+    {
+        const char *nome;
+        int relatorio;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        bool pergunta;
+        const char *texto;
+    } casos[] = {
+        {"products", 22, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsProdutoRetaguarda>()); }, false, "SUCO"},
+        {"customers", 23, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsClienteRetaguarda>()); }, true, "ZULEICA"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString porta = perfil(k.relatorio, 3);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        EXPECT_FALSE(tela->btnImprimir->isEnabled());
+        tela->btConsultarClick();
+        ASSERT_GT(tela->gridFatData->rowCount(), 0);
+        EXPECT_TRUE(tela->btnImprimir->isEnabled());
+        if (k.pergunta)
+            prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+        teclar(*tela, Qt::Key_F6);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(lerArquivo(porta).contains(QString::fromLatin1(k.texto))) << lerArquivo(porta).toStdString();
+    }
+
+    TfrmConsProdutoRetaguarda produtos;
+    produtos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    produtos.cbxLoja->setCurrentIndex(0);
+    auto *btnCodigo = produtos.findChild<QPushButton *>(QStringLiteral("btnCodigo"));
+    ASSERT_TRUE(btnCodigo);
+    EXPECT_EQ(btnCodigo->text(), QStringLiteral("[F2]"));
+    EXPECT_EQ(btnCodigo->toolTip(), QStringLiteral("Pressione F2 para visualizar os registros."));
+    produtos.show();
+    bool aberta = false;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&aberta](QWidget *w) {
+        aberta = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    btnCodigo->click();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(produtos.focusWidget(), produtos.edtCodigo) << "a search closed without a choice leaves the field";
 }
 
 TEST_F(CadastrosTest, ObservationsOfTheStoreInTheChosenOrder)

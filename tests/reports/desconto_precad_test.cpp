@@ -15,6 +15,7 @@
 #include "support/Modal.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -242,4 +243,25 @@ TEST_F(DescontoPreCadTest, ScreenChecksItsFieldsAndShowsTheReport)
     EXPECT_FALSE(mostrado.contains(QStringLiteral("FIDELIDADE"))) << "the discount filter holds";
     const QString temporarios = md.sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : md.sPathTMPRelatorio;
     EXPECT_FALSE(QFile::exists(QDir(temporarios).filePath(QStringLiteral("RELDESCONTOPRECAD.TXT")))) << "the shown text is not left behind";
+}
+
+// Choosing the store makes it the store worked on and moves on to the initial date; a combo with
+// no store says so.
+TEST_F(DescontoPreCadTest, ChoosingTheStoreWorksOnItAndMovesToTheInitialDate)
+{
+    md.iLOJ_CODIGO = 0;
+    TfrmConsDescPreCad tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    tela.activateWindow();
+    QCoreApplication::processEvents();
+    emit tela.cbxLoja->activated(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(md.iLOJ_CODIGO, 1);
+    EXPECT_EQ(tela.focusWidget(), tela.dedInicial);
+    tela.cbxLoja->setCurrentIndex(-1);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+    emit tela.cbxLoja->activated(-1);
+    prompter->verificarPendentes();
 }

@@ -6,7 +6,10 @@
 #include "core/Untfuncoes_text.h"
 #include "reports/Desempenho.h"
 #include "reports/ui/TfrmRelDesempenho.h"
+#include "printing/RelatorioWindows.h"
 #include "support/Apoio.h"
+#include "support/Modal.h"
+#include <QDialog>
 
 #include <QComboBox>
 #include <QDir>
@@ -253,6 +256,45 @@ TEST_F(DesempenhoTest, ScreenRefusesBadPeriodsAndDaysWithoutClosedRegisterThenVi
     EXPECT_FALSE(QFile::exists(porta));
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath(QStringLiteral("RELDESEMPENHO.TXT"))));
     EXPECT_EQ(auditorias(), 2);
+}
+
+// A store that prints the performance report through a template: the template runs its own SQL
+// (the routine hands it only its figures) and shows them.
+TEST_F(DesempenhoTest, TheTemplateRunsItsOwnQueryWithTheFiguresGiven)
+{
+    md.DefinirBancoLog(db.log());
+    md.sPathExecApli = pasta.path();
+    ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Relatorios")));
+    QFile modelo(pasta.filePath(QStringLiteral("Relatorios/Desempenho.json")));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write(R"({"titulo": "Desempenho da loja {pLoj_Codigo} de {pCAI_DATAINI}",
+                     "sql": "SELECT COUNT(*) AS N FROM RDB$DATABASE",
+                     "parametros": {"pLoj_Codigo": "texto", "pCAI_DATAINI": "texto"},
+                     "colunas": [{"campo": "N", "titulo": "N"}]})");
+    modelo.close();
+    for (const char *sql : {"INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')",
+                            "INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')",
+                            "INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) VALUES (1, 32, 'DESEMPENHO', "
+                            "'Desempenho.json', 'S')",
+                            "INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 32, 1, 29)"})
+        executar(QString::fromLatin1(sql));
+    TfrmRelDesempenho tela;
+    md.iLOJ_CODIGO = 1;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(Apoio::dma(d1()));
+    tela.dedFinal->setText(Apoio::dma(d2()));
+    bool mostrado = false;
+    aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+        mostrado = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado);
+    EXPECT_EQ(Untfuncoes::Report().sql(), QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE"));
+    EXPECT_EQ(Untfuncoes::Report().registros(), 1);
+    EXPECT_EQ(Untfuncoes::Report().titulo(), QStringLiteral("Desempenho da loja 1 de ") + Apoio::dma(d1()));
 }
 
 TEST_F(DesempenhoTest, AccountSalesBlockHoldsOnlyTheModesWithAmounts)

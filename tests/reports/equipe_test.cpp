@@ -39,6 +39,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QRadioButton>
+#include <functional>
+#include <memory>
 
 namespace equipe_teste {
 
@@ -385,6 +387,11 @@ TEST_F(EquipeTest, DeliveryFeesCountFinishedSalesByHowTheFeeIsKept)
     EXPECT_EQ(p.dinheiro(0, QStringLiteral("TOTAL_TAXA")), R("7"));
     EXPECT_EQ(p.inteiro(1, QStringLiteral("QTDE_TAXA")), 1);
     EXPECT_EQ(p.dinheiro(1, QStringLiteral("TOTAL_TAXA")), R("0"));
+
+    // A fee item cancelled on its own was never charged: it is no fee of the courier's.
+    executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE CAI_DATA = :D AND VEN_CONTROLE = 30 AND VIT_NUMLANCTO = 2"), {{"D", d1()}});
+    const Tabela q = ler(TaxasEntrega({1, d1(), d2()}, ModosTaxa::Atuais()));
+    EXPECT_EQ(q.soma(QStringLiteral("TOTAL_TAXA")), R("0"));
 }
 
 TEST_F(EquipeTest, DeliveryFeeTextsTotalPerCourierAndDate)
@@ -416,6 +423,17 @@ TEST_F(EquipeTest, CancelledOrdersCourierRevenueAndTips)
     EXPECT_EQ(ler(PedidosCancelados({1, d1(), d2()}, 1, 904)).registros(), 0);
     const QString cancelados = texto([&](ArquivoImpressao &F) { TextoCancelados(F, cab(), c, 40, nullptr); });
     EXPECT_TRUE(cancelados.contains(QStringLiteral("CLIENTE NAO ATENDEU").leftJustified(40))) << cancelados.toStdString();
+    // With a cutter on the report's profile the viewer's copy ends as the printed one: the feed as
+    // empty lines, the command and ".".
+    tImpressora guilhotina;
+    guilhotina.CMDGuilhotina = QStringLiteral("CORTE");
+    guilhotina.AjusteBobina = 2;
+    const QString comCorte = texto([&](ArquivoImpressao &F) { TextoCancelados(F, cab(), c, 80, nullptr, &guilhotina); });
+    QStringList fim = comCorte.split(QStringLiteral("\r\n"));
+    while (!fim.isEmpty() && fim.last().isEmpty())
+        fim.removeLast();
+    ASSERT_GE(fim.size(), 4);
+    EXPECT_EQ(fim.mid(fim.size() - 4), (QStringList{QString(), QString(), QStringLiteral("CORTE"), QStringLiteral(".")})) << comCorte.toStdString();
 
     const Tabela fat = ler(FaturamentoEntregador({1, d1(), d2()}, false));
     EXPECT_EQ(fat.soma(QStringLiteral("VEN_VLRBRUTO")), R("115"));
@@ -651,6 +669,58 @@ TEST_F(EquipeTest, WaiterScreensRefuseUnknownCodesAndAProductOutsideTheGroup)
     EXPECT_TRUE(mostrado.contains(QStringLiteral("Total Geral").leftJustified(51) + QStringLiteral("2,000").rightJustified(8) +
                                   QStringLiteral("50,00").rightJustified(21)))
         << mostrado.toStdString();
+}
+
+// The detailed delivery fee report does not check the courier again when it runs: a code typed
+// and confirmed at once finds no fee and says so.
+TEST_F(EquipeTest, DetailedDeliveryFeesDoNotCheckTheCourierAgain)
+{
+    TfrmConsTxEntregaDetalhado tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.edtCodigo->setText(QStringLiteral("77"));
+    prompter->esperarMensagem(QStringLiteral("Não há taxa de entrega neste período."));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+}
+
+// Enter in the opening field confirms the detailed fee report but only moves on in the summary by
+// fee value and in the cancelled orders.
+TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        bool confirma;
+    } casos[] = {
+        {"detailed fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, true},
+        {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, false},
+        {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, false},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(QStringLiteral("31/02/2026"));
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        auto *abertura = tela->findChild<QLineEdit *>(QStringLiteral("edtAbertura"));
+        ASSERT_TRUE(abertura);
+        abertura->setFocus();
+        QCoreApplication::processEvents();
+        if (k.confirma)
+            prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(tela.get(), &enter);
+        prompter->verificarPendentes();
+        if (!k.confirma)
+            EXPECT_NE(tela->focusWidget(), abertura) << "the focus moves on";
+    }
 }
 
 } // namespace equipe_teste

@@ -245,6 +245,23 @@ TEST_F(MapaVendasTest, ScreenRefusesAndShowsTheColumnsOfTheTerminalsThatSold)
     QCoreApplication::processEvents();
     EXPECT_FALSE(tela.btnImprimir->isEnabled());
     EXPECT_TRUE(tela.lblPDV[0]->isHidden());
+    EXPECT_EQ(rotulo(&tela, "lblTotQtde"), QStringLiteral("6,000"));
+}
+
+// The operator and group are looked up in the store of the combo, whatever store the program
+// works on; the product in the store the program works on.
+TEST_F(MapaVendasTest, OperatorAndGroupAreThoseOfTheStoreChosen)
+{
+    TfrmConsMapaVenda tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    md.iLOJ_CODIGO = 2;
+    tela.edtOperador->setText(QStringLiteral("1"));
+    EXPECT_TRUE(tela.conferirOperador());
+    EXPECT_EQ(tela.edtnome->text(), QStringLiteral("ANA"));
+    tela.edtGrupo->setText(QStringLiteral("5"));
+    EXPECT_TRUE(tela.conferirGrupo());
+    EXPECT_EQ(tela.edtdescricao->text(), QStringLiteral("BEBIDAS"));
 }
 
 TEST_F(MapaVendasTest, PrintsEightyColumnsAndAsksOnANarrowerPrinter)

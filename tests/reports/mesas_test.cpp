@@ -4,15 +4,19 @@
 #include "reports/ui/TfrmMesas.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "kit/TfrmPesquisar.h"
 #include "support/Apoio.h"
+#include "support/Modal.h"
 #include "support/SimuladorECF.h"
 #include "support/TerminalTeste.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 using Apoio::c;
@@ -131,6 +135,24 @@ TEST_F(MesasTest, TurnoverScreenChecksTheTableAndShowsTotals)
     prompter->esperarMensagem(QStringLiteral("Não existem vendas a serem exibidas."));
     tela.btConsultarClick();
     prompter->verificarPendentes();
+
+    // The "[F2]" button beside the table opens "Consulta de Mesas"; the table chosen is checked.
+    tela.edtCodiMesa->clear();
+    tela.edDescMesa->clear();
+    QString titulo;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&titulo](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        for (QLabel *l : p->findChildren<QLabel *>())
+            if (l->text() == QLatin1String("Consulta de Mesas"))
+                titulo = l->text();
+        p->lerTudo();
+        p->grdDados()->selectRow(0);
+        p->accept();
+    });
+    tela.btnMesa->click();
+    EXPECT_EQ(titulo, QStringLiteral("Consulta de Mesas"));
+    EXPECT_EQ(tela.edtCodiMesa->text(), QStringLiteral("5"));
+    EXPECT_EQ(tela.edDescMesa->text(), QStringLiteral("5"));
 }
 
 TEST_F(MesasTest, OpenTablesAndCardsBySituationAndType)

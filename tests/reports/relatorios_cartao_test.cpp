@@ -118,10 +118,16 @@ TEST_F(RelatoriosCartaoTest, DetailedForOneEntranceListsItsDaysWithoutSubtotals)
 TEST_F(RelatoriosCartaoTest, ThePrinterCopyTakesTheProfilesNarrowWidth)
 {
     const QStringList arquivo = texto({1, d1(), d3(), -1, false}, 1, true);
-    const QStringList impresso = texto({1, d1(), d3(), -1, false}, 1, false);
     EXPECT_TRUE(arquivo.contains(QString(80, QLatin1Char('-'))));
-    EXPECT_FALSE(impresso.contains(QString(80, QLatin1Char('-'))));
-    EXPECT_TRUE(impresso.contains(QString(40, QLatin1Char('-'))));
+    // On paper: 40 columns on a 40-column profile, 48 on the others, an 80-column one included.
+    for (const auto &[tipo, largura] : {std::pair{1, 40}, std::pair{2, 48}, std::pair{3, 48}}) {
+        SCOPED_TRACE(tipo);
+        const QStringList impresso = texto({1, d1(), d3(), -1, false}, tipo, false);
+        const qsizetype titulos = impresso.indexOf(QStringLiteral("PORTARIA     VLR.UNIT.  QTDE.   SUBTOTAL"));
+        ASSERT_GT(titulos, 0);
+        EXPECT_EQ(impresso.value(titulos - 1), QString(largura, QLatin1Char('-'))) << "the rule above the column titles";
+        EXPECT_EQ(impresso.value(titulos + 1), QString(largura, QLatin1Char('-')));
+    }
 }
 
 TEST_F(RelatoriosCartaoTest, ScreenShowsTheReportPrintsItNarrowAndSaysWhenThereIsNothing)
@@ -210,6 +216,27 @@ TEST_F(LogAberturaTest, EachOpeningIsListedInOrderWithItsEntrance)
     f.usuario.clear();
     f.cartao = QStringLiteral("1002");
     EXPECT_TRUE(texto(f).filter(QStringLiteral("18:30:05")).isEmpty());
+}
+
+// The card filter is named in the log's header as the store names the card sale type, without
+// accents (the default name "CARTAO: " without a site type of its own).
+TEST_F(LogAberturaTest, TheCardLineNamesTheCardSaleType)
+{
+    log(5, 1, "ANA", 1, "10");
+    TfrmConsVendaCartaoLogAbertura tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(tela.focoInicial(), tela.dedInicial) << "with the store chosen it opens on the initial date";
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d3()));
+    tela.edtCartao->setText(QStringLiteral("1001"));
+    QString mostrado;
+    lerVisualizador(mostrado);
+    prompter->responder(false, QStringLiteral("Confirma a impressão?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("CARTAO: 1001"))) << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains(QStringLiteral("Cartao 1001")));
 }
 
 TEST_F(LogAberturaTest, ALongLogRepeatsTheHeaderOnTheNextPage)

@@ -314,6 +314,169 @@ TEST_F(TelasRelatorioTest, CancelledListingWithoutRowsSaysSoAndNeverWritesForMan
     EXPECT_EQ(tela.gridFatData->item(0, 5)->text(), QStringLiteral("Mesa"));
 }
 
+namespace {
+
+void entrar(QWidget *w)
+{
+    w->setFocus();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// The table listing is refined without losing what it shows: entering a filter only takes the
+// detail away, "Venda Cancelada" closes the result (back to "NÃO"), and the totals stay, also
+// after a consult that finds nothing.
+TEST_F(TelasRelatorioTest, TheTableListingKeepsItsResultWhileTheFiltersAreRefined)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Mesa);
+    escolherPeriodo(tela, d1(), d2());
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    const QString bruto = rotulo(&tela, "lbltotbruto");
+    ASSERT_FALSE(bruto.isEmpty());
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    entrar(tela.gridFatData);
+    tela.edtMesa->setText(QStringLiteral("12"));
+    tela.edtAbertura->setText(QStringLiteral("1"));
+    for (QWidget *w : std::initializer_list<QWidget *>{tela.cbxLoja, tela.dedInicial, tela.dedFinal, tela.edtAbertura, tela.edtMesa,
+                                                       tela.edtControle, tela.edtCodigoPDV}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        tela.btConsultarClick();
+        ASSERT_TRUE(tela.btnDetalhes->isEnabled());
+        entrar(w);
+        EXPECT_EQ(tela.gridFatData->rowCount(), 1);
+        EXPECT_FALSE(tela.btnDetalhes->isEnabled());
+        EXPECT_EQ(rotulo(&tela, "lbltotbruto"), bruto);
+        EXPECT_EQ(tela.edtMesa->text(), QStringLiteral("12"));
+        EXPECT_EQ(tela.edtAbertura->text(), QStringLiteral("1"));
+    }
+    tela.btConsultarClick();
+    tela.cbxCancelado->setCurrentIndex(1);
+    entrar(tela.cbxCancelado);
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+    EXPECT_EQ(tela.cbxCancelado->currentIndex(), 0);
+    EXPECT_FALSE(tela.cbxMomento->isEnabled());
+    EXPECT_EQ(rotulo(&tela, "lbltotbruto"), bruto);
+    EXPECT_EQ(tela.edtMesa->text(), QStringLiteral("12"));
+
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    prompter->esperarMensagem(QStringLiteral("Não existem vendas a serem exibidas."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+    EXPECT_EQ(rotulo(&tela, "lbltotbruto"), bruto) << "a consult without rows leaves the previous totals";
+    EXPECT_FALSE(tela.btnDetalhes->isEnabled());
+}
+
+// What entering the initial date clears, listing by listing, with and without a result shown:
+// the opening typed goes on the counter, delivery, card and manual listings only while a result
+// is shown (on the delivery listing always); the card number and the invoice series always stay.
+TEST_F(TelasRelatorioTest, EachSalesListingClearsItsOwnFiltersOnEnteringTheInitialDate)
+{
+    const struct
+    {
+        VendasModo::Modo modo;
+        const char *nome;
+        bool semResultado, comResultado;
+    } casos[] = {
+        {VendasModo::Modo::Balcao, "counter", false, true},  {VendasModo::Modo::Delivery, "delivery", true, true},
+        {VendasModo::Modo::Mesa, "table", false, false},     {VendasModo::Modo::Cartao, "card", false, true},
+        {VendasModo::Modo::Manual, "manual", false, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        TfrmFatVenda tela(k.modo);
+        escolherPeriodo(tela, d1(), d2());
+        tela.show();
+        tela.activateWindow();
+        entrar(tela.dedFinal);
+        QLineEdit *fica = tela.edtCartao ? tela.edtCartao : tela.edtSerie;
+        if (fica)
+            fica->setText(QStringLiteral("1"));
+        tela.edtAbertura->setText(QStringLiteral("1"));
+        entrar(tela.dedInicial);
+        EXPECT_EQ(tela.edtAbertura->text().isEmpty(), k.semResultado) << "without a result";
+
+        entrar(tela.dedFinal);
+        tela.edtAbertura->clear();
+        if (fica)
+            fica->clear();
+        tela.btConsultarClick();
+        ASSERT_GT(tela.gridFatData->rowCount(), 0);
+        tela.edtAbertura->setText(QStringLiteral("1"));
+        if (fica)
+            fica->setText(QStringLiteral("1"));
+        entrar(tela.dedInicial);
+        EXPECT_EQ(tela.edtAbertura->text().isEmpty(), k.comResultado) << "with a result";
+        EXPECT_EQ(tela.gridFatData->rowCount() == 0, k.comResultado);
+        EXPECT_FALSE(tela.btnDetalhes->isEnabled());
+        if (fica)
+            EXPECT_EQ(fica->text(), QStringLiteral("1"));
+
+        // "Venda Cancelada" is back to "NÃO" whenever it is entered.
+        entrar(tela.dedFinal);
+        tela.cbxCancelado->setCurrentIndex(1);
+        entrar(tela.cbxCancelado);
+        EXPECT_EQ(tela.cbxCancelado->currentIndex(), 0);
+    }
+}
+
+// The delivery detail shows the tip on a line of its own after the change, not among the amounts
+// that make up what was due.
+TEST_F(TelasRelatorioTest, DeliveryDetailShowsTheTipApartFromTheAmountDue)
+{
+    executar(QStringLiteral("UPDATE VENDA SET VEN_GORJETA = 2 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 4"), {{"D", d1()}});
+    TfrmFatVenda tela(VendasModo::Modo::Delivery);
+    escolherPeriodo(tela, d1(), d1());
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    TfrmDetalheVenda d(tela);
+    ASSERT_TRUE(d.lblGorjeta);
+    EXPECT_EQ(d.lblGorjeta->text(), QStringLiteral("2,00"));
+    EXPECT_FALSE(d.lblExtras->text().contains(QStringLiteral("Gorjeta")));
+    EXPECT_TRUE(d.lblExtras->text().contains(QStringLiteral("Tx. Entrega + 4,00")));
+}
+
+// The tab-card listing checks the dates before the customer, colours no field on focus, and its
+// detail reads "Abert." and "Total Produto".
+TEST_F(TelasRelatorioTest, CardListingChecksTheDatesFirstAndKeepsItsColours)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Cartao);
+    escolherPeriodo(tela, d2(), d2());
+    tela.dedInicial->setText(QStringLiteral("31/02/2026"));
+    tela.edtCliente->setText(QStringLiteral("999"));
+    prompter->esperarMensagem(QStringLiteral("Data Inicial invalida."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    tela.dedInicial->setText(dma(d2()));
+    prompter->esperarMensagem(QStringLiteral("Cliente Inexistente."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    const QColor antes = tela.dedInicial->palette().color(QPalette::Base);
+    entrar(tela.dedInicial);
+    ASSERT_TRUE(tela.dedInicial->hasFocus());
+    EXPECT_EQ(tela.dedInicial->palette().color(QPalette::Base), antes);
+
+    tela.btConsultarClick();
+    ASSERT_GT(tela.gridFatData->rowCount(), 0);
+    TfrmDetalheVenda d(tela);
+    EXPECT_TRUE(d.lblCabecalho->text().contains(QStringLiteral("  Abert.: 1"))) << d.lblCabecalho->text().toStdString();
+    EXPECT_FALSE(d.lblCabecalho->text().contains(QStringLiteral("Abertura")));
+    auto *legenda = qobject_cast<QLabel *>(d.lblTotalProduto->property("legenda").value<QObject *>());
+    ASSERT_TRUE(legenda);
+    EXPECT_EQ(legenda->text(), QStringLiteral("Total Produto ="));
+}
+
 TEST_F(TelasRelatorioTest, CardDetailShowsTheCardItWasJoinedInto)
 {
     TfrmFatVenda tela(VendasModo::Modo::Cartao);

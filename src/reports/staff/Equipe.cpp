@@ -63,6 +63,8 @@ Taxa TaxaDe(const ModosTaxa &m, Consulta &c)
     return {QStringLiteral("CASE WHEN VI.PRO_CODIGO IS NULL THEN VD.VDE_VLRTXENTR ELSE VI.VIT_VLRUNIT END"),
             QStringLiteral(" LEFT JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
                            "AND VI.PRO_CODIGO = :PT "),
+            // A fee item cancelled on its own (VIT_CANCELADO) was never charged, so it pays the courier
+            // no fee either: counting it on VIT_CANCITEM alone would pay a fee the customer did not.
             QStringLiteral(" AND ((VI.PRO_CODIGO IS NULL AND VD.VDE_VLRTXENTR = 0) OR (VI.PRO_CODIGO IS NOT NULL AND "
                            "COALESCE(VI.VIT_CANCITEM, 'N') = 'N' AND COALESCE(VI.VIT_CANCELADO, 'N') = 'N')) ")};
 }

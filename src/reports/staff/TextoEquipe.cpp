@@ -321,7 +321,7 @@ void TextoTaxaResumido(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t,
     x.cauda(imp);
 }
 
-void TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t, int W, const tImpressora *imp)
+void TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t, int W, const tImpressora *imp, const tImpressora *perfil)
 {
     const QString titulo = QStringLiteral("RELATORIO DE CANCELAMENTO DE DELIVERY");
     Texto x(F, W, c, {titulo, titulo, titulo});
@@ -343,7 +343,14 @@ void TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t, i
             x.cabecalho();
         }
     }
-    x.cauda(imp);
+    // The end, in the viewer's copy as on paper: with a cutter command, the roll's feed as empty
+    // lines, the command and ".".
+    const tImpressora *fim = perfil ? perfil : imp;
+    if (fim && !fim->CMDGuilhotina.trimmed().isEmpty()) {
+        for (int i = 0; i < fim->AjusteBobina; ++i)
+            x.nova(QString());
+        x.e.guilhotina(*fim);
+    }
 }
 
 // ---- Service charge ----------------------------------------------------------------------

@@ -30,7 +30,10 @@ void TextoTaxaPorValor(ArquivoImpressao &F, const Cabecalho &c, const Relatorios
 // One line per courier: count and total of the fees.
 void TextoTaxaResumido(ArquivoImpressao &F, const Cabecalho &c, const Relatorios::Tabela &t, int W, const tImpressora *imp);
 // Cancelled delivery orders, each with its justification on the line below.
-void TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const Relatorios::Tabela &t, int W, const tImpressora *imp);
+// `imp`: the printer's profile on paper (pages break), none for the viewer; `perfil`: the profile
+// whose cutter ends the text, on paper and in the viewer alike (none: `imp`).
+void TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const Relatorios::Tabela &t, int W, const tImpressora *imp,
+                     const tImpressora *perfil = nullptr);
 
 // The service charge per waiter and day, per waiter, per waiter and product.
 void TextoServicoDia(ArquivoImpressao &F, const Cabecalho &c, const std::vector<LinhaServico> &l, TipoVenda tipo, const tImpressora *imp);

@@ -105,6 +105,15 @@ void espera(bool mostrar)
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), true, false, mostrar);
 }
 
+// The wait box for as long as the scope lasts, whichever way it is left.
+struct Espera
+{
+    Espera() { espera(true); }
+    ~Espera() { espera(false); }
+    Espera(const Espera &) = delete;
+    Espera &operator=(const Espera &) = delete;
+};
+
 } // namespace
 
 QLineEdit *CampoData(QWidget *pai, const QString &nome)
@@ -280,8 +289,13 @@ bool TelaRelatorio::PopularLojas()
 void TelaRelatorio::executarModal()
 {
     Untfuncoes::TelaAlphaBlend fundo;
-    cbxLoja->setFocus();
+    focoInicial()->setFocus();
     exec();
+}
+
+QWidget *TelaRelatorio::focoInicial() const
+{
+    return cbxLoja;
 }
 
 void TelaRelatorio::semPeriodo()
@@ -352,12 +366,18 @@ QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legend
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
 {
     // The filter with the focus stands out; leaving it, it takes the window colour back.
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && !m_semCorNoFoco)
         if (auto *w = qobject_cast<QWidget *>(o))
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     if (e->type() == QEvent::FocusIn)
-        limparResultado();
+        if (auto *w = qobject_cast<QWidget *>(o))
+            aoEntrarFiltro(w, static_cast<QFocusEvent *>(e)->reason());
     return QDialog::eventFilter(o, e);
+}
+
+void TelaRelatorio::aoEntrarFiltro(QWidget *, Qt::FocusReason)
+{
+    limparResultado();
 }
 
 void TelaRelatorio::limparResultado()
@@ -396,14 +416,19 @@ void TelaRelatorio::mostrarTabela(const Tabela &t)
         gridFatData->selectRow(0);
 }
 
+void TelaRelatorio::mostrarEspera(bool mostrar)
+{
+    espera(mostrar);
+}
+
 void TelaRelatorio::btConsultarClick()
 {
-    if (cbxLoja->currentIndex() < 0) {
+    if (m_exigeLoja && cbxLoja->currentIndex() < 0) {
         Aviso(m_textos.loja);
         cbxLoja->setFocus();
         return;
     }
-    if (!validarFiltros())
+    if (!m_filtrosDepoisDoPeriodo && !validarFiltros())
         return;
     if (m_comPeriodo && !LerData(dedInicial->text()).isValid()) {
         Aviso(m_textos.inicial);
@@ -422,10 +447,21 @@ void TelaRelatorio::btConsultarClick()
         dedFinal->setFocus();
         return;
     }
+    if (m_filtrosDepoisDoPeriodo && !validarFiltros())
+        return;
     espera(true);
     std::optional<Tabela> t = consultar();
     espera(false);
     if (!t || t->vazia()) {
+        if (t) {
+            // The consult ran and found nothing: the rows of the previous one are not this
+            // consult's, so the grid empties and there is nothing to print (the totals are each
+            // screen's own: aposSemResultado says what they show).
+            m_tabela = {};
+            m_temResultado = false;
+            gridFatData->setRowCount(0);
+            btnImprimir->setEnabled(false);
+        }
         if (t && !semResultado().isEmpty())
             Aviso(semResultado());
         aposSemResultado();
@@ -443,13 +479,16 @@ void TelaRelatorio::btConsultarClick()
     aposResultado();
 }
 
-void TelaRelatorio::adotarLojaEscolhida()
+void TelaRelatorio::adotarLojaEscolhida(QWidget *proximo)
 {
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        if (lojaEscolhida() > 0)
+    connect(cbxLoja, &QComboBox::activated, this, [this, proximo] {
+        if (lojaEscolhida() > 0) {
             MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-        else
+            if (proximo)
+                proximo->setFocus();
+        } else {
             Aviso(QStringLiteral("Selecione uma loja."));
+        }
     });
 }
 
@@ -546,9 +585,12 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
             Aviso(erro);
             return false;
         }
+        // A caller without a consult of its own (the performance report hands the template only
+        // its figures) leaves the template's own SQL in place: replacing it with an empty text
+        // would leave the template nothing to run.
         if (Linhas)
             r.DefinirValores(Linhas->campos, Linhas->linhas);
-        else
+        else if (!Sql.sql.trimmed().isEmpty())
             r.DefinirSQL(Sql.sql);
         for (const auto &[nome, valor] : Sql.parametros)
             (void)r.DefinirParametro(nome, valor); // a template need not show every value
@@ -567,6 +609,8 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
         return false;
     }
     try {
+        // The wait box stays up while the text is written and goes on every way out.
+        Espera aguarde;
         ArquivoImpressao F;
         if (Gerenciador) {
             if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))

@@ -2,7 +2,9 @@
 // The frame every report screen is built on: the title bar, the store combo (the stores the user
 // may open the screen on), the period, the screen's own filters, "Consultar [F2]", a read-only
 // grid, the totals, "Imprimir [F6]" and "Fechar [F7]". Entering a filter drops the result shown
-// and disables printing, so nothing is printed that was not consulted with the filters on screen.
+// and disables printing, so nothing is printed that was not consulted with the filters on screen
+// (a screen whose filters keep the result says so in aoEntrarFiltro). Imprimir comes on after a
+// consult with rows on a screen with a report number; a consult without rows empties the grid.
 // Keys: F2 consults (or opens the lookup of the code field that has the focus), F6 prints, F7
 // closes, F12 opens the fiscal menu, Esc steps back (it never closes the screen, unless the screen
 // asks for escParaLoja). Enter moves on; in the final date (unless its "enterSegue" property is
@@ -90,6 +92,9 @@ public:
     int lojaEscolhida() const;
     // The consult as F2 runs it: checks, query, totals, audit row.
     void btConsultarClick();
+    // The control that has the focus when the screen shows (the store combo unless a screen says
+    // otherwise).
+    virtual QWidget *focoInicial() const;
     virtual void btnImprimirClick();
 
 protected:
@@ -99,8 +104,9 @@ protected:
     QHBoxLayout *novaLinhaFiltros();
     // A screen whose consult takes no period hides the two dates (or checks them itself).
     void semPeriodo();
-    // The store chosen in the combo becomes the store the program works on; no store: the warning.
-    void adotarLojaEscolhida();
+    // The store chosen in the combo becomes the store the program works on (and the focus goes on
+    // to `proximo`, when given); no store: the warning.
+    void adotarLojaEscolhida(QWidget *proximo = nullptr);
     // Whether the two dates are checked (a screen that takes them only for some searches).
     void periodoExigido(bool sim) { m_comPeriodo = sim; }
     // A button of the bottom bar, before "Imprimir [F6]".
@@ -115,6 +121,15 @@ protected:
     } m_textos;
     // F2 does nothing on a screen whose one action is its print button.
     bool m_semConsulta = false;
+    // The filters do not change colour with the focus.
+    bool m_semCorNoFoco = false;
+    // validarFiltros runs after the date checks, not before them.
+    bool m_filtrosDepoisDoPeriodo = false;
+    // The consult refuses to run without a store chosen.
+    bool m_exigeLoja = true;
+    // The wait box the consult shows, closed (or shown again) by a consult that asks a question or
+    // shows a report of its own before it ends.
+    void mostrarEspera(bool mostrar);
     // A filter that drops the shown result when it gets the focus.
     void registrarFiltro(QWidget *w);
     // F2 while `campo` has the focus opens its lookup (`abrir`) instead of running the consult.
@@ -133,7 +148,7 @@ protected:
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
-    // Checks of the screen's own filters, after the store (and, with datasAntes, after the dates).
+    // Checks of the screen's own filters, after the store (with m_filtrosDepoisDoPeriodo, after the dates).
     virtual bool validarFiltros() { return true; }
     virtual bool validarPeriodo() const { return true; } // false: the reversed period is not refused
     virtual std::optional<Tabela> consultar() = 0;
@@ -160,6 +175,9 @@ protected:
     virtual std::map<QString, QString> totaisTexto() const;
     // Drops a shown result (grid, totals) and disables printing.
     virtual void limparResultado();
+    // A registered filter got the focus (`motivo`: why). By default the result shown goes, as
+    // limparResultado; a screen whose filters keep the result (or clear only some) says so here.
+    virtual void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo);
 
     void mostrarTabela(const Tabela &t);
     void keyPressEvent(QKeyEvent *e) override;

@@ -84,12 +84,13 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
     // The checks and searches: the combo's store for the operator and group searches, the store
     // the program works on for everything else.
     auto lojaAtual = [] { return MDIdentity(ModuloAtual()).iLOJ_CODIGO; };
+    auto lojaCombo = [this] { return lojaEscolhida(); };
     m_operador = {edtOperador, edtnome, QStringLiteral("Consulta de Operadores de Caixa"), QStringLiteral("CADFUNCIONARIO"),
                   QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"), QStringLiteral("LOJ_CODIGO = :L AND FUN_OPERADORCX = 'S'"),
-                  QStringLiteral("Código do Operador inexistente."), lojaAtual, {}};
+                  QStringLiteral("Código do Operador inexistente."), lojaCombo, {}};
     m_grupo = {edtGrupo, edtdescricao, QStringLiteral("Consulta de Grupo de Produtos"), QStringLiteral("CADGRUPOPRODUTO"),
                QStringLiteral("GRP_CODIGO"), QStringLiteral("GRP_DESCRICAO"), QStringLiteral("LOJ_CODIGO = :L"),
-               QStringLiteral("Código de Grupo de Produto inexistente."), lojaAtual, {}};
+               QStringLiteral("Código de Grupo de Produto inexistente."), lojaCombo, {}};
     m_produto = {edtProduto, edtdescricaoproduto, QStringLiteral("Consulta de Produtos"), QStringLiteral("CADPRODUTO"),
                  QStringLiteral("PRO_CODIGO"), QStringLiteral("PRO_DESCRICAO"), QStringLiteral("LOJ_CODIGO = :L"),
                  QStringLiteral("Código do Produto inexistente."), lojaAtual, {}};
@@ -206,7 +207,9 @@ void TfrmConsMapaVenda::mostrarTotais()
 
 void TfrmConsMapaVenda::limparResultado()
 {
+    const QString quantidade = lblTotQtde->text();
     TelaRelatorio::limparResultado();
+    lblTotQtde->setText(quantidade);
     // No result: the terminal totals hidden; the total quantity keeps its last text.
     for (int n = 0; n < 5; ++n) {
         m_totalPdv[size_t(n)]->hide();

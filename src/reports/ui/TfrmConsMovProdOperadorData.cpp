@@ -12,15 +12,7 @@ TfrmConsMovProdOperadorData::TfrmConsMovProdOperadorData(QWidget *parent) : Tfrm
     setObjectName(QStringLiteral("frmConsMovProdOperadorData"));
     const QString titulo = QStringLiteral("Movimentação de Produtos de Venda por Operador - por Data");
     setWindowTitle(titulo);
-    lblTitulo->setText(titulo);
-    // The product lookup lists the products of the group typed (the check of a typed product
-    // does not ask for it).
-    m_produto.restricaoPesquisa = [this](SqlParams &p) {
-        if (m_grupo.valor() < 0)
-            return QString();
-        p.push_back({QStringLiteral("G"), m_grupo.valor()});
-        return QStringLiteral(" AND GRP_CODIGO = :G");
-    };
+    lblTitulo->setText(titulo); // the product lookup follows the group typed, as in the summary
 }
 
 void TfrmConsMovProdOperadorData::ExibirForm()

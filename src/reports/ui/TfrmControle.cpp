@@ -83,9 +83,10 @@ bool CampoCodigo::pesquisar()
     QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {colunaCodigo, {}}};
     SqlParams parametros{{QStringLiteral("L"), loja()}};
     const QString restricao = restricaoPesquisa ? restricaoPesquisa(parametros) : QString();
-    if (!TfrmPesquisar::Pesquisar(titulo, {{nome ? QStringLiteral("Descrição") : QStringLiteral("Nome"), colunaNome}},
-                                  {{colunaNome, QStringLiteral("Descrição"), {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}}, chaves, tabela,
-                                  condicao + restricao, parametros))
+    const QString opcao = !rotuloNome.isEmpty() ? rotuloNome : nome ? QStringLiteral("Descrição") : QStringLiteral("Nome");
+    const QString coluna = rotuloNome.isEmpty() ? QStringLiteral("Descrição") : rotuloNome;
+    if (!TfrmPesquisar::Pesquisar(titulo, {{opcao, colunaNome}}, {{colunaNome, coluna, {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}},
+                                  chaves, tabela, condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
     return conferir();
@@ -157,14 +158,30 @@ QLabel *rotulo(QWidget *pai, const QString &texto)
     return new QLabel(texto, pai);
 }
 
-// A code field with its lookup and its name, added to the screen's filters.
+// A code field with its lookup and its name, added to the screen's filters (`botao`: with the
+// lookup button right after the code; a screen that places its own passes false).
 CampoCodigo codigo(Relatorios::TelaRelatorio *tela, QHBoxLayout *h, const QString &legenda, const QString &nomeCampo, const QString &nomeDescricao,
-                   std::function<int()> loja)
+                   std::function<int()> loja, bool botao = true)
 {
     CampoCodigo c;
     h->addWidget(rotulo(tela, legenda));
     c.codigo = campoNumerico(tela, nomeCampo, 6);
     h->addWidget(c.codigo);
+    if (botao) {
+        // The "[F2]" button beside the code (`btnCodigo` beside `edtCodigo`) does what F2 does there.
+        auto *b = new QPushButton(QStringLiteral("[F2]"), tela);
+        b->setObjectName(QStringLiteral("btn") + nomeCampo.mid(3));
+        b->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        h->addWidget(b);
+        QLineEdit *campo = c.codigo;
+        QObject::connect(b, &QPushButton::clicked, tela, [tela, campo] {
+            campo->setFocus();
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QCoreApplication::sendEvent(tela, &f2);
+        });
+    }
     c.nome = nomeDescricao.isEmpty() ? nullptr : campoNome(tela, nomeDescricao);
     if (c.nome)
         h->addWidget(c.nome);
@@ -203,8 +220,10 @@ CampoCodigo pdv(CampoCodigo c)
 
 CampoCodigo operador(CampoCodigo c)
 {
-    return tipo(std::move(c), "Consulta de Operadores", "CADFUNCIONARIO", "FUN_CODIGO", "FUN_NOME", "LOJ_CODIGO = :L AND UPPER(FUN_OPERADORCX) = 'S'",
-                "Operador não cadastrado.");
+    c = tipo(std::move(c), "Consulta de Operadores", "CADFUNCIONARIO", "FUN_CODIGO", "FUN_NOME", "LOJ_CODIGO = :L AND UPPER(FUN_OPERADORCX) = 'S'",
+             "Operador não cadastrado.");
+    c.rotuloNome = QStringLiteral("Nome"); // an operator is found by name
+    return c;
 }
 
 CampoCodigo cliente(CampoCodigo c)
@@ -424,7 +443,7 @@ void TfrmConsClienteRetaguarda::btnImprimirClick()
         return;
     const int tipo = cbxTipoConsulta->currentIndex();
     (void)Relatorios::ImprimirPerfil(
-        23, m_consulta,
+        numeroRelatorio(), m_consulta,
         {{QStringLiteral("pTIPO"), tipo}, {QStringLiteral("pLOJA"), cbxLoja->currentText()},
          {QStringLiteral("pTITULO"), tipo == 1 ? QStringLiteral("Relatório Sintético de Cadastro de Clientes") : QStringLiteral("Relatório Analítico de Cadastro de Clientes")}},
         [this](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoClientes(F, imp, cabecalho(cbxLoja), m_tabela); }, true, false);
@@ -498,7 +517,7 @@ void TfrmConsProdutoRetaguarda::btnImprimirClick()
         return;
     const int situacao = cbxSituacao->currentIndex();
     (void)Relatorios::ImprimirPerfil(
-        22, m_consulta,
+        numeroRelatorio(), m_consulta,
         {{QStringLiteral("pLoja"), cbxLoja->currentText()},
          {QStringLiteral("PGRUPO"), m_grupo.valor() < 0 ? QStringLiteral("N") : edtCodigo->text() + QStringLiteral(" - ") + edtdescricao->text()},
          {QStringLiteral("PSITUACAO"), Controle::TextoSituacaoProduto(situacao)}},
@@ -609,17 +628,104 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
                     {QStringLiteral("CHQ_NUMERO"), QStringLiteral("Número")},
                     {QStringLiteral("VFI_VALOR"), QStringLiteral("Valor"), 'm'},
                     {QStringLiteral("CHQ_CORRENTISTA"), QStringLiteral("Correntista")},
-                    {QStringLiteral("CHQ_CPFCNPJ"), QStringLiteral("CPF / CNPJ")},
-                    {QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
-                    {QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV"), 'i'},
-                    {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Abertura"), 'i'},
-                    {QStringLiteral("FUN_NOME"), QStringLiteral("Operador")},
-                    {QStringLiteral("DESCVENDA"), QStringLiteral("Venda")},
-                    {QStringLiteral("CONTROLE"), QStringLiteral("Controle")},
-                    {QStringLiteral("ENTREGADOR"), QStringLiteral("Entregador")}});
+                    {QStringLiteral("CHQ_CPFCNPJ"), QStringLiteral("CPF / CNPJ")}});
     lbTotal = adicionarTotal(QStringLiteral("lbTotal"), QStringLiteral("TOTAL:"));
     lbTotal->setText(QStringLiteral("0,00"));
+
+    // The paying sale, under the grid.
+    auto *pnlVenda = new QWidget(this);
+    pnlVenda->setObjectName(QStringLiteral("pnlVenda"));
+    auto *hv = new QHBoxLayout(pnlVenda);
+    const auto valor = [this](QWidget *pai, QHBoxLayout *l, const QString &nome) {
+        auto *v = new QLabel(pai);
+        v->setObjectName(nome);
+        v->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        l->addWidget(v);
+        return v;
+    };
+    const auto par = [&](const QString &legenda, const QString &nome) {
+        hv->addWidget(rotulo(pnlVenda, legenda));
+        return valor(pnlVenda, hv, nome);
+    };
+    lblData = par(QStringLiteral("Data"), QStringLiteral("lblDataVenda"));
+    lblPDV = par(QStringLiteral("PDV"), QStringLiteral("lblPDVVenda"));
+    lblAbertura = par(QStringLiteral("Abertura"), QStringLiteral("lblAberturaVenda"));
+    lblOperador = par(QStringLiteral("Operador"), QStringLiteral("lblOperadorVenda"));
+    lblVenda = par(QStringLiteral("Venda"), QStringLiteral("lblDescVenda"));
+    lblControle = rotulo(pnlVenda, QStringLiteral("Controle"));
+    lblControle->setObjectName(QStringLiteral("lblControle"));
+    hv->addWidget(lblControle);
+    lblValorControle = valor(pnlVenda, hv, QStringLiteral("lblValorControle"));
+    lblNumero1 = rotulo(pnlVenda, QString());
+    lblNumero1->setObjectName(QStringLiteral("lblNumero1"));
+    hv->addWidget(lblNumero1);
+    pnlNumero = new QWidget(pnlVenda);
+    pnlNumero->setObjectName(QStringLiteral("pnlNumero"));
+    auto *hn = new QHBoxLayout(pnlNumero);
+    hn->setContentsMargins(0, 0, 0, 0);
+    lblValorNumero = valor(pnlNumero, hn, QStringLiteral("lblValorNumero"));
+    hv->addWidget(pnlNumero);
+    lblEntregador = rotulo(pnlVenda, QStringLiteral("Entregador"));
+    lblEntregador->setObjectName(QStringLiteral("lblEntregador"));
+    hv->addWidget(lblEntregador);
+    pnlEntregador = new QWidget(pnlVenda);
+    pnlEntregador->setObjectName(QStringLiteral("pnlEntregador"));
+    auto *he = new QHBoxLayout(pnlEntregador);
+    he->setContentsMargins(0, 0, 0, 0);
+    lblValorEntregador = valor(pnlEntregador, he, QStringLiteral("lblValorEntregador"));
+    hv->addWidget(pnlEntregador);
+    hv->addStretch();
+    if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
+        v->insertWidget(v->indexOf(gridFatData) + 1, pnlVenda);
+    connect(gridFatData, &QTableWidget::currentCellChanged, this, [this](int linha) { mostrarVenda(linha); });
     rgTipoClick();
+}
+
+void TfrmConsCheque::esvaziarVenda()
+{
+    for (QLabel *l : {lblData, lblPDV, lblAbertura, lblOperador, lblVenda, lblValorControle, lblValorNumero, lblValorEntregador})
+        l->clear();
+}
+
+void TfrmConsCheque::mostrarVenda(int linha)
+{
+    if (!m_temResultado || linha < 0 || linha >= m_tabela.registros()) {
+        esvaziarVenda();
+        return;
+    }
+    lblData->setText(m_tabela.valor(linha, QStringLiteral("CAI_DATA")).asDate().toString(QStringLiteral("dd/MM/yyyy")));
+    lblPDV->setText(m_tabela.texto(linha, QStringLiteral("PDV_CODIGO")));
+    lblAbertura->setText(m_tabela.texto(linha, QStringLiteral("CAI_ABERTURA")));
+    lblOperador->setText(m_tabela.texto(linha, QStringLiteral("FUN_NOME")));
+    lblVenda->setText(m_tabela.texto(linha, QStringLiteral("DESCVENDA")));
+    lblValorControle->setText(m_tabela.texto(linha, QStringLiteral("CONTROLE")));
+    lblValorNumero->setText(m_tabela.texto(linha, QStringLiteral("SCONTROLE2")));
+    lblValorEntregador->setText(m_tabela.texto(linha, QStringLiteral("ENTREGADOR")));
+    // The captions and pairs by the sale's mode; another mode leaves them as they were.
+    const struct
+    {
+        const char *controle, *numero;
+        bool entregador;
+    } modos[] = {{"Controle", nullptr, false}, {"Pedido", nullptr, true}, {"Controle", "Mesa", false}, {"Controle", "Cartão", false}, {"Nota", nullptr, false}};
+    const qint64 tipo = m_tabela.inteiro(linha, QStringLiteral("VEN_TIPOVENDA"));
+    if (tipo < 1 || tipo > 5)
+        return;
+    const auto &m = modos[tipo - 1];
+    lblControle->setText(QString::fromUtf8(m.controle));
+    lblNumero1->setText(m.numero ? QString::fromUtf8(m.numero) : QString());
+    lblNumero1->setVisible(m.numero != nullptr);
+    pnlNumero->setVisible(m.numero != nullptr);
+    lblEntregador->setVisible(m.entregador);
+    pnlEntregador->setVisible(m.entregador);
+}
+
+void TfrmConsCheque::limparResultado()
+{
+    TelaRelatorio::limparResultado();
+    esvaziarVenda();
+    for (QWidget *w : {static_cast<QWidget *>(lblNumero1), static_cast<QWidget *>(pnlNumero), static_cast<QWidget *>(lblEntregador),
+                       static_cast<QWidget *>(pnlEntregador)})
+        w->hide();
 }
 
 void TfrmConsCheque::ExibirForm()
@@ -687,6 +793,16 @@ void TfrmConsCheque::mostrarTotais()
     lbTotal->setText(m_tabela.soma(QStringLiteral("VFI_VALOR")).format(QStringLiteral("###,##0.00")));
 }
 
+void TfrmConsCheque::aoEntrarFiltro(QWidget *filtro, Qt::FocusReason)
+{
+    if (filtro == cbxLoja || !m_temResultado)
+        return;
+    m_tabela = {};
+    m_temResultado = false;
+    gridFatData->setRowCount(0);
+    esvaziarVenda();
+}
+
 void TfrmConsCheque::aposSemResultado()
 {
     lbTotal->setText(QStringLiteral("0,00"));
@@ -698,13 +814,17 @@ void TfrmConsCheque::btnImprimirClick()
     if (!btnImprimir->isEnabled() || !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
         return;
     tImpressora imp;
-    Untfuncoes::DadosImpressora(71, imp);
+    Untfuncoes::DadosImpressora(numeroRelatorio(), imp);
     if (imp.ImpWindows) {
         Untfuncoes::MsgSemRelWindows();
         return;
     }
+    // A cheque or date field entered since the consult closed the result while the button kept
+    // its state: there is nothing to write then.
+    if (m_tabela.vazia())
+        return;
     const Controle::FiltroCheque f = filtro();
-    (void)Relatorios::ImprimirPerfil(71, {}, {}, [&](ArquivoImpressao &F, const tImpressora &p) { Controle::TextoCheques(F, p, cabecalho(cbxLoja), f, m_tabela); },
+    (void)Relatorios::ImprimirPerfil(numeroRelatorio(), {}, {}, [&](ArquivoImpressao &F, const tImpressora &p) { Controle::TextoCheques(F, p, cabecalho(cbxLoja), f, m_tabela); },
                                      false, true);
 }
 
@@ -727,12 +847,36 @@ TfrmConsDesconto::TfrmConsDesconto(QWidget *parent) : TelaRelatorio(QStringLiter
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
     escParaLoja(dedInicial, false); // Enter in the final date confirms
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        // The store chosen here is the store the program works on from now on.
-        if (lojaEscolhida() > 0)
-            MDIdentity(md()).iLOJ_CODIGO = lojaEscolhida();
-    });
+    connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     resize(600, 220);
+}
+
+void TfrmConsDesconto::cbxLojaClick()
+{
+    // The store chosen here is the store the program works on from now on.
+    if (lojaEscolhida() > 0) {
+        MDIdentity(md()).iLOJ_CODIGO = lojaEscolhida();
+        dedInicial->setFocus();
+    } else {
+        Aviso(QStringLiteral("Selecione uma loja."));
+    }
+}
+
+void TfrmConsDesconto::showEvent(QShowEvent *e)
+{
+    TelaRelatorio::showEvent(e);
+    if (!m_mostrada && MDIdentity(md()).iLOJ_CODIGO > 0)
+        cbxLojaClick();
+    m_mostrada = true;
+}
+
+void TfrmConsDesconto::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F6) {
+        btnImprimirClick();
+        return;
+    }
+    TelaRelatorio::keyPressEvent(e);
 }
 
 void TfrmConsDesconto::ExibirForm()
@@ -812,6 +956,7 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
 {
     m_textos.inicial = QStringLiteral("Data Inicial inválida");
     m_textos.final = QStringLiteral("Data Final inválida");
+    m_exigeLoja = false; // no store chosen: store 0, empty sections
     btConsultar->setText(QStringLiteral("Consulta [F2]"));
     gridFatData->hide();
     btnImprimir->hide();
@@ -863,6 +1008,7 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
     tImpressora imp;
     Untfuncoes::DadosImpressora(33, imp);
     if (imp.ImpWindows) {
+        mostrarEspera(false); // a missing template is told without the wait box
         Relatorios::Consulta secao = Controle::SecaoCancelados(f.tipoVenda > 0 ? f.tipoVenda : 1, QLatin1Char(f.momento == 2 ? 'D' : 'A'), f);
         const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
         auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
@@ -881,12 +1027,19 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
             auditar(61);
         return std::nullopt;
     }
-    if (imp.TipoColuna != 3 && !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
-                                                                     "Deseja imprimir mesmo assim?")))
-        return std::nullopt;
+    if (imp.TipoColuna != 3) {
+        // The question is asked with the wait box closed; it comes back for the writing.
+        mostrarEspera(false);
+        if (!Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
+                                                  "Deseja imprimir mesmo assim?")))
+            return std::nullopt;
+        mostrarEspera(true);
+    }
     ArquivoImpressao F;
     F.abrirMemoria();
-    if (!Controle::TextoCancelados(F, cabecalho(cbxLoja), f))
+    const bool escrito = Controle::TextoCancelados(F, cabecalho(cbxLoja), f);
+    mostrarEspera(false); // the viewer and the questions after it go without the wait box
+    if (!escrito)
         return std::nullopt;
     const QString arquivo = arquivoTemporario(QStringLiteral("CuponsCancelados.txt"));
     if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Cupons Cancelados"), QStringLiteral("CuponsCancelados.txt")) &&
@@ -924,6 +1077,7 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
         if (m_temResultado)
             btConsultarClick();
     });
+    registrarFiltro(rdordenacao);
     definirColunas({{QStringLiteral("CVA_CODIGO"), QStringLiteral("Número"), 'i'},
                     {QStringLiteral("CVA_DATA"), QStringLiteral("Emissão"), 'd'},
                     {QStringLiteral("CVA_HORA"), QStringLiteral("H.E."), 'h'},
@@ -963,6 +1117,11 @@ void TfrmConsMovContraVale::mostrarTotais()
     lbRecebidos->setText(s.recebido.format(QStringLiteral("###,##0.00")));
 }
 
+void TfrmConsMovContraVale::aoEntrarFiltro(QWidget *, Qt::FocusReason)
+{
+    btnImprimir->setEnabled(false);
+}
+
 void TfrmConsMovContraVale::aposSemResultado()
 {
     for (QLabel *l : {lbAberto, lbCancelado, lbRecebidos})
@@ -975,7 +1134,7 @@ void TfrmConsMovContraVale::btnImprimirClick()
     if (!btnImprimir->isEnabled())
         return;
     const QDate ini = LerData(dedInicial->text()), fim = LerData(dedFinal->text());
-    (void)Relatorios::ImprimirPerfil(34, m_consulta,
+    (void)Relatorios::ImprimirPerfil(numeroRelatorio(), m_consulta,
                                      {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("pDataIni"), ini}, {QStringLiteral("pDataFin"), fim}},
                                      [&](ArquivoImpressao &F, const tImpressora &imp) { Controle::TextoContraVales(F, imp, cabecalho(cbxLoja), ini, fim, m_tabela); });
 }
@@ -1121,7 +1280,7 @@ void TfrmConsMovProduto::btnImprimirClick()
     modelo.sql += Controle::OrdemMovimentoSql(rdordenacao->currentIndex());
     const Controle::FiltroMovimento f = filtro();
     (void)Relatorios::ImprimirPerfil(
-        24, modelo,
+        numeroRelatorio(), modelo,
         {{QStringLiteral("pLoja"), cbxLoja->currentText()}, {QStringLiteral("TOTALVENDA"), lbtotgeral->text()},
          {QStringLiteral("TOTALCUSTO"), lbtotcusto->text()}, {QStringLiteral("LUCROBRUTO"), lbtotlucrobruto->text()},
          {QStringLiteral("PDATAINI"), dedInicial->text()}, {QStringLiteral("PDATAFIN"), dedFinal->text()},
@@ -1173,6 +1332,14 @@ TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
     m_produto = produto(codigo(this, h, QStringLiteral("Produto"), QStringLiteral("edtProduto"), QStringLiteral("edtdescricaoproduto"), loja));
     edtProduto = m_produto.codigo;
     edtdescricaoproduto = m_produto.nome;
+    // The product lookup lists the products of the group typed (the check of a typed product
+    // does not ask for it).
+    m_produto.restricaoPesquisa = [this](SqlParams &p) {
+        if (m_grupo.valor() < 0)
+            return QString();
+        p.push_back({QStringLiteral("G"), m_grupo.valor()});
+        return QStringLiteral(" AND GRP_CODIGO = :G");
+    };
     for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto}) {
         connect(c->codigo, &QLineEdit::editingFinished, this, [c] {
             if (!c->conferir() && c->colunaCodigo == QLatin1String("FUN_CODIGO"))
@@ -1262,6 +1429,11 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 }
 
 // ---- Product movement by hour ----------------------------------------------------------------
+
+QWidget *TfrmConsMovProdutoHora::focoInicial() const
+{
+    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
+}
 
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)
@@ -1581,7 +1753,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
         return b;
     };
     QHBoxLayout *h = filtros();
-    m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtNomePDV"), loja));
+    m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtNomePDV"), loja, false));
     edtPDV = m_pdv.codigo;
     edtNomePDV = m_pdv.nome;
     btnPDV = lupa(h, QStringLiteral("btnPDV"));
@@ -1589,7 +1761,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
     edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
     h->addWidget(edtAbertura);
     h = novaLinhaFiltros();
-    m_desconto = tipo(codigo(this, h, QStringLiteral("Desconto"), QStringLiteral("edtDesconto"), QStringLiteral("edtNomeDesc"), loja),
+    m_desconto = tipo(codigo(this, h, QStringLiteral("Desconto"), QStringLiteral("edtDesconto"), QStringLiteral("edtNomeDesc"), loja, false),
                       "Consulta de Desconto", "CADDESCONTO", "DSC_CODIGO", "DSC_DESCRICAO", "LOJ_CODIGO = :L", "Desconto não cadastrado.");
     edtDesconto = m_desconto.codigo;
     edtNomeDesc = m_desconto.nome;
@@ -1619,6 +1791,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
     btnImprimir->setEnabled(true);
     btnSair->setText(QStringLiteral("Sair [F7]"));
     escParaLoja(dedInicial, false); // Enter in the final date confirms
+    adotarLojaEscolhida(dedInicial); // the store chosen is worked on; the initial date follows
     connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
         if (conferirCodigo(m_pdv, QStringLiteral("PDV inválido.")) && m_pdv.valor() > 0)
             edtDesconto->setFocus();

@@ -32,6 +32,8 @@ struct CampoCodigo
     bool conferir();
     bool pesquisar();
     SqlParams parametrosCondicao; // the values of condicao's own parameters, besides :L
+    // The lookup's option and column for the name; empty: "Descrição" (or "Nome" without a name field).
+    QString rotuloNome;
 };
 
 // A code field that takes digits only, up to `max` of them.
@@ -67,6 +69,7 @@ protected:
     void aposResultado() override;
     void limparResultado() override;
     int moduloAuditoria() const override { return 46; }
+    int numeroRelatorio() const override { return 23; }
     void btnImprimirClick() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -90,6 +93,7 @@ protected:
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override {}
     int moduloAuditoria() const override { return 47; }
+    int numeroRelatorio() const override { return 22; }
     void btnImprimirClick() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -126,7 +130,15 @@ public:
     QLineEdit *edtCHQ_BANCO, *edtCHQ_AGENCIA, *edtCHQ_AGENCIADV, *edtCHQ_CONTA, *edtCHQ_CONTADV, *edtCHQ_NUMERO,
         *edtCHQ_CORRENTISTA, *edtCHQ_CPFCNPJ;
     QLabel *lbTotal;
+    // The paying sale of the current row: its date, terminal, opening, operator and mode, its number
+    // under the mode's caption (`lblControle`: "Controle", "Pedido" or "Nota"), the table or card
+    // (`lblNumero1` over `pnlNumero`) and the courier (`lblEntregador` over `pnlEntregador`).
+    QLabel *lblData, *lblPDV, *lblAbertura, *lblOperador, *lblVenda, *lblControle, *lblValorControle, *lblNumero1, *lblEntregador;
+    QWidget *pnlNumero, *pnlEntregador;
+    QLabel *lblValorNumero, *lblValorEntregador;
     void rgTipoClick();
+    // dsChequeDataChange: the sale panel follows the current row.
+    void mostrarVenda(int linha);
 
 protected:
     bool validarFiltros() override;
@@ -134,10 +146,16 @@ protected:
     void mostrarTotais() override;
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 63; }
+    int numeroRelatorio() const override { return 71; }
     void btnImprimirClick() override;
+    // The cheque and date fields close the result shown (the total and the print button stay as
+    // they are); the store combo changes nothing.
+    void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo) override;
+    void limparResultado() override;
 
 private:
     Controle::FiltroCheque filtro() const;
+    void esvaziarVenda();
 };
 
 class TfrmConsDesconto : public Relatorios::TelaRelatorio
@@ -148,12 +166,22 @@ public:
     static void ExibirForm();
 
     QRadioButton *rbDetalhado, *rbResumido;
+    // cbxLojaClick: the store chosen becomes the store worked on and the focus goes to the
+    // initial date; without a store, the warning.
+    void cbxLojaClick();
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
     void btnImprimirClick() override;
     void limparResultado() override {}
+    // F6 confirms whatever Shift, Ctrl or Alt is held.
+    void keyPressEvent(QKeyEvent *e) override;
+    // Shown on a store already worked on, the screen runs the store choice.
+    void showEvent(QShowEvent *e) override;
+
+private:
+    bool m_mostrada = false;
 };
 
 class TFrmConsCuponsCancelados : public Relatorios::TelaRelatorio
@@ -192,7 +220,10 @@ protected:
     void mostrarTotais() override;
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 64; }
+    int numeroRelatorio() const override { return 34; }
     void btnImprimirClick() override;
+    // A filter entered keeps the result and its totals on screen; printing waits for the next consult.
+    void aoEntrarFiltro(QWidget *, Qt::FocusReason) override;
 };
 
 class TfrmConsMovProduto : public Relatorios::TelaRelatorio
@@ -217,6 +248,7 @@ protected:
     void mostrarTotais() override;
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 48; }
+    int numeroRelatorio() const override { return 24; }
     void btnImprimirClick() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -269,6 +301,8 @@ class TfrmConsMovProdutoHora : public TfrmConsMovProduto
 public:
     explicit TfrmConsMovProdutoHora(QWidget *parent = nullptr);
     static void ExibirForm();
+    // With one store in the combo the screen opens on the initial date.
+    QWidget *focoInicial() const override;
 
     QComboBox *rdOpcao, *rgTipo;
     QPushButton *btnSalvar;
@@ -283,6 +317,7 @@ protected:
     void aposSemResultado() override;
     QString semResultado() const override { return {}; } // an empty period shows an empty grid
     int moduloAuditoria() const override { return 48; }
+    int numeroRelatorio() const override { return 0; } // prints nothing
     void btnImprimirClick() override {}
     void keyPressEvent(QKeyEvent *e) override;
 

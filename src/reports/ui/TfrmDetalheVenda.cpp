@@ -104,7 +104,8 @@ TfrmDetalheVenda::TfrmDetalheVenda(TfrmFatVenda &listagem, QWidget *parent) : QD
     auto *tot = new QWidget(m_totais);
     auto *g = new QGridLayout(tot);
     int l = 0;
-    lblTotalProduto = valorDetalhe(tot, g, l++, QStringLiteral("Total de Produto ="), QStringLiteral("lblTotalProduto"));
+    lblTotalProduto = valorDetalhe(tot, g, l++, m == Modo::Cartao ? QStringLiteral("Total Produto =") : QStringLiteral("Total de Produto ="),
+                                   QStringLiteral("lblTotalProduto"));
     lblExtras = new QLabel(tot);
     lblExtras->setObjectName(QStringLiteral("lblExtras"));
     g->addWidget(lblExtras, l++, 0, 1, 2);
@@ -116,6 +117,9 @@ TfrmDetalheVenda::TfrmDetalheVenda(TfrmFatVenda &listagem, QWidget *parent) : QD
     lblTrocoLegenda = qobject_cast<QLabel *>(g->itemAtPosition(l++, 0)->widget());
     lblTrocoLegenda->setObjectName(QStringLiteral("lblTrocoLegenda"));
     lblNumero = valorDetalhe(tot, g, l++, QStringLiteral("Número"), QStringLiteral("lblNumero"));
+    // The delivery's tip is no part of the amount due: it stands alone, after the change.
+    if (m == Modo::Delivery)
+        lblGorjeta = valorDetalhe(tot, g, l++, QStringLiteral("Gorjeta ="), QStringLiteral("lblGorjeta"));
     lblTransf = valorDetalhe(tot, g, l++, QStringLiteral("Transf C Cliente ="), QStringLiteral("lblTransf"));
     lblCliente = valorDetalhe(tot, g, l++, QStringLiteral("Cliente"), QStringLiteral("lblCliente"));
     h->addWidget(tot);
@@ -168,8 +172,9 @@ TfrmDetalheVenda::TfrmDetalheVenda(TfrmFatVenda &listagem, QWidget *parent) : QD
     const bool soItens = cancelada && (listagem.momento() == QLatin1Char('A') || m == Modo::Delivery || m == Modo::Mesa || m == Modo::Cartao);
     if (soItens) {
         gridFinal->hide();
-        for (QLabel *x : {lblDesconto, lblTotalPagar, lblCredito, lblTotalPago, lblTroco, lblNumero, lblTransf, lblCliente, lblExtras})
-            mostrar(x, false);
+        for (QLabel *x : {lblDesconto, lblTotalPagar, lblCredito, lblTotalPago, lblTroco, lblNumero, lblTransf, lblCliente, lblExtras, lblGorjeta})
+            if (x)
+                mostrar(x, false);
     }
     Consultar();
 }
@@ -202,8 +207,11 @@ void TfrmDetalheVenda::Consultar()
                t.texto(i, QStringLiteral("VME_CONTROLE")) + QStringLiteral("  Qtd. Pessoas: ") + t.texto(i, QStringLiteral("VME_QTDECLI"));
         break;
     case Modo::Cartao:
-        cab += QStringLiteral("  Controle: ") + t.texto(i, QStringLiteral("VCA_CONTROLE")) + QStringLiteral("  Cartão: ") +
-               t.texto(i, QStringLiteral("CAR_CODIGO")) + QStringLiteral("  Cliente: ") + t.texto(i, QStringLiteral("CLIENTE_VENDA"));
+        // The card's header reads in its own order: terminal, control, opening, card, customer.
+        cab += QStringLiteral("  PDV: ") + t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Controle: ") +
+               t.texto(i, QStringLiteral("VCA_CONTROLE")) + QStringLiteral("  Abert.: ") + t.texto(i, QStringLiteral("CAI_ABERTURA")) +
+               QStringLiteral("  Cartão: ") + t.texto(i, QStringLiteral("CAR_CODIGO")) + QStringLiteral("  Cliente: ") +
+               t.texto(i, QStringLiteral("CLIENTE_VENDA"));
         break;
     case Modo::Manual:
         cab += QStringLiteral("  N.Fiscal: ") + t.texto(i, QStringLiteral("VMA_NUMERO")) + QStringLiteral("  Série: ") +
@@ -211,8 +219,9 @@ void TfrmDetalheVenda::Consultar()
                QStringLiteral("  Tipo Venda: ") + t.texto(i, QStringLiteral("TIPOVENDA"));
         break;
     }
-    cab += QStringLiteral("  PDV: ") + t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Abertura: ") +
-           t.texto(i, QStringLiteral("CAI_ABERTURA"));
+    if (m != Modo::Cartao)
+        cab += QStringLiteral("  PDV: ") + t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Abertura: ") +
+               t.texto(i, QStringLiteral("CAI_ABERTURA"));
     lblCabecalho->setText(cab);
 
     const std::optional<Relatorios::Tabela> itens =
@@ -277,7 +286,7 @@ void TfrmDetalheVenda::Consultar()
     };
     if (m == Modo::Delivery) {
         extra("Tx. Entrega", "VDE_VLRTXENTR");
-        extra("Gorjeta", "VEN_GORJETA");
+        lblGorjeta->setText(moedaDetalhe(t.dinheiro(i, QStringLiteral("VEN_GORJETA"))));
     } else if (m == Modo::Mesa) {
         extra("Tx. Serviço", "VME_VLRTXSERV");
         extra("Couvert", "VME_TOTCOUVERT");

@@ -17,6 +17,7 @@ public:
     static void ExibirForm(TfrmFatVenda &listagem);
 
     QLabel *lblCabecalho, *lblItens, *lblTotalProduto, *lblTotalPagar, *lblTotalPago, *lblTroco, *lblTrocoLegenda, *lblNumero;
+    QLabel *lblGorjeta = nullptr; // the delivery's tip, on a line of its own after the change
     QLabel *lblDesconto, *lblTransf, *lblCliente, *lblJuncao, *lblCredito, *lblExtras;
     QTableWidget *gridConsulta, *gridFinal;
     QPushButton *btnAnterior, *btnProximo;

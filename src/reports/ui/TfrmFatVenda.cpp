@@ -63,6 +63,9 @@ QLineEdit *TfrmFatVenda::campo(const QString &nome, const QString &legenda, int 
 
 TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVenda(modo).form, fichaVenda(modo).titulo, parent), m_modo(modo)
 {
+    // The tab-card listing checks the dates before the customer and colours no field on focus.
+    m_filtrosDepoisDoPeriodo = modo == Modo::Cartao;
+    m_semCorNoFoco = modo == Modo::Cartao;
     auto *digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     edtCodigoPDV = campo(QStringLiteral("edtCodigoPDV"), QStringLiteral("PDV"), 4);
     edtCodigoPDV->setToolTip(QStringLiteral("Digite o código"));
@@ -167,6 +170,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
     cbxMomento->setCurrentIndex(-1);
     cbxMomento->setEnabled(false);
     filtros()->addWidget(cbxMomento);
+    registrarFiltro(cbxMomento);
     connect(cbxCancelado, &QComboBox::currentIndexChanged, this, [this](int i) {
         cbxMomento->setEnabled(i == 1);
         cbxMomento->setCurrentIndex(i == 1 ? 0 : -1);
@@ -420,6 +424,8 @@ void TfrmFatVenda::mostrarTotais()
 
 void TfrmFatVenda::aposSemResultado()
 {
+    // The frame has emptied the grid; the totals keep the previous consult's texts.
+    btnDetalhes->setEnabled(false);
     dedInicial->setFocus();
 }
 
@@ -438,14 +444,58 @@ QString TfrmFatVenda::textoAuditoria() const
     return dedInicial->text() + QStringLiteral(" a ") + dedFinal->text();
 }
 
+namespace {
+
+// What entering a filter clears on each listing. `limpam`: the filters whose entry runs LimparDados
+// (the store combo, the initial date, "Venda Cancelada", "Momento"); `semResultado`: LimparDados
+// clears the filters even when no result is shown; `canceladaLimpa`: entering "Venda Cancelada"
+// runs LimparDados (otherwise it only closes the result, the filters staying as typed). Entering
+// "Venda Cancelada" always resets it to "NÃO" with "Momento" disabled.
+struct RegraLimpeza
+{
+    bool loja, inicial, cancelada, momento;
+    bool semResultado;
+};
+
+RegraLimpeza regraLimpeza(VendasModo::Modo m)
+{
+    switch (m) {
+    case VendasModo::Modo::Balcao: return {true, true, true, true, false};
+    case VendasModo::Modo::Delivery: return {true, true, false, false, true};
+    case VendasModo::Modo::Mesa: return {false, false, false, false, false}; // no filter clears; the totals stay
+    case VendasModo::Modo::Cartao: return {true, true, true, false, false};
+    case VendasModo::Modo::Manual: return {true, true, true, true, false};
+    }
+    return {};
+}
+
+} // namespace
+
+void TfrmFatVenda::fecharResultado(bool totais)
+{
+    if (totais) {
+        TelaRelatorio::limparResultado();
+    } else {
+        m_tabela = {};
+        m_temResultado = false;
+        gridFatData->setRowCount(0);
+        btnImprimir->setEnabled(false);
+    }
+    btnDetalhes->setEnabled(false);
+}
+
 void TfrmFatVenda::limparResultado()
 {
-    const bool havia = temResultado();
-    TelaRelatorio::limparResultado();
-    btnDetalhes->setEnabled(false);
-    if (!havia)
+    fecharResultado(m_modo != Modo::Mesa);
+}
+
+void TfrmFatVenda::limparDados()
+{
+    if (!temResultado() && !regraLimpeza(m_modo).semResultado)
         return;
-    // The filters that depend on the result go with it.
+    fecharResultado(true);
+    // The filters that depend on the result go with it; the card number, the series, subseries
+    // and sale type of the manual invoices and the delivery's type and application stay.
     edtCodigoPDV->clear();
     edtnomePDV->clear();
     edtAbertura->clear();
@@ -457,9 +507,31 @@ void TfrmFatVenda::limparResultado()
         edtCliente->clear();
         edtNomeCliente->clear();
     }
-    if (edtMesa)
-        edtMesa->clear();
     cbxCancelado->setCurrentIndex(0);
+}
+
+void TfrmFatVenda::aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo)
+{
+    // The focus coming back from the combo's own list or from another window is no entering.
+    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
+        return;
+    const RegraLimpeza r = regraLimpeza(m_modo);
+    if (filtro == cbxCancelado) {
+        if (r.cancelada)
+            limparDados();
+        else
+            fecharResultado(false); // the filters as typed, the totals as they were
+        cbxCancelado->setCurrentIndex(0);
+        return;
+    }
+    const bool limpa = (filtro == cbxLoja && r.loja) || (filtro == dedInicial && r.inicial) || (filtro == cbxMomento && r.momento);
+    if (filtro == cbxLoja || filtro == dedInicial || m_modo == Modo::Mesa) {
+        // The detail is for the sale chosen under the filters on screen.
+        btnDetalhes->setEnabled(false);
+        btnImprimir->setEnabled(false);
+    }
+    if (limpa)
+        limparDados();
 }
 
 void TfrmFatVenda::btnDetalhesClick()

@@ -42,6 +42,7 @@ protected:
     int moduloAuditoria() const override;
     QString textoAuditoria() const override;
     void limparResultado() override;
+    void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
@@ -54,6 +55,10 @@ private:
     void pesquisarCliente();
     void reimprimir();
     VendasModo::Filtro filtro() const;
+    // The listing's result goes from the grid (the totals only with `totais`); the detail with it.
+    void fecharResultado(bool totais);
+    // LimparDados: the result and the filters that depend on it, as the mode clears them.
+    void limparDados();
 
     Modo m_modo;
     std::vector<int> m_aplicacoes;

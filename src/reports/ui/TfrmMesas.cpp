@@ -8,6 +8,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -49,6 +50,13 @@ TfrmFatGiroMesa::TfrmFatGiroMesa(QWidget *parent)
     edtCodiMesa->setMaxLength(4);
     edtCodiMesa->setFixedWidth(60);
     filtros()->addWidget(edtCodiMesa);
+    btnMesa = new QPushButton(QStringLiteral("[F2]"), this);
+    btnMesa->setObjectName(QStringLiteral("btnMesa"));
+    btnMesa->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+    btnMesa->setFocusPolicy(Qt::NoFocus);
+    btnMesa->setAutoDefault(false);
+    filtros()->addWidget(btnMesa);
+    connect(btnMesa, &QPushButton::clicked, this, &TfrmFatGiroMesa::pesquisarMesa);
     edDescMesa = new QLineEdit(this);
     edDescMesa->setObjectName(QStringLiteral("edDescMesa"));
     edDescMesa->setReadOnly(true);
@@ -84,6 +92,19 @@ bool TfrmFatGiroMesa::eventFilter(QObject *o, QEvent *e)
 void TfrmFatGiroMesa::ExibirForm()
 {
     Exibir<TfrmFatGiroMesa>();
+}
+
+void TfrmFatGiroMesa::pesquisarMesa()
+{
+    edtCodiMesa->setFocus();
+    QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("MES_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Mesas"), {{QStringLiteral("Mesa"), QStringLiteral("MES_CODIGO")}},
+                                  {{QStringLiteral("MES_CODIGO"), QStringLiteral("Mesa")}}, chaves, QStringLiteral("CADMESA"),
+                                  QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}}))
+        return;
+    edtCodiMesa->setText(chaves[1].Valor);
+    if (conferirMesa())
+        focusNextChild();
 }
 
 bool TfrmFatGiroMesa::conferirMesa()

@@ -15,6 +15,9 @@ public:
 
     QLineEdit *edtCodiMesa, *edDescMesa;
     QComboBox *rgOrdenacao;
+    QPushButton *btnMesa;
+    // "Consulta de Mesas": a table chosen goes into the field, which then moves on.
+    void pesquisarMesa();
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override;

@@ -1,5 +1,8 @@
 #include "reports/ui/TfrmRelCartao.h"
 
+#include "core/Untfuncoes_text.h"
+#include "sale/model/Untfuncoes_venda.h"
+
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -317,8 +320,9 @@ void TfrmConsVendaCartaoLogAbertura::btnConfirmarClick()
     c.loja = cbxLoja->currentText();
     c.inicial = ini;
     c.final = fim;
+    // The card line names the card sale type as the store calls it, without accents.
     if (!edtCartao->text().trimmed().isEmpty())
-        c.cartao = QStringLiteral("Cartao ") + edtCartao->text().trimmed();
+        c.cartao = Untfuncoes::TiraAcento(Untfuncoes::ObterNomeTipoVendaSite(-1, 4, 0)) + edtCartao->text().trimmed();
     if (f.pdv >= 0)
         c.pdv = edtCodigoPDV->text().trimmed() + QLatin1Char(' ') + edtNomePDV->text().trimmed();
     c.abertura = edtAbertura->text();
@@ -390,4 +394,9 @@ void RegistrarRelatoriosCartao()
                                   else
                                       TfrmMenuConsCartao::ExibirForm();
                               }});
+}
+
+QWidget *TfrmConsVendaCartaoLogAbertura::focoInicial() const
+{
+    return lojaEscolhida() > 0 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
 }

@@ -36,6 +36,8 @@ class TfrmConsVendaCartaoLogAbertura : public Relatorios::TelaRelatorio
 {
     Q_OBJECT
 public:
+    // With the store chosen the screen opens on the initial date.
+    QWidget *focoInicial() const override;
     explicit TfrmConsVendaCartaoLogAbertura(QWidget *parent = nullptr);
     static void ExibirForm();
 

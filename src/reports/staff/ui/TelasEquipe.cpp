@@ -184,7 +184,7 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (focusWidget() == dedFinal || (edtAbertura && focusWidget() == edtAbertura)) {
+            if (focusWidget() == dedFinal || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma)) {
                 btnConfirmarClick();
                 return;
             }
@@ -368,7 +368,9 @@ TelaEquipe::Saida TfrmConsTxEntregaDetalhado::saida() const
     return s;
 }
 
-bool TfrmConsTxEntregaDetalhado::validarEquipe(bool antes) { return antes || m_entregador.valor() < 0 || m_entregador.conferir(); }
+// The courier was checked when its field was left; the report does not check it again, so a code
+// typed and confirmed at once finds no fee and says so.
+bool TfrmConsTxEntregaDetalhado::validarEquipe(bool) { return true; }
 
 Relatorios::Consulta TfrmConsTxEntregaDetalhado::consultaEquipe()
 {
@@ -397,6 +399,7 @@ TfrmConsTxEntregaTxResumido::TfrmConsTxEntregaTxResumido(QWidget *parent)
     : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaTxResumido"), QStringLiteral("Consulta Taxa de Entrega - por Tx de Entrega Resumido"), parent)
 {
     campoAbertura();
+    m_enterAberturaConfirma = false; // Enter in the opening only moves on
 }
 
 void TfrmConsTxEntregaTxResumido::ExibirForm() { Exibir<TfrmConsTxEntregaTxResumido>(); }
@@ -468,6 +471,7 @@ TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
     edtNumPedido = Relatorios::campoNumerico(this, QStringLiteral("edtNumPedido"), 5);
     h->addWidget(edtNumPedido);
     connect(edtNumPedido, &QLineEdit::returnPressed, this, &TelaEquipe::btnConfirmarClick);
+    m_enterAberturaConfirma = false; // Enter in the terminal and opening moves on; in the order it confirms
     escSoVolta(); // this screen never closes on Esc
 }
 
@@ -475,7 +479,7 @@ void TfrmConsCancelamentoDelivery::ExibirForm() { Exibir<TfrmConsCancelamentoDel
 
 TelaEquipe::Saida TfrmConsCancelamentoDelivery::saida() const
 {
-    return saidaDe(71, 66, QStringLiteral("RelCancDelivery.TXT"), QStringLiteral("Relatório de Cancelamento de Delivery"),
+    return saidaDe(71, 66, QStringLiteral("RELTEMP.TXT"), QStringLiteral("Relatório de Cancelamento de Delivery"),
                    QStringLiteral("Confirma impressão do Relatório?"), QStringLiteral("Não há cancelamento de delivery nesta data."), false);
 }
 
@@ -486,7 +490,14 @@ Relatorios::Consulta TfrmConsCancelamentoDelivery::consultaEquipe()
     return PedidosCancelados(f, numero(edtPDV), numero(edtNumPedido));
 }
 
-void TfrmConsCancelamentoDelivery::escrever(ArquivoImpressao &F, int W, const tImpressora *imp) { TextoCancelados(F, cabecalhoEquipe(), m_t, W, imp); }
+void TfrmConsCancelamentoDelivery::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
+{
+    // The viewer's copy ends as the printed one does, with the report's profile.
+    tImpressora perfil;
+    if (!imp)
+        Untfuncoes::DadosImpressora(saida().relatorio, perfil);
+    TextoCancelados(F, cabecalhoEquipe(), m_t, W, imp, imp ? imp : &perfil);
+}
 
 // ---- Service charge -----------------------------------------------------------------------
 

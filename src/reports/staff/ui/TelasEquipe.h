@@ -50,6 +50,7 @@ protected:
     QLineEdit *edtAbertura = nullptr;
     QDate m_ini, m_fim;
     bool m_f2Confirma = false; // F2 (outside a code field) runs "Confirmar [F6]"
+    bool m_enterAberturaConfirma = true; // Enter in the opening field runs "Confirmar [F6]" (else it moves on)
 
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
