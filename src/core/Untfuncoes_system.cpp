@@ -1,6 +1,7 @@
 #include "core/Untfuncoes_system.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -13,6 +14,12 @@ namespace Untfuncoes {
 
 namespace {
 QString &systemFolderOverride()
+{
+    static QString s;
+    return s;
+}
+
+QString &dataFolder()
 {
     static QString s;
     return s;
@@ -44,13 +51,28 @@ void setSystemFolder(const QString &folder)
     systemFolderOverride() = folder;
 }
 
+void setDataFolder(const QString &folder)
+{
+    dataFolder() = folder;
+}
+
 QString SysSystemDir()
 {
     QString dir = systemFolderOverride();
     if (dir.isEmpty())
         dir = qEnvironmentVariable("MENDRO_SYSTEM_DIR");
-    if (dir.isEmpty() && QCoreApplication::instance())
-        dir = QCoreApplication::applicationDirPath();
+    if (dir.isEmpty()) {
+        // Never the program's folder: an installation keeps it read-only, and the libraries'
+        // files are written at every start. The simulated libraries of platform/ecf-sim look in
+        // the same place (MENDRO_DADOS being the data folder a normal start uses).
+        QString dados = dataFolder();
+        if (dados.isEmpty())
+            dados = qEnvironmentVariable("MENDRO_DADOS");
+        if (dados.isEmpty() && QCoreApplication::instance())
+            dados = QCoreApplication::applicationDirPath();
+        if (!dados.isEmpty())
+            dir = QDir(dados).filePath(QStringLiteral("Sistema"));
+    }
     while (dir.size() > 1 && (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\'))))
         dir.chop(1);
     return dir;

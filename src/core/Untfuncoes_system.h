@@ -9,9 +9,12 @@ namespace Untfuncoes {
 // gives the exit code; without, 0 once started. -1 when it cannot start or crashes.
 int CreateProcessSimple(const QString &ComandoLinha, bool Aguardar);
 // The folder where the maker libraries keep their INI files: the folder set by setSystemFolder,
-// else the environment variable MENDRO_SYSTEM_DIR, else the program folder. No final separator.
+// else the environment variable MENDRO_SYSTEM_DIR, else "Sistema" in the data folder (the one
+// set by setDataFolder, else MENDRO_DADOS, else the program folder). No final separator.
 QString SysSystemDir();
 void setSystemFolder(const QString &folder);
+// The data folder start-up uses (Pastas::definir sets it), under which the system folder lies.
+void setDataFolder(const QString &folder);
 // The value of an environment variable, empty when unset.
 QString BuscaVariavelAmbiente(const QString &Nome);
 // This computer's first IPv4 address outside loopback ("127.0.0.1" when there is none).

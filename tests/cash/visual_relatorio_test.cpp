@@ -1,5 +1,6 @@
 // The text report viewer driven offscreen: the report shown unwrapped, scrolled by 25-line steps,
-// a text found (from the top again at the end), a copy saved over an existing file, and printed.
+// a text found (from the top again at the end), a copy saved over an existing file, and printed
+// (to a file in the store's reports folder).
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "kit/DialogoArquivo.h"
 #include "support/Modal.h"
@@ -8,12 +9,14 @@
 #include "support/TestDatabase.h"
 #include "sale/model/TMD.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -153,6 +156,40 @@ TEST_F(VisualRelatorioTest, SavingProposesTheStoresReportsFolderAndSaysWhereTheF
     EXPECT_TRUE(QFile::exists(destino));
     EXPECT_FALSE(QDir(md.sPathExecApli).exists()) << "nothing went to the program's folder";
     Untfuncoes::GanchosArquivo::instancia().escolher = {};
+    TMDCore::makeCurrent(nullptr);
+}
+
+// Printing to a file proposes the report's name in the store's reports folder (not Qt's print.pdf
+// in the home folder) and, once printed, tells the operator where the file went.
+TEST_F(VisualRelatorioTest, PrintingToAFileProposesTheReportsFolderAndSaysWhereTheFileWent)
+{
+    TestDatabase db;
+    TMD md;
+    const QString dados = pasta.filePath(QStringLiteral("dados"));
+    ASSERT_TRUE(QDir().mkpath(dados));
+    abrirModuloTeste(md, db, dados);
+    md.sPathTMPRelatorio = dados + QStringLiteral("/Relatorios/");
+    md.sPathExecApli = pasta.filePath(QStringLiteral("programa")) + QLatin1Char('/');
+    TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("Cx 2026.TXT"), false);
+    const QString destino = dados + QStringLiteral("/Relatorios/Cx 2026.pdf");
+    QString proposta;
+    aoAbrirModal(QStringLiteral("dlgImprimirMoldura"), [&](QWidget *w) {
+        auto *dlg = w->findChild<QPrintDialog *>(QStringLiteral("dlgImprimir"));
+        ASSERT_NE(dlg, nullptr);
+        auto *saidas = dlg->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *nome = dlg->findChild<QLineEdit *>(QStringLiteral("filename"));
+        ASSERT_TRUE(saidas && nome);
+        saidas->setCurrentIndex(saidas->count() - 1); // the file output, as the operator picks it
+        proposta = nome->text();
+        static_cast<QDialog *>(dlg)->accept();
+    });
+    prompter.esperarMensagem(QStringLiteral("Arquivo salvo em:\r") + QDir::toNativeSeparators(destino));
+    tecla(&frm, Qt::Key_F6);
+    EXPECT_EQ(proposta, destino);
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QDir(md.sPathExecApli).exists()) << "nothing went to the program's folder";
     TMDCore::makeCurrent(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "core/db/DataSet.h"
 #include "support/Arquivos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -134,6 +135,26 @@ TEST_F(FilesTest, ProcessesAndMachine)
     EXPECT_EQ(SysSystemDir(), path("sys"));
     setSystemFolder(QString());
     EXPECT_FALSE(SysSystemDir().isEmpty());
+}
+
+// The makers' system folder is written at every start: never the program's folder (read-only when
+// installed) but "Sistema" in the data folder, unless a setting or the variable names another.
+TEST_F(FilesTest, TheSystemFolderLiesInTheDataFolder)
+{
+    const QByteArray antes = qgetenv("MENDRO_SYSTEM_DIR");
+    qunsetenv("MENDRO_SYSTEM_DIR");
+    setDataFolder(path("dados/"));
+    EXPECT_EQ(SysSystemDir(), path("dados/Sistema"));
+    qputenv("MENDRO_SYSTEM_DIR", QFile::encodeName(path("var")));
+    EXPECT_EQ(SysSystemDir(), path("var"));
+    setSystemFolder(path("sys"));
+    EXPECT_EQ(SysSystemDir(), path("sys"));
+    setSystemFolder(QString());
+    setDataFolder(QString());
+    qunsetenv("MENDRO_SYSTEM_DIR");
+    EXPECT_NE(SysSystemDir(), QCoreApplication::applicationDirPath());
+    if (!antes.isEmpty())
+        qputenv("MENDRO_SYSTEM_DIR", antes);
 }
 
 TEST_F(FilesTest, Versions)

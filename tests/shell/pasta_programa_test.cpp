@@ -1,16 +1,24 @@
 // An installed program's folder is read-only: every file a run writes where no setting places it
 // (the fiscal middleware's copies, the micro terminal's unloads, the CAT-52 files, the signed list
-// of the program's files, the print manager's files, a report's data packet) goes under the data
-// folder, and nothing appears beside the program.
+// of the program's files, the print manager's files, a report's data packet, the makers' system
+// folder with the libraries' settings, the DANFE logo, the call centre's mapping files) goes under
+// the data folder, and nothing appears beside the program.
+#include "backoffice/config/geral/ConfigGeral.h"
 #include "cash/MicroTerminal.h"
 #include "core/TMDCore.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_system.h"
+#include "core/startup/Pastas.h"
+#include "fiscal/ecf/Untecf_configuracao.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
 #include "fiscal/ecf/DialogoCAT52.h"
 #include "fiscal/invoice/nota/TGerarNotaNFCE.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
+#include "payment/tef/Untsitef.h"
 #include "printing/RelatorioWindows.h"
 #include "printing/Untfuncoes_impressora.h"
+#include "sale/callcenter/GerenciadorCallCenter.h"
 #include "sale/model/TMD.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TerminalTeste.h"
@@ -50,8 +58,7 @@ TEST(PastaPrograma, EveryWriterOfARunWritesUnderTheDataFolderNeverBesideTheProgr
     TMDCore::makeCurrent(&md);
     md.abrirConexao(db.loja());
     TerminalTeste::identificar(md, dados);
-    md.sPathDados = dados + QLatin1Char('/');
-    md.sPathExecApli = programa + QLatin1Char('/');
+    Pastas::definir(md, dados, programa); // as start-up sets them
     Untpafecf::DefinirPastaPrograma(programa);
     // Read-only as an installation keeps it (a test run as the superuser writes all the same: the
     // folder's content is compared below).
@@ -63,6 +70,10 @@ TEST(PastaPrograma, EveryWriterOfARunWritesUnderTheDataFolderNeverBesideTheProgr
     RelatorioWindows mapa;
     QString erro;
     ASSERT_TRUE(mapa.Carregar(programa + QStringLiteral("/Relatorios/MapaVendas.json"), erro)) << erro.toStdString();
+    // The SiTef library's settings, written when a TEF session starts.
+    ASSERT_TRUE(Untsitef::ConfigurarPinPadSiTef(QStringLiteral("COM1")));
+    const QString cliSiTef = QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("CliSiTef.ini"));
+    EXPECT_TRUE(QFile::exists(cliSiTef));
     const struct
     {
         const char *oque;
@@ -74,6 +85,12 @@ TEST(PastaPrograma, EveryWriterOfARunWritesUnderTheDataFolderNeverBesideTheProgr
         {"signed list of the program's files", Untpafecf::ArquivoRelacao()},
         {"print manager's files", Untfuncoes::PastaGerenciadorImpressao()},
         {"sales map's data packet", mapa.arquivoDados()},
+        {"makers' system folder", Untfuncoes::SysSystemDir()},
+        {"Daruma framework's files", Untecf::PastaArquivosDaruma()},
+        {"Sweda library's settings", Untsweda::ArquivoSWMFD()},
+        {"SiTef library's settings", cliSiTef},
+        {"DANFE logo", ConfigGeral::ArquivoLogoDanfe()},
+        {"call centre's mapping files", GerenciadorCallCenter().sMapper},
     };
     const QString base = QDir(dados).absolutePath() + QLatin1Char('/');
     for (const auto &e : escritores) {
@@ -88,5 +105,6 @@ TEST(PastaPrograma, EveryWriterOfARunWritesUnderTheDataFolderNeverBesideTheProgr
     EXPECT_EQ(conteudo(programa), antes) << "nothing was written beside the program";
     (void)QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Untpafecf::DefinirPastaPrograma({});
+    Untfuncoes::setDataFolder({});
     TMDCore::makeCurrent(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "core/U_cipher.h"
 #include "core/security/Segredo.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_system.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
 #include "core/db/TMDDatabase.h"
@@ -567,6 +568,9 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
         erro = e.message();
         return false;
     }
+    // the library's settings in the system folder of this data folder, where the program's start
+    // (on the same data folder) looks for them
+    Untfuncoes::setDataFolder(dir.path());
     if (modelo == 7 && !instalarConversorSweda(relatorio, erro))
         return false;
     QStringList formas;
@@ -2368,9 +2372,9 @@ bool definirCallCenter(const QString &pasta, QString &erro)
         comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
     if (!executarNaLoja(pasta, comandos, erro))
         return false;
-    // The installation's mapping files beside the program, and one order waiting in the folder.
-    const QString programa = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta;
-    if (!PedidoCallCenter::InstalarMapas(QDir(programa).filePath(QStringLiteral("MapperXML")), erro))
+    // The installation's mapping files in the data folder, where the order console reads them (the
+    // program's folder stays read-only), and one order waiting in the folder.
+    if (!PedidoCallCenter::InstalarMapas(QDir(pasta).filePath(QStringLiteral("MapperXML")), erro))
         return false;
     const QString exemplo = QDir(pedidos).filePath(QStringLiteral("PEDIDO_ZUZAZUR4501.ped"));
     if (QFile::exists(exemplo))

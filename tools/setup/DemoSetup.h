@@ -158,7 +158,7 @@ bool definirCupomPedidosOnline(const QString &pasta, QString &erro);
 
 // The store works with the layout-3 call centre: its codes in the call centre, terminal 1 takes
 // call-centre orders, the exchange folders under <data folder>/CallCenter (Pedidos, Resposta,
-// Motivos, Status), the mapping files in the program's MapperXML folder, and a sample order file
+// Motivos, Status), the mapping files in the data folder's MapperXML folder, and a sample order file
 // in the order folder for the order console to import.
 bool definirCallCenter(const QString &pasta, QString &erro);
 

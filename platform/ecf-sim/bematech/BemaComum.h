@@ -45,10 +45,11 @@ int st1Impressora();
 int consulta(const std::function<void()> &corpo);
 
 // The folder where the library writes its answer files: key Path of section Sistema of
-// BemaFI32.ini, looked for beside the library and in the simulator folder; else that folder.
+// BemaFI32.ini, looked for in the system folder, beside the library and in the simulator folder;
+// else that folder.
 QString pastaRetorno();
-// Key Path of section Sistema of the library's settings file, looked for beside the library and
-// in the simulator folder (the folder made when missing); else the simulator folder.
+// Key Path of section Sistema of the library's settings file, looked for in the system folder
+// (ecfsim::pastaSistema), beside the library and in the simulator folder (the folder made when missing); else the simulator folder.
 QString pastaDoIni(const QString &nomeIni);
 // Key Path of section Sistema of that settings file (the folder made when missing); empty when the
 // file is missing or names none.

@@ -87,6 +87,10 @@ QString pastaDoIni(const QString &nomeIni)
     if (dladdr(reinterpret_cast<void *>(&pastaDoIni), &info) && info.dli_fname)
         lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     lugares << impressora().pasta();
+    // where the program edits it at start (Untecf::ConfigurarINIBematech), as the maker's
+    // installation keeps it
+    if (const QString sistema = ecfsim::pastaSistema(); !sistema.isEmpty())
+        lugares.prepend(sistema);
     for (const QString &lugar : lugares) {
         const QString p = pastaDoArquivoIni(QDir(lugar).filePath(nomeIni));
         if (!p.isEmpty())

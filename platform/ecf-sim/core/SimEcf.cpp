@@ -60,6 +60,17 @@ QString Impressora::pasta() const
     return QDir(dados).filePath(QStringLiteral("ecf-sim"));
 }
 
+QString pastaSistema()
+{
+    const QString sistema = qEnvironmentVariable("MENDRO_SYSTEM_DIR");
+    if (!sistema.isEmpty())
+        return sistema;
+    QString dados = qEnvironmentVariable("MENDRO_DADOS");
+    if (dados.isEmpty() && QCoreApplication::instance())
+        dados = QCoreApplication::applicationDirPath();
+    return dados.isEmpty() ? QString() : QDir(dados).filePath(QStringLiteral("Sistema"));
+}
+
 QString Impressora::arquivo(const QString &sufixo) const
 {
     return QDir(pasta()).filePath(fabricante_ + QLatin1Char('-') + sufixo);

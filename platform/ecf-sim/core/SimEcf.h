@@ -226,6 +226,10 @@ private:
 extern const char *const MarcaDaBiblioteca;
 // The one printer of this library.
 Impressora &impressora();
+// The system folder where the makers' installations keep their settings files: MENDRO_SYSTEM_DIR,
+// else "Sistema" in the program's data folder (MENDRO_DADOS, else the program's folder), as the
+// program finds it. Empty when there is neither a variable nor an application.
+QString pastaSistema();
 // Its state, for the reads of the maker's entries.
 inline const Estado &est() { return impressora().estado(); }
 

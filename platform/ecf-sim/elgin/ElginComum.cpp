@@ -47,7 +47,8 @@ void status(int &ack, int &st1, int &st2)
     elgin::status(ack, st1, st2);
 }
 
-// Key Path of section Sistema of ELGIN.INI, beside the library or in the simulator folder.
+// Key Path of section Sistema of ELGIN.INI, in the system folder, beside the library or in the
+// simulator folder.
 QString pastaRetorno()
 {
     return pastaDoIni(QStringLiteral("ELGIN.INI"));

@@ -176,10 +176,7 @@ namespace {
 // The maker's folder of legal files: "SWEDA/RFD/..." under the system folder.
 QString pastaArquivosLegais()
 {
-    QString sistema = qEnvironmentVariable("MENDRO_SYSTEM_DIR");
-    if (sistema.isEmpty() && QCoreApplication::instance())
-        sistema = QCoreApplication::applicationDirPath();
-    return QDir(sistema).filePath(QStringLiteral("SWEDA/RFD/S E F A Z - ArqDigital = [CD] & [Transmitir]"));
+    return QDir(ecfsim::pastaSistema()).filePath(QStringLiteral("SWEDA/RFD/S E F A Z - ArqDigital = [CD] & [Transmitir]"));
 }
 } // namespace
 

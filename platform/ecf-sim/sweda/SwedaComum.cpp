@@ -45,13 +45,11 @@ void status(int &ack, int &st1, int &st2)
 }
 
 // Key Path of section Sistema of CONVERSOR.INI, which the library keeps in the maker's folder
-// "SWEDA" of the system folder (MENDRO_SYSTEM_DIR, else the program's folder), where the program
+// "SWEDA" of the system folder (ecfsim::pastaSistema), where the program
 // corrects it at start; without it, the simulator folder.
 QString pastaRetorno()
 {
-    QString sistema = qEnvironmentVariable("MENDRO_SYSTEM_DIR");
-    if (sistema.isEmpty() && QCoreApplication::instance())
-        sistema = QCoreApplication::applicationDirPath();
+    const QString sistema = ecfsim::pastaSistema();
     const QString p = sistema.isEmpty() ? QString() : pastaDoArquivoIni(QDir(sistema).filePath(QStringLiteral("SWEDA/CONVERSOR.INI")));
     return p.isEmpty() ? impressora().pasta() : p;
 }

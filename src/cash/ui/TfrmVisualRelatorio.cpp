@@ -11,7 +11,9 @@
 #include "kit/ShellHooks.h"
 
 #include <QPrinterInfo>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -228,17 +230,68 @@ void TfrmVisualRelatorio::Imprimir(QPrinter &impressora)
     doc.print(&impressora);
 }
 
+namespace {
+
+// The file the print dialog proposes whenever its output is a file ("Print to File (PDF)", the only
+// output of a computer without a printer): the report's name in the store's reports folder, never
+// Qt's own name in the home or the current folder. The dialog fills its file name each time it is
+// shown, so the proposal is put in when it shows and whenever the file output is chosen; a name
+// the operator typed in the reports folder is kept. Nothing to do on a dialog without those parts.
+class PropostaArquivo : public QObject
+{
+public:
+    PropostaArquivo(QPrintDialog &dlg, QString arquivo) : QObject(&dlg), m_arquivo(std::move(arquivo))
+    {
+        m_nome = dlg.findChild<QLineEdit *>(QStringLiteral("filename"));
+        m_saidas = dlg.findChild<QComboBox *>(QStringLiteral("printers"));
+        if (!m_nome || !m_saidas)
+            return;
+        dlg.installEventFilter(this);
+        connect(m_saidas, &QComboBox::currentIndexChanged, this, [this] { propor(); });
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            propor();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void propor()
+    {
+        // the file output is the last entry of the outputs
+        if (m_saidas->currentIndex() != m_saidas->count() - 1)
+            return;
+        const QString pasta = QFileInfo(m_arquivo).absolutePath();
+        if (QFileInfo(m_nome->text()).absolutePath() != pasta)
+            m_nome->setText(m_arquivo);
+    }
+
+    QString m_arquivo;
+    QLineEdit *m_nome = nullptr;
+    QComboBox *m_saidas = nullptr;
+};
+
+} // namespace
+
 void TfrmVisualRelatorio::imprimir()
 {
     QPrinter impressora(QPrinter::HighResolution);
-    // Without a printer on this computer the report can only go to a file: it is proposed in the
-    // store's reports folder, under the report's name.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        impressora.setOutputFileName(pastaRelatorios() + QFileInfo(m_nomeSalvar).completeBaseName() + QStringLiteral(".pdf"));
     QPrintDialog dlg(&impressora, this);
     dlg.setObjectName(QStringLiteral("dlgImprimir"));
-    if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Imprimir")) == QDialog::Accepted)
-        Imprimir(impressora);
+    new PropostaArquivo(dlg, pastaRelatorios() + QFileInfo(m_nomeSalvar).completeBaseName() + QStringLiteral(".pdf"));
+    if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Imprimir")) != QDialog::Accepted)
+        return;
+    Imprimir(impressora);
+    // Printed to a file: the operator is told where it went, as after "Salvar".
+    if (const QString arquivo = impressora.outputFileName(); !arquivo.isEmpty()) {
+        if (QFileInfo::exists(arquivo))
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo salvo em:\r") + QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath()));
+        else
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas ao gerar o arquivo ") + QDir::toNativeSeparators(arquivo));
+    }
 }
 
 void TfrmVisualRelatorio::keyPressEvent(QKeyEvent *e)

@@ -1,6 +1,7 @@
 #include "core/startup/Pastas.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_system.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,7 @@ void definir(TMDIdentity &d, const QString &pastaDados, const QString &pastaProg
 {
     const QString base = comBarra(QDir(pastaDados).absolutePath());
     d.sPathDados = base;
+    Untfuncoes::setDataFolder(base);
     d.sPathINI = base;
     d.sPathECF = base;
     d.sPathExecApli = comBarra(QDir(pastaPrograma).absolutePath());

@@ -4,6 +4,7 @@
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/counters/TMDCounters.h"
@@ -95,7 +96,9 @@ GerenciadorCallCenter::GerenciadorCallCenter()
     DIR_RETORNO_PEDIDOS = TCallCenter::Pasta(QStringLiteral("CFG_CALLPATHRESP"));
     DIR_PEDIDO_NOVOS = TCallCenter::Pasta(QStringLiteral("CFG_CALLPATHREC"));
     DIR_MOTIVOS = TCallCenter::Pasta(QStringLiteral("CFG_CALLPATHMOTIVOS"));
-    sMapper = QDir(MDIdentity->sPathExecApli).filePath(QStringLiteral("MapperXML")) + QLatin1Char('/');
+    // The mapping files are installed in the data folder, not beside the program: an installation
+    // keeps the program's folder read-only, so the store's set-up puts them here.
+    sMapper = Pastas::gravacao(*MDIdentity, QStringLiteral("MapperXML")) + QLatin1Char('/');
     const int t = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTEMPORECARREGARCONS")));
     iCFG_CALLTEMPORECARREGARCONS = t > 0 ? t : 30;
 }

@@ -177,7 +177,7 @@ TEST_F(TabelasIntegracaoTeste, AmbientesTravadosAteHabilitarAlteracao)
 
 TEST_F(TabelasIntegracaoTeste, LogoDanfeReduzidoGravadoInteiroEExcluido)
 {
-    QTemporaryDir origem, programa;
+    QTemporaryDir origem, dados;
     QImage foto(400, 200, QImage::Format_RGB32);
     foto.fill(Qt::red);
     const QString jpeg = origem.filePath(QStringLiteral("logo.jpg"));
@@ -185,9 +185,9 @@ TEST_F(TabelasIntegracaoTeste, LogoDanfeReduzidoGravadoInteiroEExcluido)
     // A bitmap named in any case is read as a bitmap; a JPEG picture by any other name.
     const QString bmp = origem.filePath(QStringLiteral("logo.BmP"));
     ASSERT_TRUE(foto.save(bmp, "BMP"));
-    const QString logo = QDir(programa.path()).filePath(QStringLiteral("LogoDANFE.bmp"));
+    const QString logo = QDir(dados.path()).filePath(QStringLiteral("LogoDANFE.bmp"));
     for (const QString &arquivo : {jpeg, bmp}) {
-        ASSERT_TRUE(cg::CarregarLogoDanfe(arquivo, programa.path())) << arquivo.toStdString();
+        ASSERT_TRUE(cg::CarregarLogoDanfe(arquivo, dados.path())) << arquivo.toStdString();
         QImage lido;
         ASSERT_TRUE(lido.load(logo, "BMP"));
         EXPECT_EQ(lido.size(), QSize(85, 85));
@@ -200,24 +200,27 @@ TEST_F(TabelasIntegracaoTeste, LogoDanfeReduzidoGravadoInteiroEExcluido)
     f.close();
     const QByteArray antes = [&] { QFile a(logo); return a.open(QIODevice::ReadOnly) ? a.readAll() : QByteArray(); }();
     prompter->esperarMensagemContendo(QStringLiteral("Não foi possível carregar o logo para DANFE"));
-    EXPECT_FALSE(cg::CarregarLogoDanfe(falso, programa.path()));
+    EXPECT_FALSE(cg::CarregarLogoDanfe(falso, dados.path()));
     QFile l(logo);
     ASSERT_TRUE(l.open(QIODevice::ReadOnly));
     EXPECT_EQ(l.readAll(), antes);
     l.close();
 
     prompter->responder(false, QStringLiteral("Confirma a exclusão do logo para DANFE?"));
-    EXPECT_FALSE(cg::ExcluirLogoDanfe(programa.path()));
+    EXPECT_FALSE(cg::ExcluirLogoDanfe(dados.path()));
     EXPECT_TRUE(QFile::exists(logo));
     prompter->responder(true, QStringLiteral("Confirma a exclusão do logo para DANFE?"));
-    EXPECT_TRUE(cg::ExcluirLogoDanfe(programa.path()));
+    EXPECT_TRUE(cg::ExcluirLogoDanfe(dados.path()));
     EXPECT_FALSE(QFile::exists(logo));
     prompter->esperarMensagem(QStringLiteral("Nenhum logo carregado para DANFE."));
-    EXPECT_FALSE(cg::ExcluirLogoDanfe(programa.path()));
+    EXPECT_FALSE(cg::ExcluirLogoDanfe(dados.path()));
 
     // On the screen: loading on the NFC-e page shows it there and on the NF-e page's next load.
+    // The screen keeps it in the data folder, never beside the program (read-only when installed).
     gerenteNaTela();
-    md->sPathExecApli = programa.path();
+    QTemporaryDir instalacao;
+    md->sPathExecApli = instalacao.path() + QLatin1Char('/');
+    md->sPathDados = dados.path() + QLatin1Char('/');
     TfrmConfigGeral frm;
     ASSERT_TRUE(frm.PrepararLojas());
     auto *nfe = frm.findChild<QLabel *>(QStringLiteral("imgLogoDanfe"));
@@ -227,6 +230,7 @@ TEST_F(TabelasIntegracaoTeste, LogoDanfeReduzidoGravadoInteiroEExcluido)
     frm.CarregarLogo(QStringLiteral("pgVdNFCe"), jpeg);
     EXPECT_FALSE(nfce->isHidden());
     EXPECT_TRUE(QFile::exists(logo));
+    EXPECT_TRUE(QDir(instalacao.path()).isEmpty());
     prompter->verificarPendentes();
 }
 

@@ -47,9 +47,11 @@
 #include "exports/diarios/ExportacaoProdutoTA.h"
 #include "exports/diarios/ExportacaoTabrano.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
+#include "sync/Comunicador.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -560,4 +562,51 @@ TEST_F(DemoTest, PastDaysGiveEachDailyExportAFileInTheDataFolder)
     EXPECT_GT(readAll(pasta.filePath(QStringLiteral("fin.csv"))).count("\r\n"), 2);
     ExportacaoProdutoTA::Exportar(1, QStringLiteral("4"), nullptr);
     EXPECT_EQ(readAll(pasta.filePath(QStringLiteral("Produtos.plu"))).count("\r\n"), 3);
+}
+
+// The demo's past days, the day of last month among them, go to the head office at the manual
+// send of the pending movement and come back confirmed: every closed day has its cash opening, so
+// none names the file without being in it and none stays due for ever.
+TEST_F(DemoTest, ThePendingMovementOfThePastDaysGoesToTheHeadOfficeAndNothingStaysDue)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QString erro;
+    ASSERT_TRUE(DemoSetup::gravarVendasAnteriores(pasta.path(), erro)) << erro.toStdString();
+    QTemporaryDir recebidos;
+    QProcess matriz;
+    matriz.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("matriz-sim")),
+                 {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), recebidos.path(),
+                  QStringLiteral("--usuario"), QStringLiteral("DEMO"), QStringLiteral("--senha"), QStringLiteral("demo")});
+    ASSERT_TRUE(matriz.waitForStarted(10000));
+    struct Parar
+    {
+        QProcess &p;
+        ~Parar() { p.kill(); p.waitForFinished(5000); }
+    } parar{matriz};
+    int porta = 0;
+    while (porta == 0 && (matriz.canReadLine() || matriz.waitForReadyRead(10000))) {
+        const QByteArray l = matriz.readLine().trimmed();
+        if (l.startsWith("PORTA "))
+            porta = l.mid(6).toInt();
+    }
+    ASSERT_GT(porta, 0);
+    ASSERT_TRUE(DemoSetup::definirSincronismo(pasta.path(), true, porta, erro)) << erro.toStdString();
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+
+    const QDate hoje = QDate::currentDate(), mesAnterior = hoje.addDays(-hoje.day() - 4);
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, false);
+    ASSERT_EQ(e.situacao, Sincronismo::Envio::Enviado) << e.dialogo.erro.toStdString() << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(e.dias.contains(mesAnterior)) << Sincronismo::ResumoEnvio(e).toStdString();
+    EXPECT_EQ(e.marcados, e.dias) << Sincronismo::ResumoEnvio(e).toStdString();
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar(QStringLiteral("SELECT COUNT(*) FROM CAIXASITUACAO WHERE LOJ_CODIGO = 1 AND CAI_ABERTO = 'N' "
+                                          "AND COALESCE(CAI_EXPORTADO, 'N') <> 'S'"),
+                           ds, TMDDatabase::ibtAuxiliar),
+              TMDDatabase::rsOk);
+    EXPECT_EQ(ds->Field(0).asInteger(), 0) << "no closed day stays due";
+    prompter.esperarMensagem(QStringLiteral("Não há movimentação para ser exportada."));
+    EXPECT_EQ(Sincronismo::GerarArqMovDataNaoExportada(md, 1, false).situacao, Sincronismo::Envio::SemMovimento);
 }

@@ -4,6 +4,7 @@
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 #include "core/Titulos.h"
 #include "core/U_cipher.h"
 #include "core/security/Segredo.h"
@@ -832,7 +833,12 @@ std::optional<QString> ImagemDeFundo(const QString &arquivo, const QString &past
     return std::nullopt;
 }
 
-bool CarregarLogoDanfe(const QString &arquivo, const QString &pastaPrograma)
+QString ArquivoLogoDanfe()
+{
+    return Pastas::gravacao(*MDIdentity, kArquivoLogoDanfe);
+}
+
+bool CarregarLogoDanfe(const QString &arquivo, const QString &pasta)
 {
     if (arquivo.trimmed().isEmpty())
         return false;
@@ -861,15 +867,15 @@ bool CarregarLogoDanfe(const QString &arquivo, const QString &pastaPrograma)
             erro = QStringLiteral("não foi possível converter a imagem");
     }
     // The invoice printing reads the logo: it appears whole or not at all.
-    if (erro.isEmpty() && gravarArquivoAtomico(QDir(pastaPrograma).filePath(kArquivoLogoDanfe), bmp, erro))
+    if (erro.isEmpty() && gravarArquivoAtomico(QDir(pasta).filePath(kArquivoLogoDanfe), bmp, erro))
         return true;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível carregar o logo para DANFE: ") + erro);
     return false;
 }
 
-bool ExcluirLogoDanfe(const QString &pastaPrograma)
+bool ExcluirLogoDanfe(const QString &pasta)
 {
-    const QString logo = QDir(pastaPrograma).filePath(kArquivoLogoDanfe);
+    const QString logo = QDir(pasta).filePath(kArquivoLogoDanfe);
     if (!QFileInfo::exists(logo)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nenhum logo carregado para DANFE."));
         return false;

@@ -345,14 +345,18 @@ QString serieNFCe(const Edicao &e);
 // after a reported read error.
 std::optional<QString> ProximoNumeroNFCe(int loja, const QString &serie);
 
-// The DANFE logo of the DANFE and the NFC-e and SAT receipts, in the program's folder.
+// The DANFE logo of the DANFE and the NFC-e and SAT receipts.
 inline const QString kArquivoLogoDanfe = QStringLiteral("LogoDANFE.bmp");
+// Where the logo is kept: in the data folder, not beside the program as the screen first kept it
+// (an installation keeps the program's folder read-only, so every load would fail there). Nothing
+// outside the program reads the file; the configuration screen is its only reader.
+QString ArquivoLogoDanfe();
 // The picture `arquivo` (read as a bitmap when its name ends in "bmp", in any case, otherwise as a
 // JPEG picture) brought to 85 by 85 pixels and written as the logo, whole or not at all. False
 // when nothing was written (the reason was told); the logo held before stays.
-[[nodiscard]] bool CarregarLogoDanfe(const QString &arquivo, const QString &pastaPrograma);
+[[nodiscard]] bool CarregarLogoDanfe(const QString &arquivo, const QString &pasta);
 // "Excluir Logo": told when there is none, asked before; true when the logo was deleted.
-bool ExcluirLogoDanfe(const QString &pastaPrograma);
+bool ExcluirLogoDanfe(const QString &pasta);
 
 // The stored value of a typed amount ("1.234,5" -> "1234.5"); the text itself when it is no number.
 QString valorDinheiro(const QString &digitado);

@@ -340,8 +340,7 @@ void TfrmConfigGeral::montarLogo(const QString &pagina, QWidget *pai, QVBoxLayou
 
 QString TfrmConfigGeral::arquivoLogo() const
 {
-    return QDir(MDIdentity->sPathExecApli.isEmpty() ? QCoreApplication::applicationDirPath() : MDIdentity->sPathExecApli)
-        .filePath(ConfigGeral::kArquivoLogoDanfe);
+    return ConfigGeral::ArquivoLogoDanfe();
 }
 
 void TfrmConfigGeral::mostrarLogo(QLabel *img)
