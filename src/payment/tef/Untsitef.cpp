@@ -175,8 +175,9 @@ TDadosSiTef::TDadosSiTef(bool InterfaceMendro, bool AutoAtendimento, const QStri
     }
     if (ModuloExiste())
         (void)Untsitef::ConfigurarPinPadSiTef(MDIdentity->sPDV_TEFPORTAPINPAD);
-    hwDll.setFileName(QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("CliSiTef32I")));
-    if (hwDll.load() || CarregarBibliotecaPlataforma(hwDll, QStringLiteral("CliSiTef32I"))) {
+    // The card library is loaded only from the program's or the platform's folder: the makers'
+    // settings folder lies in the user's data folder, and a library found there could be anyone's.
+    if (CarregarBibliotecaPlataforma(hwDll, QStringLiteral("CliSiTef32I"))) {
         auto r = [&](const char *n) { return hwDll.resolve(n); };
         f->ConfiguraIntSiTefInterativoEx = reinterpret_cast<decltype(f->ConfiguraIntSiTefInterativoEx)>(r("ConfiguraIntSiTefInterativoEx"));
         f->ConfiguraIntSiTefInterativo = reinterpret_cast<void *>(r("ConfiguraIntSiTefInterativo"));
