@@ -1836,4 +1836,38 @@ TEST_F(NFeManualTeste, TheTaxPanelsEnterAndFocusFollowTheCodes)
     tela.close();
 }
 
+// The console's print refreshes the list afterwards; its cancel leaves a document cancelled
+// already as it is (a second cancellation of its sale would be written otherwise).
+TEST_F(NFeManualTeste, TheConsoleRefreshesAfterPrintingAndNeverCancelsADocumentTwice)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', 'frmConsNFe', '2') "
+                            "MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)")
+                 .arg(md->sUSU_NOME));
+    TfrmConsNFe frm(QStringLiteral("V"));
+    ASSERT_TRUE(frm.preencherLojas());
+    frm.edtDataInicial->setDate(md->dCAI_DATA);
+    frm.edtDataFinal->setDate(md->dCAI_DATA);
+    frm.btConsultarClick();
+    ASSERT_EQ(frm.linhas().size(), 1);
+    // Changed meanwhile (another terminal): the print's refresh shows it.
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}});
+    prompter->esperarMensagem(QStringLiteral("É necessário selecionar uma NF-e."));
+    frm.btImprimirClick();
+    prompter->verificarPendentes();
+    ASSERT_EQ(frm.linhas().size(), 1);
+    EXPECT_EQ(frm.linhas().at(0).VEN_SITUACAO, QStringLiteral("C")) << "the list was read again";
+    // The cancelled document marked and the question answered Yes: nothing is cancelled.
+    frm.marcar(0, true);
+    prompter->responder(true, QStringLiteral("A nota que você selecionou não está Transmitida.\rApós o cancelamento não será possível "
+                                             "sua transmissão!\rDeseja continuar?"));
+    prompter->esperarMensagem(QStringLiteral("É necessário selecionar uma NF-e TRANSMITIDA/TRANSMISSÃO PENDENTE."));
+    frm.btCancelarClick();
+    prompter->verificarPendentes();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}}).asInteger(), 0);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}}).asString(), QStringLiteral("C"));
+}
+
 } // namespace nfe_manual_teste

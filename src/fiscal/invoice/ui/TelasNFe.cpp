@@ -596,6 +596,8 @@ void TfrmConsNFe::btImprimirClick()
         alguma = true;
         (void)TMDNFe::Obter(ModuloAtual()).ImprimirNFe(l.VEN_CONTROLE, l.CAI_DATA); // told to the operator
     }
+    m_atualizacao = true;
+    btConsultarClick();
     if (!marcada)
         aviso(QStringLiteral("É necessário selecionar uma NF-e."));
     else if (!alguma)
@@ -619,6 +621,8 @@ void TfrmConsNFe::btCancelarClick()
         if (!Untfuncoes::Confirmar(QStringLiteral("A nota que você selecionou não está Transmitida.\rApós o cancelamento não será "
                                                   "possível sua transmissão!\rDeseja continuar?")))
             return; // the whole operation ends here
+        // Only a pending document is cancelled here: one cancelled already ("C") is left as it is,
+        // since cancelling it a second time would write a second cancellation of its sale.
         if (l.VEN_SITUACAO == QLatin1String("A") && l.VNE_NUMERO == 0) {
             alguma = true;
             (void)TMDNFe::Obter(ModuloAtual()).CancelarNFe(QString(), QString(), l.VEN_CONTROLE, l.CAI_DATA, true);
@@ -767,6 +771,7 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     auto cst = [&](QGridLayout *g, const char *nome) {
         QLineEdit *e = edicao(g->parentWidget(), nome);
         e->setMaxLength(2);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), e)); // digits only
         e->setToolTip(QStringLiteral("Código de Situação Tributária"));
         g->addWidget(new QLabel(QStringLiteral("CST"), g->parentWidget()), 0, 0);
         g->addWidget(e, 0, 1);
