@@ -494,8 +494,6 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
     const Caso casos[] = {
         {"nature", [](NFeManual &n) { n.NOP_CODIGO = 0; }, "Natureza de operação inválida."},
         {"series", [](NFeManual &n) { n.VNE_SERIE.clear(); }, "Preencha o(s) campo(s)\r-SÉRIE\r"},
-        {"zero total", [](NFeManual &n) { n.totais.VEN_VLRDESCTO = n.totais.VEN_VLRTOTAL + n.totais.VEN_VLRDESCTO; n.totais.CalcularTotalNota(); },
-         "O valor total da nota / documento fiscal não pode ser zero."},
         {"CFOP of entry", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, "CFOP inválido para operação de saída."},
         {"CFOP of another state", [](NFeManual &n) { n.CFO_CODIGO = 6102; }, "CFOP inválido para operação dentro do estado."},
     };
@@ -507,6 +505,18 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
         c.mudar(n);
         EXPECT_FALSE(ValidarGravacao(*md, n, aviso));
         EXPECT_EQ(aviso, QString::fromUtf8(c.aviso));
+    }
+    // A zero total with lines is refused only after the control number was confirmed.
+    NFeManual zero = notaDeVenda();
+    zero.totais.VEN_VLRDESCTO = zero.totais.VEN_VLRTOTAL + zero.totais.VEN_VLRDESCTO;
+    zero.totais.CalcularTotalNota();
+    {
+        QString texto;
+        ASSERT_TRUE(ValidaNFeCliente(*md, zero, texto)) << texto.toStdString();
+        EXPECT_TRUE(ValidarGravacao(*md, zero, texto)) << texto.toStdString();
+        EXPECT_FALSE(ValidarTotalNFe(zero, texto));
+        EXPECT_EQ(texto, QStringLiteral("O valor total da nota / documento fiscal não pode ser zero."));
+        EXPECT_TRUE(ValidarTotalNFe(notaDeVenda(), texto));
     }
     NFeManual semEndereco = notaDeVenda();
     semEndereco.CLI_CODIGO = 51;

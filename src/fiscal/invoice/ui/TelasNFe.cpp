@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/InfComplementares.h"
@@ -43,6 +44,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Nfce;
 using Campo = ImpostoItemNFe::Campo;
@@ -273,6 +276,19 @@ BotoesLancamento botoesLancamento(DialogoCadastro *d, bool consumidor = false)
     d->adicionarBotoesRodape({b.incluir, b.excluir, b.salvar, b.cancelar, b.fechar});
     QObject::connect(b.fechar, &QPushButton::clicked, d, &QDialog::accept);
     return b;
+}
+
+// A dialog of the manual NF-e opened: an error while it opens or runs is told with the dialog's own
+// text and logged; the invoice's rows live in memory until the save, so nothing is left half
+// written.
+void abrirDialogo(const QString &erro, const std::function<void()> &abrir)
+{
+    try {
+        abrir();
+    } catch (const std::exception &e) {
+        MDLogs->GravarLogTXT(erro + QStringLiteral(" ") + QString::fromUtf8(e.what()));
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), erro);
+    }
 }
 
 // The save's last word: full access on the store, then the operator confirms the control number.
@@ -2026,8 +2042,10 @@ void TfrmVdNFe::btItensNFClick()
         return;
     }
     // A shown invoice, or one no longer pending, opens its lines read-only.
-    TfrmVdItemNFe item(nf, m_tipo, m_permissao, dadosNota(), nf.CFO_CODIGO, m_detalhe || nf.VEN_SITUACAO != QLatin1String("A"), this);
-    (void)item.exec();
+    abrirDialogo(QStringLiteral("Erro ao abrir tela de itens de notas fiscais eletrônicas."), [&] {
+        TfrmVdItemNFe item(nf, m_tipo, m_permissao, dadosNota(), nf.CFO_CODIGO, m_detalhe || nf.VEN_SITUACAO != QLatin1String("A"), this);
+        (void)item.exec();
+    });
     // The lines saved and removed there are the invoice's already.
     mostrar();
     btConfirmarNF->setFocus();
@@ -2040,8 +2058,10 @@ DadosNota TfrmVdNFe::dadosNota() const
 
 void TfrmVdNFe::btReferenciaClick(int tipoDoc)
 {
-    TfrmNFeDocReferenciado d(nf, tipoDoc == 1, dadosNota(), m_detalhe, this);
-    (void)d.exec();
+    abrirDialogo(QStringLiteral("Erro ao abrir tela de documentos referenciados."), [&] {
+        TfrmNFeDocReferenciado d(nf, tipoDoc == 1, dadosNota(), m_detalhe, this);
+        (void)d.exec();
+    });
     // The documents saved and removed there are the invoice's already.
     mostrar();
 }
@@ -2338,11 +2358,10 @@ bool TfrmNFeDocReferenciado::btSalvarClick()
     m_nf.GravarReferencia(ref);
     limparCampos();
     mostrarGrade();
-    // The next number after the last document; the mode stays until Cancelar.
+    // The next number after the last document; the mode stays as it was until Cancelar.
     grade->selectRow(grade->rowCount() - 1);
     proporLancto();
     edtLancto->setFocus();
-    m_modo = 'I';
     m_sequencia = SequenciaNFe(edtLancto->text());
     EstadoBotao();
     return true;
@@ -2863,6 +2882,10 @@ bool TfrmVdNFe::btConfirmarNFClick()
     }
     if (!confirmarGravacao(m_permissao, edtControle->text()))
         return false;
+    if (!ValidarTotalNFe(nf, texto)) {
+        aviso(texto);
+        return false;
+    }
     const ResultadoGravacaoNFe r = GravarNFeManual(md, nf);
     if (!r.gravou)
         aviso(r.erro);

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -172,7 +173,10 @@ void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, Q
             d.accept();
     };
     QObject::connect(confirmar, &QPushButton::clicked, &d, escolher);
-    QObject::connect(l, &QListWidget::itemActivated, &d, escolher);
+    // A click on a justification asks at once, as Enter in the list does.
+    QObject::connect(l, &QListWidget::itemClicked, &d, escolher);
+    for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+        new QShortcut(QKeySequence(tecla), l, escolher, Qt::WidgetShortcut);
     // The registry, and the list again with what was added there.
     QObject::connect(incluir, &QPushButton::clicked, &d, [&] {
         TfrmCadJustificativa::ExibirForm();
