@@ -257,7 +257,7 @@ bool KioskOrder::AbrirGrupos()
         g.GRP_IMAGEM = cds.FieldByName(QStringLiteral("GRP_IMAGEM")).asString().trimmed();
         g.GRP_CORFUNDO = cds.FieldByName(QStringLiteral("GRP_CORFUNDO")).asString();
         g.GRP_CORFUNDO2 = cds.FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString();
-        g.exibirDescricao = cds.FieldByName(QStringLiteral("GRT_EXIBIRDESCR")).asString().trimmed() != QLatin1String("N");
+        g.exibirDescricao = cds.FieldByName(QStringLiteral("GRT_EXIBIRDESCR")).asString().trimmed() == QLatin1String("S");
         g.exibirValor = cds.FieldByName(QStringLiteral("GRT_EXIBIRVALOR")).asString().trimmed() == QLatin1String("S");
         // A touch group with a special function serves the guided sale, not the kiosk's catalogue.
         if (cds.FieldByName(QStringLiteral("GRP_FUNCAOESPECIFICA")).asString().trimmed() == QLatin1String("S"))

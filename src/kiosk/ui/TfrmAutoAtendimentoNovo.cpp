@@ -628,7 +628,7 @@ void TfrmAutoAtendimentoNovo::mostrarProdutos()
     for (const Kiosk::Grupo &gr : m_pedido.Grupos())
         if (gr.GRP_CODIGO == m_grupoAtual)
             grupo = &gr;
-    const bool exibirDescr = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATEXIBIRDESCRPRODUTO")).trimmed().toUpper() != QLatin1String("N");
+    const bool exibirDescr = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATEXIBIRDESCRPRODUTO")).trimmed().toUpper() == QLatin1String("S");
     QWidget *pai = m_gradeProdutos->parentWidget();
     for (int i = 0; i < g.porPagina() && m_pagina * g.porPagina() + i < int(m_produtos.size()); ++i) {
         const ProdutoTile &p = m_produtos[size_t(m_pagina * g.porPagina() + i)];

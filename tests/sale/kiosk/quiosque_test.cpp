@@ -180,6 +180,36 @@ TEST_F(Quiosque, ATouchGroupListsItsProductsInTheCustomersLanguageWithinTheirHou
     md->gb_GerouHoraAberVend = false;
 }
 
+// A touch group's tile shows its name only when the group says so ("S"); an empty flag hides it.
+TEST_F(Quiosque, ATouchGroupShowsItsNameOnlyWhenItsFlagSaysSo)
+{
+    maisProdutos(1);
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    struct Caso
+    {
+        const char *flag; // nullptr: NULL
+        bool mostra;
+    };
+    int codigo = 80;
+    for (const Caso &c : {Caso{nullptr, false}, Caso{"N", false}, Caso{"S", true}}) {
+        SCOPED_TRACE(c.flag ? c.flag : "NULL");
+        ++codigo;
+        executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_VDAUTOATEND, GRT_EXIBIRDESCR) "
+                 "VALUES (1, :G, 'S', 'Grupo', 'S', 'S', :F)",
+                 {{"G", codigo}, {"F", c.flag ? SqlValue(QString::fromLatin1(c.flag)) : SqlValue()}});
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, :G, 1001)", {{"G", codigo}});
+        KioskOrder pedido;
+        ASSERT_TRUE(pedido.AbrirGrupos());
+        bool achou = false;
+        for (const Kiosk::Grupo &g : pedido.Grupos())
+            if (g.GRP_CODIGO == codigo) {
+                achou = true;
+                EXPECT_EQ(g.exibirDescricao, c.mostra);
+            }
+        EXPECT_TRUE(achou);
+    }
+}
+
 TEST_F(Quiosque, OrderLinesTheirTotalAndTheirRemoval)
 {
     KioskOrder pedido;
@@ -281,6 +311,7 @@ TEST_F(Quiosque, ACardPaymentClosesTheSaleAtTheKiosk)
 {
     cartaoAprova();
     KioskOrder pedido;
+    pedido.idioma = 2; // an English-speaking customer
     ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
     ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
     const int venda = mdBalcao->iVEN_CONTROLE;
@@ -294,6 +325,8 @@ TEST_F(Quiosque, ACardPaymentClosesTheSaleAtTheKiosk)
     EXPECT_EQ(pedidosCartao[0].Valor, Currency::fromString(QStringLiteral("11.50")));
     EXPECT_EQ(pedidosCartao[0].Tipo, Untmd::trCartaoCredito);
     EXPECT_TRUE(pedidosCartao[0].AutoAtendimento);
+    EXPECT_EQ(pedidosCartao[0].Idioma, 2) << "the card client's dialog in the customer's language";
+    EXPECT_EQ(ModoTelaCartao(pedidosCartao[0]), QStringLiteral("TS"));
     const SqlParams v{{"V", venda}};
     EXPECT_EQ(ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), v).asString(),
               QStringLiteral("F"));
@@ -655,6 +688,23 @@ TEST_F(Quiosque, TheKioskDialogsAnswerAsTheirButtons)
 } // namespace
 
 namespace {
+
+// The card clients open their touch dialog for the touch payment screen and the kiosk, the plain one
+// for the keyboard screen.
+TEST(QuiosqueCartao, TheCardClientsDialogFollowsThePayingScreen)
+{
+    struct Caso
+    {
+        bool touch, autoAtendimento;
+        const char *modo;
+    };
+    for (const Caso &c : {Caso{false, false, "N"}, Caso{true, false, "TS"}, Caso{false, true, "TS"}, Caso{true, true, "TS"}}) {
+        PedidoCartao p;
+        p.Touch = c.touch;
+        p.AutoAtendimento = c.autoAtendimento;
+        EXPECT_EQ(ModoTelaCartao(p), QString::fromLatin1(c.modo)) << c.touch << c.autoAtendimento;
+    }
+}
 
 TEST(QuiosqueDocumento, TheDocumentShowsInItsKindsMask)
 {
