@@ -926,12 +926,15 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     for (QLineEdit *e : {edtICM_CST, edtPIS_CST, edtCOF_CST})
         connect(e, &QLineEdit::editingFinished, this, [this, e] { sairCST(e); });
     // Leaving the quantity or the total: the line and its taxes follow what is typed (the total is
-    // always quantity × unit price).
+    // always quantity × unit price). The open bases follow the new total too: a base proposed for
+    // the quantity before would otherwise be saved under a line that no longer has that total, and
+    // its tax with it, when the operator saves without passing through the bases.
     for (QLineEdit *e : {ccyQtdeNF, ccyVlrTotal})
         connect(e, &QLineEdit::editingFinished, this, [this] {
             if (m_modo != 'I')
                 return;
             lerCampos();
+            item.imposto.ProporBases(item.VIT_SUBTOTAL);
             mostrarCampos();
         });
     // Entering an open base proposes the line's total in it; leaving the CSOSN opens or closes
