@@ -1880,4 +1880,27 @@ TEST_F(NFeManualTeste, TheConsoleRefreshesAfterPrintingAndNeverCancelsADocumentT
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}}).asString(), QStringLiteral("C"));
 }
 
+// The item screen's grid: its columns in order, the IPI ones among them (never entered: shown 0).
+TEST_F(NFeManualTeste, TheItemGridShowsEveryColumnOfTheLineInOrder)
+{
+    NFeManual nf = notaDeVenda();
+    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5102, false, nullptr);
+    QStringList titulos;
+    for (int c = 0; c < tela.dbgItensNota->columnCount(); ++c)
+        titulos << tela.dbgItensNota->horizontalHeaderItem(c)->text();
+    const QStringList esperados{
+        QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("GTIN"), QStringLiteral("Descrição"), QStringLiteral("Un NF"),
+        QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Desconto"), QStringLiteral("Valor Total"), QStringLiteral("CF"),
+        QStringLiteral("CFOP"), QStringLiteral("ICM CST"), QStringLiteral("BC ICMS"), QStringLiteral("Alíq. ICMS"), QStringLiteral("VLR ICMS"),
+        QStringLiteral("BC ICMS ST"), QStringLiteral("Alíq. ICMS ST"), QStringLiteral("VLR ICMS ST"), QStringLiteral("IPI CST"),
+        QStringLiteral("BC IPI"), QStringLiteral("Alíq. IPI"), QStringLiteral("Valor IPI"), QStringLiteral("PIS CST"), QStringLiteral("BC PIS"),
+        QStringLiteral("Qtde BC PIS"), QStringLiteral("Alíq. PIS PERC"), QStringLiteral("Alíq. PIS VALOR"), QStringLiteral("Valor PIS"),
+        QStringLiteral("COF CST"), QStringLiteral("BC COFINS"), QStringLiteral("Qtde BC COFINS"), QStringLiteral("Alíq. COFINS Perc."),
+        QStringLiteral("Alíq. COFINS Valor"), QStringLiteral("Valor COFINS")};
+    EXPECT_EQ(titulos, esperados);
+    ASSERT_GT(tela.dbgItensNota->rowCount(), 0);
+    EXPECT_EQ(tela.dbgItensNota->item(0, titulos.indexOf(QStringLiteral("CF")))->text(), QStringLiteral("N"));
+    EXPECT_EQ(tela.dbgItensNota->item(0, titulos.indexOf(QStringLiteral("ICM CST")))->text(), nf.itens.at(0).imposto.ICM_CST);
+}
+
 } // namespace nfe_manual_teste

@@ -840,9 +840,11 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     dbgItensNota->setObjectName(QStringLiteral("dbgItensNota"));
     QStringList colunas{
         QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("GTIN"), QStringLiteral("Descrição"), QStringLiteral("Un NF"),
-        QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST"),
+        QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Desconto"), QStringLiteral("Valor Total"), QStringLiteral("CF"),
+        QStringLiteral("CFOP"), QStringLiteral("ICM CST"),
         QStringLiteral("BC ICMS"), QStringLiteral("Alíq. ICMS"), QStringLiteral("VLR ICMS"), QStringLiteral("BC ICMS ST"),
-        QStringLiteral("Alíq. ICMS ST"), QStringLiteral("VLR ICMS ST"), QStringLiteral("PIS CST"), QStringLiteral("BC PIS"),
+        QStringLiteral("Alíq. ICMS ST"), QStringLiteral("VLR ICMS ST"), QStringLiteral("IPI CST"), QStringLiteral("BC IPI"),
+        QStringLiteral("Alíq. IPI"), QStringLiteral("Valor IPI"), QStringLiteral("PIS CST"), QStringLiteral("BC PIS"),
         QStringLiteral("Qtde BC PIS"), QStringLiteral("Alíq. PIS PERC"), QStringLiteral("Alíq. PIS VALOR"), QStringLiteral("Valor PIS"),
         QStringLiteral("COF CST"), QStringLiteral("BC COFINS"), QStringLiteral("Qtde BC COFINS"), QStringLiteral("Alíq. COFINS Perc."),
         QStringLiteral("Alíq. COFINS Valor"), QStringLiteral("Valor COFINS")};
@@ -1023,10 +1025,14 @@ void TfrmVdItemNFe::mostrarGrade()
         const ItemNFeManual &it = *linhas.at(r);
         const ImpostoItemNFe &i = it.imposto;
         const auto q = [](Currency v) { return dinheiro(v, 4); };
+        // A line written by hand carries no discount of its own (the invoice's discount is spread
+        // over the lines when it is transmitted), is on no fiscal coupon ("CF" "N") and has no IPI,
+        // which these screens never enter.
         preencherLinha(dbgItensNota, r,
                        {QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_CODBARRA, it.PRO_DESCRICAO, it.PRO_UNIDADE,
-                        q(it.VIT_QTDE), q(it.VIT_VLRUNIT), q(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO), i.ICM_CST, q(i.VIN_BCICMS),
-                        q(i.VIN_ALIQICMS), q(i.VIN_VLRICMS), q(i.VIN_BCICMSST), q(i.VIN_ALIQICMSST), q(i.VIN_VLRICMSST), i.PIS_CST,
+                        q(it.VIT_QTDE), q(it.VIT_VLRUNIT), q(Currency()), q(it.VIT_SUBTOTAL), QStringLiteral("N"), QString::number(it.CFO_CODIGO),
+                        i.ICM_CST, q(i.VIN_BCICMS), q(i.VIN_ALIQICMS), q(i.VIN_VLRICMS), q(i.VIN_BCICMSST), q(i.VIN_ALIQICMSST),
+                        q(i.VIN_VLRICMSST), QString(), q(Currency()), q(Currency()), q(Currency()), i.PIS_CST,
                         q(i.VIN_BCPIS), q(i.VIN_QTDEBCPIS), q(i.VIN_ALIQPISPERC), q(i.VIN_ALIQPISVALOR), q(i.VIN_VLRPIS), i.COF_CST,
                         q(i.VIN_BCCOFINS), q(i.VIN_QTDEBCCOFINS), q(i.VIN_ALIQCOFINSPERC), q(i.VIN_ALIQCOFINSVALOR), q(i.VIN_VLRCOFINS)});
         if (m_consumidor)
