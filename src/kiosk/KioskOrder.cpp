@@ -257,7 +257,7 @@ bool KioskOrder::AbrirGrupos()
         g.GRP_IMAGEM = cds.FieldByName(QStringLiteral("GRP_IMAGEM")).asString().trimmed();
         g.GRP_CORFUNDO = cds.FieldByName(QStringLiteral("GRP_CORFUNDO")).asString();
         g.GRP_CORFUNDO2 = cds.FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString();
-        g.exibirDescricao = cds.FieldByName(QStringLiteral("GRT_EXIBIRDESCR")).asString().trimmed() != QLatin1String("N");
+        g.exibirDescricao = cds.FieldByName(QStringLiteral("GRT_EXIBIRDESCR")).asString().trimmed() == QLatin1String("S");
         g.exibirValor = cds.FieldByName(QStringLiteral("GRT_EXIBIRVALOR")).asString().trimmed() == QLatin1String("S");
         // A touch group with a special function serves the guided sale, not the kiosk's catalogue.
         if (cds.FieldByName(QStringLiteral("GRP_FUNCAOESPECIFICA")).asString().trimmed() == QLatin1String("S"))
@@ -521,9 +521,9 @@ bool KioskOrder::executarVendaGuiada(const std::vector<int> &produtos, const std
     vo.Limpar();
     if (resposta != VendaGuiadaAA::Cancelado)
         return true;
-    // Given up: every line of this launch goes.
+    // Given up: every line of this launch stays in the sale as a cancelled line.
     for (int n : principais)
-        (void)ExcluirLancamento(n);
+        (void)CancelarLancamento(n);
     return false;
 }
 
@@ -642,15 +642,10 @@ bool KioskOrder::RemoverLinha(int numero, bool perguntar)
     return ExcluirLancamento(todoLancamento ? principal : numero);
 }
 
-bool KioskOrder::ExcluirLancamento(int numero)
+namespace {
+// The touched line, the lines launched under it (at any depth) and their compositions.
+std::set<int> linhasDoLancamento(ClientDataSet &itens, const QString &p, bool pv, int numero)
 {
-    if (!mdBalcao || !mdBalcao->bVendaAberta)
-        return false;
-    TmdBalcao &bal = *mdBalcao;
-    const bool pv = MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
-    ClientDataSet &itens = pv ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
-    const QString p = pv ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
-    // The touched line, the lines launched under it (at any depth) and their compositions.
     std::set<int> remover{numero};
     for (bool cresceu = true; cresceu;) {
         cresceu = false;
@@ -675,6 +670,57 @@ bool KioskOrder::ExcluirLancamento(int numero)
             }
         }
     }
+    return remover;
+}
+
+void apagarLinhasCupom(ClientDataSet &cupom, const std::set<int> &linhas)
+{
+    if (cupom.Active())
+        for (cupom.First(); !cupom.Eof();) {
+            if (linhas.count(int(cupom.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())))
+                cupom.Delete();
+            else
+                cupom.Next();
+        }
+}
+} // namespace
+
+bool KioskOrder::CancelarLancamento(int numero)
+{
+    if (!mdBalcao || !mdBalcao->bVendaAberta)
+        return false;
+    TmdBalcao &bal = *mdBalcao;
+    const bool pv = MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
+    ClientDataSet &itens = pv ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString p = pv ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
+    const std::set<int> linhas = linhasDoLancamento(itens, p, pv, numero);
+    // Each line stays in the sale, cancelled before the closing (moment "A").
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (int n : linhas) {
+        if (!itens.Locate(p + QStringLiteral("NUMLANCTO"), {n})
+            || itens.FieldByName(p + QStringLiteral("CANCELADO")).asString() == QLatin1String("S"))
+            continue;
+        if (pv)
+            TMDPreVenda::instancia().CancPreVendaItem(QString(), agora, QStringLiteral("A"));
+        else
+            MDVenda->CancVendaItem(QString(), agora, QStringLiteral("A"), true);
+    }
+    if (!pv && !gravarOuDesfazer(QStringLiteral("Não foi possível retirar o item do pedido. Tente novamente.")))
+        return false;
+    apagarLinhasCupom(bal.cdsCupom, linhas);
+    bal.vTotBruto = KioskOrder().Total();
+    return true;
+}
+
+bool KioskOrder::ExcluirLancamento(int numero)
+{
+    if (!mdBalcao || !mdBalcao->bVendaAberta)
+        return false;
+    TmdBalcao &bal = *mdBalcao;
+    const bool pv = MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
+    ClientDataSet &itens = pv ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString p = pv ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
+    const std::set<int> remover = linhasDoLancamento(itens, p, pv, numero);
     if (!pv) {
         // The observations of the lines go with them.
         for (int n : remover)
@@ -695,14 +741,7 @@ bool KioskOrder::ExcluirLancamento(int numero)
     }
     if (!pv && !gravarOuDesfazer(QStringLiteral("Não foi possível retirar o item do pedido. Tente novamente.")))
         return false;
-    ClientDataSet &cupom = bal.cdsCupom;
-    if (cupom.Active())
-        for (cupom.First(); !cupom.Eof();) {
-            if (remover.count(int(cupom.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())))
-                cupom.Delete();
-            else
-                cupom.Next();
-        }
+    apagarLinhasCupom(bal.cdsCupom, remover);
     if (!pv)
         AposLancamento(RegrasDoCaminho(CaminhoLancamento::Quiosque), RecursosLancamentoVenda());
     bal.vTotBruto = KioskOrder().Total();
@@ -859,25 +898,72 @@ std::vector<tDadosDocIdentificacao> KioskOrder::TiposDocumento()
     return ValidacaoDocumento::TiposDocumento();
 }
 
-bool KioskOrder::ConfirmarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto)
+bool KioskOrder::ConfirmarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, const Opcoes &opcoes)
 {
     QString digitos;
     for (const QChar c : texto)
         if (c.isDigit())
             digitos += c;
-    if (digitos.isEmpty()) {
-        DefinirDocumento(0, {});
-        return true;
+    QString documento;
+    if (!digitos.isEmpty()) {
+        const qsizetype esperado = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0).count(QLatin1Char('#'));
+        if ((esperado > 0 && digitos.size() != esperado)
+            || (tipo.DOI_CODVALIDACAO >= 1 && !ValidacaoDocumento::ValidarDocIdentificacao(texto.trimmed(), tipo.DOI_CODVALIDACAO))) {
+            Untfuncoes::Mensagem(Texto(idioma, 8), Texto(idioma, 10) + tipo.DOI_NOME + Texto(idioma, 11), false, true, true, true, idioma);
+            return false;
+        }
+        documento = texto.trimmed();
     }
-    const qsizetype esperado = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0).count(QLatin1Char('#'));
-    if ((esperado > 0 && digitos.size() != esperado)
-        || (tipo.DOI_CODVALIDACAO >= 1 && !ValidacaoDocumento::ValidarDocIdentificacao(texto.trimmed(), tipo.DOI_CODVALIDACAO))) {
-        Untfuncoes::Mensagem(Texto(idioma, 8), Texto(idioma, 10) + tipo.DOI_NOME + Texto(idioma, 11), false, true, true, true, idioma);
-        return false;
+    if (!opcoes.mostradas || opcoes.DocumentoFiscal) {
+        if (documento.isEmpty())
+            DefinirDocumento(0, {});
+        else
+            DefinirDocumento(tipo.DOI_CODIGO, documento, MDVenda->ConsultarDocumentoCliente(tipo.DOI_CODIGO, documento));
     }
-    const int codigo = MDVenda->ConsultarDocumentoCliente(tipo.DOI_CODIGO, texto.trimmed());
-    DefinirDocumento(tipo.DOI_CODIGO, texto.trimmed(), codigo);
+    if (opcoes.mostradas && opcoes.Fidelidade)
+        DefinirFidelidade(documento);
     return true;
+}
+
+bool KioskOrder::ConfirmarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto)
+{
+    return ConfirmarDocumento(tipo, texto, Opcoes{});
+}
+
+bool KioskOrder::OpcoesIdentificacao() const
+{
+    if (PreVenda() || !ProgramaCupomPromocionalAtivo(*MDStore))
+        return false;
+    const ClientDataSet &cupons = MDVenda->cdsVendaCupomFidelidade;
+    return !cupons.Active() || cupons.IsEmpty();
+}
+
+QString KioskOrder::DocumentoVenda() const
+{
+    if (PreVenda() || !MDVenda->VendaAberta())
+        return {};
+    return MDVenda->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed();
+}
+
+void KioskOrder::DefinirFidelidade(const QString &documento)
+{
+    if (PreVenda() || !MDVenda->VendaAberta())
+        return;
+    QString digitos;
+    for (const QChar c : documento)
+        if (c.isDigit())
+            digitos += c;
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    if (digitos.isEmpty()) {
+        v.Clear(QStringLiteral("VEN_FIDID"));
+    } else {
+        // As a number: leading zeros go.
+        while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
+            digitos.remove(0, 1);
+        v.setValue(QStringLiteral("VEN_FIDID"), digitos);
+    }
+    v.Post();
 }
 
 void KioskOrder::DefinirViagem(bool viagem)

@@ -128,7 +128,25 @@ public:
     // document; otherwise the digits must fill the kind's mask and pass its validation (else the
     // customer is told, in the kiosk's language, and false comes back), and the document is
     // registered and goes into the sale.
+    // With the identification's options shown (OpcoesIdentificacao), the document goes on the
+    // fiscal document only when `DocumentoFiscal` is checked, and is the fan-club identification
+    // (VEN_FIDID) when `Fidelidade` is.
+    struct Opcoes
+    {
+        bool mostradas = false;
+        bool DocumentoFiscal = true;
+        bool Fidelidade = true;
+    };
+    [[nodiscard]] bool ConfirmarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, const Opcoes &opcoes);
     [[nodiscard]] bool ConfirmarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto);
+    // The identification shows its two options (the document on the fiscal document, the document
+    // as the fan-club identification): the promotional-coupon programme runs and the sale has no
+    // coupon yet.
+    bool OpcoesIdentificacao() const;
+    // The document the sale holds already (DOC_DOCUMENTO); empty when none.
+    QString DocumentoVenda() const;
+    // VEN_FIDID: the document's digits as a number; cleared for an empty document.
+    void DefinirFidelidade(const QString &documento);
     void DefinirViagem(bool viagem);
     void DefinirNome(const QString &nome);
     struct Fechamento
@@ -144,6 +162,9 @@ public:
     // Removes a line and everything that hangs on it (its composition, the lines launched under
     // it, at any depth), without asking; the module's total follows.
     [[nodiscard]] static bool ExcluirLancamento(int numero);
+    // The same lines cancelled instead (moment "A"): they stay in the sale as cancelled lines, out
+    // of the order and its total.
+    [[nodiscard]] static bool CancelarLancamento(int numero);
     // Ties a sale line to the line it hangs on (VIT_NUMLANCTOAUX); a pre-sale has no such link.
     [[nodiscard]] static bool LigarLinha(int numero, int aux);
     // Stores the sale's lines as they stand (a pre-sale is stored when it ends); false, with the

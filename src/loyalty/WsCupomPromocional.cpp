@@ -1,5 +1,7 @@
 #include "loyalty/WsCupomPromocional.h"
 
+#include "core/store/ProgramaFidelidade.h"
+
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
@@ -295,13 +297,7 @@ bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro)
 
 bool VeriTrabProgKirtFa(TMDCore &m)
 {
-    const TMDStore &loja = MDStore(m);
-    if (!loja.cdsProgramaFidelidade)
-        return false;
-    for (loja.cdsProgramaFidelidade->First(); !loja.cdsProgramaFidelidade->Eof(); loja.cdsProgramaFidelidade->Next())
-        if (loja.cdsProgramaFidelidade->FieldByName(QStringLiteral("FID_CODIGO")).asInteger() == 1)
-            return true;
-    return false;
+    return ProgramaCupomPromocionalAtivo(MDStore(m));
 }
 
 } // namespace WsCupomPromocional

@@ -1,6 +1,7 @@
 #include "shell/RegistroGanchos.h"
 #include "shell/RegistroBalcaoPagamento.h"
 #include "kiosk/ui/RegistroQuiosque.h"
+#include "kiosk/GanchosSaidaQuiosque.h"
 #include "shell/RegistroCancelamentoNFC.h"
 #include "shell/RegistroProducaoVendas.h"
 #include "core/store/TMDStore.h"
@@ -280,6 +281,8 @@ void ligarVenda()
         &RegistrarMenuAutoAtendimento,
         &RegistrarMenuAutoAtendimentoBalcao,
         ligar(TelasAutoAtendimento::instancia().TouchLogin, [] { return TfrmTouchLogin::ExibirForm(false, false, true); }),
+        // The kiosk is left through the same touch login.
+        ligar(GanchosSaidaQuiosque::instancia().TouchLogin, [] { return TfrmTouchLogin::ExibirForm(false, false, true); }),
         // The eat-in or take-away question is the kiosk's own dialog (the yes/no question is born
         // with the self-service question box).
         ligar(TelasAutoAtendimento::instancia().TouchViagem, [] { return TfrmTouchViagem::ExibirForm(); }),

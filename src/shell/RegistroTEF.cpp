@@ -75,7 +75,7 @@ bool transacaoDedicada(const PedidoCartao &pedido, RespostaCartao &resposta)
 {
     std::unique_ptr<TDadosDTef> &c = clienteDaVenda();
     if (!c)
-        c = std::make_unique<TDadosDTef>(true, pedido.AutoAtendimento, pedido.AutoAtendimento ? QStringLiteral("TS") : QStringLiteral("N"), 0,
+        c = std::make_unique<TDadosDTef>(true, pedido.AutoAtendimento, ModoTelaCartao(pedido), pedido.Idioma,
                                          false);
     c->iVEN_CONTROLE = pedido.VEN_CONTROLE;
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_VALIDARCNPJTEF")).toUpper() == QLatin1String("S"))
@@ -149,7 +149,7 @@ bool transacaoSiTef(const PedidoCartao &pedido, RespostaCartao &resposta)
 {
     std::unique_ptr<TDadosSiTef> &c = clienteSiTefDaVenda();
     if (!c)
-        c = std::make_unique<TDadosSiTef>(true, pedido.AutoAtendimento, pedido.AutoAtendimento ? QStringLiteral("TS") : QStringLiteral("N"), 0,
+        c = std::make_unique<TDadosSiTef>(true, pedido.AutoAtendimento, ModoTelaCartao(pedido), pedido.Idioma,
                                           false);
     c->iVEN_CONTROLE = pedido.VEN_CONTROLE;
     // The PIN pad takes the day's tables before the day's first card sale.

@@ -5848,12 +5848,13 @@ TEST(Programa, StoreDayKioskCardOrderAndAnOrderLeftIdle)
             ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Pedido);
             clicar(q, "btnConfirmarPedido");
             ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Cliente) << "CPF na nota?";
-            aoAbrirModal(QStringLiteral("frmTouchViagem"), [](QWidget *v) { clicar(v, "btnViagem"); });
             clicar(q, "btnNaoObrigado");
             ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Nome) << "the name for the order";
             for (const char *letra : {"btnTeclaA", "btnTeclaN", "btnTeclaA"})
                 clicar(q, letra);
             clicar(q, "btnConfirmarNome");
+            ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Viagem) << "eat here or take away, on the kiosk's own screen";
+            clicar(q, "btnViagem");
             ASSERT_EQ(q->telaAtual(), TfrmAutoAtendimentoNovo::Pagamento);
             q->definirTempoFinal(200);
             clicar(q, "btnCartaoCredito");
@@ -5869,9 +5870,13 @@ TEST(Programa, StoreDayKioskCardOrderAndAnOrderLeftIdle)
             q->definirTempoOcioso(0);
 
             clicar(q, "btnSairEsquerda");
-            aoAbrirModal(QStringLiteral("frmTouchAutorizar"), [&](QWidget *a) {
+            // A user of the store logs in on the touch login to leave the kiosk.
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
                 saiu = true;
-                autorizar(a);
+                digitar(login, QStringLiteral("gerente"));
+                tecla(login, Qt::Key_Return);
+                digitar(login, QStringLiteral("1234"));
+                tecla(login, Qt::Key_Return);
             });
             clicar(q, "btnSairDireita");
         });

@@ -1,5 +1,6 @@
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
 #include "kiosk/GanchosCupomQuiosque.h"
+#include "kiosk/GanchosSaidaQuiosque.h"
 
 #include "kiosk/ui/TelaQuiosque.h"
 #include "kiosk/ui/TfrmInformacaoItemAA.h"
@@ -7,8 +8,10 @@
 #include "kiosk/ui/TfrmTouchProdutoVOGrupoObrigatorioAA.h"
 #include "kiosk/ui/TfrmTouchSubProdutoAA.h"
 
-#include "core/Autorizacao.h"
+#include "cash/AberturaCaixa.h"
 #include "core/GanchoRecurso.h"
+#include "core/log/TMDLogs.h"
+#include "fiscal/ecf/Untecf.h"
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -22,10 +25,8 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
-#include "sale/finalize/ValidacaoECFTela.h"
 #include "kit/ImagensQuiosque.h"
 #include "kit/TfrmMensagem.h"
-#include "kit/TfrmTouchViagem.h"
 #include "kit/TileVenda.h"
 
 #include <QApplication>
@@ -293,10 +294,7 @@ void TfrmAutoAtendimentoNovo::montar()
     pv->addLayout(formas);
     pv->addStretch();
     QPushButton *cancelarPagto = botao(QStringLiteral("btnCancelarPagamento"), 40, pagamento);
-    connect(cancelarPagto, &QPushButton::clicked, this, [this] {
-        if (Untfuncoes::Confirmar(Kiosk::Texto(idioma(), 4), false, 1, true, false, idioma()))
-            mostrarPedido();
-    });
+    connect(cancelarPagto, &QPushButton::clicked, this, &TfrmAutoAtendimentoNovo::cancelarPagamento);
     pv->addWidget(cancelarPagto);
     m_telas->addWidget(pagamento);
 
@@ -318,6 +316,7 @@ void TfrmAutoAtendimentoNovo::montar()
     nv->addStretch();
     m_telas->addWidget(numero);
     m_telas->addWidget(montarNome());
+    m_telas->addWidget(montarViagem());
     v->addWidget(m_telas, 1);
     m_lblAguarde = new QLabel(this);
     m_lblAguarde->setObjectName(QStringLiteral("pnlAguardeProc"));
@@ -394,6 +393,35 @@ QWidget *TfrmAutoAtendimentoNovo::montarCliente()
     centro->addWidget(moldura);
     centro->addStretch();
     v->addLayout(centro, 1);
+    // The two options of a store running the promotional coupons: the document on the fiscal
+    // document (77) and the document as the fan-club identification (78).
+    m_pnlOpcoes = new QWidget(cliente);
+    m_pnlOpcoes->setObjectName(QStringLiteral("pnlOpcoesIdentificacao"));
+    m_pnlOpcoes->setStyleSheet(QStringLiteral("QWidget#pnlOpcoesIdentificacao { border: 3px solid %1; border-radius: 15px; }")
+                                   .arg(corKiosk("CFG_AUTOATCORBORDA", QColor(0xFF, 0xA0, 0x00)).name()));
+    auto *opcoes = new QHBoxLayout(m_pnlOpcoes);
+    m_chkDocuFisc = botao(QStringLiteral("chkUsoCPFDocuFisc"), 77, m_pnlOpcoes);
+    m_chkKirtFa = botao(QStringLiteral("chkUsoCPFKirtFa"), 78, m_pnlOpcoes);
+    for (QPushButton *b : {m_chkDocuFisc, m_chkKirtFa}) {
+        b->setCheckable(true);
+        b->setChecked(true);
+        opcoes->addWidget(b);
+    }
+    connect(m_chkDocuFisc, &QPushButton::toggled, this, [this](bool marcado) { gb_UsoCPFDocuFisc = marcado; });
+    connect(m_chkKirtFa, &QPushButton::toggled, this, [this](bool marcado) {
+        gb_UsoCPFKirtFa = marcado;
+        // The fan-club identification is a CPF: checked on the kind 1, the kind "CPF" is chosen.
+        if (marcado && m_tipoDoc < int(m_tiposDoc.size()) && m_tiposDoc[size_t(m_tipoDoc)].DOI_CODIGO == 1)
+            for (std::size_t i = 0; i < m_tiposDoc.size(); ++i)
+                if (m_tiposDoc[i].DOI_NOME.trimmed().toUpper() == QLatin1String("CPF")) {
+                    m_tipoDoc = int(i);
+                    m_docDigitos.clear();
+                    mostrarCliente();
+                    break;
+                }
+    });
+    m_pnlOpcoes->hide();
+    v->addWidget(m_pnlOpcoes);
     auto *linha = new QHBoxLayout;
     QPushButton *nao = botao(QStringLiteral("btnNaoObrigado"), 46, cliente);
     connect(nao, &QPushButton::clicked, this, [this] { confirmarDocumento(true); });
@@ -424,6 +452,11 @@ void TfrmAutoAtendimentoNovo::mostrarCliente()
 
 void TfrmAutoAtendimentoNovo::digitoDocumento(QChar digito)
 {
+    // The first digit after the screen opened replaces what it showed.
+    if (ub_EntrTelaCPF) {
+        ub_EntrTelaCPF = false;
+        m_docDigitos.clear();
+    }
     const QString mascara = m_tipoDoc < int(m_tiposDoc.size()) ? m_tiposDoc[size_t(m_tipoDoc)].DOI_MASCARA.section(QLatin1Char(';'), 0, 0)
                                                                 : QString();
     const qsizetype maximo = mascara.isEmpty() ? 20 : mascara.count(QLatin1Char('#'));
@@ -447,6 +480,34 @@ void TfrmAutoAtendimentoNovo::mudarTipoDocumento(int sentido)
         return;
     m_tipoDoc = (m_tipoDoc + sentido + int(m_tiposDoc.size())) % int(m_tiposDoc.size());
     m_docDigitos.clear();
+    // The kind 1 is no fan-club identification.
+    if (m_tiposDoc[size_t(m_tipoDoc)].DOI_CODIGO == 1 && m_chkKirtFa->isChecked())
+        m_chkKirtFa->setChecked(false);
+    mostrarCliente();
+}
+
+bool TfrmAutoAtendimentoNovo::opcoesVisiveis() const
+{
+    return m_pnlOpcoes && !m_pnlOpcoes->isHidden();
+}
+
+void TfrmAutoAtendimentoNovo::abrirIdentificacao()
+{
+    if (m_tiposDoc.empty())
+        m_tiposDoc = Kiosk::KioskOrder::TiposDocumento();
+    m_tipoDoc = 0;
+    // The document the sale holds already is shown; the first digit typed replaces it.
+    m_docDigitos.clear();
+    for (const QChar c : m_pedido.DocumentoVenda())
+        if (c.isDigit())
+            m_docDigitos += c;
+    ub_EntrTelaCPF = true;
+    const bool opcoes = m_pedido.OpcoesIdentificacao();
+    if (opcoes) {
+        m_chkDocuFisc->setChecked(true);
+        m_chkKirtFa->setChecked(true);
+    }
+    m_pnlOpcoes->setVisible(opcoes);
     mostrarCliente();
 }
 
@@ -454,7 +515,10 @@ void TfrmAutoAtendimentoNovo::confirmarDocumento(bool semDocumento)
 {
     if (semDocumento || m_tiposDoc.empty()) {
         m_pedido.DefinirDocumento(0, {});
-    } else if (!m_pedido.ConfirmarDocumento(m_tiposDoc[size_t(m_tipoDoc)], m_docDigitos.isEmpty() ? QString() : documentoTela())) {
+    } else if (!m_pedido.ConfirmarDocumento(m_tiposDoc[size_t(m_tipoDoc)], m_docDigitos.isEmpty() ? QString() : documentoTela(),
+                                            {.mostradas = opcoesVisiveis(),
+                                             .DocumentoFiscal = gb_UsoCPFDocuFisc,
+                                             .Fidelidade = gb_UsoCPFKirtFa})) {
         return; // the customer was told; the screen stays
     }
     depoisDaIdentificacao();
@@ -564,7 +628,7 @@ void TfrmAutoAtendimentoNovo::mostrarProdutos()
     for (const Kiosk::Grupo &gr : m_pedido.Grupos())
         if (gr.GRP_CODIGO == m_grupoAtual)
             grupo = &gr;
-    const bool exibirDescr = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATEXIBIRDESCRPRODUTO")).trimmed().toUpper() != QLatin1String("N");
+    const bool exibirDescr = MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATEXIBIRDESCRPRODUTO")).trimmed().toUpper() == QLatin1String("S");
     QWidget *pai = m_gradeProdutos->parentWidget();
     for (int i = 0; i < g.porPagina() && m_pagina * g.porPagina() + i < int(m_produtos.size()); ++i) {
         const ProdutoTile &p = m_produtos[size_t(m_pagina * g.porPagina() + i)];
@@ -732,8 +796,7 @@ void TfrmAutoAtendimentoNovo::irParaPagamento()
     }
     // The consumer's document for the fiscal document, when the store asks it.
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATIDENTCLIENTEAUTO")).trimmed().toUpper() == QLatin1String("S")) {
-        m_docDigitos.clear();
-        mostrarCliente();
+        abrirIdentificacao();
         return;
     }
     depoisDaIdentificacao();
@@ -754,14 +817,50 @@ void TfrmAutoAtendimentoNovo::depoisDaIdentificacao()
 
 void TfrmAutoAtendimentoNovo::depoisDoNome()
 {
+    // Eat here or take away: the kiosk's own screen, in the customer's language.
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_AUTOATVIAGEM")).trimmed().toUpper() == QLatin1String("S")) {
-        const bool viagem = TfrmTouchViagem::ExibirForm();
-        // The time-out may have ended the order while the question was open.
-        if (!m_pedido.Aberto() || telaAtual() == Inicio)
-            return;
-        m_pedido.DefinirViagem(viagem);
+        mostrar(Viagem, 2);
+        return;
     }
     mostrar(Pagamento, 3);
+}
+
+void TfrmAutoAtendimentoNovo::escolherViagem(bool viagem)
+{
+    m_pedido.DefinirViagem(viagem);
+    mostrar(Pagamento, 3);
+}
+
+void TfrmAutoAtendimentoNovo::cancelarPagamento()
+{
+    if (Untfuncoes::Confirmar(Kiosk::Texto(idioma(), 4), false, 1, true, false, idioma()))
+        mostrarPedido();
+}
+
+QWidget *TfrmAutoAtendimentoNovo::montarViagem()
+{
+    auto *viagem = new QWidget;
+    viagem->setObjectName(QStringLiteral("pnlLayoutViagem"));
+    if (const QColor c = corKiosk("CFG_AUTOATCORGRID", QColor()); c.isValid())
+        viagem->setStyleSheet(QStringLiteral("QWidget#pnlLayoutViagem { background: %1; border-radius: 15px; }").arg(c.name()));
+    auto *v = new QVBoxLayout(viagem);
+    v->addStretch();
+    auto *escolhas = new QHBoxLayout;
+    QPushButton *local = botao(QStringLiteral("btnLocal"), 48, viagem);
+    QPushButton *levar = botao(QStringLiteral("btnViagem"), 49, viagem);
+    for (QPushButton *b : {local, levar}) {
+        b->setMinimumSize(320, 200);
+        escolhas->addWidget(b);
+    }
+    connect(local, &QPushButton::clicked, this, [this] { escolherViagem(false); });
+    connect(levar, &QPushButton::clicked, this, [this] { escolherViagem(true); });
+    v->addLayout(escolhas);
+    v->addStretch();
+    // "CANCELAR" as the payment screen's.
+    QPushButton *cancelar = botao(QStringLiteral("btnCancelarViagem"), 40, viagem);
+    connect(cancelar, &QPushButton::clicked, this, &TfrmAutoAtendimentoNovo::cancelarPagamento);
+    v->addWidget(cancelar);
+    return viagem;
 }
 
 void TfrmAutoAtendimentoNovo::Finalizar(Untmd::TTransacao tipo)
@@ -871,10 +970,6 @@ bool TfrmAutoAtendimentoNovo::dispensarDialogos()
         m->btnOk()->click();
         havia = true;
     }
-    if (TfrmTouchViagem *v = TfrmTouchViagem::aberta()) {
-        v->reject();
-        havia = true;
-    }
     // A product's information box goes first, as its FECHAR; the screen under it at the next pass.
     if (TfrmInformacaoItemAA *i = TfrmInformacaoItemAA::aberta()) {
         i->reject();
@@ -949,15 +1044,41 @@ void TfrmAutoAtendimentoNovo::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
-    // An operator leaves the kiosk: a user of the store signs in first (not in the fiscal
-    // homologation set-up).
-    QString usuario;
-    if (!homologacao && !Autorizacao::Solicitar(QStringLiteral("Sair do Auto Atendimento"), {}, true, usuario)) {
+    // An operator leaves the kiosk: a user of the store logs in on the touch login first (not in
+    // the fiscal homologation set-up); a refused login keeps the kiosk.
+    if (!homologacao && !chamarOuAvisar(GanchosSaidaQuiosque::instancia().TouchLogin, {true, QStringLiteral("O login")}).value_or(false)) {
         e->ignore();
         return;
     }
     m_tmrTimeOut->stop();
     QDialog::closeEvent(e);
+}
+
+bool TfrmAutoAtendimentoNovo::validarImpressoraFiscal(QString &NumSerie)
+{
+    // The kiosk's own notice (translations 9 and 8) while the printer is checked.
+    const QString titulo = Kiosk::Texto(1, 8), espera = Kiosk::Texto(1, 9);
+    Untfuncoes::Mensagem(titulo, espera, false, false);
+    struct Fechar
+    {
+        const QString &titulo, &espera;
+        ~Fechar() { Untfuncoes::Mensagem(titulo, espera, false, false, false); }
+    } fechar{titulo, espera};
+    const int ecf = MDIdentity->iECF;
+    // A printer that answers has its last Z reduction's data captured when it is missing (the tax
+    // files', above this layer, through the cash opening's hook); the kiosk opens without it, as
+    // the cash opening does, and the log says so.
+    if (Untecf::VerificaECFLigado(ecf)
+        && !chamarOuAvisar(AberturaServicos::instancia().obterDadosSintegra, {true, QStringLiteral("A leitura dos dados da Redução Z")})
+                .value_or(false))
+        MDLogs->GravarLogTXT(QStringLiteral("Dados da última Redução Z não capturados na abertura do Auto Atendimento."));
+    if (!Untecf::ValidarAbrirDiaECF(ecf))
+        return false;
+    QString data;
+    if (!Untecf::ValidarECF(ecf, NumSerie, data, true, true, true, false))
+        return false;
+    bool diaAberto = false;
+    return Untecf::ValidarDiaOperante(ecf, true, diaAberto, true) && diaAberto;
 }
 
 void TfrmAutoAtendimentoNovo::ExibirForm()
@@ -978,7 +1099,7 @@ void TfrmAutoAtendimentoNovo::ExibirForm()
     // The fiscal printer must be fit when counter sales go to it (not on a pre-sale terminal).
     bal.bSistemaECF = Untmd::gb_VendBalcFisc && MDIdentity->sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P");
     if (bal.bSistemaECF) {
-        if (!ValidarECFTelaVenda(bal.sVEN_NUMSERIE))
+        if (!validarImpressoraFiscal(bal.sVEN_NUMSERIE))
             return;
     } else {
         bal.sVEN_NUMSERIE.clear();

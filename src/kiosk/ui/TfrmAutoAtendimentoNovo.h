@@ -30,11 +30,13 @@ public:
     // the touch login). Checks first that the terminal can sell: the fiscal printer when counter
     // sales go to it, and groups to show.
     static void ExibirForm();
+    // The fiscal printer fit for the kiosk's sales, its serial in NumSerie; false (told) when not.
+    [[nodiscard]] static bool validarImpressoraFiscal(QString &NumSerie);
     // The open kiosk, null when none.
     static TfrmAutoAtendimentoNovo *aberto();
 
     // The screens, in the order the stack holds them.
-    enum Tela { Inicio, Grupos, Produtos, Pedido, Cliente, Pagamento, Numero, Nome };
+    enum Tela { Inicio, Grupos, Produtos, Pedido, Cliente, Pagamento, Numero, Nome, Viagem };
     Tela telaAtual() const;
 
     // Tile and button actions, as a touch does them (the tests drive the kiosk through these too).
@@ -52,6 +54,15 @@ public:
     void apagarDocumento(bool tudo);
     void mudarTipoDocumento(int sentido);
     void confirmarDocumento(bool semDocumento);
+    // The identification's two options, shown while the store runs the promotional coupons and
+    // the sale has none yet: the document on the fiscal document, and as the fan-club identification.
+    QPushButton *opcaoDocumentoFiscal() const { return m_chkDocuFisc; }
+    QPushButton *opcaoFidelidade() const { return m_chkKirtFa; }
+    bool opcoesVisiveis() const;
+    // Eat here ("LOCAL") or take away ("VIAGEM"), then the payment screen.
+    void escolherViagem(bool viagem);
+    // "CANCELAR" of the payment and eat-in screens: back to the order review when confirmed.
+    void cancelarPagamento();
     QString documentoTela() const;
     void Finalizar(Untmd::TTransacao tipo);
     void paginar(int sentido); // the page buttons of the screen in front
@@ -111,6 +122,8 @@ private:
     void depoisDaIdentificacao();
     void depoisDoNome();
     QWidget *montarNome();
+    QWidget *montarViagem();
+    void abrirIdentificacao();
     QWidget *montarLadoGrupos();
     void marcarPagina();
     void tempoOciosoEsgotado();
@@ -139,6 +152,10 @@ private:
     int m_tipoDoc = 0;
     QString m_docDigitos;
     QLabel *m_lblTipoDoc = nullptr, *m_mkeCPFCNPJ = nullptr;
+    QWidget *m_pnlOpcoes = nullptr;
+    QPushButton *m_chkDocuFisc = nullptr, *m_chkKirtFa = nullptr;
+    bool gb_UsoCPFDocuFisc = true, gb_UsoCPFKirtFa = true;
+    bool ub_EntrTelaCPF = false; // the next digit replaces the document shown
     // Banners of the group screen and rest pictures of the start screen.
     QTimer *m_tmrBanner = nullptr, *m_timerAbertura = nullptr;
     Kiosk::RodizioBanners m_bannersGrupo{Kiosk::TelaGrupos}, m_bannersDescanso{Kiosk::TelaDescanso};

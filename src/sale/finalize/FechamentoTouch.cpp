@@ -814,6 +814,8 @@ bool FechamentoTouch::transacoesCartao()
         pedido.TEF_REDE = t.TEF_REDE;
         pedido.VEN_CONTROLE = p.iVEN_CONTROLE;
         pedido.AutoAtendimento = p.bAutoAtendimento;
+        pedido.Touch = p.sModoTela == QLatin1String("TS");
+        pedido.Idioma = p.idioma;
         if (p.tTipoCartao == Untmd::trNone) {
             const int l = p.LinhaFinalizador(t.Codigo);
             const QString k = l < 0 ? QString() : p.finalizadores[size_t(l)].FIN_TIPOELETRONICO;

@@ -27,7 +27,18 @@ struct PedidoCartao
     QString TEF_REDE{};
     int VEN_CONTROLE = 0;
     bool AutoAtendimento = false;
+    // The payment screen that asks: the touch one ("TS") shows the card client's touch dialog, in
+    // the screen's language (1 Portuguese, 2 English, 3 Spanish).
+    bool Touch = false;
+    int Idioma = 1;
 };
+
+// The screen kind the dedicated and SiTef clients open their dialog for: "TS" for the touch payment
+// screen and the kiosk, "N" for the keyboard one.
+inline QString ModoTelaCartao(const PedidoCartao &p)
+{
+    return p.Touch || p.AutoAtendimento ? QStringLiteral("TS") : QStringLiteral("N");
+}
 
 // The answer of an approved transaction.
 struct RespostaCartao

@@ -64,6 +64,14 @@ void AutoAtendimentoBalcao::MenosUm()
         rQtde -= Currency(1);
 }
 
+void AutoAtendimentoBalcao::CartaoDotz()
+{
+    TmdBalcao &b = TmdBalcao::criar();
+    QString numero;
+    const bool abre = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && MDSettings->bCFG_DOTZABRIRAUTO;
+    b.sVEN_DOTZID = abre && lerDotz && lerDotz(numero) ? numero.trimmed() : QString();
+}
+
 bool AutoAtendimentoBalcao::FinalizarHabilitado() const
 {
     const TmdBalcao *b = TmdBalcao::instancia();

@@ -20,6 +20,8 @@ public:
     // Reads the scale for a product sold by weight (kind of weight of the terminal); false when
     // the reading was cancelled. The screen sets the scale dialog.
     std::function<bool(Currency &peso)> pesar;
+    // The Dotz card dialog: true with the card number read. The screen sets it.
+    std::function<bool(QString &numero)> lerDotz;
 
     // The terminal's role.
     static bool TerminalPreVenda();
@@ -34,6 +36,10 @@ public:
     // "Sair": refused while an order is open; true when the screen may close (the login, outside
     // the homologation configuration, said so).
     [[nodiscard]] bool Sair();
+    // The Dotz card of a "V" terminal, read when the store's loyalty is Dotz
+    // (CFG_FIDELIDADETIPO 1) opened by itself (CFG_DOTZABRIRAUTO): the number read goes into the
+    // order's sVEN_DOTZID, empty when the dialog did not run or read none.
+    void CartaoDotz();
     // "Finalizar Venda" is enabled: an order is open with lines in it.
     bool FinalizarHabilitado() const;
 

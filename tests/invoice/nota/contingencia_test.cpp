@@ -827,6 +827,39 @@ TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
     }
 }
 
+// The console's cancel over a voided document ('C' sale, 'I' document): nothing is sent, and the
+// voided documents of the walk are listed at its end.
+TEST_F(CancelamentoVenda, TheConsolesCancelListsTheVoidedDocumentsItMet)
+{
+    const int venda = vendaEmConta();
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}});
+    executar("UPDATE VENDANFE SET VNE_STATUS = 'I' WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}});
+    ConsultaNFCe::Filtros f;
+    f.inicio = f.fim = md->dCAI_DATA;
+    f.todosTransmissao = true;
+    QList<ConsultaNFCe::Linha> linhas;
+    ConsultaNFCe::Erro erro;
+    ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+    int atual = -1;
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas.at(i).VEN_CONTROLE == venda)
+            atual = i;
+    ASSERT_GE(atual, 0);
+    auto &listar = Nfce::TMDNFe::Ganchos::instancia().listarNotas;
+    const auto anterior = listar.funcao();
+    QList<Nfce::NotaEnviada> listadas;
+    listar = [&](const QList<Nfce::NotaEnviada> &notas) { listadas = notas; };
+    EXPECT_TRUE(ConsultaNFCe::Cancelar(*md, linhas, atual));
+    listar = anterior;
+    ASSERT_EQ(listadas.size(), 1);
+    EXPECT_EQ(listadas.at(0).Numero, linhas.at(atual).VNE_NUMERO);
+    EXPECT_EQ(listadas.at(0).DATA, md->dCAI_DATA);
+    EXPECT_EQ(listadas.at(0).PDV, md->iPDV_CODIGO);
+    EXPECT_EQ(listadas.at(0).Valor, linhas.at(atual).VEN_VLRTOTAL);
+    EXPECT_FALSE(listadas.at(0).Enviou);
+    EXPECT_TRUE(devolucoes.chamadas.isEmpty()) << "nothing of the sale is given back";
+}
+
 // The console: the documents the operator ticked and the row he was on stay chosen when an
 // operation reads the list again, so "Cancelar [F8]" cancels the ticked document, after a question
 // that names it, and nothing else. Declining the question leaves the document alone.

@@ -144,6 +144,28 @@ TEST_F(Justificativas_, ThePickerOffersWhatTheRegistryAdds)
     EXPECT_EQ(coluna("JUS_ATIVO", 1), QStringLiteral("N"));
 }
 
+// A click on a justification asks "Confirma Justificativa?": "Não" keeps the picker open, "Sim"
+// chooses it.
+TEST_F(Justificativas_, AClickOnAJustificationAsksToConfirmIt)
+{
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_TIPO, JUS_DESCRICAO, JUS_ATIVO) VALUES (1, 3, 'C', "
+             "'CLIENTE DESISTIU DA COMPRA', 'S')");
+    prompter->responder(false, QStringLiteral("Confirma Justificativa?"));
+    prompter->responder(true, QStringLiteral("Confirma Justificativa?"));
+    aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [](QWidget *w) {
+        auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstJustificativas"));
+        ASSERT_EQ(lista->count(), 1);
+        Q_EMIT lista->itemClicked(lista->item(0));
+        EXPECT_TRUE(w->isVisible()) << "answered No";
+        Q_EMIT lista->itemClicked(lista->item(0));
+    });
+    int codigo = 0;
+    QString texto;
+    TfrmJustificativaNFCE::ExibirForm(QStringLiteral("C"), codigo, texto);
+    EXPECT_EQ(codigo, 3);
+    EXPECT_EQ(texto, QStringLiteral("CLIENTE DESISTIU DA COMPRA"));
+}
+
 // The list of a batch: with "Informações" off a failed row tells nothing; on, it tells why.
 TEST_F(Justificativas_, TheDocumentListTellsAFailureOnlyWithInformationOn)
 {

@@ -15,6 +15,7 @@
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "fiscal/invoice/ui/TelasNFe.h"
 #include "kit/ShellHooks.h"
+#include "kit/CampoValor.h"
 #include "kit/Untfuncoes_tela.h"
 #include "support/Modal.h"
 #include "invoice/qfx/SimuladorQfx.h"
@@ -32,6 +33,7 @@
 #include <QFocusEvent>
 #include <QFile>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -492,8 +494,6 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
     const Caso casos[] = {
         {"nature", [](NFeManual &n) { n.NOP_CODIGO = 0; }, "Natureza de operação inválida."},
         {"series", [](NFeManual &n) { n.VNE_SERIE.clear(); }, "Preencha o(s) campo(s)\r-SÉRIE\r"},
-        {"zero total", [](NFeManual &n) { n.totais.VEN_VLRDESCTO = n.totais.VEN_VLRTOTAL + n.totais.VEN_VLRDESCTO; n.totais.CalcularTotalNota(); },
-         "O valor total da nota / documento fiscal não pode ser zero."},
         {"CFOP of entry", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, "CFOP inválido para operação de saída."},
         {"CFOP of another state", [](NFeManual &n) { n.CFO_CODIGO = 6102; }, "CFOP inválido para operação dentro do estado."},
     };
@@ -505,6 +505,18 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
         c.mudar(n);
         EXPECT_FALSE(ValidarGravacao(*md, n, aviso));
         EXPECT_EQ(aviso, QString::fromUtf8(c.aviso));
+    }
+    // A zero total with lines is refused only after the control number was confirmed.
+    NFeManual zero = notaDeVenda();
+    zero.totais.VEN_VLRDESCTO = zero.totais.VEN_VLRTOTAL + zero.totais.VEN_VLRDESCTO;
+    zero.totais.CalcularTotalNota();
+    {
+        QString texto;
+        ASSERT_TRUE(ValidaNFeCliente(*md, zero, texto)) << texto.toStdString();
+        EXPECT_TRUE(ValidarGravacao(*md, zero, texto)) << texto.toStdString();
+        EXPECT_FALSE(ValidarTotalNFe(zero, texto));
+        EXPECT_EQ(texto, QStringLiteral("O valor total da nota / documento fiscal não pode ser zero."));
+        EXPECT_TRUE(ValidarTotalNFe(notaDeVenda(), texto));
     }
     NFeManual semEndereco = notaDeVenda();
     semEndereco.CLI_CODIGO = 51;
@@ -1615,6 +1627,280 @@ TEST_F(NFeManualTeste, TheConsoleSearchesTheStoresOfItsKindsKeyAndAFilterEntered
         }
         frm.close();
     }
+}
+
+// The manual NF-e screen opens on the stores where the user has its key, at the level the key
+// gives there: without the key it is not shown; a read-only level stays read-only.
+TEST_F(NFeManualTeste, TheNFeScreenOpensOnlyOnTheStoresOfItsKeyAtTheLevelItGives)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+    struct Caso
+    {
+        const char *nome;
+        int nivel; // 0: no key
+        bool aberta;
+    };
+    const Caso casos[] = {{"no key", 0, false}, {"read-only", 1, true}, {"writing", 2, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM CADPERMISSAO WHERE UPPER(PRG_FORM) = 'FRMVDNFE'");
+        if (c.nivel > 0)
+            executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', 'frmVdNFe', '%2')")
+                         .arg(md->sUSU_NOME)
+                         .arg(c.nivel));
+        prompter->permitirMensagem(Untfuncoes::TextoPermissaoNaoConcedida());
+        TfrmVdNFe tela(QStringLiteral("V"), false);
+        EXPECT_EQ(tela.preencherLojas(), c.aberta);
+        if (!c.aberta) {
+            EXPECT_TRUE(prompter->contem(Untfuncoes::TextoPermissaoNaoConcedida())) << "the user is told";
+            continue;
+        }
+        EXPECT_EQ(tela.cbxLoja->count(), 1);
+        EXPECT_EQ(tela.permissao(), c.nivel) << "the level as the key gives it";
+    }
+}
+
+// The lines open in every mode (read-only on an invoice only shown), and before they open the
+// header must have its date, customer, series, CFOP and control.
+TEST_F(NFeManualTeste, TheLinesOpenInEveryModeOnceTheHeaderHasItsRequiredFields)
+{
+    executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (5102, 'Venda') MATCHING (CFO_CODIGO)");
+    {
+        TfrmVdNFe detalhe(QStringLiteral("V"), true);
+        EXPECT_TRUE(detalhe.btItensNF->isEnabled()) << "a shown invoice opens its lines read-only";
+    }
+    struct Caso
+    {
+        const char *nome;
+        bool semData, semControle;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {"no date", true, false, QStringLiteral("Preencha o(s) campo(s)\r-DATA DE SAÍDA\r")},
+        {"no control", false, true, QStringLiteral("Preencha o(s) campo(s)\r-CONTROLE\r")},
+        {"neither", true, true, QStringLiteral("Preencha o(s) campo(s)\r-DATA DE SAÍDA\r-CONTROLE\r")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TfrmVdNFe tela(QStringLiteral("V"), false);
+        tela.cedCliente->setText(QStringLiteral("50"));
+        tela.validarCliente();
+        tela.edtSerie->setText(QStringLiteral("1"));
+        tela.cedCFOP->setText(QStringLiteral("5102"));
+        if (c.semData)
+            tela.edtData->clear();
+        if (c.semControle)
+            tela.edtControle->clear();
+        prompter->esperarMensagem(c.aviso);
+        tela.btItensNFClick();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+}
+
+// The invoice's complementary information: a row per registered code, picked by its code; an
+// unknown code, a missing code or a code without text is refused; a removal is asked first; an
+// invoice only shown lets nothing change.
+TEST_F(NFeManualTeste, TheComplementaryInformationDialogAddsAndRemovesRegisteredTexts)
+{
+    executar("INSERT INTO CADINFCOMPLEMENTAR (LOJ_CODIGO, INF_CODIGO, INF_DESCRICAO, INF_ATIVO) VALUES (1, 8, '', 'S')");
+    NFeManual nf = notaDeVenda();
+    nf.infComplementares.clear();
+    TfrmInfComplementarNFe d(nf, false, nullptr);
+    EXPECT_EQ(d.modo(), QLatin1Char('B'));
+    EXPECT_FALSE(d.btExcluir->isEnabled()) << "no row yet";
+    struct Caso
+    {
+        const char *nome;
+        const char *codigo;
+        QString aviso; // empty: saved
+    };
+    const Caso casos[] = {
+        {"no code", "", QStringLiteral("Favor selecionar um código.")},
+        {"an unknown code", "99", QStringLiteral("Informação Complementar não cadastrada.")},
+        {"a code without text", "8", QStringLiteral("Favor informar a descrição.")},
+        {"a registered code", "7", {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        d.btIncluir->click();
+        ASSERT_EQ(d.modo(), QLatin1Char('I'));
+        EXPECT_TRUE(d.btSalvar->isEnabled());
+        EXPECT_FALSE(d.btFechar->isEnabled());
+        d.edCodigo->setText(QString::fromLatin1(c.codigo));
+        if (!c.aviso.isEmpty())
+            prompter->esperarMensagem(c.aviso);
+        EXPECT_EQ(d.btSalvarClick(), c.aviso.isEmpty());
+        prompter->verificarPendentes();
+        if (!c.aviso.isEmpty())
+            d.btCancelar->click();
+        EXPECT_EQ(d.modo(), QLatin1Char('B'));
+    }
+    EXPECT_EQ(nf.infComplementares, QList<int>{7});
+    ASSERT_EQ(d.dbgNFe->rowCount(), 1);
+    EXPECT_EQ(d.dbgNFe->item(0, 0)->text(), QStringLiteral("Entrega no endereço do destinatário"));
+    d.dbgNFe->selectRow(0);
+    for (bool sim : {false, true}) {
+        prompter->responder(sim, QStringLiteral("Confirma exclusão da Informação Complementar?"));
+        d.btExcluir->click();
+        EXPECT_EQ(nf.infComplementares.size(), sim ? 0 : 1);
+    }
+    prompter->verificarPendentes();
+
+    nf.infComplementares = {7};
+    TfrmInfComplementarNFe detalhe(nf, true, nullptr);
+    for (QWidget *w : std::initializer_list<QWidget *>{detalhe.btIncluir, detalhe.btExcluir, detalhe.btSalvar, detalhe.btCancelar,
+                                                       detalhe.edCodigo, detalhe.btnIncluirInfComplementar})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(detalhe.btFechar->isEnabled());
+    EXPECT_EQ(detalhe.dbgNFe->rowCount(), 1);
+}
+
+// The tax panel's Enter follows its tabs: the ICMS fields a code leaves closed lead to the PIS tab,
+// the PIS code to the COFINS tab; a PIS code left leads to the field it opened; a refused code
+// gets the focus back; an open base entered takes the line's total.
+TEST_F(NFeManualTeste, TheTaxPanelsEnterAndFocusFollowTheCodes)
+{
+    for (const char *cst : {"01", "03"}) {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADCSTPIS (PIS_CST, PIS_CSTDESCRICAO, PIS_ATIVO) VALUES ('%1', 'PIS', 'S') MATCHING (PIS_CST)")
+                     .arg(QLatin1String(cst)));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADCSTCOFINS (COF_CST, COF_CSTDESCRICAO, COF_ATIVO) VALUES ('%1', 'COFINS', 'S') MATCHING (COF_CST)")
+                     .arg(QLatin1String(cst)));
+    }
+    for (const char *cst : {"00", "40", "60"})
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADCSTICMS (ICM_CST, ICM_DESCRICAO) VALUES ('%1', 'ICMS') MATCHING (ICM_CST)").arg(QLatin1String(cst)));
+    NFeManual nf = notaDeVenda();
+    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5102, false, nullptr);
+    tela.show();
+    tela.activateWindow();
+    tela.btIncluir->click();
+    ASSERT_EQ(tela.modo(), QLatin1Char('I'));
+    tela.cedItem->setText(QStringLiteral("1"));
+    Q_EMIT tela.cedItem->editingFinished();
+    const auto enter = [](QWidget *w) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(w, &k);
+        QCoreApplication::processEvents();
+    };
+    const auto icms = [&](const char *cst) {
+        tela.pgcImposto->setCurrentIndex(0);
+        tela.edtICM_CST->setText(QString::fromLatin1(cst));
+        Q_EMIT tela.edtICM_CST->editingFinished();
+        QCoreApplication::processEvents();
+    };
+    struct Caso
+    {
+        const char *nome;
+        const char *cst;
+        QWidget *campo;
+        int pagina; // the tab Enter leads to
+    };
+    const Caso casos[] = {
+        {"origin under CST 40", "40", tela.cbxOCS_CODIGO, 2},
+        {"origin under CST 00", "00", tela.cbxOCS_CODIGO, 0},
+        {"ICMS value under CST 00", "00", tela.campos.value(Campo::VlrICMS), 2},
+        {"retained ST value under CST 60", "60", tela.campos.value(Campo::VlrSTRet), 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        icms(c.cst);
+        enter(c.campo);
+        EXPECT_EQ(tela.pgcImposto->currentIndex(), c.pagina);
+        if (c.pagina == 2)
+            EXPECT_EQ(tela.focusWidget(), tela.edtPIS_CST);
+    }
+    // The PIS code's Enter: the COFINS tab and its code.
+    tela.pgcImposto->setCurrentIndex(2);
+    tela.edtPIS_CST->setFocus();
+    tela.edtPIS_CST->setText(QStringLiteral("01"));
+    enter(tela.edtPIS_CST);
+    EXPECT_EQ(tela.pgcImposto->currentIndex(), 3);
+    EXPECT_EQ(tela.focusWidget(), tela.edtCOF_CST);
+    // Left otherwise, the PIS code leads to the field its code opened.
+    tela.pgcImposto->setCurrentIndex(2);
+    for (const auto &[cst, destino] : {std::pair{"01", tela.campos.value(Campo::BCPIS)}, std::pair{"03", tela.campos.value(Campo::QtdeBCPIS)}}) {
+        SCOPED_TRACE(cst);
+        tela.edtPIS_CST->setText(QString::fromLatin1(cst));
+        Q_EMIT tela.edtPIS_CST->editingFinished();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tela.focusWidget(), destino);
+    }
+    // An open base entered takes the line's total before anything is typed.
+    icms("00");
+    QLineEdit *base = tela.campos.value(Campo::BCICMS);
+    base->setText(QStringLiteral("0,0000"));
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(base, &entra);
+    EXPECT_EQ(Untfuncoes::LerCampoValor(base), tela.item.VIT_SUBTOTAL);
+    EXPECT_FALSE(tela.item.VIT_SUBTOTAL.isZero());
+    // A code not registered: told, and the focus back on it.
+    tela.pgcImposto->setCurrentIndex(2);
+    tela.edtPIS_CST->setFocus();
+    tela.edtPIS_CST->setText(QStringLiteral("77"));
+    prompter->esperarMensagem(QStringLiteral("CST de PIS não cadastrado."));
+    Q_EMIT tela.edtPIS_CST->editingFinished();
+    QCoreApplication::processEvents();
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.focusWidget(), tela.edtPIS_CST);
+    tela.edtPIS_CST->setText(QStringLiteral("01"));
+    Q_EMIT tela.edtPIS_CST->editingFinished();
+    tela.close();
+}
+
+// The console's print refreshes the list afterwards; its cancel leaves a document cancelled
+// already as it is (a second cancellation of its sale would be written otherwise).
+TEST_F(NFeManualTeste, TheConsoleRefreshesAfterPrintingAndNeverCancelsADocumentTwice)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', 'frmConsNFe', '2') "
+                            "MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)")
+                 .arg(md->sUSU_NOME));
+    TfrmConsNFe frm(QStringLiteral("V"));
+    ASSERT_TRUE(frm.preencherLojas());
+    frm.edtDataInicial->setDate(md->dCAI_DATA);
+    frm.edtDataFinal->setDate(md->dCAI_DATA);
+    frm.btConsultarClick();
+    ASSERT_EQ(frm.linhas().size(), 1);
+    // Changed meanwhile (another terminal): the print's refresh shows it.
+    executar("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}});
+    prompter->esperarMensagem(QStringLiteral("É necessário selecionar uma NF-e."));
+    frm.btImprimirClick();
+    prompter->verificarPendentes();
+    ASSERT_EQ(frm.linhas().size(), 1);
+    EXPECT_EQ(frm.linhas().at(0).VEN_SITUACAO, QStringLiteral("C")) << "the list was read again";
+    // The cancelled document marked and the question answered Yes: nothing is cancelled.
+    frm.marcar(0, true);
+    prompter->responder(true, QStringLiteral("A nota que você selecionou não está Transmitida.\rApós o cancelamento não será possível "
+                                             "sua transmissão!\rDeseja continuar?"));
+    prompter->esperarMensagem(QStringLiteral("É necessário selecionar uma NF-e TRANSMITIDA/TRANSMISSÃO PENDENTE."));
+    frm.btCancelarClick();
+    prompter->verificarPendentes();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}}).asInteger(), 0);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", v}}).asString(), QStringLiteral("C"));
+}
+
+// The item screen's grid: its columns in order, the IPI ones among them (never entered: shown 0).
+TEST_F(NFeManualTeste, TheItemGridShowsEveryColumnOfTheLineInOrder)
+{
+    NFeManual nf = notaDeVenda();
+    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5102, false, nullptr);
+    QStringList titulos;
+    for (int c = 0; c < tela.dbgItensNota->columnCount(); ++c)
+        titulos << tela.dbgItensNota->horizontalHeaderItem(c)->text();
+    const QStringList esperados{
+        QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("GTIN"), QStringLiteral("Descrição"), QStringLiteral("Un NF"),
+        QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Desconto"), QStringLiteral("Valor Total"), QStringLiteral("CF"),
+        QStringLiteral("CFOP"), QStringLiteral("ICM CST"), QStringLiteral("BC ICMS"), QStringLiteral("Alíq. ICMS"), QStringLiteral("VLR ICMS"),
+        QStringLiteral("BC ICMS ST"), QStringLiteral("Alíq. ICMS ST"), QStringLiteral("VLR ICMS ST"), QStringLiteral("IPI CST"),
+        QStringLiteral("BC IPI"), QStringLiteral("Alíq. IPI"), QStringLiteral("Valor IPI"), QStringLiteral("PIS CST"), QStringLiteral("BC PIS"),
+        QStringLiteral("Qtde BC PIS"), QStringLiteral("Alíq. PIS PERC"), QStringLiteral("Alíq. PIS VALOR"), QStringLiteral("Valor PIS"),
+        QStringLiteral("COF CST"), QStringLiteral("BC COFINS"), QStringLiteral("Qtde BC COFINS"), QStringLiteral("Alíq. COFINS Perc."),
+        QStringLiteral("Alíq. COFINS Valor"), QStringLiteral("Valor COFINS")};
+    EXPECT_EQ(titulos, esperados);
+    ASSERT_GT(tela.dbgItensNota->rowCount(), 0);
+    EXPECT_EQ(tela.dbgItensNota->item(0, titulos.indexOf(QStringLiteral("CF")))->text(), QStringLiteral("N"));
+    EXPECT_EQ(tela.dbgItensNota->item(0, titulos.indexOf(QStringLiteral("ICM CST")))->text(), nf.itens.at(0).imposto.ICM_CST);
 }
 
 } // namespace nfe_manual_teste

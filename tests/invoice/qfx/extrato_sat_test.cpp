@@ -6,6 +6,8 @@
 #include "printing/ArquivoImpressao.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qrencode.h>
 
@@ -128,4 +130,43 @@ TEST(ExtratoSat, SerieInvalidaNaoImprime)
     t.qfx.Retorno.nSerieSAT = QStringLiteral("900004019");
     ASSERT_TRUE(TNFCeDanfe::ExtratoCancelamento(t.qfx, t.id, F, 48).ok());
     EXPECT_TRUE(F.texto().contains(QStringLiteral("IM: 998877\n")));
+}
+
+// The logo file on top of the extract, 150 by 100 dots, before the store's lines; a name that
+// names no file prints no logo.
+TEST(ExtratoSat, LogoNoTopoQuandoOArquivoExiste)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QImage logo(30, 20, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 15; ++x)
+            logo.setPixel(x, y, qRgb(0, 0, 0)); // the left half dark
+    const QString arquivo = pasta.filePath(QStringLiteral("LogoDANFE.bmp"));
+    ASSERT_TRUE(logo.save(arquivo, "BMP"));
+    Terminal t;
+    preencher(t);
+    for (const QString &caminho : {QStringLiteral(" ") + arquivo + QStringLiteral(" "), pasta.filePath(QStringLiteral("nenhum.bmp"))}) {
+        SCOPED_TRACE(caminho.toStdString());
+        const bool existe = caminho.trimmed() == arquivo;
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        ASSERT_TRUE(TNFCeDanfe::ExtratoCancelamento(t.qfx, t.id, F, 48, caminho).ok());
+        const QByteArray job = F.conteudo();
+        const qsizetype raster = job.indexOf(QByteArray("\x1d\x76\x30\x00", 4));
+        const qsizetype loja = job.indexOf("MENDRO CENTRO");
+        ASSERT_GE(loja, 0);
+        Raster r;
+        ASSERT_TRUE(lerRaster(job, r));
+        if (!existe) {
+            EXPECT_GT(raster, loja) << "the only picture is the QR code, below the store's lines";
+            continue;
+        }
+        EXPECT_LT(raster, loja) << "the logo comes first";
+        EXPECT_EQ(r.bytesLinha, (150 + 7) / 8);
+        EXPECT_EQ(r.altura, 100);
+        EXPECT_TRUE(r.ponto(10, 50)) << "dark on the left";
+        EXPECT_FALSE(r.ponto(140, 50)) << "white on the right";
+    }
 }

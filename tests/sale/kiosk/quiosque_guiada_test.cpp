@@ -125,6 +125,15 @@ protected:
             p.push_back(l.produto);
         return p;
     }
+    // The sale's stored lines cancelled before the closing (moment "A").
+    int cancelados()
+    {
+        return int(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM I JOIN CANCVENDAITEM C ON C.LOJ_CODIGO = I.LOJ_CODIGO AND "
+                                      "C.CAI_DATA = I.CAI_DATA AND C.VEN_CONTROLE = I.VEN_CONTROLE AND C.VIT_NUMLANCTO = I.VIT_NUMLANCTO "
+                                      "WHERE I.LOJ_CODIGO = 1 AND I.VEN_CONTROLE = :V AND I.VIT_CANCELADO = 'S' AND C.CCI_MOMENTO = 'A'"),
+                       {{"V", mdBalcao->iVEN_CONTROLE}})
+                       .asInteger());
+    }
     int gravados()
     {
         return int(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), {{"V", mdBalcao->iVEN_CONTROLE}})
@@ -284,7 +293,7 @@ TEST_F(QuiosqueGuiada, AMandatoryStepShowsTheDifferenceToItsCheapestOrReferenceP
     }
 }
 
-TEST_F(QuiosqueGuiada, GoingBackTakesTheAnswerOutAndGivingUpLeavesNothing)
+TEST_F(QuiosqueGuiada, GoingBackTakesTheAnswerOutAndGivingUpLeavesTheLaunchCancelled)
 {
     combo();
     executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 80 AND CVO_SEQUENCIA = 1");
@@ -319,8 +328,9 @@ TEST_F(QuiosqueGuiada, GoingBackTakesTheAnswerOutAndGivingUpLeavesNothing)
         return v.Resultado();
     };
     EXPECT_FALSE(pedido.LancarItemVenda(80, 1));
-    EXPECT_EQ(produtosVenda(), (std::vector<int>{1})) << "the combo and its choices are gone";
-    EXPECT_EQ(gravados(), 1);
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{1})) << "the combo and its choices are out of the order";
+    EXPECT_EQ(gravados(), 3) << "they stay in the sale as cancelled lines";
+    EXPECT_EQ(cancelados(), 2);
     EXPECT_EQ(pedido.Total(), R("5.5"));
     EXPECT_EQ(mdBalcao->vTotBruto, R("5.5"));
 }
@@ -704,7 +714,8 @@ TEST_F(QuiosqueComposicaoBanco, AGivenUpGuidedSaleOfASandwichOpensItsComposition
     EXPECT_EQ(composicoes, 2);
     EXPECT_EQ(guiadas, 2);
     EXPECT_EQ(produtosVenda(), (std::vector<int>{70, 71, 74, 91})) << "one sandwich, one cheese, one drink";
-    EXPECT_EQ(gravados(), 4);
+    EXPECT_EQ(gravados() - cancelados(), 4);
+    EXPECT_EQ(cancelados(), 3) << "the sandwich given up stays cancelled, with its changes";
     // the drink of the mandatory step is charged what its tile shows: 1.00 above the cheapest
     EXPECT_EQ(pedido.Total(), R("23")) << "20 - 1 + 3 + 1";
 
@@ -712,8 +723,8 @@ TEST_F(QuiosqueComposicaoBanco, AGivenUpGuidedSaleOfASandwichOpensItsComposition
     EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
     EXPECT_EQ(composicoes, 4);
     EXPECT_EQ(guiadas, 3);
-    EXPECT_EQ(produtosVenda(), (std::vector<int>{70, 71, 74, 91})) << "nothing of the second sandwich stays";
-    EXPECT_EQ(gravados(), 4);
+    EXPECT_EQ(produtosVenda(), (std::vector<int>{70, 71, 74, 91})) << "nothing of the second sandwich stays in the order";
+    EXPECT_EQ(gravados() - cancelados(), 4);
     EXPECT_EQ(pedido.Total(), R("23"));
 }
 

@@ -18,6 +18,8 @@
 #include "sale/model/TMD.h"
 #include "kit/TfrmMensagem.h"
 #include "kit/TfrmTouchViagem.h"
+#include "core/store/TMDStore.h"
+#include "kiosk/GanchosSaidaQuiosque.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -178,6 +180,36 @@ TEST_F(Quiosque, ATouchGroupListsItsProductsInTheCustomersLanguageWithinTheirHou
     md->gb_GerouHoraAberVend = false;
 }
 
+// A touch group's tile shows its name only when the group says so ("S"); an empty flag hides it.
+TEST_F(Quiosque, ATouchGroupShowsItsNameOnlyWhenItsFlagSaysSo)
+{
+    maisProdutos(1);
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    struct Caso
+    {
+        const char *flag; // nullptr: NULL
+        bool mostra;
+    };
+    int codigo = 80;
+    for (const Caso &c : {Caso{nullptr, false}, Caso{"N", false}, Caso{"S", true}}) {
+        SCOPED_TRACE(c.flag ? c.flag : "NULL");
+        ++codigo;
+        executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_VDAUTOATEND, GRT_EXIBIRDESCR) "
+                 "VALUES (1, :G, 'S', 'Grupo', 'S', 'S', :F)",
+                 {{"G", codigo}, {"F", c.flag ? SqlValue(QString::fromLatin1(c.flag)) : SqlValue()}});
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, :G, 1001)", {{"G", codigo}});
+        KioskOrder pedido;
+        ASSERT_TRUE(pedido.AbrirGrupos());
+        bool achou = false;
+        for (const Kiosk::Grupo &g : pedido.Grupos())
+            if (g.GRP_CODIGO == codigo) {
+                achou = true;
+                EXPECT_EQ(g.exibirDescricao, c.mostra);
+            }
+        EXPECT_TRUE(achou);
+    }
+}
+
 TEST_F(Quiosque, OrderLinesTheirTotalAndTheirRemoval)
 {
     KioskOrder pedido;
@@ -279,6 +311,7 @@ TEST_F(Quiosque, ACardPaymentClosesTheSaleAtTheKiosk)
 {
     cartaoAprova();
     KioskOrder pedido;
+    pedido.idioma = 2; // an English-speaking customer
     ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
     ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
     const int venda = mdBalcao->iVEN_CONTROLE;
@@ -292,6 +325,8 @@ TEST_F(Quiosque, ACardPaymentClosesTheSaleAtTheKiosk)
     EXPECT_EQ(pedidosCartao[0].Valor, Currency::fromString(QStringLiteral("11.50")));
     EXPECT_EQ(pedidosCartao[0].Tipo, Untmd::trCartaoCredito);
     EXPECT_TRUE(pedidosCartao[0].AutoAtendimento);
+    EXPECT_EQ(pedidosCartao[0].Idioma, 2) << "the card client's dialog in the customer's language";
+    EXPECT_EQ(ModoTelaCartao(pedidosCartao[0]), QStringLiteral("TS"));
     const SqlParams v{{"V", venda}};
     EXPECT_EQ(ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), v).asString(),
               QStringLiteral("F"));
@@ -470,7 +505,7 @@ TEST_F(Quiosque, TextsComeFromTheStoresTranslationsInTheChosenLanguage)
     EXPECT_EQ(Untfuncoes::TraduzirSistema(2, 24), QString()) << "an inactive reference is not used";
 }
 
-TEST_F(Quiosque, TheIdleTimeOutClosesTheOpenQuestionAndCancelsTheOrder)
+TEST_F(Quiosque, TheIdleTimeOutOnTheEatInScreenCancelsTheOrder)
 {
     definirConfig(QStringLiteral("CFG_AUTOATVIAGEM"), QStringLiteral("S"));
     TfrmAutoAtendimentoNovo frm;
@@ -478,19 +513,105 @@ TEST_F(Quiosque, TheIdleTimeOutClosesTheOpenQuestionAndCancelsTheOrder)
     frm.tocarInicio();
     ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
     const int venda = mdBalcao->iVEN_CONTROLE;
+    frm.irParaPagamento();
+    ASSERT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Viagem) << "the eat-here or take-away screen of the kiosk";
     frm.definirTempoOcioso(200);
-    bool viagemAberta = false;
-    QTimer olhar; // the question runs its own loop: it is watched from inside it
-    QObject::connect(&olhar, &QTimer::timeout, [&] { viagemAberta = viagemAberta || TfrmTouchViagem::aberta(); });
-    olhar.start(10);
-    QTimer::singleShot(0, &frm, [&] { frm.irParaPagamento(); });
-    ASSERT_TRUE(esperarQue([&] { return viagemAberta && !TfrmTouchViagem::aberta() && frm.telaAtual() == TfrmAutoAtendimentoNovo::Inicio; }))
-        << "the eat-here or take-away question opens, the time-out closes it and the kiosk goes back to its start";
+    ASSERT_TRUE(esperarQue([&] { return frm.telaAtual() == TfrmAutoAtendimentoNovo::Inicio; }))
+        << "the time-out takes the kiosk back to its start";
     EXPECT_FALSE(frm.pedido().Aberto());
     EXPECT_EQ(contar("VENDA", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 0);
     EXPECT_EQ(frm.idioma(), 1);
     EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the time-out asks nothing";
     frm.definirTempoOcioso(0);
+}
+
+// Eat here or take away is the kiosk's own screen, in the customer's language: "LOCAL" and "VIAGEM"
+// go into the sale and on to the payment; "CANCELAR" is the payment screen's.
+TEST_F(Quiosque, TheEatInScreenSpeaksTheCustomersLanguageAndGoesOnToThePayment)
+{
+    for (const char *sql : {"INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (48, 'Local', 'S')",
+                            "INSERT INTO CADTRADUCAOREFERENCIA (TRR_CODIGO, TRR_DESCRICAO, TRR_ATIVO) VALUES (49, 'Viagem', 'S')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 2, 48, 'EAT HERE')",
+                            "INSERT INTO CADTRADUCAO (LOJ_CODIGO, IDI_CODIGO, TRR_CODIGO, TRA_TRADUCAO) VALUES (1, 2, 49, 'TAKE AWAY')"})
+        executar(QString::fromLatin1(sql));
+    definirConfig(QStringLiteral("CFG_AUTOATVIAGEM"), QStringLiteral("S"));
+    TfrmAutoAtendimentoNovo frm;
+    frm.tocarInicio(2);
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
+    frm.irParaPagamento();
+    ASSERT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Viagem);
+    auto *local = frm.findChild<QPushButton *>(QStringLiteral("btnLocal"));
+    auto *levar = frm.findChild<QPushButton *>(QStringLiteral("btnViagem"));
+    auto *cancelar = frm.findChild<QPushButton *>(QStringLiteral("btnCancelarViagem"));
+    ASSERT_TRUE(local && levar && cancelar);
+    EXPECT_EQ(local->text(), QStringLiteral("EAT HERE"));
+    EXPECT_EQ(levar->text(), QStringLiteral("TAKE AWAY"));
+    prompter->responder(false);
+    cancelar->click();
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Viagem) << "\"Não\" stays";
+    prompter->responder(true);
+    cancelar->click();
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Pedido) << "back to the order review, as the payment's CANCELAR";
+    for (const auto &[botao, gravado] : {std::pair{levar, "S"}, std::pair{local, "N"}}) {
+        frm.irParaPagamento();
+        ASSERT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Viagem);
+        botao->click();
+        EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Pagamento);
+        EXPECT_EQ(mdBalcao->sVBA_VIAGEM, QString::fromLatin1(gravado));
+        EXPECT_EQ(md->cdsVendaBalcao.FieldByName(QStringLiteral("VBA_VIAGEM")).asString(), QString::fromLatin1(gravado));
+        frm.confirmarPedido();
+    }
+    prompter->verificarPendentes();
+}
+
+// The identification shows the sale's document, which the first digit replaces. With the
+// promotional coupons running and no coupon in the sale it shows its two options: the document on
+// the fiscal document, and as the fan-club identification (VEN_FIDID).
+TEST_F(Quiosque, TheIdentificationShowsTheSalesDocumentAndItsTwoOptions)
+{
+    definirConfig(QStringLiteral("CFG_AUTOATIDENTCLIENTEAUTO"), QStringLiteral("S"));
+    TfrmAutoAtendimentoNovo frm;
+    frm.tocarInicio();
+    ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
+    const tDadosDocIdentificacao cpf{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")};
+    ASSERT_TRUE(frm.pedido().ConfirmarDocumento(cpf, QStringLiteral("123.456.789-09")));
+    frm.irParaPagamento();
+    ASSERT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Cliente);
+    EXPECT_EQ(frm.documentoTela(), QStringLiteral("123.456.789-09")) << "the sale's document is shown";
+    EXPECT_FALSE(frm.opcoesVisiveis()) << "no coupon programme: no options";
+    frm.digitoDocumento(QLatin1Char('5'));
+    EXPECT_EQ(frm.documentoTela(), QStringLiteral("5__.___.___-__")) << "the first digit replaces it";
+
+    executar("UPDATE OR INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES (1, 1, 'Cupons', 'S') "
+             "MATCHING (LOJ_CODIGO, FID_CODIGO)");
+    ASSERT_TRUE(MDStore->CarregarProgramaFidelidade());
+    struct Caso
+    {
+        const char *nome;
+        bool fiscal, fidelidade;
+        const char *documento, *fidid; // what the sale keeps
+    };
+    const Caso casos[] = {
+        {"both", true, true, "123.456.789-09", "12345678909"},
+        {"fan club only", false, true, "", "12345678909"},
+        {"fiscal document only", true, false, "123.456.789-09", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        frm.pedido().DefinirDocumento(0, {});
+        frm.pedido().DefinirFidelidade({});
+        frm.confirmarPedido();
+        frm.irParaPagamento();
+        ASSERT_TRUE(frm.opcoesVisiveis());
+        EXPECT_TRUE(frm.opcaoDocumentoFiscal()->isChecked() && frm.opcaoFidelidade()->isChecked()) << "both start checked";
+        frm.opcaoDocumentoFiscal()->setChecked(c.fiscal);
+        frm.opcaoFidelidade()->setChecked(c.fidelidade);
+        for (QChar d : QStringLiteral("12345678909"))
+            frm.digitoDocumento(d);
+        frm.confirmarDocumento(false);
+        EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed(), QString::fromLatin1(c.documento));
+        EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("VEN_FIDID")).asString().trimmed(), QString::fromLatin1(c.fidid));
+    }
 }
 
 // Leaving the kiosk: an open order keeps it (the homologation set-up's own text), and in that
@@ -510,6 +631,31 @@ TEST_F(Quiosque, LeavingTheKioskInTheHomologationSetUpRefusesAnOpenOrderAndAsksN
     ASSERT_TRUE(frm.pedido().Cancelar(true));
     EXPECT_TRUE(frm.close()) << "left without a login";
     MDConfigFiscal->gb_SISTHMLG = false;
+}
+
+// Outside the homologation set-up a user logs in on the touch login to leave the kiosk (any user
+// of the store, not only a manager); a refused login keeps it.
+TEST_F(Quiosque, LeavingTheKioskTakesTheTouchLoginAndARefusedLoginKeepsIt)
+{
+    auto &saida = GanchosSaidaQuiosque::instancia();
+    const auto anterior = saida.TouchLogin.funcao();
+    bool aceito = false;
+    int logins = 0;
+    saida.TouchLogin = [&] {
+        ++logins;
+        return aceito;
+    };
+    MDConfigFiscal->gb_SISTHMLG = false;
+    {
+        TfrmAutoAtendimentoNovo frm;
+        EXPECT_FALSE(frm.close()) << "the login refused";
+        EXPECT_EQ(logins, 1);
+        aceito = true;
+        EXPECT_TRUE(frm.close());
+        EXPECT_EQ(logins, 2);
+    }
+    EXPECT_TRUE(prompter->perguntas.isEmpty()) << "no supervisor is asked";
+    saida.TouchLogin = anterior;
 }
 
 TEST_F(Quiosque, OnTheStartScreenNothingTimesOut)
@@ -542,6 +688,23 @@ TEST_F(Quiosque, TheKioskDialogsAnswerAsTheirButtons)
 } // namespace
 
 namespace {
+
+// The card clients open their touch dialog for the touch payment screen and the kiosk, the plain one
+// for the keyboard screen.
+TEST(QuiosqueCartao, TheCardClientsDialogFollowsThePayingScreen)
+{
+    struct Caso
+    {
+        bool touch, autoAtendimento;
+        const char *modo;
+    };
+    for (const Caso &c : {Caso{false, false, "N"}, Caso{true, false, "TS"}, Caso{false, true, "TS"}, Caso{true, true, "TS"}}) {
+        PedidoCartao p;
+        p.Touch = c.touch;
+        p.AutoAtendimento = c.autoAtendimento;
+        EXPECT_EQ(ModoTelaCartao(p), QString::fromLatin1(c.modo)) << c.touch << c.autoAtendimento;
+    }
+}
 
 TEST(QuiosqueDocumento, TheDocumentShowsInItsKindsMask)
 {

@@ -342,3 +342,43 @@ TEST_F(AutoAtendimentoBalcaoTeste, HomologationCentresFinishAndLeaveAboutTheButt
 }
 
 } // namespace
+
+namespace {
+
+// The Dotz card of a sale terminal: read when the store's loyalty is Dotz opened by itself, the
+// number read kept for the sale; otherwise (or with nothing read) the sale has none.
+TEST_F(AutoAtendimentoBalcaoTeste, TheDotzCardIsReadWhenTheStoreOpensItByItself)
+{
+    terminal("V");
+    struct Caso
+    {
+        const char *nome;
+        const char *tipo, *abrirAuto;
+        bool lido;
+        const char *fica;
+        int aberturas;
+    };
+    const Caso casos[] = {
+        {"Dotz opened by itself", "1", "S", true, "12345", 1},
+        {"Dotz opened by itself, nothing read", "1", "S", false, "", 1},
+        {"Dotz asked by hand", "1", "N", true, "", 0},
+        {"another loyalty", "2", "S", true, "", 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QString::fromLatin1(c.tipo));
+        definirConfig(QStringLiteral("CFG_DOTZABRIRAUTO"), QString::fromLatin1(c.abrirAuto));
+        int aberturas = 0;
+        regras.lerDotz = [&](QString &numero) {
+            ++aberturas;
+            numero = QStringLiteral(" 12345 ");
+            return c.lido;
+        };
+        bal->sVEN_DOTZID = QStringLiteral("old");
+        regras.CartaoDotz();
+        EXPECT_EQ(aberturas, c.aberturas);
+        EXPECT_EQ(bal->sVEN_DOTZID, QString::fromLatin1(c.fica));
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ArquivoAtomico.h"
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/db/TMDDatabase.h"
@@ -437,6 +438,7 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
     Nfce::TMDNFe &nfe = Nfce::TMDNFe::Obter(md);
     QString usuario;
     bool autorizado = false;
+    QList<Nfce::NotaEnviada> inutilizadas; // the voided documents of the walk, listed at its end
     for (int i : Alvos(linhas, atual, true)) {
         const Linha &l = linhas.at(i);
         if (!autorizado) {
@@ -458,11 +460,22 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
         }
         if (viva && l.VNE_STATUS == QLatin1String("T")) {
             // The operator sees which document goes to the authority before it goes; a cancellation
-            // cannot be undone, so the question proposes "Não".
+            // cannot be undone, so the question proposes "Não". Kept over cancelling without a
+            // question: a row ticked by mistake would otherwise cancel a live document at the
+            // authority, which no one can take back.
             if (Untfuncoes::Confirmar(PerguntaCancelamento(l), false, 2))
                 cancelarVenda(md, nfe, l, QStringLiteral("T"), usuario);
         } else if (l.VEN_SITUACAO == QLatin1String("C") && emLista(l.VNE_STATUS, {"T", "D"})) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("NFC-e número %1 série %2 já cancelada.").arg(l.VNE_NUMERO).arg(l.VNE_SERIE));
+        } else if (l.VEN_SITUACAO == QLatin1String("C") && l.VNE_STATUS == QLatin1String("I")) {
+            Nfce::NotaEnviada n;
+            n.DATA = l.CAI_DATA;
+            n.PDV = MDIdentity(md).iPDV_CODIGO;
+            n.Numero = l.VNE_NUMERO;
+            n.Serie = l.VNE_SERIE.trimmed().toInt();
+            n.Valor = l.VEN_VLRTOTAL;
+            n.Enviou = false;
+            inutilizadas << n;
         } else if (l.VEN_SITUACAO == QLatin1String("F") && l.VNE_STATUS == QLatin1String("R")) {
             if (Untfuncoes::Confirmar(QStringLiteral("Inutilizar a nota %1 ?").arg(l.VNE_NUMERO)))
                 (void)nfe.InutilizarNFCe(l.CAI_DATA, false, QString::number(l.VNE_NUMERO), QString::number(l.VNE_NUMERO), l.VNE_SERIE,
@@ -472,6 +485,8 @@ bool Cancelar(TMDCore &md, const QList<Linha> &linhas, int atual)
                 cancelarVenda(md, nfe, l, QStringLiteral("E"), usuario);
         }
     }
+    if (!inutilizadas.isEmpty())
+        (void)chamarOuAvisar(Nfce::TMDNFe::Ganchos::instancia().listarNotas, {true, QStringLiteral("A lista de documentos")}, inutilizadas);
     return true;
 }
 

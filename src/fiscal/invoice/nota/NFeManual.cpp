@@ -281,6 +281,11 @@ bool ValidarGravacao(TMDCore &md, const NFeManual &nf, QString &aviso)
         aviso = listaFaltando(QStringLiteral("Preencha o(s) campo(s)\r"), faltando);
         return false;
     }
+    return true;
+}
+
+bool ValidarTotalNFe(const NFeManual &nf, QString &aviso)
+{
     if (!nf.itens.isEmpty() && nf.totais.VEN_VLRTOTAL.isZero()) {
         aviso = QStringLiteral("O valor total da nota / documento fiscal não pode ser zero.");
         return false;

@@ -147,10 +147,13 @@ struct FiltroPesquisa
 // inside (5/1) or outside (6/2) the store's. False with the warning.
 [[nodiscard]] bool CFOPValido(TMDCore &md, int cfop, const QString &tipo, const QString &ufDestino, bool compararUF, QString &aviso);
 
-// The checks of the save (date, nature, CFOP, required fields, a zero total with lines): false with
+// The checks of the save before its question (date, nature, CFOP, required fields): false with
 // the warning. The CFOP must exist and go the invoice's way ("S" exit or sale: 5, 6, 7; "E" entry:
 // 1, 2, 3), its first digit telling inside (5/1) or outside (6/2) the store's state.
 [[nodiscard]] bool ValidarGravacao(TMDCore &md, const NFeManual &nf, QString &aviso);
+// The save's last check, after the user confirmed the control number: an invoice with lines may
+// not total zero.
+[[nodiscard]] bool ValidarTotalNFe(const NFeManual &nf, QString &aviso);
 
 struct ResultadoGravacaoNFe
 {

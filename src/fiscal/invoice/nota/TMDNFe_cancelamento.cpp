@@ -17,6 +17,8 @@
 #include "fiscal/invoice/qfx/RetornoNFCe.h"
 #include "fiscal/invoice/qfx/TNFCeDanfe.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
+#include <QCoreApplication>
+#include <QDir>
 
 namespace Nfce {
 
@@ -213,7 +215,9 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
         // The SAT's cancellation extract; a printer failure is told by the printing itself and
         // does not undo the cancellation the authority accepted.
         if (modelo == 59)
-            (void)Nfce::TNFCeDanfe::ExtratoCancelamentoCFe(q, id);
+            (void)Nfce::TNFCeDanfe::ExtratoCancelamentoCFe(
+                q, id, QDir(id.sPathExecApli.isEmpty() ? QCoreApplication::applicationDirPath() : id.sPathExecApli)
+                           .filePath(QStringLiteral("LogoDANFE.bmp")));
         return true;
     }
     if (cStat == QLatin1String("770")) {

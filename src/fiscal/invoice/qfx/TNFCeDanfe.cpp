@@ -1,5 +1,8 @@
 #include "fiscal/invoice/qfx/TNFCeDanfe.h"
 
+#include <QFileInfo>
+#include <QImage>
+
 #include "core/Prompt.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_text.h"
@@ -110,8 +113,30 @@ QByteArray TNFCeDanfe::CodigoBarras128C(const QString &digitos)
     return r;
 }
 
+QByteArray TNFCeDanfe::RasterImagem(const QImage &imagem, int largura, int altura)
+{
+    if (imagem.isNull() || largura <= 0 || altura <= 0)
+        return {};
+    const QImage cinza = imagem.scaled(largura, altura, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    const int bytesLinha = (largura + 7) / 8;
+    QByteArray r("\x1d\x76\x30\x00", 4);
+    r += char(bytesLinha & 0xff);
+    r += char(bytesLinha >> 8);
+    r += char(altura & 0xff);
+    r += char(altura >> 8);
+    for (int y = 0; y < altura; ++y) {
+        QByteArray linha(bytesLinha, '\0');
+        const uchar *px = cinza.constScanLine(y);
+        for (int x = 0; x < largura; ++x)
+            if (px[x] < 128)
+                linha[x / 8] = char(uchar(linha[x / 8]) | (0x80 >> (x % 8)));
+        r += linha;
+    }
+    return r;
+}
+
 ResultadoExtrato TNFCeDanfe::ExtratoCancelamento(const TQfxNFCe &q, const TMDIdentity &loja, ArquivoImpressao &F,
-                                                 int colunas)
+                                                 int colunas, const QString &Caminho)
 {
     const TRetorno &ret = q.Retorno;
     bool ok = false;
@@ -123,6 +148,16 @@ ResultadoExtrato TNFCeDanfe::ExtratoCancelamento(const TQfxNFCe &q, const TMDIde
         return {QStringLiteral("Não foi possível gerar o QR Code do extrato.")};
     auto linha = [&](const QString &texto) { F.escrever(texto + QLatin1Char('\n')); };
     try {
+        // The logo on top, 150 by 100 dots; a receipt printer cannot set text beside a picture, so
+        // the store's lines follow it.
+        const QString logo = Caminho.trimmed();
+        if (!logo.isEmpty() && QFileInfo::exists(logo)) {
+            const QByteArray imagem = RasterImagem(QImage(logo), 150, 100);
+            if (!imagem.isEmpty()) {
+                F.escreverBytes(imagem);
+                linha(QString());
+            }
+        }
         for (const QString &l : LinhasCabecalho(q, loja))
             linha(l.startsWith(QLatin1String("CNPJ: ")) ? centrar(l, colunas) : l);
         linha(divisoria(colunas));
@@ -180,12 +215,12 @@ ResultadoExtrato TNFCeDanfe::ImprimirNoRelatorio(int relatorio, const QString &s
     return r;
 }
 
-ResultadoExtrato TNFCeDanfe::ExtratoCancelamentoCFe(TQfxNFCe &CupomQfx, const TMDIdentity &loja)
+ResultadoExtrato TNFCeDanfe::ExtratoCancelamentoCFe(TQfxNFCe &CupomQfx, const TMDIdentity &loja, const QString &Caminho)
 {
     const ResultadoExtrato r = ImprimirNoRelatorio(
         RelatorioExtratoSat, QStringLiteral("Nenhuma impressora configurada para o extrato de cancelamento do SAT."),
         QStringLiteral("Não foi possível abrir a impressora do extrato de cancelamento do SAT."),
-        [&](ArquivoImpressao &F, int colunas) { return ExtratoCancelamento(CupomQfx, loja, F, colunas); });
+        [&](ArquivoImpressao &F, int colunas) { return ExtratoCancelamento(CupomQfx, loja, F, colunas, Caminho); });
     if (!r.ok()) {
         PromptMessage m;
         m.texto = QStringLiteral("Extrato de cancelamento do SAT não impresso: ") + r.erro;

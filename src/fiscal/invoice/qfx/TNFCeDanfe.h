@@ -14,6 +14,8 @@
 class ArquivoImpressao;
 class TMDIdentity;
 
+class QImage;
+
 namespace Nfce {
 
 // A QR code as a square of modules (true: dark).
@@ -37,10 +39,16 @@ class TNFCeDanfe
 public:
     // Prints the cancellation extract of the SAT answer in `CupomQfx` on the printer the terminal
     // routes report 96 to. A failure is returned and told to the operator.
-    [[nodiscard]] static ResultadoExtrato ExtratoCancelamentoCFe(TQfxNFCe &CupomQfx, const TMDIdentity &loja);
-    // The extract into an open job of `colunas` columns.
+    // `Caminho` is the full name of the logo file; a file that does not exist prints no logo.
+    [[nodiscard]] static ResultadoExtrato ExtratoCancelamentoCFe(TQfxNFCe &CupomQfx, const TMDIdentity &loja,
+                                                                 const QString &Caminho = {});
+    // The extract into an open job of `colunas` columns, the logo of `Caminho` on top when the
+    // file exists.
     [[nodiscard]] static ResultadoExtrato ExtratoCancelamento(const TQfxNFCe &CupomQfx, const TMDIdentity &loja,
-                                                              ArquivoImpressao &F, int colunas);
+                                                              ArquivoImpressao &F, int colunas, const QString &Caminho = {});
+    // A picture as the printer's raster image (GS v 0), stretched to `largura` by `altura` dots,
+    // dark where its grey is below the middle; empty for a picture that cannot be read.
+    static QByteArray RasterImagem(const QImage &imagem, int largura, int altura);
 
     // Opens the printer the terminal routes `relatorio` to, lets `escrever` fill one job of the
     // printer's columns, cuts and closes it (an unfinished job is thrown away). The failure's text

@@ -8,8 +8,10 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
+#include "fiscal/invoice/nota/InfComplementares.h"
 #include "fiscal/invoice/ui/TfrmCadInfComplementar.h"
 #include "fiscal/invoice/ui/TfrmConsNotaFiscal.h"
 #include "core/GanchoRecurso.h"
@@ -42,6 +44,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Nfce;
 using Campo = ImpostoItemNFe::Campo;
@@ -272,6 +276,19 @@ BotoesLancamento botoesLancamento(DialogoCadastro *d, bool consumidor = false)
     d->adicionarBotoesRodape({b.incluir, b.excluir, b.salvar, b.cancelar, b.fechar});
     QObject::connect(b.fechar, &QPushButton::clicked, d, &QDialog::accept);
     return b;
+}
+
+// A dialog of the manual NF-e opened: an error while it opens or runs is told with the dialog's own
+// text and logged; the invoice's rows live in memory until the save, so nothing is left half
+// written.
+void abrirDialogo(const QString &erro, const std::function<void()> &abrir)
+{
+    try {
+        abrir();
+    } catch (const std::exception &e) {
+        MDLogs->GravarLogTXT(erro + QStringLiteral(" ") + QString::fromUtf8(e.what()));
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), erro);
+    }
 }
 
 // The save's last word: full access on the store, then the operator confirms the control number.
@@ -595,6 +612,8 @@ void TfrmConsNFe::btImprimirClick()
         alguma = true;
         (void)TMDNFe::Obter(ModuloAtual()).ImprimirNFe(l.VEN_CONTROLE, l.CAI_DATA); // told to the operator
     }
+    m_atualizacao = true;
+    btConsultarClick();
     if (!marcada)
         aviso(QStringLiteral("É necessário selecionar uma NF-e."));
     else if (!alguma)
@@ -618,6 +637,8 @@ void TfrmConsNFe::btCancelarClick()
         if (!Untfuncoes::Confirmar(QStringLiteral("A nota que você selecionou não está Transmitida.\rApós o cancelamento não será "
                                                   "possível sua transmissão!\rDeseja continuar?")))
             return; // the whole operation ends here
+        // Only a pending document is cancelled here: one cancelled already ("C") is left as it is,
+        // since cancelling it a second time would write a second cancellation of its sale.
         if (l.VEN_SITUACAO == QLatin1String("A") && l.VNE_NUMERO == 0) {
             alguma = true;
             (void)TMDNFe::Obter(ModuloAtual()).CancelarNFe(QString(), QString(), l.VEN_CONTROLE, l.CAI_DATA, true);
@@ -766,6 +787,7 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     auto cst = [&](QGridLayout *g, const char *nome) {
         QLineEdit *e = edicao(g->parentWidget(), nome);
         e->setMaxLength(2);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), e)); // digits only
         e->setToolTip(QStringLiteral("Código de Situação Tributária"));
         g->addWidget(new QLabel(QStringLiteral("CST"), g->parentWidget()), 0, 0);
         g->addWidget(e, 0, 1);
@@ -818,9 +840,11 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     dbgItensNota->setObjectName(QStringLiteral("dbgItensNota"));
     QStringList colunas{
         QStringLiteral("Lancto"), QStringLiteral("Código"), QStringLiteral("GTIN"), QStringLiteral("Descrição"), QStringLiteral("Un NF"),
-        QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Valor Total"), QStringLiteral("CFOP"), QStringLiteral("ICM CST"),
+        QStringLiteral("Qtde"), QStringLiteral("Valor Un"), QStringLiteral("Desconto"), QStringLiteral("Valor Total"), QStringLiteral("CF"),
+        QStringLiteral("CFOP"), QStringLiteral("ICM CST"),
         QStringLiteral("BC ICMS"), QStringLiteral("Alíq. ICMS"), QStringLiteral("VLR ICMS"), QStringLiteral("BC ICMS ST"),
-        QStringLiteral("Alíq. ICMS ST"), QStringLiteral("VLR ICMS ST"), QStringLiteral("PIS CST"), QStringLiteral("BC PIS"),
+        QStringLiteral("Alíq. ICMS ST"), QStringLiteral("VLR ICMS ST"), QStringLiteral("IPI CST"), QStringLiteral("BC IPI"),
+        QStringLiteral("Alíq. IPI"), QStringLiteral("Valor IPI"), QStringLiteral("PIS CST"), QStringLiteral("BC PIS"),
         QStringLiteral("Qtde BC PIS"), QStringLiteral("Alíq. PIS PERC"), QStringLiteral("Alíq. PIS VALOR"), QStringLiteral("Valor PIS"),
         QStringLiteral("COF CST"), QStringLiteral("BC COFINS"), QStringLiteral("Qtde BC COFINS"), QStringLiteral("Alíq. COFINS Perc."),
         QStringLiteral("Alíq. COFINS Valor"), QStringLiteral("Valor COFINS")};
@@ -899,19 +923,15 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
     });
     connect(cedCFOP, &QLineEdit::textEdited, edtCFO_DESCRICAO, &QLineEdit::clear);
     connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(); });
-    // A CST left must be registered and active; the rules still run for what is typed.
-    const std::pair<QLineEdit *, const char *> csts[] = {{edtICM_CST, "ICMS"}, {edtPIS_CST, "PIS"}, {edtCOF_CST, "COFINS"}};
-    for (const auto &[e, tipoCst] : csts)
-        connect(e, &QLineEdit::editingFinished, this, [e, tipoCst] {
-            QString texto;
-            if (!CSTCadastrado(ModuloAtual(), QString::fromLatin1(tipoCst), e->text(), texto)) {
-                aviso(texto);
-                e->selectAll();
-            }
-        });
-    // Leaving the quantity, the total or a CST: the line and its taxes follow what is typed (the
-    // total is always quantity × unit price).
-    for (QLineEdit *e : {ccyQtdeNF, ccyVlrTotal, edtICM_CST, edtPIS_CST, edtCOF_CST})
+    // A CST left must be registered and active (else told, the focus back on it); the rules still
+    // run for what is typed.
+    for (QLineEdit *e : {edtICM_CST, edtPIS_CST, edtCOF_CST})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { sairCST(e); });
+    // Leaving the quantity or the total: the line and its taxes follow what is typed (the total is
+    // always quantity × unit price). The open bases follow the new total too: a base proposed for
+    // the quantity before would otherwise be saved under a line that no longer has that total, and
+    // its tax with it, when the operator saves without passing through the bases.
+    for (QLineEdit *e : {ccyQtdeNF, ccyVlrTotal})
         connect(e, &QLineEdit::editingFinished, this, [this] {
             if (m_modo != 'I')
                 return;
@@ -919,6 +939,19 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
             item.imposto.ProporBases(item.VIT_SUBTOTAL);
             mostrarCampos();
         });
+    // Entering an open base proposes the line's total in it; leaving the CSOSN opens or closes
+    // the Simples fields; Enter in the panel follows its tabs.
+    for (QWidget *w : std::initializer_list<QWidget *>{edtICM_CST, edtPIS_CST, edtCOF_CST, cbxOCS_CODIGO, cbxCMI_CODIGO, cbxCMS_CODIGO,
+                                                       cbxCSO_CODIGO})
+        w->installEventFilter(this);
+    for (QLineEdit *e : campos)
+        e->installEventFilter(this);
+    connect(pgcImposto, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == kPaginaCOFINS && edtCOF_CST->isEnabled() && !m_consumidor) {
+            edtCOF_CST->setFocus();
+            edtCOF_CST->selectAll();
+        }
+    });
     for (QLineEdit *e : campos)
         connect(e, &QLineEdit::editingFinished, this, [this] {
             if (m_modo != 'I')
@@ -992,10 +1025,14 @@ void TfrmVdItemNFe::mostrarGrade()
         const ItemNFeManual &it = *linhas.at(r);
         const ImpostoItemNFe &i = it.imposto;
         const auto q = [](Currency v) { return dinheiro(v, 4); };
+        // A line written by hand carries no discount of its own (the invoice's discount is spread
+        // over the lines when it is transmitted), is on no fiscal coupon ("CF" "N") and has no IPI,
+        // which these screens never enter.
         preencherLinha(dbgItensNota, r,
                        {QString::number(it.VIT_NUMLANCTO), QString::number(it.PRO_CODIGO), it.PRO_CODBARRA, it.PRO_DESCRICAO, it.PRO_UNIDADE,
-                        q(it.VIT_QTDE), q(it.VIT_VLRUNIT), q(it.VIT_SUBTOTAL), QString::number(it.CFO_CODIGO), i.ICM_CST, q(i.VIN_BCICMS),
-                        q(i.VIN_ALIQICMS), q(i.VIN_VLRICMS), q(i.VIN_BCICMSST), q(i.VIN_ALIQICMSST), q(i.VIN_VLRICMSST), i.PIS_CST,
+                        q(it.VIT_QTDE), q(it.VIT_VLRUNIT), q(Currency()), q(it.VIT_SUBTOTAL), QStringLiteral("N"), QString::number(it.CFO_CODIGO),
+                        i.ICM_CST, q(i.VIN_BCICMS), q(i.VIN_ALIQICMS), q(i.VIN_VLRICMS), q(i.VIN_BCICMSST), q(i.VIN_ALIQICMSST),
+                        q(i.VIN_VLRICMSST), QString(), q(Currency()), q(Currency()), q(Currency()), i.PIS_CST,
                         q(i.VIN_BCPIS), q(i.VIN_QTDEBCPIS), q(i.VIN_ALIQPISPERC), q(i.VIN_ALIQPISVALOR), q(i.VIN_VLRPIS), i.COF_CST,
                         q(i.VIN_BCCOFINS), q(i.VIN_QTDEBCCOFINS), q(i.VIN_ALIQCOFINSPERC), q(i.VIN_ALIQCOFINSVALOR), q(i.VIN_VLRCOFINS)});
         if (m_consumidor)
@@ -1366,8 +1403,138 @@ void TfrmVdItemNFe::btCancelarClick()
     }
 }
 
+void TfrmVdItemNFe::sairCST(QLineEdit *e)
+{
+    const QString tipoCst = e == edtICM_CST ? QStringLiteral("ICMS") : e == edtPIS_CST ? QStringLiteral("PIS") : QStringLiteral("COFINS");
+    QString texto;
+    const bool cadastrado = CSTCadastrado(ModuloAtual(), tipoCst, e->text(), texto);
+    if (!cadastrado) {
+        aviso(texto);
+        // Back once the move under way has ended, the text selected for the correction.
+        QTimer::singleShot(0, this, [e] {
+            e->setFocus();
+            e->selectAll();
+        });
+    }
+    if (m_modo != 'I')
+        return;
+    lerCampos();
+    mostrarCampos();
+    // A PIS or COFINS code left by a move of the operator's own leads on to what it opened; Enter
+    // follows the panel's tabs instead.
+    if (!cadastrado || m_porEnter || m_consumidor || e == edtICM_CST)
+        return;
+    const bool pis = e == edtPIS_CST;
+    const QString cst = e->text().trimmed();
+    QLineEdit *destino = nullptr;
+    if (cst == QLatin1String("01") || cst == QLatin1String("02") || cst == QLatin1String("05") || cst == QLatin1String("99"))
+        destino = campos.value(pis ? Campo::BCPIS : Campo::BCCOFINS);
+    else if (cst == QLatin1String("03"))
+        destino = campos.value(pis ? Campo::QtdeBCPIS : Campo::QtdeBCCOFINS);
+    else if (QStringList{QStringLiteral("04"), QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09")}.contains(cst)) {
+        QTimer::singleShot(0, this, [this, pis] {
+            if (pis)
+                pgcImposto->setCurrentIndex(kPaginaCOFINS);
+            else if (item.imposto.LOJ_CRT != 3)
+                pgcImposto->setCurrentIndex(kPaginaCSOSN);
+        });
+        return;
+    }
+    if (destino)
+        QTimer::singleShot(0, this, [destino] {
+            destino->setFocus();
+            destino->selectAll();
+        });
+}
+
+bool TfrmVdItemNFe::enterNoPainel(QWidget *w)
+{
+    const QString icms = edtICM_CST->text().trimmed();
+    const auto paginaPIS = [this] {
+        pgcImposto->setCurrentIndex(kPaginaPIS);
+        edtPIS_CST->setFocus();
+        edtPIS_CST->selectAll();
+    };
+    const auto para = [&](bool pis) {
+        if (pis)
+            paginaPIS();
+        else
+            focusNextChild();
+    };
+    if (w == cbxOCS_CODIGO || w == cbxCMI_CODIGO || w == cbxCMS_CODIGO)
+        para(icms == QLatin1String("40") || icms == QLatin1String("41") || icms == QLatin1String("50"));
+    else if (w == campos.value(Campo::VlrICMS) || w == campos.value(Campo::VlrSimples))
+        para(icms == QLatin1String("00") || icms == QLatin1String("20"));
+    else if (w == campos.value(Campo::VlrSTRet))
+        para(icms == QLatin1String("60"));
+    else if (w == campos.value(Campo::VlrST))
+        paginaPIS();
+    else if (w == edtPIS_CST) {
+        pgcImposto->setCurrentIndex(kPaginaCOFINS);
+        QLineEdit *aliq = campos.value(Campo::AliqPISPerc);
+        if (edtCOF_CST->isEnabled()) {
+            edtCOF_CST->setFocus();
+            edtCOF_CST->selectAll();
+        } else if (aliq && aliq->isEnabled()) {
+            pgcImposto->setCurrentIndex(kPaginaPIS);
+            aliq->setFocus();
+        }
+    } else if (w == campos.value(Campo::VlrPIS))
+        pgcImposto->setCurrentIndex(kPaginaCOFINS);
+    else if (w == edtICM_CST || w == edtCOF_CST || w == cbxCSO_CODIGO || campos.values().contains(static_cast<QLineEdit *>(w)))
+        focusNextChild();
+    else
+        return false;
+    return true;
+}
+
 bool TfrmVdItemNFe::eventFilter(QObject *o, QEvent *e)
 {
+    auto *w = qobject_cast<QWidget *>(o);
+    const bool doPainel = w && !m_consumidor && w != edtNumLancto && w != dbgItensNota && pgcImposto->isAncestorOf(w);
+    if (doPainel && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (enter && w != campos.value(Campo::VlrCOFINS)) {
+            // The panel's way on; the field left runs its checks and rules as the focus moves.
+            m_porEnter = true;
+            const bool tratado = enterNoPainel(w);
+            m_porEnter = false;
+            if (tratado)
+                return true;
+        }
+    }
+    if (doPainel && e->type() == QEvent::FocusIn && m_modo == 'I') {
+        // An open base entered takes the line's total before the operator types.
+        const auto base = [&]() -> Currency * {
+            ImpostoItemNFe &i = item.imposto;
+            if (w == campos.value(Campo::BCICMS)) return &i.VIN_BCICMS;
+            if (w == campos.value(Campo::BCST)) return &i.VIN_BCICMSST;
+            if (w == campos.value(Campo::BCPIS)) return &i.VIN_BCPIS;
+            if (w == campos.value(Campo::BCCOFINS)) return &i.VIN_BCCOFINS;
+            return nullptr;
+        }();
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (base && w->isEnabled() && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            lerCampos();
+            *base = item.VIT_SUBTOTAL;
+            mostrarCampos();
+            static_cast<QLineEdit *>(w)->selectAll();
+        }
+    }
+    if (w == cbxCSO_CODIGO && !m_consumidor && e->type() == QEvent::FocusOut && m_modo == 'I') {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            lerCampos();
+            mostrarCampos();
+            if (item.imposto.aberto(Campo::AliqSimples))
+                QTimer::singleShot(0, this, [this] {
+                    QLineEdit *aliq = campos.value(Campo::AliqSimples);
+                    aliq->setFocus();
+                    aliq->selectAll();
+                });
+        }
+    }
     // Entering and leaving the line number: only moves between this screen's fields count, not a
     // message or another window taking the focus for a while.
     if (o == edtNumLancto && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
@@ -1443,20 +1610,28 @@ void TfrmVdItemNFe::keyPressEvent(QKeyEvent *e)
 void TfrmVdNFe::ExibirForm(const QString &tipo, int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera)
 {
     TfrmVdNFe frm(tipo, bDetalhe);
-    // The stores the user may issue on; none: the screen is not shown.
-    // A user without the key on any store works on the current store, as before the list existed.
-    if (!ComboLojas::Preencher(frm.pnlLoja, frm.cbxLoja, QStringLiteral("FRMVDNFE")) || frm.cbxLoja->count() == 0) {
-        QStringList atual;
-        if (MDLojas(ModuloAtual()).PopulaLoja(atual))
-            frm.cbxLoja->addItems(atual);
-    }
-    frm.lojaEscolhida();
+    if (!frm.preencherLojas())
+        return;
     if (iCONTROLE > 0 && !frm.carregar(dDATA, iCONTROLE)) {
         aviso(QStringLiteral("Erro ao abrir tela de notas fiscais eletrônicas."));
         return;
     }
     (void)bAltera;
     frm.exec();
+}
+
+bool TfrmVdNFe::preencherLojas()
+{
+    // The stores the user may issue on; none: the screen is not shown (a refusal of the access
+    // check was told there).
+    if (!ComboLojas::Preencher(pnlLoja, cbxLoja, QStringLiteral("FRMVDNFE")))
+        return false;
+    if (cbxLoja->count() == 0) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    lojaEscolhida();
+    return true;
 }
 
 TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
@@ -1650,9 +1825,8 @@ void TfrmVdNFe::lojaEscolhida()
         nf.LOJ_CODIGO = codigo;
         edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
     }
-    // The key is not yet given to every profile: a user without it keeps writing as before.
-    const int nivel = Untfuncoes::FiltrarUsuario(MDDatabase(md), nf.LOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFe"));
-    m_permissao = nivel > 0 ? nivel : 2;
+    // The user's level on that store: 2 or more may write, below it the invoice is only looked at.
+    m_permissao = Untfuncoes::FiltrarUsuario(MDDatabase(md), nf.LOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFe"));
     EstadoBotao();
 }
 
@@ -1798,7 +1972,8 @@ void TfrmVdNFe::EstadoBotao()
     btNFeRef->setEnabled(pendente && venda);
     btFinalizar->setEnabled(venda && !m_detalhe);
     SpeedButton1->setEnabled(pendente && venda);
-    btItensNF->setEnabled(pendente);
+    // The lines open in every mode: read-only when the invoice is only shown or no longer pending.
+    btItensNF->setEnabled(true);
     btExcluirItem->setEnabled(pendente && !nf.itens.isEmpty());
     btInfCompl->setEnabled(pendente);
     pnlLoja->setEnabled(MDIdentity(ModuloAtual()).bMultiLoja && pendente && nf.nova() && nf.itens.isEmpty());
@@ -1861,18 +2036,25 @@ void TfrmVdNFe::btItensNFClick()
     if (!conferirCFOP(false))
         return;
     QStringList faltando;
+    if (edtData->text().trimmed().isEmpty() || edtData->text() == QLatin1String("  /  /    "))
+        faltando << QStringLiteral("DATA DE SAÍDA");
     if (nf.CLI_CODIGO <= 0)
         faltando << QStringLiteral("CÓDIGO DO CLIENTE");
     if (nf.VNE_SERIE.isEmpty())
         faltando << QStringLiteral("SÉRIE");
     if (nf.CFO_CODIGO <= 0)
         faltando << QStringLiteral("CFOP");
+    if (edtControle->text().trimmed().isEmpty())
+        faltando << QStringLiteral("CONTROLE");
     if (!faltando.isEmpty()) {
         aviso(QStringLiteral("Preencha o(s) campo(s)\r-") + faltando.join(QStringLiteral("\r-")) + QLatin1Char('\r'));
         return;
     }
-    TfrmVdItemNFe item(nf, m_tipo, m_permissao, dadosNota(), nf.CFO_CODIGO, m_detalhe, this);
-    (void)item.exec();
+    // A shown invoice, or one no longer pending, opens its lines read-only.
+    abrirDialogo(QStringLiteral("Erro ao abrir tela de itens de notas fiscais eletrônicas."), [&] {
+        TfrmVdItemNFe item(nf, m_tipo, m_permissao, dadosNota(), nf.CFO_CODIGO, m_detalhe || nf.VEN_SITUACAO != QLatin1String("A"), this);
+        (void)item.exec();
+    });
     // The lines saved and removed there are the invoice's already.
     mostrar();
     btConfirmarNF->setFocus();
@@ -1885,8 +2067,10 @@ DadosNota TfrmVdNFe::dadosNota() const
 
 void TfrmVdNFe::btReferenciaClick(int tipoDoc)
 {
-    TfrmNFeDocReferenciado d(nf, tipoDoc == 1, dadosNota(), m_detalhe, this);
-    (void)d.exec();
+    abrirDialogo(QStringLiteral("Erro ao abrir tela de documentos referenciados."), [&] {
+        TfrmNFeDocReferenciado d(nf, tipoDoc == 1, dadosNota(), m_detalhe, this);
+        (void)d.exec();
+    });
     // The documents saved and removed there are the invoice's already.
     mostrar();
 }
@@ -2183,11 +2367,10 @@ bool TfrmNFeDocReferenciado::btSalvarClick()
     m_nf.GravarReferencia(ref);
     limparCampos();
     mostrarGrade();
-    // The next number after the last document; the mode stays until Cancelar.
+    // The next number after the last document; the mode stays as it was until Cancelar.
     grade->selectRow(grade->rowCount() - 1);
     proporLancto();
     edtLancto->setFocus();
-    m_modo = 'I';
     m_sequencia = SequenciaNFe(edtLancto->text());
     EstadoBotao();
     return true;
@@ -2246,60 +2429,272 @@ void TfrmNFeDocReferenciado::keyPressEvent(QKeyEvent *e)
 
 void TfrmVdNFe::btInfComplementarClick()
 {
-    QList<QPair<int, QString>> infs;
-    if (!ListarInfComplementares(ModuloAtual(), infs))
-        return;
-    DialogoCadastro d(QStringLiteral("Informação Complementar"), this, true);
-    d.setObjectName(QStringLiteral("frmInfComplementarNFe"));
-    auto *lista = new QListWidget(d.corpo());
-    lista->setObjectName(QStringLiteral("lstInfComplementar"));
-    QSet<int> marcadas(nf.infComplementares.cbegin(), nf.infComplementares.cend());
-    const auto preencher = [&] {
-        lista->clear();
-        for (const auto &[codigo, texto] : infs) {
-            auto *it = new QListWidgetItem(QStringLiteral("%1 - %2").arg(codigo).arg(texto), lista);
-            it->setData(Qt::UserRole, codigo);
-            it->setCheckState(marcadas.contains(codigo) ? Qt::Checked : Qt::Unchecked);
+    {
+        // The register's texts must be readable before the invoice's rows can be shown.
+        QList<QPair<int, QString>> infs;
+        if (!ListarInfComplementares(ModuloAtual(), infs)) {
+            Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Erro ao abrir tela de informação complementar."));
+            return;
         }
-    };
-    const auto lerMarcas = [&] {
-        marcadas.clear();
-        for (int i = 0; i < lista->count(); ++i)
-            if (lista->item(i)->checkState() == Qt::Checked)
-                marcadas << lista->item(i)->data(Qt::UserRole).toInt();
-    };
-    preencher();
-    lista->setMinimumSize(520, 200);
-    d.layoutCorpo()->addWidget(lista);
-    // "(F8)": the register of the texts, for a text the list does not have yet.
-    QPushButton *cadastro = botao(d.corpo(), "btnIncluirInfComplementar", QStringLiteral("(F8)"));
-    cadastro->setToolTip(QStringLiteral("Cadastro de Informação complementar"));
-    cadastro->setEnabled(!m_detalhe);
-    lista->setEnabled(!m_detalhe);
-    d.layoutCorpo()->addWidget(cadastro, 0, Qt::AlignLeft);
-    connect(cadastro, &QPushButton::clicked, &d, [&] {
-        lerMarcas();
-        (void)TfrmCadInfComplementar::ExibirForm(0, QStringLiteral("frmCadInfComplementar"), QStringLiteral("INF_CODIGO"));
-        QList<QPair<int, QString>> novas;
-        if (ListarInfComplementares(ModuloAtual(), novas))
-            infs = novas;
-        preencher();
+    }
+    TfrmInfComplementarNFe d(nf, m_detalhe || nf.VEN_SITUACAO != QLatin1String("A"), this);
+    (void)d.exec();
+    mostrar(); // the memo lists the invoice's texts again
+    mmVEN_INFADICIONAL->setFocus();
+}
+
+// ================= complementary information of one invoice =================
+
+TfrmInfComplementarNFe::TfrmInfComplementarNFe(NFeManual &nf, bool bDetalhe, QWidget *pai)
+    : DialogoCadastro(QStringLiteral("Informação Complementar"), pai, true), m_nf(nf), m_detalhe(bDetalhe)
+{
+    setObjectName(QStringLiteral("frmInfComplementarNFe"));
+    QWidget *c = corpo();
+    dbgNFe = new QTableWidget(c);
+    dbgNFe->setObjectName(QStringLiteral("dbgNFe"));
+    dbgNFe->setColumnCount(1);
+    dbgNFe->setHorizontalHeaderLabels({QStringLiteral("Informação Complementar")});
+    dbgNFe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgNFe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgNFe->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgNFe->verticalHeader()->setVisible(false);
+    dbgNFe->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    dbgNFe->setMinimumSize(560, 160);
+    layoutCorpo()->addWidget(dbgNFe, 1);
+
+    auto *f = new QGridLayout;
+    edCodigo = edicao(c, "edCodigo");
+    edCodigo->setMaxLength(5);
+    edCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edCodigo));
+    btnPesquisar = botao(c, "btnPesquisarInfComplementar", QStringLiteral("..."));
+    btnPesquisar->setFocusPolicy(Qt::NoFocus);
+    edtInfDescricao = edicao(c, "edtInfDescricao", true);
+    edtInfDescricao->setMinimumWidth(360);
+    btnIncluirInfComplementar = botao(c, "btnIncluirInfComplementar", QStringLiteral("(F8)"));
+    btnIncluirInfComplementar->setToolTip(QStringLiteral("Cadastro de Informação complementar"));
+    f->addWidget(new QLabel(QStringLiteral("Cód."), c), 0, 0);
+    f->addWidget(edCodigo, 0, 1);
+    f->addWidget(btnPesquisar, 0, 2);
+    f->addWidget(new QLabel(QStringLiteral("Descrição"), c), 0, 3);
+    f->addWidget(edtInfDescricao, 0, 4);
+    f->addWidget(btnIncluirInfComplementar, 0, 5);
+    layoutCorpo()->addLayout(f);
+
+    const BotoesLancamento botoes = botoesLancamento(this);
+    btIncluir = botoes.incluir;
+    btExcluir = botoes.excluir;
+    btSalvar = botoes.salvar;
+    btCancelar = botoes.cancelar;
+    btFechar = botoes.fechar;
+    connect(btIncluir, &QPushButton::clicked, this, &TfrmInfComplementarNFe::btIncluirClick);
+    connect(btExcluir, &QPushButton::clicked, this, &TfrmInfComplementarNFe::btExcluirClick);
+    connect(btSalvar, &QPushButton::clicked, this, [this] { (void)btSalvarClick(); });
+    connect(btCancelar, &QPushButton::clicked, this, &TfrmInfComplementarNFe::btCancelarClick);
+    connect(btnIncluirInfComplementar, &QPushButton::clicked, this, &TfrmInfComplementarNFe::btnIncluirInfComplementarClick);
+    connect(btnPesquisar, &QPushButton::clicked, this, [this] { (void)pesquisar(); });
+    // Typing a code while a row may be added starts the new row; any change clears the text.
+    connect(edCodigo, &QLineEdit::textEdited, this, [this] {
+        if (m_modo == 'B' && btIncluir->isEnabled()) {
+            const QString digitado = edCodigo->text();
+            btIncluirClick();
+            edCodigo->setText(digitado);
+        }
+        edtInfDescricao->clear();
     });
-    auto *f8 = new QShortcut(QKeySequence(Qt::Key_F8), &d);
-    connect(f8, &QShortcut::activated, cadastro, [cadastro] {
-        if (cadastro->isEnabled())
-            cadastro->click();
+    connect(edCodigo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(edCodigo, &QLineEdit::editingFinished, this, [this] {
+        if (m_modo == 'I' && edCodigo->isModified()) {
+            edCodigo->setModified(false);
+            (void)conferirCodigo();
+        }
     });
-    const auto botoes = d.adicionarConfirmarCancelar(QSize(120, 36));
-    connect(botoes.confirmar, &QPushButton::clicked, &d, &QDialog::accept);
-    if (d.exec() != QDialog::Accepted || m_detalhe)
+    mostrarGrade();
+    if (dbgNFe->rowCount() > 0)
+        dbgNFe->selectRow(dbgNFe->rowCount() - 1);
+    if (m_detalhe)
+        for (QWidget *w : std::initializer_list<QWidget *>{edCodigo, edtInfDescricao, btnPesquisar, btnIncluirInfComplementar})
+            w->setEnabled(false);
+    EstadoBotao();
+}
+
+void TfrmInfComplementarNFe::mostrarGrade()
+{
+    // The texts as the register has them now (a code no longer registered shows empty).
+    QList<QPair<int, QString>> infs;
+    (void)ListarInfComplementares(ModuloAtual(), infs);
+    QMap<int, QString> textos;
+    for (const auto &[codigo, texto] : infs)
+        textos.insert(codigo, texto);
+    dbgNFe->setRowCount(int(m_nf.infComplementares.size()));
+    for (int r = 0; r < m_nf.infComplementares.size(); ++r)
+        preencherLinha(dbgNFe, r, {textos.value(m_nf.infComplementares.at(r))});
+}
+
+void TfrmInfComplementarNFe::EstadoBotao()
+{
+    const bool escrita = !m_detalhe;
+    btIncluir->setEnabled(escrita && m_modo == 'B');
+    btExcluir->setEnabled(escrita && m_modo == 'B' && dbgNFe->rowCount() > 0);
+    btSalvar->setEnabled(escrita && m_modo == 'I');
+    btCancelar->setEnabled(escrita && m_modo == 'I');
+    btFechar->setEnabled(m_modo == 'B');
+    btnIncluirInfComplementar->setEnabled(escrita);
+}
+
+void TfrmInfComplementarNFe::btIncluirClick()
+{
+    if (m_detalhe || m_modo != 'B')
         return;
-    lerMarcas();
-    nf.infComplementares.clear();
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->checkState() == Qt::Checked)
-            nf.infComplementares << lista->item(i)->data(Qt::UserRole).toInt();
-    mostrar();
+    m_modo = QLatin1Char('I');
+    edCodigo->clear();
+    edtInfDescricao->clear();
+    EstadoBotao();
+    edCodigo->setFocus();
+    edCodigo->selectAll();
+}
+
+bool TfrmInfComplementarNFe::conferirCodigo()
+{
+    const QString texto = edCodigo->text().trimmed();
+    edtInfDescricao->clear();
+    if (texto.isEmpty())
+        return true;
+    const int codigo = texto.toInt();
+    if (codigo <= 0) {
+        aviso(QStringLiteral("Código inválido."));
+        edCodigo->setFocus();
+        return false;
+    }
+    QString descricao;
+    bool encontrada = false;
+    TMDCore &md = ModuloAtual();
+    if (!InfComplementares::Carregar(md, m_nf.LOJ_CODIGO, codigo, descricao, encontrada))
+        return false;
+    if (!encontrada) {
+        aviso(QStringLiteral("Informação Complementar não cadastrada."));
+        edCodigo->setFocus();
+        return false;
+    }
+    edtInfDescricao->setText(descricao);
+    return true;
+}
+
+bool TfrmInfComplementarNFe::btSalvarClick()
+{
+    if (m_modo != 'I')
+        return false;
+    if (edCodigo->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Favor selecionar um código."));
+        edCodigo->setFocus();
+        return false;
+    }
+    if (edtInfDescricao->text().trimmed().isEmpty() && !conferirCodigo())
+        return false;
+    if (edtInfDescricao->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Favor informar a descrição."));
+        edtInfDescricao->setFocus();
+        return false;
+    }
+    const int codigo = edCodigo->text().trimmed().toInt();
+    // One row per code: the invoice's list names each text once.
+    if (!m_nf.infComplementares.contains(codigo))
+        m_nf.infComplementares << codigo;
+    edCodigo->clear();
+    edtInfDescricao->clear();
+    m_modo = QLatin1Char('B');
+    mostrarGrade();
+    dbgNFe->selectRow(dbgNFe->rowCount() - 1);
+    EstadoBotao();
+    edCodigo->setFocus();
+    return true;
+}
+
+void TfrmInfComplementarNFe::btExcluirClick()
+{
+    const int r = dbgNFe->currentRow();
+    if (m_detalhe || m_modo != 'B' || r < 0 || r >= m_nf.infComplementares.size())
+        return;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da Informação Complementar?")))
+        return;
+    m_nf.infComplementares.removeAt(r);
+    mostrarGrade();
+    if (dbgNFe->rowCount() > 0)
+        dbgNFe->selectRow(std::min(r, dbgNFe->rowCount() - 1));
+    EstadoBotao();
+}
+
+void TfrmInfComplementarNFe::btCancelarClick()
+{
+    if (m_modo != 'I')
+        return;
+    edCodigo->clear();
+    edtInfDescricao->clear();
+    m_modo = QLatin1Char('B');
+    EstadoBotao();
+}
+
+void TfrmInfComplementarNFe::btnIncluirInfComplementarClick()
+{
+    if (m_detalhe)
+        return;
+    (void)TfrmCadInfComplementar::ExibirForm(0, QStringLiteral("frmCadInfComplementar"), QStringLiteral("INF_CODIGO"));
+    mostrarGrade(); // a text changed there shows as it is now
+}
+
+bool TfrmInfComplementarNFe::pesquisar()
+{
+    if (!edCodigo->isEnabled())
+        return false;
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("INF_CODIGO"), {}}};
+    const bool ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Informação Complementar"),
+                                             {{QStringLiteral("Descrição"), QStringLiteral("INF_DESCRICAO")}},
+                                             {{QStringLiteral("INF_DESCRICAO"), QStringLiteral("Descrição")},
+                                              {QStringLiteral("INF_CODIGO"), QStringLiteral("Código")}},
+                                             chave, QStringLiteral("CADINFCOMPLEMENTAR"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                             {{"LOJ", m_nf.LOJ_CODIGO}});
+    edCodigo->setFocus();
+    if (!ok)
+        return false;
+    if (m_modo == 'B')
+        btIncluirClick();
+    edCodigo->setText(chave[1].Valor.trimmed());
+    (void)conferirCodigo(); // a chosen code acts as Enter
+    focusNextChild();
+    return true;
+}
+
+void TfrmInfComplementarNFe::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoCadastro::keyPressEvent(e);
+    QPushButton *b = nullptr;
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (focusWidget() == edCodigo)
+            (void)pesquisar();
+        return;
+    case Qt::Key_F3: b = btIncluir; break;
+    case Qt::Key_F4: b = btExcluir; break;
+    case Qt::Key_F5: b = btSalvar; break;
+    case Qt::Key_F6: b = btCancelar; break;
+    case Qt::Key_F7: b = btFechar; break;
+    case Qt::Key_F8:
+        if (m_modo == 'I')
+            b = btnIncluirInfComplementar;
+        break;
+    case Qt::Key_Escape:
+        if (m_modo != 'B')
+            b = btCancelar;
+        else
+            reject();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return; // the fields act on their own Enter
+    default: return DialogoCadastro::keyPressEvent(e);
+    }
+    if (b && b->isEnabled())
+        b->click();
 }
 
 void TfrmVdNFe::btFinalizarClick()
@@ -2496,6 +2891,10 @@ bool TfrmVdNFe::btConfirmarNFClick()
     }
     if (!confirmarGravacao(m_permissao, edtControle->text()))
         return false;
+    if (!ValidarTotalNFe(nf, texto)) {
+        aviso(texto);
+        return false;
+    }
     const ResultadoGravacaoNFe r = GravarNFeManual(md, nf);
     if (!r.gravou)
         aviso(r.erro);

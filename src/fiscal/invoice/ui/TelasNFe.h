@@ -155,6 +155,13 @@ protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    // A CST left: its registry check, the rules, and for PIS and COFINS the field its code opened.
+    void sairCST(QLineEdit *e);
+    // Enter in a field of the tax panel: the next field, or the tab its codes lead to; false for
+    // a widget outside the panel.
+    bool enterNoPainel(QWidget *w);
+    static constexpr int kPaginaPIS = 2, kPaginaCOFINS = 3, kPaginaCSOSN = 4;
+    bool m_porEnter = false;
     void limparDados();
     void mostrarLinha(const Nfce::ItemNFeManual &linha);
     // The save's first word: Salvar enabled, a user who may write, the CFOP accepted.
@@ -184,6 +191,9 @@ public:
     // change (bAltera).
     static void ExibirForm(const QString &tipo, int iCONTROLE, const QDate &dDATA, bool bDetalhe, bool bAltera);
     TfrmVdNFe(const QString &tipo, bool detalhe);
+    // The stores the user may open the screen on ("FRMVDNFE"), the chosen one's access level set;
+    // false (told) when there is none: the screen is not shown.
+    [[nodiscard]] bool preencherLojas();
 
     Nfce::NFeManual nf;
     // "Loja": the stores the user may issue on; enabled with several, while the invoice is new
@@ -288,6 +298,46 @@ private:
     QStringList m_series;
     bool m_achado = false;         // the coupon typed was found by the check
     Nfce::DocReferenciado m_cupom; // what the check found
+};
+
+// "Informação Complementar": the register's texts an invoice carries, one row per code, picked by
+// code (typed or looked up) and kept in the invoice's list; "(F8)" opens the register for a text
+// it lacks. Nothing reaches the database until the invoice is saved; read-only when the invoice is
+// only shown.
+class TfrmInfComplementarNFe : public DialogoCadastro
+{
+    Q_OBJECT
+public:
+    TfrmInfComplementarNFe(Nfce::NFeManual &nf, bool bDetalhe, QWidget *pai);
+    // "B" browse, "I" a new row.
+    QChar modo() const { return m_modo; }
+
+    QTableWidget *dbgNFe; // "Informação Complementar"
+    QLineEdit *edCodigo, *edtInfDescricao;
+    QPushButton *btnPesquisar, *btnIncluirInfComplementar;
+    QPushButton *btIncluir, *btExcluir, *btSalvar, *btCancelar, *btFechar;
+
+    void btIncluirClick();
+    // The code left: its text from the register; false (told, focus back) when it has none.
+    bool conferirCodigo();
+    // Save (F5): the new row kept; true when it was.
+    bool btSalvarClick();
+    // Delete (F4): the row under the cursor removed when the user confirms.
+    void btExcluirClick();
+    void btCancelarClick();
+    // "(F8)": the register of the texts.
+    void btnIncluirInfComplementarClick();
+    bool pesquisar();
+    void EstadoBotao();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void mostrarGrade();
+    Nfce::NFeManual &m_nf;
+    bool m_detalhe;
+    QChar m_modo = QLatin1Char('B');
 };
 
 // "Finalização da Venda": the payments of a manual invoice (rules in nota/FinalizaNFe), opened by

@@ -8,6 +8,8 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "core/startup/TMDConexao.h"
+#include "fiscal/invoice/nota/AcessoVendaManual.h"
 #include "fiscal/invoice/ui/TfrmCadJustificativa.h"
 #include "fiscal/invoice/ui/TfrmConsNFCE.h"
 #include "fiscal/invoice/ui/TelasNFe.h"
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -170,7 +173,10 @@ void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, Q
             d.accept();
     };
     QObject::connect(confirmar, &QPushButton::clicked, &d, escolher);
-    QObject::connect(l, &QListWidget::itemActivated, &d, escolher);
+    // A click on a justification asks at once, as Enter in the list does.
+    QObject::connect(l, &QListWidget::itemClicked, &d, escolher);
+    for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Enter)})
+        new QShortcut(QKeySequence(tecla), l, escolher, Qt::WidgetShortcut);
     // The registry, and the list again with what was added there.
     QObject::connect(incluir, &QPushButton::clicked, &d, [&] {
         TfrmCadJustificativa::ExibirForm();
@@ -298,6 +304,44 @@ Ganchos &Ganchos::instancia()
 }
 } // namespace MenuNotaFiscal
 
+namespace MenuNotaFiscal {
+void AbrirVendaManual(TMDCore &md, QWidget *botao)
+{
+    // The manual sale works on the store's server: homologation mode leaves a local database first.
+    // The main menu connects for its screens; opened without a connection, the button connects for
+    // its own time and closes it again.
+    if (MDConfigFiscal(md).gb_SISTHMLG && !MDConexao(md).AlterarDatabase(false))
+        return;
+    const bool conectou = !MDDatabase(md).conectado();
+    if (conectou && !MDConexao(md).ConectarBD())
+        return; // the connection told why
+    struct Fim
+    {
+        TMDCore &md;
+        QWidget *botao;
+        bool desconectar;
+        ~Fim()
+        {
+            if (desconectar)
+                MDConexao(md).DesconectarBD();
+            if (botao) {
+                botao->setEnabled(true);
+                botao->setFocus();
+            }
+        }
+    } fim{md, botao, conectou};
+    if (botao)
+        botao->setEnabled(false);
+    if (!VendaManualPermitida(md))
+        return;
+    const auto &abrir = Ganchos::instancia().abrirVendaManual;
+    if (abrir)
+        abrir();
+    else
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda manual com nota fiscal ainda não está disponível."));
+}
+} // namespace MenuNotaFiscal
+
 void TfrmMenuNotaFiscal::ExibirForm()
 {
     TMDCore &md = ModuloAtual();
@@ -338,17 +382,8 @@ void TfrmMenuNotaFiscal::ExibirForm()
     });
     btNfe->setObjectName(QStringLiteral("btnNFe"));
     btNfe->setEnabled(emiteNfe);
-    MendroBtnMenu *btManual = menu.adicionarBotao(++n, QStringLiteral("Nota Fiscal Manual"), [&md] {
-        if (!TMDCaixa(md).CaixaAberto()) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O caixa não está aberto."));
-            return;
-        }
-        const auto &abrir = MenuNotaFiscal::Ganchos::instancia().abrirVendaManual;
-        if (abrir)
-            abrir();
-        else
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda manual com nota fiscal ainda não está disponível."));
-    });
+    MendroBtnMenu *btManual = nullptr;
+    btManual = menu.adicionarBotao(++n, QStringLiteral("Nota Fiscal Manual"), [&md, &btManual] { MenuNotaFiscal::AbrirVendaManual(md, btManual); });
     btManual->setObjectName(QStringLiteral("btnManual"));
     if (id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons) {
         if (btNfc)

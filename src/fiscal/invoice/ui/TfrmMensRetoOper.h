@@ -5,6 +5,8 @@
 #include "fiscal/invoice/nota/TMDNFe.h"
 
 #include <QString>
+class QWidget;
+class TMDCore;
 
 class TfrmMensRetoOper
 {
@@ -49,6 +51,10 @@ struct Ganchos
     std::function<void()> abrirVendaManual;
     static Ganchos &instancia();
 };
+// The "Nota Fiscal Manual" button: the server connected for its time, the checks of
+// `VendaManualPermitida`, then the manual-sale screen; the button disabled meanwhile and focused
+// again afterwards.
+void AbrirVendaManual(TMDCore &md, QWidget *botao);
 } // namespace MenuNotaFiscal
 
 // The screens' hooks of the invoice data module and the main menu's buttons.

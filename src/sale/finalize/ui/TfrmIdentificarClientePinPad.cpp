@@ -96,7 +96,8 @@ void TfrmIdentificarClientePinPad::acionar(int posicao)
         TfrmIdentificarCliente::Dados d;
         d.TipoDoc = tipo.DOI_CODIGO;
         d.Dotz = resultado.DOTZID;
-        if (TfrmIdentificarCliente::ExibirForm(m_e.TipoVenda, d, m_e.CONTROLE, m_e.IdentCliente, m_e.Obrigatorio, false)) {
+        // As on the touch twin: the kind chosen on the button stays locked.
+        if (TfrmIdentificarCliente::ExibirForm(m_e.TipoVenda, d, m_e.CONTROLE, m_e.IdentCliente, m_e.Obrigatorio, true)) {
             resultado.TipoDoc = d.TipoDoc;
             resultado.sDoc = d.sDoc;
             resultado.Nome = d.Nome;

@@ -16,6 +16,7 @@
 #include "sale/counter/ui/TfrmExcItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/finalize/ValidacaoECFTela.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
@@ -223,6 +224,7 @@ void TfrmAutoAtendimentoBalcao::finalizar()
         // The next customer's sale starts as the first one did.
         if (cfgS("CFG_BALIDENTCLIAUTO"))
             (void)IdentificarConsumidorAutoAtendimento(m_regras);
+        m_regras.CartaoDotz();
         if (cfgS("CFG_BALVIAGEM")) {
             m_regras.bPerguntarViagem = true;
             perguntarViagem();
@@ -281,10 +283,12 @@ void TfrmAutoAtendimentoBalcao::ExibirForm()
     b.InicializarVenda(QStringLiteral("AA"), false);
     AutoAtendimentoBalcao regras;
     regras.pesar = [](Currency &peso) { return TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA); };
+    regras.lerDotz = [](QString &numero) { return TfrmTouchDotz::ExibirForm(tvBalcao, numero, TmdBalcao::criar().iVEN_CONTROLE); };
     if (!preVenda) {
         regras.bPerguntarViagem = cfgS("CFG_BALVIAGEM");
         if (cfgS("CFG_BALIDENTCLIAUTO"))
             (void)IdentificarConsumidorAutoAtendimento(regras);
+        regras.CartaoDotz();
     }
     TfrmAutoAtendimentoBalcao frm(regras);
     frm.setWindowState(Qt::WindowFullScreen);

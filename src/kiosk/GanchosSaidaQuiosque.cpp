@@ -1,0 +1,3 @@
+#include "kiosk/GanchosSaidaQuiosque.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosSaidaQuiosque)
