@@ -80,6 +80,17 @@ public:
         QString REG_NOME;
     };
     static std::vector<Logradouro> Logradouros(const QString &cep);
+    // One street of the registry as the street-registry layout shows it: its postal code, its
+    // type's name and its region; false when the registry has no active street of that code.
+    struct RuaRegistro
+    {
+        QString LGR_CEP, TPL_DESCRICAO;
+        int REG_CODIGO = 0;
+    };
+    [[nodiscard]] static bool DadosLogradouro(int LGR_CODIGO, RuaRegistro &rua);
+    // The postal code last taken from the street registry (on opening, from the street lookup or
+    // by postal code), so that a code typed over it is noticed.
+    QString cepRegistro;
 
     // A document number with digits: as many digits as its kind's mask has positions and, for a
     // kind with a validation routine, accepted by it; false after "Número do(a) <kind> inválido.".

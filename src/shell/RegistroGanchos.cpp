@@ -33,6 +33,7 @@
 #include "core/TMDIdentity.h"
 #include "core/store/TMDLojas.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "exports/GanchosExportacao.h"
@@ -100,6 +101,7 @@
 #include "sale/model/TMDContaCliente.h"
 #include "customers/ui/RegistroTelasClientes.h"
 #include "customers/PagamentoCliente.h"
+#include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
@@ -725,6 +727,15 @@ void ligarClientes()
               }),
         ligar(PagamentoCliente::Ganchos::instancia().validarContraVale,
               [](Currency valor, int &numero, const QString &lista) { return TfrmValidarContraVale::ExibirForm(valor, numero, lista); }),
+        // the payment's receipt on the fiscal printer, under the totaliser the store names
+        ligar(PagamentoCliente::Ganchos::instancia().colunasECF, [] { return Untecf::QuantidadeColunas(MDIdentity->iECF); }),
+        ligar(PagamentoCliente::Ganchos::instancia().recebimentoNaoFiscal,
+              [](const QString &totalizador, const QString &texto, const QStringList &valores, const QStringList &formas) {
+                  QString indice, coo;
+                  return Untecf::RetornaIndiceComprovanteNaoFiscal(MDIdentity->iECF, totalizador, indice)
+                         && Untecf::RecebimentoNaoFiscal(MDIdentity->iECF, QString(), QString(), QString(), indice, texto, valores, formas, coo);
+              }),
+        ligar(PagamentoCliente::Ganchos::instancia().consultarFinalizador, [](int &codigo) { return TfrmConsFinalizador::ExibirForm(codigo); }),
         &RegistrarTelasClientes,
         ligar(TelasCliente::instancia().ConsultarCliente,
               [](const TelasCliente::Consulta &c, int &codigo, QString &fone, QString &documento) {

@@ -15,11 +15,15 @@
 #include "sale/model/TMD.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/MendroBtnMenu.h"
+#include "kit/ShellHooks.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -272,6 +276,55 @@ TEST_F(CadastrosRetaguarda, OpenedWithACodeTheCustomerIsLoadedForChange)
     tecla(f.get(), Qt::Key_F3);
     EXPECT_EQ(f->cEstadoTabela, 'I');
     EXPECT_TRUE(f->sHistorico.isEmpty());
+}
+
+// The number's caption names the kind chosen; the history takes the whole panel and its letters
+// are upper case; F12 and a click on the status bar open the fiscal menu.
+TEST_F(CadastrosRetaguarda, TheNumberIsCaptionedByItsKindAndTheHistoryTakesThePanelInUpperCase)
+{
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, TXE_CODIGO, CNV_CODIGO) VALUES (1, 7, 'NOTA', 1, 3)"));
+    auto f = abrirCliente(7);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_TRUE(f->lblDocumento->isVisible());
+    EXPECT_EQ(f->lblDocumento->text(), "CPF:");
+    emit f->cbxDocumento->activated(1);
+    EXPECT_EQ(f->lblDocumento->text(), "CNPJ:");
+
+    tecla(f.get(), Qt::Key_F12);
+    EXPECT_EQ(menus, 1);
+    auto *status = f->findChild<QLabel *>(QStringLiteral("lblMenuFiscal"));
+    ASSERT_TRUE(status);
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(status, &clique);
+    EXPECT_EQ(menus, 2);
+
+    tecla(f.get(), Qt::Key_F8);
+    ASSERT_TRUE(f->pnlHistorico->isVisible());
+    EXPECT_FALSE(f->edtNome->isVisible());
+    EXPECT_FALSE(f->ckbBloqueado->isVisible());
+    digitar(f.get(), QStringLiteral("paga em dia"));
+    EXPECT_EQ(f->memHistorico->toPlainText(), "PAGA EM DIA");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_FALSE(f->pnlHistorico->isVisible());
+    EXPECT_TRUE(f->edtNome->isVisible());
+    EXPECT_TRUE(f->lblDocumento->isVisible());
+    EXPECT_EQ(f->sHistorico, "PAGA EM DIA");
+    Untfuncoes::RegistrarMenuFiscal({});
+}
+
+TEST_F(CadastrosRetaguarda, TheFeeShowsItsValueWithThousandsAndItsPercentage)
+{
+    db.executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, "
+                               "TXE_PERCENTUAL) VALUES (1, 2, 'LONGE', 'S', 1234.5, 'N', 0)"));
+    db.executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, "
+                               "TXE_PERCENTUAL) VALUES (1, 3, 'NADA', 'N', 0, 'N', 0)"));
+    auto f = abrirCliente();
+    EXPECT_EQ(f->ExibirTxEntrega(1, 1), "R$ 5,00 + 2,50 %");
+    EXPECT_EQ(f->ExibirTxEntrega(1, 2), "R$ 1.234,50");
+    EXPECT_EQ(f->ExibirTxEntrega(1, 3), "0.00");
+    EXPECT_EQ(f->ExibirTxEntrega(1, 99), "0.00");
 }
 
 // ---- Agreements, streets, cities ---------------------------------------------------------------------
