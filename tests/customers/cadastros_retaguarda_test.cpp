@@ -442,17 +442,48 @@ TEST_F(CadastrosRetaguarda, ACityIsRegisteredUnderItsSevenDigitCode)
 // A city saved with another state marks the stores of that city as having changed state, and the
 // terminal's own store takes its new state's legal profile at once (settings and CONFIGGERAL);
 // saved with the same state, or another store's city, leaves the terminal's profile as it was.
+// Saving the store's own city without a new state applies its profile again: a profile changed
+// meanwhile reaches the terminal. The screen links to the institute's page of municipal codes.
+TEST_F(CadastrosRetaguarda, SavingTheStoresCityAppliesItsProfileAgain)
+{
+    db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'TERESINA', 'PI')"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (1, 77, 'N') MATCHING (LOJ_CODIGO)"));
+    db.executar(QStringLiteral("INSERT INTO CADCAMPO (LOJ_CODIGO, CAM_CODIGO, CAM_NOME) VALUES (1, 901, 'CFG_ARQREDZBLOQSIST')"));
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, 'PI', 'P')"));
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'P', 901, 'S')"));
+    definirConfig(QStringLiteral("CFG_PAFPERFIL"), QStringLiteral("P"));
+    definirConfig(QStringLiteral("CFG_ARQREDZBLOQSIST"), QStringLiteral("N"));
+    auto f = abrir<TfrmCadCidade>("frmCadCidade", "CID_CODIGO");
+    ASSERT_TRUE(f->lblIBGE);
+    EXPECT_TRUE(f->lblIBGE->isVisible());
+    EXPECT_TRUE(f->lblIBGE->openExternalLinks());
+    EXPECT_TRUE(f->lblIBGE->text().contains(QStringLiteral(">Clique aqui para consultar o Código do IBGE<")));
+    EXPECT_TRUE(f->lblIBGE->text().contains(QStringLiteral("href=\"https://")));
+    carregar(*f, 77);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->edtNome->setText(QStringLiteral("TERESINA PI"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CID_NOME FROM CADCIDADE WHERE CID_CODIGO = 77")), "TERESINA PI");
+    EXPECT_EQ(md->LerConfiguracao(QStringLiteral("CFG_ARQREDZBLOQSIST")), "S");
+    EXPECT_EQ(ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_ARQREDZBLOQSIST'")), "S");
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(LIST(LOJ_CODIGO), '') FROM CADLOJA WHERE LOJ_ALTEROUESTADO = 'S'")), "");
+}
+
 TEST_F(CadastrosRetaguarda, ANewStateOfACityMarksItsStoresForTheirLegalProfile)
 {
     db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'SAO LUIS', 'MA')"));
     db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (78, 'RECIFE', 'PE')"));
     db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (1, 77, 'N') MATCHING (LOJ_CODIGO)"));
     db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (2, 78, 'N') MATCHING (LOJ_CODIGO)"));
-    // The legal profiles of the states: Piaui's and Bahia's.
+    // The legal profiles of the states: Piaui's and Bahia's, and Maranhao's "X", the store's own
+    // (saving the store's city applies it again, and it stays).
     db.executar(QStringLiteral("INSERT INTO CADCAMPO (LOJ_CODIGO, CAM_CODIGO, CAM_NOME) VALUES (1, 901, 'CFG_ARQREDZBLOQSIST')"));
     for (const char *uf : {"PI", "BA"})
         db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, :U, :P)"),
                     {{"U", QString::fromLatin1(uf)}, {"P", QString::fromLatin1(uf).left(1)}});
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, 'MA', 'X')"));
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'X', 901, 'N')"));
     db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'P', 901, 'S')"));
     definirConfig(QStringLiteral("CFG_PAFPERFIL"), QStringLiteral("X"));
     definirConfig(QStringLiteral("CFG_ARQREDZBLOQSIST"), QStringLiteral("N"));
@@ -565,6 +596,12 @@ TEST_F(CadastrosRetaguarda, TheCustomersMenuHasItsNineOptionsAndPaymentsNeedAnOp
                               QStringLiteral("Cliente por Convênio")}));
     prompter->esperarMensagem(QStringLiteral("O caixa não está aberto."));
     EXPECT_FALSE(TfrmMenuCliente::PodePagar(true));
+    // its three columns under their headings
+    QStringList grupos;
+    for (const QLabel *g : menu.grupos())
+        grupos << g->text();
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("Clientes"), QStringLiteral("Consultas/Relatórios - Por Cliente"),
+                                   QStringLiteral("Consultas/Relatórios - Por Convênio")}));
 }
 
 // ---- Statement per day and customer ------------------------------------------------------------------
