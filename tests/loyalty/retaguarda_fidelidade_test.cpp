@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QFile>
 
@@ -716,6 +718,57 @@ TEST_F(RetaguardaFidelidadeTeste, PromotionScreenOffersTheSaveOnlyWhereTheStoreM
 
 // The screen's "Clientes" tab: the day picked among the days that hold a list, the customer picked
 // by name, and "Importar [F9]" (F9) saving the day's list.
+// The code beside "Grupo" is a registered active group, checked and described; "[F2]" (or F2 in
+// the code) searches groups or products, as "Tipo" says, and consults on the one chosen.
+TEST_F(RegrasDescontoTeste, TheGroupCodeIsCheckedAndTheSearchesSitBesideIt)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmRegrasDesconto', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, 7, 'LANCHES', 'S')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, 8, 'ANTIGO', 'N')"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET GRP_CODIGO = 7 WHERE PRO_CODIGO = 123"));
+    QStringList descricoes, codigos;
+    int linhasGrupo = -1;
+    QString rotuloProduto;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *descricao = w->findChild<QLabel *>(QStringLiteral("lblDescCodigo"));
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+        ASSERT_TRUE(w->findChild<QPushButton *>(QStringLiteral("btnConsCodigo")));
+        for (const char *c : {"99", "8"}) {
+            codigo->setFocus();
+            codigo->setText(QString::fromLatin1(c));
+            prompter.esperarMensagem(QStringLiteral("Grupo de produto não encontrado."));
+            tecla(w, Qt::Key_Return);
+            codigos << codigo->text();
+        }
+        codigo->setText(QStringLiteral("7"));
+        tecla(w, Qt::Key_Return);
+        descricoes << descricao->text();
+        linhasGrupo = grade->model()->rowCount();
+        codigo->clear();
+        codigo->setFocus();
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only active group
+        tecla(w, Qt::Key_F2);
+        codigos << codigo->text();
+        descricoes << descricao->text();
+        w->findChild<QRadioButton *>(QStringLiteral("rbProduto"))->click();
+        rotuloProduto = w->findChild<QLabel *>(QStringLiteral("lblCodigo"))->text();
+        codigo->setFocus();
+        codigo->setText(QStringLiteral("124"));
+        tecla(w, Qt::Key_Return);
+        descricoes << descricao->text();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(codigos, (QStringList{QString(), QString(), QStringLiteral("7")}));
+    EXPECT_EQ(descricoes, (QStringList{QStringLiteral("LANCHES"), QStringLiteral("LANCHES"), QStringLiteral("BATATA")}));
+    EXPECT_EQ(linhasGrupo, 1); // HAMBURGUER's one level
+    EXPECT_EQ(rotuloProduto, QStringLiteral("Produto"));
+}
+
 TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
 {
     md.sUSU_NOME = QStringLiteral("GERENTE");
