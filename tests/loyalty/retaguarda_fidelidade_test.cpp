@@ -17,10 +17,12 @@
 #include "loyalty/Untmensprodprominva.h"
 #include "loyalty/Untregrasdesconto.h"
 #include "loyalty/ui/TfrmRegrasDesconto.h"
+#include "loyalty/ui/TfrmResgProgFide.h"
 #include "support/Modal.h"
 #include "support/ServidorFTPTeste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QDateEdit>
 #include <QDir>
@@ -31,6 +33,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 
 namespace {
 
@@ -315,6 +319,58 @@ TEST_F(RetaguardaFidelidadeTeste, RedemptionKeepsThePointsWithinTheBalanceAndThe
     EXPECT_EQ(sele.RetoProd(1)->ui_Quant, 1000);
     r.ExcluirItens();
     EXPECT_EQ(r.consumidos(), 0);
+}
+
+// With the sale screens' picture layout each prize panel shows its product's picture (the
+// folder's "NoImageP.jpg" for a picture that is missing, which the log names), its points and its
+// price; the arrows walk the prizes.
+TEST_F(RetaguardaFidelidadeTeste, ThePrizePanelsShowThePicturesAndTheArrowsWalkThem)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
+    for (int p : {1, 2}) {
+        produto(p, p == 1 ? QStringLiteral("CAFE EXPRESSO") : QStringLiteral("PAO DE QUEIJO"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, :P, 1)"),
+                 {{"P", p}});
+    }
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = 'CAFE.jpg' WHERE PRO_CODIGO = 1"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_LayoutVendaImgProd', 'S') "
+                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(md.CarregarConfigGeral());
+    md.sPathImagem = pasta.filePath(QStringLiteral("Imagens")) + QLatin1Char('/');
+    md.sMOE_SIMBOLO = QStringLiteral("R$");
+    ASSERT_TRUE(QDir().mkpath(md.sPathImagem));
+    QImage vazia(20, 20, QImage::Format_RGB32);
+    vazia.fill(Qt::red);
+    ASSERT_TRUE(vazia.save(md.sPathImagem + QStringLiteral("NoImageP.jpg"), "PNG"));
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 150;
+    consulta.ur_PontMini = 100;
+    consulta.AddProd(1, QStringLiteral("Cafe expresso"), 0, 0, 100, QStringLiteral("0"));
+    consulta.AddProd(2, QStringLiteral("Pao de queijo"), 0, 0, 25, QStringLiteral("0"));
+    ResgateProgFide r(consulta);
+    ASSERT_TRUE(r.CarregarPremios(md));
+    QString texto, focoDepois;
+    bool foto = false, telaCheia = false;
+    aoAbrirModal(QStringLiteral("frmResgProgFide"), [&](QWidget *w) {
+        telaCheia = w->isFullScreen();
+        auto *painel = w->findChild<QPushButton *>(QStringLiteral("pnlPremio0"));
+        ASSERT_TRUE(painel);
+        const QLabel *img = painel->findChild<QLabel *>(QStringLiteral("imgPremio"));
+        foto = img && !img->pixmap().isNull();
+        if (const QLabel *l = painel->findChild<QLabel *>(QStringLiteral("lblPremio")))
+            texto = l->text();
+        tecla(w, Qt::Key_Down);
+        tecla(w, Qt::Key_Down);
+        focoDepois = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    THPadrao sele;
+    EXPECT_FALSE(TfrmResgProgFide::ExibirForm(r, sele, 1, QStringLiteral("TS")));
+    EXPECT_TRUE(telaCheia);
+    EXPECT_TRUE(foto);
+    EXPECT_EQ(texto, QStringLiteral("CAFE EXPRESSO / UN\n100 pontos  R$ 10,00"));
+    EXPECT_EQ(focoDepois, QStringLiteral("pnlPremio1"));
 }
 
 // While guided sales nest, a prize picked pushes its guided-sale steps as long as the single
