@@ -186,8 +186,21 @@ TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
     vendaDotz(7, QStringLiteral("0012347"), 22.00, cifrado(QStringLiteral("98765")));
     item(7, 1, 11, 1, 22.00);
 
+    // The pending day is generated with its message; the sending's window tells each step.
+    prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT",
+                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT", "Processo finalizado.", "Desconectando..."})
+        prompter.permitirMensagem(QString::fromUtf8(t));
     prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
+    QStringList janela;
+    for (const auto &msg : prompter.mensagens)
+        if (msg.titulo == QLatin1String("DOTZ - Envio de Dados"))
+            janela << msg.texto;
+    EXPECT_EQ(janela, (QStringList{QStringLiteral("Conectando com o servidor de destino dos dados..."),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT"),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT"),
+                                   QStringLiteral("Processo finalizado."), QStringLiteral("Desconectando...")}));
     const QString base = QStringLiteral("Entrada/20260514_000000123_000000045_");
     EXPECT_EQ(lerArquivo(ftp.arquivo(base + QStringLiteral("500_1.TXT"))),
               QByteArray("500|123|45|25|COO:0012347CI:7|98765||22.00|2026-05-14|12:30:16|1|7|22\r\n"));
