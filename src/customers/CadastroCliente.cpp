@@ -305,6 +305,7 @@ bool CadastroCliente::unico(const QString &coluna, const SqlValue &valor, QStrin
 bool CadastroCliente::validar()
 {
     DadosCadastroCliente &d = dados;
+    m_recusouData = false;
     if (m_areaAtuacao && d.CLI_ENDNUM > 0 && !ValidarArea(d.LGR_CODIGO, d.CLI_ENDNUM)) {
         Avisos::aviso(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
         return false;
@@ -368,7 +369,9 @@ bool CadastroCliente::validar()
     }
     QString quem;
     if (!d.CLI_CARTAO.trimmed().isEmpty() && d.CLI_CARTAO.trimmed().toLongLong() > 0
-        && configSimCadastro(QStringLiteral("CFG_CLITRABCARTAO")) && !unico(QStringLiteral("CLI_CARTAO"), d.CLI_CARTAO.trimmed(), quem)) {
+        // the card compared as a number: "0123" is card 123
+        && configSimCadastro(QStringLiteral("CFG_CLITRABCARTAO"))
+        && !unico(QStringLiteral("TRIM(LEADING '0' FROM TRIM(CLI_CARTAO))"), QString::number(d.CLI_CARTAO.trimmed().toLongLong()), quem)) {
         avisoCadastro(QStringLiteral("Número de cartão já relacionado a outro cliente \r") + quem);
         return false;
     }
@@ -385,6 +388,12 @@ bool CadastroCliente::validar()
     if (!d.CLI_DOTZID.trimmed().isEmpty() && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
         && !unico(QStringLiteral("CLI_DOTZID"), d.CLI_DOTZID.trimmed(), quem)) {
         avisoCadastro(QStringLiteral("ID Dotz já relacionado a outro cliente \r") + quem);
+        return false;
+    }
+    // The birth date is checked after every other field.
+    if (d.dataNascimentoInvalida) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data Inválida."));
+        m_recusouData = true;
         return false;
     }
     return true;

@@ -27,6 +27,7 @@ struct DadosCadastroCliente
     int DOI_CODIGO = 0;
     QString DOC_DOCUMENTO; // as the kind's masked field shows it
     QString CLI_HISTORICO = QStringLiteral(" "); // the free history text (a new customer: one blank)
+    bool dataNascimentoInvalida = false;         // the birth date typed is no date (checked last)
 };
 
 class CadastroCliente
@@ -103,6 +104,8 @@ public:
     // "Confirmar [F5]": the checks, in order, each with its message; then the row is stored and
     // committed. True when stored (dados.CLI_CODIGO holds the code).
     [[nodiscard]] bool Gravar();
+    // The last save was refused for the birth date ("Data Inválida.").
+    bool recusouData() const { return m_recusouData; }
 
 private:
     [[nodiscard]] bool validar();
@@ -111,6 +114,7 @@ private:
     [[nodiscard]] bool escrever(quint8 componente);
 
     bool m_novo = true;
+    bool m_recusouData = false;
     int m_tipoVenda = 0;
     bool m_obrigatorio = false;
     bool m_taxaFixa = false;

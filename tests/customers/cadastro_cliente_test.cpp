@@ -343,6 +343,17 @@ TEST_F(Cadastro, EachMissingOrWrongFieldIsRefusedWithItsMessageAndNothingIsStore
         {"city", [](DadosCadastroCliente &d) { d.CID_CODIGO = 999; }, QStringLiteral("Código da cidade não cadastrado. ")},
         {"card of another", [](DadosCadastroCliente &d) { d.CLI_CARTAO = QStringLiteral("9005"); },
          QStringLiteral("Número de cartão já relacionado a outro cliente \r5 - DONO DO CARTAO")},
+        // the card is a number: leading zeros name the same card
+        {"card of another with zeros", [](DadosCadastroCliente &d) { d.CLI_CARTAO = QStringLiteral("009005"); },
+         QStringLiteral("Número de cartão já relacionado a outro cliente \r5 - DONO DO CARTAO")},
+        // the birth date is the last check: a missing phone is told first
+        {"birth date", [](DadosCadastroCliente &d) { d.dataNascimentoInvalida = true; }, QStringLiteral("Data Inválida.")},
+        {"phone before the birth date",
+         [](DadosCadastroCliente &d) {
+             d.dataNascimentoInvalida = true;
+             d.CLI_FONE.clear();
+         },
+         QStringLiteral("Preencha um telefone.")},
     };
     for (const Caso &k : casos) {
         CadastroCliente c;

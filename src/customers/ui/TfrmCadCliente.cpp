@@ -469,14 +469,12 @@ private:
         d.CLI_REFERENCIA = edtReferencia->text();
         d.CLI_OBSERVACAO = edtObservacao->text();
         d.CLI_EMAIL = edtEmail->text();
+        d.dataNascimentoInvalida = false;
         if (edtNascimento->text().contains(QRegularExpression(QStringLiteral("\\d")))) {
             const QDate nasc = QDate::fromString(edtNascimento->text(), QStringLiteral("dd/MM/yyyy"));
-            if (!nasc.isValid()) {
-                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data Inválida."));
-                edtNascimento->setFocus();
-                return;
-            }
-            d.CLI_DTNASC = nasc;
+            d.dataNascimentoInvalida = !nasc.isValid(); // told by the save, after the other checks
+            if (nasc.isValid())
+                d.CLI_DTNASC = nasc;
         }
         d.CNV_CODIGO = cbConvenio->currentData().toInt();
         const int taxa = cbTaxa->currentData().toInt();
@@ -493,6 +491,8 @@ private:
         d.CLI_DOTZID = edtDotz->text();
         if (m_cad.Gravar())
             accept();
+        else if (m_cad.recusouData())
+            edtNascimento->setFocus();
     }
     void cancelar()
     {
