@@ -9,7 +9,10 @@
 #include "customers/ui/TfrmConsCTAClientePorPeriodoConsolidado.h"
 #include "kit/ShellHooks.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <functional>
 
 namespace {
@@ -45,6 +48,43 @@ TEST_F(ContasTeste, F12OnEveryStatementScreenOpensTheFiscalMenu)
         EXPECT_EQ(aberturas, antes + 1) << nome;
     }
     Untfuncoes::RegistrarMenuFiscal({});
+}
+
+// The agreement summary: entering the code field starts it over empty, and choosing the period
+// checks a code already typed (unknown: told and cleared; known: the period is typed next).
+TEST_F(ContasTeste, TheAgreementSummaryChecksTheCodeWhenThePeriodIsChosen)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClienteConvenioResumido', '2')"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    QString depoisDeEntrar, recusado, nome, foco;
+    aoAbrirModal(QStringLiteral("frmConsCTAClienteConvenioResumido"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *geral = w->findChild<QRadioButton *>(QStringLiteral("rbGeral"));
+        auto *periodo = w->findChild<QRadioButton *>(QStringLiteral("rbPeriodo"));
+        geral->setChecked(true);
+        codigo->setText(QStringLiteral("4"));
+        w->findChild<QWidget *>(QStringLiteral("lstResultado"))->setFocus();
+        codigo->setFocus();
+        depoisDeEntrar = codigo->text();
+        codigo->setText(QStringLiteral("99"));
+        prompter.esperarMensagem(QStringLiteral("Convênio não cadastrado."));
+        periodo->setChecked(true);
+        recusado = codigo->text();
+        geral->setChecked(true);
+        codigo->setText(QStringLiteral("4"));
+        periodo->setChecked(true);
+        nome = w->findChild<QLineEdit *>(QStringLiteral("edtNome"))->text();
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClienteConvenioResumido::Exibirform();
+    EXPECT_EQ(depoisDeEntrar, QString());
+    EXPECT_EQ(recusado, QString());
+    EXPECT_EQ(nome, QStringLiteral("EMPRESA X"));
+    EXPECT_EQ(foco, QStringLiteral("mkeDataInicial"));
 }
 
 } // namespace

@@ -116,8 +116,12 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando)
+        if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando) {
+            // the summary's code field starts over empty
+            if (m_resumido)
+                edtCodigo->clear();
             limpar();
+        }
         if (e->type() != QEvent::KeyPress)
             return DialogoMendro::eventFilter(o, e);
         const int k = static_cast<QKeyEvent *>(e)->key();
@@ -149,7 +153,11 @@ protected:
         if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
             return DialogoMendro::keyPressEvent(e);
         switch (e->key()) {
-        case Qt::Key_F2: lookup(); return;
+        case Qt::Key_F2:
+            // the summary's lookup belongs to its code field
+            if (!m_resumido || edtCodigo->hasFocus())
+                lookup();
+            return;
         case Qt::Key_F3:
             if (btExportar)
                 exportar();
@@ -197,6 +205,12 @@ private:
             mkeDataInicial->clear();
             mkeDataFinal->clear();
         }
+        // A code already typed is checked for the period: found, the period is typed next.
+        if (periodo && !edtCodigo->text().trimmed().isEmpty()) {
+            if (conferirCodigo())
+                focar(mkeDataInicial);
+            return;
+        }
         focar(edtCodigo);
     }
     // The agreement typed: empty means every agreement; otherwise it must be registered.
@@ -209,6 +223,8 @@ private:
         }
         const std::optional<QString> nome = Convenios::Nome(t.toInt());
         if (!nome) {
+            if (m_resumido)
+                edtCodigo->clear();
             limpar();
             edtNome->clear();
             Avisos::aviso(QStringLiteral("Convênio não cadastrado."));
