@@ -3,6 +3,7 @@
 #include "support/Modal.h"
 
 #include "customers/ui/TfrmConsCTAClienteConsolidada.h"
+#include "customers/ui/TfrmConsConvenio.h"
 #include "customers/ui/TfrmConsCTAClienteConvenio.h"
 #include "customers/ui/TfrmConsCTAClienteDoDia.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
@@ -40,13 +41,32 @@ TEST_F(ContasTeste, F12OnEveryStatementScreenOpensTheFiscalMenu)
         executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', :F, '2')"),
                  {{"F", QString::fromLatin1(nome)}});
         const int antes = aberturas;
-        aoAbrirModal([](QWidget *w) {
+        bool telaCheia = false, rodape = false;
+        aoAbrirModal([&](QWidget *w) {
+            // the whole screen, with the footer and its fiscal menu's button
+            telaCheia = w->isFullScreen();
+            rodape = w->findChild<QWidget *>(QStringLiteral("pnlRodape")) && w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
             tecla(w, Qt::Key_F12);
             static_cast<QDialog *>(w)->reject();
         });
         abrir();
         EXPECT_EQ(aberturas, antes + 1) << nome;
+        EXPECT_TRUE(telaCheia) << nome;
+        EXPECT_TRUE(rodape) << nome;
     }
+    // the agreement lookup, in the same frame
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    bool rodape = false;
+    const int antes = aberturas;
+    aoAbrirModal([&](QWidget *w) {
+        rodape = w->isFullScreen() && w->findChild<QWidget *>(QStringLiteral("pnlRodape"));
+        tecla(w, Qt::Key_F12);
+        static_cast<QDialog *>(w)->reject();
+    });
+    int convenio = 0;
+    EXPECT_FALSE(TfrmConsConvenio::ExibirForm(convenio));
+    EXPECT_EQ(aberturas, antes + 1);
+    EXPECT_TRUE(rodape);
     Untfuncoes::RegistrarMenuFiscal({});
 }
 

@@ -388,7 +388,8 @@ void exibir(const QString &chave, bool resumido)
         return;
     }
     TelaExtratoConvenio t(resumido);
-    t.setWindowState(Qt::WindowFullScreen);
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     t.exec();
 }
 
