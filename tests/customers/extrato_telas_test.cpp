@@ -70,6 +70,26 @@ TEST_F(ContasTeste, F12OnEveryStatementScreenOpensTheFiscalMenu)
     Untfuncoes::RegistrarMenuFiscal({});
 }
 
+// The balances per customer of an agreement: Esc in a date closes the screen.
+TEST_F(ContasTeste, EscInADateClosesTheBalancesPerCustomer)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClientePorConvenio', '2')"));
+    bool fechou = false;
+    aoAbrirModal(QStringLiteral("frmConsCTAClientePorConvenio"), [&](QWidget *w) {
+        auto *data = w->findChild<QLineEdit *>(QStringLiteral("mkeDataFinal"));
+        data->setFocus();
+        tecla(data, Qt::Key_Escape);
+        fechou = !w->isVisible();
+        if (!fechou)
+            static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClientePorConvenio::Exibirform();
+    EXPECT_TRUE(fechou);
+}
+
 // The agreement summary: entering the code field starts it over empty, and choosing the period
 // checks a code already typed (unknown: told and cleared; known: the period is typed next).
 TEST_F(ContasTeste, TheAgreementSummaryChecksTheCodeWhenThePeriodIsChosen)

@@ -136,11 +136,13 @@ protected:
             return o != lstResultado;
         }
         if (k == Qt::Key_Escape) {
+            // the summary steps back through its fields; the per-customer screen closes from any
+            // field but the list
             if (o == lstResultado)
                 focar(m_resumido && rbGeral->isChecked() ? edtCodigo : (m_resumido ? mkeDataFinal : edtCodigo));
-            else if (o == mkeDataFinal)
+            else if (m_resumido && o == mkeDataFinal)
                 focar(mkeDataInicial);
-            else if (o == mkeDataInicial)
+            else if (m_resumido && o == mkeDataInicial)
                 focar(edtCodigo);
             else
                 reject();
@@ -335,12 +337,14 @@ private:
                 return std::optional<QStringList>(ExtratoConvenio::LinhasResumo(m_linhasResumo, m_periodo, w, agora));
             });
         } else {
-            (void)ImpressaoExtrato::Imprimir(56, [&](int w, const tImpressora &imp) -> std::optional<QStringList> {
-                auto l = ExtratoConvenio::LinhasPorCliente(m_linhasCliente, *m_periodo, w, agora);
-                if (l && w == 40)
-                    l->prepend(imp.DExpandido); // the expanded print left over from a previous job ends first
-                return l;
-            });
+            // At 40 columns the expanded print left over from a previous job ends first, before the
+            // store's header.
+            (void)ImpressaoExtrato::Imprimir(
+                56,
+                [&](int w, const tImpressora &) -> std::optional<QStringList> {
+                    return ExtratoConvenio::LinhasPorCliente(m_linhasCliente, *m_periodo, w, agora);
+                },
+                ImpressaoExtrato::Forma{.expandidoPrimeiro = true});
         }
     }
     void exportar()
