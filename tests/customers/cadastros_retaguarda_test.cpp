@@ -606,6 +606,41 @@ TEST_F(CadastrosRetaguarda, TheCustomersMenuHasItsNineOptionsAndPaymentsNeedAnOp
 
 // ---- Statement per day and customer ------------------------------------------------------------------
 
+// The rows of the agreement statement per period come day by day, each day's agreements in order;
+// a payment on a day without a sale of its account is kept as a credit row of that day (left out,
+// the statement and its totals would lose it).
+TEST_F(CadastrosRetaguarda, TheAgreementRowsComeDayByDayAndKeepEveryPayment)
+{
+    const QDate d1(2026, 3, 5), d2(2026, 3, 6);
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CNV_CODIGO) VALUES (1, 7, 'ANA', 3)"));
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CNV_CODIGO) VALUES (1, 8, 'BIA', 1)"));
+    for (const auto &[vcl, cli] : {std::pair{1, 7}, std::pair{2, 8}})
+        db.executar(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, :V, :C, 'A')"),
+                    {{"V", vcl}, {"C", cli}});
+    const auto venda = [&](int ven, int vcl, const QDate &d, int total) {
+        db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VEN_SITUACAO, VEN_VLRTOTAL, PDV_CODIGO, "
+                                   "CAI_ABERTURA) VALUES (1, :D, :V, :C, 'F', :T, 1, 1)"),
+                    {{"D", d}, {"V", ven}, {"C", vcl}, {"T", total}});
+    };
+    venda(10, 1, d1, 25); // agreement 3
+    venda(11, 2, d1, 12); // agreement 1
+    venda(12, 2, d2, 5);
+    db.executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, VCP_VALOR, VCP_CANCELADO) "
+                               "VALUES (1, 1, 1, :D, 10, 'N')"),
+                {{"D", d2}}); // account 1 has sales, none on that day
+    const auto linhas = ExtratoConvenioPeriodo::Consultar(0, d1, d2);
+    ASSERT_TRUE(linhas);
+    QStringList r;
+    for (const auto &l : *linhas)
+        r << QStringLiteral("%1 %2 %3 %4 %5%6")
+                 .arg(l.CAI_DATA.day())
+                 .arg(l.CNV_CODIGO)
+                 .arg(l.VCL_CONTROLE)
+                 .arg(l.DEBITO.format(QStringLiteral("0")), l.CREDITO.format(QStringLiteral("0")), l.pagamento ? QStringLiteral(" P") : QString());
+    EXPECT_EQ(r, (QStringList{QStringLiteral("5 1 2 12 0"), QStringLiteral("5 3 1 25 0"), QStringLiteral("6 1 2 5 0"),
+                              QStringLiteral("6 3 1 0 10 P")}));
+}
+
 TEST(ExtratoConvenioPeriodoRelatorio, OneAgreementOnOneDayHasNoDayOrGrandTotalAtTheEnd)
 {
     const QDate d(2026, 3, 5);
