@@ -4,6 +4,8 @@
 
 #include "customers/ui/TfrmConsCTAClienteConsolidada.h"
 #include "customers/ui/TfrmConsConvenio.h"
+#include "customers/retaguarda/TfrmConsCTAClienteConvenioDetalhado.h"
+#include "customers/retaguarda/TfrmConsCTAClientePorConvenioPeriodo.h"
 #include "customers/ui/TfrmConsCTAClienteConvenio.h"
 #include "customers/ui/TfrmConsCTAClienteDoDia.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
@@ -36,6 +38,9 @@ TEST_F(ContasTeste, F12OnEveryStatementScreenOpensTheFiscalMenu)
         {"frmConsCTAClienteDoDia", [] { TfrmConsCTAClienteDoDia::Exibirform(); }},
         {"frmConsCTAClientePorPeriodo", [] { TfrmConsCTAClientePorPeriodo::Exibirform(); }},
         {"frmConsCTAClientePorPeriodoConsolidado", [] { TfrmConsCTAClientePorPeriodoConsolidado::Exibirform(); }},
+        {"frmConsCTAClienteConvenioDetalhado", [] { TfrmConsCTAClienteConvenioDetalhado::Exibirform(); }},
+        {"frmConsCTAClienteConvenioPorCliente", [] { TfrmConsCTAClienteConvenioPorCliente::Exibirform(); }},
+        {"frmConsCTAClientePorConvenioPeriodo", [] { TfrmConsCTAClientePorConvenioPeriodo::Exibirform(); }},
     };
     for (const auto &[nome, abrir] : telas) {
         executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', :F, '2')"),

@@ -26,6 +26,8 @@ void exibirContasConvenio(const char *permissao)
         return;
     }
     Tela tela;
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    tela.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     tela.exec();
 }
 

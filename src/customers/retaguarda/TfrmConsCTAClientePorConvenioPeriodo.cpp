@@ -56,6 +56,8 @@ void TfrmConsCTAClientePorConvenioPeriodo::Exibirform()
         return;
     }
     TfrmConsCTAClientePorConvenioPeriodo tela;
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    tela.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     tela.exec();
 }
 
