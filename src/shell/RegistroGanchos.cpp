@@ -101,6 +101,7 @@
 #include "sale/model/TMDContaCliente.h"
 #include "customers/ui/RegistroTelasClientes.h"
 #include "customers/PagamentoCliente.h"
+#include "loyalty/CupomPromocional.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
@@ -725,6 +726,7 @@ void ligarClientes()
               [](const QDate &data, int venda, int conta, bool usarDataSet, quint8 componente) {
                   return MDVenda->TransfVendaFinalPagtoCliente(data, venda, conta, usarDataSet, componente);
               }),
+        ligar(CupomPromocional::Ganchos::instancia().ObterIntervaloCaixaAberto, [](TMDCore &) { TMDCaixa::instancia().ObterIntervaloCaixaAberto(); }),
         ligar(PagamentoCliente::Ganchos::instancia().validarContraVale,
               [](Currency valor, int &numero, const QString &lista) { return TfrmValidarContraVale::ExibirForm(valor, numero, lista); }),
         // the payment's receipt on the fiscal printer, under the totaliser the store names
