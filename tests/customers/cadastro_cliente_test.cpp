@@ -559,7 +559,11 @@ TEST_F(CadastroRua, AnExistingCustomerOpensWithHisStreetsPostalCodeTypeAndSector
 {
     definirConfig("CFG_DELTRABAREAATUACAO", "S");
     QString cep, tipo, setor;
+    bool moldura = false;
     aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        // the whole screen under the sale's title bar with its clock
+        moldura = w->isFullScreen() && w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"))
+                  && w->findChild<QLabel *>(QStringLiteral("lblHora"));
         cep = campo(w, "edtCEP")->text();
         tipo = campo(w, "edtTipoLogradouro")->text();
         setor = campo(w, "edtSetor")->text();
@@ -569,6 +573,7 @@ TEST_F(CadastroRua, AnExistingCustomerOpensWithHisStreetsPostalCodeTypeAndSector
     c.CLI_CODIGO = 5;
     c.TipoVenda = 2;
     EXPECT_TRUE(TfrmCadCliente::ExibirForm(c)) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(moldura);
     EXPECT_EQ(cep, QStringLiteral("01000-000"));
     EXPECT_EQ(tipo, QStringLiteral("RUA"));
     EXPECT_EQ(setor, QStringLiteral("NORTE"));

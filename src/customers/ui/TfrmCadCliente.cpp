@@ -295,6 +295,12 @@ public:
     }
 
 protected:
+    // The title bar's close button cancels as "Cancelar [F7]" does.
+    void fecharPelaBarra() override
+    {
+        if (btnCancelar->isEnabled())
+            cancelar();
+    }
     void keyPressEvent(QKeyEvent *e) override
     {
         if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
@@ -571,6 +577,12 @@ bool TfrmCadCliente::ExibirForm(TelasCliente::Cadastro &c)
     if (!cad.Abrir(c.CLI_CODIGO, c.Nome, c.Fone, c.Cartao, c.TipoVenda, c.DocumentoObrigatorio))
         return false;
     TelaCadCliente t(cad);
+    // the whole screen, under the title bar of the sale (types 1 to 4) with its close button and
+    // hh:nn clock, above the footer
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = c.TipoVenda >= 1 && c.TipoVenda <= 4 ? c.TipoVenda : 0,
+                                                 .fechar = true,
+                                                 .corpoInteiro = false,
+                                                 .relogioSegundos = 30});
     if (t.exec() != QDialog::Accepted)
         return false;
     c.CLI_CODIGO = cad.dados.CLI_CODIGO;
