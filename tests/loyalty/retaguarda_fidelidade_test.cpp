@@ -18,6 +18,7 @@
 #include "loyalty/Untregrasdesconto.h"
 #include "loyalty/ui/TfrmRegrasDesconto.h"
 #include "loyalty/ui/TfrmResgProgFide.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "support/Modal.h"
 #include "support/ServidorFTPTeste.h"
 
@@ -836,6 +837,33 @@ TEST_F(RegrasDescontoTeste, TheGroupCodeIsCheckedAndTheSearchesSitBesideIt)
     EXPECT_EQ(descricoes, (QStringList{QStringLiteral("LANCHES"), QStringLiteral("LANCHES"), QStringLiteral("BATATA")}));
     EXPECT_EQ(linhasGrupo, 1); // HAMBURGUER's one level
     EXPECT_EQ(rotuloProduto, QStringLiteral("Produto"));
+}
+
+// Below full access the day's list is only looked at: typing a validity is refused.
+TEST_F(RegrasDescontoTeste, ALookOnlyUserCannotTypeAValidity)
+{
+    md.sUSU_NOME = QStringLiteral("OLHA");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('OLHA', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'OLHA', 'frmRegrasDesconto', '1') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 1, 'ANA', '1130001111')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
+    QVariant depois;
+    bool aceito = true;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        w->findChild<QTabWidget *>()->setCurrentIndex(1);
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
+        w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
+        QAbstractItemModel *m = w->findChild<QTableView *>(QStringLiteral("dbgClientes"))->model();
+        ASSERT_GT(m->rowCount(), 0);
+        prompter.esperarMensagem(Untfuncoes::TextoPermissaoNaoConcedida());
+        aceito = m->setData(m->index(0, 2), 9, Qt::EditRole);
+        depois = m->data(m->index(0, 2), Qt::DisplayRole);
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_FALSE(aceito);
+    EXPECT_EQ(depois.toInt(), 3);
 }
 
 TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)

@@ -186,7 +186,7 @@ public:
 class ModeloClientes : public QAbstractTableModel
 {
 public:
-    explicit ModeloClientes(TelaRegras &t) : m_t(t) {}
+    ModeloClientes(TelaRegras &t, int nivel) : m_t(t), m_nivel(nivel) {}
     std::vector<int> linhas;
     void atualizar()
     {
@@ -222,9 +222,16 @@ public:
     }
     bool setData(const QModelIndex &i, const QVariant &v, int role) override
     {
+        if (role != Qt::EditRole)
+            return false;
+        // the validity is typed only with full access
+        if (m_nivel < 2) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return false;
+        }
         bool ok = false;
         const int d = v.toInt(&ok);
-        if (role != Qt::EditRole || !ok || d < 0 || d > 999)
+        if (!ok || d < 0 || d > 999)
             return false;
         m_t.clientes()[size_t(linhas[size_t(i.row())])].CDE_VALIDADE = d;
         emit dataChanged(index(i.row(), 2), index(i.row(), 3));
@@ -233,6 +240,7 @@ public:
 
 private:
     TelaRegras &m_t;
+    int m_nivel;
 };
 
 } // namespace
@@ -367,7 +375,7 @@ void ExibirForm()
     lc->addWidget(incluir, 3, 1);
     lc->addWidget(excluir, 3, 2);
     lc->addWidget(importar, 3, 3);
-    ModeloClientes modeloCli(tela);
+    ModeloClientes modeloCli(tela, nivel);
     auto *gradeCli = new QTableView(clientes);
     gradeCli->setObjectName(QStringLiteral("dbgClientes"));
     gradeCli->setModel(&modeloCli);
