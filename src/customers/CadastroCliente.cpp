@@ -151,6 +151,33 @@ bool CadastroCliente::Abrir(int CLI_CODIGO, const QString &nome, const QString &
     dados.DOI_CODIGO = i("DOI_CODIGO");
     dados.DOC_DOCUMENTO = t("DOC_DOCUMENTO");
     dados.CLI_HISTORICO = t("CLI_HISTORICO");
+    // In street-registry mode the save keeps no postal code of its own (the street holds it): the
+    // box shows the customer's street's, when the registry still has that street (and his region).
+    if (m_areaAtuacao && dados.LGR_CODIGO > 0) {
+        RuaRegistro rua;
+        if (DadosLogradouro(dados.LGR_CODIGO, rua) && (dados.REG_CODIGO <= 0 || rua.REG_CODIGO == dados.REG_CODIGO)) {
+            dados.CLI_CEP = rua.LGR_CEP;
+            cepRegistro = rua.LGR_CEP;
+        }
+    }
+    return true;
+}
+
+bool CadastroCliente::DadosLogradouro(int LGR_CODIGO, RuaRegistro &rua)
+{
+    rua = {};
+    DataSetPtr ds;
+    if (LGR_CODIGO <= 0
+        || MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 L.LGR_CEP, T.TPL_DESCRICAO, L.REG_CODIGO FROM CADLOGRADOURO L "
+                                                "LEFT JOIN CADTIPOLOGRADOURO T ON L.TPL_CODIGO = T.TPL_CODIGO AND L.LOJ_CODIGO = T.LOJ_CODIGO "
+                                                "WHERE L.LGR_CODIGO = :LGR AND L.LGR_ATIVO = 'S'"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LGR", LGR_CODIGO}})
+               != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    rua.LGR_CEP = ds->FieldByName(QStringLiteral("LGR_CEP")).asString();
+    rua.TPL_DESCRICAO = ds->FieldByName(QStringLiteral("TPL_DESCRICAO")).asString().trimmed();
+    rua.REG_CODIGO = int(ds->FieldByName(QStringLiteral("REG_CODIGO")).asInteger());
     return true;
 }
 
@@ -227,6 +254,7 @@ int CadastroCliente::ExibirLogradouro(const QString &cep)
                                  .left(40);
         dados.CLI_CEP = ds->FieldByName(QStringLiteral("LGR_CEP")).asString();
         dados.LGR_CODIGO = int(ds->FieldByName(QStringLiteral("LGR_CODIGO")).asInteger());
+        cepRegistro = dados.CLI_CEP;
     }
     return linhas;
 }
@@ -277,6 +305,7 @@ bool CadastroCliente::unico(const QString &coluna, const SqlValue &valor, QStrin
 bool CadastroCliente::validar()
 {
     DadosCadastroCliente &d = dados;
+    m_recusouData = false;
     if (m_areaAtuacao && d.CLI_ENDNUM > 0 && !ValidarArea(d.LGR_CODIGO, d.CLI_ENDNUM)) {
         Avisos::aviso(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
         return false;
@@ -340,7 +369,9 @@ bool CadastroCliente::validar()
     }
     QString quem;
     if (!d.CLI_CARTAO.trimmed().isEmpty() && d.CLI_CARTAO.trimmed().toLongLong() > 0
-        && configSimCadastro(QStringLiteral("CFG_CLITRABCARTAO")) && !unico(QStringLiteral("CLI_CARTAO"), d.CLI_CARTAO.trimmed(), quem)) {
+        // the card compared as a number: "0123" is card 123
+        && configSimCadastro(QStringLiteral("CFG_CLITRABCARTAO"))
+        && !unico(QStringLiteral("TRIM(LEADING '0' FROM TRIM(CLI_CARTAO))"), QString::number(d.CLI_CARTAO.trimmed().toLongLong()), quem)) {
         avisoCadastro(QStringLiteral("Número de cartão já relacionado a outro cliente \r") + quem);
         return false;
     }
@@ -357,6 +388,12 @@ bool CadastroCliente::validar()
     if (!d.CLI_DOTZID.trimmed().isEmpty() && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
         && !unico(QStringLiteral("CLI_DOTZID"), d.CLI_DOTZID.trimmed(), quem)) {
         avisoCadastro(QStringLiteral("ID Dotz já relacionado a outro cliente \r") + quem);
+        return false;
+    }
+    // The birth date is checked after every other field.
+    if (d.dataNascimentoInvalida) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data Inválida."));
+        m_recusouData = true;
         return false;
     }
     return true;

@@ -27,6 +27,7 @@ struct DadosCadastroCliente
     int DOI_CODIGO = 0;
     QString DOC_DOCUMENTO; // as the kind's masked field shows it
     QString CLI_HISTORICO = QStringLiteral(" "); // the free history text (a new customer: one blank)
+    bool dataNascimentoInvalida = false;         // the birth date typed is no date (checked last)
 };
 
 class CadastroCliente
@@ -80,6 +81,17 @@ public:
         QString REG_NOME;
     };
     static std::vector<Logradouro> Logradouros(const QString &cep);
+    // One street of the registry as the street-registry layout shows it: its postal code, its
+    // type's name and its region; false when the registry has no active street of that code.
+    struct RuaRegistro
+    {
+        QString LGR_CEP, TPL_DESCRICAO;
+        int REG_CODIGO = 0;
+    };
+    [[nodiscard]] static bool DadosLogradouro(int LGR_CODIGO, RuaRegistro &rua);
+    // The postal code last taken from the street registry (on opening, from the street lookup or
+    // by postal code), so that a code typed over it is noticed.
+    QString cepRegistro;
 
     // A document number with digits: as many digits as its kind's mask has positions and, for a
     // kind with a validation routine, accepted by it; false after "Número do(a) <kind> inválido.".
@@ -92,6 +104,8 @@ public:
     // "Confirmar [F5]": the checks, in order, each with its message; then the row is stored and
     // committed. True when stored (dados.CLI_CODIGO holds the code).
     [[nodiscard]] bool Gravar();
+    // The last save was refused for the birth date ("Data Inválida.").
+    bool recusouData() const { return m_recusouData; }
 
 private:
     [[nodiscard]] bool validar();
@@ -100,6 +114,7 @@ private:
     [[nodiscard]] bool escrever(quint8 componente);
 
     bool m_novo = true;
+    bool m_recusouData = false;
     int m_tipoVenda = 0;
     bool m_obrigatorio = false;
     bool m_taxaFixa = false;

@@ -1,4 +1,5 @@
 #include "customers/ConvenioCorporativo.h"
+#include "printing/Untfuncoes_impressora.h"
 #include "core/startup/Pastas.h"
 
 #include "core/ArquivoAtomico.h"
@@ -471,7 +472,11 @@ bool VeriClieCorxSemMatr()
     QFile::remove(arquivo);
     if (lista.empty())
         return true;
-    if (!gravar(arquivo, juntarLinhas(RelatorioSemMatricula(lista, 40))))
+    // The viewer's file as wide as report 98's printer prints it: 80 columns when its profile says
+    // so, else 40.
+    tImpressora perfil;
+    Untfuncoes::DadosImpressora(98, perfil);
+    if (!gravar(arquivo, juntarLinhas(RelatorioSemMatricula(lista, perfil.TipoColuna == 3 ? 80 : 40))))
         return false;
     Untfuncoes::Mensagem(QStringLiteral("Atenção"), QStringLiteral("Há clientes do convênio Corvimar sem configuração de Matrícula.\r")
                                                         + QStringLiteral("Para transferir vendas para eles é necessário cadastrar o número da "

@@ -31,11 +31,15 @@ std::optional<std::vector<Linha>> Consultar(int CNV_CODIGO, const QDate &de, con
                          "FROM VENDACLIENTEPAGTO P JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = P.LOJ_CODIGO AND VC.VCL_CONTROLE = P.VCL_CONTROLE "
                          "JOIN CADCLIENTE C ON C.LOJ_CODIGO = VC.LOJ_CODIGO AND C.CLI_CODIGO = VC.CLI_CODIGO "
                          "WHERE P.LOJ_CODIGO = :LOJ AND P.VCP_CANCELADO = 'N' AND VC.VCL_SITUACAO = 'A' AND P.CAI_DATA BETWEEN :DE AND :ATE "
-                         // the days the first part does not reach: no sale of the account on that day
+                         // The days the first part does not reach: no sale of the account on that day.
+                         // Only accounts without any finished sale would be listed here otherwise, and
+                         // an account's payment on a day without a sale would be lost from the
+                         // statement and its totals; every payment of the period is kept.
                          "AND NOT EXISTS (SELECT 1 FROM VENDA V3 WHERE V3.LOJ_CODIGO = VC.LOJ_CODIGO AND V3.VCL_CONTROLE = VC.VCL_CONTROLE "
                          "AND V3.CAI_DATA = P.CAI_DATA)")
-        // the statement groups by agreement, then by day
-        + cnv + QStringLiteral(" GROUP BY P.LOJ_CODIGO, P.CAI_DATA, C.CNV_CODIGO, C.CLI_CODIGO, VC.VCL_CONTROLE, C.CLI_NOME ORDER BY 1, 3, 2, 4, 5");
+        // day by day, and within a day by agreement, customer and account (an agreement opens a
+        // block each time it comes back in the order of days)
+        + cnv + QStringLiteral(" GROUP BY P.LOJ_CODIGO, P.CAI_DATA, C.CNV_CODIGO, C.CLI_CODIGO, VC.VCL_CONTROLE, C.CLI_NOME ORDER BY 1, 2, 3, 4, 5");
     SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"DE", de}, {"ATE", ate}};
     if (CNV_CODIGO > 0)
         p.emplace_back(QStringLiteral("CNV"), CNV_CODIGO);

@@ -1,11 +1,13 @@
 #include "customers/PagamentoCliente.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_text.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
@@ -434,7 +436,45 @@ bool PagamentoCliente::gravar()
 
 void PagamentoCliente::imprimirComprovante() const
 {
-    imprimirComprovante(QStringLiteral("PAGAMENTO DE CLIENTE"), 25);
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPPAGTOECF")).trimmed().toUpper() == QLatin1String("S"))
+        imprimirComprovanteFiscal();
+    else
+        imprimirComprovante(QStringLiteral("PAGAMENTO DE CLIENTE"), 25);
+}
+
+QString PagamentoCliente::textoComprovanteFiscal(int colunas) const
+{
+    using Untfuncoes::AcertaTexto;
+    const auto linha = [colunas](const QString &rotulo, const QString &valor) {
+        return AcertaTexto(AcertaTexto(rotulo, QLatin1Char('E'), 18) + QLatin1Char(' ') + AcertaTexto(valor, QLatin1Char('D'), 18),
+                           QLatin1Char('E'), colunas);
+    };
+    return AcertaTexto(QStringLiteral("Ctrl: ") + QString::number(m_conta) + QStringLiteral(" Cliente: ") + QString::number(m_cliente)
+                           + QLatin1Char(' ') + m_nome.trimmed(),
+                       QLatin1Char('E'), 2 * colunas)
+           + linha(QStringLiteral("Saldo Atual"), m_saldo.format(QStringLiteral("###,##0.00")))
+           + linha(QStringLiteral("(+) Valor Pago"), m_valor.format(QStringLiteral("#####0.00")))
+           + linha(QStringLiteral("Saldo Remanescente"), (m_saldo + m_valor).format(QStringLiteral("#####0.00")));
+}
+
+void PagamentoCliente::imprimirComprovanteFiscal() const
+{
+    const Ganchos &g = Ganchos::instancia();
+    const Recurso recurso{true, QStringLiteral("O comprovante na impressora fiscal")};
+    const std::optional<int> colunas = chamarOuAvisar(g.colunasECF, recurso);
+    if (!colunas)
+        return;
+    QStringList valores, formas;
+    for (const Forma &f : m_formas) {
+        valores << f.valor.format(QStringLiteral("0.00"));
+        formas << f.formaFiscal;
+    }
+    // The payment is already stored: a receipt the printer refused is told, and the payment stays.
+    const std::optional<bool> emitido =
+        chamarOuAvisar(g.recebimentoNaoFiscal, recurso, MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTETOTALIZADORPAGTO")).trimmed(),
+                       textoComprovanteFiscal(*colunas), valores, formas);
+    if (emitido && !*emitido)
+        aviso(QStringLiteral("A impressora fiscal não emitiu o comprovante do pagamento."));
 }
 
 void PagamentoCliente::imprimirComprovante(const QString &titulo, int larguraRotulo) const

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class PagamentoCliente
@@ -20,6 +21,14 @@ public:
     {
         static constexpr const char *Registro = "PagamentoCliente::Ganchos";
         Gancho<bool(Currency Valor, int &CVA_CODIGO, const QString &Lista)> validarContraVale{Registro, "validarContraVale"};
+        // The fiscal printer's receipt of a payment: its column count, and the non-fiscal receipt
+        // under the totaliser named (the text, one amount and fiscal method name per method); true
+        // when the printer issued it.
+        Gancho<int()> colunasECF{Registro, "colunasECF"};
+        Gancho<bool(const QString &Totalizador, const QString &Texto, const QStringList &Valores, const QStringList &Formas)>
+            recebimentoNaoFiscal{Registro, "recebimentoNaoFiscal"};
+        // "Consulta de Finalizadores": true with the chosen method's code.
+        Gancho<bool(int &FIN_CODIGO)> consultarFinalizador{Registro, "consultarFinalizador"};
         static Ganchos &instancia();
     };
 
@@ -76,11 +85,18 @@ public:
     const std::vector<Forma> &formas() const { return m_formas; }
     // "Valor a Creditar" while the balance is not negative, else "Valor a Pagar".
     virtual QString rotuloValor() const;
+    // The fiscal printer receipt's text for a printer of that many columns: the account and the
+    // customer over two lines, then the balance, the value paid and the remaining balance.
+    QString textoComprovanteFiscal(int colunas) const;
 
 protected:
     // The payment stored in one transaction; false when nothing was stored.
     [[nodiscard]] virtual bool gravar();
+    // The receipt asked after the payment: on the fiscal printer when the store says so
+    // (CFG_CTACLIENTEIMPPAGTOECF), else the text receipt.
     virtual void imprimirComprovante() const;
+    // The fiscal printer's non-fiscal receipt of the payment; its text as built for C columns.
+    void imprimirComprovanteFiscal() const;
     [[nodiscard]] int abrirConta();
     [[nodiscard]] int incluirContraVale(Currency valor, const QDateTime &hora);
     // The text receipt of report 51: its title, and the width of the value labels.

@@ -8,6 +8,8 @@
 
 namespace CupomPromocional {
 
+MENDRO_REGISTRO_GANCHOS(Ganchos)
+
 namespace {
 
 const QString kAviso = QStringLiteral("AVISO");
@@ -103,6 +105,9 @@ bool VerificaExistenciaCupom(TMDCore &m, const QString &Codigo)
 
 bool ValidarCupomFidelidade(TMDCore &m, const QString &Codigo, const EmUso &Uso, const QDate &Hoje, bool Touch, CupomValidado &Cupom)
 {
+    // The open cash days as they are now, not as the last screen that read them left them.
+    if (const Ganchos &g = Ganchos::instancia(); g.ObterIntervaloCaixaAberto)
+        g.ObterIntervaloCaixaAberto(m);
     bool lido = false;
     const DataSetPtr ds = lerCupom(m, Codigo, lido);
     if (!lido)

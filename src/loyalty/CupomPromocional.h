@@ -2,6 +2,8 @@
 // The chain's promotional coupons: whether a sale type takes them, the check of a typed code
 // against the store's promotions (period, week days and holidays, used or cancelled, the option
 // product still on the menu) and the text of a promotion's valid days.
+#include "core/Gancho.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -9,6 +11,15 @@
 class TMDCore;
 
 namespace CupomPromocional {
+
+// The cash module's refresh of the open cash days (dMenorDataAberta, dMaiorDataAberta), which the
+// coupon check ranks promotions by; filled by the shell.
+struct Ganchos
+{
+    static constexpr const char *Registro = "CupomPromocional::Ganchos";
+    Gancho<void(TMDCore &m)> ObterIntervaloCaixaAberto{Registro, "ObterIntervaloCaixaAberto"};
+    static Ganchos &instancia();
+};
 
 // The coupon programme (FID_CODIGO 1) is on and the sale type (counter 1, delivery 2, table 3,
 // tab card 4, manual invoice 5) takes coupons; with `AberturaAutomatica`, whether the coupon

@@ -308,14 +308,18 @@ bool TMDGivexProgFide::EnviDadosNota(const Fidelidade::ChaveVenda &Venda)
 
     const auto aceito = [this] { return g_RetoXML.us_Resultado == 0 && g_RetoXML.us_MensagemErro.trimmed().isEmpty(); };
     const auto desconhecido = [this] { return g_RetoXML.us_MensagemErro.trimmed() == kGivexNaoExiste; }; // final: nothing follows
-    bool ok = true, encerrado = false;
+    bool ok = true, encerrado = false, respondida = true;
     if (!emitida) {
-        ok = WS_Requ(tpEmissao, nota, &Venda) && (aceito() || desconhecido());
+        respondida = WS_Requ(tpEmissao, nota, &Venda);
+        ok = respondida && (aceito() || desconhecido());
         encerrado = ok && desconhecido();
     }
-    if (ok && !encerrado && nota.ui_ValorResgate > 0 && !resgatada)
-        ok = WS_Requ(tpResgate, nota, &Venda) && (aceito() || desconhecido());
-    else if (ok && emitida && (nota.ui_ValorResgate <= 0 || resgatada))
+    // The redemption follows an issue that was answered, accepted or refused: the points used as a
+    // discount are the sale's whatever became of the points it earns.
+    if (respondida && !encerrado && nota.ui_ValorResgate > 0 && !resgatada) {
+        const bool resgate = WS_Requ(tpResgate, nota, &Venda) && (aceito() || desconhecido());
+        ok = ok && resgate;
+    } else if (ok && emitida && (nota.ui_ValorResgate <= 0 || resgatada))
         ok = Fidelidade::ExclTabeLogFide(m_md, Venda, TTpProgFide::tpfGivex); // all held already: rows a fall left go
     Untfuncoes::Mensagem(QStringLiteral("AGUARDE"), QStringLiteral("Enviando os dados para o Programa de Fidelidade Givex..."), false, false,
                          false);

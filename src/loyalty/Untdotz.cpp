@@ -5,10 +5,13 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/U_cipher.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/net/TransferenciaFTP.h"
+
+#include <functional>
 #include "core/settings/TMDSettings.h"
 
 #include <QDir>
@@ -337,6 +340,20 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
         s.proxy.usuario = decifrar("DTZ_FTPPROXYUSUARIO");
         s.proxy.senha = decifrar("DTZ_FTPPROXYSENHA");
     }
+    // The sending's window: its status lines, then "Desconectando..." as it closes, whatever the end.
+    const QString titulo = nome + QStringLiteral(" - Envio de Dados");
+    const auto status = [&titulo](const QString &texto) { Untfuncoes::Mensagem(titulo, texto, false, false); };
+    struct Janela
+    {
+        std::function<void(const QString &)> status;
+        QString titulo;
+        ~Janela()
+        {
+            status(QStringLiteral("Desconectando..."));
+            Untfuncoes::Mensagem(titulo, QString(), false, false, false);
+        }
+    } janela{status, titulo};
+    status(QStringLiteral("Conectando com o servidor de destino dos dados..."));
     const QString temp = MDIdentity(m).sPathFidelidadeTemp;
     for (const QDate &data : Datas) {
         QStringList nomes;
@@ -345,6 +362,7 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
         QString ultimo;
         for (const QString &arquivo : nomes) {
             ultimo = arquivo;
+            status(QStringLiteral("Enviando o arquivo\r") + arquivo);
             if (!QFile::exists(temp + arquivo))
                 continue;
             const TransferenciaFTP::Resultado r = TransferenciaFTP::enviar(s, temp + arquivo, arquivo);
@@ -357,6 +375,7 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
             return false;
         QFile::remove(temp + ultimo);
     }
+    status(QStringLiteral("Processo finalizado."));
     return true;
 }
 
@@ -426,7 +445,8 @@ bool GerarArqFidelidadeDataNaoExportada(TMDCore &m, int Loja, bool SemPerguntar)
     }
     if (datas.isEmpty())
         return false;
-    if (gerar(m, Loja, datas, !SemPerguntar) != Geracao::Gravado)
+    // The pending days are generated with their messages, also at the day's closing.
+    if (gerar(m, Loja, datas, true) != Geracao::Gravado)
         return false;
     return perguntarEnviar(m, Loja, datas, SemPerguntar);
 }

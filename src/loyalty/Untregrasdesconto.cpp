@@ -290,6 +290,32 @@ std::vector<int> TelaRegras::ClientesMostrados() const
     return v;
 }
 
+bool TelaRegras::VerificarGrupo(int Grupo, QString &Descricao)
+{
+    DataSetPtr ds;
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
+                                                  "AND GRP_ATIVO = 'S' AND GRP_CODIGO = :G"),
+                                   ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}, {"G", Grupo}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty()) {
+        Avisos::aviso(QStringLiteral("Grupo de produto não encontrado."));
+        return false;
+    }
+    Descricao = ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed();
+    return true;
+}
+
+QString TelaRegras::DescricaoProduto(int Produto) const
+{
+    DataSetPtr ds;
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :P"), ds,
+                                   TMDDatabase::ibtAuxiliar, {{"LOJ", m_loja}, {"P", Produto}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    return ds->Field(0).asString().trimmed();
+}
+
 bool TelaRegras::NomeCliente(int Cliente, QString &Nome)
 {
     DataSetPtr ds;

@@ -123,6 +123,11 @@ public:
     [[nodiscard]] bool IncluirCliente(int Cliente, int Validade);
     void ExcluirCliente(int Cliente);
     void DefinirValidadeTodos(int Validade);
+    // The description of an active product group of the store; false after "Grupo de produto não
+    // encontrado." when there is none of that code.
+    [[nodiscard]] bool VerificarGrupo(int Grupo, QString &Descricao);
+    // The description of a product of the store; empty when there is none.
+    QString DescricaoProduto(int Produto) const;
     // The name of a registered customer of the store; empty when none ("Cliente não encontrado.").
     [[nodiscard]] bool NomeCliente(int Cliente, QString &Nome);
 

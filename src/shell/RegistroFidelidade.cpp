@@ -113,6 +113,29 @@ QList<QPair<int, int>> resgatarPontos(TMDQurmProgFide &cliente, int TipoVenda, c
     return premios;
 }
 
+// Givex's consultation of a document: a document it does not know is registered; the consumer's
+// balance is kept for the payment. False when the consumer is not identified (a failed
+// registration was told).
+bool consultarGivex(TMDCore &m, const QString &documento)
+{
+    TMDGivexProgFide cliente(m);
+    cliente.g_ConsCli.us_Doc = documento;
+    MDIdentity(m).gr_ValoDispResg = 0;
+    const TRetoConsCli r = cliente.ConsCli();
+    if (r == TRetoConsCli::rcFalse)
+        return false;
+    if (r == TRetoConsCli::rcDocuNaoFide && !cliente.CadaDocuClie()) {
+        Avisos::aviso(QStringLiteral("Não foi possível cadastrar o cliente no programa fidelidade da Givex.  Motivo: ")
+                      + cliente.g_RetoXML.us_MensagemErro);
+        return false;
+    }
+    // The consumer's balance, offered as a discount when the sale is paid.
+    bool numero = false;
+    const double saldo = cliente.g_RetoXML.us_SaldoPontos.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+    MDIdentity(m).gr_ValoDispResg = numero ? saldo : 0;
+    return true;
+}
+
 // The consumer of the sale that starts, for each programme that is on (Quirm, then Givex): the
 // document asked and the programme consulted (Givex registers a document it does not know yet);
 // unless the programme refused the consumer, the prizes redeemed are launched by the sale module
@@ -137,22 +160,8 @@ void identificarFidelidadeVenda(int TipoVenda, const QString &ModoVenda, int DOI
             if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
                 continue;
             premios = resgatarPontos(cliente, TipoVenda, ModoVenda);
-        } else {
-            TMDGivexProgFide cliente(m);
-            cliente.g_ConsCli.us_Doc = documento;
-            MDIdentity(m).gr_ValoDispResg = 0;
-            const TRetoConsCli r = cliente.ConsCli();
-            if (r == TRetoConsCli::rcFalse)
-                continue;
-            if (r == TRetoConsCli::rcDocuNaoFide && !cliente.CadaDocuClie()) {
-                Avisos::aviso(QStringLiteral("Não foi possível cadastrar o cliente no programa fidelidade da Givex.  Motivo: ")
-                              + cliente.g_RetoXML.us_MensagemErro);
-                continue;
-            }
-            // The consumer's balance, offered as a discount when the sale is paid.
-            bool numero = false;
-            const double saldo = cliente.g_RetoXML.us_SaldoPontos.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
-            MDIdentity(m).gr_ValoDispResg = numero ? saldo : 0;
+        } else if (!consultarGivex(m, documento)) {
+            continue;
         }
         ClientDataSet &venda = MDVenda->cdsVenda;
         if (!LancarPremios(premios) || !venda.Active()) { // each refused prize was told
@@ -186,13 +195,15 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
 // The consumer of the points programme for the loaded sale of a table (or card, or delivery):
 // the document asked and consulted, the sale marked for the consumer unless the programme
 // refused the document, and the prizes redeemed given back for the sale module to launch.
-bool identificarConsumidor(int TipoVenda, const QString &ModoVenda, QList<QPair<int, int>> &Premios)
+bool identificarConsumidor(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento,
+                           QList<QPair<int, int>> &Premios)
 {
     TMDCore &m = ModuloAtual();
     ClientDataSet &venda = MDVenda->cdsVenda;
     if (!Fidelidade::ProgramaLigado(m, TTpProgFide::tpfQuirm) || !venda.Active())
         return false;
-    const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .CupomFidelidade = true,
+    const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = DOI_CODIGO,
+                                                            .sDoc = formatarDocumento(digitos(Documento)), .CupomFidelidade = true,
                                                             .ls_NomeProgFide = QStringLiteral("Zunt")});
     const QString documento = c ? digitos(c->sDoc) : QString();
     if (documento.isEmpty())
@@ -205,6 +216,27 @@ bool identificarConsumidor(int TipoVenda, const QString &ModoVenda, QList<QPair<
     venda.Edit();
     venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
     venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
+    venda.Post();
+    return true;
+}
+
+// The Givex consumer of the loaded sale of a tab card: the document asked and consulted, and the
+// sale marked for him unless the programme refused the document.
+bool identificarGivex(int TipoVenda, const QString &, int DOI_CODIGO, const QString &Documento)
+{
+    TMDCore &m = ModuloAtual();
+    ClientDataSet &venda = MDVenda->cdsVenda;
+    if (!Fidelidade::ProgramaLigado(m, TTpProgFide::tpfGivex) || !venda.Active())
+        return false;
+    const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = DOI_CODIGO,
+                                                            .sDoc = formatarDocumento(digitos(Documento)), .CupomFidelidade = true,
+                                                            .ls_NomeProgFide = QStringLiteral("Zunt")});
+    const QString documento = c ? digitos(c->sDoc) : QString();
+    if (documento.isEmpty() || !consultarGivex(m, documento))
+        return false;
+    venda.Edit();
+    venda.setValue(QStringLiteral("VEN_FIDELIDADEZUNT"), QStringLiteral("S"));
+    venda.setValue(QStringLiteral("VEN_FIDELIDADECPFCNPJ"), documento);
     venda.Post();
     return true;
 }
@@ -361,6 +393,7 @@ void LigarFidelidade()
     // The table (and the other sales that take up a loaded sale) ask the same of the programmes.
     auto &venda = GanchosFidelidadeVenda::instancia();
     venda.IdentificarConsumidor = &identificarConsumidor;
+    venda.IdentificarGivex = &identificarGivex;
     venda.IdentificarFidelidade = &identificarFidelidadeVenda;
     venda.UtilizaProgramaFidelidade = bal.UtilizaProgramaFidelidade;
     venda.AbrirCupons = manual.AbrirCupons;

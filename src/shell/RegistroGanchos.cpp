@@ -34,6 +34,7 @@
 #include "core/TMDIdentity.h"
 #include "core/store/TMDLojas.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "exports/GanchosExportacao.h"
@@ -101,6 +102,8 @@
 #include "sale/model/TMDContaCliente.h"
 #include "customers/ui/RegistroTelasClientes.h"
 #include "customers/PagamentoCliente.h"
+#include "loyalty/CupomPromocional.h"
+#include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
@@ -726,8 +729,18 @@ void ligarClientes()
               [](const QDate &data, int venda, int conta, bool usarDataSet, quint8 componente) {
                   return MDVenda->TransfVendaFinalPagtoCliente(data, venda, conta, usarDataSet, componente);
               }),
+        ligar(CupomPromocional::Ganchos::instancia().ObterIntervaloCaixaAberto, [](TMDCore &) { TMDCaixa::instancia().ObterIntervaloCaixaAberto(); }),
         ligar(PagamentoCliente::Ganchos::instancia().validarContraVale,
               [](Currency valor, int &numero, const QString &lista) { return TfrmValidarContraVale::ExibirForm(valor, numero, lista); }),
+        // the payment's receipt on the fiscal printer, under the totaliser the store names
+        ligar(PagamentoCliente::Ganchos::instancia().colunasECF, [] { return Untecf::QuantidadeColunas(MDIdentity->iECF); }),
+        ligar(PagamentoCliente::Ganchos::instancia().recebimentoNaoFiscal,
+              [](const QString &totalizador, const QString &texto, const QStringList &valores, const QStringList &formas) {
+                  QString indice, coo;
+                  return Untecf::RetornaIndiceComprovanteNaoFiscal(MDIdentity->iECF, totalizador, indice)
+                         && Untecf::RecebimentoNaoFiscal(MDIdentity->iECF, QString(), QString(), QString(), indice, texto, valores, formas, coo);
+              }),
+        ligar(PagamentoCliente::Ganchos::instancia().consultarFinalizador, [](int &codigo) { return TfrmConsFinalizador::ExibirForm(codigo); }),
         &RegistrarTelasClientes,
         ligar(TelasCliente::instancia().ConsultarCliente,
               [](const TelasCliente::Consulta &c, int &codigo, QString &fone, QString &documento) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
 #include <vector>
@@ -342,6 +343,17 @@ TEST_F(Cadastro, EachMissingOrWrongFieldIsRefusedWithItsMessageAndNothingIsStore
         {"city", [](DadosCadastroCliente &d) { d.CID_CODIGO = 999; }, QStringLiteral("Código da cidade não cadastrado. ")},
         {"card of another", [](DadosCadastroCliente &d) { d.CLI_CARTAO = QStringLiteral("9005"); },
          QStringLiteral("Número de cartão já relacionado a outro cliente \r5 - DONO DO CARTAO")},
+        // the card is a number: leading zeros name the same card
+        {"card of another with zeros", [](DadosCadastroCliente &d) { d.CLI_CARTAO = QStringLiteral("009005"); },
+         QStringLiteral("Número de cartão já relacionado a outro cliente \r5 - DONO DO CARTAO")},
+        // the birth date is the last check: a missing phone is told first
+        {"birth date", [](DadosCadastroCliente &d) { d.dataNascimentoInvalida = true; }, QStringLiteral("Data Inválida.")},
+        {"phone before the birth date",
+         [](DadosCadastroCliente &d) {
+             d.dataNascimentoInvalida = true;
+             d.CLI_FONE.clear();
+         },
+         QStringLiteral("Preencha um telefone.")},
     };
     for (const Caso &k : casos) {
         CadastroCliente c;
@@ -513,6 +525,120 @@ TEST_F(Cadastro, TradeAreaStoresTheStreetAndRegionOfTheRangeThatHoldsTheNumber)
     EXPECT_EQ(c.ExibirLogradouro(QStringLiteral("99999-999")), 0);
     EXPECT_EQ(c.dados.LGR_CODIGO, 0);
     EXPECT_TRUE(c.dados.CLI_ENDERECO.isEmpty());
+}
+
+// Street-registry mode keeps no postal code of the customer's own: an existing customer opens
+// with his street's postal code, type and sector, and saves again without retyping them.
+class CadastroRua : public Cadastro
+{
+protected:
+    void SetUp() override
+    {
+        Cadastro::SetUp();
+        definirConfig("CFG_DELTIPOTAXA", "R");
+        executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 7, 'NORTE', 3)"));
+        executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 8, 'SUL', 3)"));
+        executar(QStringLiteral("INSERT INTO CADTIPOLOGRADOURO (LOJ_CODIGO, TPL_CODIGO, TPL_DESCRICAO) VALUES (1, 1, 'RUA')"));
+        rua(1, "DAS FLORES", "01000-000", 1, 50, 7);
+        rua(2, "DAS PALMAS", "02000-000", 1, 100, 8);
+        completo(5, QStringLiteral("JOSE DIAS"), QStringLiteral("1130005555"));
+        executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 1, LGR_CODIGO = 1, REG_CODIGO = 7, CLI_ENDNUM = 10, "
+                                "CLI_ENDERECO = 'RUA DAS FLORES', CLI_CEP = NULL WHERE CLI_CODIGO = 5"));
+    }
+    void rua(int codigo, const char *nome, const char *cep, int inferior, int superior, int regiao)
+    {
+        executar(QStringLiteral("INSERT INTO CADLOGRADOURO (LOJ_CODIGO, LGR_CODIGO, TPL_CODIGO, LGR_LOGRADOURO, LGR_CEP, LGR_INFERIOR, "
+                                "LGR_SUPERIOR, REG_CODIGO, LGR_ATIVO) VALUES (1, :C, 1, :N, :CEP, :I, :S, :R, 'S')"),
+                 {{"C", codigo}, {"N", QString::fromLatin1(nome)}, {"CEP", QString::fromLatin1(cep)}, {"I", inferior}, {"S", superior},
+                  {"R", regiao}});
+    }
+    static QLineEdit *campo(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+};
+
+TEST_F(CadastroRua, AnExistingCustomerOpensWithHisStreetsPostalCodeTypeAndSector)
+{
+    definirConfig("CFG_DELTRABAREAATUACAO", "S");
+    QString cep, tipo, setor;
+    bool moldura = false;
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        // the whole screen under the sale's title bar with its clock
+        moldura = w->isFullScreen() && w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"))
+                  && w->findChild<QLabel *>(QStringLiteral("lblHora"));
+        cep = campo(w, "edtCEP")->text();
+        tipo = campo(w, "edtTipoLogradouro")->text();
+        setor = campo(w, "edtSetor")->text();
+        tecla(w, Qt::Key_F5);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 2;
+    EXPECT_TRUE(TfrmCadCliente::ExibirForm(c)) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(moldura);
+    EXPECT_EQ(cep, QStringLiteral("01000-000"));
+    EXPECT_EQ(tipo, QStringLiteral("RUA"));
+    EXPECT_EQ(setor, QStringLiteral("NORTE"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT LGR_CODIGO || ':' || REG_CODIGO FROM CADCLIENTE WHERE CLI_CODIGO = 5")).asString(), QStringLiteral("1:7"));
+}
+
+// A street picked from the lookup is the street in use: a number outside its ranges is refused
+// at once; nothing picked after the postal code was typed over clears address and postal code.
+TEST_F(CadastroRua, TheStreetLookupSetsTheStreetInUseAndCancelledClearsAChangedPostalCode)
+{
+    definirConfig("CFG_DELTRABAREAATUACAO", "S");
+    QString endereco, cep, setor, enderecoDepois, cepDepois;
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        campo(w, "edtNumero")->setText(QStringLiteral("80"));
+        aoAbrirModal(QStringLiteral("frmConsLogrClie"), [](QWidget *l) {
+            auto *grade = l->findChild<QTableWidget *>(QStringLiteral("grdLogradouro"));
+            grade->selectRow(1); // RUA DAS PALMAS, 1 to 100, region SUL
+            tecla(l, Qt::Key_Return);
+        });
+        tecla(w, Qt::Key_F2);
+        endereco = campo(w, "edtEndereco")->text();
+        cep = campo(w, "edtCEP")->text();
+        setor = campo(w, "edtSetor")->text();
+        campo(w, "edtCEP")->setText(QStringLiteral("03000-000"));
+        aoAbrirModal(QStringLiteral("frmConsLogrClie"), [](QWidget *l) { tecla(l, Qt::Key_Escape); });
+        tecla(w, Qt::Key_F2);
+        enderecoDepois = campo(w, "edtEndereco")->text();
+        cepDepois = campo(w, "edtCEP")->text();
+        prompter.responder(true, QStringLiteral("Deseja realmente cancelar?"));
+        tecla(w, Qt::Key_F7);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 2;
+    EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
+    EXPECT_EQ(endereco, QStringLiteral("RUA DAS PALMAS"));
+    EXPECT_EQ(cep, QStringLiteral("02000-000"));
+    EXPECT_EQ(setor, QStringLiteral("SUL"));
+    EXPECT_TRUE(enderecoDepois.trimmed().isEmpty()) << enderecoDepois.toStdString();
+    EXPECT_FALSE(cepDepois.contains(QRegularExpression(QStringLiteral("\\d")))) << cepDepois.toStdString();
+}
+
+TEST_F(CadastroRua, InFreeAddressModeTheLookupFillsAddressAndPostalCode)
+{
+    executar(QStringLiteral("UPDATE CADLOGRADOURO SET LGR_ATIVO = 'N' WHERE LGR_CODIGO = 2"));
+    QString endereco, cep;
+    bool botao = false, tipo = true;
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        botao = w->findChild<QPushButton *>(QStringLiteral("btnLogradouro"))->isVisible();
+        tipo = campo(w, "edtTipoLogradouro")->isVisible();
+        campo(w, "edtEndereco")->clear();
+        tecla(w, Qt::Key_F2); // one active street: taken at once
+        endereco = campo(w, "edtEndereco")->text();
+        cep = campo(w, "edtCEP")->text();
+        prompter.responder(true, QStringLiteral("Deseja realmente cancelar?"));
+        tecla(w, Qt::Key_F7);
+    });
+    TelasCliente::Cadastro c;
+    c.CLI_CODIGO = 5;
+    c.TipoVenda = 2;
+    EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
+    EXPECT_TRUE(botao);
+    EXPECT_FALSE(tipo);
+    EXPECT_EQ(endereco, QStringLiteral("RUA DAS FLORES"));
+    EXPECT_EQ(cep, QStringLiteral("01000-000"));
 }
 
 // Every field of the registration screen has its own place in the grid: none lies over the

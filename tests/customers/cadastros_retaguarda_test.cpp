@@ -15,11 +15,15 @@
 #include "sale/model/TMD.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/MendroBtnMenu.h"
+#include "kit/ShellHooks.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -274,6 +278,55 @@ TEST_F(CadastrosRetaguarda, OpenedWithACodeTheCustomerIsLoadedForChange)
     EXPECT_TRUE(f->sHistorico.isEmpty());
 }
 
+// The number's caption names the kind chosen; the history takes the whole panel and its letters
+// are upper case; F12 and a click on the status bar open the fiscal menu.
+TEST_F(CadastrosRetaguarda, TheNumberIsCaptionedByItsKindAndTheHistoryTakesThePanelInUpperCase)
+{
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, TXE_CODIGO, CNV_CODIGO) VALUES (1, 7, 'NOTA', 1, 3)"));
+    auto f = abrirCliente(7);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_TRUE(f->lblDocumento->isVisible());
+    EXPECT_EQ(f->lblDocumento->text(), "CPF:");
+    emit f->cbxDocumento->activated(1);
+    EXPECT_EQ(f->lblDocumento->text(), "CNPJ:");
+
+    tecla(f.get(), Qt::Key_F12);
+    EXPECT_EQ(menus, 1);
+    auto *status = f->findChild<QLabel *>(QStringLiteral("lblMenuFiscal"));
+    ASSERT_TRUE(status);
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(status, &clique);
+    EXPECT_EQ(menus, 2);
+
+    tecla(f.get(), Qt::Key_F8);
+    ASSERT_TRUE(f->pnlHistorico->isVisible());
+    EXPECT_FALSE(f->edtNome->isVisible());
+    EXPECT_FALSE(f->ckbBloqueado->isVisible());
+    digitar(f.get(), QStringLiteral("paga em dia"));
+    EXPECT_EQ(f->memHistorico->toPlainText(), "PAGA EM DIA");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_FALSE(f->pnlHistorico->isVisible());
+    EXPECT_TRUE(f->edtNome->isVisible());
+    EXPECT_TRUE(f->lblDocumento->isVisible());
+    EXPECT_EQ(f->sHistorico, "PAGA EM DIA");
+    Untfuncoes::RegistrarMenuFiscal({});
+}
+
+TEST_F(CadastrosRetaguarda, TheFeeShowsItsValueWithThousandsAndItsPercentage)
+{
+    db.executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, "
+                               "TXE_PERCENTUAL) VALUES (1, 2, 'LONGE', 'S', 1234.5, 'N', 0)"));
+    db.executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, "
+                               "TXE_PERCENTUAL) VALUES (1, 3, 'NADA', 'N', 0, 'N', 0)"));
+    auto f = abrirCliente();
+    EXPECT_EQ(f->ExibirTxEntrega(1, 1), "R$ 5,00 + 2,50 %");
+    EXPECT_EQ(f->ExibirTxEntrega(1, 2), "R$ 1.234,50");
+    EXPECT_EQ(f->ExibirTxEntrega(1, 3), "0.00");
+    EXPECT_EQ(f->ExibirTxEntrega(1, 99), "0.00");
+}
+
 // ---- Agreements, streets, cities ---------------------------------------------------------------------
 
 TEST_F(CadastrosRetaguarda, AnAgreementIsIncludedWithTheDefaultCityAndMovesToTheNextFreeCode)
@@ -389,17 +442,48 @@ TEST_F(CadastrosRetaguarda, ACityIsRegisteredUnderItsSevenDigitCode)
 // A city saved with another state marks the stores of that city as having changed state, and the
 // terminal's own store takes its new state's legal profile at once (settings and CONFIGGERAL);
 // saved with the same state, or another store's city, leaves the terminal's profile as it was.
+// Saving the store's own city without a new state applies its profile again: a profile changed
+// meanwhile reaches the terminal. The screen links to the institute's page of municipal codes.
+TEST_F(CadastrosRetaguarda, SavingTheStoresCityAppliesItsProfileAgain)
+{
+    db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'TERESINA', 'PI')"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (1, 77, 'N') MATCHING (LOJ_CODIGO)"));
+    db.executar(QStringLiteral("INSERT INTO CADCAMPO (LOJ_CODIGO, CAM_CODIGO, CAM_NOME) VALUES (1, 901, 'CFG_ARQREDZBLOQSIST')"));
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, 'PI', 'P')"));
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'P', 901, 'S')"));
+    definirConfig(QStringLiteral("CFG_PAFPERFIL"), QStringLiteral("P"));
+    definirConfig(QStringLiteral("CFG_ARQREDZBLOQSIST"), QStringLiteral("N"));
+    auto f = abrir<TfrmCadCidade>("frmCadCidade", "CID_CODIGO");
+    ASSERT_TRUE(f->lblIBGE);
+    EXPECT_TRUE(f->lblIBGE->isVisible());
+    EXPECT_TRUE(f->lblIBGE->openExternalLinks());
+    EXPECT_TRUE(f->lblIBGE->text().contains(QStringLiteral(">Clique aqui para consultar o Código do IBGE<")));
+    EXPECT_TRUE(f->lblIBGE->text().contains(QStringLiteral("href=\"https://")));
+    carregar(*f, 77);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->edtNome->setText(QStringLiteral("TERESINA PI"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CID_NOME FROM CADCIDADE WHERE CID_CODIGO = 77")), "TERESINA PI");
+    EXPECT_EQ(md->LerConfiguracao(QStringLiteral("CFG_ARQREDZBLOQSIST")), "S");
+    EXPECT_EQ(ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_ARQREDZBLOQSIST'")), "S");
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(LIST(LOJ_CODIGO), '') FROM CADLOJA WHERE LOJ_ALTEROUESTADO = 'S'")), "");
+}
+
 TEST_F(CadastrosRetaguarda, ANewStateOfACityMarksItsStoresForTheirLegalProfile)
 {
     db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (77, 'SAO LUIS', 'MA')"));
     db.executar(QStringLiteral("INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (78, 'RECIFE', 'PE')"));
     db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (1, 77, 'N') MATCHING (LOJ_CODIGO)"));
     db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, CID_CODIGO, LOJ_ALTEROUESTADO) VALUES (2, 78, 'N') MATCHING (LOJ_CODIGO)"));
-    // The legal profiles of the states: Piaui's and Bahia's.
+    // The legal profiles of the states: Piaui's and Bahia's, and Maranhao's "X", the store's own
+    // (saving the store's city applies it again, and it stays).
     db.executar(QStringLiteral("INSERT INTO CADCAMPO (LOJ_CODIGO, CAM_CODIGO, CAM_NOME) VALUES (1, 901, 'CFG_ARQREDZBLOQSIST')"));
     for (const char *uf : {"PI", "BA"})
         db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, :U, :P)"),
                     {{"U", QString::fromLatin1(uf)}, {"P", QString::fromLatin1(uf).left(1)}});
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, 'MA', 'X')"));
+    db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'X', 901, 'N')"));
     db.executar(QStringLiteral("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'P', 901, 'S')"));
     definirConfig(QStringLiteral("CFG_PAFPERFIL"), QStringLiteral("X"));
     definirConfig(QStringLiteral("CFG_ARQREDZBLOQSIST"), QStringLiteral("N"));
@@ -512,9 +596,50 @@ TEST_F(CadastrosRetaguarda, TheCustomersMenuHasItsNineOptionsAndPaymentsNeedAnOp
                               QStringLiteral("Cliente por Convênio")}));
     prompter->esperarMensagem(QStringLiteral("O caixa não está aberto."));
     EXPECT_FALSE(TfrmMenuCliente::PodePagar(true));
+    // its three columns under their headings
+    QStringList grupos;
+    for (const QLabel *g : menu.grupos())
+        grupos << g->text();
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("Clientes"), QStringLiteral("Consultas/Relatórios - Por Cliente"),
+                                   QStringLiteral("Consultas/Relatórios - Por Convênio")}));
 }
 
 // ---- Statement per day and customer ------------------------------------------------------------------
+
+// The rows of the agreement statement per period come day by day, each day's agreements in order;
+// a payment on a day without a sale of its account is kept as a credit row of that day (left out,
+// the statement and its totals would lose it).
+TEST_F(CadastrosRetaguarda, TheAgreementRowsComeDayByDayAndKeepEveryPayment)
+{
+    const QDate d1(2026, 3, 5), d2(2026, 3, 6);
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CNV_CODIGO) VALUES (1, 7, 'ANA', 3)"));
+    db.executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CNV_CODIGO) VALUES (1, 8, 'BIA', 1)"));
+    for (const auto &[vcl, cli] : {std::pair{1, 7}, std::pair{2, 8}})
+        db.executar(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, :V, :C, 'A')"),
+                    {{"V", vcl}, {"C", cli}});
+    const auto venda = [&](int ven, int vcl, const QDate &d, int total) {
+        db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VEN_SITUACAO, VEN_VLRTOTAL, PDV_CODIGO, "
+                                   "CAI_ABERTURA) VALUES (1, :D, :V, :C, 'F', :T, 1, 1)"),
+                    {{"D", d}, {"V", ven}, {"C", vcl}, {"T", total}});
+    };
+    venda(10, 1, d1, 25); // agreement 3
+    venda(11, 2, d1, 12); // agreement 1
+    venda(12, 2, d2, 5);
+    db.executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, VCP_VALOR, VCP_CANCELADO) "
+                               "VALUES (1, 1, 1, :D, 10, 'N')"),
+                {{"D", d2}}); // account 1 has sales, none on that day
+    const auto linhas = ExtratoConvenioPeriodo::Consultar(0, d1, d2);
+    ASSERT_TRUE(linhas);
+    QStringList r;
+    for (const auto &l : *linhas)
+        r << QStringLiteral("%1 %2 %3 %4 %5%6")
+                 .arg(l.CAI_DATA.day())
+                 .arg(l.CNV_CODIGO)
+                 .arg(l.VCL_CONTROLE)
+                 .arg(l.DEBITO.format(QStringLiteral("0")), l.CREDITO.format(QStringLiteral("0")), l.pagamento ? QStringLiteral(" P") : QString());
+    EXPECT_EQ(r, (QStringList{QStringLiteral("5 1 2 12 0"), QStringLiteral("5 3 1 25 0"), QStringLiteral("6 1 2 5 0"),
+                              QStringLiteral("6 3 1 0 10 P")}));
+}
 
 TEST(ExtratoConvenioPeriodoRelatorio, OneAgreementOnOneDayHasNoDayOrGrandTotalAtTheEnd)
 {

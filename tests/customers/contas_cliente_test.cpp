@@ -142,6 +142,25 @@ TEST_F(Transferencia, SaleEntirelyOnAccountStillLinksAZeroPayment)
     EXPECT_EQ(SaldoCliente(1, 7), dinheiro(-45));
 }
 
+// The sale-closing path: a sale wholly on account has no payment methods in its record set, so
+// nothing is written, and the customer's last payment stays the one he made.
+TEST_F(Transferencia, ASaleClosedWhollyOnAccountWritesNoPayment)
+{
+    pagamento(1, 1, dinheiro(5), "N", Dia.addDays(-3));
+    {
+        TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
+        ASSERT_TRUE(md.TransfVendaFinalPagtoCliente(Dia, 20, 1, true, TMDDatabase::ibtPrincipal));
+        tr.confirmar();
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDACLIENTEPAGTO WHERE VCL_CONTROLE = 1")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM RELVENDAVENDACLIENTEPAGTO WHERE VEN_CONTROLE = 20")).asInteger(), 0);
+    QDate data;
+    Currency valor;
+    ASSERT_TRUE(UltimoPagtoCliente(1, 7, data, valor));
+    EXPECT_EQ(data, Dia.addDays(-3));
+    EXPECT_EQ(valor, dinheiro(5));
+}
+
 TEST_F(Transferencia, CancellingTheSaleCancelsItsPaymentAndReopensASettledAccount)
 {
     forma(1, 1, 45);

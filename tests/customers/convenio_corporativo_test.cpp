@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -285,6 +286,27 @@ TEST_F(ConvenioCorporativoTeste, MembersWithoutRegistrationNumberAreListed)
     EXPECT_FALSE(VeriClieCorxSemMatr());
     Ganchos::instancia().visualizarRelatorio = {};
     EXPECT_TRUE(visto.endsWith(QStringLiteral("RELCLICORXSEMMATR.TXT")));
+    // The file shown is as wide as report 98's printer: 40 columns, or 80 when its profile says so.
+    const auto linhasVistas = [&] {
+        QFile f(visto);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    };
+    Ganchos::instancia().visualizarRelatorio = [&](const QString &arquivo, const QString &, const QString &) {
+        visto = arquivo;
+        EXPECT_EQ(linhasVistas().last(), QStringLiteral("        20  SEM MATRICULA                                529.982.247-25         555"));
+    };
+    executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA) VALUES (1, 9, 'N', 3)"));
+    executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, :P, 9, 'LPT1')"),
+             {{"P", md.iPDV_CODIGO}});
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 98, 'Sem matricula') "
+                            "MATCHING (LOJ_CODIGO, REL_CODIGO)"));
+    executar(QStringLiteral("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 98, :P, 9)"),
+             {{"P", md.iPDV_CODIGO}});
+    prompter.esperarMensagemContendo(QStringLiteral("Há clientes do convênio Corvimar sem configuração de Matrícula."));
+    prompter.responder(false, QStringLiteral("Deseja Imprimir?"));
+    EXPECT_FALSE(VeriClieCorxSemMatr());
+    Ganchos::instancia().visualizarRelatorio = {};
     executar(QStringLiteral("UPDATE CADCLIENTE SET CLI_MATRICULA = '9' WHERE CLI_CODIGO = 20"));
     EXPECT_TRUE(VeriClieCorxSemMatr());
 }

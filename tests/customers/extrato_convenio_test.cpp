@@ -1,6 +1,7 @@
 // The agreement statements: the balance summary per agreement and the balances per customer
 // account of the agreements with their export file.
 #include "ContasTeste.h"
+#include "customers/ImpressaoExtrato.h"
 
 #include "customers/ExtratoConvenio.h"
 #include "customers/ExtratoConvenioContas.h"
@@ -190,6 +191,35 @@ TEST_F(ExtratoConvenioTeste, ExportFileHasFixedWidthRecordsAndIsReplacedWhole)
     EXPECT_EQ(dados, r->join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     EXPECT_FALSE(ExtratoConvenio::GravarArquivo(pasta.filePath(QStringLiteral("nao/existe.txt")), *r, erro));
     EXPECT_FALSE(erro.isEmpty());
+}
+
+// How each statement heads and ends its job: the common one heads a thermal printer's job and ends
+// any other's with the store's header; the agreement reports per period and per customer do the
+// reverse; the detailed agreement statement carries no header; the per-customer agreement
+// statement at 40 columns opens with the expanded-off sequence.
+TEST(OrdemImpressaoExtrato, EachStatementHeadsAndEndsItsJobAsItsScreenSays)
+{
+    using ImpressaoExtrato::Forma;
+    using P = ImpressaoExtrato::Parte;
+    struct Caso
+    {
+        const char *nome;
+        Forma forma;
+        bool termica, corte;
+        int largura;
+        std::vector<P> ordem;
+    };
+    const Caso casos[] = {
+        {"common, thermal", Forma{}, true, true, 48, {P::Cabecalho, P::Linhas, P::Corte}},
+        {"common, other", Forma{}, false, true, 48, {P::Linhas, P::Corte, P::Cabecalho}},
+        {"per period, thermal", Forma{.cabecalhoAntesNaoTermica = true}, true, false, 48, {P::Linhas, P::Cabecalho}},
+        {"per period, other", Forma{.cabecalhoAntesNaoTermica = true}, false, false, 48, {P::Cabecalho, P::Linhas}},
+        {"detailed, other", Forma{.cabecalho = false, .corte = false}, false, true, 48, {P::Linhas}},
+        {"per customer, 40", Forma{.expandidoPrimeiro = true}, true, false, 40, {P::Expandido, P::Cabecalho, P::Linhas}},
+        {"per customer, 48", Forma{.expandidoPrimeiro = true}, true, false, 48, {P::Cabecalho, P::Linhas}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ImpressaoExtrato::Ordem(c.forma, c.termica, c.corte, c.largura), c.ordem) << c.nome;
 }
 
 } // namespace

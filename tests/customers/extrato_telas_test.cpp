@@ -3,13 +3,19 @@
 #include "support/Modal.h"
 
 #include "customers/ui/TfrmConsCTAClienteConsolidada.h"
+#include "customers/ui/TfrmConsConvenio.h"
+#include "customers/retaguarda/TfrmConsCTAClienteConvenioDetalhado.h"
+#include "customers/retaguarda/TfrmConsCTAClientePorConvenioPeriodo.h"
 #include "customers/ui/TfrmConsCTAClienteConvenio.h"
 #include "customers/ui/TfrmConsCTAClienteDoDia.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodoConsolidado.h"
 #include "kit/ShellHooks.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <functional>
 
 namespace {
@@ -32,19 +38,98 @@ TEST_F(ContasTeste, F12OnEveryStatementScreenOpensTheFiscalMenu)
         {"frmConsCTAClienteDoDia", [] { TfrmConsCTAClienteDoDia::Exibirform(); }},
         {"frmConsCTAClientePorPeriodo", [] { TfrmConsCTAClientePorPeriodo::Exibirform(); }},
         {"frmConsCTAClientePorPeriodoConsolidado", [] { TfrmConsCTAClientePorPeriodoConsolidado::Exibirform(); }},
+        {"frmConsCTAClienteConvenioDetalhado", [] { TfrmConsCTAClienteConvenioDetalhado::Exibirform(); }},
+        {"frmConsCTAClienteConvenioPorCliente", [] { TfrmConsCTAClienteConvenioPorCliente::Exibirform(); }},
+        {"frmConsCTAClientePorConvenioPeriodo", [] { TfrmConsCTAClientePorConvenioPeriodo::Exibirform(); }},
     };
     for (const auto &[nome, abrir] : telas) {
         executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', :F, '2')"),
                  {{"F", QString::fromLatin1(nome)}});
         const int antes = aberturas;
-        aoAbrirModal([](QWidget *w) {
+        bool telaCheia = false, rodape = false;
+        aoAbrirModal([&](QWidget *w) {
+            // the whole screen, with the footer and its fiscal menu's button
+            telaCheia = w->isFullScreen();
+            rodape = w->findChild<QWidget *>(QStringLiteral("pnlRodape")) && w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
             tecla(w, Qt::Key_F12);
             static_cast<QDialog *>(w)->reject();
         });
         abrir();
         EXPECT_EQ(aberturas, antes + 1) << nome;
+        EXPECT_TRUE(telaCheia) << nome;
+        EXPECT_TRUE(rodape) << nome;
     }
+    // the agreement lookup, in the same frame
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    bool rodape = false;
+    const int antes = aberturas;
+    aoAbrirModal([&](QWidget *w) {
+        rodape = w->isFullScreen() && w->findChild<QWidget *>(QStringLiteral("pnlRodape"));
+        tecla(w, Qt::Key_F12);
+        static_cast<QDialog *>(w)->reject();
+    });
+    int convenio = 0;
+    EXPECT_FALSE(TfrmConsConvenio::ExibirForm(convenio));
+    EXPECT_EQ(aberturas, antes + 1);
+    EXPECT_TRUE(rodape);
     Untfuncoes::RegistrarMenuFiscal({});
+}
+
+// The balances per customer of an agreement: Esc in a date closes the screen.
+TEST_F(ContasTeste, EscInADateClosesTheBalancesPerCustomer)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClientePorConvenio', '2')"));
+    bool fechou = false;
+    aoAbrirModal(QStringLiteral("frmConsCTAClientePorConvenio"), [&](QWidget *w) {
+        auto *data = w->findChild<QLineEdit *>(QStringLiteral("mkeDataFinal"));
+        data->setFocus();
+        tecla(data, Qt::Key_Escape);
+        fechou = !w->isVisible();
+        if (!fechou)
+            static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClientePorConvenio::Exibirform();
+    EXPECT_TRUE(fechou);
+}
+
+// The agreement summary: entering the code field starts it over empty, and choosing the period
+// checks a code already typed (unknown: told and cleared; known: the period is typed next).
+TEST_F(ContasTeste, TheAgreementSummaryChecksTheCodeWhenThePeriodIsChosen)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClienteConvenioResumido', '2')"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    QString depoisDeEntrar, recusado, nome, foco;
+    aoAbrirModal(QStringLiteral("frmConsCTAClienteConvenioResumido"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *geral = w->findChild<QRadioButton *>(QStringLiteral("rbGeral"));
+        auto *periodo = w->findChild<QRadioButton *>(QStringLiteral("rbPeriodo"));
+        geral->setChecked(true);
+        codigo->setText(QStringLiteral("4"));
+        w->findChild<QWidget *>(QStringLiteral("lstResultado"))->setFocus();
+        codigo->setFocus();
+        depoisDeEntrar = codigo->text();
+        codigo->setText(QStringLiteral("99"));
+        prompter.esperarMensagem(QStringLiteral("Convênio não cadastrado."));
+        periodo->setChecked(true);
+        recusado = codigo->text();
+        geral->setChecked(true);
+        codigo->setText(QStringLiteral("4"));
+        periodo->setChecked(true);
+        nome = w->findChild<QLineEdit *>(QStringLiteral("edtNome"))->text();
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClienteConvenioResumido::Exibirform();
+    EXPECT_EQ(depoisDeEntrar, QString());
+    EXPECT_EQ(recusado, QString());
+    EXPECT_EQ(nome, QStringLiteral("EMPRESA X"));
+    EXPECT_EQ(foco, QStringLiteral("mkeDataInicial"));
 }
 
 } // namespace

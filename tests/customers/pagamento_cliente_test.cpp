@@ -3,7 +3,15 @@
 #include "ContasTeste.h"
 
 #include "customers/PagamentoCliente.h"
+#include "customers/ui/TfrmPagtoCliente.h"
+#include "kit/ShellHooks.h"
 #include "sale/model/TMDContaCliente.h"
+#include "sale/model/TelasCliente.h"
+#include "support/Modal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -221,6 +229,95 @@ TEST_F(Pagamento, OperatorWithLookOnlyLevelCannotConfirm)
     EXPECT_FALSE(p.podeConfirmar());
     EXPECT_FALSE(p.FinalizarPagto());
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDACLIENTEPAGTO")).asInteger(), 0);
+}
+
+// The store that prints account payments on the fiscal printer: the receipt goes there, under
+// the totaliser the store names, with the account, customer and balances and one amount and
+// fiscal name per method; the text receipt is the other stores'.
+TEST_F(Pagamento, TheReceiptGoesToTheFiscalPrinterWhenTheStoreSaysSo)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    definirConfig("CFG_CTACLIENTETOTALIZADORPAGTO", "RECEB CONTA");
+    executar(QStringLiteral("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 1, 1, 'Dinheiro')"));
+    auto &g = PagamentoCliente::Ganchos::instancia();
+    const auto antes = g;
+    QString totalizador, texto;
+    QStringList valores, formas;
+    int emitidos = 0;
+    g.colunasECF = [] { return 48; };
+    g.recebimentoNaoFiscal = [&](const QString &t, const QString &x, const QStringList &v, const QStringList &f) {
+        ++emitidos;
+        totalizador = t;
+        texto = x;
+        valores = v;
+        formas = f;
+        return true;
+    };
+    for (const char *ecf : {"N", "S"}) {
+        definirConfig("CFG_CTACLIENTEIMPPAGTOECF", ecf);
+        PagamentoCliente p;
+        ASSERT_NO_FATAL_FAILURE(preparar(p, 30, {{1, 20}, {1, 10}}));
+        prompter.responder(true, QStringLiteral("Conta ok!\n\nConfirma pagamento?")).responder(true, QStringLiteral("Deseja imprimir comprovante?"));
+        ASSERT_TRUE(p.FinalizarPagto()) << ecf;
+        EXPECT_EQ(emitidos, QString::fromLatin1(ecf) == QLatin1String("S") ? 1 : 0) << ecf;
+    }
+    g.colunasECF = antes.colunasECF;
+    g.recebimentoNaoFiscal = antes.recebimentoNaoFiscal;
+    EXPECT_EQ(totalizador, QStringLiteral("RECEB CONTA"));
+    EXPECT_EQ(valores, (QStringList{QStringLiteral("20,00"), QStringLiteral("10,00")}));
+    EXPECT_EQ(formas, (QStringList{QStringLiteral("Dinheiro"), QStringLiteral("Dinheiro")}));
+    ASSERT_EQ(texto.size(), 5 * 48);
+    EXPECT_EQ(texto.left(96).trimmed(), QStringLiteral("Ctrl: 1 Cliente: 7 ANA SOUZA"));
+    // the balance after the first payment of 30 is -50; the second pays 30 more
+    EXPECT_EQ(texto.mid(96, 48).trimmed(), QStringLiteral("Saldo Atual                    -50,00"));
+    EXPECT_EQ(texto.mid(144, 48).trimmed(), QStringLiteral("(+) Valor Pago                  30,00"));
+    EXPECT_EQ(texto.mid(192, 48).trimmed(), QStringLiteral("Saldo Remanescente             -20,00"));
+}
+
+// "Consultar [F2]" looks up the focused code: the customer, then the payment method; F12 opens the
+// fiscal menu.
+TEST_F(Pagamento, TheLookupKeyServesTheCustomerAndTheMethodAndF12TheFiscalMenu)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    auto &g = PagamentoCliente::Ganchos::instancia();
+    const auto antes = g;
+    auto &telas = TelasCliente::instancia();
+    const auto consultaAntes = telas.ConsultarCliente;
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    QChar tipo;
+    telas.ConsultarCliente = [&](const TelasCliente::Consulta &c, int &codigo, QString &, QString &) {
+        tipo = c.Tipo;
+        codigo = 7;
+        return true;
+    };
+    g.consultarFinalizador = [](int &codigo) {
+        codigo = 1;
+        return true;
+    };
+    QString nome, forma, valor;
+    aoAbrirModal(QStringLiteral("frmPagtoCliente"), [&](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"))->setFocus();
+        tecla(w, Qt::Key_F2);
+        nome = w->findChild<QLabel *>(QStringLiteral("lblNome"))->text();
+        auto *pagar = w->findChild<QLineEdit *>(QStringLiteral("ccyValorPagar"));
+        pagar->setText(QStringLiteral("80"));
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_F2);
+        forma = w->findChild<QLabel *>(QStringLiteral("lbFinalizador"))->text();
+        valor = w->findChild<QLineEdit *>(QStringLiteral("ccyValor"))->text();
+        tecla(w, Qt::Key_F12);
+        tecla(w, Qt::Key_F6);
+    });
+    TfrmPagtoCliente::ExibirForm();
+    telas.ConsultarCliente = consultaAntes;
+    g.consultarFinalizador = antes.consultarFinalizador;
+    Untfuncoes::RegistrarMenuFiscal({});
+    EXPECT_EQ(tipo, QChar(u'N'));
+    EXPECT_EQ(nome, QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(forma, QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(valor, QStringLiteral("80,00"));
+    EXPECT_EQ(menus, 1);
 }
 
 } // namespace

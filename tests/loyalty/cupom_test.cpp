@@ -1,6 +1,7 @@
 // The promotional coupons: the check of a typed code against the store's promotions, the valid
 // days' text, and the coupons of a cancelled sale freed again.
 #include "FidelidadeTeste.h"
+#include "core/TMDIdentity.h"
 
 #include "loyalty/CupomPromocional.h"
 #include "loyalty/CuponsDigitados.h"
@@ -111,6 +112,25 @@ TEST_F(CupomTeste, ACouponAlreadyTypedOrKeptWithTheSaleIsRefused)
     EXPECT_FALSE(validar(QStringLiteral("BOM"), kQuinta, {{1}, {}}));
     prompter.esperarMensagem(QStringLiteral("Cupom já sendo utilizado nesse caixa."));
     EXPECT_FALSE(validar(QStringLiteral("BOM"), kQuinta, {{}, {1}}));
+}
+
+// Each check refreshes the open cash days first, so its ranking of promotions follows the days
+// open now.
+TEST_F(CupomTeste, EachCheckRefreshesTheOpenCashDaysFirst)
+{
+    promocao(1, kQuinta.addDays(-10), kQuinta);
+    cupom(1, 1, QStringLiteral("BOM"));
+    auto &g = CupomPromocional::Ganchos::instancia();
+    const auto antes = g.ObterIntervaloCaixaAberto;
+    int refrescos = 0;
+    g.ObterIntervaloCaixaAberto = [&](TMDCore &m) {
+        ++refrescos;
+        MDIdentity(m).dMenorDataAberta = MDIdentity(m).dMaiorDataAberta = kQuinta;
+    };
+    EXPECT_TRUE(validar(QStringLiteral("BOM")));
+    g.ObterIntervaloCaixaAberto = antes;
+    EXPECT_EQ(refrescos, 1);
+    EXPECT_EQ(md.dMenorDataAberta, kQuinta);
 }
 
 TEST_F(CupomTeste, HolidayFlagAloneDecidesOnAHolidayAndOtherDaysFollowTheWeekDays)

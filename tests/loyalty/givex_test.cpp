@@ -190,6 +190,15 @@ TEST_F(GivexTeste, RefusalKeepsTheRowWithTheAnswerAndAnUnknownDocumentIsFinal)
     EXPECT_TRUE(falhas[0].endsWith(QStringLiteral("Motivo Rejeição: Chave de integracao invalida"))) << falhas[0].toStdString();
     EXPECT_EQ(nsu(5, "VEN_NSUHOSTEMISSAOFIDELIDADE"), QString());
 
+    // A refused issue is still followed by the sale's redemption, itself refused here: the last
+    // row left names it.
+    vendaGivex(8, "10,00", "2,00", Documento);
+    TMDGivexProgFide r(md);
+    EXPECT_FALSE(r.EnviDadosNota({1, Dia, 8}));
+    EXPECT_TRUE(ler(QStringLiteral("SELECT FIRST 1 FID_URL FROM FIDELIDADEREQUISICAO WHERE VEN_CONTROLE = 8 ORDER BY FID_CODIGO DESC"))
+                    .asString()
+                    .endsWith(QStringLiteral("/givex/ResgateFidelizacao")));
+
     // A document the programme does not know: final, the rows go and nothing follows.
     definirConfig(QStringLiteral("CFG_CHAVEINTEGRACAOZUNT"), QStringLiteral("chave"));
     vendaGivex(7, "10,00", "2,00", QStringLiteral("11111111111"));

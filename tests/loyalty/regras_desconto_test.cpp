@@ -17,6 +17,8 @@ TEST(RegrasDesconto, ACustomerListedOnSeveralDaysQualifiesByTheEntryStillValid)
     const QDate dia(2026, 5, 14);
     md.dCAI_DATA = dia;
     TMDCore::makeCurrent(&md);
+    db.executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) "
+                               "VALUES (1, 2, 'CAFE', 'UN', 1, 'S')"));
     db.executar(QStringLiteral("INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PDE_SEQUENCIA, PRO_CODIGO, PDE_TIPOVENDA, PDE_MOMENTO, PDE_TIPO, "
                                "PDE_VALOR, PDE_QTDEMIN, PDE_ATIVO, PDE_CLIENTELISTA) VALUES (1, 1, 2, 1, 'S', '%', 15, 0, 'S', 'S')"));
     // Listed 10 days before for 5 days (over), and again 3 days before for a week.

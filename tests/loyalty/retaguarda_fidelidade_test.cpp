@@ -17,18 +17,25 @@
 #include "loyalty/Untmensprodprominva.h"
 #include "loyalty/Untregrasdesconto.h"
 #include "loyalty/ui/TfrmRegrasDesconto.h"
+#include "loyalty/ui/TfrmResgProgFide.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "support/Modal.h"
 #include "support/ServidorFTPTeste.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QDateEdit>
 #include <QDir>
 #include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 
 namespace {
 
@@ -180,8 +187,21 @@ TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
     vendaDotz(7, QStringLiteral("0012347"), 22.00, cifrado(QStringLiteral("98765")));
     item(7, 1, 11, 1, 22.00);
 
+    // The pending day is generated with its message; the sending's window tells each step.
+    prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT",
+                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT", "Processo finalizado.", "Desconectando..."})
+        prompter.permitirMensagem(QString::fromUtf8(t));
     prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
+    QStringList janela;
+    for (const auto &msg : prompter.mensagens)
+        if (msg.titulo == QLatin1String("DOTZ - Envio de Dados"))
+            janela << msg.texto;
+    EXPECT_EQ(janela, (QStringList{QStringLiteral("Conectando com o servidor de destino dos dados..."),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT"),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT"),
+                                   QStringLiteral("Processo finalizado."), QStringLiteral("Desconectando...")}));
     const QString base = QStringLiteral("Entrada/20260514_000000123_000000045_");
     EXPECT_EQ(lerArquivo(ftp.arquivo(base + QStringLiteral("500_1.TXT"))),
               QByteArray("500|123|45|25|COO:0012347CI:7|98765||22.00|2026-05-14|12:30:16|1|7|22\r\n"));
@@ -313,6 +333,58 @@ TEST_F(RetaguardaFidelidadeTeste, RedemptionKeepsThePointsWithinTheBalanceAndThe
     EXPECT_EQ(sele.RetoProd(1)->ui_Quant, 1000);
     r.ExcluirItens();
     EXPECT_EQ(r.consumidos(), 0);
+}
+
+// With the sale screens' picture layout each prize panel shows its product's picture (the
+// folder's "NoImageP.jpg" for a picture that is missing, which the log names), its points and its
+// price; the arrows walk the prizes.
+TEST_F(RetaguardaFidelidadeTeste, ThePrizePanelsShowThePicturesAndTheArrowsWalkThem)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
+    for (int p : {1, 2}) {
+        produto(p, p == 1 ? QStringLiteral("CAFE EXPRESSO") : QStringLiteral("PAO DE QUEIJO"));
+        executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, :P, 1)"),
+                 {{"P", p}});
+    }
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = 'CAFE.jpg' WHERE PRO_CODIGO = 1"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_LayoutVendaImgProd', 'S') "
+                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(md.CarregarConfigGeral());
+    md.sPathImagem = pasta.filePath(QStringLiteral("Imagens")) + QLatin1Char('/');
+    md.sMOE_SIMBOLO = QStringLiteral("R$");
+    ASSERT_TRUE(QDir().mkpath(md.sPathImagem));
+    QImage vazia(20, 20, QImage::Format_RGB32);
+    vazia.fill(Qt::red);
+    ASSERT_TRUE(vazia.save(md.sPathImagem + QStringLiteral("NoImageP.jpg"), "PNG"));
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 150;
+    consulta.ur_PontMini = 100;
+    consulta.AddProd(1, QStringLiteral("Cafe expresso"), 0, 0, 100, QStringLiteral("0"));
+    consulta.AddProd(2, QStringLiteral("Pao de queijo"), 0, 0, 25, QStringLiteral("0"));
+    ResgateProgFide r(consulta);
+    ASSERT_TRUE(r.CarregarPremios(md));
+    QString texto, focoDepois;
+    bool foto = false, telaCheia = false;
+    aoAbrirModal(QStringLiteral("frmResgProgFide"), [&](QWidget *w) {
+        telaCheia = w->isFullScreen();
+        auto *painel = w->findChild<QPushButton *>(QStringLiteral("pnlPremio0"));
+        ASSERT_TRUE(painel);
+        const QLabel *img = painel->findChild<QLabel *>(QStringLiteral("imgPremio"));
+        foto = img && !img->pixmap().isNull();
+        if (const QLabel *l = painel->findChild<QLabel *>(QStringLiteral("lblPremio")))
+            texto = l->text();
+        tecla(w, Qt::Key_Down);
+        tecla(w, Qt::Key_Down);
+        focoDepois = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    THPadrao sele;
+    EXPECT_FALSE(TfrmResgProgFide::ExibirForm(r, sele, 1, QStringLiteral("TS")));
+    EXPECT_TRUE(telaCheia);
+    EXPECT_TRUE(foto);
+    EXPECT_EQ(texto, QStringLiteral("CAFE EXPRESSO / UN\n100 pontos  R$ 10,00"));
+    EXPECT_EQ(focoDepois, QStringLiteral("pnlPremio1"));
 }
 
 // While guided sales nest, a prize picked pushes its guided-sale steps as long as the single
@@ -716,6 +788,84 @@ TEST_F(RetaguardaFidelidadeTeste, PromotionScreenOffersTheSaveOnlyWhereTheStoreM
 
 // The screen's "Clientes" tab: the day picked among the days that hold a list, the customer picked
 // by name, and "Importar [F9]" (F9) saving the day's list.
+// The code beside "Grupo" is a registered active group, checked and described; "[F2]" (or F2 in
+// the code) searches groups or products, as "Tipo" says, and consults on the one chosen.
+TEST_F(RegrasDescontoTeste, TheGroupCodeIsCheckedAndTheSearchesSitBesideIt)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmRegrasDesconto', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, 7, 'LANCHES', 'S')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, 8, 'ANTIGO', 'N')"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET GRP_CODIGO = 7 WHERE PRO_CODIGO = 123"));
+    QStringList descricoes, codigos;
+    int linhasGrupo = -1;
+    QString rotuloProduto;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *descricao = w->findChild<QLabel *>(QStringLiteral("lblDescCodigo"));
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+        ASSERT_TRUE(w->findChild<QPushButton *>(QStringLiteral("btnConsCodigo")));
+        for (const char *c : {"99", "8"}) {
+            codigo->setFocus();
+            codigo->setText(QString::fromLatin1(c));
+            prompter.esperarMensagem(QStringLiteral("Grupo de produto não encontrado."));
+            tecla(w, Qt::Key_Return);
+            codigos << codigo->text();
+        }
+        codigo->setText(QStringLiteral("7"));
+        tecla(w, Qt::Key_Return);
+        descricoes << descricao->text();
+        linhasGrupo = grade->model()->rowCount();
+        codigo->clear();
+        codigo->setFocus();
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only active group
+        tecla(w, Qt::Key_F2);
+        codigos << codigo->text();
+        descricoes << descricao->text();
+        w->findChild<QRadioButton *>(QStringLiteral("rbProduto"))->click();
+        rotuloProduto = w->findChild<QLabel *>(QStringLiteral("lblCodigo"))->text();
+        codigo->setFocus();
+        codigo->setText(QStringLiteral("124"));
+        tecla(w, Qt::Key_Return);
+        descricoes << descricao->text();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(codigos, (QStringList{QString(), QString(), QStringLiteral("7")}));
+    EXPECT_EQ(descricoes, (QStringList{QStringLiteral("LANCHES"), QStringLiteral("LANCHES"), QStringLiteral("BATATA")}));
+    EXPECT_EQ(linhasGrupo, 1); // HAMBURGUER's one level
+    EXPECT_EQ(rotuloProduto, QStringLiteral("Produto"));
+}
+
+// Below full access the day's list is only looked at: typing a validity is refused.
+TEST_F(RegrasDescontoTeste, ALookOnlyUserCannotTypeAValidity)
+{
+    md.sUSU_NOME = QStringLiteral("OLHA");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('OLHA', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'OLHA', 'frmRegrasDesconto', '1') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 1, 'ANA', '1130001111')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
+    QVariant depois;
+    bool aceito = true;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        w->findChild<QTabWidget *>()->setCurrentIndex(1);
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
+        w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
+        QAbstractItemModel *m = w->findChild<QTableView *>(QStringLiteral("dbgClientes"))->model();
+        ASSERT_GT(m->rowCount(), 0);
+        prompter.esperarMensagem(Untfuncoes::TextoPermissaoNaoConcedida());
+        aceito = m->setData(m->index(0, 2), 9, Qt::EditRole);
+        depois = m->data(m->index(0, 2), Qt::DisplayRole);
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_FALSE(aceito);
+    EXPECT_EQ(depois.toInt(), 3);
+}
+
 TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
 {
     md.sUSU_NOME = QStringLiteral("GERENTE");

@@ -67,6 +67,14 @@ while True:
 class VantagensTeste : public FidelidadeTeste
 {
 protected:
+    // The pending day generated with its message, and the sending's window with its steps.
+    void permitirJanelaEnvio()
+    {
+        prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+        for (const QString &t : {QStringLiteral("Conectando com o servidor de destino dos dados..."), QStringLiteral("Enviando o arquivo\r") + kArquivo,
+                                 QStringLiteral("Processo finalizado."), QStringLiteral("Desconectando...")})
+            prompter.permitirMensagem(t);
+    }
     void SetUp() override
     {
         FidelidadeTeste::SetUp();
@@ -202,6 +210,7 @@ TEST_F(VantagensTeste, TheDayCloseSendsThePendingDayIntoTheFolderOfTheAddressAnd
     vendaCpf(7, 22.00, 22.00, QStringLiteral("98765432100"));
     item(7, 1, 11, 1, 22.00);
 
+    permitirJanelaEnvio();
     prompter.esperarMensagem(QStringLiteral("Arquivo VANTAGENS enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
     const QByteArray enviado = lerVantagens(ftp.arquivo(QStringLiteral("recebidos/loja/") + kArquivo));
@@ -223,6 +232,7 @@ TEST_F(VantagensTeste, AFailedSendingLeavesTheDayPendingAndItsFileWaiting)
     produto(11, QStringLiteral("SUCO"));
     vendaCpf(7, 22.00, 22.00, QStringLiteral("98765432100"));
     item(7, 1, 11, 1, 22.00);
+    permitirJanelaEnvio();
     prompter.esperarMensagem(QStringLiteral("Erro ao enviar arquivo VANTAGENS."));
     EXPECT_FALSE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
     EXPECT_EQ(exportado(), QStringLiteral("N"));
@@ -253,6 +263,7 @@ TEST_F(VantagensTeste, TheConfiguredProxyCarriesTheSendingWithItsOwnAccount)
     vendaCpf(7, 22.00, 22.00, QStringLiteral("98765432100"));
     item(7, 1, 11, 1, 22.00);
 
+    permitirJanelaEnvio();
     prompter.esperarMensagem(QStringLiteral("Arquivo VANTAGENS enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
     proxy.kill();

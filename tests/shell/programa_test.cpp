@@ -2965,13 +2965,15 @@ TEST(Programa, StoreDayPutsACounterSaleOnAnAccountAndTakesTheAccountPayment)
     p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
     auto tr = att->startTransaction();
-    // The sale is on customer 5's account (2) and its own payment row is linked to it.
-    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT V.VEN_VLRTOTAL, R.VCP_NUMPAGTO FROM VENDA V JOIN RELVENDAVENDACLIENTEPAGTO R "
-                                                   "ON R.LOJ_CODIGO = V.LOJ_CODIGO AND R.CAI_DATA = V.CAI_DATA AND R.VEN_CONTROLE = V.VEN_CONTROLE "
-                                                   "WHERE V.VCL_CONTROLE = 2 AND V.VEN_SITUACAO = 'F'"), {});
+    // The sale is on customer 5's account (2); put wholly on the account it took no payment
+    // method, so no payment of its own is linked to it (the customer's last payment stays his).
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT V.VEN_VLRTOTAL, (SELECT COUNT(*) FROM RELVENDAVENDACLIENTEPAGTO R "
+                                                   "WHERE R.LOJ_CODIGO = V.LOJ_CODIGO AND R.CAI_DATA = V.CAI_DATA AND R.VEN_CONTROLE = V.VEN_CONTROLE) "
+                                                   "FROM VENDA V WHERE V.VCL_CONTROLE = 2 AND V.VEN_SITUACAO = 'F'"), {});
     ASSERT_FALSE(ds->IsEmpty());
     const Currency venda = ds->Field(0).asCurrency();
     EXPECT_GT(venda, Currency());
+    EXPECT_EQ(ds->Field(1).asInteger(), 0);
     // The account payment: 50,00 credited, 60,00 handed over, 10,00 change, in cash.
     ds = att->query(*tr, QStringLiteral("SELECT P.VCP_VALOR, P.VCP_VLRPAGO, P.VCP_TROCO, F.FIN_CODIGO FROM VENDACLIENTEPAGTO P "
                                         "JOIN VENDACLIENTEPAGTOFINAL F ON F.LOJ_CODIGO = P.LOJ_CODIGO AND F.VCL_CONTROLE = P.VCL_CONTROLE "

@@ -15,6 +15,7 @@
 #include "kit/access/TfrmAutorizar.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/TfrmPesquisar.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
@@ -32,6 +33,28 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The record panel's form (the base lays every field out in it).
+QFormLayout *formularioDoPainel(QWidget *painel) { return qobject_cast<QFormLayout *>(painel->layout()); }
+
+// The history memo: letters typed become upper case.
+class MemoMaiusculas : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const QString t = e->text();
+        if (t.size() == 1 && t.at(0) >= QLatin1Char('a') && t.at(0) <= QLatin1Char('z')) {
+            QKeyEvent maiuscula(e->type(), e->key(), e->modifiers(), t.toUpper(), e->isAutoRepeat(), ushort(e->count()));
+            QPlainTextEdit::keyPressEvent(&maiuscula);
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+};
 
 QString cfgCliente(const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed(); }
 bool cfgS(const char *chave) { return cfgCliente(chave).toUpper() == QLatin1String("S"); }
@@ -120,8 +143,10 @@ TfrmCadClienteRetaguarda::TfrmCadClienteRetaguarda() : CadastroCatalogoVenda(QSt
     adicionarCampo(QStringLiteral("DOI_CODIGO"), QStringLiteral("Documento"), cbxDocumento);
     edtDocumento = novoEdit("edtDocumento", 0, false);
     edtDocumento->setMaximumWidth(200);
-    lblDocumento = new QLabel(QStringLiteral("CPF"));
-    adicionarCampo(QStringLiteral("DOC_CODIGO"), QStringLiteral("Número"), edtDocumento, false, QStringLiteral("Número do documento"));
+    adicionarCampo(QStringLiteral("DOC_CODIGO"), QStringLiteral("CPF"), edtDocumento, false, QStringLiteral("Número do documento"));
+    // The number's caption is the kind's name, as the kind chosen above.
+    lblDocumento = qobject_cast<QLabel *>(formularioDoPainel(pnlCadastro())->labelForField(edtDocumento));
+    lblDocumento->setObjectName(QStringLiteral("lblDocumento"));
     edtIE = novoEdit("edtIE", 14);
     adicionarCampo(QStringLiteral("CLI_IE"), QStringLiteral("IE"), edtIE);
     edtSUFRAMA = novoEdit("edtSUFRAMA", 9, false);
@@ -211,7 +236,7 @@ TfrmCadClienteRetaguarda::TfrmCadClienteRetaguarda() : CadastroCatalogoVenda(QSt
     pnlHistorico->setObjectName(QStringLiteral("Historico"));
     auto *vh = new QVBoxLayout(pnlHistorico);
     vh->setContentsMargins(0, 0, 0, 0);
-    memHistorico = new QPlainTextEdit(pnlHistorico);
+    memHistorico = new MemoMaiusculas(pnlHistorico);
     memHistorico->setObjectName(QStringLiteral("memHistorico"));
     memHistorico->setMinimumHeight(120);
     vh->addWidget(memHistorico);
@@ -239,7 +264,9 @@ TfrmCadClienteRetaguarda::TfrmCadClienteRetaguarda() : CadastroCatalogoVenda(QSt
     edtLimite->setEnabled(false);
     adicionarCampo(QStringLiteral("CLI_LIMITEDBT"), QStringLiteral("Limite Débito"), edtLimite, true);
 
-    statusBar()->addPermanentWidget(new QLabel(QStringLiteral("F12 - Menu Fiscal"), statusBar()));
+    // "F12 - Menu Fiscal" on the status bar where the terminal shows the fiscal menu; F12 and a click
+    // on the bar open it.
+    Untfuncoes::LigarMenuFiscal(this, statusBar());
 
     connect(cbxDocumento, &QComboBox::activated, this, [this](int i) { aplicarTipoDocumento(i, true); });
     connect(cbxLogradouro, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -462,7 +489,7 @@ void TfrmCadClienteRetaguarda::aplicarTipoDocumento(int i, bool limpar)
     if (i < 0 || size_t(i) >= tipos.size())
         return;
     cbxDocumento->setCurrentIndex(i);
-    lblDocumento->setText(tipos[size_t(i)].DOI_NOME);
+    lblDocumento->setText(tipos[size_t(i)].DOI_NOME + QLatin1Char(':'));
     edtDocumento->setToolTip(QStringLiteral("Número do(a) ") + tipos[size_t(i)].DOI_NOME);
     edtDocumento->setInputMask(ValidacaoDocumento::MascaraEdicao(tipos[size_t(i)], false));
     const bool cnpj = tipos[size_t(i)].DOI_NOME.trimmed().toUpper() == QLatin1String("CNPJ");
@@ -612,14 +639,13 @@ QString TfrmCadClienteRetaguarda::ExibirTxEntrega(int lojaTaxa, int codigo)
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return QStringLiteral("0.00");
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     QString valor, perc;
     const Currency v = ds->FieldByName(QStringLiteral("TXE_VALOR")).asCurrency();
     const Currency p = ds->FieldByName(QStringLiteral("TXE_PERCENTUAL")).asCurrency();
     if (flagS(ds->FieldByName(QStringLiteral("TXE_TRABVALOR"))) && v > Currency())
-        valor = MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ') + br.toString(v.toDouble(), 'f', 2);
+        valor = MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
     if (flagS(ds->FieldByName(QStringLiteral("TXE_TRABPERCENTUAL"))) && p > Currency())
-        perc = br.toString(p.toDouble(), 'f', 2) + QStringLiteral(" %");
+        perc = p.format(QStringLiteral("##0.00 %"));
     if (!valor.isEmpty() && !perc.isEmpty())
         return valor + QStringLiteral(" + ") + perc;
     if (!valor.isEmpty() || !perc.isEmpty())
@@ -698,7 +724,20 @@ void TfrmCadClienteRetaguarda::AbrirHistorico()
     if (cEstadoTabela == QLatin1Char('B') || pnlHistorico->isVisible())
         return;
     memHistorico->setPlainText(sHistorico);
+    // The history takes the whole panel: every other row of the data panel hides meanwhile.
+    QFormLayout *form = formularioDoPainel(pnlCadastro());
+    m_linhasOcultas.clear();
+    for (int i = 0; i < form->rowCount(); ++i) {
+        QLayoutItem *campo = form->itemAt(i, QFormLayout::FieldRole);
+        if (campo && campo->widget() == pnlHistorico)
+            continue;
+        if (form->isRowVisible(i)) {
+            form->setRowVisible(i, false);
+            m_linhasOcultas.push_back(i);
+        }
+    }
     pnlHistorico->show();
+    form->setRowVisible(pnlHistorico, true);
     btnHistorico->hide();
     for (QWidget *w : {pnlLoja(), pnlCodigo(), static_cast<QWidget *>(btnIncluir()), static_cast<QWidget *>(btnExcluir()),
                        static_cast<QWidget *>(btnSalvar()), static_cast<QWidget *>(btnCancelar()), static_cast<QWidget *>(btnSair())})
@@ -713,6 +752,9 @@ void TfrmCadClienteRetaguarda::FecharHistorico(bool gravar)
     if (gravar)
         sHistorico = memHistorico->toPlainText();
     pnlHistorico->hide();
+    for (int i : m_linhasOcultas)
+        formularioDoPainel(pnlCadastro())->setRowVisible(i, true);
+    m_linhasOcultas.clear();
     btnHistorico->show();
     EstadoBotao();
     ckbBloqueado->setFocus();

@@ -38,6 +38,7 @@ public:
     QPushButton *btnHistorico, *btnHistOk, *btnHistCancelar;
     QWidget *pnlHistorico;
     QPlainTextEdit *memHistorico;
+    std::vector<int> m_linhasOcultas; // the data rows the history panel hides, shown again when it closes
 
     void AnalisarModoTabela(bool Incluir) override;
     bool ExibirDados(int codigo);

@@ -26,6 +26,8 @@
 
 namespace {
 
+const QString kPaginaCodigosIBGE = QStringLiteral("https://www.ibge.gov.br/explica/codigos-dos-municipios.php");
+
 template <class Tela> void exibirCadastro(const QString &sFrmName, const QString &CampoControle)
 {
     Untcadpadrao::SetCodControle(CampoControle);
@@ -350,6 +352,14 @@ TfrmCadCidade::TfrmCadCidade()
     edtIBGE->setMaximumWidth(110);
     EscolhaCatalogoVenda::SoDigitos(edtIBGE, 9);
     adicionarCampo(QStringLiteral("CID_CODIBGE"), QStringLiteral("Código IBGE"), edtIBGE);
+    // The statistics institute's page of municipal codes, in the system's browser.
+    lblIBGE = new QLabel;
+    lblIBGE->setObjectName(QStringLiteral("lblIBGE"));
+    lblIBGE->setTextFormat(Qt::RichText);
+    lblIBGE->setText(QStringLiteral("<a href=\"%1\">Clique aqui para consultar o Código do IBGE</a>").arg(kPaginaCodigosIBGE));
+    lblIBGE->setOpenExternalLinks(true);
+    lblIBGE->setFocusPolicy(Qt::NoFocus);
+    adicionarCampo(QString(), QString(), lblIBGE);
     coluna(
         QStringLiteral("CID_CODIBGE"), [this] { return edtIBGE->text().isEmpty() ? SqlValue() : SqlValue(edtIBGE->text().toInt()); },
         [this](const SqlValue &v) { edtIBGE->setText(v.isNull() ? QString() : QString::number(v.asInteger())); });
@@ -375,12 +385,17 @@ bool TfrmCadCidade::Validar()
 
 void TfrmCadCidade::Gravado(int codigo)
 {
-    if (m_ufGravada.isEmpty() || m_ufGravada == cbxUF->currentText().trimmed())
+    // m_ufGravada is empty for a new city: no store can have it yet.
+    if (m_ufGravada.isEmpty())
         return;
-    if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_ALTEROUESTADO = 'S' WHERE CID_CODIGO = :C"), 3,
-                                TMDDatabase::ibtAuxiliar, {{"C", codigo}})
-        != TMDDatabase::rsOk)
+    const bool novoEstado = m_ufGravada != cbxUF->currentText().trimmed();
+    if (novoEstado
+        && MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_ALTEROUESTADO = 'S' WHERE CID_CODIGO = :C"), 3,
+                                   TMDDatabase::ibtAuxiliar, {{"C", codigo}})
+               != TMDDatabase::rsOk)
         return; // the database told why
+    // The store's own city saved (its state changed or not): the store's legal profile is
+    // applied again. Another store's city leaves this store's profile as it is.
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :L AND CID_CODIGO = :C"), ds,
                               TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"C", codigo}})

@@ -64,6 +64,7 @@ public:
 
     QLineEdit *edtNome, *edtIBGE, *edtPais;
     QComboBox *cbxUF;
+    QLabel *lblIBGE; // "Clique aqui para consultar o Código do IBGE"
 
 protected:
     QWidget *PrimeiroCampo() const override;
@@ -71,8 +72,8 @@ protected:
     bool Localizar() override;
     QString nomeAuditoria() const override;
     bool Validar() override;
-    // A new state of a store's city: its stores get the flag of a changed state, and the
-    // terminal's own store takes its state's legal profile at once.
+    // A new state of a store's city: its stores get the flag of a changed state. The terminal's
+    // own store's city saved: the store takes its state's legal profile again at once.
     void Gravado(int codigo) override;
 
 private:

@@ -26,6 +26,8 @@ void exibirContasConvenio(const char *permissao)
         return;
     }
     Tela tela;
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    tela.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     tela.exec();
 }
 
@@ -163,7 +165,8 @@ bool TfrmConsCTAClienteConvenioDetalhado::imprimirLinhas()
 {
     // Its own head; neither the store's receipt head nor the cutter.
     return ImpressaoExtrato::Imprimir(
-        51, [this](int largura, const tImpressora &imp) { return linhas(m_convenio, largura, &imp); }, false);
+        51, [this](int largura, const tImpressora &imp) { return linhas(m_convenio, largura, &imp); },
+        ImpressaoExtrato::Forma{.cabecalho = false, .corte = false});
 }
 
 // ---- Per agreement -----------------------------------------------------------------------------
@@ -191,5 +194,7 @@ std::optional<QStringList> TfrmConsCTAClienteConvenioPorCliente::linhas(int CNV_
 
 bool TfrmConsCTAClienteConvenioPorCliente::imprimirLinhas()
 {
-    return ImpressaoExtrato::Imprimir(56, [this](int largura, const tImpressora &imp) { return linhas(m_convenio, largura, &imp); });
+    // The store's header before the report on a non-thermal printer, after it on a thermal one.
+    return ImpressaoExtrato::Imprimir(56, [this](int largura, const tImpressora &imp) { return linhas(m_convenio, largura, &imp); },
+                                      ImpressaoExtrato::Forma{.cabecalhoAntesNaoTermica = true});
 }

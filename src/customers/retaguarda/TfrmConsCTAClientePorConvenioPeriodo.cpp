@@ -1,5 +1,7 @@
 #include "customers/retaguarda/TfrmConsCTAClientePorConvenioPeriodo.h"
 
+#include "printing/tImpressora.h"
+
 #include "customers/retaguarda/CamposData.h"
 
 #include "core/TMDIdentity.h"
@@ -54,6 +56,8 @@ void TfrmConsCTAClientePorConvenioPeriodo::Exibirform()
         return;
     }
     TfrmConsCTAClientePorConvenioPeriodo tela;
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    tela.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     tela.exec();
 }
 
@@ -132,10 +136,18 @@ bool TfrmConsCTAClientePorConvenioPeriodo::Imprimir()
     if (!confirmarImpressao())
         return false;
     const QDate de = CamposData::ler(mkeDataInicial), ate = CamposData::ler(mkeDataFinal);
-    return ImpressaoExtrato::Imprimir(56, [&](int largura, const tImpressora &) -> std::optional<QStringList> {
-        return ExtratoConvenioPeriodo::Relatorio(m_linhas, de, ate, largura, QDateTime::currentDateTime(),
-                                                 [this](int c) { return nomeConvenio(c); });
-    });
+    // The store's header before the report on a non-thermal printer, after it on a thermal one; at
+    // 40 columns the report starts by ending an expanded print left over.
+    return ImpressaoExtrato::Imprimir(
+        56,
+        [&](int largura, const tImpressora &imp) -> std::optional<QStringList> {
+            std::optional<QStringList> l = ExtratoConvenioPeriodo::Relatorio(m_linhas, de, ate, largura, QDateTime::currentDateTime(),
+                                                                             [this](int c) { return nomeConvenio(c); });
+            if (l && largura == 40)
+                l->prepend(imp.DExpandido);
+            return l;
+        },
+        ImpressaoExtrato::Forma{.cabecalhoAntesNaoTermica = true});
 }
 
 bool TfrmConsCTAClientePorConvenioPeriodo::eventFilter(QObject *o, QEvent *e)

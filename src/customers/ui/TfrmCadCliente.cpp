@@ -92,9 +92,23 @@ public:
         btnLogradouro = new QPushButton(QStringLiteral("[F2]"), endereco);
         btnLogradouro->setObjectName(QStringLiteral("btnLogradouro"));
         btnLogradouro->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
-        btnLogradouro->setVisible(cad.areaAtuacao());
+        // The lookup fills the address and postal code from the registry in either address mode.
         le->addWidget(btnLogradouro);
         por(QStringLiteral("Endereço"), endereco, 3);
+        // Street-registry mode: the street's type and the sector (its region) beside the address.
+        edtTipoLogradouro = edit("edtTipoLogradouro", 20, false);
+        edtTipoLogradouro->setReadOnly(true);
+        edtTipoLogradouro->setFocusPolicy(Qt::NoFocus);
+        edtSetor = edit("edtSetor", 40, false);
+        edtSetor->setReadOnly(true);
+        edtSetor->setFocusPolicy(Qt::NoFocus);
+        if (cad.areaAtuacao()) {
+            por(QStringLiteral("Tipo de Logradouro"), edtTipoLogradouro);
+            por(QStringLiteral("Setor"), edtSetor, 2);
+        } else {
+            edtTipoLogradouro->hide();
+            edtSetor->hide();
+        }
         edtNumero = soDigitosCadastro(edit("edtNumero", 8, false), 8);
         por(QStringLiteral("Número"), edtNumero);
         edtCompl = edit("edtCompl", 20);
@@ -237,6 +251,13 @@ public:
         edtCartao->setEnabled(!(cad.novo() && !d.CLI_CARTAO.isEmpty()));
         edtMatricula->setText(d.CLI_MATRICULA);
         edtDotz->setText(d.CLI_DOTZID);
+        if (cad.areaAtuacao()) {
+            // The customer's stored street is the street in use: his number is checked against its
+            // ranges, which may move his region.
+            if (d.CLI_ENDNUM > 0 && d.LGR_CODIGO > 0)
+                (void)validarArea(d.CLI_ENDNUM);
+            mostrarRua();
+        }
 
         QObject::connect(cbDocumento, &QComboBox::currentIndexChanged, this, [this] {
             aplicarTipo();
@@ -262,14 +283,7 @@ public:
             if (i >= 0 && !m_cad.ValidarDocumento(m_cad.tiposDocumento()[size_t(i)].DOI_CODIGO, edtDocumento->text()))
                 edtDocumento->setFocus();
         });
-        // Leaving the house number in street-registry mode: it must lie in the street's ranges.
-        QObject::connect(edtNumero, &QLineEdit::editingFinished, this, [this] {
-            const int numero = edtNumero->text().toInt();
-            if (m_cad.areaAtuacao() && numero > 0 && m_cad.dados.LGR_CODIGO > 0 && !m_cad.ValidarArea(m_cad.dados.LGR_CODIGO, numero)) {
-                Avisos::aviso(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
-                edtNumero->setFocus();
-            }
-        });
+        QObject::connect(edtNumero, &QLineEdit::editingFinished, this, [this] { (void)saidaNumero(); });
         QObject::connect(btnHistorico, &QPushButton::clicked, this, [this] { historico(); });
         QObject::connect(btnRota, &QPushButton::clicked, this, [this] { rota(); });
         QObject::connect(btnLogradouro, &QPushButton::clicked, this, [this] { escolherLogradouro(); });
@@ -281,6 +295,12 @@ public:
     }
 
 protected:
+    // The title bar's close button cancels as "Cancelar [F7]" does.
+    void fecharPelaBarra() override
+    {
+        if (btnCancelar->isEnabled())
+            cancelar();
+    }
     void keyPressEvent(QKeyEvent *e) override
     {
         if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
@@ -289,7 +309,7 @@ protected:
         case Qt::Key_F2:
             if (focusWidget() == edtCidade)
                 pesquisarCidade();
-            else if (btnLogradouro->isVisible())
+            else
                 escolherLogradouro();
             return;
         case Qt::Key_F3: historico(); return;
@@ -334,12 +354,32 @@ private:
         QString cep;
         int codigo = m_cad.dados.LGR_CODIGO;
         const QString rua = TfrmConsLogrClie::ExibirForm(cep, codigo);
+        if (!m_cad.areaAtuacao()) {
+            // Free address: the registry only fills the address and its postal code.
+            if (!rua.isEmpty()) {
+                edtEndereco->setText(rua.left(40));
+                edtCEP->setText(cep);
+                edtNumero->setFocus();
+            }
+            return;
+        }
+        m_cad.dados.LGR_CODIGO = codigo;
         if (!rua.isEmpty()) {
-            m_cad.dados.LGR_CODIGO = codigo;
             edtEndereco->setText(rua.left(40));
             edtCEP->setText(cep);
-            edtNumero->setFocus();
+            m_cad.cepRegistro = cep;
+            mostrarRua();
+            if (saidaNumero())
+                edtNumero->setFocus();
+            return;
         }
+        // Nothing chosen while the box shows a postal code other than the registry's last one:
+        // the address no longer names a street of the registry.
+        if (!m_cad.cepRegistro.isEmpty() && edtCEP->text() != m_cad.cepRegistro) {
+            edtEndereco->clear();
+            edtCEP->clear();
+        }
+        mostrarRua();
     }
     void cepDigitado()
     {
@@ -347,19 +387,73 @@ private:
             return;
         if (!edtCEP->text().contains(QRegularExpression(QStringLiteral("\\d")))) {
             edtEndereco->clear();
+            edtCEP->setFocus();
             return;
         }
+        m_cad.dados.CLI_ENDERECO = edtEndereco->text();
+        m_cad.dados.CLI_CEP = edtCEP->text();
         const int linhas = m_cad.ExibirLogradouro(edtCEP->text());
         if (linhas > 1) {
             QString cep = edtCEP->text();
             int codigo = 0;
             const QString rua = TfrmConsLogrClie::ExibirForm(cep, codigo);
             m_cad.dados.CLI_ENDERECO = rua;
-            m_cad.dados.CLI_CEP = cep;
             m_cad.dados.LGR_CODIGO = codigo;
+            if (!rua.isEmpty()) {
+                m_cad.dados.CLI_CEP = cep;
+                m_cad.cepRegistro = cep;
+            }
         }
-        edtEndereco->setText(m_cad.dados.CLI_ENDERECO);
+        edtEndereco->setText(m_cad.dados.CLI_ENDERECO.left(40));
         edtCEP->setText(m_cad.dados.CLI_CEP);
+        mostrarRua();
+        (void)saidaNumero();
+    }
+    // Leaving the house number: in street-registry mode a number must lie in the ranges of the
+    // street in use; the region of its range becomes the customer's.
+    bool saidaNumero()
+    {
+        const int numero = edtNumero->text().toInt();
+        if (!edtNumero->text().trimmed().isEmpty())
+            m_cad.dados.CLI_ENDNUM = numero;
+        if (!m_cad.areaAtuacao() || numero <= 0)
+            return true;
+        if (!validarArea(numero)) {
+            Avisos::aviso(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
+            edtNumero->setFocus();
+            return false;
+        }
+        return true;
+    }
+    bool validarArea(int numero)
+    {
+        int regiao = 0;
+        if (!m_cad.ValidarArea(m_cad.dados.LGR_CODIGO, numero, &regiao))
+            return false;
+        if (regiao > 0) {
+            const int linha = linhaRegiao(regiao);
+            if (linha >= 0)
+                cbTaxa->setCurrentIndex(linha);
+            m_cad.dados.REG_CODIGO = regiao;
+            mostrarRua();
+        }
+        return true;
+    }
+    int linhaRegiao(int regiao) const
+    {
+        for (int i = 0; i < int(m_cad.taxas().size()); ++i)
+            if (m_cad.taxas()[size_t(i)].REG_CODIGO == regiao)
+                return i + 1;
+        return -1;
+    }
+    // The street type of the street in use and the sector: the fee row's region when the
+    // customer has one.
+    void mostrarRua()
+    {
+        CadastroCliente::RuaRegistro rua;
+        edtTipoLogradouro->setText(CadastroCliente::DadosLogradouro(m_cad.dados.LGR_CODIGO, rua) ? rua.TPL_DESCRICAO : QString());
+        const int taxa = cbTaxa->currentData().toInt();
+        edtSetor->setText(m_cad.dados.REG_CODIGO >= 1 && taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].REG_NOME : QString());
     }
     void confirmar()
     {
@@ -381,14 +475,12 @@ private:
         d.CLI_REFERENCIA = edtReferencia->text();
         d.CLI_OBSERVACAO = edtObservacao->text();
         d.CLI_EMAIL = edtEmail->text();
+        d.dataNascimentoInvalida = false;
         if (edtNascimento->text().contains(QRegularExpression(QStringLiteral("\\d")))) {
             const QDate nasc = QDate::fromString(edtNascimento->text(), QStringLiteral("dd/MM/yyyy"));
-            if (!nasc.isValid()) {
-                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data Inválida."));
-                edtNascimento->setFocus();
-                return;
-            }
-            d.CLI_DTNASC = nasc;
+            d.dataNascimentoInvalida = !nasc.isValid(); // told by the save, after the other checks
+            if (nasc.isValid())
+                d.CLI_DTNASC = nasc;
         }
         d.CNV_CODIGO = cbConvenio->currentData().toInt();
         const int taxa = cbTaxa->currentData().toInt();
@@ -405,6 +497,8 @@ private:
         d.CLI_DOTZID = edtDotz->text();
         if (m_cad.Gravar())
             accept();
+        else if (m_cad.recusouData())
+            edtNascimento->setFocus();
     }
     void cancelar()
     {
@@ -464,6 +558,7 @@ private:
     }
 
     CadastroCliente &m_cad;
+    QLineEdit *edtTipoLogradouro, *edtSetor;
     QLineEdit *edtNome, *edtFone, *edtDocumento, *edtEndereco, *edtNumero, *edtCompl, *edtBairro, *edtCEP, *edtCidade, *edtReferencia,
         *edtNascimento, *edtObservacao, *edtEmail, *edtLimite, *edtCartao, *edtMatricula, *edtDotz;
     QLabel *lblDocumento;
@@ -482,6 +577,12 @@ bool TfrmCadCliente::ExibirForm(TelasCliente::Cadastro &c)
     if (!cad.Abrir(c.CLI_CODIGO, c.Nome, c.Fone, c.Cartao, c.TipoVenda, c.DocumentoObrigatorio))
         return false;
     TelaCadCliente t(cad);
+    // the whole screen, under the title bar of the sale (types 1 to 4) with its close button and
+    // hh:nn clock, above the footer
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = c.TipoVenda >= 1 && c.TipoVenda <= 4 ? c.TipoVenda : 0,
+                                                 .fechar = true,
+                                                 .corpoInteiro = false,
+                                                 .relogioSegundos = 30});
     if (t.exec() != QDialog::Accepted)
         return false;
     c.CLI_CODIGO = cad.dados.CLI_CODIGO;

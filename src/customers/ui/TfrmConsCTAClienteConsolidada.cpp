@@ -115,5 +115,7 @@ void TfrmConsCTAClienteConsolidada::Exibirform(int CLI_CODIGO, int VCL_CONTROLE)
         return;
     }
     TelaExtratoConsolidado t(CLI_CODIGO, VCL_CONTROLE);
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     t.exec();
 }

@@ -116,8 +116,12 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando)
+        if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando) {
+            // the summary's code field starts over empty
+            if (m_resumido)
+                edtCodigo->clear();
             limpar();
+        }
         if (e->type() != QEvent::KeyPress)
             return DialogoMendro::eventFilter(o, e);
         const int k = static_cast<QKeyEvent *>(e)->key();
@@ -132,11 +136,13 @@ protected:
             return o != lstResultado;
         }
         if (k == Qt::Key_Escape) {
+            // the summary steps back through its fields; the per-customer screen closes from any
+            // field but the list
             if (o == lstResultado)
                 focar(m_resumido && rbGeral->isChecked() ? edtCodigo : (m_resumido ? mkeDataFinal : edtCodigo));
-            else if (o == mkeDataFinal)
+            else if (m_resumido && o == mkeDataFinal)
                 focar(mkeDataInicial);
-            else if (o == mkeDataInicial)
+            else if (m_resumido && o == mkeDataInicial)
                 focar(edtCodigo);
             else
                 reject();
@@ -149,7 +155,11 @@ protected:
         if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
             return DialogoMendro::keyPressEvent(e);
         switch (e->key()) {
-        case Qt::Key_F2: lookup(); return;
+        case Qt::Key_F2:
+            // the summary's lookup belongs to its code field
+            if (!m_resumido || edtCodigo->hasFocus())
+                lookup();
+            return;
         case Qt::Key_F3:
             if (btExportar)
                 exportar();
@@ -197,6 +207,12 @@ private:
             mkeDataInicial->clear();
             mkeDataFinal->clear();
         }
+        // A code already typed is checked for the period: found, the period is typed next.
+        if (periodo && !edtCodigo->text().trimmed().isEmpty()) {
+            if (conferirCodigo())
+                focar(mkeDataInicial);
+            return;
+        }
         focar(edtCodigo);
     }
     // The agreement typed: empty means every agreement; otherwise it must be registered.
@@ -209,6 +225,8 @@ private:
         }
         const std::optional<QString> nome = Convenios::Nome(t.toInt());
         if (!nome) {
+            if (m_resumido)
+                edtCodigo->clear();
             limpar();
             edtNome->clear();
             Avisos::aviso(QStringLiteral("Convênio não cadastrado."));
@@ -319,12 +337,14 @@ private:
                 return std::optional<QStringList>(ExtratoConvenio::LinhasResumo(m_linhasResumo, m_periodo, w, agora));
             });
         } else {
-            (void)ImpressaoExtrato::Imprimir(56, [&](int w, const tImpressora &imp) -> std::optional<QStringList> {
-                auto l = ExtratoConvenio::LinhasPorCliente(m_linhasCliente, *m_periodo, w, agora);
-                if (l && w == 40)
-                    l->prepend(imp.DExpandido); // the expanded print left over from a previous job ends first
-                return l;
-            });
+            // At 40 columns the expanded print left over from a previous job ends first, before the
+            // store's header.
+            (void)ImpressaoExtrato::Imprimir(
+                56,
+                [&](int w, const tImpressora &) -> std::optional<QStringList> {
+                    return ExtratoConvenio::LinhasPorCliente(m_linhasCliente, *m_periodo, w, agora);
+                },
+                ImpressaoExtrato::Forma{.expandidoPrimeiro = true});
         }
     }
     void exportar()
@@ -372,7 +392,8 @@ void exibir(const QString &chave, bool resumido)
         return;
     }
     TelaExtratoConvenio t(resumido);
-    t.setWindowState(Qt::WindowFullScreen);
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     t.exec();
 }
 

@@ -176,5 +176,7 @@ void TfrmConsCTAClienteDoDia::Exibirform()
         return;
     }
     TelaExtratoDia t;
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     t.exec();
 }

@@ -180,5 +180,7 @@ void TfrmConsCTAClientePorPeriodoConsolidado::Exibirform()
         return;
     }
     TelaExtratoDetalhado t;
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     t.exec();
 }

@@ -3,6 +3,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "customers/Convenios.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/DialogoMendro.h"
 
 #include <QHeaderView>
@@ -100,7 +101,10 @@ bool TfrmConsConvenio::ExibirForm(int &CodigoConvenio)
         return false;
     }
     TelaConvenio t(*lista);
-    t.setWindowState(Qt::WindowFullScreen);
+    // the whole screen: the title bar with its clock and the footer with the fiscal menu's button;
+    // F12 opens the fiscal menu
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
+    Untfuncoes::LigarMenuFiscal(&t);
     if (t.exec() != QDialog::Accepted || t.escolhido <= 0)
         return false;
     CodigoConvenio = t.escolhido;

@@ -5,7 +5,10 @@
 #include "customers/PagamentoCliente.h"
 #include "customers/PagamentoConvenio.h"
 #include "customers/ui/TfrmConsConvenio.h"
+#include "core/GanchoRecurso.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/DialogoMendro.h"
+#include "sale/model/TelasCliente.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -111,10 +114,9 @@ public:
             botoes->addWidget(b);
             return b;
         };
-        if (convenio) {
-            btConsultar = botao(QStringLiteral("Consultar [F2]"), "btConsultar");
-            connect(btConsultar, &QPushButton::clicked, this, [this] { consultar(); });
-        }
+        // The lookup of the focused code: the customer (or agreement) and the payment method.
+        btConsultar = botao(QStringLiteral("Consultar [F2]"), "btConsultar");
+        connect(btConsultar, &QPushButton::clicked, this, [this] { consultar(); });
         btnCancelarPagto = botao(QStringLiteral("Cancelar Finalizadores [F3]"), "btnCancelarPagto");
         btnConfirmar = botao(QStringLiteral("Confirmar [F5]"), "btnConfirmar");
         btnCancelar = botao(convenio ? QStringLiteral("Cancelar [ESC]") : QStringLiteral("Cancelar [F6]"), "btnCancelar");
@@ -137,6 +139,7 @@ public:
         connect(btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
         for (QLineEdit *e : {edtCodigo, ccyValorPagar, edtCodigoFina, ccyValor})
             e->installEventFilter(this);
+        Untfuncoes::LigarMenuFiscal(this); // F12
         estadoCliente();
     }
 
@@ -252,14 +255,37 @@ private:
         const bool fina = edtCodigoFina->isEnabled() && !ccyValor->isEnabled();
         btnCancelarPagto->setEnabled(fina && !m_p.formas().empty() && m_p.podeConfirmar());
         btnConfirmar->setEnabled(fina && m_p.totalPago() >= m_p.valorPagar() && m_p.podeConfirmar());
-        if (btConsultar)
-            btConsultar->setEnabled(edtCodigo->hasFocus());
+        m_consultaFina = fina && edtCodigoFina->hasFocus();
+        btConsultar->setEnabled(edtCodigo->hasFocus() || m_consultaFina);
     }
 
     void consultar()
     {
+        if (m_consultaFina) {
+            int codigo = 0;
+            const auto &g = PagamentoCliente::Ganchos::instancia();
+            if (!chamarOuAvisar(g.consultarFinalizador, {true, QStringLiteral("A consulta de finalizadores")}, codigo).value_or(false)
+                || codigo <= 0) {
+                foco(edtCodigoFina);
+                return;
+            }
+            edtCodigoFina->setText(QString::number(codigo));
+            finalizador();
+            return;
+        }
         int codigo = 0;
-        if (!TfrmConsConvenio::ExibirForm(codigo) || codigo <= 0) {
+        bool escolhido = false;
+        if (m_convenio) {
+            escolhido = TfrmConsConvenio::ExibirForm(codigo);
+        } else {
+            // the keyboard customer search: by name, no sale type, the chooser starting on CPF
+            QString fone, documento;
+            const TelasCliente::Consulta c{.TipoVenda = 0, .Tipo = u'N', .Chave = {}, .Padrao = u'C', .Touch = false};
+            escolhido = chamarOuAvisar(TelasCliente::instancia().ConsultarCliente, {true, QStringLiteral("A consulta de clientes")}, c, codigo,
+                                       fone, documento)
+                            .value_or(false);
+        }
+        if (!escolhido || codigo <= 0) {
             foco(edtCodigo);
             return;
         }
@@ -337,6 +363,7 @@ private:
     const bool m_convenio;
     QPushButton *btConsultar = nullptr;
     bool m_entrando = false;
+    bool m_consultaFina = false; // the lookup key's target: the method code, else the customer code
     QLineEdit *edtCodigo, *ccyValorPagar, *edtCodigoFina, *ccyValor;
     QLabel *lblNome, *lbSaldoAtual, *lblValorPagar, *lbSaldoRemanescente, *lbFinalizador, *lbTotalPago;
     QTableWidget *dbcgFinalizadores;
@@ -351,7 +378,9 @@ void TfrmPagtoCliente::ExibirForm()
     if (!p.Abrir())
         return;
     Tela t(p, false);
-    t.setWindowState(Qt::WindowFullScreen);
+    // the whole screen: the title bar with its hh:nn clock (every 30 seconds) and the footer with
+    // the fiscal menu's button
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = false, .relogioSegundos = 30});
     t.exec();
 }
 

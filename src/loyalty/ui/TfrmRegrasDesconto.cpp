@@ -186,7 +186,7 @@ public:
 class ModeloClientes : public QAbstractTableModel
 {
 public:
-    explicit ModeloClientes(TelaRegras &t) : m_t(t) {}
+    ModeloClientes(TelaRegras &t, int nivel) : m_t(t), m_nivel(nivel) {}
     std::vector<int> linhas;
     void atualizar()
     {
@@ -222,9 +222,16 @@ public:
     }
     bool setData(const QModelIndex &i, const QVariant &v, int role) override
     {
+        if (role != Qt::EditRole)
+            return false;
+        // the validity is typed only with full access
+        if (m_nivel < 2) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return false;
+        }
         bool ok = false;
         const int d = v.toInt(&ok);
-        if (role != Qt::EditRole || !ok || d < 0 || d > 999)
+        if (!ok || d < 0 || d > 999)
             return false;
         m_t.clientes()[size_t(linhas[size_t(i.row())])].CDE_VALIDADE = d;
         emit dataChanged(index(i.row(), 2), index(i.row(), 3));
@@ -233,6 +240,7 @@ public:
 
 private:
     TelaRegras &m_t;
+    int m_nivel;
 };
 
 } // namespace
@@ -282,9 +290,19 @@ void ExibirForm()
     porGrupo->setChecked(true);
     auto *porProduto = new QRadioButton(QStringLiteral("Produto"), produtos);
     porProduto->setObjectName(QStringLiteral("rbProduto"));
+    auto *lblCodigo = new QLabel(QStringLiteral("Grupo"), produtos);
+    lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
     auto *edtCodigo = new QLineEdit(produtos);
     edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
     edtCodigo->setValidator(new QIntValidator(0, 999999999, edtCodigo));
+    auto *btnCodigo = new QPushButton(QStringLiteral("[F2]"), produtos);
+    btnCodigo->setObjectName(QStringLiteral("btnConsCodigo"));
+    btnCodigo->setFocusPolicy(Qt::NoFocus);
+    // the group's or product's description ("TODOS" while no code is given)
+    auto *lblDescCodigo = new QLabel(QStringLiteral("TODOS"), produtos);
+    lblDescCodigo->setObjectName(QStringLiteral("lblDescCodigo"));
+    lblDescCodigo->setTextFormat(Qt::PlainText);
+    lblDescCodigo->setMinimumWidth(160);
     auto *edtDescricao = new QLineEdit(produtos);
     edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
     edtDescricao->setMaxLength(40);
@@ -297,7 +315,10 @@ void ExibirForm()
     auto *linhaFiltro = new QHBoxLayout;
     linhaFiltro->addWidget(porGrupo);
     linhaFiltro->addWidget(porProduto);
+    linhaFiltro->addWidget(lblCodigo);
     linhaFiltro->addWidget(edtCodigo);
+    linhaFiltro->addWidget(btnCodigo);
+    linhaFiltro->addWidget(lblDescCodigo);
     linhaFiltro->addWidget(edtDescricao, 1);
     linhaFiltro->addWidget(new QLabel(QStringLiteral("Ordenação"), produtos));
     linhaFiltro->addWidget(porCodigo);
@@ -354,7 +375,7 @@ void ExibirForm()
     lc->addWidget(incluir, 3, 1);
     lc->addWidget(excluir, 3, 2);
     lc->addWidget(importar, 3, 3);
-    ModeloClientes modeloCli(tela);
+    ModeloClientes modeloCli(tela, nivel);
     auto *gradeCli = new QTableView(clientes);
     gradeCli->setObjectName(QStringLiteral("dbgClientes"));
     gradeCli->setModel(&modeloCli);
@@ -394,13 +415,31 @@ void ExibirForm()
         excluir->setEnabled(tela.diaClientes().isValid() && !tela.ClientesMostrados().empty());
         importar->setEnabled(podeGravar && tela.diaClientes().isValid());
     };
+    // A group code typed is checked: an unknown one clears the code and keeps the focus there.
+    const auto verificarGrupo = [&](int codigo) {
+        QString descricao;
+        if (!tela.VerificarGrupo(codigo, descricao)) {
+            lblDescCodigo->setText(QStringLiteral("TODOS"));
+            edtCodigo->clear();
+            edtCodigo->setFocus();
+            return false;
+        }
+        lblDescCodigo->setText(descricao);
+        return true;
+    };
     const auto consultarLista = [&] {
         iGrupo = iProduto = 0;
         const int codigo = edtCodigo->text().toInt();
-        if (porGrupo->isChecked())
+        lblDescCodigo->setText(QStringLiteral("TODOS"));
+        if (porGrupo->isChecked()) {
+            if (codigo > 0 && !verificarGrupo(codigo))
+                return;
             iGrupo = codigo;
-        else
+        } else {
             iProduto = codigo;
+            if (iProduto > 0)
+                lblDescCodigo->setText(tela.DescricaoProduto(iProduto));
+        }
         modelo.mostrar(tipoAtual(), tela.Filtrar(tipoAtual(), iGrupo, iProduto, edtDescricao->text().trimmed().toUpper(),
                                                  porCodigo->currentIndex() == 0));
         grade->setColumnHidden(10, !modelo.colunaLista());
@@ -417,6 +456,43 @@ void ExibirForm()
     QObject::connect(porCodigo, &QComboBox::currentIndexChanged, &d, consultarLista);
     QObject::connect(edtDescricao, &QLineEdit::textEdited, edtDescricao, [edtDescricao](const QString &t) { edtDescricao->setText(t.toUpper()); });
     QObject::connect(&modelo, &QAbstractItemModel::dataChanged, &d, estados);
+    for (QRadioButton *r : {porGrupo, porProduto})
+        QObject::connect(r, &QRadioButton::toggled, lblCodigo, [lblCodigo, porGrupo] {
+            lblCodigo->setText(porGrupo->isChecked() ? QStringLiteral("Grupo") : QStringLiteral("Produto"));
+        });
+    QObject::connect(edtCodigo, &QLineEdit::textEdited, lblDescCodigo, [lblDescCodigo] { lblDescCodigo->setText(QString()); });
+    // The group's or the product's search; a row chosen is consulted as Enter would.
+    QObject::connect(btnCodigo, &QPushButton::clicked, &d, [&] {
+        const bool grupo = porGrupo->isChecked();
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}},
+                              {grupo ? QStringLiteral("GRP_CODIGO") : QStringLiteral("PRO_CODIGO"), {}}};
+        const bool escolhido =
+            grupo ? TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
+                                             {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
+                                              {QStringLiteral("Prioridade"), QStringLiteral("GRP_PRIORIDADE")}},
+                                             {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                              {QStringLiteral("GRP_PRIORIDADE"), QStringLiteral("Prioridade"), {}, false},
+                                              {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                             chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ AND GRP_ATIVO = 'S'"),
+                                             {{"LOJ", id.iLOJ_CODIGO}})
+                  : TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Produto"),
+                                             {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
+                                              {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}},
+                                             {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                              {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                             chave, QStringLiteral("CADPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                             {{"LOJ", id.iLOJ_CODIGO}});
+        if (!escolhido || chave[1].Valor.trimmed().isEmpty()) {
+            Avisos::aviso(grupo ? QStringLiteral("Grupo de produto não encontrado.") : QStringLiteral("Produto não encontrado."));
+            edtCodigo->clear();
+            lblDescCodigo->setText(QStringLiteral("TODOS"));
+            edtCodigo->setFocus();
+            return;
+        }
+        edtCodigo->setText(chave[1].Valor.trimmed());
+        edtCodigo->setFocus();
+        consultarLista();
+    });
 
     const auto recarregar = [&] {
         (void)tela.Carregar(); // a failure was told; the lists stay empty
@@ -427,7 +503,9 @@ void ExibirForm()
     const auto gravar = [&] {
         if (!salvar->isEnabled() || !podeGravar)
             return;
-        const bool completa = (bAcionouBotao || tela.bMudouValoresGrid) && (abas->currentIndex() == 0 ? modelo.rowCount() > 0 : true);
+        // the full save needs rows in the list of the tab in use: the rules shown, or the day's customers
+        const bool completa =
+            (bAcionouBotao || tela.bMudouValoresGrid) && (abas->currentIndex() == 0 ? modelo.rowCount() > 0 : !tela.clientes().empty());
         const TelaRegras::Gravacao g = tela.Gravar(completa, tipoAtual());
         if (g == TelaRegras::Gravacao::GravadoFechar) {
             d.accept();
@@ -739,6 +817,8 @@ void ExibirForm()
             btnData->click();
         else if (edtCliente->hasFocus())
             btnCliente->click();
+        else if (edtCodigo->hasFocus())
+            btnCodigo->click();
     });
     atalho(Qt::Key_F10, limpar);
     consultarLista();

@@ -4,6 +4,10 @@
 #include "core/input/TMDInput.h"
 #include "loyalty/ResgateProgFide.h"
 #include "kit/DialogoMendro.h"
+#include "kit/TileVenda.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/composition/VendaOrientada.h"
@@ -14,6 +18,8 @@
 #include "sale/model/TiposVenda.h"
 
 #include <QGridLayout>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -151,13 +157,42 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
             lista->addItem(e.Linha1);
     };
     const auto &premios = Regras.premios();
+    // With the sale screens' picture layout each prize shows its product's picture.
+    const bool comImagem = MDSettings->LerConfiguracao(QStringLiteral("CFG_LayoutVendaImgProd")).trimmed().toUpper() == QLatin1String("S");
+    QList<QPushButton *> paineis;
     for (int i = 0; i < int(premios.size()); ++i) {
         const auto &pr = premios[size_t(i)];
-        auto *b = new QPushButton(pr.Descricao + (pr.PNI_DESCRICAO.trimmed().isEmpty() ? QString() : QStringLiteral(" / ") + pr.PNI_DESCRICAO)
-                                      + QLatin1Char('\n') + ResgateProgFide::Numero(pr.PONTUACAO) + QStringLiteral(" pontos"),
-                                  painel);
+        const QString titulo = pr.Descricao + (pr.PNI_DESCRICAO.trimmed().isEmpty() ? QString() : QStringLiteral(" / ") + pr.PNI_DESCRICAO);
+        const QString pontos = ResgateProgFide::Numero(pr.PONTUACAO) + QStringLiteral(" pontos  ") + MDIdentity->sMOE_SIMBOLO
+                               + pr.PNI_VALORPO.format(QStringLiteral(" ###,##0.00"));
+        auto *b = new QPushButton(comImagem ? QString() : titulo + QLatin1Char('\n') + pontos, painel);
         b->setObjectName(QStringLiteral("pnlPremio%1").arg(i));
-        b->setMinimumSize(QSize(150, 62));
+        b->setMinimumSize(comImagem ? QSize(116, 110) : QSize(150, 62));
+        if (comImagem) {
+            auto *v = new QVBoxLayout(b);
+            v->setContentsMargins(4, 4, 4, 4);
+            auto *imagem = new QLabel(b);
+            imagem->setObjectName(QStringLiteral("imgPremio"));
+            imagem->setAlignment(Qt::AlignCenter);
+            const QString pasta = MDIdentity->sPathImagem, pedida = pr.PRO_IMAGEMVENDA.trimmed();
+            if (!pedida.isEmpty() && QPixmap(pasta + pedida).isNull())
+                MDLogs->GravarLogPDVTXT(QStringLiteral("GERAL"), QStringLiteral("ERRO AO CARREGAR A IMAGEM DO PRODUTO: ") + pasta + pedida);
+            const QPixmap foto = Untfuncoes::ImagemTile(pasta, pedida, QStringLiteral("NoImageP.jpg"), QStringLiteral("NoImageP.jpg"));
+            if (!foto.isNull())
+                imagem->setPixmap(foto.scaled(QSize(100, 56), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            auto *texto = new QLabel(titulo + QLatin1Char('\n') + pontos, b);
+            texto->setObjectName(QStringLiteral("lblPremio"));
+            texto->setTextFormat(Qt::PlainText);
+            texto->setWordWrap(true);
+            texto->setAlignment(Qt::AlignCenter);
+            texto->setStyleSheet(QStringLiteral("color: white;"));
+            for (QLabel *l : {imagem, texto}) {
+                l->setAttribute(Qt::WA_TransparentForMouseEvents);
+                v->addWidget(l);
+            }
+            b->setStyleSheet(QStringLiteral("QPushButton { background: #3b4b5d; }"));
+        }
+        paineis << b;
         QObject::connect(b, &QPushButton::clicked, &d, [&, i, painel] {
             painel->setEnabled(false);
             (void)Regras.Escolher(i); // a refusal was told; the list stays as it was
@@ -172,6 +207,24 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
         grade->addWidget(b, i / 3, i % 3);
     }
     grade->setRowStretch(grade->rowCount(), 1);
+    // The arrows move through the prizes; Page Up and Page Down page the grid.
+    const auto mover = [&paineis, area](int passo) {
+        if (paineis.isEmpty())
+            return;
+        int atual = -1;
+        for (int i = 0; i < paineis.size(); ++i)
+            if (paineis[i]->hasFocus())
+                atual = i;
+        const int novo = std::clamp(atual < 0 ? 0 : atual + passo, 0, int(paineis.size()) - 1);
+        paineis[novo]->setFocus();
+        area->ensureWidgetVisible(paineis[novo]);
+    };
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Down), &d), &QShortcut::activated, &d, [mover] { mover(1); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Up), &d), &QShortcut::activated, &d, [mover] { mover(-1); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_PageDown), &d), &QShortcut::activated, &d,
+                     [area] { Untfuncoes::PaginarGrade(area, 1); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_PageUp), &d), &QShortcut::activated, &d,
+                     [area] { Untfuncoes::PaginarGrade(area, -1); });
     QObject::connect(mais, &QPushButton::clicked, &d, [&] { Regras.Mais(); atualizar(); });
     QObject::connect(menos, &QPushButton::clicked, &d, [&] { Regras.Menos(); atualizar(); });
     QObject::connect(qtde, &QPushButton::clicked, &d, [&] {
@@ -188,7 +241,8 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
             d.accept();
     });
     QObject::connect(cancelar, &QPushButton::clicked, &d, &QDialog::reject);
-    d.setWindowState(Qt::WindowMaximized);
+    // the whole screen, with the title bar and its clock and the footer with the fiscal menu
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     return d.exec() == QDialog::Accepted;
 }
 

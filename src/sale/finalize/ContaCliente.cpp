@@ -102,7 +102,7 @@ std::optional<FigurasConta> RegrasContaCliente::ChecarCliente(int codigo)
     FigurasConta f;
     f.CLI_CODIGO = codigo;
     f.CLI_NOME = ds->FieldByName(QStringLiteral("CLI_NOME")).asString();
-    f.temLimite = ds->FieldByName(QStringLiteral("CLI_LIMITE")).asString() == QLatin1String("S");
+    f.temLimite = ds->FieldByName(QStringLiteral("CLI_LIMITE")).asString().trimmed().toUpper() == QLatin1String("S");
     f.limite = ds->FieldByName(QStringLiteral("CLI_LIMITEDBT")).asCurrency();
     // A balance that cannot be read (told and logged by the database layer) never passes as zero.
     const int loja = MDIdentity(md).iLojaPadrao;
@@ -114,7 +114,7 @@ std::optional<FigurasConta> RegrasContaCliente::ChecarCliente(int codigo)
     if (!saldo)
         return std::nullopt;
     f.saldo = *saldo;
-    f.bloqueado = ds->FieldByName(QStringLiteral("CLI_BLOQUEADO")).asString() == QLatin1String("S");
+    f.bloqueado = ds->FieldByName(QStringLiteral("CLI_BLOQUEADO")).asString().trimmed().toUpper() == QLatin1String("S");
     const QString modo = config("CFG_CTACLIENTE");
     const SqlValue convenio = ds->FieldByName(QStringLiteral("CNV_CODIGO"));
     f.semMatricula = (modo == QLatin1String("E") || modo == QLatin1String("A")) && saldoImportado() && !convenio.isNull()

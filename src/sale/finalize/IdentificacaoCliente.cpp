@@ -139,7 +139,8 @@ bool Confirmar(const tDadosDocIdentificacao &tipo, const QString &documento, con
 
 bool ValidarNumeroDotz(const QString &texto, QString &numero)
 {
-    if (!temDigito(texto)) {
+    // Only an empty text is no number: letters alone are a wrong one ("Campo inválido.").
+    if (texto.trimmed().isEmpty()) {
         numero.clear();
         return true;
     }

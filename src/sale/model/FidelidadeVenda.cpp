@@ -72,12 +72,17 @@ void Entrada(const Venda &v)
         return;
     const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
     ClientDataSet &venda = MDVenda->cdsVenda;
+    // A tab card takes part in both programmes: Givex is asked first, then the points programme.
+    if (v.TipoVenda == 4 && v.VendaAberta() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_FIDELIDADEZUNT"))
+        && !(venda.Active() && venda.FieldByName(QStringLiteral("VEN_FIDELIDADEZUNT")).asString() == QLatin1String("S")))
+        (void)chamarOuAvisar(g.IdentificarGivex, {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")},
+                             v.TipoVenda, v.ModoVenda, v.DOI_CODIGO, v.Documento);
     const bool temConsumidor = venda.Active() && venda.FieldByName(QStringLiteral("VEN_QUIRM")).asString() == QLatin1String("S");
     // The consumer is marked on the sale: a sale not opened yet is identified on its next visit.
     if (v.VendaAberta() && !temConsumidor && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_QUIRMFIDELIDADE"))) {
         QList<QPair<int, int>> premios;
         if (chamarOuAvisar(g.IdentificarConsumidor, {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")},
-                           v.TipoVenda, v.ModoVenda, premios)
+                           v.TipoVenda, v.ModoVenda, v.DOI_CODIGO, v.Documento, premios)
                 .value_or(false)
             && !premios.isEmpty())
             (void)LancarProdutos(v, &premios); // each refused prize was told

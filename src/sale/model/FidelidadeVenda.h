@@ -23,6 +23,10 @@ struct Venda
     std::function<int()> VEN_CONTROLE;
     // The sale's first launch opens it (a tab card): coupons are taken before the sale exists.
     bool PrimeiroLancamentoAbre = false;
+    // The consumer's document the sale module already knows (its kind and number), which the
+    // loyalty identification proposes.
+    int DOI_CODIGO = 0;
+    QString Documento;
 };
 
 // The loaded sale of a sale module (the table's, the tab card's) whose launch is its product
@@ -39,7 +43,9 @@ Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool Pri
                 },
             .VendaAberta = [&m] { return m.bVendaAberta; },
             .VEN_CONTROLE = [&m] { return m.iVEN_CONTROLE; },
-            .PrimeiroLancamentoAbre = PrimeiroLancamentoAbre};
+            .PrimeiroLancamentoAbre = PrimeiroLancamentoAbre,
+            .DOI_CODIGO = m.iDOI_CODIGO,
+            .Documento = m.sDOC_DOCUMENTO};
 }
 
 // With a list, the prizes redeemed, as (product, quantity in thousandths), each marked as redeemed

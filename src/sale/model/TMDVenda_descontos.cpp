@@ -31,19 +31,24 @@ Currency TMDVenda::descontoRegra(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, 
                                  Currency VIT_VLRUNIT, const QString &momento, bool valorDoItem)
 {
     DataSetPtr ds;
-    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PDE_TIPO, PDE_VALOR, PDE_CLIENTELISTA FROM CADPRODUTODESCTO WHERE "
-                                        "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PDE_TIPOVENDA = :TIPO AND "
-                                        "PDE_MOMENTO = :MOM AND PDE_ATIVO = 'S' AND PDE_QTDEMIN <= :QTDE AND "
-                                        "(:NIVEL <= 0 OR COALESCE(PNI_NIVEL, 0) = 0 OR PNI_NIVEL = :NIVEL) ORDER BY PDE_QTDEMIN DESC"),
+    // An item of a level takes only that level's rule; a rule of a product no longer registered
+    // gives nothing.
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT D.PDE_TIPO, D.PDE_VALOR, D.PDE_CLIENTELISTA FROM CADPRODUTODESCTO D "
+                                        "JOIN CADPRODUTO P ON P.LOJ_CODIGO = D.LOJ_CODIGO AND P.PRO_CODIGO = D.PRO_CODIGO WHERE "
+                                        "D.LOJ_CODIGO = :LOJ AND D.PRO_CODIGO = :PRO AND D.PDE_TIPOVENDA = :TIPO AND "
+                                        "D.PDE_MOMENTO = :MOM AND D.PDE_ATIVO = 'S' AND D.PDE_QTDEMIN <= :QTDE AND "
+                                        "(:NIVEL <= 0 OR D.PNI_NIVEL = :NIVEL) ORDER BY D.PDE_QTDEMIN DESC"),
                          ds, TMDDatabase::ibtAuxiliar,
                          {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"PRO", PRO_CODIGO}, {"TIPO", TipoVenda}, {"MOM", momento},
                           {"QTDE", Quantidade}, {"NIVEL", PNI_NIVEL}})
         != TMDDatabase::rsOk)
         return {};
     const Currency totalItem = subtotal(Quantidade, VIT_VLRUNIT);
+    // The rule is the first row that qualifies: a rule of the customer list that the customer is
+    // not on leaves the item without discount (a lower rule does not stand in for it).
     for (ds->First(); !ds->Eof(); ds->Next()) {
         if (ds->FieldByName(QStringLiteral("PDE_CLIENTELISTA")).asString() == QStringLiteral("S") && !clienteQualificado(CLI_CODIGO))
-            continue;
+            return {};
         if (valorDoItem)
             return totalItem;
         const Currency valor = ds->FieldByName(QStringLiteral("PDE_VALOR")).asCurrency();

@@ -325,6 +325,10 @@ bool TMDVenda::TransfVendaFinalPagtoCliente(const QDate &CAI_DATA, int VEN_CONTR
 {
     if (VCL_CONTROLE <= 0)
         return true;
+    // A sale wholly on account took no payment method: there is no payment to move, and a zero
+    // payment would stand in the account as its "last payment".
+    if (UsarClienteDataSet && (!cdsVendaFinal.Active() || cdsVendaFinal.IsEmpty()))
+        return true;
     if (UsarClienteDataSet && AplicarVenda() != 0)
         return false;
     if (!TMDContaCliente::TransfVendaFinalPagtoCliente(CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, Componente))

@@ -82,6 +82,11 @@ TEST_F(Identificacao, DotzNumber)
     ASSERT_TRUE(ValidarNumeroDotz("1234567890123456", n));
     EXPECT_EQ(n, "1234567890123456");
     ASSERT_TRUE(ValidarNumeroDotz("52998224725", n));
+    // letters are no empty number: they are refused, and blanks alone are empty
+    prompter.esperarMensagem("Campo inválido.");
+    EXPECT_FALSE(ValidarNumeroDotz("ABC", n));
+    ASSERT_TRUE(ValidarNumeroDotz("   ", n));
+    EXPECT_EQ(n, "");
 }
 
 TEST(Email, Rule)

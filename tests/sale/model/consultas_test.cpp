@@ -23,7 +23,7 @@ protected:
         return ven;
     }
     void regra(int seq, int pro, const char *momento, const char *tipo, const char *valor, const char *qtdeMin,
-               const char *lista = "N", int nivel = 0)
+               const char *lista = "N", int nivel = 1)
     {
         executar("INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PDE_SEQUENCIA, PRO_CODIGO, PDE_TIPOVENDA, PDE_MOMENTO, PDE_TIPO, "
                  "PDE_VALOR, PDE_QTDEMIN, PDE_ATIVO, PDE_CLIENTELISTA, PNI_NIVEL) VALUES (1, :S, :P, 1, :M, :T, :V, :Q, 'S', :L, :N)",
@@ -39,6 +39,9 @@ TEST_F(ConsultasTest, RegrasDeDesconto)
     regra(3, 2, "S", "$", "1", "1", "S");      // coffee only for the customer list
     regra(4, 2, "C", "%", "5", "1");           // on request
     regra(5, 3, "S", "$", "2", "0", "N", 2);   // salad, level 2 only
+    regra(6, 4, "S", "$", "1", "0", "N", 0);   // juice, a rule without a level
+    regra(7, 5, "S", "$", "1", "5", "S");      // water: from 5 units for the list...
+    regra(8, 5, "S", "$", "0.2", "1");         // ...and from 1 unit for everybody
     executar("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 7, :D, 0)", {{"D", Dia}});
     executar("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 8, :D, 10)", {{"D", Dia.addDays(-10)}});
     executar("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 9, :D, 10)", {{"D", Dia.addDays(-9)}});
@@ -53,6 +56,8 @@ TEST_F(ConsultasTest, RegrasDeDesconto)
         {8, 2, "1", "6", "0"},        // validity over the day before
         {9, 2, "1", "6", "1.00"},     // last valid day is the cash date
         {0, 3, "1", "59.9", "0"},     // only a rule of another level
+        {0, 4, "1", "8", "0"},        // a rule without a level serves no level
+        {0, 5, "5", "2", "0"},        // the list rule of 5 units refused: the rule of 1 does not stand in
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::to_string(k.cliente) + "/" + std::to_string(k.produto) + "/" + k.qtde);

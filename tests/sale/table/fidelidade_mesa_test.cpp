@@ -5,6 +5,7 @@
 #include "MesaTeste.h"
 
 #include "core/Currency.h"
+#include "sale/model/FidelidadeVenda.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
@@ -101,7 +102,7 @@ TEST_F(FidelidadeMesa, TheTouchScreenAsksTheConsumerOnceAndThenTheCoupons)
     definirConfig(QStringLiteral("CFG_QUIRMFIDELIDADE"), QStringLiteral("S"));
     GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
     int consultas = 0, telasCupom = 0;
-    g.IdentificarConsumidor = [&](int tipo, const QString &, QList<QPair<int, int>> &premios) {
+    g.IdentificarConsumidor = [&](int tipo, const QString &, int, const QString &, QList<QPair<int, int>> &premios) {
         ++consultas;
         EXPECT_EQ(tipo, 3);
         premios = {{2, 1000}};
@@ -164,4 +165,35 @@ TEST_F(FidelidadeMesa, TheCouponScreenOpensByItselfOnlyWhenAskedAndAlwaysOnTheTi
     ASSERT_TRUE(mesa->SairMesa());
     EXPECT_EQ(itens(venda), (QStringList{QStringLiteral("1:N"), QStringLiteral("1:N")}));
     prompter->verificarPendentes();
+}
+
+// A tab card takes part in both programmes, Givex asked first; a table only in the points
+// programme. Each is proposed the document the sale module already holds.
+TEST_F(FidelidadeMesa, ATabCardIsIdentifiedForGivexFirstThenForThePointsProgramme)
+{
+    definirConfig(QStringLiteral("CFG_QUIRMFIDELIDADE"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_FIDELIDADEZUNT"), QStringLiteral("S"));
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    QStringList ordem;
+    g.IdentificarGivex = [&](int tipo, const QString &, int doi, const QString &doc) {
+        ordem << QStringLiteral("GIVEX %1 %2 %3").arg(tipo).arg(doi).arg(doc);
+        return true;
+    };
+    g.IdentificarConsumidor = [&](int tipo, const QString &, int doi, const QString &doc, QList<QPair<int, int>> &) {
+        ordem << QStringLiteral("QUIRM %1 %2 %3").arg(tipo).arg(doi).arg(doc);
+        return false;
+    };
+    for (int tipo : {4, 3}) {
+        FidelidadeVenda::Venda v{.TipoVenda = tipo,
+                                 .ModoVenda = kTS,
+                                 .Lancar = [](int, Currency, const QString &) { return true; },
+                                 .VendaAberta = [] { return true; },
+                                 .VEN_CONTROLE = [] { return 1; },
+                                 .PrimeiroLancamentoAbre = tipo == 4,
+                                 .DOI_CODIGO = 1,
+                                 .Documento = QStringLiteral("529.982.247-25")};
+        FidelidadeVenda::Entrada(v);
+    }
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("GIVEX 4 1 529.982.247-25"), QStringLiteral("QUIRM 4 1 529.982.247-25"),
+                                  QStringLiteral("QUIRM 3 1 529.982.247-25")}));
 }

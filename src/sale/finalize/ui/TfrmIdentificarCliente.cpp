@@ -163,6 +163,7 @@ public:
 
     int tipoAtual() const { return m_tipo; }
     QString documento, nome, endereco, numeroDotz;
+    QString cartaoLido; // the number of the last Dotz card read
     std::vector<tDadosDocIdentificacao> tipos;
 
 protected:
@@ -224,7 +225,7 @@ private:
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (o == edDotz || o == btConfirmar || (o == edEndereco && !edDotz->isEnabled()))
+            if (o == edDotz || o == btConfirmar)
                 confirmar();
             else if (o == btCancelar)
                 cancelar();
@@ -284,10 +285,13 @@ private:
 
     void lerCartaoDotz()
     {
-        // A card read fills the field; otherwise the field keeps what was typed.
+        // The field shows the number read, empty when the read was cancelled; the last card read
+        // goes back to the sale even when the dialog is not confirmed.
         QString numero;
-        if (LeituraCartaoDotz::Ler(iVEN_CONTROLE, numero))
-            edDotz->setText(numero);
+        const bool lido = LeituraCartaoDotz::Ler(iVEN_CONTROLE, numero);
+        edDotz->setText(lido ? numero : QString());
+        if (lido)
+            cartaoLido = numero;
         edDotz->setFocus();
     }
 
@@ -351,7 +355,7 @@ bool TfrmIdentificarCliente::ExibirForm(int, Dados &Dados, int VEN_CONTROLE, boo
     TelaIdentificarCliente tela(Dados, VEN_CONTROLE, IdentificarCliente, Obrigatorio, TipoTravado);
     const bool ok = tela.execSobreFundo() == QDialog::Accepted;
     Dados.TipoDoc = 0;
-    Dados.Dotz = ok ? tela.numeroDotz : QString();
+    Dados.Dotz = ok ? tela.numeroDotz : tela.cartaoLido;
     if (!ok)
         return false;
     Dados.TipoDoc = tela.tipos[size_t(tela.tipoAtual())].DOI_CODIGO;

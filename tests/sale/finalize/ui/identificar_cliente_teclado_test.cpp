@@ -104,6 +104,25 @@ TEST_F(IdentificarClienteTeclado, RefusesBadDocumentsAndReturnsConfirmedValues)
     }
 }
 
+// Enter in the address moves on, also when the Dotz field is hidden: the dialog confirms on its
+// button.
+TEST_F(IdentificarClienteTeclado, EnterInTheAddressMovesOn)
+{
+    bool abertoDepoisDoEndereco = false;
+    aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [&](QWidget *w) {
+        escolherTipo(w, 0);
+        digitar(w, QStringLiteral("52998224725"));
+        campo(w, "edEndereco")->setFocus();
+        tecla(campo(w, "edEndereco"), Qt::Key_Return);
+        abertoDepoisDoEndereco = w->isVisible() && !campo(w, "edEndereco")->hasFocus();
+        botaoSeHouver(w, "btConfirmar")->click();
+    });
+    TfrmIdentificarCliente::Dados d{.TipoDoc = 0, .sDoc = {}, .Nome = {}, .Endereco = {}, .Dotz = {}};
+    EXPECT_TRUE(TfrmIdentificarCliente::ExibirForm(tvBalcao, d, 12, true, false, false));
+    EXPECT_TRUE(abertoDepoisDoEndereco);
+    EXPECT_EQ(d.sDoc, QStringLiteral("529.982.247-25"));
+}
+
 TEST_F(IdentificarClienteTeclado, RequiredIdentificationCannotBeLeftWithoutADocument)
 {
     prompter->esperarMensagem(QStringLiteral("Informe o CPF/CNPJ do Cliente."));
