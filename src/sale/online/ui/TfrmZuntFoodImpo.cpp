@@ -364,7 +364,11 @@ void TfrmZuntFoodImpo::AtualizarConsulta()
         }).fecharMonitor)
         ub_Fechar = true;
     // The open pre-orders of the call centre, when the store imports them here.
-    (void)PrePedidos::BuscPrePedi();
+    // The operator's recorded dispatch, delivery and cancellation go before each of them.
+    (void)PrePedidos::BuscPrePedi([this] {
+        repaint();
+        executarPendentes();
+    });
     gb_AguaProc = false;
     RecaCons();
     executarPendentes();
