@@ -681,7 +681,7 @@ private:
         if (existe) {
             SqlParams par{{"D", desc}, {"U", unidade}, {"G", grupo}, {"PP", vPrincipal}, {"AC", flag(247)}, {"TC", flag(249)},
                           {"DD", detalhada}, {"MX", mix}, {"CA", compAuto.toUpper()}, {"CV", considVlr}, {"LG", vLegenda},
-                          {"RH", flag(577)}, {"L", m_loja}, {"C", cod}};
+                          {"RH", campo(l, 577, 1).trimmed() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N")}, {"L", m_loja}, {"C", cod}};
             if (comCest)
                 par.emplace_back(QStringLiteral("CE"), cest);
             if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = :D, PRO_UNIDADE = :U, GRP_CODIGO = :G, PRO_ATIVO = 'S', "

@@ -236,6 +236,27 @@ TEST_F(AtualizacaoTest, ProdutosCampoACampoEDuasVezes)
     EXPECT_EQ(estado(), depois);
 }
 
+// The time-restriction flag of a product the store has: "S" only as the head office writes it;
+// a lower-case "s" is not the flag.
+TEST_F(AtualizacaoTest, TimeRestrictionFlagIsOnlyAnUpperCaseS)
+{
+    const auto arquivo = [](const char *flag) {
+        QString p = produto(501, QStringLiteral("X-Açaí"), 7, {{QStringLiteral("UNICO"), 1250}});
+        p.replace(576, 1, QString::fromLatin1(flag));
+        return identificacao() + QStringLiteral("|GRVENDA|\r\n") + linha({{1, QStringLiteral("007")}, {5, QStringLiteral("Lanches")}})
+             + QStringLiteral("\r\n|PRODUTO|\r\n") + p + QStringLiteral("\r\n");
+    };
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(arquivo(" ")));
+    ASSERT_TRUE(atualizar().aplicado); // the product is inserted: the flag is not written then
+    for (const auto &[flag, esperado] : {std::pair{"S", "S"}, std::pair{"s", "N"}, std::pair{" ", "N"}}) {
+        escrever(nomeProduto(), AssinaturaTabelas::assinar(arquivo(flag)));
+        ASSERT_TRUE(atualizar().aplicado) << flag;
+        EXPECT_EQ(ler(QStringLiteral("SELECT PRO_RESTRICAOHORARIO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(),
+                  QString::fromLatin1(esperado))
+            << flag;
+    }
+}
+
 TEST_F(AtualizacaoTest, ProdutoComCampoInvalidoNaoMudaNada)
 {
     const QString antes = estado();
