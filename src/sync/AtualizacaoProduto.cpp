@@ -790,17 +790,15 @@ private:
         const qint64 grupo = numero(l, 1, 3, "grupo de item");
         const qint64 cod = numero(l, 5, 5, "item");
         m_recebidos[4].insert(cod);
-        // The item's group is read (a key that is no number refuses the file) but the store's
-        // stock items keep no group.
-        (void)grupo;
-        const SqlParams par{{"L", m_loja}, {"C", cod}, {"D", campo(l, 11, 40).trimmed()}, {"U", campo(l, 52, 2)}, {"CP", campo(l, 55, 1)}};
+        const SqlParams par{{"L", m_loja}, {"C", cod}, {"G", grupo}, {"D", campo(l, 11, 40).trimmed()}, {"U", campo(l, 52, 2)},
+                            {"CP", campo(l, 55, 1)}};
         if (m_chaves.contains(cod))
-            return exec(QStringLiteral("UPDATE CADITEMESTOQUE SET ITE_DESCRICAO = :D, ITE_UNIDADE = :U, ITE_COMPOE = :CP, "
-                                       "ITE_ATIVO = 'S' WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
+            return exec(QStringLiteral("UPDATE CADITEMESTOQUE SET GRI_CODIGO = :G, ITE_DESCRICAO = :D, ITE_UNIDADE = :U, ITE_COMPOE = :CP, "
+                                       "ITE_ATIVO = 'S', ITE_DTDESATIVACAO = NULL WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
                         par);
         m_chaves.insert(cod);
-        return exec(QStringLiteral("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE, ITE_ATIVO) "
-                                   "VALUES (:L, :C, :D, :U, :CP, 'S')"),
+        return exec(QStringLiteral("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, GRI_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE, ITE_ATIVO) "
+                                   "VALUES (:L, :C, :G, :D, :U, :CP, 'S')"),
                     par)
             && exec(QStringLiteral("UPDATE OR INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR, ITE_ESTMIN, ITE_ESTMAX, ITE_CONTINICIAL, "
                                    "ITE_CONTPARCIAL) VALUES (:L, :C, 0, 0, 0, 'S', 'S') MATCHING (LOJ_CODIGO, ITE_CODIGO)"),
@@ -888,7 +886,7 @@ private:
                 return false;
         if (!conferir(QStringLiteral("Conferindo/desativando registro de itens de estoque"),
                       QStringLiteral("SELECT ITE_CODIGO, ITE_ATIVO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = :L ORDER BY ITE_CODIGO"), 4,
-                      QStringLiteral("UPDATE CADITEMESTOQUE SET ITE_ATIVO = 'N' WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
+                      QStringLiteral("UPDATE CADITEMESTOQUE SET ITE_ATIVO = 'N', ITE_DTDESATIVACAO = CURRENT_DATE WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
                       m_maior[QStringLiteral("ITE_CODIGO")])
             || !conferir(QStringLiteral("Conferindo/desativando registro de grupo de itens"),
                          QStringLiteral("SELECT GRI_CODIGO, GRI_ATIVO FROM CADGRUPOITEM WHERE LOJ_CODIGO = :L ORDER BY GRI_CODIGO"), 3,

@@ -223,6 +223,11 @@ TEST_F(AtualizacaoTest, ProdutosCampoACampoEDuasVezes)
     EXPECT_EQ(ler(QStringLiteral("SELECT PRO_ST || CAST(PRO_ALIQUOTA AS NUMERIC(9,2)) FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(),
               QStringLiteral("T18.00"));
     EXPECT_EQ(ler(QStringLiteral("SELECT ITE_DESCRICAO || ITE_ATIVO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asString(), QStringLiteral("PãoS"));
+    // The stock item keeps its group; the items the file no longer lists are off since today.
+    EXPECT_EQ(ler(QStringLiteral("SELECT GRI_CODIGO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_ATIVO = 'N' AND "
+                                 "(ITE_DTDESATIVACAO IS NULL OR ITE_DTDESATIVACAO <> CURRENT_DATE)")).asInteger(),
+              0);
     EXPECT_FALSE(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROD")).isEmpty());
     EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")), r.chave);
     // The store's products the file does not list are switched off, not deleted.
