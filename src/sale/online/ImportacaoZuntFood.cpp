@@ -676,7 +676,7 @@ Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
     rastro(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
     MDLogs->GravarLogTXT(QStringLiteral("Etapa 7"));
     std::vector<QJsonObject> pedidos;
-    if (!PedidoOnline::Pedidos(json, pedidos)) {
+    if (!PedidoOnline::Pedidos(json, pedidos, resposta)) {
         c.falhaBusca = true;
         rastro(QStringLiteral("Erro ao buscar pedidos da app: a resposta não traz a lista de pedidos"));
         return c;
