@@ -648,7 +648,7 @@ void VerificarPedidosAgendados()
             RegiErroMemo({QStringLiteral("Venda %1: produção não enviada: %2").arg(venda).arg(r.erro)});
 }
 
-Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
+Ciclo AtualizarConsulta(const Checkpoint &checkpoint, const std::function<bool()> &fechar)
 {
     Ciclo c;
     if (checkpoint)
@@ -711,6 +711,10 @@ Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
         else {
             ++c.recusados;
             rastro(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+        }
+        if (fechar && fechar()) {
+            c.fecharMonitor = true;
+            break;
         }
     }
     return c;

@@ -358,10 +358,16 @@ void TfrmZuntFoodImpo::AtualizarConsulta()
     btnAtualizar->setEnabled(false);
     executarPendentes();
     gb_AguaProc = true;
-    if (ZuntFoodImpo::AtualizarConsulta([this] {
-            if (!ub_Fechar)
-                RecaCons();
-        }).fecharMonitor)
+    // Before each order: the operator's recorded actions, then the list again; after each one the
+    // cycle stops when the operator closed the monitor meanwhile.
+    if (ZuntFoodImpo::AtualizarConsulta(
+            [this] {
+                executarPendentes();
+                if (!ub_Fechar)
+                    RecaCons();
+            },
+            [this] { return ub_Fechar; })
+            .fecharMonitor)
         ub_Fechar = true;
     // The open pre-orders of the call centre, when the store imports them here.
     // The operator's recorded dispatch, delivery and cancellation go before each of them.
