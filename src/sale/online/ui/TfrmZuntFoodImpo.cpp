@@ -1,4 +1,5 @@
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
+#include "fiscal/ecf/TMDFiscal.h"
 
 #include "sale/delivery/PagamentoPedido.h"
 
@@ -207,6 +208,8 @@ void TfrmZuntFoodImpo::montar()
     btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
     botao(QStringLiteral("Localizar [F6]"), [this] { localizar(); })->setObjectName(QStringLiteral("btnLocalizar"));
     btnExpedir = botao(QStringLiteral("Expedir Pedido"), [this] {
+        if (!finalizadoresValidos())
+            return;
         if (gb_AguaProc)
             ub_Expedir = true;
         else
@@ -214,6 +217,8 @@ void TfrmZuntFoodImpo::montar()
     });
     btnExpedir->setObjectName(QStringLiteral("btnExpedir"));
     btnEntrega = botao(QStringLiteral("Pronto / Entrega"), [this] {
+        if (!finalizadoresValidos())
+            return;
         if (gb_AguaProc)
             ub_Entregar = true;
         else
@@ -316,6 +321,16 @@ void TfrmZuntFoodImpo::verificarTimer()
     m_timer.stop();
     AtualizarConsulta();
     reiniciarContador();
+}
+
+// Before a dispatch or a hand-over, the payment methods as the documents of that moment need them
+// (they may have been changed since the monitor opened): the fiscal printer's names when the
+// delivery coupon is printed at hand-over, the NFC-e's on an NFC-e terminal.
+bool TfrmZuntFoodImpo::finalizadoresValidos()
+{
+    if (Untmd::gb_VendDeliFisc && cfg("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") == QLatin1String("E") && !TMDFiscal::ValidarConfigFinalizadorECF())
+        return false;
+    return ValidacaoTelaPedidos::FinalizadoresNFCe();
 }
 
 void TfrmZuntFoodImpo::executarPendentes()
