@@ -103,14 +103,10 @@ QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo,
     if (metodo != "POST" || !alvo.startsWith(kBase))
         return {404, {}};
     const QByteArray rota = alvo.mid(kBase.size());
-    QByteArray autorizacao, chave;
-    for (const QByteArray &l : cabecalho.split('\n')) {
-        const QByteArray minuscula = l.toLower();
-        if (minuscula.startsWith("authorization:"))
+    QByteArray autorizacao;
+    for (const QByteArray &l : cabecalho.split('\n'))
+        if (l.toLower().startsWith("authorization:"))
             autorizacao = l.mid(14).trimmed();
-        else if (minuscula.startsWith("x-requisicao:"))
-            chave = l.mid(13).trimmed();
-    }
     const QJsonObject pedido = QJsonDocument::fromJson(corpo).object();
     if (rota == "/api/security/validation") {
         if (texto(pedido, "aut_Usuario").isEmpty() || texto(pedido, "aut_Senha").isEmpty())
@@ -119,10 +115,6 @@ QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo,
     }
     if (autorizacao != "Mendro " + token().toUtf8())
         return {200, erro(401, QStringLiteral("Token inválido"), QStringLiteral("Token de acesso inválido ou expirado."))};
-    if (rota == "/api/requisicao/find") {
-        const QString procurada = texto(pedido, "ccr_Chave");
-        return {200, sucesso(linhas("chaves.txt").contains(procurada) ? QStringLiteral("S") : QStringLiteral("N"))};
-    }
     if (rota == "/api/venda/find") {
         const QJsonObject r{{QStringLiteral("pedidos"), pedidosAbertos()}};
         return {200, sucesso(QString::fromUtf8(QJsonDocument(r).toJson(QJsonDocument::Compact)))};
@@ -147,8 +139,6 @@ QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo,
         return {404, {}};
     for (const QString &l : registro)
         anexar("registro.txt", l);
-    if (!chave.isEmpty())
-        anexar("chaves.txt", QString::fromLatin1(chave));
     return {200, sucesso(QString())};
 }
 

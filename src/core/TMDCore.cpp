@@ -105,6 +105,8 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     iLojaPadrao = ini.lojaPadrao;
     iLOJ_CODIGO = ini.lojaPadrao;
     iPDV_CODIGO = ini.pdv;
+    // The installation works with the replication program: the screens that need it check it runs.
+    bREPLICADOR = ini.replicador;
     iECFPorta = ini.ecfPorta;
     iECFVelocidade = ini.ecfVelocidade;
     sNomeMaquina = Untfuncoes::NomeComputador();

@@ -6,6 +6,7 @@
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -109,6 +110,21 @@ QString VersaoSistema()
 {
     const QString v = QCoreApplication::applicationVersion();
     return v.isEmpty() ? QStringLiteral("1.0") : v;
+}
+
+QString TextoVersaoPAF(double Versao)
+{
+    QString t = QString::number(Versao);
+    if (t.size() == 1)
+        t += QStringLiteral(".0");
+    return t;
+}
+
+void AtualizarVersaoMenuPrincipal(double Versao)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        for (QLabel *l : w->findChildren<QLabel *>(QStringLiteral("lblMendroVersao")))
+            l->setText(TextoVersaoPAF(Versao));
 }
 
 QString NomeLoja(const TMDCore &md)

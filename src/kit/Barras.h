@@ -27,6 +27,12 @@ void DestruirBarraTituloRodape(QWidget *PanelTitulo, QWidget *PanelRodape);
 QString NomeTipoVenda(int TipoVenda);
 // The program's version as the footer shows it.
 QString VersaoSistema();
+// The version of the fiscal-software rules as the main menu's footer shows it (lblMendroVersao):
+// the number's text, with ".0" added when it is a single character (2 gives "2.0").
+QString TextoVersaoPAF(double Versao);
+// Writes that text into the main menu's footer label lblMendroVersao, wherever the main menu is
+// open (after a table update reloaded the settings). Nothing happens when no menu is open.
+void AtualizarVersaoMenuPrincipal(double Versao);
 // The terminal's store as the login and the main menu show it: its trade name, or "Loja <n>".
 QString NomeLoja(const TMDCore &md);
 // A date written out, e.g. "sexta-feira, 4 de julho de 2025".

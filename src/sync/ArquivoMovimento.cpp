@@ -478,12 +478,13 @@ QString Escritor::d001()
 
 // The store's fiscal-mode settings as the head office keeps them: the MENDROCFG switches
 // deciphered, the settings named after them, and the values this program always has.
+// Empty when they could not be read.
 QString Escritor::d002()
 {
     bool lido = false;
     const QMap<QString, QString> dcf = MDConfigFiscal(m_md).LerMendroCfg(&lido);
     if (!lido)
-        throw FalhaGeracao("configuração fiscal da loja não lida");
+        return {}; // the record is left out; the database layer told why, and the file goes on
     const TMDSettings &cfg = MDSettings(m_md);
     auto t = [](const QString &v) { return Texto(CorrigirTexto(v.trimmed()), 1); };
     auto d = [&](const char *campo) { return t(dcf.value(QLatin1String(campo))); };
@@ -835,7 +836,9 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     escrever(QStringLiteral("0V001043") + NumeroTexto(franquia, 9) + NumeroTexto(lojaSite, 9) + Data(agora.date())
              + Hora(agora.time()) + QStringLiteral("V001000"));
     escrever(d001());
-    escrever(d002());
+    // "D002" only when the fiscal-mode settings loaded: the head office takes the file without it.
+    if (const QString cfg = d002(); !cfg.isEmpty())
+        escrever(cfg);
     cadastros();
     for (aberturas->First(); !aberturas->Eof(); aberturas->Next()) {
         const QDate d = aberturas->FieldByName(QStringLiteral("CAI_DATA")).asDate();

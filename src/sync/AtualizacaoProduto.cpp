@@ -7,6 +7,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/Untfuncoes_day.h"
 #include "core/counters/TMDCounters.h"
 #include "core/journal/OperacaoJournal.h"
@@ -192,7 +193,14 @@ const SwitchFiscal kSwitchesFiscais[] = {
 };
 
 // ---- The settings record ----
-enum class Regra { SeDefinidoMaiusculo, SeDefinido, OuN, SempreSN, InteiroSeDefinido, TextoTrimMaiusculo };
+// SeDefinido*: written only when the field is not blank. OuN: the field, or "N" when blank.
+// SempreSN: "S" when the trimmed character is "S", else "N". TextoOuVazio: the field as is, or
+// an empty text when blank. InteiroOuZero: always, the trimmed integer or 0. TempoQuiosque: when
+// set, the integer or 40 when not a number. SegredoOuVazio: as TextoOuVazio, enciphered at rest.
+enum class Regra {
+    SeDefinidoMaiusculo, SeDefinido, OuN, SempreSN, InteiroSeDefinido, TextoTrimMaiusculo, TextoOuVazio, InteiroOuZero,
+    TempoQuiosque, SegredoOuVazio
+};
 struct CampoConfig
 {
     int posicao;
@@ -217,7 +225,16 @@ const std::vector<CampoConfig> &camposConfig()
         {275, 1, "CFG_LAYOUTVENDAVOLTAGRUPO", Regra::SeDefinido},
         {288, 1, "CFG_DELBLOQLANCTOVENDAPDV", Regra::SeDefinido},
         {290, 1, "CFG_FECCXVALIDARTOTFINATEF", Regra::SeDefinido},
+        {292, 1, "CFG_DELTIPOTXENTREGA", Regra::SeDefinido},
+        {294, 10, "CFG_DELPROCODTXENTREGA", Regra::SeDefinido},
+        {305, 1, "CFG_MESTIPOTXSERVICO", Regra::SeDefinido},
+        {307, 10, "CFG_MESPROCODTXSERVICO", Regra::SeDefinido},
+        {318, 1, "CFG_CARTIPOTXSERVICO", Regra::SeDefinido},
+        {320, 10, "CFG_CARPROCODTXSERVICO", Regra::SeDefinido},
         {331, 1, "CFG_FUNCCPFOBRIGATORIO", Regra::SeDefinido},
+        {333, 5, "CFG_PROGDOACAO", Regra::InteiroSeDefinido},
+        {339, 1, "CFG_PROGDOACAOAUTOMATICO", Regra::SeDefinido},
+        {341, 250, "CFG_PROGDOACAOMSGCONFIRM", Regra::SeDefinido},
         {592, 1, "CFG_FINORDEM", Regra::SeDefinido},
         {594, 1, "CFG_TCPRODUTO", Regra::SeDefinido},
         {596, 1, "CFG_SINCALIQUOTA", Regra::SeDefinido},
@@ -225,6 +242,14 @@ const std::vector<CampoConfig> &camposConfig()
         {600, 1, "CFG_SINCCONFIGFISCALPRODUTO", Regra::OuN},
         {602, 1, "CFG_FOLPRODUTO", Regra::OuN},
         {617, 1, "CFG_BALPERMITIRSOMENTEIMPPREVENDA", Regra::OuN},
+        {619, 1, "CFG_ZUNTFOODAPP", Regra::OuN},
+        {621, 1, "CFG_ZFDAPPDELIVERY", Regra::OuN},
+        {623, 1, "CFG_ZFDAPPTAKEOUT", Regra::OuN},
+        {625, 100, "CFG_ZFDENDERECOWEBSERVICE", Regra::TextoOuVazio},
+        {726, 20, "CFG_ZFDUSUARIOWEBSERVICE", Regra::TextoOuVazio},
+        {747, 36, "CFG_ZFDSENHAWEBSERVICE", Regra::SegredoOuVazio},
+        {784, 5, "CFG_ZFDTEMPOENVIARPRODUCAODELIVERY", Regra::InteiroOuZero},
+        {790, 5, "CFG_ZFDTEMPOENVIARPRODUCAOTAKEOUT", Regra::InteiroOuZero},
         {796, 1, "CFG_TRABRESTHORAPROD", Regra::SempreSN},
         {798, 1, "CFG_BALTRABRESTHORAPROD", Regra::SempreSN},
         {800, 1, "CFG_DELTRABRESTHORAPROD", Regra::SempreSN},
@@ -232,6 +257,7 @@ const std::vector<CampoConfig> &camposConfig()
         {804, 1, "CFG_CARTRABRESTHORAPROD", Regra::SempreSN},
         {806, 1, "CFG_AATRABRESTHORAPROD", Regra::SempreSN},
         {808, 1, "CFG_SINCALTREGRADESCTO", Regra::SempreSN},
+        {810, 5, "CFG_VENDATIMEOUTAA", Regra::TempoQuiosque},
         {816, 10, "CFG_CODCARDAPIO", Regra::TextoTrimMaiusculo},
         {827, 10, "CFG_SEQCARDAPIO", Regra::TextoTrimMaiusculo},
     };
@@ -428,6 +454,8 @@ private:
             return m_outros.registro(secao, l, m_linha);
         if (secao == QLatin1String("MENDROCFG"))
             return switchesFiscais(l);
+        if (secao == QLatin1String("COMBOAUTOMATICOITEM"))
+            return itemCombo(l);
         if (const SecaoColunas *s = secaoColunas(secao)) {
             // A discount rule comes only while the head office keeps the rules, and only for a
             // product the database has.
@@ -439,6 +467,42 @@ private:
             return exec(sql, par);
         }
         return true; // sections this store does not keep are read and ignored
+    }
+
+    // A position of an automatic combo, in the head office's layout: combo 1-10, active 12,
+    // product 14-23, group 24-33 (0 or blank: none), quantity 35-44 with three decimals, discount
+    // kind 46 and discount value 48-60 with three decimals. The record names no position number:
+    // the combo's positions are numbered in the order the file lists them, and the first one of a
+    // combo in the run replaces the positions the combo had, so a combo the head office changed
+    // keeps no position it dropped. An inactive position is not stored. The combo's header (the
+    // section "COMBOAUTOMATICO", the combos of store 1 like the other column-described
+    // sections) comes before its positions.
+    bool itemCombo(const QString &l)
+    {
+        const qint64 combo = numero(l, 1, 10, "combo automático");
+        const qint64 produto = inteiroOuZero(campo(l, 14, 10));
+        const qint64 grupo = inteiroOuZero(campo(l, 24, 10));
+        qint64 qtde = 0, valor = 0;
+        if (!inteiro(campo(l, 35, 10), qtde) || !inteiro(campo(l, 48, 13), valor))
+            throw RegistroInvalido(QStringLiteral("linha %1: quantidade ou desconto do item do combo não numérico").arg(m_linha).toStdString());
+        if (!m_posicoesCombo.contains(combo)) {
+            m_posicoesCombo.insert(combo, 0);
+            if (!exec(QStringLiteral("DELETE FROM COMBOAUTOMATICOITEM WHERE LOJ_CODIGO = 1 AND CBA_CODIGO = :C"), {{"C", combo}}))
+                return false;
+        }
+        if (campo(l, 12, 1).trimmed().toUpper() != QLatin1String("S"))
+            return true;
+        const int sequencia = ++m_posicoesCombo[combo];
+        const QString tipo = campo(l, 46, 1).trimmed().toUpper();
+        return exec(QStringLiteral("INSERT INTO COMBOAUTOMATICOITEM (LOJ_CODIGO, CBA_CODIGO, CBA_SEQUENCIA, PRO_CODIGO, GRP_CODIGO, CBI_QTDE, "
+                                   "CBI_TIPODESCTO, CBI_VLRDESCTO) VALUES (1, :C, :S, :P, :G, :Q, :T, :V)"),
+                    {{"C", combo},
+                     {"S", sequencia},
+                     {"P", produto == 0 ? SqlValue() : SqlValue(produto)},
+                     {"G", grupo == 0 ? SqlValue() : SqlValue(grupo)},
+                     {"Q", dividido(qtde, 1000)},
+                     {"T", tipo.isEmpty() ? QStringLiteral("V") : tipo},
+                     {"V", dividido(valor, 1000)}});
     }
 
     bool regraDescontoAplicavel(const QString &l)
@@ -532,6 +596,23 @@ private:
                 if (!branco)
                     definir(chave, bruto.trimmed().toUpper());
                 break;
+            case Regra::TextoOuVazio:
+                definir(chave, branco ? QString() : bruto);
+                break;
+            case Regra::SegredoOuVazio:
+                // The online platform's password is kept enciphered, as the configuration screen
+                // keeps it; the platform's client deciphers it.
+                definir(chave, branco ? QString() : Segredo::cifrar(bruto));
+                break;
+            case Regra::InteiroOuZero:
+                definir(chave, QString::number(inteiroOuZero(bruto.trimmed())));
+                break;
+            case Regra::TempoQuiosque:
+                if (!branco) {
+                    qint64 v = 0;
+                    definir(chave, QString::number(inteiro(bruto.trimmed(), v) ? v : 40));
+                }
+                break;
             }
         }
         definir(QStringLiteral("CFG_PRODVALORZERADO"), (pos(266).trimmed().isEmpty() || pos(266) == QLatin1String("N")) ? QStringLiteral("N") : QStringLiteral("S"));
@@ -539,7 +620,39 @@ private:
         definir(QStringLiteral("CFG_TEMPOEXIBICAOBANNER"), QString::number(banner));
         definir(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("N"));
         definir(QStringLiteral("CFG_CARDAPIOENVIOWS"), QStringLiteral("N"));
+        if (!servidorDaLoja(pos(134), pos(136, 60).trimmed()))
+            return false;
+        // The call-centre code last: a failed statement ends the run.
+        if (!pos(277, 10).trimmed().isEmpty()
+            && !exec(QStringLiteral("UPDATE CADLOJA SET LOJ_CALLCODIGO = :C WHERE LOJ_CODIGO = :L"),
+                     {{"C", numero(l, 277, 10, "código do call center")}, {"L", m_loja}}))
+            return false;
         return era24Horas || !passaA24Horas || Untfuncoes::PopularCaixaSituacaoPDV(m_db, m_loja, m_tr);
+    }
+
+    // The head-office server of the store's row: the code the record gives, or the server whose
+    // communication address the record names (ignoring case); nothing when neither is given or
+    // no server has that address.
+    bool servidorDaLoja(const QString &codigo, const QString &endereco)
+    {
+        qint64 servidor = 0;
+        if (!codigo.trimmed().isEmpty()) {
+            if (!inteiro(codigo.trimmed(), servidor))
+                throw RegistroInvalido(QStringLiteral("linha %1: servidor da loja não numérico").arg(m_linha).toStdString());
+        } else if (!endereco.isEmpty()) {
+            DataSetPtr ds;
+            if (m_db.Consultar(QStringLiteral("SELECT FIRST 1 SER_CODIGO FROM CADSERVIDOR WHERE UPPER(SER_ENDERECOCOMUPRIN) = UPPER(:E) "
+                                              "ORDER BY SER_CODIGO"),
+                               ds, m_tr, {{"E", endereco}})
+                != TMDDatabase::rsOk)
+                return false;
+            servidor = ds->IsEmpty() ? 0 : ds->FieldByName(QStringLiteral("SER_CODIGO")).asInteger();
+            if (servidor == 0)
+                return true;
+        } else {
+            return true;
+        }
+        return exec(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = :S WHERE LOJ_CODIGO = :L"), {{"S", servidor}, {"L", m_loja}});
     }
 
     bool produto(const QString &l)
@@ -568,7 +681,7 @@ private:
         if (existe) {
             SqlParams par{{"D", desc}, {"U", unidade}, {"G", grupo}, {"PP", vPrincipal}, {"AC", flag(247)}, {"TC", flag(249)},
                           {"DD", detalhada}, {"MX", mix}, {"CA", compAuto.toUpper()}, {"CV", considVlr}, {"LG", vLegenda},
-                          {"RH", flag(577)}, {"L", m_loja}, {"C", cod}};
+                          {"RH", campo(l, 577, 1).trimmed() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N")}, {"L", m_loja}, {"C", cod}};
             if (comCest)
                 par.emplace_back(QStringLiteral("CE"), cest);
             if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = :D, PRO_UNIDADE = :U, GRP_CODIGO = :G, PRO_ATIVO = 'S', "
@@ -677,17 +790,15 @@ private:
         const qint64 grupo = numero(l, 1, 3, "grupo de item");
         const qint64 cod = numero(l, 5, 5, "item");
         m_recebidos[4].insert(cod);
-        // The item's group is read (a key that is no number refuses the file) but the store's
-        // stock items keep no group.
-        (void)grupo;
-        const SqlParams par{{"L", m_loja}, {"C", cod}, {"D", campo(l, 11, 40).trimmed()}, {"U", campo(l, 52, 2)}, {"CP", campo(l, 55, 1)}};
+        const SqlParams par{{"L", m_loja}, {"C", cod}, {"G", grupo}, {"D", campo(l, 11, 40).trimmed()}, {"U", campo(l, 52, 2)},
+                            {"CP", campo(l, 55, 1)}};
         if (m_chaves.contains(cod))
-            return exec(QStringLiteral("UPDATE CADITEMESTOQUE SET ITE_DESCRICAO = :D, ITE_UNIDADE = :U, ITE_COMPOE = :CP, "
-                                       "ITE_ATIVO = 'S' WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
+            return exec(QStringLiteral("UPDATE CADITEMESTOQUE SET GRI_CODIGO = :G, ITE_DESCRICAO = :D, ITE_UNIDADE = :U, ITE_COMPOE = :CP, "
+                                       "ITE_ATIVO = 'S', ITE_DTDESATIVACAO = NULL WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
                         par);
         m_chaves.insert(cod);
-        return exec(QStringLiteral("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE, ITE_ATIVO) "
-                                   "VALUES (:L, :C, :D, :U, :CP, 'S')"),
+        return exec(QStringLiteral("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, GRI_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE, ITE_ATIVO) "
+                                   "VALUES (:L, :C, :G, :D, :U, :CP, 'S')"),
                     par)
             && exec(QStringLiteral("UPDATE OR INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_VALOR, ITE_ESTMIN, ITE_ESTMAX, ITE_CONTINICIAL, "
                                    "ITE_CONTPARCIAL) VALUES (:L, :C, 0, 0, 0, 'S', 'S') MATCHING (LOJ_CODIGO, ITE_CODIGO)"),
@@ -775,7 +886,7 @@ private:
                 return false;
         if (!conferir(QStringLiteral("Conferindo/desativando registro de itens de estoque"),
                       QStringLiteral("SELECT ITE_CODIGO, ITE_ATIVO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = :L ORDER BY ITE_CODIGO"), 4,
-                      QStringLiteral("UPDATE CADITEMESTOQUE SET ITE_ATIVO = 'N' WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
+                      QStringLiteral("UPDATE CADITEMESTOQUE SET ITE_ATIVO = 'N', ITE_DTDESATIVACAO = CURRENT_DATE WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
                       m_maior[QStringLiteral("ITE_CODIGO")])
             || !conferir(QStringLiteral("Conferindo/desativando registro de grupo de itens"),
                          QStringLiteral("SELECT GRI_CODIGO, GRI_ATIVO FROM CADGRUPOITEM WHERE LOJ_CODIGO = :L ORDER BY GRI_CODIGO"), 3,
@@ -895,6 +1006,7 @@ private:
     QSet<QString> m_chavesTexto, m_recebidosTexto;
     QHash<qint64, ProdutoChave> m_produtos;
     QHash<int, QSet<qint64>> m_recebidos;
+    QHash<qint64, int> m_posicoesCombo; // the combos whose positions the run has replaced, and how many it stored
     QList<QPair<int, QString>> m_aliquotas;
     QList<QPair<qint64, qint64>> m_referencias;
     QMap<QString, QString> m_config;

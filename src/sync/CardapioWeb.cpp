@@ -18,6 +18,9 @@ const QString kSoap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"
 const QString kServico = QStringLiteral("http://tempuri.org/");
 } // namespace
 
+// The service's own address. The head office publishes it as ".../ruZE.ASMX?WSDL", the address of
+// its description; the program does not read the description (the envelope is built here) and
+// posts the call to the service itself, which is the address without "?WSDL".
 QString Endereco(const QString &servidor)
 {
     return QStringLiteral("http://") + servidor.trimmed() + QStringLiteral("/ruZE.ASMX");

@@ -322,6 +322,12 @@ bool Executar(TMDCore &md, const QString &arquivoMovimento, Envio &envio)
     return true;
 }
 
+bool ConfirmarEnviarArquivo()
+{
+    // The head office needs every closed day: the movement is sent without asking the operator.
+    return true;
+}
+
 Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
 {
     Envio envio;
@@ -348,8 +354,13 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
     const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, loja, Movimento::DiasPendentes(loja));
     if (!arquivoGerado(g, envio))
         return envio;
-    // The movement file is sent without a question: the head office needs every closed day.
-    Q_UNUSED(perguntar);
+    // Asked first when the caller wants it; the confirmation always agrees, so every file built
+    // goes to the head office.
+    if (perguntar && !ConfirmarEnviarArquivo()) {
+        limparMarcasPromocao(md, loja);
+        envio.situacao = Envio::FalhaEnvio;
+        return envio;
+    }
 
     QStringList dias;
     for (const QDate &d : g.dias)
@@ -407,6 +418,10 @@ Envio GerarArqMovDataExportada(TMDCore &md, int loja, const QList<QDate> &dias)
     if (!arquivoGerado(g, envio))
         return envio;
     log(md, QStringLiteral("Reenvio de datas escolhidas: ") + QFileInfo(g.arquivo).fileName());
+    if (!ConfirmarEnviarArquivo()) {
+        envio.situacao = Envio::FalhaEnvio;
+        return envio;
+    }
     if (Executar(md, g.arquivo, envio))
         envio.situacao = Envio::Enviado;
     return envio;

@@ -73,6 +73,9 @@ struct Envio
     Matriz::Resultado dialogo;  // the last try
 };
 
+// The confirmation asked before a movement file is sent: always true, every file built is sent.
+[[nodiscard]] bool ConfirmarEnviarArquivo();
+
 // The run over the store's due days. Tells the operator what went wrong and shows the head
 // office's messages through the prompter. `perguntar` asks before sending.
 [[nodiscard]] Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar);

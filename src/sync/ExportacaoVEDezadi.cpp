@@ -431,12 +431,36 @@ VendaIntegracao TExportacaoVEDezadi::MontarVenda(int VEN_CONTROLE, const QDate &
     return v;
 }
 
+// The service's client from the settings: its address (a "?wsdl" address names the service's
+// description, whose service the call goes to) and its account. A failure is written to the log
+// and goes on to the caller.
+QNetworkRequest TExportacaoVEDezadi::GetIntegration()
+{
+    try {
+        const QString endereco = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADI")).trimmed();
+        const QUrl url(endereco.endsWith(QLatin1String("?wsdl")) ? endereco.left(endereco.size() - 5) : endereco);
+        if (endereco.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+            throw std::runtime_error("endereço do serviço do QZ-Office inválido (CFG_WSVEDEZADI)");
+        QNetworkRequest req = HttpExchange::requisicao(url);
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
+        req.setRawHeader("SOAPAction", "\"\"");
+        const QString usuario = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADIUSUARIO"));
+        // Kept under the secrets' key (a value saved before, under the old text cipher, still reads).
+        const std::optional<QString> senha = Segredo::decifrarTextoAntigo(
+            MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADISENHA")), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+        if (!usuario.isEmpty() && !senha)
+            throw std::runtime_error("a senha do serviço do QZ-Office não pôde ser decifrada com a chave atual (CFG_WSVEDEZADISENHA)");
+        if (!usuario.isEmpty())
+            req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + *senha).toUtf8().toBase64());
+        return req;
+    } catch (const std::exception &e) {
+        log(QStringLiteral("GetIntegration | Erro = ") + QString::fromStdString(e.what()));
+        throw;
+    }
+}
+
 void TExportacaoVEDezadi::enviar(const VendaIntegracao &v)
 {
-    const QString endereco = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADI")).trimmed();
-    const QUrl url(endereco.endsWith(QLatin1String("?wsdl")) ? endereco.left(endereco.size() - 5) : endereco);
-    if (endereco.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        throw std::runtime_error("endereço do serviço do QZ-Office inválido (CFG_WSVEDEZADI)");
     const QByteArray corpo = Requisicao(v);
     // The request for the log, without the invoice's XML (which is the document itself).
     VendaIntegracao semXml = v;
@@ -445,17 +469,7 @@ void TExportacaoVEDezadi::enviar(const VendaIntegracao &v)
         semXml.pdvSale.document = QStringLiteral("***"); // the consumer's document stays out of the logs
     MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("LogXML_VEDezadi"), QString::fromUtf8(Requisicao(semXml)));
 
-    QNetworkRequest req = HttpExchange::requisicao(url);
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-    req.setRawHeader("SOAPAction", "\"\"");
-    const QString usuario = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADIUSUARIO"));
-    // Kept under the secrets' key (a value saved before, under the old text cipher, still reads).
-    const std::optional<QString> senha = Segredo::decifrarTextoAntigo(
-        MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADISENHA")), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
-    if (!usuario.isEmpty() && !senha)
-        throw std::runtime_error("a senha do serviço do QZ-Office não pôde ser decifrada com a chave atual (CFG_WSVEDEZADISENHA)");
-    if (!usuario.isEmpty())
-        req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + *senha).toUtf8().toBase64());
+    const QNetworkRequest req = GetIntegration();
 
     // The intent first: a sale at 'E' is never sent again without the operator's word.
     if (!AtualizarStatusVenda(m_controle, m_data, QStringLiteral("E")))

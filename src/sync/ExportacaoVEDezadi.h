@@ -17,6 +17,8 @@
 #include <QStringList>
 
 #include <optional>
+
+class QNetworkRequest;
 #include <stdexcept>
 
 class TMDCore;
@@ -146,6 +148,7 @@ public:
 
 private:
     void enviar(const VendaIntegracao &v);
+    QNetworkRequest GetIntegration();
     void log(const QString &texto);
     TMDCore &m_md;
     int m_loja;

@@ -175,7 +175,7 @@ TEST(IniFiles, ValuesAndDefaults)
 {
     LojaTeste loja;
     loja.escreverIni("Mendro.Ini", "; instalação\r\n[CONFIGURACOES]\r\nservidor = Mendro.fdb\r\nLojaPadrao=1\r\n"
-                                   "Usuario=\r\nLog_Banco=s\r\nServidorCaixa=caixa:/dados/Caixa.fdb\r\n");
+                                   "Usuario=\r\nLog_Banco=s\r\nServidorCaixa=caixa:/dados/Caixa.fdb\r\nReplicador=s\r\n");
     ArquivosIni ini;
     QString erro;
     ASSERT_TRUE(ini.ler(loja.pasta(), erro)) << erro.toStdString();
@@ -186,6 +186,7 @@ TEST(IniFiles, ValuesAndDefaults)
     EXPECT_TRUE(ini.logBanco);
     EXPECT_EQ(ini.servidorCaixa, "caixa:/dados/Caixa.fdb");
     EXPECT_TRUE(ini.bancoLocal.isEmpty());
+    EXPECT_TRUE(ini.replicador);
     EXPECT_EQ(ini.pdv, 3);
     EXPECT_EQ(ini.ecfPorta, 2);
     EXPECT_EQ(ini.ecfVelocidade, 115200);

@@ -13,6 +13,7 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "core/security/Segredo.h"
 #include "sync/AtualizacaoTabelas.h"
 
 #include "../../platform/matriz-sim/AssinaturaTabelas.h"
@@ -383,6 +384,84 @@ TEST_F(RegistrosTest, RegistroDeConfiguracaoE24Horas)
     escrever(inicio() + config);
     ASSERT_TRUE(atualizar().aplicado);
     EXPECT_EQ(terminais(), QStringLiteral("1N"));
+}
+
+// The fees, the donation programme, the online-ordering switches and web service, the kiosk's
+// time-out and the store row's server and call-centre code come from the settings record too;
+// blank fields switch the online ordering off and empty its web service.
+TEST_F(RegistrosTest, RegistroDeConfiguracaoTaxasDoacaoPedidosOnlineEServidor)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADSERVIDOR (SER_CODIGO, SER_ENDERECOCOMUPRIN, SER_PORTA) VALUES (4, 'matriz.exemplo', 2500) "
+                            "MATCHING (SER_CODIGO)"));
+    executar(QStringLiteral("UPDATE CADLOJA SET SER_CODIGO = 7, LOJ_CALLCODIGO = NULL WHERE LOJ_CODIGO = 1"));
+    const auto cfg = [&](const char *c) { return MDSettings(md).LerConfiguracao(QLatin1String(c)); };
+    const auto loja = [&] { return texto(QStringLiteral("SELECT SER_CODIGO || '/' || COALESCE(LOJ_CALLCODIGO, 0) FROM CADLOJA WHERE LOJ_CODIGO = 1")); };
+
+    const QString cheio = linha({{134, S("3")}, {277, S("    000123")}, {292, S("P")}, {294, S("0000000901")}, {305, S("V")}, {307, S("0000000902")},
+                                 {318, S("P")}, {320, S("0000000903")}, {333, S("00007")}, {339, S("S")}, {341, S("Deseja doar R$ 1,00?")},
+                                 {619, S("S")}, {621, S("S")}, {623, S("N")}, {625, S("https://api.zunt.exemplo")}, {726, S("loja123")},
+                                 {747, S("s3nh4")}, {784, S("  015")}, {790, S("00020")}, {810, S("00090")}});
+    escrever(inicio() + secao("CONFIG", {cheio}));
+    ASSERT_TRUE(atualizar().aplicado);
+    const std::pair<const char *, const char *> esperado[] = {
+        {"CFG_DELTIPOTXENTREGA", "P"}, {"CFG_DELPROCODTXENTREGA", "0000000901"}, {"CFG_MESTIPOTXSERVICO", "V"},
+        {"CFG_MESPROCODTXSERVICO", "0000000902"}, {"CFG_CARTIPOTXSERVICO", "P"}, {"CFG_CARPROCODTXSERVICO", "0000000903"},
+        {"CFG_PROGDOACAO", "7"}, {"CFG_PROGDOACAOAUTOMATICO", "S"}, {"CFG_ZUNTFOODAPP", "S"}, {"CFG_ZFDAPPDELIVERY", "S"},
+        {"CFG_ZFDAPPTAKEOUT", "N"}, {"CFG_ZFDTEMPOENVIARPRODUCAODELIVERY", "15"}, {"CFG_ZFDTEMPOENVIARPRODUCAOTAKEOUT", "20"},
+        {"CFG_VENDATIMEOUTAA", "90"}};
+    for (const auto &[chave, valor] : esperado)
+        EXPECT_EQ(cfg(chave), QString::fromUtf8(valor)) << chave;
+    EXPECT_EQ(cfg("CFG_PROGDOACAOMSGCONFIRM").trimmed(), QStringLiteral("Deseja doar R$ 1,00?"));
+    EXPECT_EQ(cfg("CFG_ZFDENDERECOWEBSERVICE").trimmed(), QStringLiteral("https://api.zunt.exemplo"));
+    EXPECT_EQ(cfg("CFG_ZFDUSUARIOWEBSERVICE").trimmed(), QStringLiteral("loja123"));
+    // The password is kept enciphered, never in clear.
+    EXPECT_FALSE(cfg("CFG_ZFDSENHAWEBSERVICE").contains(QStringLiteral("s3nh4")));
+    EXPECT_EQ(Segredo::decifrar(cfg("CFG_ZFDSENHAWEBSERVICE")).value_or(QString()).trimmed(), QStringLiteral("s3nh4"));
+    EXPECT_EQ(loja(), QStringLiteral("3/123"));
+
+    // Blank: the online ordering off and its web service emptied, the production times 0; the
+    // settings "if set" and the call-centre code kept; the server found by its address.
+    escrever(inicio() + secao("CONFIG", {linha({{136, S("  MATRIZ.Exemplo  ")}, {810, S("abcde")}, {836, S(" ")}})}));
+    ASSERT_TRUE(atualizar().aplicado);
+    const std::pair<const char *, const char *> depois[] = {
+        {"CFG_DELTIPOTXENTREGA", "P"}, {"CFG_PROGDOACAO", "7"}, {"CFG_ZUNTFOODAPP", "N"}, {"CFG_ZFDAPPDELIVERY", "N"},
+        {"CFG_ZFDAPPTAKEOUT", "N"}, {"CFG_ZFDENDERECOWEBSERVICE", ""}, {"CFG_ZFDUSUARIOWEBSERVICE", ""}, {"CFG_ZFDSENHAWEBSERVICE", ""},
+        {"CFG_ZFDTEMPOENVIARPRODUCAODELIVERY", "0"}, {"CFG_ZFDTEMPOENVIARPRODUCAOTAKEOUT", "0"}, {"CFG_VENDATIMEOUTAA", "40"}};
+    for (const auto &[chave, valor] : depois)
+        EXPECT_EQ(cfg(chave), QString::fromUtf8(valor)) << chave;
+    EXPECT_EQ(loja(), QStringLiteral("4/123"));
+
+    // An address no server has leaves the store's server as it was.
+    escrever(inicio() + secao("CONFIG", {linha({{136, S("desconhecido.exemplo")}})}));
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(loja(), QStringLiteral("4/123"));
+}
+
+// An automatic combo from the head office comes with its positions: numbered in the file's order,
+// a combo sent again replaces the positions it had, an inactive position is not stored.
+TEST_F(RegistrosTest, ComboAutomaticoChegaComSuasPosicoes)
+{
+    const auto item = [](const char *ativo, const char *produto, const char *grupo, const char *qtde, const char *tipo, const char *valor) {
+        return linha({{1, S("0000000009")}, {12, S(ativo)}, {14, S(produto)}, {24, S(grupo)}, {35, S(qtde)}, {46, S(tipo)}, {48, S(valor)}});
+    };
+    const QString cabecalho = secao("COMBOAUTOMATICO", {linha({{1, S("0000000009")}, {12, S("S")}, {14, S("Combo da Matriz")}})});
+    const auto posicoes = [&] {
+        return texto(QStringLiteral("SELECT LIST(CBA_SEQUENCIA || ':' || COALESCE(PRO_CODIGO, 0) || '/' || COALESCE(GRP_CODIGO, 0) || '/' || "
+                                    "CAST(CBI_QTDE AS NUMERIC(15,3)) || '/' || CBI_TIPODESCTO || '/' || CAST(CBI_VLRDESCTO AS NUMERIC(15,3)), ' ') "
+                                    "FROM (SELECT * FROM COMBOAUTOMATICOITEM WHERE LOJ_CODIGO = 1 AND CBA_CODIGO = 9 ORDER BY CBA_SEQUENCIA)"));
+    };
+    escrever(inicio() + cabecalho
+             + secao("COMBOAUTOMATICOITEM", {item("S", "0000000501", "0000000000", "0000001000", "V", "0000000002500"),
+                                             item("S", "0000000000", "0000000007", "0000002000", "P", "0000000010000"),
+                                             item("N", "0000000502", "0000000000", "0000001000", "V", "0000000000000")}));
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(texto(QStringLiteral("SELECT CBA_ATIVO FROM COMBOAUTOMATICO WHERE LOJ_CODIGO = 1 AND CBA_CODIGO = 9")), QStringLiteral("S"));
+    EXPECT_EQ(posicoes(), QStringLiteral("1:501/0/1.000/V/2.500 2:0/7/2.000/P/10.000"));
+
+    // Sent again with one position: the combo keeps only that one.
+    escrever(inicio() + cabecalho + secao("COMBOAUTOMATICOITEM", {item("S", "0000000502", "", "0000003000", "V", "0000000001000")}));
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(posicoes(), QStringLiteral("1:502/0/3.000/V/1.000"));
 }
 
 TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)

@@ -7,7 +7,10 @@
 #include "cash/AberturaCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "kit/Barras.h"
+#include "kit/MendroBtnMenu.h"
 #include "sync/AtualizacaoTabelas.h"
 #include "sync/AvisosComunicacao.h"
 #include "sync/Comunicador.h"
@@ -23,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 using namespace AtualizacaoTabelas;
 
@@ -219,6 +223,11 @@ TEST_F(AtualizacaoTest, ProdutosCampoACampoEDuasVezes)
     EXPECT_EQ(ler(QStringLiteral("SELECT PRO_ST || CAST(PRO_ALIQUOTA AS NUMERIC(9,2)) FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(),
               QStringLiteral("T18.00"));
     EXPECT_EQ(ler(QStringLiteral("SELECT ITE_DESCRICAO || ITE_ATIVO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asString(), QStringLiteral("PãoS"));
+    // The stock item keeps its group; the items the file no longer lists are off since today.
+    EXPECT_EQ(ler(QStringLiteral("SELECT GRI_CODIGO FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 77")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_ATIVO = 'N' AND "
+                                 "(ITE_DTDESATIVACAO IS NULL OR ITE_DTDESATIVACAO <> CURRENT_DATE)")).asInteger(),
+              0);
     EXPECT_FALSE(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROD")).isEmpty());
     EXPECT_EQ(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_KEYULTIATUAPROD")), r.chave);
     // The store's products the file does not list are switched off, not deleted.
@@ -230,6 +239,27 @@ TEST_F(AtualizacaoTest, ProdutosCampoACampoEDuasVezes)
     escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + catalogo()));
     ASSERT_TRUE(atualizar().aplicado);
     EXPECT_EQ(estado(), depois);
+}
+
+// The time-restriction flag of a product the store has: "S" only as the head office writes it;
+// a lower-case "s" is not the flag.
+TEST_F(AtualizacaoTest, TimeRestrictionFlagIsOnlyAnUpperCaseS)
+{
+    const auto arquivo = [](const char *flag) {
+        QString p = produto(501, QStringLiteral("X-Açaí"), 7, {{QStringLiteral("UNICO"), 1250}});
+        p.replace(576, 1, QString::fromLatin1(flag));
+        return identificacao() + QStringLiteral("|GRVENDA|\r\n") + linha({{1, QStringLiteral("007")}, {5, QStringLiteral("Lanches")}})
+             + QStringLiteral("\r\n|PRODUTO|\r\n") + p + QStringLiteral("\r\n");
+    };
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(arquivo(" ")));
+    ASSERT_TRUE(atualizar().aplicado); // the product is inserted: the flag is not written then
+    for (const auto &[flag, esperado] : {std::pair{"S", "S"}, std::pair{"s", "N"}, std::pair{" ", "N"}}) {
+        escrever(nomeProduto(), AssinaturaTabelas::assinar(arquivo(flag)));
+        ASSERT_TRUE(atualizar().aplicado) << flag;
+        EXPECT_EQ(ler(QStringLiteral("SELECT PRO_RESTRICAOHORARIO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(),
+                  QString::fromLatin1(esperado))
+            << flag;
+    }
 }
 
 TEST_F(AtualizacaoTest, ProdutoComCampoInvalidoNaoMudaNada)
@@ -496,6 +526,60 @@ TEST_F(AtualizacaoTest, ADownloadThatBroughtProductsOpensTheAssistant)
     assistente = antes;
     g.sincronizarProdutosServidorCaixa = antesCopia;
     g.configurarProdutoSincronizado = antesMarca;
+}
+
+// After the product-update screen closes, the table update of the communication menu writes the
+// fiscal-rules version into the main menu's footer and copies the reference products' data to
+// the products that name them, whatever the screen did.
+TEST_F(AtualizacaoTest, TheTableUpdateRefreshesTheMenuVersionAndTheDerivedProducts)
+{
+    for (int p : {701, 702})
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_ATIVO, PRO_UNIDADE) VALUES (1, :P, :D, 'S', 'UN') "
+                                "MATCHING (LOJ_CODIGO, PRO_CODIGO)"),
+                 {{"P", p}, {"D", QStringLiteral("Produto %1").arg(p)}});
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PIS_CST = '01' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 701"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PIS_CST = '49', PRO_CODIGOREFERENCIA = 701 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702"));
+    QWidget menu;
+    auto *versao = new QLabel(QStringLiteral("?"), &menu);
+    versao->setObjectName(QStringLiteral("lblMendroVersao"));
+    menu.show();
+    GanchosComunicacao &g = GanchosComunicacao::instancia();
+    const auto antesMarca = g.configurarProdutoSincronizado;
+    g.configurarProdutoSincronizado = [](const QString &) {};
+    prompter.permitirMensagem(kAguardeProcessando);
+    aoAbrirModal(QStringLiteral("frmComuSincAtuaProd"), [](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    AtualizacaoTabelasMenu();
+    g.configurarProdutoSincronizado = antesMarca;
+    EXPECT_EQ(versao->text(), Untfuncoes::TextoVersaoPAF(MDConfigFiscal(md).gr_VersSistPAF));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PIS_CST FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702")).asString(), QStringLiteral("01"));
+}
+
+TEST(VersaoMenuPrincipal, OneCharacterTakesADecimal)
+{
+    const std::pair<double, const char *> casos[] = {{2.0, "2.0"}, {5.0, "5.0"}, {5.6, "5.6"}, {5.61, "5.61"}, {10.0, "10"}};
+    for (const auto &[v, texto] : casos)
+        EXPECT_EQ(Untfuncoes::TextoVersaoPAF(v), QString::fromLatin1(texto)) << v;
+}
+
+// The communication menus' hints: each begins with the button's two digits, which the typed
+// digits go by ("04" reaches the updater search, whose hint reads "04 - Backup").
+TEST_F(AtualizacaoTest, TheCommunicationMenusHintsBeginWithTwoDigits)
+{
+    TfrmMenuComunicacao menu;
+    QStringList dicas;
+    for (MendroBtnMenu *b : menu.botoes())
+        dicas << b->hint();
+    EXPECT_EQ(dicas.join(QLatin1Char(',')), QStringLiteral("01,02,03,04 - Backup,05,06,07,08,09,10,11,12,13,14,15"));
+    menu.show();
+    for (int tecla : {Qt::Key_0, Qt::Key_4})
+        TMenuPadrao::FocoMenu(&menu, tecla);
+    ASSERT_TRUE(menu.focusWidget());
+    EXPECT_EQ(menu.focusWidget()->objectName(), QStringLiteral("btnMendroUpdate"));
+    TfrmMenuComunicacaoHmlg reduzido;
+    dicas.clear();
+    for (MendroBtnMenu *b : reduzido.botoes())
+        dicas << b->hint();
+    EXPECT_EQ(dicas, (QStringList{QStringLiteral("06"), QStringLiteral("05"), QStringLiteral("08 - Ato Cotepe 35/2005")}));
 }
 
 // Pictures of the update screen and its progress window for the guide (MENDRO_CAPTURAS=<folder>).

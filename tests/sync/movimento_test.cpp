@@ -231,6 +231,22 @@ TEST_F(MovimentoTest, CadastrosDaLojaVemDepoisDaInstalacao)
     EXPECT_EQ(empregados, ler(QStringLiteral("SELECT COUNT(*) FROM CADFUNCIONARIO WHERE LOJ_CODIGO = 1")).asInteger());
 }
 
+// The fiscal-mode settings that cannot be read leave their record out, not the file: what follows
+// "D001" is the next record.
+TEST_F(MovimentoTest, UnreadableFiscalSettingsLeaveOnlyTheirRecordOut)
+{
+    diaCompleto();
+    executar(QStringLiteral("DROP TABLE MENDROCFG"));
+    prompter.esperarMensagemContendo(QStringLiteral("MENDROCFG"));
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(g.situacao, Movimento::Geracao::Gerado) << g.erro.toStdString();
+    const QStringList linhas = Movimento::LerArquivoMovimento(g.arquivo);
+    ASSERT_GT(linhas.size(), 3);
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("D001")));
+    EXPECT_FALSE(linhas[2].startsWith(QStringLiteral("D002"))) << linhas[2].toStdString();
+    EXPECT_TRUE(linhas.filter(QRegularExpression(QStringLiteral("^D002"))).isEmpty());
+}
+
 // An employee's line field by field: accents out, digits only, the null dates as the zero day.
 TEST_F(MovimentoTest, FuncionarioCampoACampo)
 {

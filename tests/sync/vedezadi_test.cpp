@@ -222,6 +222,21 @@ TEST_F(VEDezadiTest, CadaVendaVaiUmaVezEFicaMarcada)
     EXPECT_FALSE(logs().contains(QStringLiteral("s3nh4")));
 }
 
+// A client that cannot be built (an address that is not HTTP) is logged as the client's failure,
+// and the sale stays pending.
+TEST_F(VEDezadiTest, EnderecoInvalidoRegistraOErroDoCliente)
+{
+    vendaNfce(1, 1001);
+    config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("ftp://127.0.0.1/Integration"));
+    ASSERT_TRUE(md.CarregarConfigGeral());
+    QStringList memo;
+    TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
+    EXPECT_EQ(situacao(1), QStringLiteral("N"));
+    const QString l = logs();
+    EXPECT_TRUE(l.contains(QStringLiteral("GetIntegration | Erro = endereço do serviço do QZ-Office inválido (CFG_WSVEDEZADI)"))) << l.toStdString();
+    EXPECT_TRUE(registro().isEmpty());
+}
+
 TEST_F(VEDezadiTest, RecusaESemXmlFicamPendentesENoMemo)
 {
     vendaNfce(1, 1001);

@@ -64,6 +64,8 @@ bool ArquivosIni::ler(const QString &pasta, QString &erro)
         usuario = QStringLiteral("SYSDBA");
     senha = lerMendro("Senha");
     chaveSegredos = lerMendro("ChaveSegredos");
+    const QString replicadorIni = lerMendro("Replicador").toUpper();
+    replicador = replicadorIni == QLatin1String("S") || replicadorIni == QLatin1String("1");
     bool ok = false;
     lojaPadrao = lerMendro("LojaPadrao").toInt(&ok);
     if (!ok || lojaPadrao <= 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // The two INI files of an installation, read at start from the data folder:
 //   Mendro.Ini    [Configuracoes] Servidor, BancoLog, BancoLocal, ServidorCaixa, LojaPadrao,
-//                 Usuario, Senha, Log_Banco, ChaveSegredos
+//                 Usuario, Senha, Log_Banco, ChaveSegredos, Replicador
 //   PDVMendro.Ini [Configuracoes] PDV, ECFPorta, ECFVelocidade, PastaECF
 #include <QString>
 
@@ -20,6 +20,7 @@ struct ArquivosIni
     int ecfVelocidade = 0;
     QString pastaEcf;       // the machine folder of ECF.INI; empty: the data folder
     QString chaveSegredos;  // key of the secrets kept in the database; empty: the default
+    bool replicador = false; // Replicador: the store's database is replicated by the replication program
 
     static QString nomeMendro() { return QStringLiteral("Mendro.Ini"); }
     static QString nomePDV() { return QStringLiteral("PDVMendro.Ini"); }

@@ -65,7 +65,8 @@ std::optional<QStringList> Linhas(int Loja, int LojaPadrao, const QDate &Inicial
                                     txt("VFI_NUMFINA"),
                                     txt("FIN_CODIGO"),
                                     txt("FIN_NOME"),
-                                    Mascara(t->dinheiro(i, QStringLiteral("VFI_VALOR")), QStringLiteral("###0.00")),
+                                    // the payment's value as the field's own text: no fixed decimals
+                                    t->dinheiro(i, QStringLiteral("VFI_VALOR")).toString().replace(QLatin1Char('.'), QLatin1Char(',')),
                                     txt("VFT_NSU")};
         linhas << campos.join(QLatin1Char(';')) + QLatin1Char(';');
     }

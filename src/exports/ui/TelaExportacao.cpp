@@ -331,6 +331,9 @@ void TfrmExportarBalanca::exportar(const QDate &, const QDate &)
     const ArquivoBalanca a = rbDadoBala->isChecked()   ? ArquivoBalanca::Itens
                            : rbInfoNutr->isChecked() ? ArquivoBalanca::InfoNutricional
                                                      : ArquivoBalanca::Receita;
+    // All three files read the store the screen works on. The nutritional and recipe files of
+    // store 1 would load another store's products into this store's scale (or none, on a
+    // database whose store 1 sells nothing by weight).
     const int loja = MDIdentity->iLOJ_CODIGO;
     const Exportacao::Resultado r = Exportacao::ExportarBalanca(a, loja, arquivo());
     // the audit row follows every run that was not stopped by a failure

@@ -720,6 +720,14 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
             if (dp->IsEmpty())
                 throw std::runtime_error(QStringLiteral("Falha na gravação do produto %1").arg(produto).toStdString());
             const int trp = trpPdv ? MDVenda->BuscarTRPPDV(produto, 1) : MDVenda->BuscarTRPProduto(produto, 1);
+            // The item keeps the tax code the sale entry and the fiscal coupon find ("FF", "II",
+            // "18.00"), not the rate as registered; a product without one keeps none, and a coupon
+            // refuses it with its own message.
+            QString aliquota;
+            if (MDVenda->aoBuscaAliquota) {
+                QString motivo;
+                (void)MDVenda->aoBuscaAliquota(produto, aliquota, motivo); // the code is given even when only the federal rates are missing
+            }
             SqlParams pi = chave;
             pi.insert(pi.end(), {{"N", numero},
                                  {"PDV", MDIdentity->iPDV_CODIGO},
@@ -727,7 +735,7 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
                                  {"P", produto},
                                  {"DESCR", descricao},
                                  {"UN", dp->FieldByName(QStringLiteral("PRO_UNIDADE")).asString()},
-                                 {"ALI", dp->FieldByName(QStringLiteral("PRO_ALIQUOTA")).asString().replace(QLatin1Char(','), QLatin1Char('.'))},
+                                 {"ALI", aliquota.isEmpty() ? SqlValue() : SqlValue(aliquota)},
                                  {"DPI", dp->FieldByName(QStringLiteral("DPI_CODIGO"))},
                                  {"TRP", trp > 0 ? SqlValue(trp) : SqlValue()},
                                  {"Q", qtde},

@@ -648,7 +648,7 @@ void VerificarPedidosAgendados()
             RegiErroMemo({QStringLiteral("Venda %1: produção não enviada: %2").arg(venda).arg(r.erro)});
 }
 
-Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
+Ciclo AtualizarConsulta(const Checkpoint &checkpoint, const std::function<bool()> &fechar)
 {
     Ciclo c;
     if (checkpoint)
@@ -676,7 +676,7 @@ Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
     rastro(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
     MDLogs->GravarLogTXT(QStringLiteral("Etapa 7"));
     std::vector<QJsonObject> pedidos;
-    if (!PedidoOnline::Pedidos(json, pedidos)) {
+    if (!PedidoOnline::Pedidos(json, pedidos, resposta)) {
         c.falhaBusca = true;
         rastro(QStringLiteral("Erro ao buscar pedidos da app: a resposta não traz a lista de pedidos"));
         return c;
@@ -711,6 +711,10 @@ Ciclo AtualizarConsulta(const Checkpoint &checkpoint)
         else {
             ++c.recusados;
             rastro(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+        }
+        if (fechar && fechar()) {
+            c.fecharMonitor = true;
+            break;
         }
     }
     return c;

@@ -79,11 +79,15 @@ struct Ciclo
     int importados = 0;
     int recusados = 0;
     bool falhaBusca = false; // the platform did not answer or its reply could not be read
-    bool fecharMonitor = false; // the fiscal printer's clock or movement date refused the import
+    bool fecharMonitor = false; // the fiscal printer's clock or movement date refused the import,
+                                // or the operator closed the monitor during the cycle
 };
-// The checkpoints where the monitor runs what the operator asked for meanwhile.
+// The checkpoints where the monitor runs what the operator asked for meanwhile (before the cycle
+// and before each order).
 using Checkpoint = std::function<void()>;
-Ciclo AtualizarConsulta(const Checkpoint &checkpoint = {});
+// `fechar`, asked after each order: the operator closed the monitor meanwhile, so the cycle stops
+// there and the remaining orders wait for the next monitor.
+Ciclo AtualizarConsulta(const Checkpoint &checkpoint = {}, const std::function<bool()> &fechar = {});
 
 // ---- The monitor's list.
 struct LinhaMonitor

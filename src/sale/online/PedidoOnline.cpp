@@ -1,5 +1,7 @@
 #include "sale/online/PedidoOnline.h"
 
+#include <QRegularExpression>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -89,14 +91,27 @@ bool MontJsonVend(const QString &Texto, QJsonObject &Json, QString &Erro)
     return true;
 }
 
-bool Pedidos(const QJsonObject &Json, std::vector<QJsonObject> &Lista)
+bool Pedidos(const QJsonObject &Json, std::vector<QJsonObject> &Lista, const QString &Texto)
 {
     Lista.clear();
-    // The first member in the reply's own order: QJsonObject keeps keys sorted, so take it from
-    // the text when there are several; the platform's reply has one.
     if (Json.isEmpty())
         return false;
-    const QJsonValue v = Json.begin().value();
+    // The first member in the reply's own order. QJsonObject keeps its keys sorted, so with
+    // several members the text tells which came first: the first member's key is the first
+    // key written in the text, nothing of the other members comes before it.
+    QString primeira = Json.begin().key();
+    if (Json.size() > 1 && !Texto.isEmpty()) {
+        qsizetype menor = -1;
+        for (auto it = Json.begin(); it != Json.end(); ++it) {
+            const QRegularExpression chave(QLatin1Char('"') + QRegularExpression::escape(it.key()) + QStringLiteral("\"\\s*:"));
+            const qsizetype onde = Texto.indexOf(chave);
+            if (onde >= 0 && (menor < 0 || onde < menor)) {
+                menor = onde;
+                primeira = it.key();
+            }
+        }
+    }
+    const QJsonValue v = Json.value(primeira);
     if (!v.isArray())
         return false;
     for (const QJsonValue &e : v.toArray())

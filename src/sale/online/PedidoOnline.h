@@ -93,9 +93,10 @@ namespace PedidoOnline {
 // The reply text read as a JSON object; false for an empty text or one that is not an object
 // (`Erro` then holds the parser's text).
 [[nodiscard]] bool MontJsonVend(const QString &Texto, QJsonObject &Json, QString &Erro);
-// The orders of a parsed reply: the elements of the array that is the first member's value;
-// false when that member is not an array.
-[[nodiscard]] bool Pedidos(const QJsonObject &Json, std::vector<QJsonObject> &Lista);
+// The orders of a parsed reply: the elements of the array that is the first member's value (the
+// first in `Texto`, the reply's text, when it has several); false when that member is not an
+// array.
+[[nodiscard]] bool Pedidos(const QJsonObject &Json, std::vector<QJsonObject> &Lista, const QString &Texto = {});
 // Fills `Venda` from one order object; false with the reason in `Erro` (a mandatory key missing,
 // an item number that is not a whole number). What was read so far stays in `Venda`.
 // `TipoVendaSite`: the head-office sale type of an app take-out (1) or delivery (any other).

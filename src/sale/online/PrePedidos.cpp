@@ -19,6 +19,7 @@
 #include "sale/online/ImportacaoZuntFood.h"
 #include "sale/model/TMDVenda.h"
 
+#include <QHash>
 #include <stdexcept>
 
 namespace PrePedidos {
@@ -362,6 +363,26 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
             if (itens->FieldByName(QStringLiteral("CADASTRADO")).isNull())
                 falhar(QStringLiteral("Produto %1 do pedido %2 não cadastrado.")
                            .arg(itens->FieldByName(QStringLiteral("PRO_CODIGO")).asString(), p.PPD_PREPEDIDO));
+        // Each item's tax code, as the sale entry looks it up. Without one the pre-order is not
+        // imported and nothing is stored: a sale the coupon would refuse later is never left.
+        QHash<int, QString> aliquotas;
+        for (itens->First(); !itens->Eof(); itens->Next()) {
+            const int produto = int(itens->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+            if (aliquotas.contains(produto))
+                continue;
+            if (!MDVenda->aoBuscaAliquota)
+                falhar(QStringLiteral("Consulta de alíquota indisponível neste terminal."));
+            QString aliquota, motivo;
+            if (!MDVenda->aoBuscaAliquota(produto, aliquota, motivo)) {
+                rastro(QStringLiteral("Pré-pedido %1 não importado: produto %2 sem alíquota. %3").arg(p.PPD_PREPEDIDO).arg(produto).arg(motivo));
+                if (MDIdentity->bPDV_AUTOATENDIMENTOFECHATO)
+                    MDIdentity->iERROECF = 5; // the tax rate of the product is not registered
+                else if (!motivo.isEmpty())
+                    Untfuncoes::Mensagem(kAtencao, motivo);
+                return Resultado::Falhou;
+            }
+            aliquotas.insert(produto, aliquota);
+        }
         // Only payments whose method the store has.
         DataSetPtr pagtos = consultar(QStringLiteral("SELECT F.FIN_CODIGO, F.PPF_VALOR FROM PREPEDIDOFINAL F JOIN CADFINALIZADOR C "
                                                      "ON C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO "
@@ -446,7 +467,7 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
                                  {"P", produto},
                                  {"DESCR", f("PRO_DESCRICAO").asString()},
                                  {"UN", f("PRO_UNIDADE").asString()},
-                                 {"ALI", f("PRO_ALIQUOTA").asString().replace(QLatin1Char(','), QLatin1Char('.'))},
+                                 {"ALI", aliquotas.value(produto)},
                                  {"DPI", f("DPI_CODIGO")},
                                  {"TRP", trp > 0 ? SqlValue(trp) : SqlValue()},
                                  {"Q", qtde},
@@ -482,15 +503,23 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
     } catch (const std::exception &e) {
         const QString erro = QString::fromUtf8(e.what());
         rastro(QStringLiteral("Pré-pedido %1 não importado: %2").arg(p.PPD_PREPEDIDO, erro));
-        Untfuncoes::Mensagem(kAtencao, gravando ? QStringLiteral("Ocorreu erro durante a gravação da venda.\rTente novamente.\r") + erro : erro);
-        return Resultado::Falhou;
+        // The database layer showed what failed; the operator is told the sale was not stored.
+        Untfuncoes::Mensagem(kAtencao, gravando ? QStringLiteral("Ocorreu erro durante a gravação da venda.\rTente novamente.") : erro);
+        return gravando ? Resultado::NaoGravado : Resultado::Falhou;
     }
     MDLogs->GravarAuditoria(data, p.PPD_VLRBRUTO);
     rastro(QStringLiteral("Pré-pedido %1 importado na venda %2").arg(p.PPD_PREPEDIDO).arg(VEN_CONTROLE));
-    if ((cupom || nfce) && concluirDocumentos({.CAI_DATA = data, .VEN_CONTROLE = VEN_CONTROLE, .PPD_PREPEDIDO = p.PPD_PREPEDIDO, .cupom = cupom,
-                                               .nfce = nfce, .preCAI_DATA = p.CAI_DATA})
-                               == Documentos::CupomRecusado)
-        return Resultado::Falhou;
+    // The documents in the order of the store's routine: the fiscal coupon, the customer's ticket,
+    // the production, then the NFC-e. The sale is stored before any of them (with what it owes),
+    // so a fall between them leaves the rest to the next pass and nothing is issued twice.
+    Pendencia pendencia{.CAI_DATA = data, .VEN_CONTROLE = VEN_CONTROLE, .PPD_PREPEDIDO = p.PPD_PREPEDIDO, .cupom = cupom, .nfce = nfce,
+                        .preCAI_DATA = p.CAI_DATA};
+    Documentos documentos = Documentos::Concluidos;
+    if (cupom) {
+        documentos = cupomPrePedido(pendencia);
+        if (documentos == Documentos::CupomRecusado)
+            return Resultado::Falhou;
+    }
     if (cfgS("CFG_CALLIMPRCONFMOMEIMPO")) {
         const Producao::OpcoesConferencia o{.RelGerencial = cfgS("CFG_DELIMPCONFRELGERENCIAL"), .PrePedido = true, .Completo = false};
         if (Producao::ImprimirConferenciaJournal(ModuloAtual(), data, VEN_CONTROLE, QString(), o) == Producao::DesfechoConferencia::Falhou)
@@ -501,10 +530,15 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
         if (!r)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido %1 importado, mas a produção não foi enviada: %2").arg(p.PPD_PREPEDIDO, r.erro));
     }
+    // The NFC-e and the debt's removal; a coupon still pending keeps both for the next pass.
+    if ((cupom || nfce) && documentos == Documentos::Concluidos) {
+        pendencia.cupom = false;
+        (void)concluirDocumentos(pendencia); // what stays owed is finished by the next pass
+    }
     return Resultado::Importado;
 }
 
-int BuscPrePedi()
+int BuscPrePedi(const std::function<void()> &antesDeCada)
 {
     if (!cfgS("CFG_CALLEFETIVARIMPOPEDIDOAUTO") || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) != 0)
         return 0;
@@ -515,10 +549,14 @@ int BuscPrePedi()
         return 0;
     int importados = 0;
     for (const PrePedido &p : lista) {
+        if (antesDeCada)
+            antesDeCada();
         int venda = 0;
-        if (Importar(loja, p, Origem::Monitor, venda) != Resultado::Importado)
-            break;
-        ++importados;
+        const Resultado r = Importar(loja, p, Origem::Monitor, venda);
+        if (r == Resultado::Importado)
+            ++importados;
+        else if (r != Resultado::NaoGravado)
+            break; // tried again at the next cycle
     }
     return importados;
 }

@@ -4,6 +4,7 @@
 // update when the operator gives them up. A pre-order is imported once: its situation turns "I"
 // in the same transaction that stores its sale, so a crash leaves either both or neither.
 // Widget-free: messages go through the prompt interface.
+#include <functional>
 #include "core/Currency.h"
 
 #include <QDate>
@@ -33,7 +34,9 @@ int TipoDocumento(const QString &documento);
 
 // Who imports: the online-order monitor's automatic pass or the call-centre import screen.
 enum class Origem { Monitor, TelaCallCenter };
-enum class Resultado { Importado, JaImportado, Cancelado, Falhou };
+// NaoGravado: the sale could not be stored (the pre-order stays open); the monitor's pass goes on
+// with the next pre-order. Falhou: any other refusal, which ends the pass.
+enum class Resultado { Importado, JaImportado, Cancelado, Falhou, NaoGravado };
 
 // Imports the pre-order of the open cash date as a delivery sale: the sale, its delivery order,
 // items and payments, the pre-order's situation "I" and the documents it owes in one transaction;
@@ -49,9 +52,10 @@ enum class Resultado { Importado, JaImportado, Cancelado, Falhou };
 int ConcluirPendentes();
 
 // The monitor's automatic pass: the open pre-orders of the open cash date imported in order, when
-// the store imports them automatically (first layout). Stops at the first one not imported;
-// answers how many were imported.
-int BuscPrePedi();
+// the store imports them automatically (first layout); `antesDeCada` runs before each one (the
+// monitor's recorded actions). Stops at the first one refused; one whose sale could not be stored
+// stays open and the pass goes on. Answers how many were imported.
+int BuscPrePedi(const std::function<void()> &antesDeCada = {});
 
 // The opening checks of the call-centre import screen: the default customer and (unless the
 // imported orders go through dispatch) the default courier exist. False after telling which.

@@ -140,7 +140,6 @@ QString TMDZuntFood::MensagemAmigavel(const QStringList &sltRetorno)
     return sltRetorno.isEmpty() ? QString() : sltRetorno.first().split(QLatin1Char('|')).value(4);
 }
 
-QString TMDZuntFood::chave(int ccr) const { return QStringLiteral("%1-%2").arg(lojaPadrao()).arg(ccr); }
 
 QString TMDZuntFood::RetoJSON(int pi_TipoRequ, QStringList &sltRetorno, const QStringList &sltLista)
 {
@@ -222,8 +221,7 @@ QString TMDZuntFood::RetoJSON(int pi_TipoRequ, QStringList &sltRetorno, const QS
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("items"), itens}}).toJson(QJsonDocument::Compact));
 }
 
-bool TMDZuntFood::WS_EnviRequ(int pi_CodiRequ, int pi_TipoRequ, const QString &ps_JsonEnvi, QString &ps_JsonResp, QStringList &sltRetorno,
-                              const QString &Chave)
+bool TMDZuntFood::WS_EnviRequ(int pi_CodiRequ, int pi_TipoRequ, const QString &ps_JsonEnvi, QString &ps_JsonResp, QStringList &sltRetorno)
 {
     if (ps_JsonEnvi.isEmpty() || pi_TipoRequ < 0 || pi_TipoRequ > 7)
         return false;
@@ -232,9 +230,8 @@ bool TMDZuntFood::WS_EnviRequ(int pi_CodiRequ, int pi_TipoRequ, const QString &p
     QNetworkRequest req = HttpExchange::requisicao(QUrl(endereco));
     req.setRawHeader("Authorization", "Mendro " + gs_Token.toUtf8());
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    if (!Chave.isEmpty())
-        req.setRawHeader("X-Requisicao", Chave.toUtf8());
-    // A request that changes data on the platform goes out once; a lost answer is asked about.
+    // A request that changes data on the platform is put on the wire once per send; a lost answer
+    // leaves it in the outbox for the next send.
     const bool umaVez = pi_TipoRequ != trPedidosDisponiveis && pi_TipoRequ != trToken;
     const HttpExchange::Resultado r =
         HttpExchange::enviar(req, "POST", ps_JsonEnvi.toUtf8(), {.prazoMs = 15000, .limiteResposta = 1024 * 1024, .umaVez = umaVez});
@@ -402,30 +399,10 @@ bool TMDZuntFood::ExclRequ(int pi_CodiRequ, QStringList &sltRetorno)
     return true;
 }
 
-int TMDZuntFood::registradoNaPlataforma(const QString &chaveRequ, QStringList &sltRetorno)
-{
-    QJsonObject o = identidade();
-    o.insert(QStringLiteral("ccr_Chave"), chaveRequ);
-    const QString endereco = gs_EndeServAPP + QStringLiteral("/api/requisicao/find");
-    QNetworkRequest req = HttpExchange::requisicao(QUrl(endereco));
-    req.setRawHeader("Authorization", "Mendro " + gs_Token.toUtf8());
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const HttpExchange::Resultado r = HttpExchange::enviar(req, "POST", QJsonDocument(o).toJson(QJsonDocument::Compact), {.prazoMs = 15000});
-    if (!r.ok() || r.status != 200)
-        return -1;
-    const QJsonArray a = QJsonDocument::fromJson(r.corpo.startsWith('[') ? r.corpo : "[" + r.corpo + "]").array();
-    if (a.isEmpty() || !a.first().toObject().value(QStringLiteral("erro")).isNull()) {
-        sltRetorno << linha(0, 0, QStringLiteral("PDV003"), QStringLiteral("Problemas no consumo do Webservice: consulta de requisição\r Endereço: ") + endereco,
-                            QStringLiteral("Problemas no consumo do Webservice."));
-        return -1;
-    }
-    return a.first().toObject().value(QStringLiteral("resultado")).toString() == QLatin1String("S") ? 1 : 0;
-}
-
 bool TMDZuntFood::enviarFila(int codigo, QStringList &sltRetorno)
 {
     DataSetPtr ds;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT CCR_CODIGO, CAC_CODIGO, CCR_TIPOREQ, CCR_PARAMETRO, CCR_ENVIADO FROM ZUNTFOODREQUISICAO "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CCR_CODIGO, CAC_CODIGO, CCR_TIPOREQ, CCR_PARAMETRO FROM ZUNTFOODREQUISICAO "
                                              "WHERE LOJ_CODIGO = :L AND CCR_CODIGO = :C"),
                               ds, TMDDatabase::ibtAuxiliar, {{"L", lojaPadrao()}, {"C", codigo}})
             != TMDDatabase::rsOk
@@ -435,34 +412,18 @@ bool TMDZuntFood::enviarFila(int codigo, QStringList &sltRetorno)
     }
     const int tipo = int(ds->FieldByName(QStringLiteral("CCR_TIPOREQ")).asInteger());
     const QString corpo = ds->FieldByName(QStringLiteral("CCR_PARAMETRO")).asString();
-    const QString chaveRequ = chave(codigo);
-    if (ds->FieldByName(QStringLiteral("CCR_ENVIADO")).asString() == QLatin1String("S")) {
-        // It went out before and its answer never came back: the platform says whether it has it.
-        const int registrado = registradoNaPlataforma(chaveRequ, sltRetorno);
-        if (registrado < 0)
-            return false;
-        if (registrado == 1) {
-            (void)ExclRequ(codigo, sltRetorno); // a row left is asked about again, never resent
-            return true;
-        }
-    } else if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE ZUNTFOODREQUISICAO SET CCR_ENVIADO = 'S' WHERE LOJ_CODIGO = :L AND CCR_CODIGO = :C"),
-                                       3, TMDDatabase::ibtAuxiliar, {{"L", lojaPadrao()}, {"C", codigo}})
-               != TMDDatabase::rsOk) {
-        sltRetorno << linha(codigo, tipo, QStringLiteral("PDV008"), QStringLiteral("Problemas na rotina \"EnviRequ\": marca de envio não gravada"),
-                            QStringLiteral("Problemas na rotina \"EnviRequ\"."));
-        return false;
-    }
+    // Every queued request sets a state on the platform (the store's status, a product's
+    // availability or price, an order's status, the order number called): sent twice, it leaves
+    // the platform as sent once. So a row whose send failed, or whose answer was lost, simply
+    // goes again with the body it was queued with; the platform offers no way to ask whether it
+    // took it.
     QString resposta;
-    const bool ok = WS_EnviRequ(codigo, tipo, corpo, resposta, sltRetorno, chaveRequ);
+    const bool ok = WS_EnviRequ(codigo, tipo, corpo, resposta, sltRetorno);
     PontoQueda::Marcar("online.requisicao.enviada");
     if (ok) {
-        (void)ExclRequ(codigo, sltRetorno); // a row left is asked about at the next send
+        (void)ExclRequ(codigo, sltRetorno); // a row left is sent once more later
         return true;
     }
-    // Refused by the platform (an answer came): nothing was recorded there, so it may go again.
-    if (!sltRetorno.isEmpty() && sltRetorno.last().section(QLatin1Char('|'), 2, 2).startsWith(QLatin1String("WEB")))
-        (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE ZUNTFOODREQUISICAO SET CCR_ENVIADO = 'N' WHERE LOJ_CODIGO = :L AND CCR_CODIGO = :C"), 3,
-                                      TMDDatabase::ibtAuxiliar, {{"L", lojaPadrao()}, {"C", codigo}});
     return false;
 }
 

@@ -7,10 +7,9 @@
 // Every operation appends its problems to the caller's list, one line per problem:
 // "request code|type|error code|technical message|message for the user".
 //
-// A queued request is sent at most once: before it goes out its row is marked as sent
-// (CCR_ENVIADO) and it carries its outbox key in the header X-Requisicao; a marked row found later
-// (the answer was lost, or the program died before it could drop the row) is first asked about on
-// the platform, and sent again only when the platform has no record of it.
+// A queued request leaves the outbox only when the platform accepted it; one that failed, or
+// whose answer was lost, is sent again by the next EnviRequPend with the body it was queued with
+// (each sets a state on the platform, so a second send changes nothing there).
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -83,9 +82,8 @@ public:
     [[nodiscard]] bool EnviRequ(int pi_CodiReq, QStringList &sltRetorno);
     [[nodiscard]] bool ExclRequ(int pi_CodiRequ, QStringList &sltRetorno);
     // The one HTTP exchange; true when it worked and no element of the reply reports an error.
-    // `Chave`: the outbox key the request carries (queued requests only).
     [[nodiscard]] bool WS_EnviRequ(int pi_CodiRequ, int pi_TipoRequ, const QString &ps_JsonEnvi, QString &ps_JsonResp,
-                                   QStringList &sltRetorno, const QString &Chave = {});
+                                   QStringList &sltRetorno);
     // The JSON body of the type; empty on failure (the line appended).
     QString RetoJSON(int pi_TipoRequ, QStringList &sltRetorno, const QStringList &sltLista);
     // Appends the lines of a list to the error log.
@@ -97,9 +95,6 @@ public:
     static QString MensagemAmigavel(const QStringList &sltRetorno);
 
 private:
-    QString chave(int ccr) const;
-    // Whether the platform recorded the request of that key: 1 yes, 0 no, -1 could not tell.
-    int registradoNaPlataforma(const QString &chaveRequ, QStringList &sltRetorno);
     bool enviarFila(int codigo, QStringList &sltRetorno);
     // A list of entries queued as one request of the type and sent (false when nothing was queued).
     bool enviarLista(int tipo, const QStringList &entradas, QStringList &sltRetorno);

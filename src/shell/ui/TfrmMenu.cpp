@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "kit/MenuPrincipal.h"
 #include "kit/ShellHooks.h"
@@ -40,6 +41,16 @@ TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
     if (auto *tipo = pnlTitulo()->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
         tipo->setText(QStringLiteral("Menu Principal"));
     btnFechar()->setText(QStringLiteral("Sair [F7]"));
+    // The version of the fiscal-software rules the terminal follows, beside the program's own;
+    // a table update writes it again after reloading the settings.
+    if (auto *rodape = qobject_cast<QHBoxLayout *>(pnlRodape()->layout())) {
+        auto *versao = texto(pnlRodape(), QStringLiteral("lblMendroVersao"), Untfuncoes::TextoVersaoPAF(MDConfigFiscal(md).gr_VersSistPAF), 9,
+                             false, QStringLiteral("#5b6b7d"));
+        versao->setWordWrap(false);
+        const QLabel *programa = pnlRodape()->findChild<QLabel *>(QStringLiteral("lblVersao"));
+        const int i = programa ? rodape->indexOf(programa) : -1;
+        rodape->insertWidget(i >= 0 ? i + 1 : 0, versao);
+    }
 
     // Welcome panel beside the buttons.
     auto *painel = new QWidget(this);

@@ -10,6 +10,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
+#include "kit/Barras.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/Untfuncoes_executartela.h"
 #include "sync/Comunicador.h"
@@ -259,9 +260,6 @@ void TfrmComuSincAtuaProd::atualizarProdutos(bool online)
         (void)SincAtuaEstoque(md, c.loja.toInt(), c.franquia.toInt(), &andamento);
     }
     andamento.fechar();
-    // The derived products take their reference products' settings as the update left them.
-    if (!Untfuncoes::ReplDadoProdRefeAguarde(md, QString()))
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os produtos que usam um produto de referência não foram todos atualizados."));
 }
 
 void TfrmComuSincAtuaProd::atualizarPromocoes(bool online)
@@ -369,13 +367,20 @@ void AtualizacaoTabelasMenu()
     if (!MDConfigFiscal(md).GeraMD5CFG(true))
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("SINCRONISMO"), QStringLiteral("Assinatura da configuração fiscal não gravada."));
     const bool sistema = MDSettings(md).CarregarConfigSistema();
+    Untfuncoes::AtualizarVersaoMenuPrincipal(MDConfigFiscal(md).gr_VersSistPAF);
+    // The derived products take their reference products' settings as the update left them.
+    const bool referencias = Untfuncoes::ReplDadoProdRefe(md, QString());
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
+    if (!referencias)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Os produtos que usam um produto de referência não foram todos atualizados."));
 
     MDLogs(md).GravarLogBD(loja, 121, 4, QStringLiteral("Atualização de tabelas"));
     if (!MDSettings(md).CarregarConfigGeral() || !sistema)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("As configurações não puderam ser relidas; reinicie o programa."));
     // A download that brought products walks the store through the configuration of the new ones
-    // (the assistant speaks only while they wait for it).
+    // (the assistant speaks only while they wait for it). The mark is read here, before the
+    // catalogue is marked synchronised below: that marking writes "S" into this very setting, so
+    // read after it the mark could never be "N" and the assistant would never open.
     const bool produtosNovos =
         MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO")).trimmed().toUpper() == QLatin1String("N");
     // The catalogue goes to the tab cards' cash server where the store has one; it is marked

@@ -110,6 +110,8 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
         MendroBtnMenu *b = adicionarBotao(o.numero, o.legenda, o.acao);
         b->setObjectName(QString::fromLatin1(o.nome));
         b->setEnabled(o.habilitado);
+        // Each hint begins with the button's two-digit number, which the digits go by.
+        b->setHint(o.numero == 4 ? QStringLiteral("04 - Backup") : QStringLiteral("%1").arg(o.numero, 2, 10, QLatin1Char('0')));
     }
     setColunas(3);
 }
@@ -144,6 +146,9 @@ TfrmMenuComunicacaoHmlg::TfrmMenuComunicacaoHmlg(QWidget *parent) : TMenuPadrao(
     adicionarBotao(8, QStringLiteral("Ato Cotepe 35/2005"), [&g] {
         (void)chamarOuAvisar(g.atoCotepe, {true, QStringLiteral("O arquivo do Ato Cotepe 35/2005")});
     })->setObjectName(QStringLiteral("btnAtoCotepe"));
+    const QStringList dicas{QStringLiteral("06"), QStringLiteral("05"), QStringLiteral("08 - Ato Cotepe 35/2005")};
+    for (int i = 0; i < dicas.size(); ++i)
+        botoes()[i]->setHint(dicas[i]);
     setColunas(3);
 }
 

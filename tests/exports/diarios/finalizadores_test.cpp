@@ -25,10 +25,10 @@ TEST_F(FinalizadoresTest, TwoDaysGiveOneLinePerPaymentAsTheHandMadeFile)
     const QByteArray esperado =
         "Cod.Frq;Cod.Loja;Data;Controle;Num.Serie ECF;COO;NFC-e/CF-e;PDV;Abertura;Cancelada;Total Venda;Troco;Gorjeta;Seq.Fina;"
         "Cod.Fina;Nome Finalizador;Valor;NSU;\r\n"
-        "77;0105;10032026;1;BE0001;000101;;1;1;N;25,50;4,50;0,00;1;1;DINHEIRO;30,00;;\r\n"
-        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;1;1;DINHEIRO;10,00;;\r\n"
-        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;2;3;CARTAO CREDITO;34,00;000123;\r\n"
-        "77;0105;10032026;3;BE0001;000103;;1;1;S;12,00;0,00;0,00;1;1;DINHEIRO;12,00;;\r\n"
+        "77;0105;10032026;1;BE0001;000101;;1;1;N;25,50;4,50;0,00;1;1;DINHEIRO;30;;\r\n"
+        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;1;1;DINHEIRO;10;;\r\n"
+        "77;0105;10032026;2;BE0001;000102;456;1;1;N;40,00;0,00;4,00;2;3;CARTAO CREDITO;34;000123;\r\n"
+        "77;0105;10032026;3;BE0001;000103;;1;1;S;12,00;0,00;0,00;1;1;DINHEIRO;12;;\r\n"
         "77;0105;11032026;1;BE0002;000050;;2;1;N;7,25;0,00;0,00;1;3;CARTAO CREDITO;7,25;;\r\n";
     EXPECT_EQ(readAll(arquivo), esperado);
 }
@@ -40,7 +40,7 @@ TEST_F(FinalizadoresTest, AnotherStoreChangesTheSalesButNotTheCodes)
     prompter->responder(true);
     prompter->esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso em"));
     EXPECT_EQ(ExportacaoFinalizadores::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), arquivo), Foco::Nenhum);
-    EXPECT_EQ(linhasArquivo(arquivo), QStringList({ExportacaoFinalizadores::Cabecalho, QStringLiteral("77;0105;10032026;1;BE0001;000101;;1;1;N;100,00;0,00;0,00;1;1;DINHEIRO;100,00;;")}));
+    EXPECT_EQ(linhasArquivo(arquivo), QStringList({ExportacaoFinalizadores::Cabecalho, QStringLiteral("77;0105;10032026;1;BE0001;000101;;1;1;N;100,00;0,00;0,00;1;1;DINHEIRO;100;;")}));
 }
 
 TEST_F(FinalizadoresTest, ChecksComeBeforeTheQuestionAndNothingIsWrittenWhenRefused)

@@ -4,6 +4,8 @@
 #include "core/Untfuncoes_cipher.h"
 #include "exports/diarios/ExportacaoProdutoTA.h"
 #include "exports/diarios/ui/TfrmExpProdTa.h"
+
+#include <QApplication>
 #include "support/Arquivos.h"
 #include "support/Modal.h"
 
@@ -132,5 +134,25 @@ TEST_F(ProdutoTATest, TheScreenListsTheMicroTerminalsAndExportsWithF5)
     EXPECT_EQ(tela.edtDescricao->text(), QStringLiteral("MICRO BALCAO"));
     EXPECT_EQ(tela.edtPorta->text(), QStringLiteral("COM3"));
     tecla(&tela, Qt::Key_F5);
+    EXPECT_TRUE(QFile::exists(ExportacaoProdutoTA::Arquivo()));
+}
+
+// Enter in the terminal combo only moves to the port; Enter there exports.
+TEST_F(ProdutoTATest, EnterInTheTerminalMovesToThePortAndEnterThereExports)
+{
+    TfrmExpProdTa tela;
+    ASSERT_TRUE(tela.PopularLojas());
+    tela.cbxLoja->addItem(QStringLiteral("001 - Loja Centro"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    ASSERT_GT(tela.cbxPDV->count(), 0);
+    tela.cbxPDV->setCurrentIndex(0);
+    tela.cbxPDV->setFocus();
+    QFile::remove(ExportacaoProdutoTA::Arquivo());
+    tecla(&tela, Qt::Key_Return);
+    EXPECT_FALSE(QFile::exists(ExportacaoProdutoTA::Arquivo()));
+    EXPECT_EQ(tela.focusWidget(), tela.edtPorta);
+    tecla(&tela, Qt::Key_Return);
     EXPECT_TRUE(QFile::exists(ExportacaoProdutoTA::Arquivo()));
 }

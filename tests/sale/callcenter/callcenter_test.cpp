@@ -12,11 +12,13 @@
 #include "sale/callcenter/StatusLojaCallCenter.h"
 #include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
+#include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
 #include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -466,6 +468,25 @@ TEST_F(PedidosCallCenter, ConsoleListsAndFiltersTheDaysOrders)
 
 // ---- The store open or closed to the call centre.
 using StatusLoja = CallCenterTeste;
+
+// The closing date-time dialog: a bad date under "Erro", a bad time with the message every time
+// field gives (ValidarHora's), each back to its field.
+TEST_F(StatusLoja, TheClosingDateTimeDialogChecksTheDateAndTheTime)
+{
+    TfrmZuntFoodDataHoraFech d{QDateTime()};
+    const struct
+    {
+        const char *data, *hora, *mensagem;
+    } casos[] = {{"31/02/2025", "10:00", "Data inválida."}, {"", "25:00", "Hora Inválida."}, {"", "12:61", "Hora Inválida."}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        d.edtData->setText(*c.data ? QString::fromLatin1(c.data) : md->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy")));
+        d.edtHora->setText(QString::fromLatin1(c.hora));
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(d.Confirmar());
+        prompter->verificarPendentes();
+    }
+}
 
 TEST_F(StatusLoja, ChangeIsLoggedAndAnnouncedOnlyWhenItChangesTheState)
 {

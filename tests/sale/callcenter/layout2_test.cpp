@@ -260,6 +260,8 @@ TEST_F(Layout2, GoodOrderIsImportedOnceCompletedAndFiled)
     executar("INSERT INTO CADPRODUTOINATIVOTPV (LOJ_CODIGO, PRO_CODIGO, TPV_CODIGO) VALUES (1, 1, 0)");
     // The fee of 5,00 is registered in another store already: its code serves.
     executar("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_VALOR, TXE_TRABVALOR, TXE_TRABPERCENTUAL) VALUES (2, 77, 5, 'S', 'N')");
+    // Product 2 is under tax substitution: its items keep the code "FF", not the registered rate.
+    executar("UPDATE RCADPRODUTO SET PRO_ST = 'F' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
     PedidoL2 p(md->dCAI_DATA);
     p.pagamentos = {{QStringLiteral("0001"), QStringLiteral("000025,00")}, {QStringLiteral("0000"), QStringLiteral("000005,00")}};
     ASSERT_NO_FATAL_FAILURE(soltarL2(QStringLiteral("4501.ped"), p.bytes()));
@@ -282,6 +284,7 @@ TEST_F(Layout2, GoodOrderIsImportedOnceCompletedAndFiled)
                   v)
                   .asString(),
               QStringLiteral("1:2x2:Sem açúcar 2:1x1:"));
+    EXPECT_EQ(ler("SELECT VIT_ALIQUOTA FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", v).asString(), QStringLiteral("FF"));
     // Payment code 0 is the method whose call-centre code is empty (the debit card's).
     EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || '=' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') FROM (SELECT * FROM VENDAFINAL WHERE VEN_CONTROLE = :V ORDER BY "
                   "VFI_NUMFINA)",

@@ -98,7 +98,7 @@ TEST_F(ClienteZuntFood, RequestKeptWhilePlatformIsDownGoesOutOnceWhenItIsBack)
     EXPECT_FALSE(TMDZuntFood::instancia().EnviRequStatPedi({QStringLiteral("900|3||João Moto")}, retorno));
     EXPECT_EQ(filaCount(), 1);
     EXPECT_TRUE(plataforma->registro().isEmpty());
-    // Still down: the next attempt asks whether it arrived and keeps it.
+    // Still down: the next attempt fails too and keeps it.
     TMDZuntFood::instancia().EnviRequPend(retorno);
     EXPECT_EQ(filaCount(), 1);
 
@@ -109,6 +109,20 @@ TEST_F(ClienteZuntFood, RequestKeptWhilePlatformIsDownGoesOutOnceWhenItIsBack)
     EXPECT_EQ(prompter->textos(), QStringList{kAvisoPendentes}); // the operator waits on the platform meanwhile
     TMDZuntFood::instancia().EnviRequPend(retorno);
     EXPECT_EQ(plataforma->status(900), QStringList{QStringLiteral("STATUS 900 3 |João Moto")});
+}
+
+// A request that went out but whose answer never came back (the program died, or an older
+// version marked it as sent) stays in the outbox and goes again with the body it was queued
+// with: the platform has no way to say whether it took it, and a second status changes nothing.
+TEST_F(ClienteZuntFood, ARequestWhoseAnswerWasLostGoesAgainWithItsQueuedBody)
+{
+    QStringList retorno;
+    ASSERT_TRUE(TMDZuntFood::instancia().EnviRequToke(retorno));
+    ASSERT_GT(TMDZuntFood::instancia().InseRequStatPedi({QStringLiteral("901|3||Ana Moto")}, retorno), 0);
+    executar("UPDATE ZUNTFOODREQUISICAO SET CCR_ENVIADO = 'S'");
+    TMDZuntFood::instancia().EnviRequPend(retorno);
+    EXPECT_EQ(filaCount(), 0) << retorno.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(plataforma->status(901), QStringList{QStringLiteral("STATUS 901 3 |Ana Moto")});
 }
 
 TEST_F(ClienteZuntFood, PlatformRefusalKeepsTheRequestWithThePlatformsMessages)

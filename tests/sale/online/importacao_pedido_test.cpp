@@ -170,6 +170,21 @@ TEST_F(ImportacaoPedido, FeeSoldAsAProductBecomesAnItemAfterTheOrdersItems)
     EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency());
 }
 
+// The monitor closed by the operator during a cycle: the order being imported is finished, the
+// others wait for the next monitor; the operator's recorded actions run before each order.
+TEST_F(ImportacaoPedido, ClosingTheMonitorMidCycleStopsAfterTheCurrentOrder)
+{
+    plataforma->pedidos({pedido(7101), pedido(7102), pedido(7103)});
+    int pontos = 0;
+    const ZuntFoodImpo::Ciclo c = ZuntFoodImpo::AtualizarConsulta([&pontos] { ++pontos; }, [&c = std::as_const(pontos)] { return c >= 2; });
+    EXPECT_EQ(c.importados, 1);
+    EXPECT_TRUE(c.fecharMonitor);
+    EXPECT_EQ(pontos, 2); // the cycle's own and the first order's
+    EXPECT_GT(vendaDoPedido(7101), 0);
+    EXPECT_TRUE(plataforma->status(7102).isEmpty());
+    EXPECT_EQ(ZuntFoodImpo::AtualizarConsulta().importados, 2); // the next monitor takes the others
+}
+
 TEST_F(ImportacaoPedido, DispatchAndCancellationReachThePlatformOnceEachAcrossAnOutage)
 {
     plataforma->pedidos({pedido(7001), pedido(7002)});

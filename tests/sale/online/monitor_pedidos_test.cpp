@@ -2,6 +2,7 @@
 // one runs, and the monitor's first cycle lists the platform's orders with their kinds and counts.
 #include "OnlineTeste.h"
 
+#include "sale/online/GanchosNotaOnline.h"
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "kit/Untfuncoes_travas.h"
 #include "support/Modal.h"
@@ -55,6 +56,48 @@ TEST_F(MonitorPedidos, FirstCycleListsTheOrdersWithTheirKindsAndCounts)
     EXPECT_EQ(tipos, (std::vector<int>{2, 1, -99})) << "turned-down orders last";
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("Todos: 3"), QStringLiteral("Recusados: 1"), QStringLiteral("Delivery App: 1"),
                                    QStringLiteral("Take Out: 1"), QStringLiteral("Delivery Local: 0"), QStringLiteral("Call Center: 0")}));
+}
+
+// "Expedir Pedido" and "Pronto / Entrega" check the payment methods' NFC-e settings again (they may
+// have changed since the monitor opened): refused, nothing is dispatched.
+TEST_F(MonitorPedidos, DispatchAndHandOverCheckThePaymentMethodsAgain)
+{
+    plataforma->pedidos({pedido(9101, 2), pedido(9102, 1)}); // a delivery and a take-out
+    definirConfig(QStringLiteral("CFG_DELMOMENTOGERACAONFCE"), QStringLiteral("S")); // its NFC-e at dispatch
+    md->gb_NFCSAT = true;
+    md->gb_PDVTrabNotaFiscCons = true;
+    auto &validar = GanchosNotaOnline::instancia().ValidarConfigFinalizadorNFCe;
+    const auto antes = validar.funcao();
+    int consultas = 0;
+    bool valido = true;
+    validar = [&] {
+        ++consultas;
+        return valido;
+    };
+    int depois = 0;
+    aoAbrirModal(QStringLiteral("frmZuntFoodImpo"), [&](QWidget *w) {
+        auto *monitor = static_cast<TfrmZuntFoodImpo *>(w);
+        auto *vez = new QTimer(monitor);
+        auto tentativas = std::make_shared<int>(0);
+        QObject::connect(vez, &QTimer::timeout, monitor, [&, monitor, vez, tentativas] {
+            if (monitor->Linhas().size() < 2 && ++*tentativas < 200)
+                return;
+            vez->stop();
+            const int abertura = consultas;
+            valido = false; // a method without its NFC-e payment since the opening
+            EXPECT_TRUE(monitor->Selecionar(QStringLiteral("9101")));
+            monitor->findChild<QPushButton *>(QStringLiteral("btnExpedir"))->click();
+            EXPECT_TRUE(monitor->Selecionar(QStringLiteral("9102")));
+            monitor->findChild<QPushButton *>(QStringLiteral("btnEntrega"))->click();
+            depois = consultas - abertura;
+            monitor->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        });
+        vez->start(100);
+    });
+    TfrmZuntFoodImpo::ExibirForm();
+    validar = antes;
+    EXPECT_GE(consultas, 1) << "checked when the monitor opens";
+    EXPECT_EQ(depois, 2) << "and again by each button";
 }
 
 } // namespace

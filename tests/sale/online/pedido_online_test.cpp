@@ -94,6 +94,15 @@ TEST(PedidoOnline, ReplyMustBeAnObjectWhoseFirstMemberListsTheOrders)
     ASSERT_TRUE(PedidoOnline::MontJsonVend(QStringLiteral(R"({"pedidos":[{"ven_Id":1},{"ven_Id":2}]})"), json, erro));
     ASSERT_TRUE(PedidoOnline::Pedidos(json, lista));
     EXPECT_EQ(lista.size(), 2u);
+    // Several members: the first written, not the first in key order.
+    const QString varios = QStringLiteral(R"({ "vendas" : [{"ven_Id":7}], "avisos": [{"a":1},{"a":2}], "mensagem":"ok"})");
+    ASSERT_TRUE(PedidoOnline::MontJsonVend(varios, json, erro));
+    ASSERT_TRUE(PedidoOnline::Pedidos(json, lista, varios));
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista.front().value(QStringLiteral("ven_Id")).toInt(), 7);
+    const QString texto = QStringLiteral(R"({"mensagem":"ok","vendas":[{"ven_Id":7}]})");
+    ASSERT_TRUE(PedidoOnline::MontJsonVend(texto, json, erro));
+    EXPECT_FALSE(PedidoOnline::Pedidos(json, lista, texto)); // the first member is no list
 }
 
 } // namespace

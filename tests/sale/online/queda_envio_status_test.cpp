@@ -1,6 +1,8 @@
 // A status for the platform being sent when the terminal dies, across processes: once right after
 // the request was queued (nothing went out), once right after the platform recorded it (the row
-// was still there). The next send from a fresh process delivers it exactly once in both cases.
+// was still there). The next send from a fresh process delivers it and empties the outbox in both
+// cases: in the second the platform gets the same status again (it has no way to tell the store
+// whether it took a request), which leaves it as it was.
 #include "OnlineTeste.h"
 
 #include "sale/online/TMDZuntFood.h"
@@ -32,7 +34,7 @@ TEST(FilhoQuedaOnline, EnviaEMorre)
     ADD_FAILURE() << "the child should have died at " << qEnvironmentVariable(kPonto).toStdString();
 }
 
-TEST(QuedaEnvioStatus, StatusInterruptedAroundItsSendReachesThePlatformOnce)
+TEST(QuedaEnvioStatus, StatusInterruptedAroundItsSendReachesThePlatformAndLeavesTheOutbox)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -69,7 +71,9 @@ TEST(QuedaEnvioStatus, StatusInterruptedAroundItsSendReachesThePlatformOnce)
         QStringList retorno;
         TMDZuntFood::instancia().EnviRequPend(retorno);
         TMDZuntFood::instancia().EnviRequPend(retorno);
-        EXPECT_EQ(plataforma.status(8801), QStringList{QStringLiteral("STATUS 8801 3 |João Moto")});
+        const QStringList recebidos = plataforma.status(8801);
+        EXPECT_EQ(recebidos.size(), c.antes + 1);
+        EXPECT_EQ(recebidos.count(QStringLiteral("STATUS 8801 3 |João Moto")), recebidos.size()); // the same status each time
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO")).asInteger(), 0);
         TMDZuntFood::liberar();
         md.reset();

@@ -96,11 +96,14 @@ TfrmExpProdTa::TfrmExpProdTa(QWidget *parent)
     edtPorta = new QLineEdit(this);
     edtPorta->setObjectName(QStringLiteral("edtPorta"));
     edtPorta->setReadOnly(true);
-    edtPorta->setFocusPolicy(Qt::NoFocus);
+    // Read only, but it takes the focus: Enter in the terminal combo comes here, and Enter here
+    // exports, so one Enter never exports by mistake.
+    edtPorta->setFocusPolicy(Qt::StrongFocus);
     edtPorta->setFixedWidth(70);
     linha->addWidget(edtPorta);
     m_corpo->insertLayout(m_corpo->count() - 1, linha);
     setTabOrder(cbxLoja, cbxPDV);
+    setTabOrder(cbxPDV, edtPorta);
     connect(cbxLoja, &QComboBox::activated, this, &TfrmExpProdTa::cbxLojaClick);
     connect(cbxPDV, &QComboBox::currentIndexChanged, this, &TfrmExpProdTa::cbxPDVClick);
 }
@@ -160,9 +163,15 @@ void TfrmExpProdTa::keyPressEvent(QKeyEvent *e)
     if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         if (e->key() == Qt::Key_Escape)
             return;
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == cbxPDV) {
-            btnConfirmarClick();
-            return;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (focusWidget() == cbxPDV) {
+                edtPorta->setFocus();
+                return;
+            }
+            if (focusWidget() == edtPorta) {
+                btnConfirmarClick();
+                return;
+            }
         }
     }
     TelaExportacao::keyPressEvent(e);

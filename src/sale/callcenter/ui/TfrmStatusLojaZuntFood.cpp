@@ -1,5 +1,6 @@
 #include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
 
+#include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/online/TMDZuntFood.h"
@@ -54,12 +55,12 @@ bool TfrmZuntFoodDataHoraFech::Confirmar()
         edtData->setFocus();
         return false;
     }
-    const QTime h = QTime::fromString(edtHora->text(), QStringLiteral("HH:mm"));
-    if (!h.isValid()) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Hora inválida."));
+    // The time as every time field checks it: the message is ValidarHora's own.
+    if (!Untfuncoes::ValidarHora(edtHora->text())) {
         edtHora->setFocus();
         return false;
     }
+    const QTime h = QTime::fromString(edtHora->text().trimmed(), QStringLiteral("H:m"));
     QString mensagem;
     if (!StatusLojaZuntFood::ValidarDataHoraFech(QDateTime(d, h), mensagem)) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), mensagem);

@@ -8,9 +8,9 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
-#include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/online/ConsultaTakeOut.h"
+#include "sale/online/ValidacaoTelaPedidos.h"
 #include "kit/DialogoVenda.h"
 
 #include <QComboBox>
@@ -33,7 +33,7 @@ public:
         setObjectName(QStringLiteral("frmZuntFoodConsPediTakeOut"));
         // the sale screens' frame: the terminal's title bar, the footer with the fiscal menu, the
         // order grid filling the screen between them
-        telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true}); // a delivery sale
+        telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true, .relogioSegundos = 30}); // a delivery sale
         m_regiao = ConsultaTakeOut::ComRegiao();
         auto *titulo = new QLabel(QStringLiteral("Consulta de Pedidos Take Out"), corpo());
         titulo->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
@@ -179,7 +179,9 @@ private:
     QTableView *grdPedidos;
 };
 
-// The fiscal printer's checks when the delivery coupon is printed at hand-over.
+// The fiscal printer's checks when the delivery coupon is printed at hand-over: the same as the
+// other order screens' (the last Z reduction's data, the printer's day, the printer, its operating
+// day, the payment methods' names on it).
 bool validarImpressora(TmdDelivery &d)
 {
     if (!Untmd::gb_VendDeliFisc
@@ -187,7 +189,7 @@ bool validarImpressora(TmdDelivery &d)
         d.sVEN_NUMSERIE.clear();
         return true;
     }
-    return ValidarECFTelaVenda(d.sVEN_NUMSERIE);
+    return ValidacaoTelaPedidos::ImpressoraFiscal(d.sVEN_NUMSERIE);
 }
 
 } // namespace

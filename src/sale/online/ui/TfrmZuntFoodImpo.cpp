@@ -1,4 +1,5 @@
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
+#include "fiscal/ecf/TMDFiscal.h"
 
 #include "sale/delivery/PagamentoPedido.h"
 
@@ -207,6 +208,8 @@ void TfrmZuntFoodImpo::montar()
     btnAtualizar->setObjectName(QStringLiteral("btnAtualizar"));
     botao(QStringLiteral("Localizar [F6]"), [this] { localizar(); })->setObjectName(QStringLiteral("btnLocalizar"));
     btnExpedir = botao(QStringLiteral("Expedir Pedido"), [this] {
+        if (!finalizadoresValidos())
+            return;
         if (gb_AguaProc)
             ub_Expedir = true;
         else
@@ -214,6 +217,8 @@ void TfrmZuntFoodImpo::montar()
     });
     btnExpedir->setObjectName(QStringLiteral("btnExpedir"));
     btnEntrega = botao(QStringLiteral("Pronto / Entrega"), [this] {
+        if (!finalizadoresValidos())
+            return;
         if (gb_AguaProc)
             ub_Entregar = true;
         else
@@ -318,6 +323,16 @@ void TfrmZuntFoodImpo::verificarTimer()
     reiniciarContador();
 }
 
+// Before a dispatch or a hand-over, the payment methods as the documents of that moment need them
+// (they may have been changed since the monitor opened): the fiscal printer's names when the
+// delivery coupon is printed at hand-over, the NFC-e's on an NFC-e terminal.
+bool TfrmZuntFoodImpo::finalizadoresValidos()
+{
+    if (Untmd::gb_VendDeliFisc && cfg("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") == QLatin1String("E") && !TMDFiscal::ValidarConfigFinalizadorECF())
+        return false;
+    return ValidacaoTelaPedidos::FinalizadoresNFCe();
+}
+
 void TfrmZuntFoodImpo::executarPendentes()
 {
     // Dispatch, ready/delivered, then cancelling, as asked while the cycle ran.
@@ -358,13 +373,23 @@ void TfrmZuntFoodImpo::AtualizarConsulta()
     btnAtualizar->setEnabled(false);
     executarPendentes();
     gb_AguaProc = true;
-    if (ZuntFoodImpo::AtualizarConsulta([this] {
-            if (!ub_Fechar)
-                RecaCons();
-        }).fecharMonitor)
+    // Before each order: the operator's recorded actions, then the list again; after each one the
+    // cycle stops when the operator closed the monitor meanwhile.
+    if (ZuntFoodImpo::AtualizarConsulta(
+            [this] {
+                executarPendentes();
+                if (!ub_Fechar)
+                    RecaCons();
+            },
+            [this] { return ub_Fechar; })
+            .fecharMonitor)
         ub_Fechar = true;
     // The open pre-orders of the call centre, when the store imports them here.
-    (void)PrePedidos::BuscPrePedi();
+    // The operator's recorded dispatch, delivery and cancellation go before each of them.
+    (void)PrePedidos::BuscPrePedi([this] {
+        repaint();
+        executarPendentes();
+    });
     gb_AguaProc = false;
     RecaCons();
     executarPendentes();

@@ -57,6 +57,7 @@ private:
     void preencher();
     void atualizarBotoes();
     void executarPendentes();
+    [[nodiscard]] bool finalizadoresValidos();
     void verificarTimer();
     void reiniciarContador();
     void localizar();

@@ -568,8 +568,9 @@ TEST_F(PrePedidoTeste, AFailedImportStoresNothingAndLeavesThePreOrderOpen)
     const int vendasAntes = inteiro("SELECT COUNT(*) FROM VENDA");
     // The database layer's own error box, then the import's.
     prompter->esperarMensagemContendo(QStringLiteral("pagamento recusado"))
-        .esperarMensagemContendo(QStringLiteral("Ocorreu erro durante a gravação da venda."));
-    EXPECT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Falhou);
+        .esperarMensagem(QStringLiteral("Ocorreu erro durante a gravação da venda.\rTente novamente."));
+    // Not stored: the monitor's pass goes on with the next pre-order.
+    EXPECT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::NaoGravado);
     EXPECT_EQ(inteiro("SELECT COUNT(*) FROM VENDA"), vendasAntes);
     EXPECT_EQ(vendasDoPrePedido("CC-1"), 0);
     EXPECT_EQ(texto("SELECT PPD_SITUACAO FROM PREPEDIDO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PPD_PREPEDIDO = 'CC-1'",
@@ -580,6 +581,44 @@ TEST_F(PrePedidoTeste, AFailedImportStoresNothingAndLeavesThePreOrderOpen)
     EXPECT_EQ(vendasDoPrePedido("CC-1"), 1);
 }
 
+// A product without a tax code: the pre-order is not imported and nothing is stored (no sale the
+// coupon would refuse later); the operator reads why, and a self-service closing terminal keeps
+// the fiscal error code instead of a message. The code found is what the item keeps.
+TEST_F(PrePedidoTeste, AProductWithoutATaxCodeKeepsThePreOrderOpenAndStoresNothing)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_ST = 'T', PRO_ALIQUOTA = 0 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    const int vendasAntes = inteiro("SELECT COUNT(*) FROM VENDA");
+    struct Caso
+    {
+        bool autoAtendimento;
+        int erroEcf;
+    };
+    for (const Caso c : {Caso{false, 0}, Caso{true, 5}}) {
+        SCOPED_TRACE(c.autoAtendimento ? "self-service" : "counter");
+        md->bPDV_AUTOATENDIMENTOFECHATO = c.autoAtendimento;
+        md->iERROECF = 0;
+        if (!c.autoAtendimento)
+            prompter->esperarMensagem(QStringLiteral("Alíquota de ICMS do produto [2] não está cadastrada."));
+        int venda = 0;
+        EXPECT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Falhou);
+        prompter->verificarPendentes();
+        EXPECT_EQ(md->iERROECF, c.erroEcf);
+        EXPECT_EQ(inteiro("SELECT COUNT(*) FROM VENDA"), vendasAntes);
+        EXPECT_EQ(vendasDoPrePedido("CC-1"), 0);
+        EXPECT_EQ(texto("SELECT PPD_SITUACAO FROM PREPEDIDO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PPD_PREPEDIDO = 'CC-1'",
+                        {{"D", QDate::currentDate()}}),
+                  QStringLiteral("A"));
+    }
+    md->bPDV_AUTOATENDIMENTOFECHATO = false;
+    md->iERROECF = 0;
+    executar("UPDATE RCADPRODUTO SET PRO_ST = 'F' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    int venda = 0;
+    ASSERT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado);
+    EXPECT_EQ(texto("SELECT VIT_ALIQUOTA FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V",
+                    {{"D", QDate::currentDate()}, {"V", venda}}),
+              QStringLiteral("FF"));
+}
+
 // On an NFC-e terminal the pre-order's sale gets its document once: at the import, or from the
 // debt kept with the sale when a fall came between storing and issuing; a sale cancelled
 // meanwhile owes nothing.
@@ -587,6 +626,9 @@ TEST_F(PrePedidoTeste, ThePreOrderSaleGetsItsNFCeOnceEvenAfterAFallBeforeIt)
 {
     md->gb_NFCSAT = true;
     md->gb_PDVTrabNotaFiscCons = true;
+    // The item's tax code for an NFC-e: exempt, under either tax regime.
+    executar("UPDATE RCADPRODUTO SET PRO_CST = '40' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    executar("UPDATE CADPRODUTO SET CSO_CODIGO = '400' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
     QList<int> emitidas;
     auto &transmitir = GanchosFechamento::instancia().TransmitirNota;
     const auto antes = transmitir.funcao();
