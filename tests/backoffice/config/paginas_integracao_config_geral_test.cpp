@@ -15,7 +15,10 @@
 #include "core/db/FbClient.h"
 #include "core/security/Segredo.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <functional>
 #include <QDirIterator>
 #include <QFile>
@@ -616,6 +619,50 @@ TEST_F(PaginasIntegracaoTeste, EnvioDaFidelidadeGuardadoCifradoERelido)
     EXPECT_EQ(r.proxyEndereco, QStringLiteral("proxy.local")); // kept while the proxy is off
     EXPECT_EQ(r.proxySenha, QStringLiteral("proxy-segredo"));
     EXPECT_TRUE(arquivosCom(kSenhaFtp).isEmpty());
+}
+
+TEST_F(PaginasIntegracaoTeste, EnvioDaFidelidadeAjudaETeclasDoDialogo)
+{
+    TfrmConfigDotz frm;
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    auto *ajuda = frm.findChild<QLabel *>(QStringLiteral("lblAjuda"));
+    ASSERT_NE(ajuda, nullptr);
+    const auto campo = [&](const char *n) { return frm.findChild<QWidget *>(QString::fromLatin1(n)); };
+    const auto tecla = [](QWidget *w, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const std::pair<const char *, const char *> textos[] = {
+        {"edtEndFTP", " Endereço FTP."},
+        {"edtPortaFTP", " Porta FTP."},
+        {"edtUsuarioFTP", " Nome de usuário FTP."},
+        {"edtSenhaFTP", " Senha do usuário FTP."},
+        {"cbPassivo", " Habilita o cliente de FTP Passivo (Padrão Habilitado)."},
+        {"cbProxy", " Habilita a configuração de servidor Proxy."},
+    };
+    for (const auto &[controle, texto] : textos) {
+        campo(controle)->setFocus();
+        EXPECT_EQ(ajuda->text(), QString::fromUtf8(texto)) << controle;
+    }
+    EXPECT_EQ(cg::AjudaConfigDotz(QStringLiteral("edtSenhaProxy")), QStringLiteral(" Senha do usuário do servidor Proxy."));
+    EXPECT_EQ(cg::AjudaConfigDotz(QStringLiteral("edtUsuarioProxy")), QStringLiteral(" Nome de usuário do servidor Proxy."));
+
+    // Esc goes back one field; Enter on a box saves while the proxy is off.
+    campo("edtUsuarioFTP")->setFocus();
+    tecla(campo("edtUsuarioFTP"), Qt::Key_Escape);
+    EXPECT_EQ(frm.focusWidget(), campo("edtPortaFTP"));
+    EXPECT_TRUE(frm.isVisible());
+    campo("cbPassivo")->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Preencha o campo ENDERECO FTP."));
+    tecla(campo("cbPassivo"), Qt::Key_Return);
+    prompter->verificarPendentes();
+    // with the proxy on, Enter on a box moves on instead
+    qobject_cast<QCheckBox *>(campo("cbProxy"))->setChecked(true);
+    campo("cbProxy")->setFocus();
+    tecla(campo("cbProxy"), Qt::Key_Return);
+    EXPECT_NE(frm.focusWidget(), campo("cbProxy"));
+    prompter->verificarPendentes();
 }
 
 TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)
