@@ -350,6 +350,7 @@ TEST_F(TabelasIntegracaoTeste, CodigosPorAberturaVerificadosEscritosEGravados)
     // Saved: the app's missing codes are null; the rows read back.
     cg::Edicao e = carregada();
     e.aberturas() = linhas;
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     ASSERT_TRUE(gravarConfirmando(e).gravado());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = 1 AND CTV_TVSAPPTAKEOUT IS NULL")), 2);
     EXPECT_EQ(carregada().aberturas(), linhas);
@@ -362,6 +363,7 @@ TEST_F(TabelasIntegracaoTeste, CodigosPorAberturaVerificadosEscritosEGravados)
     EXPECT_EQ(f.aberturas().front().abertura, 1);
     prompter->responder(true, QStringLiteral("Confirma a Exclusão?"));
     ASSERT_TRUE(cg::ExcluirUltimaAbertura(f.aberturas()));
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     ASSERT_TRUE(gravarConfirmando(f).gravado());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = 1")), 0);
 }
@@ -374,6 +376,7 @@ TEST_F(TabelasIntegracaoTeste, CodigosPorAberturaRecusadosNaoGravamNadaDaGravaca
     const std::array<int, 10> c{91, 92, 93, 94, 95, 95, 95, 95, 0, 0};
     e.aberturas() = {{1, c}, {2, c}, {2, c}};
     e.definir(QStringLiteral("CFG_M1RODCUP"), QStringLiteral("Volte sempre"));
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     prompter->esperarMensagem(QStringLiteral("Erro ao gravar configurações de tipo venda site por abertura."));
     EXPECT_EQ(gravarConfirmando(e).estado, cg::ResultadoGravacao::Estado::Falhou);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = 1")), 1);

@@ -125,6 +125,15 @@ inline Campo doEscritorio(Campo c)
     return c;
 }
 
+// A field the head office sends with the configuration: locked while the store's configuration is
+// synchronised from it (the deciphered CFG_SINCCONFIGURACAO, read each time the page is shown).
+inline Campo daConfiguracao(Campo c)
+{
+    auto anterior = c.habilitado;
+    c.habilitado = [anterior](const Edicao &e) { return !configuracaoSincronizada(e) && (!anterior || anterior(e)); };
+    return c;
+}
+
 // The help line of every listed control that has none yet, in the screen's manner: "Indica se" for
 // a check box, "Selecione" for a combo, "Informe" for an edit.
 inline void comAjuda(Pagina &p, const QSet<QString> &controles)

@@ -3,6 +3,8 @@
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "core/Titulos.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/card/Catraca.h"
 
@@ -362,8 +364,27 @@ Pagina comunicador()
     p.campos = {
         marca("ckbCOPIARARQMOV", "CFG_COPIARARQMOV", QStringLiteral("Fazer cópia de arquivo de movimento"),
               QStringLiteral(" Sincronismo (caminhos padrões do Sistema) ")),
-        texto("pnlCFG_SINCALIQUOTA", "CFG_SINCALIQUOTA", QStringLiteral("Sincronização de Alíquota"), 0, QStringLiteral("Dados do Site Mendro"),
+        texto("pnlFranqueador", "TELA.LOJ_CODFRSITE", QStringLiteral("Franqueador"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
+        texto("pnlLojaSite", "TELA.LOJ_CODLJSITE", QStringLiteral("Loja"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
+        texto("pnlCFG_SINCALIQUOTA", "TELA.SINCALIQUOTA", QStringLiteral("Sincronização de Alíquota"), 0, QStringLiteral("Dados do Site Mendro"),
               Tipo::Leitura),
+    };
+    // Shown only: the store's site codes from its row, the aliquot synchronisation as "Sim"/"Não".
+    p.aoCarregar = [](Edicao &e) {
+        e.carregarValor(QStringLiteral("TELA.SINCALIQUOTA"),
+                        e.valor(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("Sim")
+                                                                                                              : QStringLiteral("Não"));
+        DataSetPtr ds;
+        QString franqueador, loja;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), ds,
+                                  TMDDatabase::ibtAuxiliar, {{"LOJ", e.loja()}})
+                == TMDDatabase::rsOk
+            && !ds->IsEmpty()) {
+            franqueador = ds->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
+            loja = ds->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
+        }
+        e.carregarValor(QStringLiteral("TELA.LOJ_CODFRSITE"), franqueador);
+        e.carregarValor(QStringLiteral("TELA.LOJ_CODLJSITE"), loja);
     };
     comAjuda(p, {"ckbCOPIARARQMOV"});
     return p;
