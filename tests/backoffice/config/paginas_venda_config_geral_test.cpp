@@ -782,4 +782,20 @@ TEST_F(PaginasVendaTeste, CarregarAplicaAsTravasDaConfiguracaoEDoTerminal)
     MDConfigFiscal->gb_Sincronismo = false;
 }
 
+// A charge whose kind the store never set opens as an addition ("Acréscimo"), not without a choice.
+TEST_F(PaginasVendaTeste, TiposDasTaxasSemValorAbremComoAcrescimo)
+{
+    executar(QStringLiteral("DELETE FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO IN "
+                            "('CFG_MESTIPOTXSERVICO', 'CFG_DELTIPOTXENTREGA', 'CFG_CARTIPOTXSERVICO')"));
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    for (const char *nome : {"cbxCFG_MESTIPOTXSERVICO", "cbxCFG_DELTIPOTXENTREGA", "cbxCFG_CARTIPOTXSERVICO"}) {
+        auto *cb = frm.findChild<QComboBox *>(QString::fromLatin1(nome));
+        ASSERT_NE(cb, nullptr) << nome;
+        EXPECT_EQ(cb->currentText(), QStringLiteral("Acréscimo")) << nome;
+    }
+    EXPECT_EQ(frm.edicao().valor(QStringLiteral("CFG_MESTIPOTXSERVICO")), QStringLiteral("A"));
+}
+
 } // namespace

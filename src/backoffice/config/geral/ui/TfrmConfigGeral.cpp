@@ -19,6 +19,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/TfrmPesquisar.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -106,6 +107,21 @@ TfrmConfigGeral::TfrmConfigGeral(QWidget *parent) : DialogoMendro(QStringLiteral
     lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
     status->addWidget(lblAjuda, 1);
     lay->addWidget(status);
+    // A click on the status bar opens the fiscal menu.
+    class CliqueMenuFiscal : public QObject
+    {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease)
+                Untecf::MenuFiscal();
+            return QObject::eventFilter(o, e);
+        }
+    };
+    auto *clique = new CliqueMenuFiscal(status);
+    status->installEventFilter(clique);
+    lblAjuda->installEventFilter(clique);
 
     montarPaginas();
     // The tree as wide as its longest caption; the dialog as wide as its widest page needs, so no
@@ -965,9 +981,12 @@ bool TfrmConfigGeral::EscolherLoja()
     m_atualizando = false;
     ConfigGeral::CoresPadraoAutoAtendimento(m_ed);
     ConfigGeral::aoCarregar(m_ed);
-    // A payment method not set reads as "none" (0).
+    // A payment method not set reads as "none" (0); a charge whose kind is not set is an addition ("A").
     if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
         m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
+    for (const char *chave : {"CFG_MESTIPOTXSERVICO", "CFG_DELTIPOTXENTREGA", "CFG_CARTIPOTXSERVICO"})
+        if (m_ed.valor(QString::fromLatin1(chave)).trimmed().isEmpty())
+            m_ed.definir(QString::fromLatin1(chave), QStringLiteral("A"));
     // The service-charge legend of the table check names the rate when the store has none.
     if (m_ed.valor(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().isEmpty())
         m_ed.definir(QStringLiteral("CFG_MESLEGTXSERVICO"),
