@@ -960,13 +960,21 @@ bool GerarArquivoMagneticoSPED(int Loja, const QDate &Inicio, const QDate &Fim, 
     OpcoesSped op;
     op.perfil = MDSettings->LerConfiguracao(QStringLiteral("CFG_SPEDPERFIL")).trimmed().toUpper();
     op.contaContabil = MDSettings->LerConfiguracao(QStringLiteral("CFG_MANCODCONTA")).trimmed();
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
-    bool ok = GravarArquivoSped(Loja, Inicio, Fim, Finalidade, op, Arquivo, Erro);
+    // The wait box goes in every case, also when a database error ends the run on its way up.
+    struct Espera
+    {
+        Espera() { Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false); }
+        ~Espera() { Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false); }
+    };
+    bool ok = false;
+    {
+        const Espera espera;
+        ok = GravarArquivoSped(Loja, Inicio, Fim, Finalidade, op, Arquivo, Erro);
+    }
     if (!ok && Erro.isEmpty())
         Erro = QStringLiteral("Falha ao consultar os dados do período; o arquivo não foi gerado.");
     else if (!ok)
         Erro = QStringLiteral("Não foi possível gravar o arquivo ") + Arquivo + QStringLiteral(":\r") + Erro;
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
     return ok;
 }
 

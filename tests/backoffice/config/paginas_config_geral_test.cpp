@@ -436,4 +436,34 @@ TEST_F(ConfigGeralTeste, TelaMostraOExemploDaEtiquetaEOsGruposDosCampos)
     EXPECT_EQ(exemplo(), QStringLiteral("2???????????X"));
 }
 
+// A refusal of the combination page shows its page before its message; any other page's after it
+// (by the screen), so the save tells nothing of the page.
+TEST_F(ConfigGeralTeste, RecusaDaCombinacaoMostraAPaginaAntesDaMensagem)
+{
+    const struct { const char *chave, *valor, *mensagem; bool antes; } casos[] = {
+        {"CFG_COMBPRODQTDMAX", "1", "A quantidade máxima de combinação deve ser diferente de 1.", true},
+        {"CFG_CIDADEPADRAO", " ", "Preencha o campo CIDADE PADRÃO.", false},
+    };
+    for (const auto &c : casos) {
+        cg::Edicao e = carregada();
+        e.definir(QString::fromLatin1(c.chave), QString::fromLatin1(c.valor));
+        cg::Contexto ctx = gerente();
+        QStringList mostradas;
+        size_t mensagensAntes = 0;
+        ctx.mostrarPagina = [&](const QString &pagina) {
+            mostradas << pagina;
+            mensagensAntes = prompter->mensagens.size();
+        };
+        const size_t inicio = prompter->mensagens.size();
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(cg::Gravar(e, ctx).estado, cg::ResultadoGravacao::Estado::Recusado);
+        EXPECT_EQ(!mostradas.isEmpty(), c.antes) << c.chave;
+        if (c.antes) {
+            EXPECT_EQ(mostradas, QStringList{"pgCombinacao"});
+            EXPECT_EQ(mensagensAntes, inicio); // nothing said yet when the page came up
+        }
+        prompter->verificarPendentes();
+    }
+}
+
 } // namespace

@@ -776,6 +776,67 @@ TEST_F(PaginasIntegracaoTeste, ConsultasDaNFeEDaNFCe)
     }
 }
 
+// The other look-ups of the pages: the default courier is a courier (the search offers the active
+// ones), the touch group's search offers the active groups though a typed inactive one is kept,
+// the online-ordering terminal is refused on leaving it when it is 0 or unknown, and the SINTEGRA
+// entry registers show only for a store that has them.
+TEST_F(PaginasIntegracaoTeste, ConsultasDasOutrasPaginas)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_ENTREGADOR) "
+                            "VALUES (1, 603, 'MOTOBOY ANTIGO', 'N', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)"));
+    executar(QStringLiteral("DELETE FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO IN (801, 802)"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO) VALUES (1, 801, 'ATIVO', 'S')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO) VALUES (1, 802, 'INATIVO', 'N')"));
+    const auto oferecidos = [&](const char *chave, const char *tabela, const char *coluna) {
+        SqlParams valores;
+        const QString cond = cg::condicaoPesquisa(cg::campoDaChave(QString::fromLatin1(chave))->consulta, 1, valores);
+        QStringList codigos;
+        for (const char *c : {"601", "602", "603", "801", "802"})
+            if (ler(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3 AND ").arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna),
+                                                                                    QString::fromLatin1(c))
+                        + cond,
+                    valores)
+                    .asInteger()
+                > 0)
+                codigos << QString::fromLatin1(c);
+        return codigos;
+    };
+    EXPECT_EQ(oferecidos("CFG_CALLENTREGADORPADRAO", "CADFUNCIONARIO", "FUN_CODIGO"), QStringList{"601"});
+    EXPECT_EQ(oferecidos("GRT_CODIGOADICIONAL", "CADGRUPOTOUCH", "GRT_CODIGO"), QStringList{"801"});
+    const struct { const char *chave; const char *codigo; bool nomeado; } nomes[] = {
+        {"CFG_CALLENTREGADORPADRAO", "601", true},
+        {"CFG_CALLENTREGADORPADRAO", "602", false}, // active, but not a courier
+        {"GRT_CODIGOADICIONAL", "802", true},       // inactive, typed by hand
+    };
+    for (const auto &n : nomes)
+        EXPECT_EQ(cg::nomeDoCodigo(cg::campoDaChave(QString::fromLatin1(n.chave))->consulta, 1, QString::fromLatin1(n.codigo)).has_value(),
+                  n.nomeado)
+            << n.chave << " " << n.codigo;
+
+    const cg::Campo *pdv = cg::campoDaChave(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"));
+    ASSERT_TRUE(pdv && pdv->aoSair);
+    cg::Edicao e = carregada();
+    const struct { const char *codigo; const char *mensagem; } saidas[] = {{"3", nullptr}, {"0", "PDV inválido."}, {"77", "PDV não cadastrado."}};
+    for (const auto &c : saidas) {
+        e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString::fromLatin1(c.codigo));
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(pdv->aoSair(e), !c.mensagem) << c.codigo;
+        EXPECT_EQ(e.valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")), c.mensagem ? QString() : QString::fromLatin1(c.codigo)) << c.codigo;
+        prompter->verificarPendentes();
+    }
+
+    for (const bool entrada : {false, true}) {
+        MDConfigFiscal->gb_SintRegiEntr = entrada;
+        for (const char *chave : {"CFG_REG53", "CFG_REG74"}) {
+            const cg::Campo *c = cg::campoDaChave(QString::fromLatin1(chave));
+            ASSERT_TRUE(c && c->visivel) << chave;
+            EXPECT_EQ(c->visivel(e), entrada) << chave;
+        }
+    }
+    MDConfigFiscal->gb_SintRegiEntr = false;
+}
+
 TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)
 {
     gerenteNaTela();

@@ -22,7 +22,9 @@
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/ui/MapaMesa.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -612,6 +614,14 @@ TEST_F(PaginasVendaTeste, DialogoDaRegraDeCombinacao)
     dlg.sairDoProduto();
     produto->setText(QStringLiteral("2"));
     dlg.sairDoProduto();
+    // Entering the product again forgets it; leaving it, even unchanged, takes it (and its level) again.
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason), sai(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(produto, &entra);
+    EXPECT_EQ(dlg.regra().produto, 0);
+    EXPECT_EQ(dlg.regra().nivel, 0);
+    QApplication::sendEvent(produto, &sai);
+    EXPECT_EQ(dlg.regra().produto, 2);
+    EXPECT_EQ(dlg.regra().nivel, 1);
     qtde->setText(QStringLiteral("1,5"));
     EXPECT_EQ(subtotal->text(), QStringLiteral("9,00"));
     prompter->responder(true, QStringLiteral("Confirma a inclusão?."));

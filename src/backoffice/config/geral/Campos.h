@@ -118,6 +118,13 @@ inline Campo comRegra(Campo c, std::function<bool(const Edicao &)> habilitado)
     return c;
 }
 
+// Shown while this holds.
+inline Campo comVisivel(Campo c, std::function<bool(const Edicao &)> visivel)
+{
+    c.visivel = std::move(visivel);
+    return c;
+}
+
 // A field the head office owns while the store is synchronised with it.
 inline Campo doEscritorio(Campo c)
 {

@@ -153,7 +153,8 @@ const QSet<QString> &gruposOcultosEmHomologacao()
                                  QStringLiteral("pgCabecalhoRodape/Rodapé de Cupom não fiscal"),
                                  QStringLiteral("pgCabecalhoRodape/Cabeçalho de Contra-Vale"),
                                  QStringLiteral("pgCabecalhoRodape/Conferência Venda Mesa"),
-                                 QStringLiteral("pgCabecalhoRodape/Conferência Venda Cartão")};
+                                 QStringLiteral("pgCabecalhoRodape/Conferência Venda Cartão"),
+                                 QStringLiteral("pgFidelidadeEspecifico/DOTZ / Vantagens")};
     return s;
 }
 
@@ -784,10 +785,10 @@ QString condicaoPesquisa(const Consulta &c, int loja, SqlParams &valores)
         partes << QStringLiteral("LOJ_CODIGO = :LOJ");
         valores.emplace_back(QStringLiteral("LOJ"), loja);
     }
-    if (!c.condicao.isEmpty()) {
-        partes << QLatin1Char('(') + c.condicao + QLatin1Char(')');
-        valores.insert(valores.end(), c.valores.begin(), c.valores.end());
-    }
+    for (const QString &cond : {c.condicao, c.condicaoLista})
+        if (!cond.isEmpty())
+            partes << QLatin1Char('(') + cond + QLatin1Char(')');
+    valores.insert(valores.end(), c.valores.begin(), c.valores.end());
     return partes.join(QStringLiteral(" AND "));
 }
 
@@ -1359,6 +1360,9 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         return res;
     }
     if (auto recusa = verificar(e, ctx)) {
+        const bool paginaAntes = recusa->pagina == QLatin1String("pgCombinacao") || recusa->pagina == QLatin1String("pgZuntFood");
+        if (paginaAntes && ctx.mostrarPagina)
+            ctx.mostrarPagina(recusa->pagina);
         Untfuncoes::Mensagem(kAtencao, recusa->mensagem);
         return *recusa;
     }

@@ -54,6 +54,8 @@ struct Consulta
     SqlParams valores;
     // What the row it names must meet besides (an inactive row is offered, never kept).
     QString condicaoNome;
+    // What the rows it offers must meet besides (an inactive row is not offered, but kept when typed).
+    QString condicaoLista;
     bool lojaNaPesquisa = true; // the search offers the store's rows only (LOJ_CODIGO)
     bool lojaNoNome = true;     // the name is the store's row
     // The search's orders and columns (caption, column); empty: "Código" and "Nome".
@@ -111,6 +113,9 @@ struct Contexto
     int nivelAcesso = 0;      // of the user on this screen in the store: 2 or more may save
     bool sincronismo = false; // the head office owns part of the settings
     std::function<bool(const QString &pasta)> pastaExiste; // unset: the file system's
+    // Shows a page of the screen: a refusal of the combination or online-ordering pages shows its
+    // page before its message (the others after it, by the screen). Unset: nothing shown.
+    std::function<void(const QString &pagina)> mostrarPagina;
 };
 
 // One save check, run in the order of `ordem` across every page.

@@ -286,14 +286,14 @@ Pagina exportacao()
         pasta("edtPathExpoArquSenh", "CFG_ZFDGERARARQSENHAPATH", QStringLiteral("Caminho para geração do arquivo"), senha),
         lista("cbCFG_IMPSALDOCTA", "CFG_IMPSALDOCTA", QStringLiteral("Importação de Saldo para Conta Cliente"),
               {QStringLiteral("Nenhum"), QStringLiteral("Corvimar")}, {QStringLiteral("N"), QStringLiteral("C")}),
-        comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTAUSUARIOENVIO", QStringLiteral("Usuário"), 50, envio), saldo),
-        comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTASENHAENVIO", QStringLiteral("Senha"), 50, envio, Tipo::Senha)), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAENDERECOENVIO", QStringLiteral("Endereço"), 100, envio), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAPORTAENVIO", "CFG_IMPSALDOCTAPORTAENVIO", QStringLiteral("Porta"), 6, envio), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTAUSUARIOREC", QStringLiteral("Usuário"), 50, rec), saldo),
-        comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTASENHAREC", QStringLiteral("Senha"), 50, rec, Tipo::Senha)), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("Endereço"), 100, rec), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAPORTAREC", "CFG_IMPSALDOCTAPORTAREC", QStringLiteral("Porta"), 6, rec), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTAUSUARIOENVIO", QStringLiteral("Usuário"), 50, envio), saldo), saldo),
+        comVisivel(comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTASENHAENVIO", QStringLiteral("Senha"), 50, envio, Tipo::Senha)), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAENDERECOENVIO", QStringLiteral("Endereço"), 100, envio), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAPORTAENVIO", "CFG_IMPSALDOCTAPORTAENVIO", QStringLiteral("Porta"), 6, envio), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTAUSUARIOREC", QStringLiteral("Usuário"), 50, rec), saldo), saldo),
+        comVisivel(comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTASENHAREC", QStringLiteral("Senha"), 50, rec, Tipo::Senha)), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("Endereço"), 100, rec), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAPORTAREC", "CFG_IMPSALDOCTAPORTAREC", QStringLiteral("Porta"), 6, rec), saldo), saldo),
         comRegra(codigo("edtConvInt", "CFG_CNV_CODIGOINTEGRACAO", QStringLiteral("Convênio de Integração"), kConvenio, 6,
                         QStringLiteral("Convênio de Integração")),
                  saldo),
@@ -361,9 +361,12 @@ Pagina comunicador()
     Pagina p;
     p.objeto = QStringLiteral("pgComunicador");
     p.titulo = QStringLiteral("Comunicador");
+    const QString sincronismo = QStringLiteral(" Sincronismo (caminhos padrões do Sistema) ");
     p.campos = {
-        marca("ckbCOPIARARQMOV", "CFG_COPIARARQMOV", QStringLiteral("Fazer cópia de arquivo de movimento"),
-              QStringLiteral(" Sincronismo (caminhos padrões do Sistema) ")),
+        // Shown only, and left empty by this screen.
+        texto("edtPATHSINC", "TELA.PATHSINC", QStringLiteral("Caminho para sincronização de arquivos"), 0, sincronismo, Tipo::Leitura),
+        marca("ckbCOPIARARQMOV", "CFG_COPIARARQMOV", QStringLiteral("Fazer cópia de arquivo de movimento"), sincronismo),
+        texto("edtPATHCOPIA", "TELA.PATHCOPIA", QStringLiteral("Caminho para cópia de arquivo de movimento"), 0, sincronismo, Tipo::Leitura),
         texto("pnlFranqueador", "TELA.LOJ_CODFRSITE", QStringLiteral("Franqueador"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
         texto("pnlLojaSite", "TELA.LOJ_CODLJSITE", QStringLiteral("Loja"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
         texto("pnlCFG_SINCALIQUOTA", "TELA.SINCALIQUOTA", QStringLiteral("Sincronização de Alíquota"), 0, QStringLiteral("Dados do Site Mendro"),
@@ -386,7 +389,7 @@ Pagina comunicador()
         e.carregarValor(QStringLiteral("TELA.LOJ_CODFRSITE"), franqueador);
         e.carregarValor(QStringLiteral("TELA.LOJ_CODLJSITE"), loja);
     };
-    comAjuda(p, {"ckbCOPIARARQMOV"});
+    comAjuda(p, {"edtPATHSINC", "ckbCOPIARARQMOV", "edtPATHCOPIA"});
     return p;
 }
 

@@ -56,8 +56,15 @@ bool DeptosEstoqueDaLoja(int loja, QStringList &itens, QStringList &valores)
 }
 
 extern const Consulta kConvenio;
-const Consulta kConvenio{QStringLiteral("CADCONVENIO"), QStringLiteral("CNV_CODIGO"), QStringLiteral("CNV_NOME"),
-                         QStringLiteral("Código convênio não cadastrado."), QStringLiteral("Consulta de Convênio")};
+const Consulta kConvenio = [] {
+    Consulta c{QStringLiteral("CADCONVENIO"), QStringLiteral("CNV_CODIGO"), QStringLiteral("CNV_NOME"),
+               QStringLiteral("Código convênio não cadastrado."), QStringLiteral("Consulta de Convênio")};
+    c.ordens = {{QStringLiteral("Código"), QStringLiteral("CNV_CODIGO")}, {QStringLiteral("Nome"), QStringLiteral("CNV_NOME")},
+                {QStringLiteral("Contato"), QStringLiteral("CNV_CONTATO")}, {QStringLiteral("Telefone"), QStringLiteral("CNV_FONE")}};
+    c.colunas = {{QStringLiteral("Codigo"), QStringLiteral("CNV_CODIGO")}, {QStringLiteral("Nome"), QStringLiteral("CNV_NOME")},
+                 {QStringLiteral("Contato"), QStringLiteral("CNV_CONTATO")}, {QStringLiteral("Telefone"), QStringLiteral("CNV_FONE")}};
+    return c;
+}();
 
 namespace {
 
@@ -293,8 +300,15 @@ std::vector<Verificacao> checagensII()
 
 const Consulta kProtocoloPager{QStringLiteral("CADPAGERPROTOCOLO"), QStringLiteral("PPR_CODIGO"), QStringLiteral("PPR_DESCRICAO"),
                                QStringLiteral("Código de protocolo de pager não cadastrado."), QStringLiteral("Consulta de Protocolo de Pager")};
-const Consulta kGrupoTouch{QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("GRT_CODIGO"), QStringLiteral("GRT_MDESCRICAO"),
-                           QStringLiteral("Código grupo não cadastrado."), QStringLiteral("Consulta de Grupo de Produto")};
+// The search offers the store's active groups; an inactive one typed by hand is kept.
+const Consulta kGrupoTouch = [] {
+    Consulta c{QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("GRT_CODIGO"), QStringLiteral("GRT_MDESCRICAO"),
+               QStringLiteral("Código grupo não cadastrado."), QStringLiteral("Consulta de Grupo de Produto")};
+    c.condicaoLista = QStringLiteral("GRT_ATIVO = 'S'");
+    c.ordens = {{QStringLiteral("Código"), QStringLiteral("GRT_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("GRT_MDESCRICAO")}};
+    c.colunas = {{QStringLiteral("Código"), QStringLiteral("GRT_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("GRT_MDESCRICAO")}};
+    return c;
+}();
 
 Pagina paginaIII()
 {

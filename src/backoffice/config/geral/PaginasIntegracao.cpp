@@ -393,8 +393,8 @@ Pagina sintegra()
         marca("ckbReg60I", "CFG_REG60I", QStringLiteral("Registro 60-I")),
         marca("ckbReg60R", "CFG_REG60R", QStringLiteral("Registro 60-R")),
         marca("ckbREG61R", "CFG_REG61R", QStringLiteral("Registro 61-R")),
-        comRegra(marca("ckbReg53", "CFG_REG53", QStringLiteral("Registro 53")), entrada),
-        comRegra(marca("ckbREG74", "CFG_REG74", QStringLiteral("Registro 74")), entrada),
+        comVisivel(comRegra(marca("ckbReg53", "CFG_REG53", QStringLiteral("Registro 53")), entrada), entrada),
+        comVisivel(comRegra(marca("ckbREG74", "CFG_REG74", QStringLiteral("Registro 74")), entrada), entrada),
         lista("rgCFG_SPEDPERFIL", "CFG_SPEDPERFIL", QStringLiteral("Vendas do Período - Ato COTEPE/ICMS 09/08 - Perfil de apresentação"),
               {QStringLiteral("A - Informações detalhadas das vendas"), QStringLiteral("B - Informações das Reduções Z")},
               {QStringLiteral("A"), QStringLiteral("B")}),
@@ -657,10 +657,17 @@ Pagina callCenter()
     auto layout = [](const char *valor) {
         return [valor](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && v(e, "CFG_CALLTIPOLAYOUT") == QLatin1String(valor); };
     };
-    const Consulta cliente{QStringLiteral("CADCLIENTE"), QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"),
-                           QStringLiteral("Cliente não cadastrado."), QStringLiteral("Consulta de Cliente")};
-    const Consulta entregador{QStringLiteral("CADFUNCIONARIO"), QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"),
-                              QStringLiteral("Entregador não cadastrado."), QStringLiteral("Consulta de Entregador")};
+    Consulta cliente{QStringLiteral("CADCLIENTE"), QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"),
+                     QStringLiteral("Cliente não cadastrado."), QStringLiteral("Consulta de Cliente")};
+    cliente.ordens = cliente.colunas = {{QStringLiteral("Nome"), QStringLiteral("CLI_NOME")},
+                                        {QStringLiteral("Código"), QStringLiteral("CLI_CODIGO")},
+                                        {QStringLiteral("Telefone"), QStringLiteral("CLI_FONE")}};
+    // Only a courier is the default courier; the search offers the active ones.
+    Consulta entregador{QStringLiteral("CADFUNCIONARIO"), QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"),
+                        QStringLiteral("Entregador não cadastrado."), QStringLiteral("Consulta de Entregador")};
+    entregador.condicao = QStringLiteral("FUN_ENTREGADOR = 'S'");
+    entregador.condicaoLista = QStringLiteral("FUN_ATIVO = 'S'");
+    entregador.ordens = entregador.colunas = {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")}, {QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}};
     p.campos = {
         marca("ckbCFG_CALLCENTER", "CFG_CALLCENTER", QStringLiteral("Utilizar integração com Call-Center")),
         comRegra(lista("cbxCFG_CALLTIPOLAYOUT", "CFG_CALLTIPOLAYOUT", QStringLiteral("Tipo de Layout de Importação"),
@@ -829,6 +836,16 @@ Pagina fidelidade()
             if (chave == kPrefixoFidelidade + QLatin1String(m.disponivel) && !e.marcado(chave))
                 e.definir(kPrefixoFidelidade + QLatin1String(m.automatico), QStringLiteral("N"));
     };
+    // The same when the store is loaded: a module without the programme shows its box unchecked.
+    p.aoCarregar = [](Edicao &e) {
+        if (!e.temProgramaFidelidade())
+            return;
+        for (const ModuloKirtFa &m : kModulosKirtFa) {
+            const QString automatico = kPrefixoFidelidade + QLatin1String(m.automatico);
+            if (!e.marcado(kPrefixoFidelidade + QLatin1String(m.disponivel)) && e.marcado(automatico))
+                e.definir(automatico, QStringLiteral("N"));
+        }
+    };
     // Digits only in the partner and store codes: the whole-number field takes up to nine digits.
     for (Campo &c : p.campos)
         if (c.tipo == Tipo::Inteiro) {
@@ -870,8 +887,27 @@ Pagina zuntFood()
     const QString tipos = QStringLiteral("Zunt Food - Tipos de entrega");
     const QString tempo = QStringLiteral("Tempo para envio para produção - antes do horário agendado");
     const QString info = QStringLiteral("Informação Adicional");
-    const Consulta pdv{QStringLiteral("CADPDV"), QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV não cadastrado."),
-                       QStringLiteral("Consulta de PDV")};
+    Consulta pdv{QStringLiteral("CADPDV"), QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV não cadastrado."),
+                 QStringLiteral("Consulta de PDV")};
+    pdv.ordens = {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}};
+    pdv.colunas = {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}};
+    Campo pdvBalcao = comRegra(codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
+                               quando("TELA.ZFDPDV"));
+    // Leaving the terminal: 0 is no terminal, an unknown one is not kept; either is told and cleared.
+    pdvBalcao.aoSair = [pdv](Edicao &e) {
+        const QString chave = QStringLiteral("CFG_ZFDPDVIMPOBALCAO");
+        const QString t = e.valor(chave).trimmed();
+        if (t.isEmpty())
+            return true;
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        const char *recusa = !ok || n == 0 ? "PDV inválido." : (!nomeDoCodigo(pdv, e.loja(), t) ? "PDV não cadastrado." : nullptr);
+        if (!recusa)
+            return true;
+        Untfuncoes::Mensagem(QStringLiteral("Atenção"), QString::fromUtf8(recusa));
+        e.definir(chave, QString());
+        return false;
+    };
     // What comes with the store's settings is shown, never edited here.
     p.campos = {
         comRegra(marca("ckbZuntFoodApp", "CFG_ZUNTFOODAPP", QStringLiteral("Utilizar integração com Zunt Food")), nunca),
@@ -886,8 +922,7 @@ Pagina zuntFood()
         // whether the counter sale imports the orders: the terminal holds it, the box only says so
         marca("ckbZfdPDV", "TELA.ZFDPDV", QStringLiteral("Importar pedidos do Zunt Food pelo módulo de Venda Balcão."),
               QStringLiteral("Importação pela Venda Balcão")),
-        comRegra(codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
-                 quando("TELA.ZFDPDV")),
+        pdvBalcao,
         marca("ckbEnviNomeInfo", "CFG_ZFDENVINOMEINFOADIC", QStringLiteral("Enviar nome do cliente como informação adicional")),
         comRegra(texto("edtNomeInfoAdic", "CFG_ZFDINFOLEGENDA", QStringLiteral("Legenda"), 15, info), quando("CFG_ZFDENVINOMEINFOADIC")),
         comRegra(marca("edtCFG_ZFDGERAARQUSTAT", "CFG_ZFDGERAARQUSTAT",

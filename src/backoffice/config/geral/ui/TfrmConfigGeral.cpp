@@ -1075,6 +1075,8 @@ void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
     // The field's own rule on leaving it.
     if (c.aoSair && !c.aoSair(m_ed)) {
         atualizar();
+        if (QLineEdit *nome = m_nomes.value(c.controle); nome && m_ed.valor(c.chave).trimmed().isEmpty())
+            nome->clear();
         ed->setFocus();
         return;
     }
@@ -1155,6 +1157,7 @@ bool TfrmConfigGeral::Salvar()
     ConfigGeral::Contexto ctx;
     ctx.nivelAcesso = m_nivel;
     ctx.sincronismo = MDConfigFiscal->gb_Sincronismo;
+    ctx.mostrarPagina = [this](const QString &pagina) { ExibirPagina(pagina); };
     const ConfigGeral::ResultadoGravacao r = ConfigGeral::Gravar(m_ed, ctx);
     if (r.estado == ConfigGeral::ResultadoGravacao::Estado::Recusado) {
         ExibirPagina(r.pagina);
