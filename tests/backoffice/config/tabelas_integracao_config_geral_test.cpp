@@ -415,6 +415,21 @@ TEST_F(TabelasIntegracaoTeste, DialogoDosCodigosPorAberturaPorModos)
     EXPECT_EQ(cg::ajudaAbertura(QStringLiteral("edtTvsAppDeli")), QStringLiteral(" "));
 }
 
+// A module without the programme whose automatic opening was left checked shows it unchecked
+// once the store is loaded (the screen's load runs the pages' starting rules).
+TEST_F(TabelasIntegracaoTeste, ModuloSemProgramaCarregaSemAberturaAutomatica)
+{
+    executar(QStringLiteral("INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES (1, 1, 'KIRT FA', 'S')"));
+    for (const auto &[op, valor] : std::vector<std::pair<const char *, const char *>>{
+             {"DELPROGFIDELIDADE", "N"}, {"DELIDENTCUPAUTO", "S"}, {"MESPROGFIDELIDADE", "S"}, {"MESIDENTCUPAUTO", "S"}})
+        executar(QStringLiteral("INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, CPF_VALOR) VALUES (1, 1, :N, :V)"),
+                 {{"N", QString::fromLatin1(op)}, {"V", QString::fromLatin1(valor)}});
+    cg::Edicao e = carregada();
+    cg::aoCarregar(e);
+    EXPECT_FALSE(e.marcado(cg::kPrefixoFidelidade + QStringLiteral("DELIDENTCUPAUTO")));
+    EXPECT_TRUE(e.marcado(cg::kPrefixoFidelidade + QStringLiteral("MESIDENTCUPAUTO")));
+}
+
 TEST_F(TabelasIntegracaoTeste, OpcoesDoProgramaDeCuponsSoComProgramaEGravadas)
 {
     // Without a programme the tab does not show.
