@@ -8,11 +8,13 @@
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMD.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
@@ -463,6 +465,29 @@ TEST_F(ConfigGeralTeste, RecusaDaCombinacaoMostraAPaginaAntesDaMensagem)
             EXPECT_EQ(mensagensAntes, inicio); // nothing said yet when the page came up
         }
         prompter->verificarPendentes();
+    }
+}
+
+// The CAT-52 export names the folder the reduction writes its files to (under the data folder),
+// and the FTP data of the balance exchange show only when an exchange is chosen.
+TEST_F(ConfigGeralTeste, ExportacaoMostraAPastaDaCat52EOFtpSoComImportacao)
+{
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    auto *cat52 = frm.findChild<QLineEdit *>(QStringLiteral("lblCat52"));
+    ASSERT_NE(cat52, nullptr);
+    EXPECT_EQ(cat52->text(), QDir::toNativeSeparators(Pastas::gravacao(*md, QStringLiteral("CAT-52")) + QLatin1Char('/')));
+    EXPECT_FALSE(cat52->isEnabled());
+    frm.ExibirPagina(QStringLiteral("pgExportacaoDados"));
+    auto *usuario = frm.findChild<QLineEdit *>(QStringLiteral("edtCFG_IMPSALDOCTAUSUARIOENVIO"));
+    ASSERT_NE(usuario, nullptr);
+    auto *importacao = frm.findChild<QComboBox *>(QStringLiteral("cbCFG_IMPSALDOCTA"));
+    ASSERT_NE(importacao, nullptr);
+    for (const auto &[indice, oculto] : std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {0, true}}) {
+        importacao->setCurrentIndex(indice);
+        emit importacao->activated(indice);
+        EXPECT_EQ(usuario->isHidden(), oculto) << indice;
     }
 }
 

@@ -3,10 +3,14 @@
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "core/Titulos.h"
+#include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 #include "core/ParteAtual.h"
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/card/Catraca.h"
+
+#include <QDir>
 
 namespace ConfigGeral {
 
@@ -272,6 +276,10 @@ Pagina exportacao()
         const QString v = e.valor(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
         return !v.isEmpty() && v != QLatin1String("N");
     };
+    p.aoCarregar = [](Edicao &e) {
+        e.carregarValor(QStringLiteral("TELA.CAT52"),
+                        QDir::toNativeSeparators(Pastas::gravacao(*MDIdentity, QStringLiteral("CAT-52")) + QLatin1Char('/')));
+    };
     p.campos = {
         marca("chkCFG_EXPCUPOMVENDA", "CFG_EXPCUPOMVENDA", QStringLiteral("Trabalhar com Exportação de Cupom de Venda"), cupom),
         pasta("dirCFG_EXPCUPOMVENDAPATH", "CFG_EXPCUPOMVENDAPATH", QStringLiteral("Caminho para geração do arquivo"), cupom),
@@ -279,6 +287,9 @@ Pagina exportacao()
               {QStringLiteral("0"), QStringLiteral("1")}, cupom),
         marca("ckbCFG_EXPARQCAT52AUTO", "CFG_EXPARQCAT52AUTO", QStringLiteral("Exportar arquivo da Portaria CAT-52 automaticamente após a Redução Z"),
               QStringLiteral("Exportação de arquivo da Portaria CAT-52 ")),
+        // Where the files go: the "CAT-52" folder the reduction writes them to, under the data
+        // folder (the program's own folder stays read-only).
+        texto("lblCat52", "TELA.CAT52", QStringLiteral("Pasta"), 0, QStringLiteral("Exportação de arquivo da Portaria CAT-52 "), Tipo::Leitura),
         marca("chkCFG_EXPORTPRECOPRODUTO", "CFG_EXPORTPRECOPRODUTO", QStringLiteral("Realizar a exportação de preço de produto"), preco),
         comRegra(pasta("dirCFG_PATHEXPORTPRECOPRODUTO", "CFG_PATHEXPORTPRECOPRODUTO", QStringLiteral("Caminho para geração do arquivo"), preco),
                  quando("CFG_EXPORTPRECOPRODUTO")),
