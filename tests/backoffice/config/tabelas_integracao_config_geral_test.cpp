@@ -3,6 +3,7 @@
 // the SINTEGRA reduced rates and their dialog's checks, the site codes per cash opening and their
 // dialog, and the coupon programme's options of the loyalty page.
 #include "ConfigGeralTeste.h"
+#include <QHeaderView>
 
 #include "backoffice/config/geral/PaginasIntegracao.h"
 #include "backoffice/config/geral/TabelasIntegracao.h"
@@ -485,6 +486,36 @@ TEST_F(TabelasIntegracaoTeste, OpcoesDoProgramaDeCuponsSoComProgramaEGravadas)
     ASSERT_NE(ck, nullptr);
     EXPECT_FALSE(ck->isHidden());
     EXPECT_TRUE(ck->isChecked());
+}
+
+// The per-opening grids, on the page and in its dialog: plain column titles under the heading
+// panels "Nota Fiscal Manual" (columns 5 to 8) and "Zunt Food App" (9 and 10), each as wide as its
+// columns.
+TEST_F(TabelasIntegracaoTeste, GradesDasAberturasComOsPaineisDeCabecalho)
+{
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    std::vector<cg::TipoVendaAbertura> linhas;
+    TfrmConfigTipoVendaSiteAbertura dlg(1, linhas);
+    for (QWidget *tela : std::initializer_list<QWidget *>{&frm, &dlg}) {
+        auto *grade = tela->findChild<QTableWidget *>(tela == &frm ? QStringLiteral("dbgTipoVendaSiteAbertura") : QStringLiteral("dbgTipoVenda"));
+        ASSERT_NE(grade, nullptr);
+        EXPECT_EQ(grade->horizontalHeaderItem(5)->text(), QStringLiteral("Balcão"));
+        EXPECT_EQ(grade->horizontalHeaderItem(10)->text(), QStringLiteral("Take Out"));
+        QWidget *cabecalho = tela->findChild<QWidget *>(grade->objectName() + QStringLiteral("Grupos"));
+        ASSERT_NE(cabecalho, nullptr);
+        QStringList titulos;
+        for (QLabel *l : cabecalho->findChildren<QLabel *>()) {
+            titulos << l->text();
+            const int de = l->text() == QLatin1String("Zunt Food App") ? 9 : 5, ate = de == 9 ? 10 : 8;
+            int largura = 0;
+            for (int c = de; c <= ate; ++c)
+                largura += grade->horizontalHeader()->sectionSize(c);
+            EXPECT_EQ(l->width(), largura) << l->text().toStdString();
+        }
+        EXPECT_EQ(titulos, (QStringList{QStringLiteral("Nota Fiscal Manual"), QStringLiteral("Zunt Food App")}));
+    }
 }
 
 TEST_F(TabelasIntegracaoTeste, TelaMostraReducoesEGradeDasAberturasPeloModo)

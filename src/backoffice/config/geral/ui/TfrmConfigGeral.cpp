@@ -458,7 +458,7 @@ void TfrmConfigGeral::montarAberturas(QWidget *pai, QVBoxLayout *lay)
     dbgTipoVendaSiteAbertura->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgTipoVendaSiteAbertura->verticalHeader()->hide();
     dbgTipoVendaSiteAbertura->setMinimumHeight(160);
-    v->addWidget(dbgTipoVendaSiteAbertura);
+    v->addWidget(gradeAberturasComCabecalho(dbgTipoVendaSiteAbertura, pnlVendaSiteAbertura));
     btnModificar = new QPushButton(QStringLiteral("&Modificar [F6]"), pnlVendaSiteAbertura);
     btnModificar->setObjectName(QStringLiteral("btnModificar"));
     v->addWidget(btnModificar, 0, Qt::AlignLeft);
