@@ -77,8 +77,8 @@ TfrmGerarArqMag::TfrmGerarArqMag(Arquivo Tipo, const QDate &Hoje, QWidget *paren
     botoes->addWidget(btConfirmar);
     botoes->addWidget(btFechar);
     layout->addLayout(botoes);
-    // F12 and a click on the status line open the fiscal menu.
-    auto *status = new QLabel(QStringLiteral("F12 - Menu Fiscal"), this);
+    // F12 and a click on the status line open the fiscal menu (its text only where the terminal has it).
+    auto *status = new QLabel(this);
     status->setObjectName(QStringLiteral("stbStatus"));
     status->setContentsMargins(20, 0, 20, 6);
     layout->addWidget(status);

@@ -82,7 +82,7 @@ TfrmConfigDotz::TfrmConfigDotz(QWidget *parent) : DialogoMendro(QStringLiteral("
     lblAjuda = new QLabel(corpo());
     lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
     status->addWidget(lblAjuda, 1);
-    auto *menu = new QLabel(QStringLiteral("F12 - Menu Fiscal"), corpo());
+    auto *menu = new QLabel(corpo()); // "F12 - Menu Fiscal" where the terminal has the fiscal menu
     menu->setObjectName(QStringLiteral("lblMenuFiscal"));
     status->addWidget(menu);
     layoutCorpo()->addLayout(status);
