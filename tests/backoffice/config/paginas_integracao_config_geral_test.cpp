@@ -387,6 +387,16 @@ TEST_F(PaginasIntegracaoTeste, RegrasEntreAsChaves)
     e.definir(QStringLiteral("CFG_NFCEIMPDANFE"), QStringLiteral("N"));
     EXPECT_EQ(e.valor(QStringLiteral("CFG_NFCEPERGCONFIRMDANFE")), QStringLiteral("N"));
     EXPECT_EQ(e.valor(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE")), QStringLiteral("N"));
+    // A click of the automatic import locks the reload time until the integration's rule runs again.
+    const cg::Campo *recarga = cg::campoDaChave(QStringLiteral("CFG_CALLTEMPORECARREGARCONS"));
+    ASSERT_TRUE(recarga && recarga->habilitado);
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    EXPECT_TRUE(recarga->habilitado(e));
+    e.definir(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"), QStringLiteral("S"));
+    EXPECT_FALSE(recarga->habilitado(e));
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("N"));
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    EXPECT_TRUE(recarga->habilitado(e));
     // Orders that go through dispatch lose the default courier.
     e.definir(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QStringLiteral("601"));
     e.definir(QStringLiteral("CFG_CALLTRABEXPEDICAOPED"), QStringLiteral("S"));

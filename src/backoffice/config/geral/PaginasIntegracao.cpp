@@ -648,6 +648,10 @@ std::vector<Verificacao> checagensTipoVendaSite()
     return lista;
 }
 
+// The screen's own state of the call-centre page: the reload time locked by a click of
+// "Efetivar importação de pedido automaticamente".
+const QString kRecargaTravada = QStringLiteral("TELA.CALLRECARGATRAVADA");
+
 Pagina callCenter()
 {
     Pagina p;
@@ -687,7 +691,7 @@ Pagina callCenter()
                  [](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && !e.marcado(QStringLiteral("CFG_CALLTRABEXPEDICAOPED")); }),
         comRegra(inteiro("speCFG_CALLTEMPORECARREGARCONS", "CFG_CALLTEMPORECARREGARCONS", QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"),
                          2, 999),
-                 usa),
+                 [usa](const Edicao &e) { return usa(e) && !e.marcado(kRecargaTravada); }),
         comRegra(marca("ckbCFG_CALLENVIARPRODUCAO", "CFG_CALLENVIARPRODUCAO", QStringLiteral("Enviar o pedido para produção")), usa),
         comRegra(marca("ckbCFG_CALLTRABEXPEDICAOPED", "CFG_CALLTRABEXPEDICAOPED",
                        QStringLiteral("Trabalhar com processo de expedição para pedido importado")),
@@ -706,6 +710,12 @@ Pagina callCenter()
         // Orders that go through the dispatch get their courier there.
         if (chave == QLatin1String("CFG_CALLTRABEXPEDICAOPED") && e.marcado(chave))
             e.definir(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QString());
+        // Clicking "Efetivar importação..." (only possible while it is enabled) disables the reload
+        // time; the integration's own rule (its box, the status-file box) enables it again.
+        if (chave == QLatin1String("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
+            e.definir(kRecargaTravada, QStringLiteral("S"));
+        else if (chave == QLatin1String("CFG_CALLCENTER") || chave == QLatin1String("CFG_CALLENVIARSTATUSPEDIDO"))
+            e.definir(kRecargaTravada, QStringLiteral("N"));
     };
     return p;
 }
