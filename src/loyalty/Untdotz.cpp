@@ -10,12 +10,13 @@
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/net/TransferenciaFTP.h"
-
-#include <functional>
+#include "core/security/Segredo.h"
 #include "core/settings/TMDSettings.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace Untdotz {
 
@@ -316,8 +317,16 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
         Avisos::aviso(QStringLiteral("Configurações FTP do programa de fidelidade ") + nome + QStringLiteral(" não cadastrada."));
         return false;
     }
+    // The settings dialog keeps these columns under the secrets' key; a row saved before that is
+    // still in the program's text cipher. Both read here, as the dialog reads them; a value the
+    // key does not open reads as empty, and is logged.
     const auto decifrar = [&](const char *campo) {
-        return Untfuncoes::Descriptografar(cfg->FieldByName(QString::fromLatin1(campo)).asString(), U_cipher::chaveBasica());
+        const QString guardado = cfg->FieldByName(QString::fromLatin1(campo)).asString().trimmed();
+        if (const auto claro = Segredo::decifrarTextoAntigo(guardado, U_cipher::chaveBasica()))
+            return *claro;
+        MDLogs(m).GravarLogTXT(QStringLiteral("Configurações FTP do programa de fidelidade: %1 não pôde ser decifrado.")
+                                   .arg(QString::fromLatin1(campo)));
+        return QString();
     };
     // Dotz takes its files in "Entrada/" of the host; the Vantagens address may carry the folder.
     const bool dotz = MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1;

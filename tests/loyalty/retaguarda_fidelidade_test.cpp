@@ -7,6 +7,7 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "backoffice/catalogue/ConfigPromocaoItem.h"
+#include "backoffice/config/geral/ConfigDotz.h"
 #include "backoffice/catalogue/ui/TfrmConfigPromocaoItem.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
@@ -211,6 +212,42 @@ TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
     // The items' plain copy leaves the waiting folder; the archive keeps both.
     EXPECT_FALSE(QFile::exists(md.sPathFidelidadeTemp + QStringLiteral("20260514_000000123_000000045_510_1.TXT")));
     EXPECT_TRUE(QFile::exists(md.sPathFidelidade + QStringLiteral("20260514_000000123_000000045_510_1.TXT")));
+}
+
+// The sender reads the settings the back office's transfer dialog saves (under the secrets' key),
+// and a row kept in the program's text cipher before reads the same in the dialog.
+TEST_F(RetaguardaFidelidadeTeste, TheTransferSettingsSavedByTheDialogReachTheSender)
+{
+    ServidorFTPTeste ftp;
+    ASSERT_TRUE(ftp.pronto);
+    ASSERT_TRUE(QDir(ftp.pasta.path()).mkpath(QStringLiteral("Entrada")));
+    ligarDotz();
+    diaFechado(Dia);
+    ConfigGeral::ConfigDotz c;
+    c.endereco = QStringLiteral("127.0.0.1");
+    c.porta = QString::number(ftp.porta);
+    c.usuario = QString::fromLatin1(ServidorFTPTeste::Usuario);
+    c.senha = QString::fromLatin1(ServidorFTPTeste::Senha);
+    c.passivo = true;
+    ASSERT_TRUE(ConfigGeral::GravarConfigDotz(c));
+    EXPECT_NE(ler(QStringLiteral("SELECT DTZ_FTPSENHA FROM CONFIGDOTZ")).asString(), c.senha); // never in clear
+    produto(11, QStringLiteral("SUCO"));
+    vendaDotz(7, QStringLiteral("0012347"), 22.00, cifrado(QStringLiteral("98765")));
+    item(7, 1, 11, 1, 22.00);
+    prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
+    EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
+    EXPECT_TRUE(QFile::exists(ftp.arquivo(QStringLiteral("Entrada/20260514_000000123_000000045_500_1.TXT"))));
+
+    // A row in the text cipher shows deciphered in the dialog.
+    executar(QStringLiteral("UPDATE CONFIGDOTZ SET DTZ_FTPENDERECO = :H, DTZ_FTPUSUARIO = :U, DTZ_FTPSENHA = :S, DTZ_FTPPASSIVO = :PA"),
+             {{"H", cifrado(QStringLiteral("ftp.dotz.local"))}, {"U", cifrado(QStringLiteral("loja"))},
+              {"S", cifrado(QStringLiteral("s3nha"))}, {"PA", cifrado(QStringLiteral("N"))}});
+    ConfigGeral::ConfigDotz lido;
+    ASSERT_TRUE(ConfigGeral::CarregarConfigDotz(lido));
+    EXPECT_EQ(lido.endereco, QStringLiteral("ftp.dotz.local"));
+    EXPECT_EQ(lido.usuario, QStringLiteral("loja"));
+    EXPECT_EQ(lido.senha, QStringLiteral("s3nha"));
+    EXPECT_FALSE(lido.passivo);
 }
 
 TEST_F(RetaguardaFidelidadeTeste, APendingDateIsResentAndOnlyDatesOfFinishedSalesAreListed)

@@ -530,8 +530,11 @@ private:
                 s.qtde += it.qtde;
                 s.valor += Arred(it.total);
             }
+            // A cancelled item is no operation: counted in C490 (under its "00,00" rate) it would
+            // declare as sold what the printer cancelled, and C490 would not add up to the
+            // reduction's sales. The values are summed as they are and rounded once, when written.
             if (!it.cancelado())
-                analiticos[z][{it.cst, it.cfop, it.aliquota}] += Arred(it.total);
+                analiticos[z][{it.cst, it.cfop, it.aliquota}] += it.total;
         }
         // the items of one coupon: a run of the items ordered by serial, counter, COO and launch
         const auto itensDoCupom = [this](const QString &serie, qint64 crz, const QString &coo) {
@@ -604,7 +607,8 @@ private:
                                         FormatarAliquotaSped(it->aliquota), QString(), QString()});
                         }
                     }
-                for (const auto &[k, valor] : analiticos[chave]) {
+                for (const auto &[k, soma] : analiticos[chave]) {
+                    const Currency valor = Arred(soma);
                     const BaseIcms bi = baseIcms(valor, std::get<2>(k));
                     acumular(dia, bi.icms);
                     b.escrever({QStringLiteral("C490"), Digitos(std::get<0>(k), 3), Digitos(std::get<1>(k), 4), FormatarAliquotaSped(std::get<2>(k)),
@@ -960,13 +964,21 @@ bool GerarArquivoMagneticoSPED(int Loja, const QDate &Inicio, const QDate &Fim, 
     OpcoesSped op;
     op.perfil = MDSettings->LerConfiguracao(QStringLiteral("CFG_SPEDPERFIL")).trimmed().toUpper();
     op.contaContabil = MDSettings->LerConfiguracao(QStringLiteral("CFG_MANCODCONTA")).trimmed();
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
-    bool ok = GravarArquivoSped(Loja, Inicio, Fim, Finalidade, op, Arquivo, Erro);
+    // The wait box goes in every case, also when a database error ends the run on its way up.
+    struct Espera
+    {
+        Espera() { Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false); }
+        ~Espera() { Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false); }
+    };
+    bool ok = false;
+    {
+        const Espera espera;
+        ok = GravarArquivoSped(Loja, Inicio, Fim, Finalidade, op, Arquivo, Erro);
+    }
     if (!ok && Erro.isEmpty())
         Erro = QStringLiteral("Falha ao consultar os dados do período; o arquivo não foi gerado.");
     else if (!ok)
         Erro = QStringLiteral("Não foi possível gravar o arquivo ") + Arquivo + QStringLiteral(":\r") + Erro;
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
     return ok;
 }
 

@@ -689,15 +689,18 @@ bool VerificarObterDadosSintegra(int Modelo)
                               ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}})
         != TMDDatabase::rsOk)
         return false;
+    // a store that never closed a day has no date: no stored row matches it, and the printer's
+    // last reduction is captured
     const QDate ultimo = ds->FieldByName(QStringLiteral("DATA")).asDate();
-    // a store that never closed a day has no reduction to capture: the printer is not asked (some
-    // makers' libraries answer a fresh printer with an error box)
-    if (!ultimo.isValid())
-        return true;
-    // a printer that never issued a reduction has none to give (it would refuse the reports)
+    // A printer that never issued a reduction has none to give: asking for it would store a row
+    // without a reduction date, which the capture refuses, and the printer would refuse the reports.
     QString dataZ, horaZ;
     if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
         return true;
+    if (!ultimo.isValid()) {
+        (void)ObterDadosSintegra(Modelo, true);
+        return true;
+    }
     QString serie;
     if (!Untecf::NumeroSerie(Modelo, serie, false))
         return false;
@@ -811,6 +814,8 @@ bool ObterDadosEpson(int Modelo, int &Controle)
         d.AT = at;
         d.OPNF = opnf;
     }
+    // The one writer of captured reductions (see ObterDadosDataregis): its "N" in the broken-printer
+    // flag is what an empty one reads as anyway.
     const bool gravado = GravarReducaoZ(d, Controle);
     if (gravado)
         MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("ARM_CONTROLE = ") + QString::number(Controle));
@@ -867,6 +872,11 @@ bool ObterDadosDataregis(int Modelo, int &Controle)
     d.Data = data.trimmed();
     d.DataReducao = data.trimmed();
     d.HoraReducao = hora.trimmed();
+    // Stored through the one writer of captured reductions, as every reader: the row number
+    // reserved through the counters with a retry (two terminals capturing at once no longer take
+    // the same number), the reduction's date and time, the broken-printer flag "N" and the sales'
+    // reduction counter corrected; a reduction whose date cannot be read is refused, never stored
+    // without one.
     return GravarReducaoZ(d, Controle);
 }
 

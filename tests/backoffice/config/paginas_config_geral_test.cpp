@@ -8,11 +8,13 @@
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMD.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
@@ -266,6 +268,28 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
               QStringLiteral(" Indica se irá permitir fechar um cartão sem nenhum consumo (US$ 0,00)."));
     md->sMOE_SIMBOLO = moeda;
 
+    // The texts worded apart from the captions, the legends naming the current rate, and a
+    // control the screen gives no text.
+    const std::pair<const char *, const char *> proprias[] = {
+        {"rgCFG_NFEAMBIENTE", " Selecione o ambiente de transmissão da NF-e. "},
+        {"ckbREG61R", "Indica se é para gerar o registro 61-R no arquivo magnético. "},
+        {"edtTEFID", "Campo somente leitura que indica qual o número da próxima identificação do TEF. "},
+        {"cedCALLCLIENTEPADRAO", " Informe o cliente padrão para importação de pedido de Call-Center. "},
+        {"cbxCFG_CALLTIPOLAYOUT", " Informe o tipo de layout a ser utilizado na importação de pedido de Call-Center. "},
+        {"edtCFG_DOTZPARCEIRO", " Digite o código do parceiro."},
+        {"cedCFG_NFCECFOPPADRAO", ""},
+        {"edtTaxaServ", ""},
+    };
+    for (const auto &[controle, texto] : proprias)
+        EXPECT_EQ(cg::ajuda(QString::fromLatin1(controle), e), QString::fromUtf8(texto)) << controle;
+    for (const char *taxa : {"10", "12.5"}) {
+        e.definir(QStringLiteral("CFG_MESTAXASERVICO"), QString::fromLatin1(taxa));
+        for (const char *controle : {"edtCFG_MESLEGTXSERVICO", "edtCFG_CARLEGTXSERVICO"})
+            EXPECT_EQ(cg::ajuda(QString::fromLatin1(controle), e),
+                      QStringLiteral(" Indica a descrição (taxa de serviço %1) %, no cupom da venda mesa. ").arg(QString::fromLatin1(taxa)))
+                << controle;
+    }
+
     // Only nodes whose page exists; a parent shows its own page, or its first child's.
     const auto nos = cg::arvoreVisivel();
     auto no = [&](const QString &legenda) {
@@ -344,6 +368,127 @@ TEST_F(ConfigGeralTeste, TelaSegueAsRegrasEMostraOCampoRecusado)
     prompter->esperarMensagem(QStringLiteral("Preencha o campo RODAPÉ DE CUPOM."));
     EXPECT_FALSE(frm.Salvar());
     EXPECT_EQ(frm.paginaAtual(), QStringLiteral("pgCabecalhoRodape"));
+}
+
+TEST_F(ConfigGeralTeste, ExemploDaEtiquetaDeBalanca)
+{
+    struct Caso { const char *nome; const char *modelo; const char *campos[5]; const char *exemplo; };
+    const Caso casos[] = {
+        {"code then quantity", "Q", {"2", "5", "7", "5", "3"}, "2CCCCCQQQQQ0X"},
+        {"the second field wins where they overlap", "Q", {"2", "5", "5", "5", "3"}, "2CCCQQQQQ000X"},
+        {"total", "T", {"2", "5", "7", "5", "2"}, "2CCCCCTTTTT0X"},
+        {"a blank decimals field", "Q", {"2", "5", "7", "5", ""}, "2???????????X"},
+        {"a blank code start", "T", {"", "5", "7", "5", "2"}, "2???????????X"},
+        {"past the last cell", "Q", {"10", "9", "1", "0", "0"}, "200000000CCCC"},
+    };
+    const char *chaves[5] = {"CFG_POSINICIALCODIGO", "CFG_QTDEDIGITOSCODIGO", "CFG_POSINICIALQTDETOTAL", "CFG_QTDEDIGITOSQTDETOTAL",
+                             "CFG_QTDECASASDECQTDETOTAL"};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cg::Edicao e = carregada();
+        e.definir(QStringLiteral("CFG_MODELOETIQUETA"), QString::fromLatin1(c.modelo));
+        for (int i = 0; i < 5; ++i)
+            e.definir(QString::fromLatin1(chaves[i]), QString::fromLatin1(c.campos[i]));
+        EXPECT_EQ(cg::ExemploEtiqueta(e), QString::fromLatin1(c.exemplo));
+    }
+}
+
+TEST_F(ConfigGeralTeste, TelaMostraOExemploDaEtiquetaEOsGruposDosCampos)
+{
+    for (const auto &[chave, valor] : std::vector<std::pair<const char *, const char *>>{
+             {"CFG_ETIQUETACODBARRAS", "S"}, {"CFG_MODELOETIQUETA", "Q"}, {"CFG_POSINICIALCODIGO", "2"}, {"CFG_QTDEDIGITOSCODIGO", "5"},
+             {"CFG_POSINICIALQTDETOTAL", "7"}, {"CFG_QTDEDIGITOSQTDETOTAL", "5"}, {"CFG_QTDECASASDECQTDETOTAL", "3"}})
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"K", QString::fromLatin1(chave)}, {"V", QString::fromLatin1(valor)}});
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    const auto exemplo = [&] {
+        QString t;
+        for (int i = 1; i <= 13; ++i) {
+            auto *cel = frm.findChild<QLabel *>(QStringLiteral("pnlD%1").arg(i));
+            t += cel ? cel->text() : QStringLiteral("-");
+        }
+        return t;
+    };
+    EXPECT_EQ(exemplo(), QStringLiteral("2???????????X")); // as created
+    ASSERT_TRUE(frm.PrepararLojas());
+    EXPECT_EQ(exemplo(), QStringLiteral("2CCCCCQQQQQ0X")); // built on load, the box being checked
+
+    QStringList titulos;
+    for (QGroupBox *g : frm.findChildren<QGroupBox *>())
+        titulos << g->title();
+    EXPECT_TRUE(titulos.contains(QStringLiteral(" Campo \"Código Prod.\" "))) << titulos.join('|').toStdString();
+    auto *qtde = frm.findChild<QGroupBox *>(QStringLiteral("grpQtdeTotal"));
+    ASSERT_NE(qtde, nullptr);
+    EXPECT_EQ(qtde->title(), QStringLiteral(" Campo \"Quantidade\" "));
+
+    // Choosing the model captions the second group and rebuilds the example.
+    auto *modelo = frm.findChild<QComboBox *>(QStringLiteral("cbxCFG_MODELOETIQUETA"));
+    ASSERT_NE(modelo, nullptr);
+    modelo->setCurrentIndex(1);
+    emit modelo->activated(1);
+    EXPECT_EQ(qtde->title(), QStringLiteral(" Campo \"Vlr. Total\" "));
+    EXPECT_EQ(exemplo(), QStringLiteral("2CCCCCTTTTT0X"));
+    // Leaving an edit blank shows the unknown example.
+    auto *casas = frm.findChild<QLineEdit *>(QStringLiteral("edtCFG_QTDECASASDECQTDETOTAL"));
+    ASSERT_NE(casas, nullptr);
+    casas->clear();
+    emit casas->editingFinished();
+    EXPECT_EQ(exemplo(), QStringLiteral("2???????????X"));
+}
+
+// A refusal of the combination page shows its page before its message; any other page's after it
+// (by the screen), so the save tells nothing of the page.
+TEST_F(ConfigGeralTeste, RecusaDaCombinacaoMostraAPaginaAntesDaMensagem)
+{
+    const struct { const char *chave, *valor, *mensagem; bool antes; } casos[] = {
+        {"CFG_COMBPRODQTDMAX", "1", "A quantidade máxima de combinação deve ser diferente de 1.", true},
+        {"CFG_CIDADEPADRAO", " ", "Preencha o campo CIDADE PADRÃO.", false},
+    };
+    for (const auto &c : casos) {
+        cg::Edicao e = carregada();
+        e.definir(QString::fromLatin1(c.chave), QString::fromLatin1(c.valor));
+        cg::Contexto ctx = gerente();
+        QStringList mostradas;
+        size_t mensagensAntes = 0;
+        ctx.mostrarPagina = [&](const QString &pagina) {
+            mostradas << pagina;
+            mensagensAntes = prompter->mensagens.size();
+        };
+        const size_t inicio = prompter->mensagens.size();
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(cg::Gravar(e, ctx).estado, cg::ResultadoGravacao::Estado::Recusado);
+        EXPECT_EQ(!mostradas.isEmpty(), c.antes) << c.chave;
+        if (c.antes) {
+            EXPECT_EQ(mostradas, QStringList{"pgCombinacao"});
+            EXPECT_EQ(mensagensAntes, inicio); // nothing said yet when the page came up
+        }
+        prompter->verificarPendentes();
+    }
+}
+
+// The CAT-52 export names the folder the reduction writes its files to (under the data folder),
+// and the FTP data of the balance exchange show only when an exchange is chosen.
+TEST_F(ConfigGeralTeste, ExportacaoMostraAPastaDaCat52EOFtpSoComImportacao)
+{
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    auto *cat52 = frm.findChild<QLineEdit *>(QStringLiteral("lblCat52"));
+    ASSERT_NE(cat52, nullptr);
+    EXPECT_EQ(cat52->text(), QDir::toNativeSeparators(Pastas::gravacao(*md, QStringLiteral("CAT-52")) + QLatin1Char('/')));
+    EXPECT_FALSE(cat52->isEnabled());
+    frm.ExibirPagina(QStringLiteral("pgExportacaoDados"));
+    auto *usuario = frm.findChild<QLineEdit *>(QStringLiteral("edtCFG_IMPSALDOCTAUSUARIOENVIO"));
+    ASSERT_NE(usuario, nullptr);
+    auto *importacao = frm.findChild<QComboBox *>(QStringLiteral("cbCFG_IMPSALDOCTA"));
+    ASSERT_NE(importacao, nullptr);
+    for (const auto &[indice, oculto] : std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {0, true}}) {
+        importacao->setCurrentIndex(indice);
+        emit importacao->activated(indice);
+        EXPECT_EQ(usuario->isHidden(), oculto) << indice;
+    }
 }
 
 } // namespace

@@ -15,7 +15,10 @@
 #include "core/db/FbClient.h"
 #include "core/security/Segredo.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <functional>
 #include <QDirIterator>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <QTemporaryDir>
 
 namespace {
@@ -356,18 +360,24 @@ TEST_F(PaginasIntegracaoTeste, RegrasEntreAsChaves)
     // One site-code mode at a time.
     e.definir(QStringLiteral("CFG_TIPOVENDAGERAL"), QStringLiteral("S"));
     EXPECT_EQ(e.valor(QStringLiteral("CFG_TIPOVENDAPDV")), QStringLiteral("N"));
-    // A code of another kind, or an inactive one, does not stay.
-    const std::vector<std::tuple<const char *, const char *, const char *>> codigos = {
-        {"CFG_TVSDELIVERY", "92", "92"},  // active, of its kind
-        {"CFG_TVSDELIVERY", "91", ""},    // a counter type
-        {"CFG_TVSDELIVERY", "89", ""},    // inactive
-        {"CFG_TVSAPPTAKEOUT", "99", "99"},
-        {"CFG_TVSAPPTAKEOUT", "98", ""},  // the app's delivery type
-        {"CFG_TVSAPPTAKEOUT", "7", ""},   // not registered
+    // A code of another kind, or an inactive one, does not stay once its edit is left (the
+    // screen's exit rule asks its name); while it is typed every digit stays, so "92" can be typed
+    // though "9" names no type.
+    const std::vector<std::tuple<const char *, const char *, bool>> codigos = {
+        {"CFG_TVSDELIVERY", "92", true},   // active, of its kind
+        {"CFG_TVSDELIVERY", "91", false},  // a counter type
+        {"CFG_TVSDELIVERY", "89", false},  // inactive
+        {"CFG_TVSAPPTAKEOUT", "99", true},
+        {"CFG_TVSAPPTAKEOUT", "98", false}, // the app's delivery type
+        {"CFG_TVSAPPTAKEOUT", "7", false},  // not registered
     };
     for (const auto &[chave, codigo, fica] : codigos) {
+        const cg::Campo *c = cg::campoDaChave(QString::fromLatin1(chave));
+        ASSERT_TRUE(c) << chave;
+        e.definir(QString::fromLatin1(chave), QString::fromLatin1(codigo).left(1));
         e.definir(QString::fromLatin1(chave), QString::fromLatin1(codigo));
-        EXPECT_EQ(e.valor(QString::fromLatin1(chave)), QString::fromLatin1(fica)) << chave << " " << codigo;
+        EXPECT_EQ(e.valor(QString::fromLatin1(chave)), QString::fromLatin1(codigo)) << chave << " " << codigo;
+        EXPECT_EQ(cg::nomeDoCodigo(c->consulta, 1, QString::fromLatin1(codigo)).has_value(), fica) << chave << " " << codigo;
     }
     // Unchecking the DANFE takes its question and the detail inside it along.
     e.definir(QStringLiteral("CFG_NFCEIMPDANFE"), QStringLiteral("S"));
@@ -377,6 +387,16 @@ TEST_F(PaginasIntegracaoTeste, RegrasEntreAsChaves)
     e.definir(QStringLiteral("CFG_NFCEIMPDANFE"), QStringLiteral("N"));
     EXPECT_EQ(e.valor(QStringLiteral("CFG_NFCEPERGCONFIRMDANFE")), QStringLiteral("N"));
     EXPECT_EQ(e.valor(QStringLiteral("CFG_NFEIMPDETALHEVENDADANFE")), QStringLiteral("N"));
+    // A click of the automatic import locks the reload time until the integration's rule runs again.
+    const cg::Campo *recarga = cg::campoDaChave(QStringLiteral("CFG_CALLTEMPORECARREGARCONS"));
+    ASSERT_TRUE(recarga && recarga->habilitado);
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    EXPECT_TRUE(recarga->habilitado(e));
+    e.definir(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"), QStringLiteral("S"));
+    EXPECT_FALSE(recarga->habilitado(e));
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("N"));
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    EXPECT_TRUE(recarga->habilitado(e));
     // Orders that go through dispatch lose the default courier.
     e.definir(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QStringLiteral("601"));
     e.definir(QStringLiteral("CFG_CALLTRABEXPEDICAOPED"), QStringLiteral("S"));
@@ -616,6 +636,215 @@ TEST_F(PaginasIntegracaoTeste, EnvioDaFidelidadeGuardadoCifradoERelido)
     EXPECT_EQ(r.proxyEndereco, QStringLiteral("proxy.local")); // kept while the proxy is off
     EXPECT_EQ(r.proxySenha, QStringLiteral("proxy-segredo"));
     EXPECT_TRUE(arquivosCom(kSenhaFtp).isEmpty());
+}
+
+TEST_F(PaginasIntegracaoTeste, EnvioDaFidelidadeAjudaETeclasDoDialogo)
+{
+    TfrmConfigDotz frm;
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    auto *ajuda = frm.findChild<QLabel *>(QStringLiteral("lblAjuda"));
+    ASSERT_NE(ajuda, nullptr);
+    const auto campo = [&](const char *n) { return frm.findChild<QWidget *>(QString::fromLatin1(n)); };
+    const auto tecla = [](QWidget *w, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const std::pair<const char *, const char *> textos[] = {
+        {"edtEndFTP", " Endereço FTP."},
+        {"edtPortaFTP", " Porta FTP."},
+        {"edtUsuarioFTP", " Nome de usuário FTP."},
+        {"edtSenhaFTP", " Senha do usuário FTP."},
+        {"cbPassivo", " Habilita o cliente de FTP Passivo (Padrão Habilitado)."},
+        {"cbProxy", " Habilita a configuração de servidor Proxy."},
+    };
+    for (const auto &[controle, texto] : textos) {
+        campo(controle)->setFocus();
+        EXPECT_EQ(ajuda->text(), QString::fromUtf8(texto)) << controle;
+    }
+    EXPECT_EQ(cg::AjudaConfigDotz(QStringLiteral("edtSenhaProxy")), QStringLiteral(" Senha do usuário do servidor Proxy."));
+    EXPECT_EQ(cg::AjudaConfigDotz(QStringLiteral("edtUsuarioProxy")), QStringLiteral(" Nome de usuário do servidor Proxy."));
+
+    // Esc goes back one field; Enter on a box saves while the proxy is off.
+    campo("edtUsuarioFTP")->setFocus();
+    tecla(campo("edtUsuarioFTP"), Qt::Key_Escape);
+    EXPECT_EQ(frm.focusWidget(), campo("edtPortaFTP"));
+    EXPECT_TRUE(frm.isVisible());
+    campo("cbPassivo")->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Preencha o campo ENDERECO FTP."));
+    tecla(campo("cbPassivo"), Qt::Key_Return);
+    prompter->verificarPendentes();
+    // with the proxy on, Enter on a box moves on instead
+    qobject_cast<QCheckBox *>(campo("cbProxy"))->setChecked(true);
+    campo("cbProxy")->setFocus();
+    tecla(campo("cbProxy"), Qt::Key_Return);
+    EXPECT_NE(frm.focusWidget(), campo("cbProxy"));
+    prompter->verificarPendentes();
+}
+
+// The site codes on the screen: a code typed digit by digit stays, one that is not an active type
+// of its kind is cleared on leaving it (and when the page is shown); the search offers the types
+// of the code's kind, the inactive ones too.
+TEST_F(PaginasIntegracaoTeste, CodigosDoSiteConferidosAoSairEAoMostrarAPagina)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_TVSDELIVERY', '89') "
+                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    frm.edicao().definir(QStringLiteral("CFG_TIPOVENDAPDV"), QStringLiteral("N"));
+    frm.edicao().definir(QStringLiteral("CFG_TIPOVENDAGERAL"), QStringLiteral("S"));
+    auto *delivery = frm.findChild<QLineEdit *>(QStringLiteral("edtDelivery"));
+    auto *mesa = frm.findChild<QLineEdit *>(QStringLiteral("edtMesa"));
+    ASSERT_TRUE(delivery && mesa);
+    EXPECT_EQ(delivery->text(), QStringLiteral("89"));
+    frm.ExibirPagina(QStringLiteral("pgTipoVendaSite"));
+    EXPECT_TRUE(delivery->text().isEmpty()); // inactive: shown empty, and saved so
+    EXPECT_TRUE(frm.edicao().valor(QStringLiteral("CFG_TVSDELIVERY")).isEmpty());
+
+    const std::tuple<const char *, const char *> casos[] = {{"93", "93"}, {"92", ""}, {"89", ""}};
+    for (const auto &[digitado, fica] : casos) {
+        mesa->clear();
+        for (const QChar ch : QString::fromLatin1(digitado))
+            mesa->setText(mesa->text() + ch);
+        EXPECT_EQ(mesa->text(), QString::fromLatin1(digitado));
+        emit mesa->editingFinished();
+        EXPECT_EQ(mesa->text(), QString::fromLatin1(fica)) << digitado;
+        EXPECT_EQ(frm.edicao().valor(QStringLiteral("CFG_TVSMESA")), QString::fromLatin1(fica)) << digitado;
+    }
+
+    SqlParams valores;
+    const QString cond = cg::condicaoPesquisa(cg::campoDaChave(QStringLiteral("CFG_TVSDELIVERY"))->consulta, 1, valores);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADTIPOVENDA WHERE ") + cond, valores).asInteger(), 2); // 92 and the inactive 89
+}
+
+// The NF-e and NFC-e look-ups: exit or entry CFOPs, justifications of the group's kind; the NFC-e
+// CFOP checked on leaving it; the NFC-e series kept below 900 as it is typed; a stored
+// justification of the other kind told when the store is loaded.
+TEST_F(PaginasIntegracaoTeste, ConsultasDaNFeEDaNFCe)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (5102, 'VENDA') MATCHING (CFO_CODIGO)"));
+    const auto contar = [&](const char *chave, const char *tabela) {
+        SqlParams valores;
+        const QString cond = cg::condicaoPesquisa(cg::campoDaChave(QString::fromLatin1(chave))->consulta, 1, valores);
+        return ler(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ").arg(QString::fromLatin1(tabela)) + cond, valores).asInteger();
+    };
+    const auto cfops = [&](const char *faixa) {
+        return ler(QStringLiteral("SELECT COUNT(*) FROM CADCFOP WHERE CFO_CODIGO BETWEEN %1").arg(QString::fromLatin1(faixa))).asInteger();
+    };
+    EXPECT_EQ(contar("CFG_NFECFOPPADRAO", "CADCFOP"), cfops("5000 AND 7999"));
+    EXPECT_EQ(contar("CFG_NFECFOPSAIDA", "CADCFOP"), cfops("5000 AND 7999"));
+    EXPECT_EQ(contar("CFG_NFCECFOPPADRAO", "CADCFOP"), cfops("5000 AND 7999"));
+    EXPECT_EQ(contar("CFG_NFECFOPENTRADA", "CADCFOP"), cfops("1000 AND 3999"));
+    EXPECT_EQ(contar("CFG_NFCEJUSTIFICATIVAM20", "CADJUSTIFICATIVA"), 1);
+    EXPECT_EQ(contar("CFG_NFCECANCELAMENTOM20", "CADJUSTIFICATIVA"), 1);
+    const cg::Campo *m20 = cg::campoDaChave(QStringLiteral("CFG_NFCEJUSTIFICATIVAM20"));
+    EXPECT_TRUE(cg::nomeDoCodigo(m20->consulta, 1, QStringLiteral("7")).has_value());
+    EXPECT_FALSE(cg::nomeDoCodigo(m20->consulta, 1, QStringLiteral("8")).has_value()); // a cancellation's
+
+    // Leaving the NFC-e CFOP.
+    const cg::Campo *cfop = cg::campoDaChave(QStringLiteral("CFG_NFCECFOPPADRAO"));
+    ASSERT_TRUE(cfop && cfop->aoSair);
+    cg::Edicao e = carregada();
+    struct Caso { const char *cfop; const char *mensagem; bool passa; };
+    const Caso saidas[] = {
+        {"", nullptr, true},
+        {"6102", "Número de CFOP informado para NFC-e é inválido, Por favor informar CFOP de inicio 5", false},
+        {"5", "CFOP inválido.", false},
+        {"5102", nullptr, true},
+    };
+    for (const Caso &c : saidas) {
+        e.definir(QStringLiteral("CFG_NFCECFOPPADRAO"), QString::fromLatin1(c.cfop));
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(cfop->aoSair(e), c.passa) << c.cfop;
+        prompter->verificarPendentes();
+    }
+
+    // The screen: the CFOP buttons, the series filter, the load's warning.
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_NFCEJUSTIFICATIVAM20', '8') "
+                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    prompter->esperarMensagem(QStringLiteral("Código de justificativa não cadastrado para este grupo."));
+    ASSERT_TRUE(frm.PrepararLojas());
+    prompter->verificarPendentes();
+    auto *nome = frm.findChild<QLineEdit *>(QStringLiteral("cedCFG_NFCEJUSTIFICATIVAM20_nome"));
+    ASSERT_NE(nome, nullptr);
+    EXPECT_TRUE(nome->text().isEmpty());
+    for (const char *controle : {"cedCFG_NFECFOPPADRAO", "cedCFG_NFECFOPENTRADA", "cedCFG_NFECFOPSAIDA", "cedCFG_NFCECFOPPADRAO"}) {
+        auto *ed = frm.findChild<QLineEdit *>(QString::fromLatin1(controle));
+        ASSERT_NE(ed, nullptr) << controle;
+        EXPECT_NE(ed->parentWidget()->findChild<QPushButton *>(), nullptr) << controle; // its "[F2]"
+    }
+    auto *serie = frm.findChild<QLineEdit *>(QStringLiteral("edtCFG_NFCESERIEPADRAO"));
+    ASSERT_TRUE(serie && serie->validator());
+    for (const auto &[texto, aceito] : std::vector<std::pair<const char *, bool>>{{"9", true}, {"90", true}, {"900", false}, {"899", true}, {"0", true}}) {
+        QString t = QString::fromLatin1(texto);
+        int pos = t.size();
+        EXPECT_EQ(serie->validator()->validate(t, pos) == QValidator::Acceptable, aceito) << texto;
+    }
+}
+
+// The other look-ups of the pages: the default courier is a courier (the search offers the active
+// ones), the touch group's search offers the active groups though a typed inactive one is kept,
+// the online-ordering terminal is refused on leaving it when it is 0 or unknown, and the SINTEGRA
+// entry registers show only for a store that has them.
+TEST_F(PaginasIntegracaoTeste, ConsultasDasOutrasPaginas)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_ENTREGADOR) "
+                            "VALUES (1, 603, 'MOTOBOY ANTIGO', 'N', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)"));
+    executar(QStringLiteral("DELETE FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO IN (801, 802)"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO) VALUES (1, 801, 'ATIVO', 'S')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO) VALUES (1, 802, 'INATIVO', 'N')"));
+    const auto oferecidos = [&](const char *chave, const char *tabela, const char *coluna) {
+        SqlParams valores;
+        const QString cond = cg::condicaoPesquisa(cg::campoDaChave(QString::fromLatin1(chave))->consulta, 1, valores);
+        QStringList codigos;
+        for (const char *c : {"601", "602", "603", "801", "802"})
+            if (ler(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3 AND ").arg(QString::fromLatin1(tabela), QString::fromLatin1(coluna),
+                                                                                    QString::fromLatin1(c))
+                        + cond,
+                    valores)
+                    .asInteger()
+                > 0)
+                codigos << QString::fromLatin1(c);
+        return codigos;
+    };
+    EXPECT_EQ(oferecidos("CFG_CALLENTREGADORPADRAO", "CADFUNCIONARIO", "FUN_CODIGO"), QStringList{"601"});
+    EXPECT_EQ(oferecidos("GRT_CODIGOADICIONAL", "CADGRUPOTOUCH", "GRT_CODIGO"), QStringList{"801"});
+    const struct { const char *chave; const char *codigo; bool nomeado; } nomes[] = {
+        {"CFG_CALLENTREGADORPADRAO", "601", true},
+        {"CFG_CALLENTREGADORPADRAO", "602", false}, // active, but not a courier
+        {"GRT_CODIGOADICIONAL", "802", true},       // inactive, typed by hand
+    };
+    for (const auto &n : nomes)
+        EXPECT_EQ(cg::nomeDoCodigo(cg::campoDaChave(QString::fromLatin1(n.chave))->consulta, 1, QString::fromLatin1(n.codigo)).has_value(),
+                  n.nomeado)
+            << n.chave << " " << n.codigo;
+
+    const cg::Campo *pdv = cg::campoDaChave(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"));
+    ASSERT_TRUE(pdv && pdv->aoSair);
+    cg::Edicao e = carregada();
+    const struct { const char *codigo; const char *mensagem; } saidas[] = {{"3", nullptr}, {"0", "PDV inválido."}, {"77", "PDV não cadastrado."}};
+    for (const auto &c : saidas) {
+        e.definir(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString::fromLatin1(c.codigo));
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(pdv->aoSair(e), !c.mensagem) << c.codigo;
+        EXPECT_EQ(e.valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")), c.mensagem ? QString() : QString::fromLatin1(c.codigo)) << c.codigo;
+        prompter->verificarPendentes();
+    }
+
+    for (const bool entrada : {false, true}) {
+        MDConfigFiscal->gb_SintRegiEntr = entrada;
+        for (const char *chave : {"CFG_REG53", "CFG_REG74"}) {
+            const cg::Campo *c = cg::campoDaChave(QString::fromLatin1(chave));
+            ASSERT_TRUE(c && c->visivel) << chave;
+            EXPECT_EQ(c->visivel(e), entrada) << chave;
+        }
+    }
+    MDConfigFiscal->gb_SintRegiEntr = false;
 }
 
 TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)

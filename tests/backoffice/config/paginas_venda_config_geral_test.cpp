@@ -9,6 +9,9 @@
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
 #include "core/settings/TMDSettings.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/card/NumeroCartao.h"
 #include "sale/card/TmdCartao.h"
@@ -19,6 +22,9 @@
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/ui/MapaMesa.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,11 +202,16 @@ TEST_F(PaginasVendaTeste, ChavesComunsDosModosSeComportamIgual)
         ASSERT_TRUE(r.has_value()) << modo;
         EXPECT_EQ(r->mensagem, QStringLiteral("Preencha o campo TIPO DE LEGENDA.")) << modo;
     }
-    // "Não permitir exclusão de item" belongs to the head office on every sale mode.
+    // "Não permitir exclusão de item" belongs to the head office on every sale mode while the
+    // store's configuration comes from it.
+    cg::Edicao local = carregada();
+    cg::Edicao sincronizada = carregada();
+    sincronizada.definir(QStringLiteral("CFG_SINCCONFIGURACAO"), Untfuncoes::Criptografar(QStringLiteral("S"), U_cipher::chaveBasica()));
     for (const char *chave : {"CFG_BALNAOPERMITIREXCITEM", "CFG_DELNAOPERMITIREXCITEM", "CFG_MESNAOPERMITIREXCITEM", "CFG_CARNAOPERMITIREXCITEM"}) {
         const cg::Campo *c = cg::campoDaChave(QString::fromLatin1(chave));
-        ASSERT_TRUE(c) << chave;
-        EXPECT_TRUE(c->doEscritorio) << chave;
+        ASSERT_TRUE(c && c->habilitado) << chave;
+        EXPECT_TRUE(c->habilitado(local)) << chave;
+        EXPECT_FALSE(c->habilitado(sincronizada)) << chave;
     }
 }
 
@@ -603,6 +614,14 @@ TEST_F(PaginasVendaTeste, DialogoDaRegraDeCombinacao)
     dlg.sairDoProduto();
     produto->setText(QStringLiteral("2"));
     dlg.sairDoProduto();
+    // Entering the product again forgets it; leaving it, even unchanged, takes it (and its level) again.
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason), sai(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(produto, &entra);
+    EXPECT_EQ(dlg.regra().produto, 0);
+    EXPECT_EQ(dlg.regra().nivel, 0);
+    QApplication::sendEvent(produto, &sai);
+    EXPECT_EQ(dlg.regra().produto, 2);
+    EXPECT_EQ(dlg.regra().nivel, 1);
     qtde->setText(QStringLiteral("1,5"));
     EXPECT_EQ(subtotal->text(), QStringLiteral("9,00"));
     prompter->responder(true, QStringLiteral("Confirma a inclusão?."));
@@ -719,6 +738,74 @@ TEST_F(PaginasVendaTeste, TelaMostraPaginasDeVendaRegrasEOperacoes)
     prompter->esperarMensagem(QStringLiteral("Descrição da TAXA DE SERVIÇO NA CONFERÊNCIA DE MESA deve ser preenchida. "));
     EXPECT_FALSE(frm.Salvar());
     EXPECT_EQ(frm.paginaAtual(), QStringLiteral("pgVdMesa1"));
+}
+
+// The loading locks: the configuration synchronised from the head office (its own enciphered
+// flag, whatever the program's synchronism switch says), the mobile NFC-e finishing on a terminal
+// without NFC-e, the touch orderings of the head office's guided sale, and the shown-only data of
+// the head-office site.
+TEST_F(PaginasVendaTeste, CarregarAplicaAsTravasDaConfiguracaoEDoTerminal)
+{
+    const auto guardar = [&](const char *chave, const QString &valor) {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"K", QString::fromLatin1(chave)}, {"V", valor}});
+    };
+    const QStringList travados{"ckbCFG_BALNAOPERMITIREXCITEM", "ckbCFG_DELNAOPERMITIREXCITEM", "ckbCFG_MESNAOPERMITIREXCITEM",
+                               "ckbCFG_CARNAOPERMITIREXCITEM", "cbxCFG_FINORDEM", "chkCFG_DELCANCPOSVENDA", "ckbCFG_DELTRABAREAATUACAO"};
+    struct Caso { const char *nome; const char *sinc; bool sincronismo; bool nfce; const char *sincVo; bool travado; bool ordemLivre; };
+    const Caso casos[] = {
+        {"configuration from the head office", "S", false, false, "S", true, false},
+        {"synchronism on, configuration local", "N", true, true, "s", false, true},
+        {"nothing synchronised", "", false, true, "N", false, true},
+    };
+    gerenteNaTela();
+    executar(QStringLiteral("UPDATE CADLOJA SET LOJ_CODFRSITE = '000000042', LOJ_CODLJSITE = '000000007' WHERE LOJ_CODIGO = 1"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        guardar("CFG_SINCCONFIGURACAO", *c.sinc ? Untfuncoes::Criptografar(QString::fromLatin1(c.sinc), U_cipher::chaveBasica()) : QString());
+        guardar("CFG_SINCVO", QString::fromLatin1(c.sincVo));
+        guardar("CFG_MOBITRABFINAPAPAFILA", QStringLiteral("S"));
+        guardar("CFG_MOBITRABFINAVENDMESA", QStringLiteral("S"));
+        guardar("CFG_SINCALIQUOTA", QString::fromLatin1(c.travado ? "s" : "N"));
+        MDConfigFiscal->gb_Sincronismo = c.sincronismo;
+        MDIdentity->gb_NFCSAT = c.nfce;
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        for (const QString &nome : travados) {
+            QWidget *w = frm.findChild<QWidget *>(nome);
+            ASSERT_NE(w, nullptr) << nome.toStdString();
+            EXPECT_EQ(w->isEnabled(), !c.travado) << nome.toStdString();
+        }
+        for (const char *nome : {"cbxCFG_TOUCH_ORDEMGRUPO", "cbxCFG_TOUCH_ORDEMPRODUTO"})
+            EXPECT_EQ(frm.findChild<QWidget *>(QString::fromLatin1(nome))->isEnabled(), c.ordemLivre) << nome;
+        for (const char *nome : {"ckbCFGMOBITRABFINAPAPAFILA", "ckbCFGMOBITRABFINAVENDMESA"}) {
+            auto *ck = frm.findChild<QCheckBox *>(QString::fromLatin1(nome));
+            ASSERT_NE(ck, nullptr);
+            EXPECT_EQ(ck->isEnabled(), c.nfce) << nome;
+            EXPECT_EQ(ck->isChecked(), c.nfce) << nome;
+        }
+        EXPECT_EQ(frm.findChild<QLineEdit *>(QStringLiteral("pnlCFG_SINCALIQUOTA"))->text(), c.travado ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        EXPECT_EQ(frm.findChild<QLineEdit *>(QStringLiteral("pnlFranqueador"))->text(), QStringLiteral("000000042"));
+        EXPECT_EQ(frm.findChild<QLineEdit *>(QStringLiteral("pnlLojaSite"))->text(), QStringLiteral("000000007"));
+    }
+    MDConfigFiscal->gb_Sincronismo = false;
+}
+
+// A charge whose kind the store never set opens as an addition ("Acréscimo"), not without a choice.
+TEST_F(PaginasVendaTeste, TiposDasTaxasSemValorAbremComoAcrescimo)
+{
+    executar(QStringLiteral("DELETE FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO IN "
+                            "('CFG_MESTIPOTXSERVICO', 'CFG_DELTIPOTXENTREGA', 'CFG_CARTIPOTXSERVICO')"));
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    for (const char *nome : {"cbxCFG_MESTIPOTXSERVICO", "cbxCFG_DELTIPOTXENTREGA", "cbxCFG_CARTIPOTXSERVICO"}) {
+        auto *cb = frm.findChild<QComboBox *>(QString::fromLatin1(nome));
+        ASSERT_NE(cb, nullptr) << nome;
+        EXPECT_EQ(cb->currentText(), QStringLiteral("Acréscimo")) << nome;
+    }
+    EXPECT_EQ(frm.edicao().valor(QStringLiteral("CFG_MESTIPOTXSERVICO")), QStringLiteral("A"));
 }
 
 } // namespace

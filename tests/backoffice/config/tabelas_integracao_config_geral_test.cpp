@@ -3,6 +3,7 @@
 // the SINTEGRA reduced rates and their dialog's checks, the site codes per cash opening and their
 // dialog, and the coupon programme's options of the loyalty page.
 #include "ConfigGeralTeste.h"
+#include <QHeaderView>
 
 #include "backoffice/config/geral/PaginasIntegracao.h"
 #include "backoffice/config/geral/TabelasIntegracao.h"
@@ -354,6 +355,7 @@ TEST_F(TabelasIntegracaoTeste, CodigosPorAberturaVerificadosEscritosEGravados)
     // Saved: the app's missing codes are null; the rows read back.
     cg::Edicao e = carregada();
     e.aberturas() = linhas;
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     ASSERT_TRUE(gravarConfirmando(e).gravado());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = 1 AND CTV_TVSAPPTAKEOUT IS NULL")), 2);
     EXPECT_EQ(carregada().aberturas(), linhas);
@@ -366,6 +368,7 @@ TEST_F(TabelasIntegracaoTeste, CodigosPorAberturaVerificadosEscritosEGravados)
     EXPECT_EQ(f.aberturas().front().abertura, 1);
     prompter->responder(true, QStringLiteral("Confirma a Exclusão?"));
     ASSERT_TRUE(cg::ExcluirUltimaAbertura(f.aberturas()));
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     ASSERT_TRUE(gravarConfirmando(f).gravado());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = 1")), 0);
 }
@@ -378,6 +381,7 @@ TEST_F(TabelasIntegracaoTeste, CodigosPorAberturaRecusadosNaoGravamNadaDaGravaca
     const std::array<int, 10> c{91, 92, 93, 94, 95, 95, 95, 95, 0, 0};
     e.aberturas() = {{1, c}, {2, c}, {2, c}};
     e.definir(QStringLiteral("CFG_M1RODCUP"), QStringLiteral("Volte sempre"));
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     prompter->esperarMensagem(QStringLiteral("Erro ao gravar configurações de tipo venda site por abertura."));
     EXPECT_EQ(gravarConfirmando(e).estado, cg::ResultadoGravacao::Estado::Falhou);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = 1")), 1);
@@ -414,6 +418,21 @@ TEST_F(TabelasIntegracaoTeste, DialogoDosCodigosPorAberturaPorModos)
     EXPECT_EQ(linhas.size(), 3u);
     EXPECT_EQ(cg::ajudaAbertura(QStringLiteral("edtManCartao")), QStringLiteral(" Tipo de Venda Site para NF. Manual - Venda Cartão."));
     EXPECT_EQ(cg::ajudaAbertura(QStringLiteral("edtTvsAppDeli")), QStringLiteral(" "));
+}
+
+// A module without the programme whose automatic opening was left checked shows it unchecked
+// once the store is loaded (the screen's load runs the pages' starting rules).
+TEST_F(TabelasIntegracaoTeste, ModuloSemProgramaCarregaSemAberturaAutomatica)
+{
+    executar(QStringLiteral("INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES (1, 1, 'KIRT FA', 'S')"));
+    for (const auto &[op, valor] : std::vector<std::pair<const char *, const char *>>{
+             {"DELPROGFIDELIDADE", "N"}, {"DELIDENTCUPAUTO", "S"}, {"MESPROGFIDELIDADE", "S"}, {"MESIDENTCUPAUTO", "S"}})
+        executar(QStringLiteral("INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, CPF_VALOR) VALUES (1, 1, :N, :V)"),
+                 {{"N", QString::fromLatin1(op)}, {"V", QString::fromLatin1(valor)}});
+    cg::Edicao e = carregada();
+    cg::aoCarregar(e);
+    EXPECT_FALSE(e.marcado(cg::kPrefixoFidelidade + QStringLiteral("DELIDENTCUPAUTO")));
+    EXPECT_TRUE(e.marcado(cg::kPrefixoFidelidade + QStringLiteral("MESIDENTCUPAUTO")));
 }
 
 TEST_F(TabelasIntegracaoTeste, OpcoesDoProgramaDeCuponsSoComProgramaEGravadas)
@@ -471,6 +490,36 @@ TEST_F(TabelasIntegracaoTeste, OpcoesDoProgramaDeCuponsSoComProgramaEGravadas)
     ASSERT_NE(ck, nullptr);
     EXPECT_FALSE(ck->isHidden());
     EXPECT_TRUE(ck->isChecked());
+}
+
+// The per-opening grids, on the page and in its dialog: plain column titles under the heading
+// panels "Nota Fiscal Manual" (columns 5 to 8) and "Zunt Food App" (9 and 10), each as wide as its
+// columns.
+TEST_F(TabelasIntegracaoTeste, GradesDasAberturasComOsPaineisDeCabecalho)
+{
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    std::vector<cg::TipoVendaAbertura> linhas;
+    TfrmConfigTipoVendaSiteAbertura dlg(1, linhas);
+    for (QWidget *tela : std::initializer_list<QWidget *>{&frm, &dlg}) {
+        auto *grade = tela->findChild<QTableWidget *>(tela == &frm ? QStringLiteral("dbgTipoVendaSiteAbertura") : QStringLiteral("dbgTipoVenda"));
+        ASSERT_NE(grade, nullptr);
+        EXPECT_EQ(grade->horizontalHeaderItem(5)->text(), QStringLiteral("Balcão"));
+        EXPECT_EQ(grade->horizontalHeaderItem(10)->text(), QStringLiteral("Take Out"));
+        QWidget *cabecalho = tela->findChild<QWidget *>(grade->objectName() + QStringLiteral("Grupos"));
+        ASSERT_NE(cabecalho, nullptr);
+        QStringList titulos;
+        for (QLabel *l : cabecalho->findChildren<QLabel *>()) {
+            titulos << l->text();
+            const int de = l->text() == QLatin1String("Zunt Food App") ? 9 : 5, ate = de == 9 ? 10 : 8;
+            int largura = 0;
+            for (int c = de; c <= ate; ++c)
+                largura += grade->horizontalHeader()->sectionSize(c);
+            EXPECT_EQ(l->width(), largura) << l->text().toStdString();
+        }
+        EXPECT_EQ(titulos, (QStringList{QStringLiteral("Nota Fiscal Manual"), QStringLiteral("Zunt Food App")}));
+    }
 }
 
 TEST_F(TabelasIntegracaoTeste, TelaMostraReducoesEGradeDasAberturasPeloModo)

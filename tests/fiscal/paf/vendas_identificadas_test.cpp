@@ -6,6 +6,9 @@
 #include "fiscal/paf/ui/TfrmExpoVendIden.h"
 #include "support/CampoCnpj.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -160,4 +163,24 @@ TEST_F(VendasIdentificadasTeste, AnAlphanumericCnpjIsTypedCheckedAndWritten)
     EXPECT_EQ(VendasIdentificadas::Confirmar("12.ABC.345/01DE-35", 2, "2017", 1), VendasIdentificadas::Foco::Nenhum);
     prompter->esperarMensagem("CNPJ inválido. ");
     EXPECT_EQ(VendasIdentificadas::Confirmar("12.ABC.345/01DE-3X", 2, "2017", 1), VendasIdentificadas::Foco::Documento);
+}
+
+// Esc goes back one control and leaves the dialog open; Enter in the month moves on.
+TEST_F(VendasIdentificadasTeste, EscGoesBackAndEnterInTheMonthMovesOn)
+{
+    TfrmExpoVendIden frm(QDate(2017, 3, 15));
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    const auto tecla = [](QWidget *w, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    frm.edtAno->setFocus();
+    tecla(frm.edtAno, Qt::Key_Escape);
+    EXPECT_NE(frm.focusWidget(), frm.edtAno);
+    EXPECT_TRUE(frm.isVisible());
+    frm.cbxMes->setFocus();
+    tecla(frm.cbxMes, Qt::Key_Return);
+    EXPECT_NE(frm.focusWidget(), frm.cbxMes);
+    EXPECT_TRUE(frm.isVisible());
 }

@@ -8,6 +8,9 @@
 #include "fiscal/taxfiles/ui/TfrmConsDadosRedZ.h"
 #include "sale/model/TMD.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -56,6 +59,24 @@ protected:
                      .arg(manual, exportado, quebrado),
                  {{"C", c}, {"D", QDate::fromString(data, Qt::ISODate)}, {"S", QString(serie)},
                   {"E", ecf < 0 ? SqlValue() : SqlValue(ecf)}, {"Z", crz}});
+    }
+    // The stores the user may open the screen in.
+    void permitir(const QList<int> &lojas)
+    {
+        md->sUSU_NOME = QStringLiteral("GERENTE");
+        executar("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)");
+        for (int l : lojas) {
+            executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (:L, :F) MATCHING (LOJ_CODIGO)",
+                     {{"L", l}, {"F", QStringLiteral("Loja %1").arg(l)}});
+            executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (:L, 'GERENTE', "
+                     "'LanctoDadosRedZ', '2')",
+                     {{"L", l}});
+        }
+    }
+    static void tecla(QWidget *w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
     }
     static QStringList crzs(const std::vector<Linha> &l)
     {
@@ -134,7 +155,10 @@ TEST_F(ConsultaTeste, TheFiscalModulesButtonOpensTheScreenWhichListsAndWarnsBefo
 {
     RegistrarTelasArquivosFiscais();
     ASSERT_TRUE(Untecf::GanchosReducaoZ::instancia().consultarDadosReducaoZ);
+    permitir({1});
     TfrmConsDadosRedZ frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    frm.cbxLojaClick();
     frm.edtDataInicial->setText("01/12/2026");
     frm.edtDataFinal->setText("01/12/2026");
     prompter->esperarMensagem("Aguarde, processando...");
@@ -166,4 +190,59 @@ TEST_F(ConsultaTeste, TheFiscalModulesButtonOpensTheScreenWhichListsAndWarnsBefo
     EXPECT_EQ(frm.grdRedZ->rowCount(), 0);
     EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
     Untecf::GanchosReducaoZ::instancia() = Untecf::GanchosReducaoZ();
+}
+
+TEST_F(ConsultaTeste, TheStoreComboChoosesTheStoreAndEscWalksBackToItThenCloses)
+{
+    struct Caso { const char *nome; QList<int> lojas; bool painel; };
+    const Caso casos[] = {{"one store", {1}, false}, {"two stores", {1, 2}, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM CADPERMISSAO");
+        permitir(c.lojas);
+        md->iLOJ_CODIGO = 1;
+        TfrmConsDadosRedZ frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        EXPECT_EQ(frm.cbxLoja->count(), c.lojas.size());
+        EXPECT_EQ(frm.pnlLoja->isEnabled(), c.painel);
+        EXPECT_EQ(frm.cbxLoja->currentIndex(), 0);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        // the current store is chosen on show: the focus waits in the initial date
+        EXPECT_EQ(frm.focusWidget(), frm.edtDataInicial);
+        frm.edtDataFinal->setFocus();
+        tecla(frm.edtDataFinal, Qt::Key_Escape);
+        EXPECT_EQ(frm.focusWidget(), frm.edtDataInicial);
+        EXPECT_TRUE(frm.isVisible());
+        if (!c.painel)
+            continue;
+        tecla(frm.edtDataInicial, Qt::Key_Escape);
+        EXPECT_EQ(frm.focusWidget(), frm.cbxLoja);
+        EXPECT_TRUE(frm.isVisible());
+        tecla(frm.cbxLoja, Qt::Key_Escape);
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_EQ(frm.result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(ConsultaTeste, WithoutAStoreChosenTheConsultationAsksForOne)
+{
+    permitir({1, 2});
+    md->iLOJ_CODIGO = 0;
+    TfrmConsDadosRedZ frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    frm.cbxLoja->setCurrentIndex(-1);
+    frm.edtDataInicial->setText("01/12/2026");
+    frm.edtDataFinal->setText("31/12/2026");
+    prompter->esperarMensagem("Selecione uma Loja.");
+    frm.Consultar();
+    EXPECT_EQ(frm.grdRedZ->rowCount(), 0);
+    // choosing store 1 reads its rows
+    frm.cbxLoja->setCurrentIndex(0);
+    frm.cbxLojaClick();
+    prompter->esperarMensagem("Aguarde, processando...");
+    frm.Consultar();
+    EXPECT_EQ(frm.grdRedZ->rowCount(), 5);
+    EXPECT_EQ(md->iLOJ_CODIGO, 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
 }

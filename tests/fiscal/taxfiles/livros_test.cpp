@@ -328,6 +328,7 @@ TEST_F(LivrosFiscaisTeste, SpedOfTheMonthRegisterByRegisterWithBlockEFromBlockC)
     // the coupon's 1,00 of discount: 0,77 on the dish, 0,23 on the drink; the cancelled dish left out
     EXPECT_EQ(l.filter(QRegularExpression("^\\|C470\\|")),
               (QStringList{"|C470|101|2,000|0,000|UN|9,23|000|5102|18,00|||", "|C470|123|1,000|0,000|LT|2,77|060|5405|0,00|||"}));
+    // C490 by CST, CFOP and rate: the cancelled dish is no operation and has no line under "00,00"
     EXPECT_EQ(l.filter(QRegularExpression("^\\|C490\\|")),
               (QStringList{"|C490|000|5102|18,00|9,23|9,23|1,66||", "|C490|060|5405|0,00|2,77|0,00|0,00||"}));
     // block E adds up block C: 18,00 (NF-e) + 1,62 (paper invoice) + 1,66 (coupon)

@@ -8,7 +8,10 @@
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
 #include "sale/model/TMD.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -398,4 +401,28 @@ TEST_F(SintegraTeste, TheDailyLinesSpreadOnlyASoundTotal)
         ASSERT_EQ(d.size(), 1) << (c.total ? c.total : "NULL") << c.situacao;
         EXPECT_EQ(d[0].mid(58, 16).toStdString(), c.valor) << (c.total ? c.total : "NULL") << c.situacao;
     }
+}
+
+// The Paraguayan book's dialog starts its run with Enter in the purpose; both dialogs carry the
+// fiscal menu's status line.
+TEST_F(SintegraTeste, EnterInTheParaguayanPurposeStartsTheRunAndF12LineIsThere)
+{
+    TfrmGerarArqMag paraguai(GerarArqMag::Arquivo::Paraguai, QDate(2018, 1, 15));
+    paraguai.show();
+    QApplication::setActiveWindow(&paraguai);
+    paraguai.cbxMes->setCurrentIndex(-1);
+    paraguai.cbxFinalidade->setFocus();
+    prompter->esperarMensagem("Selecione o mês.");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(paraguai.cbxFinalidade, &enter);
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_NE(paraguai.findChild<QLabel *>("stbStatus"), nullptr);
+    // in the SINTEGRA dialog Enter in the purpose moves on
+    TfrmGerarArqMag sintegra(GerarArqMag::Arquivo::Sintegra, QDate(2018, 1, 15));
+    sintegra.show();
+    QApplication::setActiveWindow(&sintegra);
+    sintegra.cbxFinalidade->setFocus();
+    QApplication::sendEvent(sintegra.cbxFinalidade, &enter);
+    EXPECT_NE(sintegra.focusWidget(), sintegra.cbxFinalidade);
+    EXPECT_NE(sintegra.findChild<QLabel *>("stbStatus"), nullptr);
 }

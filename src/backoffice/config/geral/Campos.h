@@ -118,10 +118,26 @@ inline Campo comRegra(Campo c, std::function<bool(const Edicao &)> habilitado)
     return c;
 }
 
+// Shown while this holds.
+inline Campo comVisivel(Campo c, std::function<bool(const Edicao &)> visivel)
+{
+    c.visivel = std::move(visivel);
+    return c;
+}
+
 // A field the head office owns while the store is synchronised with it.
 inline Campo doEscritorio(Campo c)
 {
     c.doEscritorio = true;
+    return c;
+}
+
+// A field the head office sends with the configuration: locked while the store's configuration is
+// synchronised from it (the deciphered CFG_SINCCONFIGURACAO, read each time the page is shown).
+inline Campo daConfiguracao(Campo c)
+{
+    auto anterior = c.habilitado;
+    c.habilitado = [anterior](const Edicao &e) { return !configuracaoSincronizada(e) && (!anterior || anterior(e)); };
     return c;
 }
 

@@ -1,6 +1,8 @@
 #include "backoffice/config/geral/ConfigDotz.h"
 
 #include "core/Titulos.h"
+#include "core/U_cipher.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
@@ -25,10 +27,18 @@ bool CarregarConfigDotz(ConfigDotz &c)
         return false;
     if (ds->IsEmpty())
         return true;
-    // A column the key no longer opens reads as empty, and is logged.
+    // Written under the secrets' key; a row written before (or by an older program) holds the
+    // program's text cipher, which the loyalty sender reads the same way. A column the key no
+    // longer opens reads as empty, and is logged.
     auto aberto = [&](const char *col) {
         const SqlValue v = ds->FieldByName(QString::fromLatin1(col));
-        return v.isNull() ? QString() : lerSegredo(QString::fromLatin1(col), v.asString().trimmed());
+        if (v.isNull())
+            return QString();
+        if (const auto claro = Segredo::decifrarTextoAntigo(v.asString().trimmed(), U_cipher::chaveBasica()))
+            return *claro;
+        MDLogs->GravarLogPDVTXT(QStringLiteral("ConfigGeral"),
+                                QStringLiteral("Configuração %1: segredo não pôde ser decifrado com a chave atual.").arg(QString::fromLatin1(col)));
+        return QString();
     };
     auto num = [&](const char *col) {
         const SqlValue v = ds->FieldByName(QString::fromLatin1(col));
@@ -45,6 +55,23 @@ bool CarregarConfigDotz(ConfigDotz &c)
     c.proxySenha = aberto("DTZ_FTPPROXYSENHA");
     c.passivo = aberto("DTZ_FTPPASSIVO") == QLatin1String("S");
     return true;
+}
+
+QString AjudaConfigDotz(const QString &controle)
+{
+    static const QHash<QString, QString> textos{
+        {QStringLiteral("edtEndFTP"), QStringLiteral(" Endereço FTP.")},
+        {QStringLiteral("edtPortaFTP"), QStringLiteral(" Porta FTP.")},
+        {QStringLiteral("edtUsuarioFTP"), QStringLiteral(" Nome de usuário FTP.")},
+        {QStringLiteral("edtSenhaFTP"), QStringLiteral(" Senha do usuário FTP.")},
+        {QStringLiteral("edtEndProxy"), QStringLiteral(" Endereço Proxy.")},
+        {QStringLiteral("edtPortaProxy"), QStringLiteral(" Porta Proxy.")},
+        {QStringLiteral("edtUsuarioProxy"), QStringLiteral(" Nome de usuário do servidor Proxy.")},
+        {QStringLiteral("edtSenhaProxy"), QStringLiteral(" Senha do usuário do servidor Proxy.")},
+        {QStringLiteral("cbPassivo"), QStringLiteral(" Habilita o cliente de FTP Passivo (Padrão Habilitado).")},
+        {QStringLiteral("cbProxy"), QStringLiteral(" Habilita a configuração de servidor Proxy.")},
+    };
+    return textos.value(controle);
 }
 
 std::optional<Recusa> VerificarConfigDotz(const ConfigDotz &c)

@@ -1,6 +1,7 @@
 #pragma once
 // The transfer settings of the loyalty movement files (FTP server, account and an optional
-// proxy): the single row of CONFIGDOTZ. Every text column is stored as a secret of the settings.
+// proxy): the single row of CONFIGDOTZ. Every text column is stored as a secret of the settings;
+// a row kept in the program's text cipher (before) is still read, here and by the loyalty sender.
 #include "backoffice/config/geral/ConfigGeral.h"
 
 namespace ConfigGeral {
@@ -21,6 +22,8 @@ struct ConfigDotz
 
 // The stored row (deciphered); an empty table leaves the defaults. False after a reported error.
 [[nodiscard]] bool CarregarConfigDotz(ConfigDotz &c);
+// The help line of a control of the dialog (its object name); empty for any other.
+QString AjudaConfigDotz(const QString &controle);
 // The first missing required field, with the control the focus goes to.
 std::optional<Recusa> VerificarConfigDotz(const ConfigDotz &c);
 // Fills the blank ports, then inserts the row or rewrites it. False after a reported error.

@@ -92,6 +92,12 @@ QString lerSegredo(const QString &chave, const QString &armazenado)
     return QString();
 }
 
+bool configuracaoSincronizada(const Edicao &e)
+{
+    const QString guardado = e.valor(QStringLiteral("CFG_SINCCONFIGURACAO")).trimmed();
+    return !guardado.isEmpty() && Untfuncoes::Descriptografar(guardado, chaveCifra()).trimmed().toUpper() == QLatin1String("S");
+}
+
 bool homologacao()
 {
     return ModuloExiste() && MDConfigFiscal->gb_SISTHMLG;
@@ -148,7 +154,8 @@ const QSet<QString> &gruposOcultosEmHomologacao()
                                  QStringLiteral("pgCabecalhoRodape/Rodapé de Cupom não fiscal"),
                                  QStringLiteral("pgCabecalhoRodape/Cabeçalho de Contra-Vale"),
                                  QStringLiteral("pgCabecalhoRodape/Conferência Venda Mesa"),
-                                 QStringLiteral("pgCabecalhoRodape/Conferência Venda Cartão")};
+                                 QStringLiteral("pgCabecalhoRodape/Conferência Venda Cartão"),
+                                 QStringLiteral("pgFidelidadeEspecifico/DOTZ / Vantagens")};
     return s;
 }
 
@@ -746,21 +753,44 @@ double numero(const QString &texto)
     return ok ? v : 0.0;
 }
 
-std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo)
+std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo, bool soCodigo)
 {
     bool ok = false;
     const qint64 n = codigo.trimmed().toLongLong(&ok);
     if (!ok || c.tabela.isEmpty())
         return std::nullopt;
     DataSetPtr ds;
-    // Table and columns come from the page's own description, never from what was typed.
-    if (MDDatabase->Consultar(QStringLiteral("SELECT %1 AS NOME FROM %2 WHERE LOJ_CODIGO = :LOJ AND %3 = :COD")
-                                  .arg(c.colunaNome, c.tabela, c.colunaCodigo),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"COD", n}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
+    // Table, columns and conditions come from the page's own description, never from what was typed.
+    QString sql = QStringLiteral("SELECT %1 AS NOME FROM %2 WHERE %3 = :COD").arg(c.colunaNome, c.tabela, c.colunaCodigo);
+    SqlParams valores{{QStringLiteral("COD"), n}};
+    if (c.lojaNoNome) {
+        sql += QStringLiteral(" AND LOJ_CODIGO = :LOJ");
+        valores.emplace_back(QStringLiteral("LOJ"), loja);
+    }
+    if (!soCodigo) {
+        for (const QString &cond : {c.condicao, c.condicaoNome})
+            if (!cond.isEmpty())
+                sql += QStringLiteral(" AND (") + cond + QLatin1Char(')');
+        valores.insert(valores.end(), c.valores.begin(), c.valores.end());
+    }
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, valores) != TMDDatabase::rsOk || ds->IsEmpty())
         return std::nullopt;
     return ds->FieldByName(QStringLiteral("NOME")).asString().trimmed();
+}
+
+QString condicaoPesquisa(const Consulta &c, int loja, SqlParams &valores)
+{
+    QStringList partes;
+    valores.clear();
+    if (c.lojaNaPesquisa) {
+        partes << QStringLiteral("LOJ_CODIGO = :LOJ");
+        valores.emplace_back(QStringLiteral("LOJ"), loja);
+    }
+    for (const QString &cond : {c.condicao, c.condicaoLista})
+        if (!cond.isEmpty())
+            partes << QLatin1Char('(') + cond + QLatin1Char(')');
+    valores.insert(valores.end(), c.valores.begin(), c.valores.end());
+    return partes.join(QStringLiteral(" AND "));
 }
 
 AcaoEnter acaoEnter(const QString &controle)
@@ -889,14 +919,187 @@ bool ExcluirLogoDanfe(const QString &pasta)
     return true;
 }
 
+namespace {
+
+// The controls of the screen that have a help line; any other empties it.
+const QSet<QString> &controlesComAjuda()
+{
+    static const QSet<QString> s{
+        QStringLiteral("cbxLoja"), QStringLiteral("cbxFINAPADRAO"), QStringLiteral("ccyCONFQTDE"),
+        QStringLiteral("cbxQTDECASASDEC"), QStringLiteral("edtCIDADEPADRAO"), QStringLiteral("cbxUFPADRAO"),
+        QStringLiteral("cbxESTVENDADEPTOPADRAO"), QStringLiteral("ckbAPENASUMFINDEBITO"), QStringLiteral("ckbUMNIVEL"),
+        QStringLiteral("ckbCFG_TRABPRODUTOPRINCIPAL"), QStringLiteral("ckbBALANCA"), QStringLiteral("ckbAUTBLOQCLI"),
+        QStringLiteral("ckbAUTCANCSUPRIM"), QStringLiteral("ckbAUTABRIRGAVETA"), QStringLiteral("ckbAUTCANCSANGRIA"),
+        QStringLiteral("ckbDESEMPVLRZERADO"), QStringLiteral("ccyVALIDDESCTO"), QStringLiteral("ckbCFG_CLITRABCARTAO"),
+        QStringLiteral("ckbCFG_CLITRABMATRIC"), QStringLiteral("ckbCTRLIMPRUNICOBALCAODELIVERY"),
+        QStringLiteral("ckbCFG_EXIBIRCUSTOREL"), QStringLiteral("ckbCFG_TRPPDV"), QStringLiteral("ckbCFG_TRPSIMPLCONTROLE"),
+        QStringLiteral("ccyCFG_TROCOMAX"), QStringLiteral("cbxCFG_TROCOMAXACAO"), QStringLiteral("ckbCFG_AGRUPARPRODUTODEPTO"),
+        QStringLiteral("cedCNVCodigo"), QStringLiteral("ckbCFG_MOEDAESTRANGEIRA"), QStringLiteral("cbxCFG_IDENTCANC"),
+        QStringLiteral("cbxCFG_PADRAOPESQPRODUTO"), QStringLiteral("ckbCFG_TRABREGRADESCONTO"),
+        QStringLiteral("cbxCFG_REGRADESCCAMPOIMP"), QStringLiteral("ckbCFG_TRABVALORREFDESCTOPORITEM"),
+        QStringLiteral("ckbCFG_EXIBIRTCTMVENDAS"), QStringLiteral("cbxCFG_EXIBIRTCTMTIPO"),
+        QStringLiteral("ckbCFG_EXIBIRFATVENDAS"), QStringLiteral("cbxCFG_EXIBIRTIPOTC"),
+        QStringLiteral("ckbCFG_EXIBIRFATCONSDESCONTO"), QStringLiteral("ckbCFG_VALORICMSCF"), QStringLiteral("ckbCFG_LOJA24H"),
+        QStringLiteral("ckbCFG_ETIQUETACODBARRAS"), QStringLiteral("cbxCFG_MODELOETIQUETA"),
+        QStringLiteral("edtCFG_POSINICIALCODIGO"), QStringLiteral("edtCFG_QTDEDIGITOSCODIGO"),
+        QStringLiteral("edtCFG_POSINICIALQTDETOTAL"), QStringLiteral("edtCFG_QTDEDIGITOSQTDETOTAL"),
+        QStringLiteral("edtCFG_QTDECASASDECQTDETOTAL"), QStringLiteral("ckbCFG_REDZVALIDARDADOSNAOCAPT"),
+        QStringLiteral("ckbCFG_REDZPERMITIRENCERRARSEMDADO"), QStringLiteral("ckbCFG_REDZABRIRINCLUSAO"),
+        QStringLiteral("edtCFG_FOLENDSERVIDOR"), QStringLiteral("curCFG_FOLINTERVALOENVIO"),
+        QStringLiteral("ccyCFG_LIMITESUBTOTAL"), QStringLiteral("cedCFG_MOEDAPADRAO"), QStringLiteral("cbxCFG_PRGCIDADANIA"),
+        QStringLiteral("edtCFG_PRGCIDPREFIXO"), QStringLiteral("edtCFG_PRGCIDMSG"), QStringLiteral("edtCFG_PRGCIDMSG2"),
+        QStringLiteral("edtCFG_PRGCIDMSG3"), QStringLiteral("edtCFG_SITECONSCNPJ"), QStringLiteral("edtCFG_EMAILSMTP"),
+        QStringLiteral("edtCFG_EMAILSMTPPORTA"), QStringLiteral("edtCFG_EMAILUSUARIO"), QStringLiteral("edtCFG_EMAILSENHA"),
+        QStringLiteral("ckbCFG_EMAILAUTENTICA"), QStringLiteral("ckbCFG_EMAILSSL"), QStringLiteral("edtCFG_PAGERPORTA"),
+        QStringLiteral("cedPPR_CODIGO"), QStringLiteral("ckbBKPAUTOMATICO"), QStringLiteral("speCOMBPRODQTDMAX"),
+        QStringLiteral("cbxCOMBPRODVLR"), QStringLiteral("cbxCOMBPRODQTDE"), QStringLiteral("ckbCOMBPRIORIDADE"),
+        QStringLiteral("ccyCOMBPRIORQTDE"), QStringLiteral("cbxCFG_COMBIMPQTDEDPI"), QStringLiteral("ckbCFG_COMBIMPLINHADPI"),
+        QStringLiteral("cbxCFG_COMBVDBALCAO"), QStringLiteral("cbxCFG_COMBVDDELIVERY"), QStringLiteral("cbxCFG_COMBVDMESA"),
+        QStringLiteral("cbxCFG_COMBVDCARTAO"), QStringLiteral("ckbCFG_COMPORPRODUTO"), QStringLiteral("ckbCFG_TIPOVENDAPDV"),
+        QStringLiteral("ckbCFG_TIPOVENDAABERTURA"), QStringLiteral("ckbBALCTRLALEATORIO"), QStringLiteral("ckbBALAUTCANCCUP"),
+        QStringLiteral("ckbBALIMPRCANC"), QStringLiteral("ckbBALAUTCANCITEM"), QStringLiteral("ckbBALDESCTO"),
+        QStringLiteral("ckbBALPEGARINF"), QStringLiteral("edtBALINFLEGENDA"), QStringLiteral("cbxBALINFTIPO"),
+        QStringLiteral("cbxBALINFNAONULO"), QStringLiteral("ckbBALPREVENDA"), QStringLiteral("cbxBALPREVENDAIMPTRP"),
+        QStringLiteral("ckbBALGORJETA"), QStringLiteral("ckbCFG_BALIDENTCLIAUTO"), QStringLiteral("chkCFG_BALVIAGEM"),
+        QStringLiteral("ckbCFG_BALNAOPERMITIREXCITEM"), QStringLiteral("chkCFG_BALCANCPOSVENDA"),
+        QStringLiteral("ckbCFG_BALTRPPORLANCTO"), QStringLiteral("ckbCFG_BALIDENTIFICARPAGER"),
+        QStringLiteral("ckbCFG_BALPAGERIDENTOBRIG"), QStringLiteral("ckbCFG_DELNAOPERMITIREXCITEM"),
+        QStringLiteral("ckbDELAUTALTERARTXENTR"), QStringLiteral("ckbDELAUTCANCPED"), QStringLiteral("ckbDELIMPRCANC"),
+        QStringLiteral("ckbDELAUTCANCITEM"), QStringLiteral("ckbCFG_DELCANCEXPEDICAO"),
+        QStringLiteral("ckbCFG_DELAUTCANCEXPEDICAO"), QStringLiteral("ckbDELDESCTO"), QStringLiteral("ckbDELIMPRCANHOTOCONF"),
+        QStringLiteral("ckbDELFECHDIRETO"), QStringLiteral("ckbCFG_DELTRABAREAATUACAO"), QStringLiteral("ckbCFG_DELTAXAFIXA"),
+        QStringLiteral("ckbCFG_DELTRABVLRTXADIC"), QStringLiteral("ccyCFG_DELPERCTXADICIONAL"),
+        QStringLiteral("cbxCFG_DELMOMENTOIMPCNF"), QStringLiteral("edtCodDelTempoProducao"),
+        QStringLiteral("edtCodDelTempoEntrega"), QStringLiteral("ckbCFG_AUTDELTEMPOPEDIDO"),
+        QStringLiteral("ckbCFG_DELCANCJUSTIFICATIVA"), QStringLiteral("cbx_TXE_CODIGO_SUGESTAO"),
+        QStringLiteral("ckbDELGORJETA"), QStringLiteral("ckbDELPEGARINF"), QStringLiteral("edtDELINFLEGENDA"),
+        QStringLiteral("cbxDELINFTIPO"), QStringLiteral("cbxDELINFNAONULO"), QStringLiteral("ckbCFG_DELDADOSCLIRELGERENCIAL"),
+        QStringLiteral("cbxCFG_DELTIPOTAXA"), QStringLiteral("chkCFG_DELCANCPOSVENDA"),
+        QStringLiteral("ckbCFG_DELTRPPORLANCTO"), QStringLiteral("ckbCFG_DELPERMALTENTREGADOR"),
+        QStringLiteral("ckbCFG_DELAUTGERALTENTREGADOR"), QStringLiteral("ckbCFG_DELIMPCUPDADOSCLI"),
+        QStringLiteral("cedCFG_DELPROCODTXENTREGA"), QStringLiteral("ckbCFG_MESNAOPERMITIREXCITEM"),
+        QStringLiteral("ckbCFG_MESIDENTCLIAUTO"), QStringLiteral("ckbCFG_MESAREA"), QStringLiteral("ckbCFG_MESAREAEXPANDIDA"),
+        QStringLiteral("ckbCFG_MESPOSICAOCLI"), QStringLiteral("ckbCFG_MESPERGIMPCONFERENCIA"),
+        QStringLiteral("ckbCFG_MESIMPRIMIRCUPNFFECHATO"), QStringLiteral("cbxCFG_MESGARCOM"), QStringLiteral("ckbMESAQTDECLI"),
+        QStringLiteral("cbxMESAQTDECLIMOMENTO"), QStringLiteral("ckbMESAUTCANCMESA"), QStringLiteral("ckbMESIMPRCANCMESA"),
+        QStringLiteral("ckbMESAUTCANCITEM"), QStringLiteral("ckbMESIMPRCANCITEM"), QStringLiteral("ckbAUTESTCREDITO"),
+        QStringLiteral("ckbCFG_MESAUTREABREMESA"), QStringLiteral("cbxTXSERV"), QStringLiteral("ckbTXSERVPERG"),
+        QStringLiteral("ckbCFG_MESAALTERARTXSERV"), QStringLiteral("ckbCFG_MESAUTALTERARTXSERV"),
+        QStringLiteral("ckbCFG_MESALTERARTXSERVFECHATO"), QStringLiteral("ccyVLRCOUVERT"), QStringLiteral("ccyVLRESTACIONA"),
+        QStringLiteral("ckbPAGTOIND"), QStringLiteral("ckbMESDESCTO"), QStringLiteral("ckbCFG_MESDESCTOFECHATOPARCIAL"),
+        QStringLiteral("cbxCFG_MESVLRDESFECHATOPARCIAL"), QStringLiteral("cbxCFG_MESVLRDESCTOFECHATO"),
+        QStringLiteral("ckbMESGORJETA"), QStringLiteral("ckbCFG_MESGARCONFERENCIA"), QStringLiteral("ckbCFG_MESTRPPORLANCTO"),
+        QStringLiteral("ckbCFG_MESAUTGERTRANSF"), QStringLiteral("edtCFG_MESLEGTXSERVICO"),
+        QStringLiteral("ckbCFG_CONFIRMAFECHAMENTOPARCIAL"), QStringLiteral("ckbCFG_CARNAOPERMITIREXCITEM"),
+        QStringLiteral("ckbCFG_CARIDENTCLIAUTO"), QStringLiteral("ckbCFG_CARABERTURAUNICA"),
+        QStringLiteral("ckbCFG_CARINTERVALO"), QStringLiteral("ckbCARGARCOM"), QStringLiteral("ckbCARAUTCANCCART"),
+        QStringLiteral("ckbCARIMPRCANCCARTAO"), QStringLiteral("ckbCARAUTCANCITEM"), QStringLiteral("ckbCARIMPRCANCITEM"),
+        QStringLiteral("ckbCARPORTARIA"), QStringLiteral("ckbCARFECHIMEDIATO"), QStringLiteral("ccyCARVLRCONSUMA"),
+        QStringLiteral("ckbCARCONSUMAPERG"), QStringLiteral("ccyCARVLRMESA"), QStringLiteral("ckbCARDESCTO"),
+        QStringLiteral("ckbCARAUTDESATCART"), QStringLiteral("ckbCARAUTATIVCART"), QStringLiteral("ckbCARGORJETA"),
+        QStringLiteral("ckbCFG_CARPERGIMPCUPOM"), QStringLiteral("ckbCARNUMSEQUENCIAL"), QStringLiteral("ckbCARPEGARINF"),
+        QStringLiteral("edtCARINFLEGENDA"), QStringLiteral("cbxCARINFTIPO"), QStringLiteral("ckbCARINFNAONULO"),
+        QStringLiteral("ckbCFG_CARCATRACA"), QStringLiteral("ckbCFG_CARTRANSFCLIBLOQUEADO"),
+        QStringLiteral("ckbCFG_CARCLIRELACCAR"), QStringLiteral("ckbCFG_CARDIGITOVERIFICADOR"),
+        QStringLiteral("ckbCFG_CARABERANTECIPADA"), QStringLiteral("ckbCFG_CARCLIRELACANTECIPADA"),
+        QStringLiteral("ckbCFG_CARIDENTCLIVENDA"), QStringLiteral("ckbCFG_CARIDENTCLIOBRIG"),
+        QStringLiteral("ckbCFG_CARFECHARZERADO"), QStringLiteral("cedCARPROCODPORTARIA"),
+        QStringLiteral("cedCARPROCODVLRMESA"), QStringLiteral("cedCARPROCODCONSUMACAO"), QStringLiteral("ckbCFG_CARTXSERV"),
+        QStringLiteral("ckbCFG_CARTXSERVPERG"), QStringLiteral("ckbCFG_CARALTERARTXSERV"),
+        QStringLiteral("ckbCFG_CARAUTALTERARTXSERV"), QStringLiteral("ckbCFG_CARALTERARTXSERVFECHATO"),
+        QStringLiteral("edtCFG_CARVLRCOUVERT"), QStringLiteral("edtCFG_CARVLRESTACIONA"), QStringLiteral("ckbCFG_CARAREA"),
+        QStringLiteral("edtCFG_CARAREALEGENDA"), QStringLiteral("cbxCFG_CARAREATIPO"),
+        QStringLiteral("ckbCFG_CARTRPPORLANCTO"), QStringLiteral("ckbCFG_CARTRABSERVIDORCAIXA"),
+        QStringLiteral("edtCFG_CARENDSERVIDORCAIXA"), QStringLiteral("cbxCFG_CARFINAPADRAOTERMINAL"),
+        QStringLiteral("ckbCFG_CARIMPRELCARTOESABERTOSAUTO"), QStringLiteral("edtCFG_CARLEGTXSERVICO"),
+        QStringLiteral("rgCFG_NFEAMBIENTE"), QStringLiteral("rgCFG_NFETIPOIMP"), QStringLiteral("rgCFG_NFETIPOEMISSAO"),
+        QStringLiteral("edtCFG_NFESERIEPADRAO"), QStringLiteral("edtCFG_NFESERIESCAN"), QStringLiteral("cedCFG_NFECFOPPADRAO"),
+        QStringLiteral("cedCFG_NFECFOPENTRADA"), QStringLiteral("cedCFG_NFECFOPSAIDA"),
+        QStringLiteral("ckbCFG_CTACLIENTECADCLI"), QStringLiteral("ckbCFG_CTACLIENTEAUTCADCLI"),
+        QStringLiteral("cbCTACliente"), QStringLiteral("ckbCFG_AUTCTACLIENTE"), QStringLiteral("CKBCFG_CTACLIENTEAUTDEBITO"),
+        QStringLiteral("cbxFinalizadorCTACliente"), QStringLiteral("ckbCFG_MANAUTCANCNOTA"),
+        QStringLiteral("ckbCFG_MANAUTCANCITEM"), QStringLiteral("ckbCFG_MANDESCTO"), QStringLiteral("ckbCFG_MANGORJETA"),
+        QStringLiteral("ckbCFG_MANFECHARZERADA"), QStringLiteral("edtCFG_MANSERIE"), QStringLiteral("edtCFG_MANSUBSERIE"),
+        QStringLiteral("edtCFG_MANCODCONTA"), QStringLiteral("cedCFG_PDVCONFPDA"), QStringLiteral("cbxCFG_TOUCH_ORDEMGRUPO"),
+        QStringLiteral("cbxCFG_TOUCH_ORDEMPRODUTO"), QStringLiteral("ckbCFG_TLGFECHARMESA"),
+        QStringLiteral("ckbCFG_TLGTRANSFERIRMESA"), QStringLiteral("ckbCFG_TLGEMITECONFERENCIA"),
+        QStringLiteral("ckbCFG_GRUPOTOUCH"), QStringLiteral("ckbCFG_PDAMESAFECHAR"), QStringLiteral("ckbCFG_PDAMESATRANSF"),
+        QStringLiteral("ckbCFG_PREVDCTRLALEAT"), QStringLiteral("ckbCFG_TLGPERMEXCITEMLANCADOANT"),
+        QStringLiteral("ckbCFG_TLGAUTGEREXCITEMLANCADOANT"), QStringLiteral("ckbCFG_PREVENDAFILTRARTIPOVENDAPDV"),
+        QStringLiteral("ckbREDCXEXIBVLR"), QStringLiteral("ckbREDCXVLRZERADO"), QStringLiteral("ckbREDCXFISCAL"),
+        QStringLiteral("ckbREDCXIMPRFLASHESTOQUE"), QStringLiteral("ckbREDCXIMPPRODFINDEBITO"),
+        QStringLiteral("cbxREDCXCANCBAL"), QStringLiteral("cbxREDCXCANCDEL"), QStringLiteral("cbxREDCXCANCMES"),
+        QStringLiteral("cbxREDCXCANCCAR"), QStringLiteral("cbxCFG_REDCXCANCMAN"), QStringLiteral("ckbREDCXIMPRENTRADAESTOQUE"),
+        QStringLiteral("ckbREDCXIMPRPERDAESTOQUE"), QStringLiteral("ckbCXABERFISCAL"), QStringLiteral("ckbCXABERVLRZERADO"),
+        QStringLiteral("ckbFECCXEXIBCONT"), QStringLiteral("ckbFECCXVLRZERADO"), QStringLiteral("ckbFECCXIMPRFLASHESTOQUE"),
+        QStringLiteral("ckbFECCXIMPPRODFINDEBITO"), QStringLiteral("ckbFECCXFISCAL"), QStringLiteral("cbxFECCXCANCBAL"),
+        QStringLiteral("cbxFECCXCANCDEL"), QStringLiteral("cbxFECCXCANCMES"), QStringLiteral("cbxFECCXCANCCAR"),
+        QStringLiteral("cbxCFG_FECCXCANCMAN"), QStringLiteral("ckbFECCXIMPRRESUMOMOVGRUPO"),
+        QStringLiteral("ckbCFGFECCXNAOIMPRIMIR"), QStringLiteral("ckbFECCXIMPRENTRADAESTOQUE"),
+        QStringLiteral("ckbFECCXIMPRPERDAESTOQUE"), QStringLiteral("ckbFECCXSALVARAUTOMATICAMENTE"),
+        QStringLiteral("dirFECCXPATHSALVAR"), QStringLiteral("ckbCXDIARFISCAL"), QStringLiteral("ckbCXDIARVLRZERADO"),
+        QStringLiteral("ckbCXDIARIMPPRODFINDEBITO"), QStringLiteral("ckbCXDIARIMPRRESUMOMOVGRUPO"),
+        QStringLiteral("ckbCXDIARIMPRENTRADAESTOQUE"), QStringLiteral("ckbCXDIARIMPRPERDAESTOQUE"),
+        QStringLiteral("ckbReg60D"), QStringLiteral("ckbReg60I"), QStringLiteral("ckbReg60R"), QStringLiteral("ckbREG61R"),
+        QStringLiteral("ckbREG74"), QStringLiteral("ckbReg53"), QStringLiteral("rgCFG_SPEDPERFIL"),
+        QStringLiteral("ckbCFG_RODAPEPRODUCAO"), QStringLiteral("edtM1CABECCUP"), QStringLiteral("edtM2RODCUP"),
+        QStringLiteral("edtM1CABCVALE"), QStringLiteral("edtM1RODCUPFISCAL"), QStringLiteral("edtM2RODCUPFISCAL"),
+        QStringLiteral("edtM3RODCUPFISCAL"), QStringLiteral("ckbCFG_CABIMPRIMIRDADOSLOJA"), QStringLiteral("edtTEFID"),
+        QStringLiteral("speTEFNUMVIAS"), QStringLiteral("speTEFQTDELINHAESPACAMENTO"), QStringLiteral("ckbTEFCNC"),
+        QStringLiteral("dirTEFREQ"), QStringLiteral("dirTEFRESP"), QStringLiteral("dirTEFREQTECBAN"),
+        QStringLiteral("dirTEFRESPTECBAN"), QStringLiteral("dirTEFREQHIPERCARD"), QStringLiteral("dirTEFRESPHIPERCARD"),
+        QStringLiteral("ckbTEF_DEDICADO"), QStringLiteral("dirTEF_DTEFCUPOM"), QStringLiteral("ckbTEF_IMPAPENASVIACLIENTE"),
+        QStringLiteral("edtPATHSINC"), QStringLiteral("ckbCOPIARARQMOV"), QStringLiteral("edtPATHCOPIA"),
+        QStringLiteral("edtUsuarioComunicador"), QStringLiteral("edtSenhaComunicador"), QStringLiteral("ckbLOG"),
+        QStringLiteral("speLOGDIAS"), QStringLiteral("edtCFG_CTEBD"), QStringLiteral("edtCFG_CTESERVIDOR"),
+        QStringLiteral("edtCFG_CTEUSUARIO"), QStringLiteral("edtCFG_CTESENHA"), QStringLiteral("edtCFG_CTETABELA"),
+        QStringLiteral("edtCFG_CTECAMPO"), QStringLiteral("cbxMOVFUNCTIPOVLR"), QStringLiteral("cbxMOVFUNCDEPTOPADRAO"),
+        QStringLiteral("ckbCFG_CALLCENTER"), QStringLiteral("dirCFG_CALLPATHREC"), QStringLiteral("dirCFG_CALLPATHRESP"),
+        QStringLiteral("cedCALLCLIENTEPADRAO"), QStringLiteral("cedCALLENTREGADORPADRAO"),
+        QStringLiteral("speCFG_CALLTEMPORECARREGARCONS"), QStringLiteral("cbxCFG_CALLTIPOLAYOUT"),
+        QStringLiteral("ckbAceitarCupDiaRestrito"), QStringLiteral("ckbAceitarCupDiaRestAutGer"),
+        QStringLiteral("edtCFG_DOTZPARCEIRO"), QStringLiteral("edtCFG_DOTZLOJA"), QStringLiteral("edtCFG_DOTZNOMEPARCEIRO"),
+        QStringLiteral("ckbCFG_DOTZABRIRAUTO"), QStringLiteral("dbeCFG_AUTOATMENSAGEMMAIS"),
+        QStringLiteral("dbeCFG_AUTOATMENSAGEMMENOS")};
+    return s;
+}
+
+// Help lines worded apart from their field's caption.
+const QHash<QString, QString> &ajudasProprias()
+{
+    static const QHash<QString, QString> h{
+        {QStringLiteral("cbxLoja"), QStringLiteral(" Selecione uma loja.")},
+        {QStringLiteral("rgCFG_NFEAMBIENTE"), QStringLiteral(" Selecione o ambiente de transmissão da NF-e. ")},
+        {QStringLiteral("ckbREG61R"), QStringLiteral("Indica se é para gerar o registro 61-R no arquivo magnético. ")},
+        {QStringLiteral("edtTEFID"), QStringLiteral("Campo somente leitura que indica qual o número da próxima identificação do TEF. ")},
+        {QStringLiteral("cedCALLCLIENTEPADRAO"), QStringLiteral(" Informe o cliente padrão para importação de pedido de Call-Center. ")},
+        {QStringLiteral("cbxCFG_CALLTIPOLAYOUT"),
+         QStringLiteral(" Informe o tipo de layout a ser utilizado na importação de pedido de Call-Center. ")},
+        {QStringLiteral("edtCFG_DOTZPARCEIRO"), QStringLiteral(" Digite o código do parceiro.")},
+        // Both legends name the table's rate.
+        {QStringLiteral("edtCFG_MESLEGTXSERVICO"),
+         QStringLiteral(" Indica a descrição (taxa de serviço {CFG_MESTAXASERVICO}) %, no cupom da venda mesa. ")},
+        {QStringLiteral("edtCFG_CARLEGTXSERVICO"),
+         QStringLiteral(" Indica a descrição (taxa de serviço {CFG_MESTAXASERVICO}) %, no cupom da venda mesa. ")},
+    };
+    return h;
+}
+
+} // namespace
+
 QString ajuda(const QString &controle, const Edicao &e)
 {
-    if (controle == QLatin1String("cbxLoja"))
-        return QStringLiteral(" Selecione uma loja.");
-    const Campo *c = campo(controle);
-    if (!c)
+    if (!controlesComAjuda().contains(controle))
         return {};
-    QString t = c->ajuda;
+    QString t;
+    if (const auto it = ajudasProprias().constFind(controle); it != ajudasProprias().constEnd()) {
+        t = *it;
+    } else {
+        const Campo *c = campo(controle);
+        if (!c)
+            return {};
+        t = c->ajuda;
+    }
     // Texts that carry a current value mark its place.
     t.replace(QLatin1String("{CFG_MESTAXASERVICO}"), e.valor(QStringLiteral("CFG_MESTAXASERVICO")).trimmed());
     t.replace(QLatin1String("{MOEDA}"), MDIdentity->sMOE_SIMBOLO);
@@ -1044,8 +1247,12 @@ bool gravarReducoes(const Edicao &e, quint8 componente)
 // The store's site codes per opening as the edition holds them; the app's codes missing are null.
 bool gravarAberturas(const Edicao &e, quint8 componente)
 {
+    // The wait box stays up while the rows are rewritten, and goes before any warning.
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
+    const auto fecharEspera = [] { Untfuncoes::Mensagem(kAtencao, QString(), false, false, false); };
     if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ"), 0, componente, {{"LOJ", e.loja()}})
         != TMDDatabase::rsOk) {
+        fecharEspera();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao excluir configurações de tipo venda site por abertura."));
         return false;
     }
@@ -1060,10 +1267,12 @@ bool gravarAberturas(const Edicao &e, quint8 componente)
         for (std::size_t i = 0; i < a.codigos.size(); ++i)
             p.push_back({QStringLiteral("C%1").arg(i), i >= 8 && a.codigos[i] == 0 ? SqlValue() : SqlValue(a.codigos[i])});
         if (MDDatabase->ExecutarSQL(sql, 0, componente, p) != TMDDatabase::rsOk) {
+            fecharEspera();
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configurações de tipo venda site por abertura."));
             return false;
         }
     }
+    fecharEspera();
     return true;
 }
 
@@ -1157,6 +1366,9 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         return res;
     }
     if (auto recusa = verificar(e, ctx)) {
+        const bool paginaAntes = recusa->pagina == QLatin1String("pgCombinacao") || recusa->pagina == QLatin1String("pgZuntFood");
+        if (paginaAntes && ctx.mostrarPagina)
+            ctx.mostrarPagina(recusa->pagina);
         Untfuncoes::Mensagem(kAtencao, recusa->mensagem);
         return *recusa;
     }

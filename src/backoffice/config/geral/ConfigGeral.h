@@ -6,6 +6,7 @@
 // Widget-free: the screen builds its controls from the registered pages and answers through the
 // prompter.
 #include "core/Currency.h"
+#include "core/db/SqlValue.h"
 
 #include <QHash>
 #include <QSet>
@@ -47,6 +48,22 @@ struct Consulta
     QString colunaNome;
     QString aviso;  // "Código convênio não cadastrado."
     QString titulo; // of the search [F2]
+    // What the rows it offers and names must also meet (without WHERE), its values bound from
+    // `valores`: the page's own, never typed.
+    QString condicao;
+    SqlParams valores;
+    // What the row it names must meet besides (an inactive row is offered, never kept).
+    QString condicaoNome;
+    // What the rows it offers must meet besides (an inactive row is not offered, but kept when typed).
+    QString condicaoLista;
+    bool lojaNaPesquisa = true; // the search offers the store's rows only (LOJ_CODIGO)
+    bool lojaNoNome = true;     // the name is the store's row
+    // The search's orders and columns (caption, column); empty: "Código" and "Nome".
+    std::vector<std::pair<QString, QString>> ordens;
+    std::vector<std::pair<QString, QString>> colunas;
+    bool semNome = false;       // no name beside the code, and leaving it checks nothing
+    // A stored code of a row the condition leaves out (another kind) is told when the store loads.
+    bool avisarNaCarga = false;
 };
 
 struct Campo
@@ -75,6 +92,12 @@ struct Campo
     bool doEscritorio = false; // locked while the store is synchronised with the head office
     // Shown while this holds (unset: always); a group whose fields are all hidden hides too.
     std::function<bool(const Edicao &)> visivel;
+    // Runs when the operator leaves the field; false keeps the focus in it (the rule told why).
+    std::function<bool(Edicao &)> aoSair;
+    // An edit's key filter: the whole texts it may hold (a regular expression; empty: its kind's),
+    // and whether letters are typed in upper case.
+    QString filtro;
+    bool maiusculas = false;
 };
 
 // A refusal of a save check: its message and the field the focus goes to (empty: the check's own).
@@ -90,6 +113,9 @@ struct Contexto
     int nivelAcesso = 0;      // of the user on this screen in the store: 2 or more may save
     bool sincronismo = false; // the head office owns part of the settings
     std::function<bool(const QString &pasta)> pastaExiste; // unset: the file system's
+    // Shows a page of the screen: a refusal of the combination or online-ordering pages shows its
+    // page before its message (the others after it, by the screen). Unset: nothing shown.
+    std::function<void(const QString &pagina)> mostrarPagina;
 };
 
 // One save check, run in the order of `ordem` across every page.
@@ -119,6 +145,9 @@ struct Pagina
     std::function<void(Edicao &, const QString &chave)> aoMudar;
     // Runs when the screen has loaded a store into the edition (the page's own starting state).
     std::function<void(Edicao &)> aoCarregar;
+    // The caption a group of the page shows now (a caption that follows a setting); empty keeps
+    // the registered one.
+    std::function<QString(const Edicao &, const QString &grupo)> legendaDoGrupo;
 };
 
 // Registers a page (replacing one of the same object) and its checks.
@@ -147,6 +176,10 @@ std::vector<No> arvoreVisivel();
 // screen offers fewer pages, and the fields of the pages it keeps that it does not offer are
 // hidden and locked (registered pages apply it to their fields).
 bool homologacao();
+// The store's configuration is synchronised from the head office: the deciphered
+// CFG_SINCCONFIGURACAO of the edition is "S". It locks the fields the head office sends with the
+// configuration; it may differ from the program's synchronism switch.
+bool configuracaoSincronizada(const Edicao &e);
 // Captions the homologated version gives: the first general page "Geral", the fiscal footer
 // "Rodapé de cupom fiscal"; any other the same.
 QString tituloPagina(const Pagina &p);
@@ -369,8 +402,11 @@ double numero(const QString &texto);
 // key or column (never the value).
 QString lerSegredo(const QString &chave, const QString &armazenado);
 
-// The name of the row a code field names in the store; none when the row is not there.
-std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo);
+// The name of the row a code field names in the store (under the look-up's conditions); none when
+// the row is not there. `soCodigo` reads the row by its code alone (its kind not asked).
+std::optional<QString> nomeDoCodigo(const Consulta &c, int loja, const QString &codigo, bool soCodigo = false);
+// The search of a code field: the rows it offers (without WHERE) and their values.
+QString condicaoPesquisa(const Consulta &c, int loja, SqlParams &valores);
 
 // What Enter does in a control: most move on to the next control; a few show another page (its
 // first field takes the focus), save at once, or go back to the previous control.

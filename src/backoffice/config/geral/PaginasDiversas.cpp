@@ -3,8 +3,14 @@
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "core/Titulos.h"
+#include "core/TMDIdentity.h"
+#include "core/startup/Pastas.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/card/Catraca.h"
+
+#include <QDir>
 
 namespace ConfigGeral {
 
@@ -270,6 +276,10 @@ Pagina exportacao()
         const QString v = e.valor(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
         return !v.isEmpty() && v != QLatin1String("N");
     };
+    p.aoCarregar = [](Edicao &e) {
+        e.carregarValor(QStringLiteral("TELA.CAT52"),
+                        QDir::toNativeSeparators(Pastas::gravacao(*MDIdentity, QStringLiteral("CAT-52")) + QLatin1Char('/')));
+    };
     p.campos = {
         marca("chkCFG_EXPCUPOMVENDA", "CFG_EXPCUPOMVENDA", QStringLiteral("Trabalhar com Exportação de Cupom de Venda"), cupom),
         pasta("dirCFG_EXPCUPOMVENDAPATH", "CFG_EXPCUPOMVENDAPATH", QStringLiteral("Caminho para geração do arquivo"), cupom),
@@ -277,6 +287,9 @@ Pagina exportacao()
               {QStringLiteral("0"), QStringLiteral("1")}, cupom),
         marca("ckbCFG_EXPARQCAT52AUTO", "CFG_EXPARQCAT52AUTO", QStringLiteral("Exportar arquivo da Portaria CAT-52 automaticamente após a Redução Z"),
               QStringLiteral("Exportação de arquivo da Portaria CAT-52 ")),
+        // Where the files go: the "CAT-52" folder the reduction writes them to, under the data
+        // folder (the program's own folder stays read-only).
+        texto("lblCat52", "TELA.CAT52", QStringLiteral("Pasta"), 0, QStringLiteral("Exportação de arquivo da Portaria CAT-52 "), Tipo::Leitura),
         marca("chkCFG_EXPORTPRECOPRODUTO", "CFG_EXPORTPRECOPRODUTO", QStringLiteral("Realizar a exportação de preço de produto"), preco),
         comRegra(pasta("dirCFG_PATHEXPORTPRECOPRODUTO", "CFG_PATHEXPORTPRECOPRODUTO", QStringLiteral("Caminho para geração do arquivo"), preco),
                  quando("CFG_EXPORTPRECOPRODUTO")),
@@ -284,14 +297,14 @@ Pagina exportacao()
         pasta("edtPathExpoArquSenh", "CFG_ZFDGERARARQSENHAPATH", QStringLiteral("Caminho para geração do arquivo"), senha),
         lista("cbCFG_IMPSALDOCTA", "CFG_IMPSALDOCTA", QStringLiteral("Importação de Saldo para Conta Cliente"),
               {QStringLiteral("Nenhum"), QStringLiteral("Corvimar")}, {QStringLiteral("N"), QStringLiteral("C")}),
-        comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTAUSUARIOENVIO", QStringLiteral("Usuário"), 50, envio), saldo),
-        comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTASENHAENVIO", QStringLiteral("Senha"), 50, envio, Tipo::Senha)), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAENDERECOENVIO", QStringLiteral("Endereço"), 100, envio), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAPORTAENVIO", "CFG_IMPSALDOCTAPORTAENVIO", QStringLiteral("Porta"), 6, envio), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTAUSUARIOREC", QStringLiteral("Usuário"), 50, rec), saldo),
-        comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTASENHAREC", QStringLiteral("Senha"), 50, rec, Tipo::Senha)), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("Endereço"), 100, rec), saldo),
-        comRegra(texto("edtCFG_IMPSALDOCTAPORTAREC", "CFG_IMPSALDOCTAPORTAREC", QStringLiteral("Porta"), 6, rec), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTAUSUARIOENVIO", QStringLiteral("Usuário"), 50, envio), saldo), saldo),
+        comVisivel(comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTASENHAENVIO", QStringLiteral("Senha"), 50, envio, Tipo::Senha)), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAENDERECOENVIO", QStringLiteral("Endereço"), 100, envio), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAPORTAENVIO", "CFG_IMPSALDOCTAPORTAENVIO", QStringLiteral("Porta"), 6, envio), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTAUSUARIOREC", QStringLiteral("Usuário"), 50, rec), saldo), saldo),
+        comVisivel(comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTASENHAREC", QStringLiteral("Senha"), 50, rec, Tipo::Senha)), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("Endereço"), 100, rec), saldo), saldo),
+        comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAPORTAREC", "CFG_IMPSALDOCTAPORTAREC", QStringLiteral("Porta"), 6, rec), saldo), saldo),
         comRegra(codigo("edtConvInt", "CFG_CNV_CODIGOINTEGRACAO", QStringLiteral("Convênio de Integração"), kConvenio, 6,
                         QStringLiteral("Convênio de Integração")),
                  saldo),
@@ -359,13 +372,35 @@ Pagina comunicador()
     Pagina p;
     p.objeto = QStringLiteral("pgComunicador");
     p.titulo = QStringLiteral("Comunicador");
+    const QString sincronismo = QStringLiteral(" Sincronismo (caminhos padrões do Sistema) ");
     p.campos = {
-        marca("ckbCOPIARARQMOV", "CFG_COPIARARQMOV", QStringLiteral("Fazer cópia de arquivo de movimento"),
-              QStringLiteral(" Sincronismo (caminhos padrões do Sistema) ")),
-        texto("pnlCFG_SINCALIQUOTA", "CFG_SINCALIQUOTA", QStringLiteral("Sincronização de Alíquota"), 0, QStringLiteral("Dados do Site Mendro"),
+        // Shown only, and left empty by this screen.
+        texto("edtPATHSINC", "TELA.PATHSINC", QStringLiteral("Caminho para sincronização de arquivos"), 0, sincronismo, Tipo::Leitura),
+        marca("ckbCOPIARARQMOV", "CFG_COPIARARQMOV", QStringLiteral("Fazer cópia de arquivo de movimento"), sincronismo),
+        texto("edtPATHCOPIA", "TELA.PATHCOPIA", QStringLiteral("Caminho para cópia de arquivo de movimento"), 0, sincronismo, Tipo::Leitura),
+        texto("pnlFranqueador", "TELA.LOJ_CODFRSITE", QStringLiteral("Franqueador"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
+        texto("pnlLojaSite", "TELA.LOJ_CODLJSITE", QStringLiteral("Loja"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
+        texto("pnlCFG_SINCALIQUOTA", "TELA.SINCALIQUOTA", QStringLiteral("Sincronização de Alíquota"), 0, QStringLiteral("Dados do Site Mendro"),
               Tipo::Leitura),
     };
-    comAjuda(p, {"ckbCOPIARARQMOV"});
+    // Shown only: the store's site codes from its row, the aliquot synchronisation as "Sim"/"Não".
+    p.aoCarregar = [](Edicao &e) {
+        e.carregarValor(QStringLiteral("TELA.SINCALIQUOTA"),
+                        e.valor(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() == QLatin1String("S") ? QStringLiteral("Sim")
+                                                                                                              : QStringLiteral("Não"));
+        DataSetPtr ds;
+        QString franqueador, loja;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), ds,
+                                  TMDDatabase::ibtAuxiliar, {{"LOJ", e.loja()}})
+                == TMDDatabase::rsOk
+            && !ds->IsEmpty()) {
+            franqueador = ds->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
+            loja = ds->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
+        }
+        e.carregarValor(QStringLiteral("TELA.LOJ_CODFRSITE"), franqueador);
+        e.carregarValor(QStringLiteral("TELA.LOJ_CODLJSITE"), loja);
+    };
+    comAjuda(p, {"edtPATHSINC", "ckbCOPIARARQMOV", "edtPATHCOPIA"});
     return p;
 }
 

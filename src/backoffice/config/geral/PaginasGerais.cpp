@@ -56,8 +56,15 @@ bool DeptosEstoqueDaLoja(int loja, QStringList &itens, QStringList &valores)
 }
 
 extern const Consulta kConvenio;
-const Consulta kConvenio{QStringLiteral("CADCONVENIO"), QStringLiteral("CNV_CODIGO"), QStringLiteral("CNV_NOME"),
-                         QStringLiteral("Código convênio não cadastrado."), QStringLiteral("Consulta de Convênio")};
+const Consulta kConvenio = [] {
+    Consulta c{QStringLiteral("CADCONVENIO"), QStringLiteral("CNV_CODIGO"), QStringLiteral("CNV_NOME"),
+               QStringLiteral("Código convênio não cadastrado."), QStringLiteral("Consulta de Convênio")};
+    c.ordens = {{QStringLiteral("Código"), QStringLiteral("CNV_CODIGO")}, {QStringLiteral("Nome"), QStringLiteral("CNV_NOME")},
+                {QStringLiteral("Contato"), QStringLiteral("CNV_CONTATO")}, {QStringLiteral("Telefone"), QStringLiteral("CNV_FONE")}};
+    c.colunas = {{QStringLiteral("Codigo"), QStringLiteral("CNV_CODIGO")}, {QStringLiteral("Nome"), QStringLiteral("CNV_NOME")},
+                 {QStringLiteral("Contato"), QStringLiteral("CNV_CONTATO")}, {QStringLiteral("Telefone"), QStringLiteral("CNV_FONE")}};
+    return c;
+}();
 
 namespace {
 
@@ -215,6 +222,9 @@ Pagina paginaII()
     p.objeto = QStringLiteral("pgGeral2");
     p.titulo = QStringLiteral("Configuração II");
     const QString etiqueta = QStringLiteral(" Configurações de Etiqueta ");
+    // The label's two fields, each in its group inside the label's.
+    const QString grpCodigo = etiqueta + QStringLiteral("| Campo \"Código Prod.\" ");
+    const QString grpQtde = etiqueta + QLatin1Char('|') + QLatin1String(kGrupoQtdeTotal);
     const QString z = QStringLiteral("Ação: quando não existir dados de Redução Z");
     const QString tctm = QStringLiteral("Faturamento/TC/TM (Exibição nas telas de venda)");
     const QString flash = QStringLiteral("Flash de Vendas Web");
@@ -234,11 +244,11 @@ Pagina paginaII()
         comRegra(lista("cbxCFG_MODELOETIQUETA", "CFG_MODELOETIQUETA", QStringLiteral("Modelo de Etiqueta"),
                        {QStringLiteral("Código + Quantidade"), QStringLiteral("Código + Vlr. Total")}, {QStringLiteral("Q"), QStringLiteral("T")}, etiqueta),
                  etq),
-        comRegra(inteiro("edtCFG_POSINICIALCODIGO", "CFG_POSINICIALCODIGO", QStringLiteral("Posição inicial (código)"), 0, 13, etiqueta), etq),
-        comRegra(inteiro("edtCFG_QTDEDIGITOSCODIGO", "CFG_QTDEDIGITOSCODIGO", QStringLiteral("Qtde. Dígitos (código)"), 0, 13, etiqueta), etq),
-        comRegra(inteiro("edtCFG_POSINICIALQTDETOTAL", "CFG_POSINICIALQTDETOTAL", QStringLiteral("Posição inicial (qtde./total)"), 0, 13, etiqueta), etq),
-        comRegra(inteiro("edtCFG_QTDEDIGITOSQTDETOTAL", "CFG_QTDEDIGITOSQTDETOTAL", QStringLiteral("Qtde. Dígitos (qtde./total)"), 0, 13, etiqueta), etq),
-        comRegra(inteiro("edtCFG_QTDECASASDECQTDETOTAL", "CFG_QTDECASASDECQTDETOTAL", QStringLiteral("Qtde. casas decimais"), 0, 13, etiqueta), etq),
+        comRegra(inteiro("edtCFG_POSINICIALCODIGO", "CFG_POSINICIALCODIGO", QStringLiteral("Posição inicial"), 0, 13, grpCodigo), etq),
+        comRegra(inteiro("edtCFG_QTDEDIGITOSCODIGO", "CFG_QTDEDIGITOSCODIGO", QStringLiteral("Qtde. Dígitos"), 0, 13, grpCodigo), etq),
+        comRegra(inteiro("edtCFG_POSINICIALQTDETOTAL", "CFG_POSINICIALQTDETOTAL", QStringLiteral("Posição inicial"), 0, 13, grpQtde), etq),
+        comRegra(inteiro("edtCFG_QTDEDIGITOSQTDETOTAL", "CFG_QTDEDIGITOSQTDETOTAL", QStringLiteral("Qtde. Dígitos"), 0, 13, grpQtde), etq),
+        comRegra(inteiro("edtCFG_QTDECASASDECQTDETOTAL", "CFG_QTDECASASDECQTDETOTAL", QStringLiteral("Qtde. casas decimais"), 0, 13, grpQtde), etq),
         doEscritorio(marca("ckbCFG_REDZVALIDARDADOSNAOCAPT", "CFG_REDZVALIDARDADOSNAOCAPT",
               QStringLiteral("Apresentar alerta ao usuário no encerramento de dia quando não\nexistir dados capturados de Redução Z de um ou mais ECF's"))),
         comRegra(doEscritorio(marca("ckbCFG_REDZPERMITIRENCERRARSEMDADO", "CFG_REDZPERMITIRENCERRARSEMDADO", QStringLiteral("Permitir realizar o encerramento de dia"), "S", "F", z)), redz),
@@ -257,6 +267,12 @@ Pagina paginaII()
         folInt,
         folEnd,
         dinheiro("ccyCFG_LIMITESUBTOTAL", "CFG_LIMITESUBTOTAL", QStringLiteral("Valor"), QStringLiteral("Valor Limite de Lançamento de Produto")),
+    };
+    p.legendaDoGrupo = [](const Edicao &e, const QString &grupo) {
+        if (grupo != QLatin1String(kGrupoQtdeTotal))
+            return QString();
+        return e.valor(QStringLiteral("CFG_MODELOETIQUETA")).trimmed() == QLatin1String("T") ? QStringLiteral(" Campo \"Vlr. Total\" ")
+                                                                                               : QStringLiteral(" Campo \"Quantidade\" ");
     };
     comAjuda(p, {"ckbCFG_EXIBIRTCTMVENDAS", "cbxCFG_EXIBIRTCTMTIPO", "ckbCFG_EXIBIRFATVENDAS", "cbxCFG_EXIBIRTIPOTC",
                  "ckbCFG_EXIBIRFATCONSDESCONTO", "ckbCFG_VALORICMSCF", "ckbCFG_LOJA24H", "ckbCFG_ETIQUETACODBARRAS",
@@ -284,8 +300,15 @@ std::vector<Verificacao> checagensII()
 
 const Consulta kProtocoloPager{QStringLiteral("CADPAGERPROTOCOLO"), QStringLiteral("PPR_CODIGO"), QStringLiteral("PPR_DESCRICAO"),
                                QStringLiteral("Código de protocolo de pager não cadastrado."), QStringLiteral("Consulta de Protocolo de Pager")};
-const Consulta kGrupoTouch{QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("GRT_CODIGO"), QStringLiteral("GRT_MDESCRICAO"),
-                           QStringLiteral("Código grupo não cadastrado."), QStringLiteral("Consulta de Grupo de Produto")};
+// The search offers the store's active groups; an inactive one typed by hand is kept.
+const Consulta kGrupoTouch = [] {
+    Consulta c{QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("GRT_CODIGO"), QStringLiteral("GRT_MDESCRICAO"),
+               QStringLiteral("Código grupo não cadastrado."), QStringLiteral("Consulta de Grupo de Produto")};
+    c.condicaoLista = QStringLiteral("GRT_ATIVO = 'S'");
+    c.ordens = {{QStringLiteral("Código"), QStringLiteral("GRT_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("GRT_MDESCRICAO")}};
+    c.colunas = {{QStringLiteral("Código"), QStringLiteral("GRT_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("GRT_MDESCRICAO")}};
+    return c;
+}();
 
 Pagina paginaIII()
 {
@@ -420,6 +443,28 @@ std::vector<Verificacao> checagensIV()
 }
 
 } // namespace
+
+QString ExemploEtiqueta(const Edicao &e)
+{
+    int v[5];
+    const char *chaves[5] = {"CFG_POSINICIALCODIGO", "CFG_QTDEDIGITOSCODIGO", "CFG_POSINICIALQTDETOTAL", "CFG_QTDEDIGITOSQTDETOTAL",
+                             "CFG_QTDECASASDECQTDETOTAL"};
+    for (int i = 0; i < 5; ++i) {
+        const QString t = e.valor(QString::fromLatin1(chaves[i])).trimmed();
+        if (t.isEmpty())
+            return QStringLiteral("2???????????X");
+        v[i] = t.toInt();
+    }
+    QString t = QStringLiteral("200000000000X");
+    // Positions count from 1, the leading "2"; a field reaching past the last cell stops there.
+    const auto marcar = [&t](int inicio, int tamanho, QChar letra) {
+        for (int i = qMax(inicio, 1); i < inicio + tamanho && i <= t.size(); ++i)
+            t[i - 1] = letra;
+    };
+    marcar(v[0], v[1], QLatin1Char('C'));
+    marcar(v[2], v[3], e.valor(QStringLiteral("CFG_MODELOETIQUETA")).trimmed() == QLatin1String("Q") ? QLatin1Char('Q') : QLatin1Char('T'));
+    return t;
+}
 
 void RegistrarPaginasGerais()
 {

@@ -5,7 +5,9 @@
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Certificado.h"
 #include "backoffice/config/geral/Paginas.h"
+#include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -79,12 +81,32 @@ void confirmarHomologacao(Edicao &e, const QString &chave)
         e.definir(chave, QStringLiteral("0"));
 }
 
+// The CFOP registry offers the exits or the entries: a CFOP's way is its first digit (1 to 3
+// entries, 5 to 7 exits), as the invoices read it. Not a store's table.
+Consulta consultaCfop(bool entrada)
+{
+    Consulta c{QStringLiteral("CADCFOP"), QStringLiteral("CFO_CODIGO"), QStringLiteral("CFO_DESCRICAO"), QString(),
+               QStringLiteral("Consulta de CFOP ")};
+    c.condicao = QStringLiteral("CFO_CODIGO BETWEEN :CFOP_DE AND :CFOP_ATE");
+    c.valores = {{QStringLiteral("CFOP_DE"), entrada ? 1000 : 5000}, {QStringLiteral("CFOP_ATE"), entrada ? 3999 : 7999}};
+    c.lojaNaPesquisa = c.lojaNoNome = false;
+    c.ordens = {{QStringLiteral("Descrição"), QStringLiteral("CFO_DESCRICAO")}, {QStringLiteral("Codigo"), QStringLiteral("CFO_CODIGO")}};
+    c.colunas = {{QStringLiteral("Código"), QStringLiteral("CFO_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("CFO_DESCRICAO")}};
+    c.semNome = true;
+    return c;
+}
+
 Pagina nfe()
 {
     Pagina p;
     p.objeto = QStringLiteral("pgVdNfe");
     p.titulo = QStringLiteral("NF-e");
     const QString estoque = QStringLiteral("CFOP Padrão para Controle de Estoque");
+    Campo serieNFe = texto("edtCFG_NFESERIEPADRAO", "CFG_NFESERIEPADRAO", QStringLiteral("Série Padrão"), 3);
+    serieNFe.filtro = QStringLiteral("[0-9A-Za-z]*");
+    serieNFe.maiusculas = true;
+    Campo serieScan = texto("edtCFG_NFESERIESCAN", "CFG_NFESERIESCAN", QStringLiteral("Série Contingência"), 3);
+    serieScan.filtro = QStringLiteral("[0-9]*");
     // The environment stays locked until "Habilitar Alteração", then open until the screen closes.
     p.campos = comHabilitarAlteracao("btnHabAlteracaoAmbiente",
                                      lista("rgCFG_NFEAMBIENTE", "CFG_NFEAMBIENTE", QStringLiteral("Ambiente"), {kAmbProducao, kAmbHomologacao},
@@ -94,11 +116,11 @@ Pagina nfe()
               {QStringLiteral("Normal"), QStringLiteral("Contingência (SCAN)")}, {QStringLiteral("1"), QStringLiteral("3")}),
         lista("rgCFG_NFETIPOIMP", "CFG_NFETIPOIMP", QStringLiteral("Tipo Impressão DANFE"), {QStringLiteral("Retrato"), QStringLiteral("Paisagem")},
               {QStringLiteral("0"), QStringLiteral("1")}),
-        texto("edtCFG_NFESERIEPADRAO", "CFG_NFESERIEPADRAO", QStringLiteral("Série Padrão"), 3),
-        texto("edtCFG_NFESERIESCAN", "CFG_NFESERIESCAN", QStringLiteral("Série Contingência"), 3),
-        texto("cedCFG_NFECFOPPADRAO", "CFG_NFECFOPPADRAO", QStringLiteral("CFOP"), 4),
-        texto("cedCFG_NFECFOPENTRADA", "CFG_NFECFOPENTRADA", QStringLiteral("CFOP de Entrada"), 4, estoque),
-        texto("cedCFG_NFECFOPSAIDA", "CFG_NFECFOPSAIDA", QStringLiteral("CFOP de Saída"), 4, estoque),
+        serieNFe,
+        serieScan,
+        codigo("cedCFG_NFECFOPPADRAO", "CFG_NFECFOPPADRAO", QStringLiteral("CFOP"), consultaCfop(false), 4),
+        codigo("cedCFG_NFECFOPENTRADA", "CFG_NFECFOPENTRADA", QStringLiteral("CFOP de Entrada"), consultaCfop(true), 4, estoque),
+        codigo("cedCFG_NFECFOPSAIDA", "CFG_NFECFOPSAIDA", QStringLiteral("CFOP de Saída"), consultaCfop(false), 4, estoque),
     });
     p.aoMudar = [](Edicao &e, const QString &chave) {
         if (chave == QLatin1String("CFG_NFEAMBIENTE"))
@@ -118,11 +140,35 @@ Pagina nfce1()
     p.titulo = QStringLiteral("NFC-e/S@T I");
     const QString danfe = QStringLiteral(" Danfe NFC-e ");
     const QString detalhe = QStringLiteral("Detalhe da Venda");
-    const Consulta justificativa{QStringLiteral("CADJUSTIFICATIVA"), QStringLiteral("JUS_CODIGO"), QStringLiteral("JUS_DESCRICAO"),
-                                 QStringLiteral("Código de justificativa não cadastrado para este grupo."),
-                                 QStringLiteral("Consulta de Justificativas ")};
+    // Each group offers and names the justifications of its kind; the search is not the store's.
+    Consulta justificativa{QStringLiteral("CADJUSTIFICATIVA"), QStringLiteral("JUS_CODIGO"), QStringLiteral("JUS_DESCRICAO"),
+                           QStringLiteral("Código de justificativa não cadastrado para este grupo."),
+                           QStringLiteral("Consulta de Justificativas ")};
+    justificativa.condicao = QStringLiteral("JUS_TIPO = :JUS_TIPO");
+    justificativa.valores = {{QStringLiteral("JUS_TIPO"), QStringLiteral("J")}};
+    justificativa.lojaNaPesquisa = false;
+    justificativa.ordens = {{QStringLiteral("Descrição"), QStringLiteral("JUS_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("JUS_CODIGO")}};
+    justificativa.colunas = {{QStringLiteral("Código"), QStringLiteral("JUS_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("JUS_DESCRICAO")}};
+    justificativa.avisarNaCarga = true;
     Consulta cancelamento = justificativa;
     cancelamento.titulo = QStringLiteral("Consulta de Justificativas - Cancelamento");
+    cancelamento.valores = {{QStringLiteral("JUS_TIPO"), QStringLiteral("C")}};
+    // The NFC-e series stays below 900, as the save demands: a digit that would reach it is dropped.
+    Campo campoSerie = comRegra(texto("edtCFG_NFCESERIEPADRAO", "CFG_NFCESERIEPADRAO", QStringLiteral("Série Padrão"), 3, QStringLiteral("NFC-e")), nfce);
+    campoSerie.filtro = QStringLiteral("[0-8][0-9]{0,2}|9[0-9]?|");
+    campoSerie.maiusculas = true;
+    Campo cfop = comRegra(codigo("cedCFG_NFCECFOPPADRAO", "CFG_NFCECFOPPADRAO", QStringLiteral("CFOP"), consultaCfop(false), 4), nfce);
+    // Leaving it: an NFC-e goes out under an exit CFOP of the state (5...), registered.
+    cfop.aoSair = [](Edicao &e) {
+        const QString t = e.valor(QStringLiteral("CFG_NFCECFOPPADRAO")).trimmed();
+        if (t.isEmpty())
+            return true;
+        if (t.toLongLong() > 0 && !t.startsWith(QLatin1Char('5'))) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Número de CFOP informado para NFC-e é inválido, Por favor informar CFOP de inicio 5"));
+            return false;
+        }
+        return Untfuncoes::ValidarCFOP(t, QString(), QStringLiteral("S"), false);
+    };
     // The DANFE's own questions; the detail's own, while it is not printed inside the DANFE.
     const auto comDanfe = [](const Edicao &e) { return lojaNFCe() && imprimeDanfe(e); };
     const auto detalheAParte = [](const Edicao &e) { return lojaNFCe() && imprimeDetalhe(e) && !(imprimeDanfe(e) && detalheNoDanfe(e)); };
@@ -151,10 +197,10 @@ Pagina nfce1()
         comRegra(marca("ckbCFG_NFCEABRIRTELAEMAILCLIENTE", "CFG_NFCEABRIRTELAEMAILCLIENTE",
                        QStringLiteral("Abrir Tela de identificação de E-mail Automaticamente")),
                  nfce),
-        comRegra(texto("cedCFG_NFCECFOPPADRAO", "CFG_NFCECFOPPADRAO", QStringLiteral("CFOP"), 4), nfce),
+        cfop,
         comRegra(texto("edTMHRLMTTRABDTANT", "CFG_NFCEHORABLOQUEIODIARIO", QStringLiteral("Horário limite para trabalhar com data anterior"), 8),
                  nfce),
-        comRegra(texto("edtCFG_NFCESERIEPADRAO", "CFG_NFCESERIEPADRAO", QStringLiteral("Série Padrão"), 3, QStringLiteral("NFC-e")), nfce),
+        campoSerie,
         numero,
         editar,
         comRegra(marca("ckbCFG_NFCEIMPDANFE", "CFG_NFCEIMPDANFE", QStringLiteral("Imprimir Danfe NFC-e"), danfe), nfce),
@@ -221,8 +267,11 @@ Pagina nfce2()
     p.objeto = QStringLiteral("pgVdNFCe2");
     p.titulo = QStringLiteral("NFC-e/S@T II");
     const QString qfx = QStringLiteral("  Client QFX-e  ");
-    const Consulta natureza{QStringLiteral("CADNATUREZAOP"), QStringLiteral("NOP_CODIGO"), QStringLiteral("NOP_DESCRICAO"),
-                            QStringLiteral("Código de Natureza da Operação não cadastrado."), QStringLiteral("Consulta de Natureza da Operação")};
+    Consulta natureza{QStringLiteral("CADNATUREZAOP"), QStringLiteral("NOP_CODIGO"), QStringLiteral("NOP_DESCRICAO"),
+                      QStringLiteral("Código de Natureza da Operação não cadastrado."), QStringLiteral("Consulta de Natureza da Operação ")};
+    natureza.lojaNaPesquisa = false;
+    natureza.ordens = {{QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("NOP_CODIGO")}};
+    natureza.colunas = {{QStringLiteral("Código"), QStringLiteral("NOP_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")}};
     p.campos = {
         comRegra(lista("rgCFG_NFCETIPOEMISSAO", "CFG_NFCETIPOEMISSAO", QStringLiteral("  Tipo de Transmissão  "),
                        {QStringLiteral("Normal"), QStringLiteral("Contingência OffLine")}, {QStringLiteral("0"), QStringLiteral("1")},
@@ -344,8 +393,8 @@ Pagina sintegra()
         marca("ckbReg60I", "CFG_REG60I", QStringLiteral("Registro 60-I")),
         marca("ckbReg60R", "CFG_REG60R", QStringLiteral("Registro 60-R")),
         marca("ckbREG61R", "CFG_REG61R", QStringLiteral("Registro 61-R")),
-        comRegra(marca("ckbReg53", "CFG_REG53", QStringLiteral("Registro 53")), entrada),
-        comRegra(marca("ckbREG74", "CFG_REG74", QStringLiteral("Registro 74")), entrada),
+        comVisivel(comRegra(marca("ckbReg53", "CFG_REG53", QStringLiteral("Registro 53")), entrada), entrada),
+        comVisivel(comRegra(marca("ckbREG74", "CFG_REG74", QStringLiteral("Registro 74")), entrada), entrada),
         lista("rgCFG_SPEDPERFIL", "CFG_SPEDPERFIL", QStringLiteral("Vendas do Período - Ato COTEPE/ICMS 09/08 - Perfil de apresentação"),
               {QStringLiteral("A - Informações detalhadas das vendas"), QStringLiteral("B - Informações das Reduções Z")},
               {QStringLiteral("A"), QStringLiteral("B")}),
@@ -537,23 +586,24 @@ Pagina tipoVendaSite()
         comRegra(marca("ckbCFG_TIPOVENDAABERTURA", "CFG_TIPOVENDAABERTURA", QStringLiteral("Por Abertura de Caixa"), modo),
                  livre("CFG_TIPOVENDAABERTURA")),
     };
-    const Consulta tipos{QStringLiteral("CADTIPOVENDA"), QStringLiteral("TPV_CODIGO"), QStringLiteral("TPV_DESCRICAOPRODUCAO"), QString(),
-                         QStringLiteral("Consulta de Tipo de Venda")};
-    // The store-wide codes show only in the "Geral" mode.
+    // The store-wide codes show only in the "Geral" mode. Each offers the sale types of its kind,
+    // inactive ones too; leaving the code (or showing the page) clears one that is not an active
+    // type of that kind, without a message.
     for (const CodigoSite &c : kCodigosSite) {
+        Consulta tipos{QStringLiteral("CADTIPOVENDA"), QStringLiteral("TPV_CODIGO"), QStringLiteral("TPV_DESCRICAOPRODUCAO"), QString(),
+                       QStringLiteral("Consulta de Tipo de Venda")};
+        tipos.condicao = QStringLiteral("TPV_CODIGOFC = :TPV_CODIGOFC");
+        tipos.valores = {{QStringLiteral("TPV_CODIGOFC"), c.tipo}};
+        tipos.condicaoNome = QStringLiteral("TPV_ATIVO = 'S'");
+        tipos.ordens = {{QStringLiteral("Descrição"), QStringLiteral("TPV_DESCRICAOPRODUCAO")}, {QStringLiteral("Código"), QStringLiteral("TPV_CODIGO")}};
+        tipos.colunas = {{QStringLiteral("Descrição"), QStringLiteral("TPV_DESCRICAOPRODUCAO")},
+                         {QStringLiteral("Código"), QStringLiteral("TPV_CODIGO")},
+                         {QStringLiteral("Ativo"), QStringLiteral("TPV_ATIVO")}};
         Campo campo = comRegra(codigo(c.controle, c.chave, legendaCurta(c), tipos, 20, QString::fromUtf8(c.grupo)), quando("CFG_TIPOVENDAGERAL"));
         campo.visivel = quando("CFG_TIPOVENDAGERAL");
         p.campos.push_back(campo);
     }
     p.aoMudar = [](Edicao &e, const QString &chave) {
-        // A code that is not an active sale type of its kind does not stay.
-        for (const CodigoSite &c : kCodigosSite)
-            if (chave == QLatin1String(c.chave)) {
-                const QString cod = e.valor(chave).trimmed();
-                if (!cod.isEmpty() && !tipoVendaAtivo(e.loja(), c.tipo, cod))
-                    e.definir(chave, QString());
-                return;
-            }
         for (const char *m : kModosSite)
             if (chave == QLatin1String(m) && e.marcado(chave))
                 for (const char *outro : kModosSite)
@@ -598,6 +648,10 @@ std::vector<Verificacao> checagensTipoVendaSite()
     return lista;
 }
 
+// The screen's own state of the call-centre page: the reload time locked by a click of
+// "Efetivar importação de pedido automaticamente".
+const QString kRecargaTravada = QStringLiteral("TELA.CALLRECARGATRAVADA");
+
 Pagina callCenter()
 {
     Pagina p;
@@ -607,10 +661,17 @@ Pagina callCenter()
     auto layout = [](const char *valor) {
         return [valor](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && v(e, "CFG_CALLTIPOLAYOUT") == QLatin1String(valor); };
     };
-    const Consulta cliente{QStringLiteral("CADCLIENTE"), QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"),
-                           QStringLiteral("Cliente não cadastrado."), QStringLiteral("Consulta de Cliente")};
-    const Consulta entregador{QStringLiteral("CADFUNCIONARIO"), QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"),
-                              QStringLiteral("Entregador não cadastrado."), QStringLiteral("Consulta de Entregador")};
+    Consulta cliente{QStringLiteral("CADCLIENTE"), QStringLiteral("CLI_CODIGO"), QStringLiteral("CLI_NOME"),
+                     QStringLiteral("Cliente não cadastrado."), QStringLiteral("Consulta de Cliente")};
+    cliente.ordens = cliente.colunas = {{QStringLiteral("Nome"), QStringLiteral("CLI_NOME")},
+                                        {QStringLiteral("Código"), QStringLiteral("CLI_CODIGO")},
+                                        {QStringLiteral("Telefone"), QStringLiteral("CLI_FONE")}};
+    // Only a courier is the default courier; the search offers the active ones.
+    Consulta entregador{QStringLiteral("CADFUNCIONARIO"), QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"),
+                        QStringLiteral("Entregador não cadastrado."), QStringLiteral("Consulta de Entregador")};
+    entregador.condicao = QStringLiteral("FUN_ENTREGADOR = 'S'");
+    entregador.condicaoLista = QStringLiteral("FUN_ATIVO = 'S'");
+    entregador.ordens = entregador.colunas = {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")}, {QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}};
     p.campos = {
         marca("ckbCFG_CALLCENTER", "CFG_CALLCENTER", QStringLiteral("Utilizar integração com Call-Center")),
         comRegra(lista("cbxCFG_CALLTIPOLAYOUT", "CFG_CALLTIPOLAYOUT", QStringLiteral("Tipo de Layout de Importação"),
@@ -630,7 +691,7 @@ Pagina callCenter()
                  [](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && !e.marcado(QStringLiteral("CFG_CALLTRABEXPEDICAOPED")); }),
         comRegra(inteiro("speCFG_CALLTEMPORECARREGARCONS", "CFG_CALLTEMPORECARREGARCONS", QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"),
                          2, 999),
-                 usa),
+                 [usa](const Edicao &e) { return usa(e) && !e.marcado(kRecargaTravada); }),
         comRegra(marca("ckbCFG_CALLENVIARPRODUCAO", "CFG_CALLENVIARPRODUCAO", QStringLiteral("Enviar o pedido para produção")), usa),
         comRegra(marca("ckbCFG_CALLTRABEXPEDICAOPED", "CFG_CALLTRABEXPEDICAOPED",
                        QStringLiteral("Trabalhar com processo de expedição para pedido importado")),
@@ -649,6 +710,12 @@ Pagina callCenter()
         // Orders that go through the dispatch get their courier there.
         if (chave == QLatin1String("CFG_CALLTRABEXPEDICAOPED") && e.marcado(chave))
             e.definir(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QString());
+        // Clicking "Efetivar importação..." (only possible while it is enabled) disables the reload
+        // time; the integration's own rule (its box, the status-file box) enables it again.
+        if (chave == QLatin1String("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
+            e.definir(kRecargaTravada, QStringLiteral("S"));
+        else if (chave == QLatin1String("CFG_CALLCENTER") || chave == QLatin1String("CFG_CALLENVIARSTATUSPEDIDO"))
+            e.definir(kRecargaTravada, QStringLiteral("N"));
     };
     return p;
 }
@@ -779,6 +846,16 @@ Pagina fidelidade()
             if (chave == kPrefixoFidelidade + QLatin1String(m.disponivel) && !e.marcado(chave))
                 e.definir(kPrefixoFidelidade + QLatin1String(m.automatico), QStringLiteral("N"));
     };
+    // The same when the store is loaded: a module without the programme shows its box unchecked.
+    p.aoCarregar = [](Edicao &e) {
+        if (!e.temProgramaFidelidade())
+            return;
+        for (const ModuloKirtFa &m : kModulosKirtFa) {
+            const QString automatico = kPrefixoFidelidade + QLatin1String(m.automatico);
+            if (!e.marcado(kPrefixoFidelidade + QLatin1String(m.disponivel)) && e.marcado(automatico))
+                e.definir(automatico, QStringLiteral("N"));
+        }
+    };
     // Digits only in the partner and store codes: the whole-number field takes up to nine digits.
     for (Campo &c : p.campos)
         if (c.tipo == Tipo::Inteiro) {
@@ -820,8 +897,27 @@ Pagina zuntFood()
     const QString tipos = QStringLiteral("Zunt Food - Tipos de entrega");
     const QString tempo = QStringLiteral("Tempo para envio para produção - antes do horário agendado");
     const QString info = QStringLiteral("Informação Adicional");
-    const Consulta pdv{QStringLiteral("CADPDV"), QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV não cadastrado."),
-                       QStringLiteral("Consulta de PDV")};
+    Consulta pdv{QStringLiteral("CADPDV"), QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV não cadastrado."),
+                 QStringLiteral("Consulta de PDV")};
+    pdv.ordens = {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}};
+    pdv.colunas = {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}};
+    Campo pdvBalcao = comRegra(codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
+                               quando("TELA.ZFDPDV"));
+    // Leaving the terminal: 0 is no terminal, an unknown one is not kept; either is told and cleared.
+    pdvBalcao.aoSair = [pdv](Edicao &e) {
+        const QString chave = QStringLiteral("CFG_ZFDPDVIMPOBALCAO");
+        const QString t = e.valor(chave).trimmed();
+        if (t.isEmpty())
+            return true;
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        const char *recusa = !ok || n == 0 ? "PDV inválido." : (!nomeDoCodigo(pdv, e.loja(), t) ? "PDV não cadastrado." : nullptr);
+        if (!recusa)
+            return true;
+        Untfuncoes::Mensagem(QStringLiteral("Atenção"), QString::fromUtf8(recusa));
+        e.definir(chave, QString());
+        return false;
+    };
     // What comes with the store's settings is shown, never edited here.
     p.campos = {
         comRegra(marca("ckbZuntFoodApp", "CFG_ZUNTFOODAPP", QStringLiteral("Utilizar integração com Zunt Food")), nunca),
@@ -836,8 +932,7 @@ Pagina zuntFood()
         // whether the counter sale imports the orders: the terminal holds it, the box only says so
         marca("ckbZfdPDV", "TELA.ZFDPDV", QStringLiteral("Importar pedidos do Zunt Food pelo módulo de Venda Balcão."),
               QStringLiteral("Importação pela Venda Balcão")),
-        comRegra(codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
-                 quando("TELA.ZFDPDV")),
+        pdvBalcao,
         marca("ckbEnviNomeInfo", "CFG_ZFDENVINOMEINFOADIC", QStringLiteral("Enviar nome do cliente como informação adicional")),
         comRegra(texto("edtNomeInfoAdic", "CFG_ZFDINFOLEGENDA", QStringLiteral("Legenda"), 15, info), quando("CFG_ZFDENVINOMEINFOADIC")),
         comRegra(marca("edtCFG_ZFDGERAARQUSTAT", "CFG_ZFDGERAARQUSTAT",

@@ -4,6 +4,7 @@
 // built by one helper each, so they behave the same on every page.
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Paginas.h"
+#include "backoffice/config/geral/PaginasIntegracao.h"
 #include "core/Untfuncoes_text.h"
 
 #include <QRegularExpression>
@@ -168,10 +169,10 @@ void naoNegativo(Montagem &m, int ordem, const char *controle, const char *chave
                    }});
 }
 
-// "Não permitir exclusão de item": the head office owns it while it owns the settings.
+// "Não permitir exclusão de item": the head office owns it while it owns the store's configuration.
 Campo naoPermitirExclusao(const char *controle, const char *chave, const QString &legenda = QStringLiteral("Não permitir exclusão de item"))
 {
-    return doEscritorio(marca(controle, chave, legenda));
+    return daConfiguracao(marca(controle, chave, legenda));
 }
 
 // A text that goes to the printer: its accents are taken out as it is typed.
@@ -242,7 +243,7 @@ void delivery()
            marca("ckbDELAUTALTERARTXENTR", "CFG_DELAUTALTERARTXENTR",
                  QStringLiteral("Solicitar aut. de gerente para alterar vlr. de tx. de entrega de pedido")),
            marca("ckbDELAUTCANCITEM", "CFG_DELAUTCANCITEM", kAutCancItem),
-           marca("chkCFG_DELCANCPOSVENDA", "CFG_DELCANCPOSVENDA", QStringLiteral("Permitir cancelamento pós venda")),
+           daConfiguracao(marca("chkCFG_DELCANCPOSVENDA", "CFG_DELCANCPOSVENDA", QStringLiteral("Permitir cancelamento pós venda"))),
            // These two keep their values while disabled.
            sob(marca("ckbDELAUTCANCPED", "CFG_DELAUTCANCPED", kAutCancVenda), "CFG_DELCANCPOSVENDA"),
            sob(marca("ckbDELIMPRCANC", "CFG_DELIMPRCANC", QStringLiteral("Imprimir cancelamento")), "CFG_DELCANCPOSVENDA"),
@@ -266,7 +267,7 @@ void delivery()
                                           "ORDER BY TXE_CODIGO"),
                            loja, i, v);
     };
-    m.add({doEscritorio(marca("ckbCFG_DELTRABAREAATUACAO", "CFG_DELTRABAREAATUACAO", QStringLiteral("Trabalhar por área de atuação"))),
+    m.add({daConfiguracao(marca("ckbCFG_DELTRABAREAATUACAO", "CFG_DELTRABAREAATUACAO", QStringLiteral("Trabalhar por área de atuação"))),
            marca("ckbCFG_DELTAXAFIXA", "CFG_DELTAXAFIXA", QStringLiteral("Trabalhar com taxa de entrega fixa, ou seja, com apenas uma tx.")),
            lista("cbxCFG_DELTIPOTAXA", "CFG_DELTIPOTAXA", QStringLiteral("Tipo de taxa de entrega"),
                  {QStringLiteral("TRABALHAR COM TAXA DE ENTREGA DIRETA"), QStringLiteral("TRABALHAR COM TAXA DE ENTREGA POR REGIÃO"),
@@ -331,7 +332,6 @@ void mesa()
     Campo legenda = sob(texto("edtCFG_MESLEGTXSERVICO", "CFG_MESLEGTXSERVICO", QStringLiteral("Descrição da Taxa de Serviço na Conferência de Mesa"), 30),
                         t.cobrar);
     Campo taxa = dinheiro("edtTaxaServ", "CFG_MESTAXASERVICO", QStringLiteral("Taxa de serviço (%)"));
-    taxa.ajuda = QStringLiteral(" Informe o percentual da taxa de serviço ({CFG_MESTAXASERVICO} %).");
     m.add({marca("cbxTXSERV", t.cobrar, QStringLiteral("Cobrar taxa de serviço")),
            comRegra(marca("ckbTXSERVPERG", t.perguntar, QStringLiteral("Fazer pergunta de confirmação de taxa de serviço")), todas({k(t.cobrar)})),
            comRegra(marca("ckbCFG_MESAALTERARTXSERV", t.alterar, QStringLiteral("Permitir alteração no valor da taxa de serviço")),
@@ -598,6 +598,8 @@ void touchMobile()
     const QString garcom = QStringLiteral("Terminal Lançamento Garçom");
     const QString mobile = QStringLiteral("Mendro Mobile");
     const QString metas = QStringLiteral("Resultados de Metas");
+    const auto vendaOrientadaLocal = [](const Edicao &e) { return e.valor(QStringLiteral("CFG_SINCVO")) != QLatin1String("S"); };
+    const auto emiteNFCe = [](const Edicao &) { return lojaNFCe(); };
     m.add({marca("ckbCFG_TLGFECHARMESA", "CFG_TLGFECHARMESA", QStringLiteral("Permitir o fechamento da venda mesa"), garcom),
            marca("ckbCFG_TLGEMITECONFERENCIA", "CFG_TLGEMITECONFERENCIA", QStringLiteral("Permitir emitir a conferência da venda cartão"), garcom),
            marca("ckbCFG_TLGTRANSFERIRMESA", "CFG_TLGTRANSFERIRMESA", QStringLiteral("Permitir transferência de mesa"), garcom),
@@ -613,21 +615,33 @@ void touchMobile()
            marca("ckbCFG_PREVDCTRLALEAT", "CFG_PREVDCTRLALEAT", QStringLiteral("Trabalhar com controle aleatório na pré-venda"), mobile),
            marca("ckbCFG_GRUPOTOUCH", "CFG_GRUPOTOUCH", QStringLiteral("Trabalhar com grupo específico para touch e suas configurações")),
            marca("ckbCFG_GRUPOTOUCHMULTINIVEL", "CFG_GRUPOTOUCHMULTINIVEL", QStringLiteral("Trabalhar com multiplos níveis de venda orientada")),
-           ordem("cbxCFG_TOUCH_ORDEMGRUPO", "CFG_TOUCH_ORDEMGRUPO", QStringLiteral("Ordem dos grupos")),
-           ordem("cbxCFG_TOUCH_ORDEMPRODUTO", "CFG_TOUCH_ORDEMPRODUTO", QStringLiteral("Ordem dos produtos")),
-           ordem("cbxCFG_FINORDEM", "CFG_FINORDEM", QStringLiteral("Ordem dos finalizadores")),
+           // The touch orderings come with the head office's guided sale when CFG_SINCVO is exactly "S".
+           comRegra(ordem("cbxCFG_TOUCH_ORDEMGRUPO", "CFG_TOUCH_ORDEMGRUPO", QStringLiteral("Ordem dos grupos")), vendaOrientadaLocal),
+           comRegra(ordem("cbxCFG_TOUCH_ORDEMPRODUTO", "CFG_TOUCH_ORDEMPRODUTO", QStringLiteral("Ordem dos produtos")), vendaOrientadaLocal),
+           daConfiguracao(ordem("cbxCFG_FINORDEM", "CFG_FINORDEM", QStringLiteral("Ordem dos finalizadores"))),
            marca("ckbCFG_PREVENDAFILTRARTIPOVENDAPDV", "CFG_PREVENDAFILTRARTIPOVENDAPDV",
                  QStringLiteral("Filtrar pré-venda com mesmo tipo de venda do PDV"), QStringLiteral("Importação de Pré-Venda")),
            marca("ckbCFG_MOBMETAEXIBIRLINK", "CFG_MOBMETAEXIBIRLINK", QStringLiteral("Apresentar link de resultado de metas no Mendro Mobile"), metas),
            texto("edtCFG_MOBMETALEGENDALINK", "CFG_MOBMETALEGENDALINK", QStringLiteral("Legenda Link"), 40, metas),
            texto("edtCFG_MOBMETACODREDE", "CFG_MOBMETACODREDE", QStringLiteral("ID Rede"), 20, metas),
            texto("edtCFG_MOBMETAENDERECO", "CFG_MOBMETAENDERECO", QStringLiteral("Endereço Link"), 200, metas),
-           marca("ckbCFGMOBITRABFINAPAPAFILA", "CFG_MOBITRABFINAPAPAFILA",
-                 QStringLiteral("Trabalhar com finalização da venda diretamente no Mobile – Módulo Papa-Fila (NFC-e)")),
-           marca("ckbCFGMOBITRABFINAVENDMESA", "CFG_MOBITRABFINAVENDMESA",
-                 QStringLiteral("Trabalhar com finalização da venda diretamente no Mobile – Módulo Venda mesa (NFC-e)")),
+           // Finishing a sale on the mobile issues an NFC-e: only a terminal that issues NFC-e or SAT offers it.
+           comRegra(marca("ckbCFGMOBITRABFINAPAPAFILA", "CFG_MOBITRABFINAPAPAFILA",
+                          QStringLiteral("Trabalhar com finalização da venda diretamente no Mobile – Módulo Papa-Fila (NFC-e)")),
+                    emiteNFCe),
+           comRegra(marca("ckbCFGMOBITRABFINAVENDMESA", "CFG_MOBITRABFINAVENDMESA",
+                          QStringLiteral("Trabalhar com finalização da venda diretamente no Mobile – Módulo Venda mesa (NFC-e)")),
+                    emiteNFCe),
            marca("chkCFG_VORESTTIPOVENDA", "CFG_VORESTTIPOVENDA", QStringLiteral("Trabalhar com restrição de venda orientada por tipo de venda"))});
     m.desmarcaJunto("CFG_TLGPERMEXCITEMLANCADOANT", "CFG_TLGAUTGEREXCITEMLANCADOANT");
+    // A terminal without NFC-e or SAT shows both finishing boxes unchecked.
+    m.p.aoCarregar = [](Edicao &e) {
+        if (lojaNFCe())
+            return;
+        for (const char *chave : {"CFG_MOBITRABFINAPAPAFILA", "CFG_MOBITRABFINAVENDMESA"})
+            if (e.marcado(QString::fromLatin1(chave)))
+                e.definir(QString::fromLatin1(chave), QStringLiteral("N"));
+    };
     m.registrar();
 }
 

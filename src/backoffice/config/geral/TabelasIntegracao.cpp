@@ -157,10 +157,10 @@ bool ExcluirUltimaAbertura(std::vector<TipoVendaAbertura> &linhas)
 
 QStringList titulosAberturas()
 {
-    return {QStringLiteral("Abertura"),           QStringLiteral("Balcão"),           QStringLiteral("Delivery"),
-            QStringLiteral("Mesa"),               QStringLiteral("Cartão"),           QStringLiteral("NF Manual\nBalcão"),
-            QStringLiteral("NF Manual\nDelivery"), QStringLiteral("NF Manual\nMesa"),   QStringLiteral("NF Manual\nCartão"),
-            QStringLiteral("Zunt Food App\nDelivery"), QStringLiteral("Zunt Food App\nTake Out")};
+    // the manual-invoice and app columns sit under heading panels of their own
+    return {QStringLiteral("Abertura"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
+            QStringLiteral("Cartão"),   QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
+            QStringLiteral("Cartão"),   QStringLiteral("Delivery"), QStringLiteral("Take Out")};
 }
 
 QStringList textosAbertura(const TipoVendaAbertura &a)

@@ -91,6 +91,16 @@ void TfrmExpoVendIden::keyPressEvent(QKeyEvent *e)
         reject();
         return;
     }
+    // Esc goes back one control (the dialog closes only by F7); Enter in the month moves on.
+    if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+        focusPreviousChild();
+        return;
+    }
+    if ((e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
+        && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == cbxMes) {
+        focusNextChild();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -5,11 +5,13 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/store/TMDLojas.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/taxfiles/Untsintegra.h"
 #include "fiscal/taxfiles/ui/TfrmLanctoDadosRZ.h"
 #include "cash/ReducaoZPendente.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -64,14 +67,27 @@ TfrmConsDadosRedZ::TfrmConsDadosRedZ(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmConsDadosRedZ"));
     setWindowTitle(QStringLiteral("Consulta de Dados da Redução Z"));
-    m_loja = MDIdentity->iLOJ_CODIGO > 0 ? MDIdentity->iLOJ_CODIGO : MDIdentity->iLojaPadrao;
-    m_permissao = Untfuncoes::FiltrarUsuario(m_loja, MDIdentity->sUSU_NOME, kPermissao, true);
 
     auto *layout = new QVBoxLayout(this);
     auto *titulo = new QLabel(QStringLiteral("Consulta de Dados da Redução Z"), this);
     titulo->setObjectName(QStringLiteral("lblTitulo"));
     titulo->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
     layout->addWidget(titulo);
+
+    // The store is chosen first; its panel stays disabled unless the user works in several stores.
+    pnlLoja = new QWidget(this);
+    pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
+    auto *hl = new QHBoxLayout(pnlLoja);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->addWidget(new QLabel(QStringLiteral("Loja:"), pnlLoja));
+    cbxLoja = new QComboBox(pnlLoja);
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    cbxLoja->setMinimumWidth(300);
+    hl->addWidget(cbxLoja);
+    hl->addStretch();
+    pnlLoja->setEnabled(false);
+    layout->addWidget(pnlLoja);
+    connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
 
     auto *filtros = new QGridLayout;
     const auto rotulo = [this](const QString &t) { return new QLabel(t, this); };
@@ -143,6 +159,8 @@ TfrmConsDadosRedZ::TfrmConsDadosRedZ(QWidget *parent) : QDialog(parent)
     auto *status = new QLabel(QStringLiteral("F12 - Menu Fiscal"), this);
     status->setObjectName(QStringLiteral("stbStatus"));
     layout->addWidget(status);
+    // F12 and a click on the status line open the fiscal menu.
+    Untfuncoes::LigarMenuFiscal(this, status);
     btAlterar->setEnabled(false);
 
     connect(btConsultar, &QPushButton::clicked, this, &TfrmConsDadosRedZ::Consultar);
@@ -152,10 +170,43 @@ TfrmConsDadosRedZ::TfrmConsDadosRedZ(QWidget *parent) : QDialog(parent)
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(grdRedZ, &QTableWidget::cellDoubleClicked, this, [this] { Alterar(); });
     auto *foco = new FocoFiltro(this, [this] { fecharLista(); });
-    for (QWidget *w : std::initializer_list<QWidget *>{edtDataInicial, edtDataFinal, edtNumSerie, edtECF, cbxDigitado, cbxExportado,
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxLoja, edtDataInicial, edtDataFinal, edtNumSerie, edtECF, cbxDigitado, cbxExportado,
                                                        cbxQuebrado})
         w->installEventFilter(foco);
     resize(760, 480);
+}
+
+bool TfrmConsDadosRedZ::PrepararLojas()
+{
+    QStringList lojas;
+    if (!MDLojas->PopulaLoja(lojas, MDIdentity->sUSU_NOME, kPermissao))
+        return false;
+    cbxLoja->clear();
+    cbxLoja->addItems(lojas);
+    pnlLoja->setEnabled(MDIdentity->bMultiLoja);
+    if (MDIdentity->iLOJ_CODIGO > 0)
+        cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity->iLOJ_CODIGO, lojas));
+    return true;
+}
+
+void TfrmConsDadosRedZ::cbxLojaClick()
+{
+    const int loja = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    if (loja <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
+        return;
+    }
+    MDIdentity->iLOJ_CODIGO = loja;
+    m_loja = loja;
+    m_permissao = Untfuncoes::FiltrarUsuario(loja, MDIdentity->sUSU_NOME, kPermissao, true);
+    edtDataInicial->setFocus();
+}
+
+void TfrmConsDadosRedZ::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous() && MDIdentity->iLOJ_CODIGO > 0)
+        cbxLojaClick();
 }
 
 void TfrmConsDadosRedZ::fecharLista()
@@ -167,12 +218,17 @@ void TfrmConsDadosRedZ::fecharLista()
 void TfrmConsDadosRedZ::Consultar()
 {
     ConsultaReducaoZ::Filtro f;
-    f.Loja = m_loja;
+    // The store of the combo: none chosen, nothing is read.
+    f.Loja = cbxLoja->currentIndex() >= 0 ? m_loja : 0;
     f.Inicio = lerData(edtDataInicial);
     f.Fim = lerData(edtDataFinal);
     const QString erro = ConsultaReducaoZ::ValidarFiltro(f);
     if (!erro.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, erro);
+        if (f.Loja <= 0) {
+            cbxLoja->setFocus();
+            return;
+        }
         QLineEdit *campo = !f.Inicio.isValid() ? edtDataInicial : edtDataFinal;
         campo->setFocus();
         campo->selectAll();
@@ -267,7 +323,16 @@ void TfrmConsDadosRedZ::keyPressEvent(QKeyEvent *e)
         case Qt::Key_F4: Alterar(); return;
         case Qt::Key_F5: Excluir(); return;
         case Qt::Key_F7: reject(); return;
-        case Qt::Key_F12: Untecf::MenuFiscal(); return;
+        case Qt::Key_Escape: {
+            QWidget *foco = focusWidget();
+            if (foco == edtDataInicial && pnlLoja->isEnabled())
+                cbxLoja->setFocus();
+            else if (foco == cbxLoja)
+                reject();
+            else
+                focusPreviousChild();
+            return;
+        }
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!grdRedZ->hasFocus()) {
@@ -284,6 +349,8 @@ void TfrmConsDadosRedZ::keyPressEvent(QKeyEvent *e)
 void TfrmConsDadosRedZ::ExibirForm()
 {
     TfrmConsDadosRedZ frm;
+    if (!frm.PrepararLojas())
+        return;
     frm.exec();
 }
 

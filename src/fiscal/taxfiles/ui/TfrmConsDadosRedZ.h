@@ -18,11 +18,19 @@ public:
     explicit TfrmConsDadosRedZ(QWidget *parent = nullptr);
     static void ExibirForm();
 
+    // The stores where the user may open the screen, in the store combo; false when the check
+    // refuses (nothing to show). The panel is enabled only for a user of several stores.
+    [[nodiscard]] bool PrepararLojas();
+    // The store of the combo becomes the current one, with the user's level there.
+    void cbxLojaClick();
+
     void Consultar();
     void Incluir();
     void Alterar();
     void Excluir();
 
+    QWidget *pnlLoja;
+    QComboBox *cbxLoja;
     QLineEdit *edtDataInicial, *edtDataFinal, *edtNumSerie, *edtECF;
     QComboBox *cbxDigitado, *cbxExportado, *cbxQuebrado;
     QTableWidget *grdRedZ;
@@ -30,6 +38,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void reler();

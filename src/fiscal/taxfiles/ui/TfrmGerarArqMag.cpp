@@ -1,4 +1,5 @@
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
+#include "kit/AtalhoMenuFiscal.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -76,6 +77,12 @@ TfrmGerarArqMag::TfrmGerarArqMag(Arquivo Tipo, const QDate &Hoje, QWidget *paren
     botoes->addWidget(btConfirmar);
     botoes->addWidget(btFechar);
     layout->addLayout(botoes);
+    // F12 and a click on the status line open the fiscal menu (its text only where the terminal has it).
+    auto *status = new QLabel(this);
+    status->setObjectName(QStringLiteral("stbStatus"));
+    status->setContentsMargins(20, 0, 20, 6);
+    layout->addWidget(status);
+    Untfuncoes::LigarMenuFiscal(this, status);
     connect(btConfirmar, &QPushButton::clicked, this, &TfrmGerarArqMag::Confirmar);
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -122,7 +129,11 @@ void TfrmGerarArqMag::keyPressEvent(QKeyEvent *e)
             return;
         }
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            focusNextChild();
+            // Enter in the Paraguayan book's purpose starts the run; elsewhere it moves on.
+            if (m_tipo != Arquivo::Sintegra && focusWidget() == cbxFinalidade)
+                Confirmar();
+            else
+                focusNextChild();
             return;
         }
     }

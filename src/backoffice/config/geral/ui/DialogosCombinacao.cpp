@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,7 +115,13 @@ TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
     connect(cbxTipoRegra, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { tipoMudou(); });
     connect(speQtdeEspec, qOverload<int>(&QSpinBox::valueChanged), this, [this] { pnlHelp->setText(ajuda()); });
     connect(btnF2, &QPushButton::clicked, this, [this] { pesquisarProduto(); });
-    connect(edtProduto, &QLineEdit::editingFinished, this, [this] { sairDoProduto(); });
+    // Entering the product forgets the product and level chosen before; leaving it (even
+    // unchanged, which the edit's own signal does not tell) asks for them again.
+    edtProduto->installEventFilter(this);
+    connect(edtProduto, &QLineEdit::editingFinished, this, [this] {
+        if (m_saidaPendente || QString::number(m_regra.produto) != edtProduto->text().trimmed())
+            sairDoProduto();
+    });
     connect(ccyQtde, &QLineEdit::textChanged, this, [this] { calcular(); });
     tipoMudou();
 }
@@ -148,6 +155,7 @@ void TfrmConfigRegraComb::calcular()
 
 void TfrmConfigRegraComb::sairDoProduto()
 {
+    m_saidaPendente = false;
     const QString t = edtProduto->text().trimmed();
     if (t.isEmpty())
         return;
@@ -159,6 +167,7 @@ void TfrmConfigRegraComb::sairDoProduto()
         Untfuncoes::Mensagem(kAtencao, msg);
         edtProduto->selectAll();
         edtProduto->setFocus();
+        m_saidaPendente = true;
     };
     if (codigo <= 0)
         return recusar(QStringLiteral("Código inválido."));
@@ -170,6 +179,7 @@ void TfrmConfigRegraComb::sairDoProduto()
         limparProduto();
         edtProduto->selectAll();
         edtProduto->setFocus();
+        m_saidaPendente = true;
         return;
     }
     m_regra.produto = codigo;
@@ -244,6 +254,19 @@ bool TfrmConfigRegraComb::AbrirMenuFiscal()
 
 bool TfrmConfigRegraComb::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == edtProduto && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        // The operator's own move (a key or the mouse), not the focus coming back after a box.
+        const bool doOperador = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason
+                                || r == Qt::ShortcutFocusReason;
+        if (e->type() == QEvent::FocusIn && doOperador) {
+            m_regra.produto = 0;
+            m_regra.nivel = 0;
+            m_saidaPendente = true;
+        } else if (e->type() == QEvent::FocusOut && doOperador && m_saidaPendente) {
+            sairDoProduto();
+        }
+    }
     if (o == stbRodape && e->type() == QEvent::MouseButtonRelease) {
         (void)AbrirMenuFiscal(); // a build without the fiscal menu opens nothing
         return true;

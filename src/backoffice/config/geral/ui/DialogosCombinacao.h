@@ -48,6 +48,7 @@ private:
     QLineEdit *edtProduto, *edtDescricao, *edtUnidade, *ccyVlrUnit, *ccyQtde, *ccySubtotal;
     QStatusBar *stbRodape;
     bool m_menuFiscal = false;
+    bool m_saidaPendente = false; // the product field was entered and not left yet
 };
 
 class TfrmConfigCompOperacoes : public DialogoMendro

@@ -6,8 +6,11 @@
 #include "backoffice/config/geral/PaginasIntegracao.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/AtalhoMenuFiscal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,6 +77,20 @@ TfrmConfigDotz::TfrmConfigDotz(QWidget *parent) : DialogoMendro(QStringLiteral("
             }
         });
     connect(cbProxy, &QCheckBox::toggled, this, [this] { proxyMudou(); });
+    // The status bar: the help of the field at work, and the fiscal menu (F12 or a click).
+    auto *status = new QHBoxLayout;
+    lblAjuda = new QLabel(corpo());
+    lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
+    status->addWidget(lblAjuda, 1);
+    auto *menu = new QLabel(corpo()); // "F12 - Menu Fiscal" where the terminal has the fiscal menu
+    menu->setObjectName(QStringLiteral("lblMenuFiscal"));
+    status->addWidget(menu);
+    layoutCorpo()->addLayout(status);
+    Untfuncoes::LigarMenuFiscal(this, menu);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (agora && agora->window() == this)
+            lblAjuda->setText(ConfigGeral::AjudaConfigDotz(agora->objectName()));
+    });
 
     ConfigGeral::ConfigDotz d;
     (void)ConfigGeral::CarregarConfigDotz(d); // a failed read was shown; the fields start empty
@@ -129,13 +146,25 @@ bool TfrmConfigDotz::Salvar()
 
 void TfrmConfigDotz::keyPressEvent(QKeyEvent *e)
 {
-    if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_F5) {
-        Salvar();
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) {
+        DialogoMendro::keyPressEvent(e);
         return;
     }
-    if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_F6) {
-        reject();
+    QWidget *foco = focusWidget();
+    switch (e->key()) {
+    case Qt::Key_F5: (void)Salvar(); return;
+    case Qt::Key_F6: reject(); return;
+    case Qt::Key_Escape: focusPreviousChild(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // On the two boxes Enter goes on to the proxy's fields when the proxy is used, and saves
+        // otherwise; in the proxy's password it saves.
+        if (foco == edtSenhaProxy || ((foco == cbProxy || foco == cbPassivo) && !cbProxy->isChecked()))
+            (void)Salvar();
+        else
+            focusNextChild();
         return;
+    default: break;
     }
     DialogoMendro::keyPressEvent(e);
 }

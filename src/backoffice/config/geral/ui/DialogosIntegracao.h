@@ -5,6 +5,7 @@
 #include "kit/DialogoMendro.h"
 
 class QCheckBox;
+class QLabel;
 class QGroupBox;
 class QLineEdit;
 
@@ -29,6 +30,7 @@ private:
     QCheckBox *cbProxy, *cbPassivo;
     QGroupBox *grpProxy;
     QLineEdit *edtEndProxy, *edtPortaProxy, *edtUsuarioProxy, *edtSenhaProxy;
+    QLabel *lblAjuda;
 };
 
 class TfrmSelecionarCertificado : public DialogoMendro

@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -139,6 +141,42 @@ bool TfrmConfigReducaoSintegra::ExibirForm(Currency &vCRS_ALIQECF, Currency &vAL
 // ---------------------------------------------------------------------------------------------
 // The site codes per opening
 
+QWidget *gradeAberturasComCabecalho(QTableWidget *grade, QWidget *pai)
+{
+    auto *caixa = new QWidget(pai);
+    auto *v = new QVBoxLayout(caixa);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto *linha = new QWidget(caixa);
+    linha->setObjectName(grade->objectName() + QStringLiteral("Grupos"));
+    linha->setFixedHeight(grade->fontMetrics().height() + 8);
+    struct Grupo { int de, ate; QLabel *rotulo; };
+    std::vector<Grupo> grupos;
+    for (const auto &[de, ate, titulo] : {std::tuple{5, 8, "Nota Fiscal Manual"}, std::tuple{9, 10, "Zunt Food App"}}) {
+        auto *l = new QLabel(QString::fromUtf8(titulo), linha);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::StyledPanel);
+        grupos.push_back({de, ate, l});
+    }
+    const auto ajustar = [grade, grupos, linha] {
+        QHeaderView *h = grade->horizontalHeader();
+        const int x0 = h->mapTo(grade, QPoint(0, 0)).x();
+        for (const Grupo &g : grupos) {
+            const int x = h->sectionViewportPosition(g.de);
+            const int fim = h->sectionViewportPosition(g.ate) + h->sectionSize(g.ate);
+            g.rotulo->setGeometry(x0 + x, 0, qMax(0, fim - x), linha->height());
+        }
+    };
+    QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionResized, linha, ajustar);
+    QObject::connect(grade->horizontalHeader(), &QHeaderView::geometriesChanged, linha, ajustar);
+    QObject::connect(grade->horizontalScrollBar(), &QScrollBar::valueChanged, linha, ajustar);
+    ajustar();
+    v->addWidget(linha);
+    grade->setParent(caixa);
+    v->addWidget(grade, 1);
+    return caixa;
+}
+
 TfrmConfigTipoVendaSiteAbertura::TfrmConfigTipoVendaSiteAbertura(int loja, std::vector<ConfigGeral::TipoVendaAbertura> &linhas, QWidget *parent)
     : DialogoMendro(QStringLiteral("Tipo de Venda Site por Abertura"), parent, true), m_loja(loja), m_linhas(linhas)
 {
@@ -152,7 +190,8 @@ TfrmConfigTipoVendaSiteAbertura::TfrmConfigTipoVendaSiteAbertura(int loja, std::
     dbgTipoVenda->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgTipoVenda->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgTipoVenda->verticalHeader()->hide();
-    pilha->addWidget(dbgTipoVenda);
+    pnlGrade = gradeAberturasComCabecalho(dbgTipoVenda, pilha);
+    pilha->addWidget(pnlGrade);
 
     pnlEdicao = new QWidget(pilha);
     pnlEdicao->setObjectName(QStringLiteral("pnlEdicao"));
@@ -271,7 +310,7 @@ void TfrmConfigTipoVendaSiteAbertura::definirModo(QChar m)
     btnFechar->setEnabled(navegando);
     dbgTipoVenda->setEnabled(navegando);
     pnlEdicao->setEnabled(!navegando);
-    pilha->setCurrentWidget(navegando ? static_cast<QWidget *>(dbgTipoVenda) : pnlEdicao);
+    pilha->setCurrentWidget(navegando ? pnlGrade : pnlEdicao);
 }
 
 void TfrmConfigTipoVendaSiteAbertura::limparCampos()

@@ -16,6 +16,9 @@ class QTableWidget;
 
 // The rows of a grid of the codes per opening, one record a row.
 void preencherGradeAberturas(QTableWidget *grade, const std::vector<ConfigGeral::TipoVendaAbertura> &linhas);
+// The per-opening grid with its heading panels over the manual-invoice and app columns ("Nota
+// Fiscal Manual", "Zunt Food App"), which follow the columns' widths and scrolling.
+QWidget *gradeAberturasComCabecalho(QTableWidget *grade, QWidget *pai);
 
 class TfrmConfigReducaoSintegra : public DialogoMendro
 {
@@ -75,6 +78,7 @@ private:
     QStackedWidget *pilha;
     QTableWidget *dbgTipoVenda;
     QWidget *pnlEdicao;
+    QWidget *pnlGrade; // the grid with its heading panels
     QLineEdit *edtAbertura;
     std::array<QLineEdit *, 10> m_codigos{};
     std::array<QLineEdit *, 10> m_descricoes{};

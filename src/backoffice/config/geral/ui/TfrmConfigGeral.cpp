@@ -19,6 +19,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/TfrmPesquisar.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -106,6 +107,21 @@ TfrmConfigGeral::TfrmConfigGeral(QWidget *parent) : DialogoMendro(QStringLiteral
     lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
     status->addWidget(lblAjuda, 1);
     lay->addWidget(status);
+    // A click on the status bar opens the fiscal menu.
+    class CliqueMenuFiscal : public QObject
+    {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease)
+                Untecf::MenuFiscal();
+            return QObject::eventFilter(o, e);
+        }
+    };
+    auto *clique = new CliqueMenuFiscal(status);
+    status->installEventFilter(clique);
+    lblAjuda->installEventFilter(clique);
 
     montarPaginas();
     // The tree as wide as its longest caption; the dialog as wide as its widest page needs, so no
@@ -173,7 +189,11 @@ void TfrmConfigGeral::montarPaginas()
             QFormLayout *externo = barra < 0 ? nullptr : grupo(nome.left(barra));
             if (externo)
                 dono = externo->parentWidget();
-            auto *box = new QGroupBox(ConfigGeral::legendaGrupo(p.objeto, barra < 0 ? nome : nome.mid(barra + 1)), dono);
+            const QString interno = barra < 0 ? nome : nome.mid(barra + 1);
+            auto *box = new QGroupBox(ConfigGeral::legendaGrupo(p.objeto, interno), dono);
+            // A group known by a name rather than a caption ("grpQtdeTotal") is captioned by its page.
+            if (interno.startsWith(QLatin1String("grp")) && !interno.contains(QLatin1Char(' ')))
+                box->setObjectName(interno);
             auto *f = new QFormLayout(box);
             grupos.insert(nome, f);
             m_grupos.insert(p.objeto + QLatin1Char('/') + nome, box);
@@ -234,6 +254,8 @@ void TfrmConfigGeral::montarPaginas()
             montarReducoes(conteudo, v);
         else if (p.objeto == QLatin1String("pgTipoVendaSite"))
             montarAberturas(conteudo, v);
+        else if (p.objeto == QLatin1String("pgGeral2"))
+            montarExemploEtiqueta();
         v->addStretch();
         area->setWidget(conteudo);
         m_indicePagina.insert(p.objeto, pglConfig->addWidget(area));
@@ -435,7 +457,7 @@ void TfrmConfigGeral::montarAberturas(QWidget *pai, QVBoxLayout *lay)
     dbgTipoVendaSiteAbertura->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgTipoVendaSiteAbertura->verticalHeader()->hide();
     dbgTipoVendaSiteAbertura->setMinimumHeight(160);
-    v->addWidget(dbgTipoVendaSiteAbertura);
+    v->addWidget(gradeAberturasComCabecalho(dbgTipoVendaSiteAbertura, pnlVendaSiteAbertura));
     btnModificar = new QPushButton(QStringLiteral("&Modificar [F6]"), pnlVendaSiteAbertura);
     btnModificar->setObjectName(QStringLiteral("btnModificar"));
     v->addWidget(btnModificar, 0, Qt::AlignLeft);
@@ -722,6 +744,16 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
         break;
     default: break;
     }
+    if (!c.filtro.isEmpty())
+        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^(?:") + c.filtro + QStringLiteral(")$")), ed));
+    if (c.maiusculas)
+        connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
+            if (t != t.toUpper()) {
+                const int pos = ed->cursorPosition();
+                ed->setText(t.toUpper());
+                ed->setCursorPosition(pos);
+            }
+        });
     if (c.tipo != ConfigGeral::Tipo::Leitura)
         connect(ed, &QLineEdit::textChanged, this, [this, campoReg](const QString &t) {
             if (m_atualizando)
@@ -743,12 +775,16 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     h->addWidget(btn);
     if (c.tipo == ConfigGeral::Tipo::Codigo) {
         ed->setMaximumWidth(90);
-        auto *nome = new QLineEdit(caixa);
-        nome->setReadOnly(true);
-        nome->setFocusPolicy(Qt::NoFocus);
-        nome->setObjectName(c.controle + QStringLiteral("_nome"));
-        h->addWidget(nome, 1);
-        m_nomes.insert(c.controle, nome);
+        if (!c.consulta.semNome) {
+            auto *nome = new QLineEdit(caixa);
+            nome->setReadOnly(true);
+            nome->setFocusPolicy(Qt::NoFocus);
+            nome->setObjectName(c.controle + QStringLiteral("_nome"));
+            h->addWidget(nome, 1);
+            m_nomes.insert(c.controle, nome);
+        } else {
+            h->addStretch(1);
+        }
         connect(btn, &QPushButton::clicked, this, [this, campoReg] { pesquisar(*campoReg); });
         connect(ed, &QLineEdit::editingFinished, this, [this, campoReg, ed] { sairDoCodigo(*campoReg, ed); });
     } else {
@@ -839,6 +875,17 @@ void TfrmConfigGeral::atualizar()
         if (condicional)
             it.value()->setVisible(algum);
     }
+    // Captions that follow a setting.
+    for (auto it = m_grupos.constBegin(); it != m_grupos.constEnd(); ++it) {
+        const qsizetype barra = it.key().indexOf(QLatin1Char('/'));
+        const ConfigGeral::Pagina *p = ConfigGeral::pagina(it.key().left(barra));
+        if (!p || !p->legendaDoGrupo)
+            continue;
+        const QString grupo = it.key().mid(barra + 1);
+        const QString legenda = p->legendaDoGrupo(m_ed, grupo.mid(grupo.lastIndexOf(QLatin1Char('|')) + 1));
+        if (auto *box = qobject_cast<QGroupBox *>(it.value()); box && !legenda.isEmpty())
+            box->setTitle(legenda);
+    }
     // The NFC-e logo is the NFC-e store's; the site-code panels follow the chosen mode.
     if (grpLogoNFCe)
         grpLogoNFCe->setEnabled(ConfigGeral::lojaNFCe());
@@ -851,6 +898,49 @@ void TfrmConfigGeral::atualizar()
         if (w)
             w->setEnabled(compoe);
     m_atualizando = false;
+}
+
+void TfrmConfigGeral::montarExemploEtiqueta()
+{
+    auto *box = qobject_cast<QGroupBox *>(m_grupos.value(QStringLiteral("pgGeral2/ Configurações de Etiqueta ")));
+    auto *form = box ? qobject_cast<QFormLayout *>(box->layout()) : nullptr;
+    if (!form)
+        return;
+    auto *linha = new QWidget(box);
+    auto *h = new QHBoxLayout(linha);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    QFont mono(QStringLiteral("Monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setBold(true);
+    const QString inicial = QStringLiteral("2???????????X");
+    for (int i = 0; i < ConfigGeral::kCelulasEtiqueta; ++i) {
+        auto *cel = new QLabel(inicial.mid(i, 1), linha);
+        cel->setObjectName(QStringLiteral("pnlD%1").arg(i + 1));
+        cel->setFont(mono);
+        cel->setAlignment(Qt::AlignCenter);
+        cel->setFrameShape(QFrame::Panel);
+        cel->setFrameShadow(QFrame::Sunken);
+        cel->setMinimumWidth(18);
+        h->addWidget(cel);
+        m_celulasEtiqueta.push_back(cel);
+    }
+    h->addStretch();
+    form->addRow(linha);
+    // Leaving one of the five positions or choosing the model rebuilds the example.
+    for (const char *nome : {"edtCFG_POSINICIALCODIGO", "edtCFG_QTDEDIGITOSCODIGO", "edtCFG_POSINICIALQTDETOTAL",
+                             "edtCFG_QTDEDIGITOSQTDETOTAL", "edtCFG_QTDECASASDECQTDETOTAL"})
+        if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(QString::fromLatin1(nome))))
+            connect(ed, &QLineEdit::editingFinished, this, [this] { ExibirExemploEtiqueta(); });
+    if (auto *cb = qobject_cast<QComboBox *>(m_controles.value(QStringLiteral("cbxCFG_MODELOETIQUETA"))))
+        connect(cb, &QComboBox::activated, this, [this] { ExibirExemploEtiqueta(); });
+}
+
+void TfrmConfigGeral::ExibirExemploEtiqueta()
+{
+    const QString t = ConfigGeral::ExemploEtiqueta(m_ed);
+    for (int i = 0; i < int(m_celulasEtiqueta.size()) && i < t.size(); ++i)
+        m_celulasEtiqueta[size_t(i)]->setText(t.mid(i, 1));
 }
 
 bool TfrmConfigGeral::PrepararLojas()
@@ -890,24 +980,37 @@ bool TfrmConfigGeral::EscolherLoja()
     m_atualizando = false;
     ConfigGeral::CoresPadraoAutoAtendimento(m_ed);
     ConfigGeral::aoCarregar(m_ed);
-    // A payment method not set reads as "none" (0).
+    // A payment method not set reads as "none" (0); a charge whose kind is not set is an addition ("A").
     if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
         m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
+    for (const char *chave : {"CFG_MESTIPOTXSERVICO", "CFG_DELTIPOTXENTREGA", "CFG_CARTIPOTXSERVICO"})
+        if (m_ed.valor(QString::fromLatin1(chave)).trimmed().isEmpty())
+            m_ed.definir(QString::fromLatin1(chave), QStringLiteral("A"));
     // The service-charge legend of the table check names the rate when the store has none.
     if (m_ed.valor(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().isEmpty())
         m_ed.definir(QStringLiteral("CFG_MESLEGTXSERVICO"),
                      QStringLiteral("TX. DE SERVICO ") + m_ed.valor(QStringLiteral("CFG_MESTAXASERVICO")).trimmed() + QStringLiteral(" %"));
     atualizar();
-    // The names beside the codes.
+    // The names beside the codes; a stored code of a row of another kind is told, its name left empty.
     for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
         for (const ConfigGeral::Campo &c : p.campos)
             if (c.tipo == ConfigGeral::Tipo::Codigo)
-                if (QLineEdit *nome = m_nomes.value(c.controle))
-                    nome->setText(ConfigGeral::nomeDoCodigo(c.consulta, loja, m_ed.valor(c.chave)).value_or(QString()));
+                if (QLineEdit *nome = m_nomes.value(c.controle)) {
+                    const QString codigo = m_ed.valor(c.chave);
+                    const auto achado = ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo);
+                    nome->setText(achado.value_or(QString()));
+                    if (!achado && c.consulta.avisarNaCarga && ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo, true)) {
+                        Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
+                        if (QWidget *w = m_controles.value(c.controle); w && w->isEnabled())
+                            w->setFocus();
+                    }
+                }
     ExibirRegras();
     ExibirOperacoes();
     ExibirReducoes();
     ExibirAberturas();
+    if (m_ed.marcado(QStringLiteral("CFG_ETIQUETACODBARRAS")))
+        ExibirExemploEtiqueta();
     mostrarLogo(imgLogoDanfe);
     if (imgLogoDanfeNFCe)
         imgLogoDanfeNFCe->hide();
@@ -927,6 +1030,14 @@ void TfrmConfigGeral::ExibirPagina(const QString &objeto)
     // The operations are read again each time their page is shown.
     if (objeto == QLatin1String("pgComposicao"))
         ExibirOperacoes();
+    // The site codes: each stored code's exit rule runs, so one no longer an active type of its
+    // kind shows empty (and the next save writes it so).
+    if (objeto == QLatin1String("pgTipoVendaSite"))
+        if (const ConfigGeral::Pagina *p = ConfigGeral::pagina(objeto))
+            for (const ConfigGeral::Campo &c : p->campos)
+                if (c.tipo == ConfigGeral::Tipo::Codigo && c.consulta.aviso.isEmpty())
+                    if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle)))
+                        sairDoCodigo(c, ed);
     // The chosen certificate is read again: one that no longer opens is told, the page kept as is.
     QString erroCertificado;
     if (objeto == QLatin1String("pgPAF") && !ConfigGeral::ConferirCertificado(m_ed, erroCertificado))
@@ -960,6 +1071,16 @@ void TfrmConfigGeral::focoMudou(QWidget *agora)
 
 void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
 {
+    // The field's own rule on leaving it.
+    if (c.aoSair && !c.aoSair(m_ed)) {
+        atualizar();
+        if (QLineEdit *nome = m_nomes.value(c.controle); nome && m_ed.valor(c.chave).trimmed().isEmpty())
+            nome->clear();
+        ed->setFocus();
+        return;
+    }
+    if (c.consulta.semNome)
+        return;
     const QString codigo = ed->text().trimmed();
     QLineEdit *nome = m_nomes.value(c.controle);
     if (codigo.isEmpty())
@@ -998,10 +1119,19 @@ void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
         return;
     }
     QVector<TChave> chave{{c.consulta.colunaCodigo, QString()}};
-    const bool escolheu = TfrmPesquisar::Pesquisar(
-        c.consulta.titulo, {{QStringLiteral("Código"), c.consulta.colunaCodigo}, {QStringLiteral("Nome"), c.consulta.colunaNome}},
-        {{c.consulta.colunaCodigo, QStringLiteral("Código"), {}, false}, {c.consulta.colunaNome, QStringLiteral("Nome"), {}, false}}, chave, c.consulta.tabela,
-        QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m_ed.loja()}});
+    QVector<tOpcao> ordens;
+    for (const auto &[titulo, coluna] : c.consulta.ordens)
+        ordens.push_back({titulo, coluna});
+    if (ordens.isEmpty())
+        ordens = {{QStringLiteral("Código"), c.consulta.colunaCodigo}, {QStringLiteral("Nome"), c.consulta.colunaNome}};
+    QVector<tCampo> colunas;
+    for (const auto &[titulo, coluna] : c.consulta.colunas)
+        colunas.push_back({coluna, titulo, {}, false});
+    if (colunas.isEmpty())
+        colunas = {{c.consulta.colunaCodigo, QStringLiteral("Código"), {}, false}, {c.consulta.colunaNome, QStringLiteral("Nome"), {}, false}};
+    SqlParams valores;
+    const QString condicao = ConfigGeral::condicaoPesquisa(c.consulta, m_ed.loja(), valores);
+    const bool escolheu = TfrmPesquisar::Pesquisar(c.consulta.titulo, ordens, colunas, chave, c.consulta.tabela, condicao, valores);
     ed->setFocus();
     if (!escolheu || chave.isEmpty())
         return;
@@ -1026,6 +1156,7 @@ bool TfrmConfigGeral::Salvar()
     ConfigGeral::Contexto ctx;
     ctx.nivelAcesso = m_nivel;
     ctx.sincronismo = MDConfigFiscal->gb_Sincronismo;
+    ctx.mostrarPagina = [this](const QString &pagina) { ExibirPagina(pagina); };
     const ConfigGeral::ResultadoGravacao r = ConfigGeral::Gravar(m_ed, ctx);
     if (r.estado == ConfigGeral::ResultadoGravacao::Estado::Recusado) {
         ExibirPagina(r.pagina);
@@ -1130,8 +1261,11 @@ void TfrmConfigGeral::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Enter: TeclaEnter(); return;
     case Qt::Key_F2: {
         QWidget *w = focusWidget();
-        const ConfigGeral::Campo *c = w ? ConfigGeral::campo(w->objectName()) : nullptr;
-        if (c && c->tipo == ConfigGeral::Tipo::Codigo)
+        const ConfigGeral::Pagina *dono = nullptr;
+        const ConfigGeral::Campo *c = w ? ConfigGeral::campo(w->objectName(), &dono) : nullptr;
+        // The NFC-e pages' searches are reached only through their buttons.
+        const bool soBotao = dono && (dono->objeto == QLatin1String("pgVdNFCe") || dono->objeto == QLatin1String("pgVdNFCe2"));
+        if (c && c->tipo == ConfigGeral::Tipo::Codigo && !soBotao)
             pesquisar(*c);
         else if (c && c->tipo == ConfigGeral::Tipo::Pasta)
             escolherPasta(*c);

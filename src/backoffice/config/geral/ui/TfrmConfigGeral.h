@@ -92,6 +92,9 @@ private:
     void montarLogo(const QString &pagina, QWidget *pai, QVBoxLayout *lay);
     void montarReducoes(QWidget *pai, QVBoxLayout *lay);
     void montarAberturas(QWidget *pai, QVBoxLayout *lay);
+    // The scale label's example cells (pnlD1 to pnlD13) in the label's group, and their refresh.
+    void montarExemploEtiqueta();
+    void ExibirExemploEtiqueta();
     QString arquivoLogo() const;
     void mostrarLogo(QLabel *img);
     void comunicadorEditado();
@@ -124,6 +127,7 @@ private:
     QWidget *pnlVendaSiteAbertura = nullptr;
     QTableWidget *dbgTipoVendaSiteAbertura = nullptr;
     QPushButton *btnModificar = nullptr;
+    std::vector<QLabel *> m_celulasEtiqueta;
     QHash<QString, QWidget *> m_grupos;   // "page/group" -> its box
     QHash<QString, QWidget *> m_rotulos;  // control name -> its caption
     QHash<QString, int> m_indicePagina;  // page object -> stack index
