@@ -382,7 +382,8 @@ std::optional<QString> ProximoNumeroNFCe(int loja, const QString &serie);
 inline const QString kArquivoLogoDanfe = QStringLiteral("LogoDANFE.bmp");
 // Where the logo is kept: in the data folder, not beside the program as the screen first kept it
 // (an installation keeps the program's folder read-only, so every load would fail there). Nothing
-// outside the program reads the file; the configuration screen is its only reader.
+// outside the program reads the file: the configuration screen and the SAT's cancellation extract
+// read it there.
 QString ArquivoLogoDanfe();
 // The picture `arquivo` (read as a bitmap when its name ends in "bmp", in any case, otherwise as a
 // JPEG picture) brought to 85 by 85 pixels and written as the logo, whole or not at all. False

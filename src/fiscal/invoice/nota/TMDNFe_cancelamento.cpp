@@ -7,6 +7,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
 #include "core/counters/TMDCounters.h"
+#include "core/startup/Pastas.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
@@ -215,9 +216,8 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
         // The SAT's cancellation extract; a printer failure is told by the printing itself and
         // does not undo the cancellation the authority accepted.
         if (modelo == 59)
-            (void)Nfce::TNFCeDanfe::ExtratoCancelamentoCFe(
-                q, id, QDir(id.sPathExecApli.isEmpty() ? QCoreApplication::applicationDirPath() : id.sPathExecApli)
-                           .filePath(QStringLiteral("LogoDANFE.bmp")));
+            // The logo is where the configuration screen loads it: in the data folder.
+            (void)Nfce::TNFCeDanfe::ExtratoCancelamentoCFe(q, id, Pastas::gravacao(id, QStringLiteral("LogoDANFE.bmp")));
         return true;
     }
     if (cStat == QLatin1String("770")) {
