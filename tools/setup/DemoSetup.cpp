@@ -1439,7 +1439,7 @@ bool definirFidelidade(const QString &pasta, int porta, QString &erro)
     std::vector<Comando> comandos{
         {QStringLiteral("UPDATE OR INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PDE_SEQUENCIA, PRO_CODIGO, PNI_NIVEL, PDE_TIPOVENDA, "
                         "PDE_MOMENTO, PDE_TIPO, PDE_VALOR, PDE_QTDEMIN, PDE_ATIVO, PDE_CLIENTELISTA) VALUES "
-                        "(1, 1901, 1, 0, 1, 'S', '%', 10, 2, 'S', 'N') MATCHING (LOJ_CODIGO, PDE_SEQUENCIA)"),
+                        "(1, 1901, 1, 1, 1, 'S', '%', 10, 2, 'S', 'N') MATCHING (LOJ_CODIGO, PDE_SEQUENCIA)"),
          {}},
     };
     const std::pair<const char *, QString> valores[] = {

@@ -695,10 +695,14 @@ bool VerificarObterDadosSintegra(int Modelo)
     // A printer that never issued a reduction has none to give: asking for it would store a row
     // without a reduction date, which the capture refuses, and the printer would refuse the reports.
     QString dataZ, horaZ;
-    if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
+    const bool leuData = Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false);
+    if (leuData && !lerData(dataZ).isValid())
         return true;
+    // Only a printer that gave the date of a reduction it issued is asked for it: some makers'
+    // libraries answer a fresh printer's last-reduction read with an error box.
     if (!ultimo.isValid()) {
-        (void)ObterDadosSintegra(Modelo, true);
+        if (leuData)
+            (void)ObterDadosSintegra(Modelo, true);
         return true;
     }
     QString serie;
