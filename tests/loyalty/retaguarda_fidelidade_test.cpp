@@ -234,6 +234,11 @@ TEST_F(RetaguardaFidelidadeTeste, TheTransferSettingsSavedByTheDialogReachTheSen
     produto(11, QStringLiteral("SUCO"));
     vendaDotz(7, QStringLiteral("0012347"), 22.00, cifrado(QStringLiteral("98765")));
     item(7, 1, 11, 1, 22.00);
+    // the pending day generated with its message, the sending's window with its steps
+    prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
+    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT",
+                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT", "Processo finalizado.", "Desconectando..."})
+        prompter.permitirMensagem(QString::fromUtf8(t));
     prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
     EXPECT_TRUE(QFile::exists(ftp.arquivo(QStringLiteral("Entrada/20260514_000000123_000000045_500_1.TXT"))));

@@ -689,22 +689,17 @@ bool VerificarObterDadosSintegra(int Modelo)
                               ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}})
         != TMDDatabase::rsOk)
         return false;
-    // a store that never closed a day has no date: no stored row matches it, and the printer's
-    // last reduction is captured
     const QDate ultimo = ds->FieldByName(QStringLiteral("DATA")).asDate();
+    // A store that never closed a day has no reduction of its own to capture: the printer is not
+    // asked (some makers' libraries answer a fresh printer's last-reduction read with an error box,
+    // which every opening of a new store would show).
+    if (!ultimo.isValid())
+        return true;
     // A printer that never issued a reduction has none to give: asking for it would store a row
     // without a reduction date, which the capture refuses, and the printer would refuse the reports.
     QString dataZ, horaZ;
-    const bool leuData = Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false);
-    if (leuData && !lerData(dataZ).isValid())
+    if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
         return true;
-    // Only a printer that gave the date of a reduction it issued is asked for it: some makers'
-    // libraries answer a fresh printer's last-reduction read with an error box.
-    if (!ultimo.isValid()) {
-        if (leuData)
-            (void)ObterDadosSintegra(Modelo, true);
-        return true;
-    }
     QString serie;
     if (!Untecf::NumeroSerie(Modelo, serie, false))
         return false;

@@ -534,6 +534,7 @@ TEST_F(RegistrosPAF, OneFilePerDayAndPrinterWhenAskedIndividually)
 TEST_F(RegistrosPAF, TheIdentificationIsReadOnlyWhenItsCheckLineHolds)
 {
     md->dDadosPAF_ECF = {};
+    md->sPathDados = pasta.path() + QLatin1Char('/'); // the data folder apart from the program's, as at start
     ASSERT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado);
     EXPECT_EQ(md->dDadosPAF_ECF.PAF_LAUDO, QStringLiteral("LAU0042"));
     EXPECT_EQ(md->dDadosPAF_ECF.PAF_RAZAOSOCIAL, QStringLiteral("SOFTWARE HOUSE LTDA"));

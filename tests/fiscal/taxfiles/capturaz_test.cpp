@@ -468,9 +468,9 @@ TEST_F(CapturaZTeste, TheCheckBeforeFiscalWorkCapturesOnlyAMissingReduction)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM"), 0);
 
     ASSERT_TRUE(Untecf::ReducaoZ(2, QDateTime::currentDateTime()));
-    // a store that never closed a cash day: no stored row matches, the reduction is captured
+    // a store that never closed a cash day has no day to capture: the printer is not asked
     EXPECT_TRUE(VerificarObterDadosSintegra(2));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_MANUAL = 'N'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM"), 0);
     // the last closed day has no reduction data: captured
     executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N')", {{"D", relogio.date().addDays(-1)}});
     EXPECT_TRUE(VerificarObterDadosSintegra(2));
