@@ -11,6 +11,9 @@
 #include "support/CampoCnpj.h"
 #include "support/Modal.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -643,12 +646,29 @@ TEST_F(CadastroRua, InFreeAddressModeTheLookupFillsAddressAndPostalCode)
 
 // Every field of the registration screen has its own place in the grid: none lies over the
 // heading or over another field (a field left out of the grid shows as a stray box at the top).
+// The district is left out in the district fee mode, the house number with a free address
+// unless the terminal issues the consumer invoice.
 TEST_F(Cadastro, EveryFieldOfTheScreenHasItsOwnPlace)
 {
-    for (const char *modo : {"T", "B"}) {
-        definirConfig("CFG_DELTIPOTAXA", modo);
+    struct Caso
+    {
+        const char *modo;
+        bool rua, nfce;
+        bool bairro, numero;
+    };
+    const Caso casos[] = {
+        {"T", false, false, true, false},
+        {"B", false, false, false, false},
+        {"T", false, true, true, true},
+        {"T", true, false, true, true},
+    };
+    for (const Caso &k : casos) {
+        definirConfig("CFG_DELTIPOTAXA", k.modo);
+        definirConfig("CFG_DELTRABAREAATUACAO", k.rua ? "S" : "N");
+        md.gb_PDVTrabNotaFiscCons = md.gb_NFCSAT = k.nfce;
+        const std::string caso = std::string(k.modo) + (k.rua ? " rua" : " livre") + (k.nfce ? " nfce" : "");
         std::vector<std::pair<QString, QRect>> campos;
-        bool bairro = false;
+        bool bairro = false, numero = false;
         aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
             for (QWidget *c : w->findChildren<QWidget *>()) {
                 if (!c->isVisible() || !(qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c) || qobject_cast<QLabel *>(c)))
@@ -657,6 +677,7 @@ TEST_F(Cadastro, EveryFieldOfTheScreenHasItsOwnPlace)
                     continue; // a combo's own edit
                 campos.emplace_back(c->objectName(), QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
                 bairro = bairro || c->objectName() == QLatin1String("edtBairro");
+                numero = numero || c->objectName() == QLatin1String("edtNumero");
             }
             prompter.responder(true, QStringLiteral("Deseja realmente cancelar?"));
             tecla(w, Qt::Key_F7);
@@ -665,13 +686,55 @@ TEST_F(Cadastro, EveryFieldOfTheScreenHasItsOwnPlace)
         c.TipoVenda = 2;
         c.Nome = QStringLiteral("JOANA PRADO");
         EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
-        EXPECT_EQ(bairro, QString::fromLatin1(modo) != QLatin1String("B")) << modo;
-        ASSERT_GT(campos.size(), 10u) << modo;
+        EXPECT_EQ(bairro, k.bairro) << caso;
+        EXPECT_EQ(numero, k.numero) << caso;
+        ASSERT_GT(campos.size(), 10u) << caso;
         for (size_t i = 0; i < campos.size(); ++i)
             for (size_t j = i + 1; j < campos.size(); ++j)
                 EXPECT_FALSE(campos[i].second.intersects(campos[j].second))
-                    << modo << ": " << campos[i].first.toStdString() << " over " << campos[j].first.toStdString();
+                    << caso << ": " << campos[i].first.toStdString() << " over " << campos[j].first.toStdString();
     }
+    md.gb_PDVTrabNotaFiscCons = md.gb_NFCSAT = false;
+}
+
+// The fee box's own search: each letter or digit typed joins the search text, which the box keeps
+// while the screen lives, and the list goes to the first description that begins with it,
+// capitals as typed; back-space takes the last character off; the list opens as one types.
+TEST_F(Cadastro, TheFeeBoxSearchesItsDescriptionsByWhatIsTyped)
+{
+    definirConfig("CFG_DELTIPOTAXA", "R");
+    executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 7, 'NORTE', 3)"));
+    executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 8, 'SUL', 3)"));
+    executar(QStringLiteral("INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 9, 'Nova Vila', 3)"));
+    QStringList vistos;
+    bool aberta = false;
+    aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+        auto *taxa = w->findChild<QComboBox *>(QStringLiteral("cbTaxa"));
+        taxa->setFocus();
+        const auto teclar = [&](const QString &t, int key = 0) {
+            QWidget *alvo = taxa->view()->isVisible() ? static_cast<QWidget *>(taxa->view()) : taxa;
+            QKeyEvent k(QEvent::KeyPress, key ? key : t.at(0).toUpper().unicode(), Qt::NoModifier, t);
+            QApplication::sendEvent(alvo, &k);
+            vistos << taxa->currentText().section(QLatin1Char(' '), 0, 0);
+        };
+        teclar(QStringLiteral("S"));
+        aberta = taxa->view()->isVisible();
+        teclar(QString(), Qt::Key_Backspace);
+        teclar(QStringLiteral("N"));
+        teclar(QStringLiteral("o")); // "No": the region written so, not NORTE
+        teclar(QString(), Qt::Key_Backspace);
+        teclar(QStringLiteral("O")); // "NO"
+        teclar(QStringLiteral("X")); // "NOX": nothing begins so, the box stays
+        taxa->hidePopup();
+        prompter.responder(true, QStringLiteral("Deseja realmente cancelar?"));
+        tecla(w, Qt::Key_F7);
+    });
+    TelasCliente::Cadastro c;
+    c.TipoVenda = 2;
+    c.Nome = QStringLiteral("JOANA PRADO");
+    EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(vistos, (QStringList{"SUL", "SUL", "NORTE", "Nova", "Nova", "NORTE", "NORTE"}));
 }
 
 TEST_F(Cadastro, FeeDescriptionsShowValueAndPercentage)

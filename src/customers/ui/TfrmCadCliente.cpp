@@ -15,6 +15,7 @@
 #include "kit/TfrmTexto.h"
 #include "kit/DialogoMendro.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -110,7 +111,12 @@ public:
             edtSetor->hide();
         }
         edtNumero = soDigitosCadastro(edit("edtNumero", 8, false), 8);
-        por(QStringLiteral("Número"), edtNumero);
+        // The house number belongs to a street of the registry; a free address carries it in its
+        // text, except on a terminal that issues the consumer invoice, whose address asks for it.
+        if (cad.areaAtuacao() || (MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT))
+            por(QStringLiteral("Número"), edtNumero);
+        else
+            edtNumero->hide();
         edtCompl = edit("edtCompl", 20);
         por(QStringLiteral("Complemento"), edtCompl);
         edtBairro = edit("edtBairro", 20);
@@ -164,6 +170,10 @@ public:
             cbTaxa->addItem(cad.taxas()[size_t(i)].descricao, i + 1);
         cbTaxa->setEnabled(!cad.areaAtuacao() && !(cad.modoTaxa() == QLatin1String("T") && cad.taxaFixa()));
         por(cad.legendaTaxa(), cbTaxa, 2);
+        // The fee box's own search (letters, digits, blank and back-space), on the box and on its
+        // open list.
+        cbTaxa->installEventFilter(this);
+        cbTaxa->view()->installEventFilter(this);
         chkLimite = new QCheckBox(QStringLiteral("Limite"), corpo());
         chkLimite->setObjectName(QStringLiteral("chkLimite"));
         edtLimite = edit("edtLimite", 12, false);
@@ -338,7 +348,39 @@ protected:
         }
     }
 
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress && (o == cbTaxa || o == cbTaxa->view()) && buscaTaxa(*static_cast<QKeyEvent *>(e)))
+            return true;
+        return DialogoMendro::eventFilter(o, e);
+    }
+
 private:
+    // A key on the fee box: a letter or digit joins the search text, kept while the screen lives,
+    // and the list goes to the first description that begins with it, capitals as typed;
+    // back-space takes the last character off; each of them, and a blank, opens the list.
+    bool buscaTaxa(const QKeyEvent &k)
+    {
+        if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        const QString t = k.text();
+        if (k.key() == Qt::Key_Backspace) {
+            m_buscaTaxa.chop(1);
+        } else if (t.size() == 1 && t.at(0).isLetterOrNumber()) {
+            m_buscaTaxa += t;
+            for (int i = 0; i < cbTaxa->count(); ++i)
+                if (cbTaxa->itemText(i).startsWith(m_buscaTaxa, Qt::CaseSensitive)) {
+                    cbTaxa->setCurrentIndex(i);
+                    cbTaxa->view()->setCurrentIndex(cbTaxa->model()->index(i, cbTaxa->modelColumn()));
+                    break;
+                }
+        } else if (t != QLatin1String(" ")) {
+            return false;
+        }
+        if (!cbTaxa->view()->isVisible())
+            cbTaxa->showPopup();
+        return true;
+    }
     void aplicarTipo()
     {
         const int i = cbDocumento->currentIndex();
@@ -359,7 +401,10 @@ private:
             if (!rua.isEmpty()) {
                 edtEndereco->setText(rua.left(40));
                 edtCEP->setText(cep);
-                edtNumero->setFocus();
+                if (edtNumero->isHidden())
+                    edtCompl->setFocus();
+                else
+                    edtNumero->setFocus();
             }
             return;
         }
@@ -566,6 +611,7 @@ private:
     QCheckBox *chkLimite, *chkBloqueado, *chkBrinde;
     QPushButton *btnLogradouro, *btnConfirmar, *btnCancelar, *btnCidade, *btnHistorico, *btnRota;
     QLabel *lblCidade;
+    QString m_buscaTaxa;
     bool m_pronto = false, m_cancelando = false, m_autorizarBloqueio = false;
 };
 
