@@ -149,6 +149,50 @@ TEST_F(DialogosConta, KeyboardAccountDialogChecksTheCodeAndThePrepaidCredit)
     }
 }
 
+// The keyboard dialog has the footer with the fiscal menu's button; typing another code clears
+// the name, and coming back into the code with it clears the earlier customer's figures too.
+TEST_F(DialogosConta, KeyboardAccountDialogForgetsTheFiguresOfACodeChangedAway)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_LIMITEDBT) VALUES (1, 3, 'JOSE', 'S', 100)");
+    saldoConta(3, Currency(10));
+    QStringList antes, digitado, depois;
+    bool rodape = false, confirmar = true;
+    const auto figuras = [](QWidget *w) {
+        QStringList l;
+        for (const char *n : {"lbNome", "lbLimite", "lbSaldo", "lbSaldoApos"})
+            l << rotulo(w, n)->text();
+        return l;
+    };
+    aoAbrirModal("frmSelecionarCliente", [&](QWidget *w) {
+        auto *fiscal = w->findChild<QPushButton *>("btnMenuFiscal");
+        rodape = fiscal && fiscal->isVisible();
+        auto *cod = campo(w, "edCodigo");
+        cod->setFocus();
+        digitar(w, "3");
+        tecla(w, Qt::Key_Return);
+        antes = figuras(w);
+        cod->setFocus();
+        cod->selectAll();
+        digitar(w, "4");
+        digitado = figuras(w);
+        w->findChild<QPushButton *>("btnCancelar")->setFocus(); // the operator tabs away
+        cod->setFocus();                                          // and comes back
+        depois = figuras(w);
+        confirmar = w->findChild<QPushButton *>("btnConfirmar")->isEnabled();
+        w->findChild<QPushButton *>("btnCancelar")->click();
+    });
+    int codigo = 0;
+    QString nome;
+    bool fechar = false;
+    EXPECT_FALSE(TfrmSelecionarCliente::ExibirForm(Currency(5), codigo, nome, {}, 1, fechar));
+    EXPECT_TRUE(rodape);
+    EXPECT_EQ(antes, (QStringList{"JOSE", "100,00", "10,00", "5,00"}));
+    EXPECT_EQ(digitado, (QStringList{"", "100,00", "10,00", "5,00"}));
+    EXPECT_EQ(depois, (QStringList{"", "", "", ""}));
+    EXPECT_FALSE(confirmar);
+}
+
 TEST_F(DialogosConta, ExtraValueRefusesAnOversizedQuantityThenConfirms)
 {
     int qtde = 2;

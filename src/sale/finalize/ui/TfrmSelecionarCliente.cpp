@@ -2,8 +2,10 @@
 
 #include "sale/finalize/ContaCliente.h"
 #include "sale/model/TelasCliente.h"
+#include "kit/Barras.h"
 #include "kit/DialogoVenda.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,24 @@
 namespace {
 
 const QString kMascaraValor = QStringLiteral("####,##0.00");
+
+// Runs `acao` each time the watched field takes the focus.
+class AoEntrar : public QObject
+{
+public:
+    AoEntrar(QObject *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao)) { campo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_acao();
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
 
 } // namespace
 
@@ -79,6 +99,10 @@ bool TfrmSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_CODIG
     QPushButton *btnConfirmar = botao(QStringLiteral("&Confirmar [ENTER]"), "btnConfirmar");
     QPushButton *btnCancelar = botao(QStringLiteral("Cance&lar [ESC]"), "btnCancelar");
     DialogoVenda::estiloBotaoPrincipal(btnConfirmar);
+    // the footer with the fiscal menu's button, under the dialog's body
+    auto *rodape = new QWidget(&d);
+    Untfuncoes::CriarBarraRodape(rodape, true, false);
+    d.layout()->addWidget(rodape);
     btnConsultar->setFocusPolicy(Qt::NoFocus);
     btnIncluir->setFocusPolicy(Qt::NoFocus);
 
@@ -151,6 +175,13 @@ bool TfrmSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_CODIG
     };
     QObject::connect(edCodigo, &QLineEdit::textEdited, edNome, [&] {
         edNome->clear();
+        btnConfirmar->setEnabled(false);
+    });
+    // Back in the code with another code than the one checked: the figures shown are not its own.
+    new AoEntrar(edCodigo, [&] {
+        if (edCodigo->text().trimmed() == QString::number(regras.clienteAtual()) && regras.figuras())
+            return;
+        limparFiguras();
         btnConfirmar->setEnabled(false);
     });
     QObject::connect(btnConfirmar, &QPushButton::clicked, btnConfirmar, confirmar);
