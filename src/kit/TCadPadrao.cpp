@@ -220,8 +220,13 @@ void TCadPadrao::definirObrigatorio(QWidget *controle, bool obrigatorio)
         if (c.controle == controle)
             c.obrigatorio = obrigatorio;
     controle->setProperty("obrigatorio", obrigatorio);
+    marcarRotulo(controle, obrigatorio);
+}
+
+void TCadPadrao::marcarRotulo(QWidget *controle, bool marcado)
+{
     if (auto *lbl = qobject_cast<QLabel *>(m_form->labelForField(controle)))
-        lbl->setStyleSheet(obrigatorio ? QStringLiteral("color: #800000; font-weight: bold;") : QString());
+        lbl->setStyleSheet(marcado ? QStringLiteral("color: #800000; font-weight: bold;") : QString());
 }
 
 void TCadPadrao::definirCodigoMaximo(int maximo)

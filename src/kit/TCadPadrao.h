@@ -87,6 +87,9 @@ protected:
     void adicionarSecao(const QString &titulo);
     // Makes a declared field required or not while the screen runs (a rule of the screen decides).
     void definirObrigatorio(QWidget *controle, bool obrigatorio);
+    // Paints a field's caption with the required mark, or takes it off, leaving the field's
+    // requirement as it is (the captions a store's documents need, which their own checks ask for).
+    void marcarRotulo(QWidget *controle, bool marcado);
 
     // Data operations: defaults work from the declared fields. True on success.
     virtual bool CarregarRegistro(int codigo, bool &encontrado);

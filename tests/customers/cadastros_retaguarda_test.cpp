@@ -26,10 +26,12 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -314,6 +316,42 @@ TEST_F(CadastrosRetaguarda, TheNumberIsCaptionedByItsKindAndTheHistoryTakesThePa
     Untfuncoes::RegistrarMenuFiscal({});
 }
 
+// A store that issues the consumer invoice shows the captions of the invoice's data in maroon;
+// Enter in the e-mail goes to the first shown field of the additional data (the Dotz card before
+// the fee code, though the form lists the fee first).
+TEST_F(CadastrosRetaguarda, TheInvoiceCaptionsAreMarkedAndEnterInTheEmailGoesToTheAdditionalData)
+{
+    struct Caso
+    {
+        bool nfce;
+        const char *dotz;
+        const char *proximo;
+    };
+    const Caso casos[] = {{true, "1", "edtDotz"}, {false, "0", "edtTaxa"}};
+    for (const Caso &k : casos) {
+        md->gb_NFCSAT = k.nfce;
+        definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QString::fromLatin1(k.dotz));
+        auto f = abrirCliente();
+        auto *form = qobject_cast<QFormLayout *>(f->edtBairro->parentWidget()->layout());
+        ASSERT_TRUE(form);
+        for (QWidget *w : std::initializer_list<QWidget *>{f->cbxDocumento, f->edtDocumento, f->edtEndereco, f->edtNumero, f->edtBairro,
+                                                           f->edtCEP, f->edtCidade}) {
+            auto *rotulo = qobject_cast<QLabel *>(form->labelForField(w));
+            ASSERT_TRUE(rotulo) << w->objectName().toStdString();
+            rotulo->ensurePolished();
+            EXPECT_EQ(rotulo->palette().color(QPalette::WindowText) == QColor(0x80, 0, 0), k.nfce)
+                << k.nfce << " " << w->objectName().toStdString();
+        }
+        tecla(f.get(), Qt::Key_F3);
+        ASSERT_EQ(f->cEstadoTabela, 'I');
+        f->edtEmail->setFocus();
+        tecla(f.get(), Qt::Key_Return);
+        ASSERT_TRUE(f->focusWidget());
+        EXPECT_EQ(f->focusWidget()->objectName(), QString::fromLatin1(k.proximo)) << k.nfce;
+    }
+    md->gb_NFCSAT = false;
+}
+
 TEST_F(CadastrosRetaguarda, TheFeeShowsItsValueWithThousandsAndItsPercentage)
 {
     db.executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, "
@@ -419,6 +457,27 @@ TEST_F(CadastrosRetaguarda, DeletingACitySetsTheCounterToTheDeletedCode)
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(f->cEstadoTabela, 'E');
     EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/23/3/5 - CIDADE 5")});
+}
+
+// The city screen: where the terminal shows the fiscal menu, the status bar says "F12 - Menu
+// Fiscal" and F12 or a click on it opens the menu; where it does not, neither the text nor F12.
+TEST_F(CadastrosRetaguarda, F12OnTheCityScreenOpensTheFiscalMenuWhereTheTerminalShowsIt)
+{
+    for (const bool exibir : {true, false}) {
+        int menus = 0;
+        Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [exibir] { return exibir; });
+        auto f = abrir<TfrmCadCidade>("frmCadCidade", "CID_CODIGO");
+        f->edtCodigo()->setFocus();
+        tecla(f.get(), Qt::Key_F12);
+        auto *status = f->findChild<QLabel *>(QStringLiteral("lblMenuFiscal"));
+        EXPECT_EQ(status != nullptr, exibir);
+        if (status) {
+            QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(status, &clique);
+        }
+        EXPECT_EQ(menus, exibir ? 2 : 0) << exibir;
+    }
+    Untfuncoes::RegistrarMenuFiscal({});
 }
 
 // A city is registered under its code of seven digits (Recife 2611606), typed whole in the code
@@ -581,6 +640,35 @@ TEST_F(CadastrosRetaguarda, TheHistoryScreenRefusesAPeriodBackwards)
     prompter->esperarMensagem(QStringLiteral("Não existe quitação neste período. "));
     EXPECT_FALSE(tela.Consultar());
     EXPECT_FALSE(tela.btnConsolidado->isEnabled());
+}
+
+// The customer history fills the screen under the title bar with its clock and close button,
+// above the footer with the fiscal menu's button; F12 opens the menu and the bar's button closes.
+TEST_F(CadastrosRetaguarda, TheHistoryScreenHasTheFullScreenFrame)
+{
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    bool telaCheia = false, relogio = false, rodape = false, fechou = false;
+    aoAbrirModal(QStringLiteral("frmHistoricoCliente"), [&](QWidget *w) {
+        telaCheia = w->isFullScreen() && w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
+        relogio = w->findChild<QLabel *>(QStringLiteral("lblHora")) != nullptr;
+        rodape = w->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal")) != nullptr;
+        tecla(w, Qt::Key_F12);
+        auto *barra = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
+        auto *fechar = barra ? barra->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo")) : nullptr;
+        if (fechar && fechar->isVisible())
+            fechar->click();
+        fechou = !w->isVisible();
+        if (!fechou)
+            static_cast<QDialog *>(w)->reject();
+    });
+    TfrmHistoricoCliente::Exibirform();
+    Untfuncoes::RegistrarMenuFiscal({});
+    EXPECT_TRUE(telaCheia);
+    EXPECT_TRUE(relogio);
+    EXPECT_TRUE(rodape);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(fechou);
 }
 
 TEST_F(CadastrosRetaguarda, TheCustomersMenuHasItsNineOptionsAndPaymentsNeedAnOpenCashRegister)

@@ -387,11 +387,13 @@ bool TfrmCadClienteRetaguarda::Preparar(int iCLI_CODIGO, const QString &sFrmName
     for (const tDadosDocIdentificacao &t : m_tipos)
         cbxDocumento->addItem(t.DOI_NOME, t.DOI_CODIGO);
     aplicarTipoDocumento(0, false);
+    // A store that issues the consumer invoice marks the captions of the data the invoice takes
+    // (the save's invoice checks ask for them).
     if (MDIdentity->gb_NFCSAT)
         for (QWidget *w : {static_cast<QWidget *>(cbxDocumento), static_cast<QWidget *>(edtDocumento), static_cast<QWidget *>(edtEndereco),
                            static_cast<QWidget *>(edtNumero), static_cast<QWidget *>(edtBairro), static_cast<QWidget *>(edtCEP),
                            static_cast<QWidget *>(edtCidade)})
-            w->setProperty("nfce", true);
+            marcarRotulo(w, true);
     return true;
 }
 
@@ -860,6 +862,14 @@ void TfrmCadClienteRetaguarda::keyPressEvent(QKeyEvent *e)
         if (foco == edtLimite || (foco == ckbLimite && !ckbLimite->isChecked())) {
             btnSalvarClick();
             return;
+        }
+        if (foco == edtEmail) {
+            // on to the first shown field of the additional data: the Dotz card, the fee, the region
+            for (QLineEdit *proximo : {edtDotz, edtTaxa, edtRegiao})
+                if (proximo->isVisible() && proximo->isEnabled()) {
+                    proximo->setFocus();
+                    return;
+                }
         }
         break;
     default:

@@ -9,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "fiscal/paf/Untpafecf_dados.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/TfrmPesquisar.h"
 #include "kit/Untfuncoes_executartela.h"
@@ -364,6 +365,9 @@ TfrmCadCidade::TfrmCadCidade()
         QStringLiteral("CID_CODIBGE"), [this] { return edtIBGE->text().isEmpty() ? SqlValue() : SqlValue(edtIBGE->text().toInt()); },
         [this](const SqlValue &v) { edtIBGE->setText(v.isNull() ? QString() : QString::number(v.asInteger())); });
     edtPais = texto(QStringLiteral("CID_CODPAIS"), QStringLiteral("Código País"), 5);
+    // "F12 - Menu Fiscal" on the status bar where the terminal shows the fiscal menu; F12 and a click
+    // on it open the menu (without one, neither the text nor the keys are there).
+    Untfuncoes::LigarMenuFiscal(this, statusBar());
 }
 
 void TfrmCadCidade::ExibirForm(const QString &sFrmName, const QString &CampoControle)

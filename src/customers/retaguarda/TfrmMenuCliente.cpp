@@ -199,6 +199,9 @@ void TfrmHistoricoCliente::Exibirform()
         return;
     }
     TfrmHistoricoCliente tela;
+    // the whole screen: the title bar with its close button and clock, the footer with the fiscal
+    // menu's button
+    tela.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = true, .corpoInteiro = true, .relogioSegundos = 30});
     tela.exec();
 }
 
