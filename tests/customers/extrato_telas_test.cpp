@@ -95,6 +95,75 @@ TEST_F(ContasTeste, EscInADateClosesTheBalancesPerCustomer)
     EXPECT_TRUE(fechou);
 }
 
+// The balances per customer of an agreement: leaving the code for a date checks it (a known
+// agreement shows its name, an unknown one is told and cleared), and coming back into the code
+// starts it over empty.
+TEST_F(ContasTeste, TheBalancesPerCustomerCheckTheCodeOnLeavingAndStartItOverOnEntering)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClientePorConvenio', '2')"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    QString conferido, deVolta, nomeDeVolta, recusado, foco;
+    aoAbrirModal(QStringLiteral("frmConsCTAClientePorConvenio"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *nome = w->findChild<QLineEdit *>(QStringLiteral("edtNome"));
+        auto *data = w->findChild<QLineEdit *>(QStringLiteral("mkeDataInicial"));
+        codigo->setFocus(Qt::TabFocusReason);
+        digitar(w, QStringLiteral("4"));
+        data->setFocus(Qt::TabFocusReason);
+        esperarAte([&] { return nome->text() == QLatin1String("EMPRESA X"); }, 2000);
+        conferido = nome->text();
+        codigo->setFocus(Qt::BacktabFocusReason);
+        deVolta = codigo->text();
+        nomeDeVolta = nome->text();
+        digitar(w, QStringLiteral("99"));
+        prompter.esperarMensagem(QStringLiteral("Convênio não cadastrado."));
+        data->setFocus(Qt::MouseFocusReason);
+        esperarAte([&] { return prompter.textos().contains(QStringLiteral("Convênio não cadastrado.")); }, 2000);
+        recusado = codigo->text();
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClientePorConvenio::Exibirform();
+    EXPECT_EQ(conferido, QStringLiteral("EMPRESA X"));
+    EXPECT_EQ(deVolta, QString());
+    EXPECT_EQ(nomeDeVolta, QStringLiteral("TODOS"));
+    EXPECT_EQ(recusado, QString());
+    EXPECT_EQ(foco, QStringLiteral("edtCodigo"));
+}
+
+// The agreements per day and customer: F2 opens the agreement search from the code field only.
+TEST_F(ContasTeste, TheAgreementsPerDaySearchOnlyFromTheCodeField)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClientePorConvenioPeriodo', '2')"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    int buscas = 0;
+    aoAbrirModalSempre(QStringLiteral("frmConsConvenio"), [](QWidget *) { return true; }, [&](QWidget *w) {
+        ++buscas;
+        static_cast<QDialog *>(w)->reject();
+    });
+    int naData = -1, noCodigo = -1;
+    aoAbrirModal(QStringLiteral("frmConsCTAClientePorConvenioPeriodo"), [&](QWidget *w) {
+        auto *data = w->findChild<QLineEdit *>(QStringLiteral("mkeDataInicial"));
+        data->setFocus();
+        tecla(w, Qt::Key_F2);
+        naData = buscas;
+        w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"))->setFocus();
+        tecla(w, Qt::Key_F2);
+        esperarAte([&] { return buscas > 0; }, 2000);
+        noCodigo = buscas;
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClientePorConvenioPeriodo::Exibirform();
+    EXPECT_EQ(naData, 0);
+    EXPECT_EQ(noCodigo, 1);
+}
+
 // The agreement summary: entering the code field starts it over empty, and choosing the period
 // checks a code already typed (unknown: told and cleared; known: the period is typed next).
 TEST_F(ContasTeste, TheAgreementSummaryChecksTheCodeWhenThePeriodIsChosen)

@@ -150,6 +150,14 @@ bool TfrmConsCTAClientePorConvenioPeriodo::Imprimir()
         ImpressaoExtrato::Forma{.cabecalhoAntesNaoTermica = true});
 }
 
+void TfrmConsCTAClientePorConvenioPeriodo::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        && focusWidget() != edtCodigo)
+        return;
+    TelaExtrato::keyPressEvent(e);
+}
+
 bool TfrmConsCTAClientePorConvenioPeriodo::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando) {

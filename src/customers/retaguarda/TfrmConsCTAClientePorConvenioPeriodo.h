@@ -25,6 +25,8 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    // F2 opens the agreement search only from the code field.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void limpar();

@@ -14,6 +14,7 @@
 #include "kit/ShellHooks.h"
 
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -117,10 +118,19 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando) {
-            // the summary's code field starts over empty
-            if (m_resumido)
-                edtCodigo->clear();
+            // the code field starts over empty
+            edtCodigo->clear();
             limpar();
+        }
+        // Leaving the per-customer screen's code for another field (Tab, a click) checks it as
+        // Enter does; a window opening over the screen (the lookup, a message) is no leaving.
+        if (e->type() == QEvent::FocusOut && o == edtCodigo && !m_resumido && !m_entrando) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+                QMetaObject::invokeMethod(this, [this] {
+                    if (!edtCodigo->hasFocus() && isVisible())
+                        (void)conferirCodigo();
+                }, Qt::QueuedConnection);
         }
         if (e->type() != QEvent::KeyPress)
             return DialogoMendro::eventFilter(o, e);
@@ -225,8 +235,7 @@ private:
         }
         const std::optional<QString> nome = Convenios::Nome(t.toInt());
         if (!nome) {
-            if (m_resumido)
-                edtCodigo->clear();
+            edtCodigo->clear();
             limpar();
             edtNome->clear();
             Avisos::aviso(QStringLiteral("Convênio não cadastrado."));
