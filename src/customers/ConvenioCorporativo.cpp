@@ -55,9 +55,25 @@ TransferenciaFTP::Servidor servidor(const char *endereco, const char *usuario, c
         s.porta = 21;
     return s;
 }
-TransferenciaFTP::Servidor servidorRecebimento()
+// The account of a server as the general transfer routines take it: the whole address of the
+// setting (host and folder), the user, the password deciphered, the port.
+struct ContaFTP
 {
-    return servidor("CFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTAPORTAREC");
+    QString endereco, usuario, senha;
+    int porta = 21;
+};
+ContaFTP contaFTP(const char *endereco, const char *usuario, const char *senha, const char *porta)
+{
+    const TransferenciaFTP::Servidor s = servidor(endereco, usuario, senha, porta);
+    return {config(endereco), s.usuario, s.senha, s.porta};
+}
+ContaFTP contaRecebimento()
+{
+    return contaFTP("CFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTAPORTAREC");
+}
+ContaFTP contaEnvio()
+{
+    return contaFTP("CFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTAPORTAENVIO");
 }
 TransferenciaFTP::Servidor servidorEnvio()
 {
@@ -232,7 +248,11 @@ bool importarLinha(const LinhaSaldo &l, const QString &nomeArquivo, bool contas,
         return false;
     }
     // A member whose balance and spending since it settle to zero: the account is closed. Read on
-    // the import's own transaction, so the balance just stored counts.
+    // the import's own transaction, so the balance just stored counts. The line's balance is the
+    // member's whole balance and replaces the earlier one; it is never added to what was left of
+    // the earlier balance: 5 owed on yesterday's balance and 5 granted today add up to zero, and
+    // closing on that sum would take the account just credited out of the open accounts (the 5
+    // granted could not be spent, and what he bought on it would leave his balance).
     if (contas) {
         if (db.Consultar(QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRTOTAL), 0) AS VALOR FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ "
                                         "AND V.VCL_CONTROLE = :VCL AND V.VEN_SITUACAO = 'F' AND V.CAI_DATA >= :DATA"),
@@ -321,9 +341,9 @@ Importacao ImportacaoArquivoSaldo(const QDate &data, bool repetir)
     }
     const QString local = Pastas::gravacao(*MDIdentity, nome);
     QFile::remove(local);
-    const TransferenciaFTP::Resultado r = TransferenciaFTP::receber(servidorRecebimento(), nome, local);
-    if (!r.ok)
-        log(QStringLiteral("Falha ao receber o arquivo de saldo: ") + r.erro);
+    // A failed fetch is in the general log (the transfer routine's line); the missing file says it.
+    const ContaFTP c = contaRecebimento();
+    (void)Untfuncoes::ReceberFTP(c.endereco, c.usuario, c.senha, nome, local, c.porta);
     if (!QFile::exists(local)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não será possível realizar a importação de saldos da Corvimar pois o arquivo ")
                                            + QDir::toNativeSeparators(local) + QStringLiteral(" não foi encontrado."));
@@ -406,18 +426,15 @@ bool ExportacaoArquivoSaldo(const QDate &data)
         const QDate da = QDate::fromString(a.left(8), QStringLiteral("ddMMyyyy")), db = QDate::fromString(b.left(8), QStringLiteral("ddMMyyyy"));
         return da != db ? da < db : a < b;
     });
-    const TransferenciaFTP::Servidor s = servidorEnvio();
-    bool tudo = true;
+    // The client's sending server takes the data connection from us (no passive mode). A failure
+    // is in the general log (the transfer routine's line); the file waits for the next run.
+    const ContaFTP c = contaEnvio();
     for (const QString &a : arquivos) {
-        const TransferenciaFTP::Resultado r = TransferenciaFTP::enviar(s, pasta + a, a);
-        if (!r.ok) {
-            log(QStringLiteral("Falha ao enviar o arquivo de saldo (fica para o próximo envio): ") + r.erro);
-            tudo = false;
-            break; // the server is not answering: the rest waits too
-        }
+        if (!Untfuncoes::EnviarFTP(c.endereco, c.usuario, c.senha, pasta + a, a, c.porta, false))
+            return false; // the server is not answering: the rest waits too
         QFile::remove(pasta + a);
     }
-    return tudo;
+    return true;
 }
 
 // ---- Customers without registration number --------------------------------------------------------

@@ -78,6 +78,17 @@ protected:
         executar(QStringLiteral("UPDATE VENDA SET VEN_VLRTRANSFCTACL = VEN_VLRTOTAL WHERE VEN_CONTROLE = :V"), {{"V", venda}});
     }
     int contar(const QString &sql) { return int(ler(sql).asInteger()); }
+    // Every log of the terminal (the general one and the daily ones).
+    QString logs()
+    {
+        QString l;
+        for (const QString &f : QDir(md.sPathLogPDV).entryList(QDir::Files)) {
+            QFile a(QDir(md.sPathLogPDV).filePath(f));
+            if (a.open(QIODevice::ReadOnly))
+                l += QString::fromUtf8(a.readAll());
+        }
+        return l;
+    }
     QString membros()
     {
         QStringList l;
@@ -193,20 +204,19 @@ TEST_F(ConvenioCorporativoTeste, ABalanceFilePastTheCapIsRefusedUnread)
 }
 
 // The balance file is not on the server (or the server is down): the operator is told, nothing is
-// stored, and the failure goes to the terminal's log without the account.
-TEST_F(ConvenioCorporativoTeste, AMissingFileIsToldAndLoggedWithoutTheAccount)
+// stored, and the transfer routine writes the failure to the general log with the server, the
+// user and the file, never the password.
+TEST_F(ConvenioCorporativoTeste, AMissingFileIsToldAndLoggedWithoutThePassword)
 {
     prompter.esperarMensagemContendo(QStringLiteral("Não será possível realizar a importação de saldos da Corvimar pois o arquivo "));
     EXPECT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 13)), Importacao::SemArquivo);
-    QString log;
-    for (const QString &f : QDir(md.sPathLogPDV).entryList(QDir::Files)) {
-        QFile a(QDir(md.sPathLogPDV).filePath(f));
-        if (a.open(QIODevice::ReadOnly))
-            log += QString::fromLatin1(a.readAll());
-    }
-    EXPECT_TRUE(log.contains(arquivoDia)) << qPrintable(log);
+    const QString log = logs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Erro na função ReceberFTP. Mensagem: "))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral(" Host: 127.0.0.1 Port: %1 Username: %2 FileFrom: %3 FileTo:")
+                                 .arg(ftp.porta)
+                                 .arg(QString::fromLatin1(ServidorFTPTeste::Usuario), arquivoDia)))
+        << qPrintable(log);
     EXPECT_FALSE(log.contains(QString::fromLatin1(ServidorFTPTeste::Senha)));
-    EXPECT_FALSE(log.contains(QString::fromLatin1(ServidorFTPTeste::Usuario)));
 }
 
 // A spending file the server did not take waits in the sending folder and goes, first, with the
@@ -220,6 +230,7 @@ TEST_F(ConvenioCorporativoTeste, ASpendingFileNotSentGoesWithTheNextRun)
     ftp.parar();
     EXPECT_FALSE(ExportacaoArquivoSaldo(Dia));
     EXPECT_EQ(QDir(pastaEnvioSaldo()).entryList(QDir::Files), QStringList{QStringLiteral("14052026.TXT")});
+    EXPECT_TRUE(logs().contains(QStringLiteral("Erro na função EnviarFTP. Mensagem: "))) << "the transfer routine's line";
 
     ServidorFTPTeste outro;
     ASSERT_TRUE(outro.pronto);
@@ -247,6 +258,23 @@ TEST_F(ConvenioCorporativoTeste, AnOlderBalanceIsKeptOutAndAZeroBalanceClosesThe
     ASSERT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 12)), Importacao::Importado);
     EXPECT_EQ(membros(), QStringLiteral("1|JOAO DA SILVA|     12345|42|3|1|A|150.00|13/05/2026\n"
                                         "2|MARIA SOUZA|0000067890|7|3|2|F|0.00|14/05/2026"));
+}
+
+// Each file brings the member's whole balance, which replaces the last one: a member who owed 5
+// on the earlier balance and is granted 5 by the new file keeps his account open with those 5 to
+// spend. (What he owed and what he is granted add up to zero; an account closed on that sum would
+// lose the balance just granted, and what he bought on it would leave the open accounts.)
+TEST_F(ConvenioCorporativoTeste, ANewBalanceThatCoversWhatTheMemberOwedKeepsTheAccountOpen)
+{
+    publicar(arquivoDia, saldos);
+    ASSERT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 13)), Importacao::Importado);
+    vendaNaConta(10, 1, 155.00); // JOAO spends 5 more than his 150
+    ASSERT_EQ(TMDContaCliente::SaldoClienteIntegracao(1, 1), std::optional<Currency>(dinheiro(-5)));
+    publicar(QStringLiteral("CRVM15052026.TXT"), {linhaSaldo(QStringLiteral("     12345"), QStringLiteral("00042"), QStringLiteral("JOAO DA SILVA"),
+                                                             QStringLiteral("15052026"), QStringLiteral("000500"))});
+    ASSERT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 15)), Importacao::Importado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT VCL_SITUACAO FROM VENDACLIENTE WHERE VCL_CONTROLE = 1")).asString(), QStringLiteral("A"));
+    EXPECT_EQ(TMDContaCliente::SaldoClienteIntegracao(1, 1), std::optional<Currency>(dinheiro(5)));
 }
 
 // The balance a member may spend is the latest file's, less what was bought since its date: the

@@ -183,12 +183,13 @@ namespace Untfuncoes {
 namespace {
 
 bool transferirFTP(bool envio, const QString &host, const QString &usuario, const QString &senha, const QString &origem,
-                   const QString &destino, int porta)
+                   const QString &destino, int porta, bool passivo)
 {
     TransferenciaFTP::Servidor s = TransferenciaFTP::servidorDoEndereco(host);
     s.usuario = usuario;
     s.senha = senha;
     s.porta = porta;
+    s.passivo = passivo;
     const TransferenciaFTP::Resultado r =
         envio ? TransferenciaFTP::enviar(s, origem, destino) : TransferenciaFTP::receber(s, origem, destino);
     if (r.ok)
@@ -206,15 +207,15 @@ bool transferirFTP(bool envio, const QString &host, const QString &usuario, cons
 } // namespace
 
 bool EnviarFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-               const QString &arquivoDestino, int porta)
+               const QString &arquivoDestino, int porta, bool passivo)
 {
-    return transferirFTP(true, host, usuario, senha, arquivoOrigem, arquivoDestino, porta);
+    return transferirFTP(true, host, usuario, senha, arquivoOrigem, arquivoDestino, porta, passivo);
 }
 
 bool ReceberFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-                const QString &arquivoDestino, int porta)
+                const QString &arquivoDestino, int porta, bool passivo)
 {
-    return transferirFTP(false, host, usuario, senha, arquivoOrigem, arquivoDestino, porta);
+    return transferirFTP(false, host, usuario, senha, arquivoOrigem, arquivoDestino, porta, passivo);
 }
 
 } // namespace Untfuncoes

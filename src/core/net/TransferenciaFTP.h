@@ -60,9 +60,10 @@ namespace Untfuncoes {
 // One file to (EnviarFTP) or from (ReceberFTP) an FTP server: `host` may carry the remote folder
 // ("host/folder"). A failure is written to the general log with the host, port, user and both
 // file names (never the password) and answered false, so the caller can tell the operator.
+// `passivo` false: the server opens the data connection (a server that takes no passive mode).
 [[nodiscard]] bool EnviarFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-                             const QString &arquivoDestino, int porta);
+                             const QString &arquivoDestino, int porta, bool passivo = true);
 [[nodiscard]] bool ReceberFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-                              const QString &arquivoDestino, int porta);
+                              const QString &arquivoDestino, int porta, bool passivo = true);
 
 } // namespace Untfuncoes
