@@ -259,8 +259,13 @@ bool KioskOrder::AbrirGrupos()
         g.GRP_CORFUNDO2 = cds.FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString();
         g.exibirDescricao = cds.FieldByName(QStringLiteral("GRT_EXIBIRDESCR")).asString().trimmed() == QLatin1String("S");
         g.exibirValor = cds.FieldByName(QStringLiteral("GRT_EXIBIRVALOR")).asString().trimmed() == QLatin1String("S");
-        // A touch group with a special function serves the guided sale, not the kiosk's catalogue.
-        if (cds.FieldByName(QStringLiteral("GRP_FUNCAOESPECIFICA")).asString().trimmed() == QLatin1String("S"))
+        // A group that stands for a special function (the loyalty coupon's entry, say) has no
+        // products of its own: the counter's screens run its function when it is touched, which
+        // the kiosk cannot do for a customer; its tile would lead nowhere, so it is not shown.
+        // Only where the function is in force (the counter screens' own test); elsewhere the
+        // mark means nothing and the group is an ordinary one.
+        if (ProdutosTouch::VerificarFuncaoGrupoVO(cds.FieldByName(QStringLiteral("GRP_FUNCAOESPECIFICA")).asString().trimmed()
+                                                  == QLatin1String("S")))
             continue;
         m_grupos.push_back(g);
     }

@@ -87,10 +87,15 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica)
     return lista;
 }
 
+bool VerificarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA)
+{
+    return GRP_FUNCAOESPECIFICA && MDSettings->bCFG_GRUPOVOFUNCESPECIFICA
+           && MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
+}
+
 std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODIGO)
 {
-    if (!GRP_FUNCAOESPECIFICA || !MDSettings->bCFG_GRUPOVOFUNCESPECIFICA
-        || MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH")) != QLatin1String("S"))
+    if (!VerificarFuncaoGrupoVO(GRP_FUNCAOESPECIFICA))
         return std::nullopt;
     return FES_CODIGO == kFuncaoCupomFidelidade ? kFuncaoCupomFidelidade : 0;
 }

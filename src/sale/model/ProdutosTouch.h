@@ -43,6 +43,9 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica);
 // FES_CODIGO is 1, 0 for any other. Empty for an ordinary category.
 constexpr int kFuncaoCupomFidelidade = 1; // the promotional coupon entry
 [[nodiscard]] std::optional<int> ExecutarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA, int FES_CODIGO);
+// The same test without the code (TMD.VerificarFuncaoGrupoVO): true when the category stands for a
+// special function under those two settings.
+[[nodiscard]] bool VerificarFuncaoGrupoVO(bool GRP_FUNCAOESPECIFICA);
 
 // A code typed by the operator (a product code or a bar code): true when, under the same two
 // settings, its active product (not a sub-product) belongs to a touch group with a special

@@ -240,7 +240,9 @@ AutoAtendimentoCartao::Resultado AutoAtendimentoCartao::ConfirmarCartao(const QS
 AutoAtendimentoCartao::Resultado AutoAtendimentoCartao::lancar(TmdCartao &c, const QString &digitado, qint64 numero)
 {
     bTimeOutBalanca = false;
-    // The station launches on the card only; the printer sees the card at the closing station.
+    // The station launches on the card only; the printer sees the card at the closing station. A
+    // launch station drives no printer: a fiscal mark ("S") on the card's sale here would make the
+    // closing take a coupon that no printer opened for an open one.
     c.bSistemaECF = false;
     TmdCartao::VendaCartaoConsultada v;
     if (!c.ConsVendaCartao(v, numero, {}, false, true)) {

@@ -1192,10 +1192,11 @@ TEST(ConsoleNFCe, TheSpreadsheetHoldsTheCaptionsThenOneRowPerDocumentWrittenWhol
     EXPECT_FALSE(QFile::exists(semPasta));
 }
 
-// The console opened on the pending documents lists them, whatever their date, and keeps the last
-// month on its period fields: "Todos" and F2 then widen the list to every document of the period,
-// and the calendar opens on the shown date.
-TEST_F(Contingencia, TheConsoleOpenedOnThePendingDocumentsWidensItsPeriodWithAll)
+// The console opened on the pending documents lists them, whatever their date, and leaves both
+// period fields blank: a later search asks for the start date; with a period typed, "Todos" and F2
+// widen the list to every document of the period. A search that finds nothing puts the focus on
+// the start date.
+TEST_F(Contingencia, TheConsoleOpenedOnThePendingDocumentsLeavesItsPeriodBlank)
 {
     const int autorizada = venderETransmitir();
     sim.comportamento({QStringLiteral("Autoriza=contingencia")});
@@ -1213,15 +1214,27 @@ TEST_F(Contingencia, TheConsoleOpenedOnThePendingDocumentsWidensItsPeriodWithAll
     };
     EXPECT_EQ(vendas(), QList<int>({offline}));
     for (QDateEdit *d : {frm.edtDataInicial, frm.edtDataFinal}) {
-        EXPECT_NE(d->date(), d->minimumDate()) << "the period is shown, not blank";
-        EXPECT_FALSE(d->text().trimmed().isEmpty());
+        EXPECT_EQ(d->date(), d->minimumDate()) << "blank";
+        EXPECT_TRUE(d->text().trimmed().isEmpty());
     }
-    EXPECT_LE(frm.edtDataInicial->date(), md->dCAI_DATA);
-    EXPECT_GE(frm.edtDataFinal->date(), md->dCAI_DATA);
+    prompter->esperarMensagem(QStringLiteral("Data Inicial Inválida."));
     frm.ckTodos->setChecked(true);
     tecla(&frm, Qt::Key_F2);
-    EXPECT_FALSE(prompter->contem(QStringLiteral("Data Inicial Inválida.")));
+    EXPECT_TRUE(prompter->contem(QStringLiteral("Data Inicial Inválida.")));
+    EXPECT_EQ(frm.focusWidget(), frm.edtDataInicial);
+
+    frm.edtDataInicial->setDate(md->dCAI_DATA);
+    frm.edtDataFinal->setDate(md->dCAI_DATA);
+    tecla(&frm, Qt::Key_F2);
     EXPECT_EQ(vendas(), QList<int>({autorizada, offline}));
+    EXPECT_EQ(frm.focusWidget(), frm.grdNFCe);
+
+    // Nothing in the period: the focus goes back to the start date.
+    frm.edtDataInicial->setDate(md->dCAI_DATA.addDays(1));
+    frm.edtDataFinal->setDate(md->dCAI_DATA.addDays(1));
+    tecla(&frm, Qt::Key_F2);
+    EXPECT_TRUE(vendas().isEmpty());
+    EXPECT_EQ(frm.focusWidget(), frm.edtDataInicial);
     frm.close();
 }
 

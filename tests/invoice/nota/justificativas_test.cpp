@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -187,4 +188,59 @@ TEST_F(Justificativas_, TheDocumentListTellsAFailureOnlyWithInformationOn)
     });
     TfrmListaNFCE::ExibirForm({falhou, enviada});
     TfrmListaNFCE::ExibirForm({}); // nothing shown
+}
+
+// Both lists take the whole screen with the title bar and the footer's fiscal-menu button; the
+// page buttons move the current row by a page: eight justifications, twelve documents.
+TEST_F(Justificativas_, BothListsFillTheScreenAndPageByTheirOwnPage)
+{
+    for (int c = 1; c <= 20; ++c)
+        executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_TIPO, JUS_DESCRICAO, JUS_ATIVO) VALUES (1, :C, 'C', "
+                 "'MOTIVO NUMERO ' || :T, 'S')",
+                 {{"C", c}, {"T", QString::number(c)}});
+    const auto conferir = [](QWidget *w, QAbstractItemView *lista, int pagina, int total) {
+        EXPECT_TRUE(w->isFullScreen());
+        EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr);
+        auto *rodape = w->findChild<QWidget *>(QStringLiteral("pnlRodape"));
+        ASSERT_NE(rodape, nullptr);
+        EXPECT_NE(rodape->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal")), nullptr);
+        auto *abaixo = w->findChild<QPushButton *>(QStringLiteral("btnPaginaAbaixo"));
+        auto *acima = w->findChild<QPushButton *>(QStringLiteral("btnPaginaAcima"));
+        ASSERT_TRUE(abaixo && acima);
+        EXPECT_EQ(lista->currentIndex().row(), 0);
+        abaixo->click();
+        EXPECT_EQ(lista->currentIndex().row(), pagina);
+        abaixo->click();
+        abaixo->click();
+        EXPECT_EQ(lista->currentIndex().row(), total - 1) << "stops at the last row";
+        acima->click();
+        EXPECT_EQ(lista->currentIndex().row(), total - 1 - pagina);
+    };
+    prompter->responder(true, QStringLiteral("Confirma Justificativa?"));
+    QString atual;
+    aoAbrirModal(QStringLiteral("frmJustificativaNFCE"), [&](QWidget *w) {
+        auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstJustificativas"));
+        conferir(w, lista, 8, 20);
+        atual = lista->currentItem()->text();
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("JUSTIFICATIVA DE CANCELAMENTO PARA NFC-e/S@T"));
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    int codigo = 0;
+    QString texto;
+    TfrmJustificativaNFCE::ExibirForm(QStringLiteral("C"), codigo, texto);
+    EXPECT_EQ(texto, atual) << "the row the pages left current";
+    EXPECT_GT(codigo, 0);
+
+    QList<Nfce::NotaEnviada> notas;
+    for (int n = 1; n <= 30; ++n) {
+        Nfce::NotaEnviada e;
+        e.Numero = n;
+        e.Enviou = true;
+        notas << e;
+    }
+    aoAbrirModal(QStringLiteral("frmListaNFCE"), [&](QWidget *w) {
+        conferir(w, w->findChild<QTableWidget *>(QStringLiteral("grdNotas")), 12, 30);
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    TfrmListaNFCE::ExibirForm(notas);
 }

@@ -243,13 +243,15 @@ protected:
     void dadosExtras() override
     {
         NotaTeste::dadosExtras();
-        executar("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (3550308, 'SÃO PAULO', 'SP') MATCHING (CID_CODIGO)");
+        // The city's own key (35) is not its IBGE code (3550308): the document carries the latter.
+        executar("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF, CID_CODIBGE) VALUES (35, 'SÃO PAULO', 'SP', 3550308) "
+                 "MATCHING (CID_CODIGO)");
         executar("UPDATE CADLOJA SET LOJ_CNPJ = '12.345.678/0001-95', LOJ_RAZAOSOCIAL = 'Restaurante Demo Ltda', LOJ_ENDERECO = 'Rua A', "
-                 "LOJ_ENDNUM = '10', LOJ_BAIRRO = 'Centro', LOJ_CEP = '01001-000', LOJ_IE = '111.222.333.444', CID_CODIGO = 3550308 "
+                 "LOJ_ENDNUM = '10', LOJ_BAIRRO = 'Centro', LOJ_CEP = '01001-000', LOJ_IE = '111.222.333.444', CID_CODIGO = 35 "
                  "WHERE LOJ_CODIGO = 1");
         executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CPFCNPJ, CLI_ENDERECO, CLI_ENDNUM, CLI_BAIRRO, CLI_CEP, "
                  "CID_CODIGO, CLI_EMAIL) VALUES (1, 50, 'Comercial Cliente S.A.', '11.222.333/0001-81', 'Av. Paulista', 1000, 'Bela Vista', "
-                 "'01310-100', 3550308, '')");
+                 "'01310-100', 35, '')");
         executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CPFCNPJ, CLI_IE) VALUES (1, 51, 'Sem Endereço', "
                  "'123.456.789-09', '12345')");
         executar("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 5102, 'VENDA DE MERCADORIA')");
@@ -524,6 +526,12 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
     EXPECT_FALSE(ValidaNFeCliente(*md, semEndereco, aviso));
     EXPECT_TRUE(aviso.startsWith(QStringLiteral("Favor preencher no cadastro de clientes o(s) campo(s)\r-UF\r")));
     EXPECT_TRUE(CadastroIncompleto(aviso)) << "the screen opens the registration on the customer";
+    // A city with no IBGE code leaves the customer's registration incomplete: the document needs it.
+    executar("UPDATE CADCIDADE SET CID_CODIBGE = NULL WHERE CID_CODIGO = 35");
+    NFeManual semIBGE = notaDeVenda();
+    EXPECT_FALSE(ValidaNFeCliente(*md, semIBGE, aviso));
+    EXPECT_EQ(aviso, QStringLiteral("Favor preencher no cadastro de clientes o(s) campo(s)\r-CÓDIGO IBGE\r"));
+    executar("UPDATE CADCIDADE SET CID_CODIBGE = 3550308 WHERE CID_CODIGO = 35");
     semEndereco.CLI_CODIGO = 99;
     EXPECT_FALSE(ValidaNFeCliente(*md, semEndereco, aviso));
     EXPECT_EQ(aviso, QStringLiteral("Cliente não encontrado."));
@@ -603,6 +611,10 @@ TEST_F(NFeManualTeste, EachLineOfTheNFeCarriesTheBarCodeAndNCMOfWhatItNames)
         TNFe doc;
         QString erro;
         ASSERT_TRUE(nfe().GerarNFe(v, md->dCAI_DATA, doc, erro)) << erro.toStdString();
+        // Every municipality code is the city's IBGE code, not its key in the city table.
+        EXPECT_EQ(doc.ide.cMunFG, 3550308);
+        EXPECT_EQ(doc.emitente.cMun, 3550308);
+        EXPECT_EQ(doc.destinatario.cMun, 3550308);
         ASSERT_FALSE(doc.det.empty());
         const TNFeDet &linha = *doc.det.front();
         EXPECT_EQ(linha.cProd, QString::fromLatin1(c.codigo));
@@ -1629,6 +1641,67 @@ TEST_F(NFeManualTeste, TheConsoleSearchesTheStoresOfItsKindsKeyAndAFilterEntered
     }
 }
 
+// The NF-e console opens with blank dates and lists nothing until asked: a blank start date is
+// told, a search that finds nothing goes back to the start date, one that finds puts the focus on
+// the list; an unknown customer code is cleared and keeps the focus.
+TEST_F(NFeManualTeste, TheConsoleStartsBlankAndItsSearchesAndCustomerCodeLeaveTheFocusWhereToGoOn)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', 'frmConsNFe', '2') "
+                            "MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)")
+                 .arg(md->sUSU_NOME));
+    TfrmConsNFe frm(QStringLiteral("V"));
+    ASSERT_TRUE(frm.preencherLojas());
+    frm.show();
+    for (QDateEdit *d : {frm.edtDataInicial, frm.edtDataFinal})
+        EXPECT_TRUE(d->text().trimmed().isEmpty());
+    EXPECT_TRUE(frm.linhas().isEmpty());
+
+    struct Caso
+    {
+        const char *nome;
+        int inicio, fim; // days from the cash date; 99: blank
+        const char *aviso;
+        const char *foco;
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"blank start", 99, 0, "Data Inicial invalida.", "edtDataInicial", 0},
+        {"blank end", 0, 99, "Data Final invalida.", "edtDataFinal", 0},
+        {"end before start", 0, -1, "Data final deve ser maior ou igual a data inicial.", "edtDataFinal", 0},
+        {"nothing in the period", 1, 1, "Pesquisa não encontrada.", "edtDataInicial", 0},
+        {"found", 0, 0, nullptr, "grdNFe", 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto data = [&](QDateEdit *e, int dias) { e->setDate(dias == 99 ? e->minimumDate() : md->dCAI_DATA.addDays(dias)); };
+        data(frm.edtDataInicial, c.inicio);
+        data(frm.edtDataFinal, c.fim);
+        if (c.aviso)
+            prompter->esperarMensagem(QString::fromUtf8(c.aviso));
+        frm.btConsultarClick();
+        prompter->verificarPendentes();
+        ASSERT_EQ(frm.linhas().size(), c.linhas);
+        ASSERT_NE(frm.focusWidget(), nullptr);
+        EXPECT_EQ(frm.focusWidget()->objectName(), QString::fromLatin1(c.foco));
+    }
+    EXPECT_EQ(frm.linhas().at(0).VEN_CONTROLE, v);
+
+    for (const char *codigo : {"777", "0"}) {
+        SCOPED_TRACE(codigo);
+        prompter->esperarMensagem(QString::fromUtf8(QByteArray(codigo) == "0" ? "Código inválido." : "Cliente não encontrado."));
+        frm.edtCliente->setFocus();
+        frm.edtCliente->setText(QString::fromLatin1(codigo));
+        Q_EMIT frm.edtCliente->editingFinished();
+        prompter->verificarPendentes();
+        EXPECT_TRUE(frm.edtCliente->text().isEmpty());
+        EXPECT_EQ(frm.focusWidget(), frm.edtCliente);
+    }
+    frm.close();
+}
+
 // The manual NF-e screen opens on the stores where the user has its key, at the level the key
 // gives there: without the key it is not shown; a read-only level stays read-only.
 TEST_F(NFeManualTeste, TheNFeScreenOpensOnlyOnTheStoresOfItsKeyAtTheLevelItGives)
@@ -1658,6 +1731,89 @@ TEST_F(NFeManualTeste, TheNFeScreenOpensOnlyOnTheStoresOfItsKeyAtTheLevelItGives
         EXPECT_EQ(tela.cbxLoja->count(), 1);
         EXPECT_EQ(tela.permissao(), c.nivel) << "the level as the key gives it";
     }
+}
+
+// An invoice opened again keeps its own series (its number was drawn there), whatever the default
+// is now; a customer whose registration lost a field is told and his registration opens while the
+// screen opens, the code staying in its field.
+TEST_F(NFeManualTeste, AnInvoiceOpenedAgainKeepsItsSeriesAndTellsWhatItsCustomerLacks)
+{
+    NFeManual nf = notaDeVenda(); // series "1"
+    const int v = salvar(nf);
+    const int numero = int(nota("VNE_NUMERO", v).asInteger());
+    ASSERT_GT(numero, 0);
+    definirConfig("CFG_NFETIPOEMISSAO", "1");
+    definirConfig("CFG_NFESERIEPADRAO", "7");
+    {
+        TfrmVdNFe tela(QStringLiteral("V"), false);
+        EXPECT_EQ(tela.edtSerie->text(), QStringLiteral("7")) << "a new invoice takes the default";
+        ASSERT_TRUE(tela.carregar(md->dCAI_DATA, v));
+        EXPECT_EQ(tela.edtSerie->text(), QStringLiteral("1"));
+        EXPECT_EQ(tela.nf.VNE_NUMERO, numero);
+    }
+    executar("UPDATE CADCLIENTE SET CLI_BAIRRO = NULL WHERE LOJ_CODIGO = 1 AND CLI_CODIGO = 50");
+    QList<int> abertos;
+    GanchosTelasNFe::instancia().cadastroCliente = [&abertos](int c) { abertos << c; };
+    prompter->esperarMensagem(QStringLiteral("Favor preencher no cadastro de clientes o(s) campo(s)\r-BAIRRO\r"));
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    const bool carregou = tela.carregar(md->dCAI_DATA, v);
+    GanchosTelasNFe::instancia().cadastroCliente = nullptr;
+    ASSERT_TRUE(carregou);
+    prompter->verificarPendentes();
+    EXPECT_EQ(abertos, QList<int>({50}));
+    EXPECT_EQ(tela.cedCliente->text(), QStringLiteral("50"));
+}
+
+// The save's refusals, on the screen: an empty nature is told, cleared and focused; a refused CFOP
+// gets the focus with its text selected; a zero total is told only once the control number was
+// confirmed (answered No, the save ends without a word).
+TEST_F(NFeManualTeste, TheSaveFocusesTheFieldToMendAndTellsAZeroTotalOnlyAfterItsQuestion)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('%1', 0) MATCHING (USU_NOME)").arg(md->sUSU_NOME));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, '%1', 'frmVdNFe', '2') "
+                            "MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)")
+                 .arg(md->sUSU_NOME));
+    for (int cfop : {5102, 6102})
+        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP') MATCHING (CFO_CODIGO)", {{"C", cfop}});
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    ASSERT_TRUE(tela.preencherLojas());
+    ASSERT_EQ(tela.permissao(), 2);
+    tela.show();
+    tela.cedCliente->setText(QStringLiteral("50"));
+    tela.validarCliente();
+    tela.edtSerie->setText(QStringLiteral("1"));
+    tela.cedCFOP->setText(QStringLiteral("5102"));
+    tela.cedNOP_CODIGO->setText(QString());
+    tela.nf.AdicionarItem(item(1, "1", "0", "00")); // a line of no value: the invoice totals zero
+    tela.mostrar();
+    ASSERT_TRUE(tela.btConfirmarNF->isEnabled());
+
+    prompter->esperarMensagem(QStringLiteral("Natureza de operação inválida."));
+    EXPECT_FALSE(tela.btConfirmarNFClick());
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.focusWidget(), tela.cedNOP_CODIGO);
+    EXPECT_TRUE(tela.cedNOP_CODIGO->text().isEmpty());
+
+    tela.cedNOP_CODIGO->setText(QStringLiteral("5102"));
+    tela.cedCFOP->setText(QStringLiteral("6102"));
+    tela.edtSerie->setFocus();
+    prompter->esperarMensagem(QStringLiteral("CFOP inválido para operação dentro do estado."));
+    EXPECT_FALSE(tela.btConfirmarNFClick());
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.focusWidget(), tela.cedCFOP);
+    EXPECT_EQ(tela.cedCFOP->selectedText(), QStringLiteral("6102"));
+
+    tela.cedCFOP->setText(QStringLiteral("5102"));
+    const QString pergunta = QStringLiteral("Confirma Controle de N.º %1 ?").arg(tela.edtControle->text());
+    prompter->responder(false, pergunta);
+    EXPECT_FALSE(tela.btConfirmarNFClick()); // no zero-total warning: the prompter fails on any message
+    prompter->verificarPendentes();
+    prompter->responder(true, pergunta);
+    prompter->esperarMensagem(QStringLiteral("O valor total da nota / documento fiscal não pode ser zero."));
+    EXPECT_FALSE(tela.btConfirmarNFClick());
+    prompter->verificarPendentes();
+    EXPECT_TRUE(tela.isVisible()) << "nothing written, the screen stays";
+    tela.close();
 }
 
 // The lines open in every mode (read-only on an invoice only shown), and before they open the
@@ -1843,6 +1999,86 @@ TEST_F(NFeManualTeste, TheTaxPanelsEnterAndFocusFollowTheCodes)
     EXPECT_EQ(tela.focusWidget(), tela.edtPIS_CST);
     tela.edtPIS_CST->setText(QStringLiteral("01"));
     Q_EMIT tela.edtPIS_CST->editingFinished();
+    tela.close();
+}
+
+// Leaving a field of the tax panel computes only the value that field leads to: a PIS, COFINS or
+// ICMS value typed by hand stays until its own base or rate is left (the ICMS value gives way when
+// it is left itself); the quantity bases and the values of PIS and COFINS compute nothing; with
+// quantity 0 the ICMS base computes nothing while the ICMS value still does.
+TEST_F(NFeManualTeste, LeavingATaxFieldComputesOnlyTheValueItLeadsTo)
+{
+    for (const char *cst : {"05"}) {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADCSTPIS (PIS_CST, PIS_CSTDESCRICAO, PIS_ATIVO) VALUES ('%1', 'PIS', 'S') MATCHING (PIS_CST)")
+                     .arg(QLatin1String(cst)));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADCSTCOFINS (COF_CST, COF_CSTDESCRICAO, COF_ATIVO) VALUES ('%1', 'COFINS', 'S') MATCHING (COF_CST)")
+                     .arg(QLatin1String(cst)));
+    }
+    executar("UPDATE OR INSERT INTO CADCSTICMS (ICM_CST, ICM_DESCRICAO) VALUES ('10', 'ICMS') MATCHING (ICM_CST)");
+    NFeManual nf = notaDeVenda();
+    TfrmVdItemNFe tela(nf, QStringLiteral("V"), 2, {}, 5102, false, nullptr);
+    tela.show();
+    tela.btIncluir->click();
+    ASSERT_EQ(tela.modo(), QLatin1Char('I'));
+    tela.cedItem->setText(QStringLiteral("1"));
+    Q_EMIT tela.cedItem->editingFinished();
+    for (QLineEdit *cst : {tela.edtICM_CST, tela.edtPIS_CST, tela.edtCOF_CST}) {
+        cst->setText(cst == tela.edtICM_CST ? QStringLiteral("10") : QStringLiteral("05")); // every value field open
+        Q_EMIT cst->editingFinished();
+    }
+    QCoreApplication::processEvents();
+    const auto campo = [&tela](Campo c) { return tela.campos.value(c); };
+    const auto valor = [&](Campo c) { return Untfuncoes::LerCampoValor(campo(c)); };
+    // Bases 100, rates 10 % (ICMS), 12 % (ST), 2 % (PIS), 3 % (COFINS); every value typed by hand as 1.
+    const auto preencher = [&](const char *quantidade) {
+        tela.ccyQtdeNF->setText(QString::fromLatin1(quantidade));
+        const std::pair<Campo, const char *> textos[] = {
+            {Campo::BCICMS, "100"}, {Campo::AliqICMS, "10"}, {Campo::VlrICMS, "1"},   {Campo::BCST, "100"},
+            {Campo::AliqST, "12"},  {Campo::VlrST, "1"},     {Campo::BCPIS, "100"},   {Campo::QtdeBCPIS, "4"},
+            {Campo::AliqPISPerc, "2"}, {Campo::AliqPISValor, "0,5"}, {Campo::VlrPIS, "1"}, {Campo::BCCOFINS, "100"},
+            {Campo::QtdeBCCOFINS, "4"}, {Campo::AliqCOFINSPerc, "3"}, {Campo::AliqCOFINSValor, "0,5"}, {Campo::VlrCOFINS, "1"}};
+        for (const auto &[c, t] : textos)
+            campo(c)->setText(Untfuncoes::TextoCampoValor(Currency::fromString(QString::fromLatin1(t).replace(u',', u'.')), 4));
+    };
+    struct Caso
+    {
+        const char *nome;
+        const char *quantidade;
+        Campo deixado;
+        const char *icms, *st, *pis, *cofins; // the four values after leaving it
+    };
+    const Caso casos[] = {
+        {"BC ICMS", "2", Campo::BCICMS, "10", "1", "1", "1"},
+        {"ICMS rate", "2", Campo::AliqICMS, "10", "1", "1", "1"},
+        {"ICMS value typed", "2", Campo::VlrICMS, "10", "1", "1", "1"},
+        {"BC ICMS with quantity 0", "0", Campo::BCICMS, "1", "1", "1", "1"},
+        {"ICMS value with quantity 0", "0", Campo::VlrICMS, "10", "1", "1", "1"},
+        {"BC ST", "2", Campo::BCST, "1", "12", "1", "1"},
+        {"ST value typed", "2", Campo::VlrST, "1", "12", "1", "1"},
+        {"BC PIS", "2", Campo::BCPIS, "1", "1", "2", "1"},
+        {"PIS rate (%)", "2", Campo::AliqPISPerc, "1", "1", "2", "1"},
+        {"PIS quantity base", "2", Campo::QtdeBCPIS, "1", "1", "1", "1"},
+        {"PIS rate ($)", "2", Campo::AliqPISValor, "1", "1", "1", "1"},
+        {"PIS value typed", "2", Campo::VlrPIS, "1", "1", "1", "1"},
+        {"BC COFINS", "2", Campo::BCCOFINS, "1", "1", "1", "3"},
+        {"COFINS rate (%)", "2", Campo::AliqCOFINSPerc, "1", "1", "1", "3"},
+        {"COFINS value typed", "2", Campo::VlrCOFINS, "1", "1", "1", "1"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        preencher(c.quantidade);
+        Q_EMIT campo(c.deixado)->editingFinished();
+        EXPECT_EQ(valor(Campo::VlrICMS), C(c.icms));
+        EXPECT_EQ(valor(Campo::VlrST), C(c.st));
+        EXPECT_EQ(valor(Campo::VlrPIS), C(c.pis));
+        EXPECT_EQ(valor(Campo::VlrCOFINS), C(c.cofins));
+    }
+    // The save reads the panel as it stands: values typed by hand are kept.
+    preencher("2");
+    tela.lerCampos();
+    EXPECT_EQ(tela.item.imposto.VIN_VLRPIS, C("1"));
+    EXPECT_EQ(tela.item.imposto.VIN_VLRCOFINS, C("1"));
+    EXPECT_EQ(tela.item.imposto.VIN_VLRICMS, C("1"));
     tela.close();
 }
 

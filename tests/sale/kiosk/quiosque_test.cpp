@@ -181,22 +181,35 @@ TEST_F(Quiosque, ATouchGroupListsItsProductsInTheCustomersLanguageWithinTheirHou
 }
 
 // A touch group's tile shows its name only when the group says so ("S"); an empty flag hides it.
+// A group that stands for a special function is not offered while special functions are in use
+// (the kiosk cannot run one); with them off it is an ordinary group.
 TEST_F(Quiosque, ATouchGroupShowsItsNameOnlyWhenItsFlagSaysSo)
 {
     maisProdutos(1);
     definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    struct Repor
+    {
+        TMD &m;
+        ~Repor() { m.bCFG_GRUPOVOFUNCESPECIFICA = false; }
+    } repor{*md};
     struct Caso
     {
         const char *flag; // nullptr: NULL
         bool mostra;
+        bool funcaoEspecifica = false; // the group marked for a special function
+        bool funcoesEmUso = false;     // special functions in use on the store
+        bool listado = true;
     };
     int codigo = 80;
-    for (const Caso &c : {Caso{nullptr, false}, Caso{"N", false}, Caso{"S", true}}) {
-        SCOPED_TRACE(c.flag ? c.flag : "NULL");
+    for (const Caso &c : {Caso{nullptr, false}, Caso{"N", false}, Caso{"S", true}, Caso{"S", true, true, true, false},
+                          Caso{"S", true, true, false, true}}) {
+        SCOPED_TRACE(std::string(c.flag ? c.flag : "NULL") + (c.funcaoEspecifica ? " special" : "") + (c.funcoesEmUso ? " in use" : ""));
         ++codigo;
-        executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_VDAUTOATEND, GRT_EXIBIRDESCR) "
-                 "VALUES (1, :G, 'S', 'Grupo', 'S', 'S', :F)",
-                 {{"G", codigo}, {"F", c.flag ? SqlValue(QString::fromLatin1(c.flag)) : SqlValue()}});
+        md->bCFG_GRUPOVOFUNCESPECIFICA = c.funcoesEmUso;
+        executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_VDAUTOATEND, GRT_EXIBIRDESCR, "
+                 "GRT_FUNCAOESPECIFICA) VALUES (1, :G, 'S', 'Grupo', 'S', 'S', :F, :E)",
+                 {{"G", codigo}, {"F", c.flag ? SqlValue(QString::fromLatin1(c.flag)) : SqlValue()},
+                  {"E", c.funcaoEspecifica ? QStringLiteral("S") : QStringLiteral("N")}});
         executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, :G, 1001)", {{"G", codigo}});
         KioskOrder pedido;
         ASSERT_TRUE(pedido.AbrirGrupos());
@@ -206,7 +219,7 @@ TEST_F(Quiosque, ATouchGroupShowsItsNameOnlyWhenItsFlagSaysSo)
                 achou = true;
                 EXPECT_EQ(g.exibirDescricao, c.mostra);
             }
-        EXPECT_TRUE(achou);
+        EXPECT_EQ(achou, c.listado);
     }
 }
 

@@ -344,6 +344,9 @@ TEST_F(AutoAtendimentoCartaoTeste, ClosingStationPrintsTheCardsCouponWithEveryPl
     ASSERT_FALSE(lancar(QStringLiteral("77"), "0.5").mensagem);
     const int venda = vendaDoCartao(77);
     EXPECT_FALSE(bobina().contains(QStringLiteral("SALADA"), Qt::CaseInsensitive)) << "the launch station prints nothing";
+    EXPECT_EQ(ler("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("N"))
+        << "no fiscal mark before the closing";
+    EXPECT_TRUE(ler("SELECT VEN_HORACF FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).isNull());
 
     // The card's coupon is printed at its closing.
     definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));

@@ -137,7 +137,7 @@ bool ValidaNFeCliente(TMDCore &md, NFeManual &nf, QString &aviso)
 {
     DataSetPtr ds;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT I.CLI_NOME, C.CID_UF, COALESCE(D.DOC_DOCUMENTO, I.CLI_CPFCNPJ), I.CLI_ENDERECO, I.CLI_BAIRRO, "
-                                                "I.CLI_ENDNUM, C.CID_CODIGO, C.CID_NOME FROM CADCLIENTE I LEFT JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = "
+                                                "I.CLI_ENDNUM, C.CID_CODIBGE, C.CID_NOME FROM CADCLIENTE I LEFT JOIN CADDOCCONSUMIDOR D ON D.LOJ_CODIGO = "
                                                 "I.LOJ_CODIGO AND D.DOC_CODIGO = I.DOC_CODIGO LEFT JOIN CADCIDADE C ON C.CID_CODIGO = I.CID_CODIGO "
                                                 "WHERE I.LOJ_CODIGO = :L AND I.CLI_CODIGO = :C"),
                                  ds, TMDDatabase::ibtAuxiliar, {{"L", nf.LOJ_CODIGO}, {"C", nf.CLI_CODIGO}})
@@ -153,6 +153,8 @@ bool ValidaNFeCliente(TMDCore &md, NFeManual &nf, QString &aviso)
         aviso = QStringLiteral("Cliente não encontrado.");
         return false;
     }
+    // The city's municipality code is its IBGE code (CID_CODIBGE), which the NF-e carries; the
+    // city's own key says nothing of it.
     static const char *const rotulos[] = {"Nome", "UF", "CPF ou CNPJ", "ENDEREÇO", "BAIRRO", "NÚMERO DO ENDEREÇO", "CÓDIGO IBGE", "CIDADE"};
     QStringList faltando;
     for (int i = 0; i < 8; ++i)
@@ -256,18 +258,25 @@ bool cfopValido(TMDCore &md, const NFeManual &nf, QString &aviso) { return CFOPV
 
 } // namespace
 
-bool ValidarGravacao(TMDCore &md, const NFeManual &nf, QString &aviso)
+bool ValidarGravacao(TMDCore &md, const NFeManual &nf, QString &aviso, QString *campo)
 {
+    const auto recusar = [&](const QString &nome) {
+        if (campo)
+            *campo = nome;
+        return false;
+    };
+    if (campo)
+        campo->clear();
     if (!nf.CAI_DATA.isValid()) {
         aviso = QStringLiteral("Data inválida.");
         return false;
     }
     if (nf.NOP_CODIGO <= 0) {
         aviso = QStringLiteral("Natureza de operação inválida.");
-        return false;
+        return recusar(QStringLiteral("cedNOP_CODIGO"));
     }
     if (nf.CFO_CODIGO > 0 && !cfopValido(md, nf, aviso))
-        return false;
+        return recusar(QStringLiteral("cedCFOP"));
     QStringList faltando;
     if (nf.CLI_CODIGO <= 0)
         faltando << QStringLiteral("CÓDIGO DO CLIENTE");

@@ -149,8 +149,10 @@ struct FiltroPesquisa
 
 // The checks of the save before its question (date, nature, CFOP, required fields): false with
 // the warning. The CFOP must exist and go the invoice's way ("S" exit or sale: 5, 6, 7; "E" entry:
-// 1, 2, 3), its first digit telling inside (5/1) or outside (6/2) the store's state.
-[[nodiscard]] bool ValidarGravacao(TMDCore &md, const NFeManual &nf, QString &aviso);
+// 1, 2, 3), its first digit telling inside (5/1) or outside (6/2) the store's state. `campo`, when
+// given, receives the object name of the screen's field to mend ("cedNOP_CODIGO", "cedCFOP"),
+// empty for the other refusals.
+[[nodiscard]] bool ValidarGravacao(TMDCore &md, const NFeManual &nf, QString &aviso, QString *campo = nullptr);
 // The save's last check, after the user confirmed the control number: an invoice with lines may
 // not total zero.
 [[nodiscard]] bool ValidarTotalNFe(const NFeManual &nf, QString &aviso);

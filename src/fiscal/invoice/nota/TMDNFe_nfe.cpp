@@ -156,12 +156,12 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
     const SqlParams chave{{"L", id.iLojaPadrao}, {"D", dVenData}, {"V", iNumControle}};
     DataSetPtr v;
     if (db.Consultar(QStringLiteral("SELECT L.LOJ_CNPJ, L.LOJ_RAZAOSOCIAL, L.LOJ_FANTASIA, L.LOJ_ENDERECO, L.LOJ_ENDNUM, L.LOJ_COMPL, "
-                                    "L.LOJ_BAIRRO, CL.CID_NOME AS CID_NOMELOJ, CL.CID_CODIGO AS CID_CODIBGELOJ, L.LOJ_UF, L.LOJ_CEP, L.LOJ_FONE, "
+                                    "L.LOJ_BAIRRO, CL.CID_NOME AS CID_NOMELOJ, CL.CID_CODIBGE AS CID_CODIBGELOJ, L.LOJ_UF, L.LOJ_CEP, L.LOJ_FONE, "
                                     "L.LOJ_IE, L.LOJ_IM, L.LOJ_CNAE, L.LOJ_CRT, V.VEN_VLRBRUTO, V.VEN_VLRDESCTO, V.VEN_VLRTOTAL, N.VNE_VLRFRETE, "
                                     "N.VNE_VLRSEGURO, N.VNE_OUTRASDESPESAS, N.VNE_TOTBCICMS, N.VNE_TOTICMS, N.VNE_TOTBCICMSST, N.VNE_TOTICMSST, "
                                     "N.VNE_TOTIPI, N.VNE_TOTPIS, N.VNE_TOTCOFINS, N.VNE_CHAVENFE, N.VNE_SERIE, N.VNE_NUMERO, N.NOP_CODIGO, "
                                     "N.VNE_TIPONF, COALESCE(DC.DOC_DOCUMENTO, C.CLI_CPFCNPJ) AS CLI_CPFCNPJ, C.CLI_NOME, C.CLI_ENDERECO, COALESCE(C.CLI_ENDNUM, 0) AS CLI_ENDNUM, "
-                                    "C.CLI_COMPL, C.CLI_BAIRRO, CC.CID_NOME AS CID_NOMECLI, CC.CID_CODIGO AS CID_CODIBGECLI, CC.CID_UF AS CLI_UF, "
+                                    "C.CLI_COMPL, C.CLI_BAIRRO, CC.CID_NOME AS CID_NOMECLI, CC.CID_CODIBGE AS CID_CODIBGECLI, CC.CID_UF AS CLI_UF, "
                                     "C.CLI_CEP, C.CLI_FONE, C.CLI_EMAIL, C.CLI_IE, C.CLI_CODSUFRAMA FROM VENDA V "
                                     "JOIN CADLOJA L ON L.LOJ_CODIGO = V.LOJ_CODIGO "
                                     "JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
@@ -193,6 +193,7 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
     ide.dEmi = ide.dSaiEnt = agora.date().toString(QStringLiteral("yyyy-MM-dd"));
     ide.hSaiEnt = agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     ide.tpNF = tipo == QLatin1String("E") ? 0 : 1;
+    // The municipality codes of the document are the cities' IBGE codes (CADCIDADE.CID_CODIBGE).
     ide.cMunFG = int(c("CID_CODIBGELOJ").asInteger());
     ide.tpImp = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOIMP"), 1));
     const qint64 ambiente = cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFEAMBIENTE"), -1);

@@ -334,13 +334,17 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
             edtDataInicial->setFocus();
     });
     auto *g = new QGridLayout;
-    edtDataInicial = new QDateEdit(QDate::currentDate(), pai);
+    // Both dates start blank (their lowest date, shown as nothing) and no search runs.
+    edtDataInicial = new QDateEdit(pai);
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new QDateEdit(QDate::currentDate(), pai);
+    edtDataFinal = new QDateEdit(pai);
     edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
     for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
         e->setCalendarPopup(true);
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setSpecialValueText(QStringLiteral(" "));
+        e->setMinimumDate(QDate(2000, 1, 1));
+        e->setDate(e->minimumDate());
     }
     cbxStatus = new QComboBox(pai);
     cbxStatus->setObjectName(QStringLiteral("cbxStatus"));
@@ -379,6 +383,7 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
         if (c <= 0) {
             edtCliente->clear();
             aviso(QStringLiteral("Código inválido."));
+            edtCliente->setFocus();
             return;
         }
         DataSetPtr ds;
@@ -388,6 +393,7 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
             || ds->IsEmpty()) {
             edtCliente->clear();
             aviso(QStringLiteral("Cliente não encontrado."));
+            edtCliente->setFocus();
             return;
         }
         edtNomeCliente->setText(ds->Field(0).asString().trimmed());
@@ -524,27 +530,35 @@ void TfrmConsNFe::btConsultarClick()
     }
     MDIdentity->iLOJ_CODIGO = loja;
     FiltroNFe f;
-    f.inicio = edtDataInicial->date();
-    f.fim = edtDataFinal->date();
-    if (m_atualizacao) {
-        if (!f.inicio.isValid())
-            f.inicio = QDate::currentDate();
-        if (!f.fim.isValid())
-            f.fim = QDate::currentDate();
+    // A blank date field holds its lowest date; after an operation the refresh takes today there.
+    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
+        if (m_atualizacao && e->date() == e->minimumDate())
+            e->setDate(QDate::currentDate());
+        (e == edtDataInicial ? f.inicio : f.fim) = e->date() == e->minimumDate() ? QDate() : e->date();
     }
     f.tipo = m_tipo;
     f.venda = lerInteiro(edtControle);
     f.status = cbxStatus->currentText();
     f.cliente = lerInteiro(edtCliente);
     QString texto;
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
     const bool achou = PesquisarNFe(ModuloAtual(), f, m_linhas, texto);
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
     m_atualizacao = false;
-    if (!achou) {
+    if (!achou)
         m_linhas.clear();
-        aviso(texto);
-    }
     preencherGrade();
     estadoBotoes();
+    if (achou) {
+        grdNFe->setFocus();
+        return;
+    }
+    aviso(texto);
+    // A bad end date, or one before the start, is the end date's to mend; a bad start date and a
+    // search that found nothing go back to the start date.
+    QDateEdit *campo = f.inicio.isValid() && (!f.fim.isValid() || f.fim < f.inicio) ? edtDataFinal : edtDataInicial;
+    campo->setFocus();
+    campo->selectAll();
 }
 
 void TfrmConsNFe::btIncluirClick()
@@ -952,11 +966,12 @@ TfrmVdItemNFe::TfrmVdItemNFe(NFeManual &nf, const QString &tipo, int permissao, 
             edtCOF_CST->selectAll();
         }
     });
-    for (QLineEdit *e : campos)
-        connect(e, &QLineEdit::editingFinished, this, [this] {
+    for (auto it = campos.cbegin(); it != campos.cend(); ++it)
+        connect(it.value(), &QLineEdit::editingFinished, this, [this, c = it.key()] {
             if (m_modo != 'I')
                 return;
             lerCampos();
+            calcularAoSair(c);
             mostrarCampos();
         });
     connect(dbgItensNota, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { escolherLinhaGrade(r); });
@@ -1261,17 +1276,44 @@ void TfrmVdItemNFe::lerCampos()
     for (auto it = campos.begin(); it != campos.end(); ++it)
         if (Currency *v = valores[it.key()])
             *v = lerDinheiro(it.value());
-    // The computed values follow their bases and rates.
-    if (i.aberto(Campo::VlrICMS) && !item.VIT_QTDE.isZero())
-        i.CalcularICMS();
-    if (i.aberto(Campo::VlrST))
+}
+
+void TfrmVdItemNFe::calcularAoSair(Campo c)
+{
+    ImpostoItemNFe &i = item.imposto;
+    switch (c) {
+    case Campo::BCICMS:
+    case Campo::AliqICMS:
+        if (!m_porEsc && !item.VIT_QTDE.isZero())
+            i.CalcularICMS();
+        break;
+    case Campo::VlrICMS:
+    case Campo::VlrSimples:
+        i.CalcularICMS(); // an ICMS value typed by hand gives way to its base and rate
+        break;
+    case Campo::BCST:
+    case Campo::AliqST:
+    case Campo::VlrST:
         i.CalcularICMSST();
-    if (i.aberto(Campo::VlrPIS) && i.aberto(Campo::AliqPISPerc))
+        break;
+    case Campo::BCPIS:
+    case Campo::AliqPISPerc:
         i.CalcularPIS();
-    if (i.aberto(Campo::VlrCOFINS) && i.aberto(Campo::AliqCOFINSPerc))
+        break;
+    case Campo::BCCOFINS:
+    case Campo::AliqCOFINSPerc:
         i.CalcularCOFINS();
-    if (i.aberto(Campo::VlrSimples) && !item.VIT_QTDE.isZero())
-        i.CalcularSimples();
+        break;
+    case Campo::AliqSimples:
+        if (!m_porEsc && !item.VIT_QTDE.isZero())
+            i.CalcularSimples();
+        break;
+    default:
+        // The retained ST and the reductions only bring the line's total up to date (read
+        // above); the quantity bases, the rates in money and the PIS, COFINS and Simples values
+        // are the operator's own.
+        break;
+    }
 }
 
 void TfrmVdItemNFe::mostrarCampos()
@@ -1572,10 +1614,13 @@ void TfrmVdItemNFe::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Escape:
         // In the line number Esc cancels the line; elsewhere it steps back a field.
-        if (focusWidget() == edtNumLancto)
+        if (focusWidget() == edtNumLancto) {
             btCancelarClick();
-        else
+        } else {
+            m_porEsc = true;
             focusPreviousChild();
+            m_porEsc = false;
+        }
         return;
     case Qt::Key_F2:
         if (focusWidget() == cedItem && m_modo == 'I')
@@ -1893,12 +1938,24 @@ bool TfrmVdNFe::carregar(const QDate &data, int venda)
     if (!CarregarNFeManual(ModuloAtual(), data, venda, nf))
         return false;
     QString texto;
-    if (nf.tipo == QLatin1String("V"))
-        (void)ValidaNFeCliente(ModuloAtual(), nf, texto); // the name and state shown; an incomplete registration is told at save
-    else
+    if (nf.tipo == QLatin1String("V")) {
+        // The customer check fills the name and state; what his registration lacks is told, and
+        // the registration opens on him, while the screen opens. The code stays: the save refuses
+        // the invoice until the registration is complete.
+        if (!ValidaNFeCliente(ModuloAtual(), nf, texto)) {
+            aviso(texto);
+            if (CadastroIncompleto(texto))
+                (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroCliente, {true, QStringLiteral("O cadastro de clientes")},
+                                     nf.CLI_CODIGO);
+        }
+    } else {
         (void)ValidaNFeLoja(ModuloAtual(), nf, texto);
+    }
     cedCliente->setText(QString::number(nf.CLI_CODIGO));
     edtCliente->setText(nf.VEN_NOMECLI);
+    // The series is the invoice's own, not today's default: a stored invoice keeps its number, and
+    // that number was drawn in its series; saved under another series it would name a document
+    // number that series never gave (or one it gives again to another invoice).
     edtSerie->setText(nf.VNE_SERIE);
     cedCFOP->setText(nf.CFO_CODIGO > 0 ? QString::number(nf.CFO_CODIGO) : QString());
     cedNOP_CODIGO->setText(nf.NOP_CODIGO > 0 ? QString::number(nf.NOP_CODIGO) : QString());
@@ -2881,12 +2938,24 @@ bool TfrmVdNFe::btConfirmarNFClick()
     (void)lerCabecalho();
     TMDCore &md = ModuloAtual();
     QString texto;
+    // The console lists a sale invoice through its customer's registration: one saved for a
+    // customer who is not (or no longer) registered would vanish from it.
     if (nf.tipo == QLatin1String("V") && !ValidaNFeCliente(md, nf, texto)) {
         aviso(texto);
         return false;
     }
-    if (!ValidarGravacao(md, nf, texto)) {
+    QString campo;
+    if (!ValidarGravacao(md, nf, texto, &campo)) {
         aviso(texto);
+        // An empty nature is cleared and focused; a refused CFOP gets the focus, its text selected.
+        if (campo == QLatin1String("cedNOP_CODIGO")) {
+            cedNOP_CODIGO->clear();
+            edtNOP_DESCRICAO->clear();
+            cedNOP_CODIGO->setFocus();
+        } else if (campo == QLatin1String("cedCFOP")) {
+            cedCFOP->setFocus();
+            cedCFOP->selectAll();
+        }
         return false;
     }
     if (!confirmarGravacao(m_permissao, edtControle->text()))

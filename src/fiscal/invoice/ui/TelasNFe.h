@@ -131,8 +131,13 @@ public:
     bool pesquisarItem();
     // The CFOP of the line against the invoice's way and the recipient's state; told when refused.
     bool conferirCFOP();
-    // The panel's fields into the line; the CST rules run for what is typed.
+    // The panel's fields into the line; the CST rules run for what is typed. Nothing is computed:
+    // a value typed by hand stays as typed.
     void lerCampos();
+    // A field of the panel left: the one value that field leads to is computed (ICMS from its
+    // base, rate and value fields, ST from its three, PIS and COFINS from their base and rate in
+    // percent, Simples from its rate); every other field computes nothing.
+    void calcularAoSair(Nfce::ImpostoItemNFe::Campo c);
     // The line into the panel's fields, opened and closed by the codes.
     void mostrarCampos();
     // Save (F5): the line checked and added to the invoice; true when it was.
@@ -162,6 +167,7 @@ protected:
     bool enterNoPainel(QWidget *w);
     static constexpr int kPaginaPIS = 2, kPaginaCOFINS = 3, kPaginaCSOSN = 4;
     bool m_porEnter = false;
+    bool m_porEsc = false; // Esc stepping back a field: leaving the ICMS base, its rate or the Simples rate computes nothing
     void limparDados();
     void mostrarLinha(const Nfce::ItemNFeManual &linha);
     // The save's first word: Salvar enabled, a user who may write, the CFOP accepted.

@@ -20,7 +20,10 @@
 #include "kit/Untfuncoes_executartela.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,12 +58,57 @@ void TfrmMensRetoOper::ExibirForm(const QString &ps_Titulo, const QString &ps_Me
     d.execSobreFundo();
 }
 
+namespace {
+
+// The two full-screen lists of the invoice flows: the sale screens' frame (title bar with its
+// clock, footer with the fiscal menu's button), the current row in yellow, and "page up"/"page
+// down" buttons that move the current row by one page of the list.
+const QString kLinhaAtualAmarela = QStringLiteral("QAbstractItemView { selection-background-color: yellow; selection-color: black; }");
+
+void molduraListaNota(DialogoMendro &d)
+{
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
+    auto *titulo = new QLabel(d.titulo(), d.corpo());
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+    d.layoutCorpo()->addWidget(titulo);
+}
+
+// Adds both buttons to `botoes`; `linhas` rows make a page.
+void botoesPagina(DialogoMendro &d, QHBoxLayout *botoes, QAbstractItemView *lista, int linhas)
+{
+    auto *acima = new QPushButton(QStringLiteral("▲"), d.corpo());
+    acima->setObjectName(QStringLiteral("btnPaginaAcima"));
+    auto *abaixo = new QPushButton(QStringLiteral("▼"), d.corpo());
+    abaixo->setObjectName(QStringLiteral("btnPaginaAbaixo"));
+    for (QPushButton *b : {acima, abaixo}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(80, 48);
+        botoes->addWidget(b);
+    }
+    const auto mover = [lista, linhas](int sentido) {
+        QAbstractItemModel *m = lista->model();
+        if (!m || m->rowCount() == 0)
+            return;
+        const int atual = std::max(0, lista->currentIndex().row());
+        const int destino = std::clamp(atual + sentido * linhas, 0, m->rowCount() - 1);
+        lista->setCurrentIndex(m->index(destino, 0));
+        lista->scrollTo(m->index(destino, 0));
+    };
+    QObject::connect(acima, &QPushButton::clicked, &d, [mover] { mover(-1); });
+    QObject::connect(abaixo, &QPushButton::clicked, &d, [mover] { mover(1); });
+}
+
+} // namespace
+
 void TfrmListaNFCE::ExibirForm(const QList<Nfce::NotaEnviada> &dstNFCE)
 {
     if (dstNFCE.isEmpty())
         return;
     DialogoMendro d(QStringLiteral("Listagem de NFC-E"));
     d.setObjectName(QStringLiteral("frmListaNFCE"));
+    molduraListaNota(d);
     auto *faixa = new QLabel(QStringLiteral("Notas Fiscais ao Consumidor"), d.corpo());
     faixa->setAlignment(Qt::AlignCenter);
     faixa->setStyleSheet(QStringLiteral("color: white; font-weight: bold; padding: 6px; background: %1;")
@@ -71,6 +119,9 @@ void TfrmListaNFCE::ExibirForm(const QList<Nfce::NotaEnviada> &dstNFCE)
     grade->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("PDV"), QStringLiteral("Nº Nota"), QStringLiteral("Série"),
                                       QStringLiteral("Valor Total"), QStringLiteral("Erro")});
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setStyleSheet(kLinhaAtualAmarela);
     for (int r = 0; r < dstNFCE.size(); ++r) {
         const Nfce::NotaEnviada &n = dstNFCE.at(r);
         const QStringList t = {n.DATA.toString(QStringLiteral("dd/MM/yyyy")), QString::number(n.PDV), QString::number(n.Numero),
@@ -80,8 +131,10 @@ void TfrmListaNFCE::ExibirForm(const QList<Nfce::NotaEnviada> &dstNFCE)
             grade->setItem(r, c, new QTableWidgetItem(t.at(c)));
     }
     grade->resizeColumnsToContents();
+    grade->horizontalHeader()->setStretchLastSection(true);
     grade->setMinimumSize(640, 300);
-    d.layoutCorpo()->addWidget(grade);
+    grade->selectRow(0);
+    d.layoutCorpo()->addWidget(grade, 1);
     // "Informações" shows the failure icon of each row; a click on a failed row then tells why.
     bool bNotaInfo = false;
     auto pintar = [&] {
@@ -103,11 +156,13 @@ void TfrmListaNFCE::ExibirForm(const QList<Nfce::NotaEnviada> &dstNFCE)
     DialogoMendro::estiloBotaoPrincipal(ok);
     QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     auto *botoes = new QHBoxLayout;
+    botoesPagina(d, botoes, grade, 12);
     botoes->addStretch(1);
     botoes->addWidget(info);
     botoes->addWidget(ok);
     d.layoutCorpo()->addLayout(botoes);
-    d.execSobreFundo();
+    grade->setFocus();
+    d.exec(); // the whole screen: no backdrop behind it
 }
 
 QString TfrmJustificativaNFCE::Titulo(const QString &sTipo)
@@ -140,10 +195,13 @@ void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, Q
     carregar();
     DialogoMendro d(Titulo(sTipo));
     d.setObjectName(QStringLiteral("frmJustificativaNFCE"));
+    molduraListaNota(d);
     auto *l = new QListWidget(d.corpo());
     l->setObjectName(QStringLiteral("lstJustificativas"));
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setStyleSheet(kLinhaAtualAmarela);
     l->setMinimumSize(520, 300);
-    d.layoutCorpo()->addWidget(l);
+    d.layoutCorpo()->addWidget(l, 1);
     auto *incluir = new QPushButton(QStringLiteral("Incluir [F3]"), d.corpo());
     incluir->setObjectName(QStringLiteral("btnIncluir"));
     incluir->setShortcut(QKeySequence(Qt::Key_F3));
@@ -151,6 +209,7 @@ void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, Q
     confirmar->setObjectName(QStringLiteral("btnConfirmar"));
     DialogoMendro::estiloBotaoPrincipal(confirmar);
     auto *botoes = new QHBoxLayout;
+    botoesPagina(d, botoes, l, 8);
     botoes->addStretch(1);
     botoes->addWidget(incluir);
     botoes->addWidget(confirmar);
@@ -186,7 +245,7 @@ void TfrmJustificativaNFCE::ExibirForm(const QString &sTipo, int &iCodigoJust, Q
     });
     l->setFocus();
     // Closed without "Confirma Justificativa?": nothing was chosen.
-    const bool escolhida = d.execSobreFundo() == QDialog::Accepted;
+    const bool escolhida = d.exec() == QDialog::Accepted;
     if (escolhida && !lista.isEmpty() && l->currentRow() >= 0) {
         iCodigoJust = lista.at(l->currentRow()).first;
         sDescrJust = lista.at(l->currentRow()).second;

@@ -391,11 +391,12 @@ void TfrmConsNFCE::btConsultarClick()
     ConsultaNFCe::Filtros f;
     f.somentePendentes = m_somentePendentes;
     // The first search of a console opened on the pending documents lists them whatever their
-    // date; the period stays on the screen as it was proposed (the last month), so that the
-    // operator widens the list from there ("Todos", F2) and the calendar opens on it. Blank dates
-    // would leave him a console that only answers "Data Inicial Inválida.".
-    if (m_somentePendentes)
+    // date: both dates are left blank, since no period chose the list; a later search asks for them.
+    if (m_somentePendentes) {
         m_somentePendentes = false;
+        edtDataInicial->setDate(edtDataInicial->minimumDate());
+        edtDataFinal->setDate(edtDataFinal->minimumDate());
+    }
     const auto dataDe = [](QDateEdit *e) { return e->date() == e->minimumDate() ? QDate() : e->date(); };
     f.inicio = dataDe(edtDataInicial);
     f.fim = dataDe(edtDataFinal);
@@ -450,6 +451,7 @@ void TfrmConsNFCE::btConsultarClick()
         if (m_vazioVisto)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existem documentos com os filtros selecionados!"));
         m_vazioVisto = true;
+        edtDataInicial->setFocus();
         return;
     }
     grdNFCe->setFocus();
