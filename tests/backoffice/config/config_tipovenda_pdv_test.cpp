@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -124,6 +125,16 @@ TEST_F(ConfigTipoVendaPDVTeste, StorePanelAdvancedPanelEscAndTheRightToEdit)
         tecla(f.grdTipoVenda, Qt::Key_3);
         prompter->verificarPendentes();
         f.iPermissao = 2;
+        // Esc while a line is edited: every unsaved change of the grid goes.
+        f.grdTipoVenda->item(1, 2)->setText(QStringLiteral("2"));
+        ASSERT_EQ(f.linhas()[1].pdv, 2);
+        f.grdTipoVenda->editItem(f.grdTipoVenda->item(0, 2));
+        QWidget *editor = f.grdTipoVenda->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        tecla(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.linhas()[1].pdv, 0) << "the change not saved is gone";
+        EXPECT_TRUE(f.isVisible());
         // Esc in the grid with the store held: asks, and closes.
         f.grdTipoVenda->setFocus();
         prompter->responder(false, QStringLiteral("Deseja salvar as alterações?"));

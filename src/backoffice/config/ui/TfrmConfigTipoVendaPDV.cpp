@@ -8,6 +8,7 @@
 #include "kit/AtalhoMenuFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -82,6 +83,13 @@ TfrmConfigTipoVendaPDV::TfrmConfigTipoVendaPDV()
             Untfuncoes::MensagemPermissaoNaoConcedida();
     });
     grdTipoVenda->installEventFilter(this);
+    // Esc while a line is being edited: every unsaved change of the grid goes (the grid is read
+    // again once the editor has closed).
+    connect(grdTipoVenda->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint dica) {
+                if (dica == QAbstractItemDelegate::RevertModelCache)
+                    QMetaObject::invokeMethod(this, [this] { CarregarGrade(); }, Qt::QueuedConnection);
+            });
     // F12 and a click on the status line open the fiscal menu
     (void)Untfuncoes::LigarMenuFiscalComStatus(this);
 }
@@ -290,12 +298,9 @@ void TfrmConfigTipoVendaPDV::keyPressEvent(QKeyEvent *e)
         } else if (cbxLoja->isEnabled()) {
             cbxLoja->setFocus();
         } else if (foco && (foco == grdTipoVenda || grdTipoVenda->isAncestorOf(foco))) {
-            if (foco != grdTipoVenda) {
-                CarregarGrade(); // a line being edited (its editor has the focus): every unsaved change goes
-            } else {
-                cbxLoja->setEnabled(m_multiLoja);
-                reject();
-            }
+            // (Esc in a line's editor never comes here: the editor takes it, see closeEditor above)
+            cbxLoja->setEnabled(m_multiLoja);
+            reject();
         } else {
             focusPreviousChild();
         }
