@@ -385,9 +385,11 @@ TEST_F(CadPDV, SaleTypeCodesConfirmFromANameFieldOrASearchAndShowTheirHints)
         QApplication::processEvents();
         EXPECT_EQ(d.lblAjuda->text(), d.edtCodigo[1]->toolTip());
         EXPECT_TRUE(d.lblAjuda->text().contains(QStringLiteral("Venda Delivery"))) << d.lblAjuda->text().toStdString();
+        EXPECT_FALSE(d.edtCodigo[1]->styleSheet().isEmpty()) << "the entry colour";
         d.edtNome[1]->setFocus();
         QApplication::processEvents();
         EXPECT_EQ(d.lblAjuda->text(), d.edtNome[1]->toolTip());
+        EXPECT_TRUE(d.edtCodigo[1]->styleSheet().isEmpty()) << "left, its own colour again";
         prompter->esperarMensagem(QStringLiteral("Para que os códigos dos tipos de venda sejam gravados é preciso, em seguida, clicar no botão SALVAR."));
         tecla(&d, Qt::Key_Return);
         EXPECT_EQ(d.result(), QDialog::Accepted);

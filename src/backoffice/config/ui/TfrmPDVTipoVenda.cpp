@@ -7,6 +7,7 @@
 #include "core/settings/TMDSettings.h"
 #include "kit/AtalhoMenuFiscal.h"
 #include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -106,9 +107,14 @@ TfrmPDVTipoVenda::TfrmPDVTipoVenda(const std::array<int, 10> &codigos)
     status->addWidget(menu);
     layoutCorpo()->addLayout(status);
     Untfuncoes::LigarMenuFiscal(this, menu);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
-        if (agora && agora->window() == this)
+    // The field at work takes the entry colour and shows its hint.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (antes && antes->window() == this)
+            Untfuncoes::MudaCor(antes, QLatin1Char('S'));
+        if (agora && agora->window() == this) {
+            Untfuncoes::MudaCor(agora, QLatin1Char('E'));
             lblAjuda->setText(agora->toolTip());
+        }
     });
 }
 
