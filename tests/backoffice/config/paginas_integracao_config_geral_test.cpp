@@ -924,6 +924,13 @@ TEST_F(PaginasIntegracaoTeste, HomologacaoEscondeOEnvioDotzECodigoDesconhecidoDo
         for (const auto &a : frm.edicao().alterados())
             EXPECT_TRUE(a.chave != QLatin1String("CFG_CALLCLIENTEPADRAO") && a.chave != QLatin1String("CFG_CALLENTREGADORPADRAO"))
                 << a.chave.toStdString();
+        // An unknown customer typed is told on leaving it, and the whole code is selected.
+        auto *cliente = frm.findChild<QLineEdit *>(QStringLiteral("cedCALLCLIENTEPADRAO"));
+        cliente->setText(QStringLiteral("9876"));
+        prompter->esperarMensagem(QStringLiteral("Cliente não cadastrado."));
+        emit cliente->editingFinished();
+        EXPECT_EQ(cliente->selectedText(), QStringLiteral("9876"));
+        prompter->verificarPendentes();
     }
     md->gb_SISTHMLG = true;
     {

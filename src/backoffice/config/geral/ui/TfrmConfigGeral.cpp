@@ -1104,8 +1104,10 @@ void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
         return;
     }
     if (!achado) {
+        // the whole code selected, so the next digits replace it
         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
         ed->setFocus();
+        ed->selectAll();
     }
 }
 
