@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -119,6 +120,12 @@ TEST_F(CadLoja, SaveRefusesInOrderNamingTheField)
          "Digite a data final de validade do timbrado.", "LOJ_PARTIMBDATAFIM"},
         {"end before start", [](L &l) { l.campos["LOJ_PARTIMBNUMERO"] = "5"; l.timbradoInicio = QDate(2026, 1, 2); l.timbradoFim = QDate(2026, 1, 1); },
          "Data final de validade do timbrado deve ser maior ou igual à data inicial.", "LOJ_PARTIMBDATAINI"},
+        {"a start typed that is no date", [](L &l) { l.campos["LOJ_PARTIMBNUMERO"] = "5"; l.timbradoInicioInvalido = true; l.timbradoFim = QDate(2026, 1, 2); },
+         "Data inicial inválida.", "LOJ_PARTIMBDATAINI"},
+        {"an end typed that is no date", [](L &l) { l.campos["LOJ_PARTIMBNUMERO"] = "5"; l.timbradoInicio = QDate(2026, 1, 2); l.timbradoFimInvalido = true; },
+         "Data final inválida.", "LOJ_PARTIMBDATAFIM"},
+        {"only a bad date typed still asks for the number", [](L &l) { l.timbradoFimInvalido = true; }, "Digite o número do timbrado.",
+         "LOJ_PARTIMBNUMERO"},
         {"end equal to start", [](L &l) { l.campos["LOJ_PARTIMBNUMERO"] = "5"; l.timbradoInicio = l.timbradoFim = QDate(2026, 1, 2); }, nullptr, nullptr},
         {"invoice number being set left empty", [](L &l) { l.editandoFatura = true; }, "Digite o número atual da fatura.", "LOJ_ANGFATNUMATUAL"},
         {"technician's CNPJ", [](L &l) { l.campos["TEC_CNPJ"] = "123"; }, "CNPJ do Técnico inválido.", "TEC_CNPJ"},
@@ -240,6 +247,74 @@ TEST_F(CadLoja, MovingThisStoreToAnotherStateAppliesThatStatesLegalProfile)
     ASSERT_EQ(f->modo(), QLatin1Char('B')) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(md->LerConfiguracao(QStringLiteral("CFG_PAFPERFIL")), QStringLiteral("V"));
     EXPECT_EQ(texto("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_ARQREDZBLOQSIST'"), QStringLiteral("S"));
+}
+
+// Another store moving to another state re-applies the legal profile too, the one of this
+// program's own store; and a stamped-paper date typed that is no date is refused, never stored.
+TEST_F(CadLoja, AnotherStoreMovingReappliesTheProfileAndABadDateIsRefused)
+{
+    executar("INSERT INTO CADCAMPO (LOJ_CODIGO, CAM_CODIGO, CAM_NOME) VALUES (1, 1, 'CFG_ARQREDZBLOQSIST')");
+    executar("INSERT INTO PAFCONFIGPERFILUF (LOJ_CODIGO, PPU_UF, PPU_PERFIL) VALUES (1, 'SP', 'V')");
+    executar("INSERT INTO PAFCONFIGPERFIL (LOJ_CODIGO, PCP_PERFIL, CAM_CODIGO, PCP_VALOR) VALUES (1, 'V', 1, 'S')");
+    executar("UPDATE CADLOJA SET CID_CODIGO = 3550308 WHERE LOJ_CODIGO = 1");
+    CadastroLoja::Loja outra = valida(2);
+    ASSERT_TRUE(CadastroLoja::Gravar(*md, outra, true));
+    auto f = abrir();
+    f->edtCodigo->setText(QStringLiteral("2"));
+    prompter->responder(true, QStringLiteral("Já existe loja com o código 2. Deseja alterá-la?"));
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->modo(), QLatin1Char('E'));
+    f->campo(QStringLiteral("CID_CODIGO"))->setText(QStringLiteral("3304557"));
+    f->campo(QStringLiteral("LOJ_PARTIMBNUMERO"))->setEnabled(true);
+    f->campo(QStringLiteral("LOJ_PARTIMBNUMERO"))->setText(QStringLiteral("5"));
+    f->dedLOJ_PARTIMBDATAINI->setEnabled(true);
+    f->dedLOJ_PARTIMBDATAFIM->setEnabled(true);
+    f->dedLOJ_PARTIMBDATAINI->setText(QStringLiteral("01/01/2026"));
+    f->dedLOJ_PARTIMBDATAFIM->setText(QStringLiteral("31/02/2026"));
+    prompter->esperarMensagem(QStringLiteral("Data final inválida."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->modo(), QLatin1Char('E'));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADLOJA WHERE LOJ_CODIGO = 2 AND LOJ_PARTIMBNUMERO IS NOT NULL"), 0);
+    f->dedLOJ_PARTIMBDATAFIM->setText(QStringLiteral("31/12/2026"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    ASSERT_EQ(f->modo(), QLatin1Char('B')) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(md->LerConfiguracao(QStringLiteral("CFG_PAFPERFIL")), QStringLiteral("V"));
+}
+
+// Enter on the last field of a page leads to the page of the fields that follow.
+TEST_F(CadLoja, EnterOnAPagesLastFieldOpensTheNextPage)
+{
+    auto f = abrir();
+    f->edtCodigo->setText(QStringLiteral("1"));
+    prompter->responder(true, QStringLiteral("Já existe loja com o código 1. Deseja alterá-la?"));
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->modo(), QLatin1Char('E'));
+    f->dedLOJ_PARTIMBDATAFIM->setEnabled(true);
+    auto *paginas = f->findChild<QTabWidget *>(QStringLiteral("pgcPaginas"));
+    ASSERT_NE(paginas, nullptr);
+    const struct
+    {
+        QWidget *campo;
+        const char *pagina;
+    } casos[] = {{f->campo(QStringLiteral("CID_CODIGO")), "Contato"},
+                 {f->campo(QStringLiteral("LOJ_CONTEMAIL")), "Tributação"},
+                 {f->campo(QStringLiteral("LOJ_LFECODVERSAOSRP")), "Dados Exterior"},
+                 {f->dedLOJ_PARTIMBDATAFIM, "Dados Exterior (cont.)"},
+                 {f->campo(QStringLiteral("LOJ_REPLEGRAZAOSOCIAL")), "Técnico"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagina);
+        ASSERT_NE(c.campo, nullptr);
+        for (QWidget *p = c.campo; p; p = p->parentWidget())
+            if (const int i = paginas->indexOf(p); i >= 0)
+                paginas->setCurrentIndex(i);
+        c.campo->setFocus();
+        tecla(f.get(), Qt::Key_Return);
+        EXPECT_EQ(paginas->tabText(paginas->currentIndex()), QString::fromUtf8(c.pagina));
+        QWidget *foco = f->focusWidget();
+        EXPECT_TRUE(foco && paginas->currentWidget()->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : "no focus");
+    }
+    EXPECT_EQ(f->modo(), QLatin1Char('E'));
 }
 
 } // namespace

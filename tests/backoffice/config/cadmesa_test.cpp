@@ -1,5 +1,6 @@
 // The table and tab-card registries: a table stored under the next free number, the bulk creation
-// (all or none), the delete that lowers the counter, and the card whose inactivation stays as it is.
+// (all or none) from "Avançado [F8]" with its own buttons, the delete that lowers the counter, and
+// the card whose inactivation stays as it is and which keeps its mode when its save is refused.
 #include "TerminaisTeste.h"
 
 #include "backoffice/config/ui/TfrmCadMesa.h"
@@ -8,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -68,6 +70,61 @@ TEST_F(CadMesa, TableTakesTheNextFreeNumberAndBulkCreationIsAllOrNone)
     prompter->responder(true, QStringLiteral("Confirma Exclusão?"));
     tecla(f.get(), Qt::Key_F4);
     EXPECT_EQ(md->ExibirControle(1, QStringLiteral("MES_CODIGO")), 25);
+}
+
+TEST_F(CadMesa, AdvancedButtonOpensTheBulkPanelWithItsOwnButtons)
+{
+    auto f = abrir<TfrmCadMesa>(QStringLiteral("frmCadMesa"), QStringLiteral("MES_CODIGO"));
+    (void)md->GerarControle(1, QStringLiteral("MES_CODIGO"), 20, true);
+    EXPECT_EQ(f->btnAvancado->text(), QStringLiteral("Avançado [F8]"));
+    ASSERT_TRUE(f->btnAvancado->isVisible());
+    ASSERT_TRUE(f->btnAvancado->isEnabled()) << "browse mode";
+    f->btnAvancado->click();
+    ASSERT_TRUE(f->pnlAvancado->isVisible());
+    EXPECT_TRUE(f->btnSalvarAvancado->isVisible());
+    EXPECT_EQ(f->btnSalvarAvancado->text(), QStringLiteral("Salvar [F5]"));
+    EXPECT_EQ(f->btnCancelarAvancado->text(), QStringLiteral("Cancelar [F6]"));
+    for (QWidget *w : {static_cast<QWidget *>(f->btnAvancado), static_cast<QWidget *>(f->btnIncluir()),
+                       static_cast<QWidget *>(f->btnSair()), f->pnlCodigo(), f->pnlLoja()})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // Its "Cancelar" closes it without a table; its "Salvar" creates them.
+    f->btnCancelarAvancado->click();
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    EXPECT_TRUE(f->btnAvancado->isEnabled());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADMESA"), 0);
+    f->btnAvancado->click();
+    f->edtQuantidade->setText(QStringLiteral("2"));
+    f->btnSalvarAvancado->click();
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    EXPECT_EQ(mesas(), QStringLiteral("21:-,22:-"));
+    // Outside browse mode the button waits.
+    f->edtCodigo()->setText(QStringLiteral("23"));
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    EXPECT_FALSE(f->btnAvancado->isEnabled());
+    // "Não" to the save question: the table registry goes back to browsing.
+    f->edtLocalizacao->setText(QStringLiteral("Salão"));
+    prompter->responder(false, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+}
+
+TEST_F(CadMesa, CardStaysInItsModeWhenItsSaveIsRefused)
+{
+    executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 5, 'N')");
+    auto f = abrir<TfrmCadCartao>(QStringLiteral("FRMCADCARTAO"), QStringLiteral("CAR_CODIGO"));
+    f->edtCodigo()->setText(QStringLiteral("5"));
+    f->edtCodigo()->setFocus();
+    tecla(f.get(), Qt::Key_Return);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->edtChip->setText(QStringLiteral("Z9"));
+    prompter->responder(false, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->edtChip->text(), QStringLiteral("Z9")) << "what was typed stays";
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(texto("SELECT CAR_CHIP FROM CADCARTAO WHERE CAR_CODIGO = 5"), QStringLiteral("Z9"));
 }
 
 TEST_F(CadMesa, CardKeepsItsInactivationWhenItsChipChanges)

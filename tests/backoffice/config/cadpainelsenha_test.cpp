@@ -1,6 +1,7 @@
 // The order-number panel registry: a new panel starts active with white text; its picture is
 // copied into the panel folder under the panel's own name, a refused overwrite keeps the name it
-// had; the delete lowers the counter.
+// had; save and delete raise the store's data version so the terminals reload; the preview shows
+// the picture; the search lists "Ativo".
 #include "TerminaisTeste.h"
 
 #include "backoffice/config/ui/TfrmCadPainelSenha.h"
@@ -9,6 +10,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -51,8 +57,10 @@ TEST_F(CadPainelSenha, NewPanelTakesItsPictureUnderItsOwnName)
     f.EscolherImagem();
     EXPECT_EQ(f.edtImagem->text(), QStringLiteral("FUNDO_7.JPG"));
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("PainelSenha/Imagem/FUNDO_7.JPG"))));
+    const int versao = md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS"));
     prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
     tecla(&f, Qt::Key_F5);
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS")), versao + 1) << "an insert raises the data version";
     EXPECT_EQ(texto("SELECT PNL_DESCRICAO || '/' || PNL_ATIVO || '/' || PNL_IMAGEM || '/' || PNL_CORFONTETEXTO FROM CADPAINELSENHA WHERE PNL_CODIGO = 7"),
               QStringLiteral("SALÃO/S/FUNDO_7.JPG/clWhite"));
     EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/152/1/7 - 'S'")});
@@ -78,6 +86,46 @@ TEST_F(CadPainelSenha, NewPanelTakesItsPictureUnderItsOwnName)
     prompter->responder(true, QStringLiteral("Confirma Exclusão?"));
     tecla(&f, Qt::Key_F4);
     EXPECT_EQ(md->ExibirControle(1, QStringLiteral("PNL_CODIGO")), 0);
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS")), versao + 2) << "a delete raises the data version";
+}
+
+TEST_F(CadPainelSenha, AnEditRaisesTheDataVersionAndThePreviewShowsThePicture)
+{
+    QImage imagem(32, 18, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(QDir().mkpath(md->sPathImagemPainelSenha));
+    ASSERT_TRUE(imagem.save(QDir(md->sPathImagemPainelSenha).filePath(QStringLiteral("FUNDO_3.PNG"))));
+    executar("INSERT INTO CADPAINELSENHA (LOJ_CODIGO, PNL_CODIGO, PNL_DESCRICAO, PNL_ATIVO, PNL_IMAGEM) VALUES (1, 3, 'BALCAO', 'N', 'FUNDO_3.PNG')");
+    Untcadpadrao::SetCodControle(QStringLiteral("PNL_CODIGO"));
+    Untcadpadrao::SetFrmName(QStringLiteral("frmCadPainelSenha"));
+    TfrmCadPainelSenha f;
+    ASSERT_TRUE(CadastroCatalogoVenda::PrepararLojas(f, QStringLiteral("frmCadPainelSenha")));
+    f.show();
+    // The search lists the description, whether the panel is active, and the code.
+    QStringList colunas;
+    aoAbrirModal("frmPesquisar", [&colunas](QWidget *w) {
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("grdDados"));
+        if (grade && grade->model())
+            for (int c = 0; c < grade->model()->columnCount(); ++c)
+                colunas << grade->model()->headerData(c, Qt::Horizontal).toString();
+        static_cast<QDialog *>(w)->reject();
+    });
+    f.edtCodigo()->setFocus();
+    tecla(&f, Qt::Key_F2);
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Descrição"), QStringLiteral("Ativo"), QStringLiteral("Código")}));
+
+    f.edtCodigo()->setText(QStringLiteral("3"));
+    f.edtCodigo()->setFocus();
+    tecla(&f, Qt::Key_Return);
+    ASSERT_EQ(f.cEstadoTabela, 'E');
+    EXPECT_FALSE(f.imgPanel->pixmap().isNull()) << "the stored picture is shown";
+    f.RemoverImagem();
+    EXPECT_TRUE(f.imgPanel->pixmap().isNull());
+    const int versao = md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(&f, Qt::Key_F5);
+    EXPECT_EQ(texto("SELECT COALESCE(PNL_IMAGEM, '-') FROM CADPAINELSENHA WHERE PNL_CODIGO = 3"), QStringLiteral("-"));
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS")), versao + 1);
 }
 
 } // namespace

@@ -8,11 +8,15 @@
 #include "backoffice/config/ui/TfrmCadPDV.h"
 #include "backoffice/config/ui/TfrmPDVTipoVenda.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "kit/ShellHooks.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,6 +195,39 @@ TEST_F(CadPDV, WaiterTerminalsAndKiosksNeedAnotherTerminalAndExcludeEachOther)
     EXPECT_FALSE(f->ckbBalanca->isChecked());
 }
 
+// The homologated version hides the options it does not offer, and no rule brings them back.
+TEST_F(CadPDV, HomologatedVersionHidesTheOptionsItDoesNotOfferWhateverTheRules)
+{
+    md->gb_SISTHMLG = true;
+    auto f = abrir();
+    carregar(*f, 2);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->ckbCValeFiscal->setChecked(true);
+    f->cbxAberGaveta->setCurrentIndex(2);
+    f->cbxAutoAtendimento->setCurrentIndex(0);
+    f->RegrasGarcomAutoAtendimento();
+    f->RegrasOpcoes();
+    const std::pair<QWidget *, const char *> ocultos[] = {
+        {f->ckbTerminalGarcom, "ckbTerminalGarcom"}, {f->ckbTLGCartao, "ckbTLGCartao"},     {f->ckbVdCliente, "ckbVdCliente"},
+        {f->ckbCValeFiscal, "ckbCValeFiscal"},       {f->cbxCValeTipo, "cbxCValeTipo"},     {f->cbxAberGaveta, "cbxAberGaveta"},
+        {f->cbxImpressoraGaveta, "cbxImpressoraGaveta"}, {f->ckbPausaImpressao, "ckbPausaImpressao"}, {f->ckbCallCenter, "ckbCallCenter"}};
+    for (const auto &[w, nome] : ocultos) {
+        EXPECT_FALSE(w->isVisibleTo(f.get())) << nome;
+        EXPECT_FALSE(w->isEnabled()) << nome;
+    }
+    // their captions go with them
+    int rotulos = 0;
+    for (QLabel *l : f->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Tipo do Contra-Vale:") || l->text() == QStringLiteral("Abertura de Gaveta:")
+            || l->text() == QStringLiteral("Impressora Abrir Gaveta:")) {
+            ++rotulos;
+            EXPECT_FALSE(l->isVisibleTo(f.get())) << l->text().toStdString();
+        }
+    EXPECT_EQ(rotulos, 3);
+    EXPECT_TRUE(f->ckbVdBalcao->isVisibleTo(f.get()));
+    md->gb_SISTHMLG = false;
+}
+
 TEST_F(CadPDV, PagerAndPanelNeverBothAndDedicatedTefKnowsOneNetwork)
 {
     definirConfig(QStringLiteral("CFG_TRABPAINELSENHA"), QStringLiteral("S"));
@@ -323,6 +360,55 @@ TEST_F(CadPDV, SaleTypeCodesAreCheckedByKindAndStateAndReachTheRowOnSave)
     EXPECT_EQ(texto("SELECT PDV_TVSBALCAO || '/' || PDV_TVSMANCARTAO || '/' || COALESCE(PDV_TVSAPPDELIVERY, -1) FROM CADPDV "
                     "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2"),
               QStringLiteral("10/50/-1"));
+}
+
+// Enter in a name field confirms, and so does a row chosen in the search; the status line shows
+// the hint of the field at work and opens the fiscal menu.
+TEST_F(CadPDV, SaleTypeCodesConfirmFromANameFieldOrASearchAndShowTheirHints)
+{
+    for (auto [codigo, tipo] : {std::pair{10, 1}, {20, 2}, {30, 3}, {40, 4}, {50, 5}})
+        executar("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_DESCRICAOPRODUCAO, TPV_NOME, TPV_ATIVO) "
+                 "VALUES (1, :C, :T, :N, :N, 'S')",
+                 {{"C", codigo}, {"T", tipo}, {"N", QStringLiteral("TIPO %1").arg(codigo)}});
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    const std::array<int, 10> todos{10, 20, 30, 40, 50, 50, 50, 50, 0, 0};
+    {
+        TfrmPDVTipoVenda d(todos);
+        d.show();
+        auto *menu = d.findChild<QLabel *>(QStringLiteral("lblMenuFiscal"));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->text(), QStringLiteral("F12 - Menu Fiscal"));
+        tecla(&d, Qt::Key_F12);
+        EXPECT_EQ(menus, 1);
+        d.edtCodigo[1]->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(d.lblAjuda->text(), d.edtCodigo[1]->toolTip());
+        EXPECT_TRUE(d.lblAjuda->text().contains(QStringLiteral("Venda Delivery"))) << d.lblAjuda->text().toStdString();
+        EXPECT_FALSE(d.edtCodigo[1]->styleSheet().isEmpty()) << "the entry colour";
+        d.edtNome[1]->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(d.lblAjuda->text(), d.edtNome[1]->toolTip());
+        EXPECT_TRUE(d.edtCodigo[1]->styleSheet().isEmpty()) << "left, its own colour again";
+        prompter->esperarMensagem(QStringLiteral("Para que os códigos dos tipos de venda sejam gravados é preciso, em seguida, clicar no botão SALVAR."));
+        tecla(&d, Qt::Key_Return);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    {
+        std::array<int, 10> semMesa = todos;
+        semMesa[2] = 0;
+        TfrmPDVTipoVenda d(semMesa);
+        d.show();
+        aoAbrirModal("frmPesquisar", [](QWidget *w) {
+            digitar(w, "TIPO 30");
+            tecla(w, Qt::Key_Return);
+        });
+        prompter->esperarMensagem(QStringLiteral("Para que os códigos dos tipos de venda sejam gravados é preciso, em seguida, clicar no botão SALVAR."));
+        d.Pesquisar(2);
+        EXPECT_EQ(d.edtCodigo[2]->text(), QStringLiteral("30"));
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    Untfuncoes::RegistrarMenuFiscal({});
 }
 
 TEST_F(CadPDV, MicroterminalOptionsFollowTheModeAndTheModel)

@@ -6,7 +6,14 @@
 #include "backoffice/config/pdv/ConfigTipoVendaPDV.h"
 #include "backoffice/config/ui/TfrmConfigTipoVendaPDV.h"
 #include "sale/model/TMD.h"
+#include "kit/ShellHooks.h"
 #include "support/Modal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -65,6 +72,76 @@ TEST_F(ConfigTipoVendaPDVTeste, TypedCodesAreCheckedAndTheSaveRewritesTheStoresR
     prompter->responder(true, QStringLiteral("Deseja salvar as alterações?"));
     tecla(&f, Qt::Key_F7);
     EXPECT_EQ(gravado(), QStringLiteral("1=1,2=1,3=1"));
+}
+
+// Once the grid is loaded the store waits until "Cancelar [F8]"; "Avançado" holds the store, the
+// grid and the buttons while it shows; Esc goes to the store, closes from it, or closes from the
+// grid asking first; without full access an edit is refused with its message; the status line
+// opens the fiscal menu.
+TEST_F(ConfigTipoVendaPDVTeste, StorePanelAdvancedPanelEscAndTheRightToEdit)
+{
+    executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (2, 8, 'OUTRO')");
+    executar("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_CODIGOFC, TPV_NOME, TPV_ATIVO) VALUES (2, 1, 1, 'TIPO', 'S')");
+    executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+             "SELECT 2, USU_NOME, PRG_FORM, PER_TIPOACESSO FROM CADPERMISSAO WHERE LOJ_CODIGO = 1 AND UPPER(PRG_FORM) = 'FRMCONFIGTIPOVENDAPDV'");
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    {
+        TfrmConfigTipoVendaPDV f;
+        ASSERT_TRUE(f.Preparar());
+        f.show();
+        ASSERT_GT(f.cbxLoja->count(), 1) << "two stores offered";
+        ASSERT_EQ(f.grdTipoVenda->rowCount(), 3);
+        EXPECT_FALSE(f.cbxLoja->isEnabled()) << "the grid is loaded";
+        tecla(&f, Qt::Key_F8);
+        EXPECT_TRUE(f.cbxLoja->isEnabled());
+        // Esc: with the store free, to the store; from the store, closes (asking to save).
+        f.grdTipoVenda->setFocus();
+        tecla(&f, Qt::Key_Escape);
+        EXPECT_EQ(f.focusWidget(), f.cbxLoja);
+        f.cbxLojaClick();
+        EXPECT_FALSE(f.cbxLoja->isEnabled());
+        // "Avançado" holds everything but itself.
+        tecla(&f, Qt::Key_F6);
+        ASSERT_TRUE(f.pnlAvancado->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{f.cbxLoja, f.grdTipoVenda, f.btnSalvar, f.btnAvancado, f.btnFechar, f.btnCancelar})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        tecla(&f, Qt::Key_F6);
+        EXPECT_FALSE(f.pnlAvancado->isVisible());
+        for (QWidget *w : std::initializer_list<QWidget *>{f.grdTipoVenda, f.btnSalvar, f.btnAvancado, f.btnFechar, f.btnCancelar})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_FALSE(f.cbxLoja->isEnabled());
+        // The status line.
+        auto *status = f.findChild<QLabel *>(QStringLiteral("sbStatus"));
+        ASSERT_NE(status, nullptr);
+        QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), status->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(status, &solta);
+        EXPECT_EQ(menus, 1);
+        // Without full access a digit in the terminal column is refused with its message.
+        f.iPermissao = 1;
+        f.grdTipoVenda->setCurrentCell(0, 2);
+        prompter->esperarMensagemContendo(QStringLiteral("permiss"));
+        tecla(f.grdTipoVenda, Qt::Key_3);
+        prompter->verificarPendentes();
+        f.iPermissao = 2;
+        // Esc while a line is edited: every unsaved change of the grid goes.
+        f.grdTipoVenda->item(1, 2)->setText(QStringLiteral("2"));
+        ASSERT_EQ(f.linhas()[1].pdv, 2);
+        f.grdTipoVenda->editItem(f.grdTipoVenda->item(0, 2));
+        QWidget *editor = f.grdTipoVenda->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        tecla(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.linhas()[1].pdv, 0) << "the change not saved is gone";
+        EXPECT_TRUE(f.isVisible());
+        // Esc in the grid with the store held: asks, and closes.
+        f.grdTipoVenda->setFocus();
+        prompter->responder(false, QStringLiteral("Deseja salvar as alterações?"));
+        tecla(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    }
+    Untfuncoes::RegistrarMenuFiscal({});
 }
 
 TEST_F(ConfigTipoVendaPDVTeste, AFailedSaveKeepsTheRowsThatWereThere)

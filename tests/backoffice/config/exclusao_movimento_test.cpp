@@ -1,17 +1,22 @@
 // The movement purge: closed and exported days up to the date go whole; open, unexported days,
-// days with customer accounts in use and the newest day stay; a run stopped by a kill leaves every
-// day whole or gone, and the next run finishes. The screen asks, runs and reports.
+// days with customer accounts in use and the newest day stay; the run is one transaction, so a
+// lock or a kill halfway leaves every day in place and the next run does it all. The screen asks,
+// runs and tells.
 #include "TerminaisTeste.h"
 
 #include "backoffice/config/AcoesMenuConfiguracao.h"
 #include "backoffice/config/movimento/ExclusaoMovimento.h"
 #include "backoffice/config/ui/TfrmExclusaoMovimento.h"
 #include "core/journal/OperacaoJournal.h"
+#include "kit/ShellHooks.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 #include "support/QuedaProcesso.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QProcess>
 
@@ -52,6 +57,13 @@ TEST_F(ExclusaoMovimentoTeste, OnlyClosedExportedDaysGoWholeAndTheRestStays)
     // stock losses on days the store had no cash day: before the date they go, after it they stay
     executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 3, :D, 1)", {{"D", D1.addDays(-5)}});
     executar("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO) VALUES (1, 4, :D, 1)", {{"D", D6.addDays(20)}});
+    // Initial stock counts go up to the date, even on a day kept for its movement; partial counts
+    // of the store go whatever their date, another store's stay.
+    for (const QDate &d : {D2, D5})
+        executar("INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO) VALUES (1, 1, :D, 1)", {{"D", d}});
+    executar("CREATE TABLE ESTCONTAGEMPARCIAL (LOJ_CODIGO INTEGER NOT NULL, CTP_DATA DATE, ITE_CODIGO INTEGER)");
+    executar("INSERT INTO ESTCONTAGEMPARCIAL (LOJ_CODIGO, CTP_DATA, ITE_CODIGO) VALUES (1, :D, 1)", {{"D", D6.addDays(30)}});
+    executar("INSERT INTO ESTCONTAGEMPARCIAL (LOJ_CODIGO, CTP_DATA, ITE_CODIGO) VALUES (2, :D, 1)", {{"D", D1}});
     const int d2 = linhasDoDia(D2);
 
     const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(*md, 1, D4);
@@ -65,7 +77,11 @@ TEST_F(ExclusaoMovimentoTeste, OnlyClosedExportedDaysGoWholeAndTheRestStays)
     EXPECT_EQ(linhasDoDia(D2), d2);
     for (const QDate &d : {D3, D4, D5, D6})
         EXPECT_EQ(linhasDoDia(d), 6) << d.toString().toStdString();
-    EXPECT_EQ(r.linhasSemCaixa, 1);
+    EXPECT_EQ(r.linhasSemCaixa, 3); // the loss of a day without cash, an initial and a partial count
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTCONTAGEMINICIAL WHERE CTI_REFERENCIA = :D", {{"D", D5}}), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTCONTAGEMINICIAL"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTCONTAGEMPARCIAL WHERE LOJ_CODIGO = 2"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTCONTAGEMPARCIAL"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPERDAITEM"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTPERDAITEM WHERE PDI_CONTROLE IN (2, 4)"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDACLIENTE"), 1);
@@ -79,26 +95,31 @@ TEST_F(ExclusaoMovimentoTeste, OnlyClosedExportedDaysGoWholeAndTheRestStays)
     EXPECT_EQ(linhasDoDia(D6), 6);
 }
 
-TEST_F(ExclusaoMovimentoTeste, ALockedDayStopsTheRunWithTheDaysBeforeItGoneWhole)
+TEST_F(ExclusaoMovimentoTeste, ALockedDayHalfwayLeavesEveryDayInPlace)
 {
     dia(D1, false, true);
     dia(D2, false, true);
     dia(D3, false, true);
-    // Another terminal holds a row of the second day.
+    executar("INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO) VALUES (1, 1, :D, 1)", {{"D", D1}});
+    // Another terminal holds a row of the second day: the first day is already deleted inside the
+    // run when the second one fails.
     auto outro = db.anexar();
     auto tr = outro->startTransaction();
     outro->execute(*tr, QStringLiteral("UPDATE SANGRIA SET PDV_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", D2}});
     const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(*md, 1, D3);
     tr->rollback();
     EXPECT_FALSE(r.ok);
-    ASSERT_EQ(r.excluidos.size(), 1);
-    EXPECT_EQ(linhasDoDia(D1), 0);
+    EXPECT_FALSE(r.erro.isEmpty());
+    EXPECT_TRUE(r.excluidos.isEmpty());
+    EXPECT_EQ(linhasDoDia(D1), 6) << "nothing is deleted when the run fails";
     EXPECT_EQ(linhasDoDia(D2), 6);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ESTCONTAGEMINICIAL"), 1);
     EXPECT_TRUE(auditoria().isEmpty()) << "no audit row for a run that failed";
-    // Run again: the second day goes now.
+    // Run again without the lock: both days go now.
     const ExclusaoMovimento::Resultado r2 = ExclusaoMovimento::Excluir(*md, 1, D3);
     ASSERT_TRUE(r2.ok);
-    EXPECT_EQ(linhasDoDia(D2), 0);
+    EXPECT_EQ(r2.excluidos.size(), 2);
+    EXPECT_EQ(linhasDoDia(D1) + linhasDoDia(D2), 0);
     EXPECT_EQ(linhasDoDia(D3), 6); // the newest day stays
 }
 
@@ -118,12 +139,42 @@ TEST_F(ExclusaoMovimentoTeste, ScreenChecksTheDateAsksAndReports)
     tecla(&f, Qt::Key_F5);
     EXPECT_EQ(linhasDoDia(D1), 6);
     prompter->responder(true);
-    prompter->esperarMensagemContendo(QStringLiteral("A exclusão de movimento foi realizada com sucesso.\nDias excluídos: 1"));
+    prompter->esperarMensagem(QStringLiteral("A exclusão de movimento foi realizada com sucesso."));
     tecla(&f, Qt::Key_F5);
-    EXPECT_TRUE(prompter->textos().last().contains(QStringLiteral("Dias mantidos (abertos, não exportados ou com contas de cliente em uso): 02/03/2026")))
-        << prompter->textos().last().toStdString();
+    EXPECT_EQ(prompter->textos().last(), QStringLiteral("A exclusão de movimento foi realizada com sucesso."));
     EXPECT_EQ(linhasDoDia(D1), 0);
     EXPECT_EQ(linhasDoDia(D2), 6);
+}
+
+TEST_F(ExclusaoMovimentoTeste, ScreenTellsAFailureAloneAndOpensTheFiscalMenuFromTheStatusLine)
+{
+    dia(D1, false, true);
+    dia(D2, false, true);
+    dia(D3, false, true);
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+    TfrmExclusaoMovimento f;
+    ASSERT_TRUE(f.Preparar());
+    f.show();
+    auto *status = f.findChild<QLabel *>(QStringLiteral("sbStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("F12 - Menu Fiscal"));
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), status->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(status, &solta);
+    EXPECT_EQ(menus, 1);
+
+    auto outro = db.anexar();
+    auto tr = outro->startTransaction();
+    outro->execute(*tr, QStringLiteral("UPDATE SANGRIA SET PDV_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", D2}});
+    f.dedData->setText(QStringLiteral("03/03/2026"));
+    prompter->responder(true);
+    prompter->esperarMensagem(QStringLiteral("Não foi possível fazer a exclusão de movimento."));
+    tecla(&f, Qt::Key_F5);
+    tr->rollback();
+    EXPECT_EQ(prompter->textos().last(), QStringLiteral("Não foi possível fazer a exclusão de movimento."));
+    EXPECT_EQ(linhasDoDia(D1), 6);
+    Untfuncoes::RegistrarMenuFiscal({});
 }
 
 TEST_F(ExclusaoMovimentoTeste, RefusedWhileTheDatabaseIsReplicated)
@@ -142,7 +193,7 @@ TEST_F(ExclusaoMovimentoTeste, RefusedWhileTheDatabaseIsReplicated)
 
 const char *const kDadosQueda = "MENDRO_EXCLUSAO_QUEDA_DADOS";
 
-// The child: purges the database of the parent, dying just before the second day commits.
+// The child: purges the database of the parent, dying with every day deleted but not committed.
 TEST(ExclusaoMovimentoQuedaFilho, Excluir)
 {
     const QString banco = qEnvironmentVariable(kDadosQueda);
@@ -155,16 +206,15 @@ TEST(ExclusaoMovimentoQuedaFilho, Excluir)
     p.database = banco;
     md.abrirConexao(p);
     md.iLojaPadrao = md.iLOJ_CODIGO = 1;
-    int dias = 0;
-    PontoQueda::Instalar([&dias](const char *nome) {
-        if (QLatin1String(nome) == QLatin1String("exclusao-movimento-dia") && ++dias == 2)
+    PontoQueda::Instalar([](const char *nome) {
+        if (QLatin1String(nome) == QLatin1String("exclusao-movimento"))
             ::kill(::getpid(), SIGKILL);
     });
     (void)ExclusaoMovimento::Excluir(md, 1, D4);
     ADD_FAILURE() << "the run should have died";
 }
 
-TEST_F(ExclusaoMovimentoTeste, KilledRunLeavesEveryDayWholeOrGoneAndTheNextRunFinishes)
+TEST_F(ExclusaoMovimentoTeste, KilledRunLeavesEveryDayInPlaceAndTheNextRunDoesItAll)
 {
     for (const QDate &d : {D1, D2, D3, D4})
         dia(d, false, true);
@@ -174,9 +224,8 @@ TEST_F(ExclusaoMovimentoTeste, KilledRunLeavesEveryDayWholeOrGoneAndTheNextRunFi
     const QuedaProcesso::Resultado r = QuedaProcesso::executar(QStringLiteral("ExclusaoMovimentoQuedaFilho.Excluir"), pasta.path(),
                                                                {{QString::fromLatin1(kDadosQueda), db.lojaPath()}});
     ASSERT_TRUE(r.morreu) << r.saida.toStdString();
-    EXPECT_EQ(linhasDoDia(D1), 0);
-    EXPECT_EQ(linhasDoDia(D2), 6) << "the day being removed when the process died is whole";
-    EXPECT_EQ(linhasDoDia(D3), 6);
+    for (const QDate &d : {D1, D2, D3})
+        EXPECT_EQ(linhasDoDia(d), 6) << "nothing is deleted by a run that died: " << d.toString().toStdString();
     md = std::make_unique<TMD>();
     TMDCore::makeCurrent(md.get());
     md->abrirConexao(db.loja());
@@ -184,8 +233,8 @@ TEST_F(ExclusaoMovimentoTeste, KilledRunLeavesEveryDayWholeOrGoneAndTheNextRunFi
     md->DefinirBancoLog(db.log());
     const ExclusaoMovimento::Resultado r2 = ExclusaoMovimento::Excluir(*md, 1, D4);
     ASSERT_TRUE(r2.ok);
-    EXPECT_EQ(r2.excluidos.size(), 2);
-    EXPECT_EQ(linhasDoDia(D2) + linhasDoDia(D3), 0);
+    EXPECT_EQ(r2.excluidos.size(), 3);
+    EXPECT_EQ(linhasDoDia(D1) + linhasDoDia(D2) + linhasDoDia(D3), 0);
     EXPECT_EQ(linhasDoDia(D4), 6);
 }
 

@@ -215,6 +215,26 @@ TEST_F(ConfigGeralTeste, LimiteDeLancamentoGravadoValeNaVenda)
     EXPECT_TRUE(md->PermitirTroco(Currency(20), QStringLiteral("TC")));
 }
 
+// The reload after a save takes the fiscal switches too; switches altered outside the program
+// are told, and stay off.
+TEST_F(ConfigGeralTeste, RecargaLeTambemAsChavesFiscais)
+{
+    auto chaves = md->LerMendroCfg();
+    chaves[QStringLiteral("DCF_SINCRONISMO")] = QStringLiteral("S");
+    ASSERT_TRUE(md->GravarMendroCfg(chaves));
+    md->gb_Sincronismo = false;
+    ASSERT_TRUE(cg::RecarregarConfiguracoes());
+    EXPECT_TRUE(md->gb_Sincronismo);
+    executar(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'X' WHERE LOJ_CODIGO = :L AND CFG_HABILITACAO = 'CFG_MD5MENDROCFG'"),
+             {{"L", md->iLojaPadrao}});
+    prompter->esperarMensagemContendo(QStringLiteral("foram alteradas fora do sistema."));
+    EXPECT_FALSE(cg::RecarregarConfiguracoes());
+    EXPECT_FALSE(md->gb_Sincronismo);
+    chaves[QStringLiteral("DCF_SINCRONISMO")] = QStringLiteral("N");
+    ASSERT_TRUE(md->GravarMendroCfg(chaves)); // the digest written again
+    EXPECT_TRUE(cg::RecarregarConfiguracoes());
+}
+
 TEST_F(ConfigGeralTeste, Loja24HorasGuardadaCifrada)
 {
     cg::Edicao e = carregada();

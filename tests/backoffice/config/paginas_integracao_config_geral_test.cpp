@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 #include <functional>
 #include <QDirIterator>
 #include <QFile>
@@ -397,6 +398,30 @@ TEST_F(PaginasIntegracaoTeste, RegrasEntreAsChaves)
     e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("N"));
     e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
     EXPECT_TRUE(recarga->habilitado(e));
+    // The automatic import follows the layout alone: unchecking the integration leaves it as it was.
+    const cg::Campo *efetivar = cg::campoDaChave(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"));
+    ASSERT_TRUE(efetivar && efetivar->habilitado);
+    e.definir(QStringLiteral("CFG_CALLTIPOLAYOUT"), QStringLiteral("0"));
+    EXPECT_TRUE(efetivar->habilitado(e));
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("N"));
+    EXPECT_TRUE(efetivar->habilitado(e)) << "keeps its state without the integration";
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    e.definir(QStringLiteral("CFG_CALLTIPOLAYOUT"), QStringLiteral("1"));
+    EXPECT_FALSE(efetivar->habilitado(e));
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("N"));
+    EXPECT_FALSE(efetivar->habilitado(e));
+    e.definir(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    // A reload time stored below 1 shows as 30, and is no change; 1 stays 1.
+    for (const auto &[guardado, mostrado] : {std::pair{"0", "30"}, {"", "30"}, {"-4", "30"}, {"1", "1"}, {"45", "45"}}) {
+        definirConfig(QStringLiteral("CFG_CALLTEMPORECARREGARCONS"), QString::fromLatin1(guardado));
+        cg::Edicao r = carregada();
+        cg::aoCarregar(r);
+        EXPECT_EQ(r.valor(QStringLiteral("CFG_CALLTEMPORECARREGARCONS")), QString::fromLatin1(mostrado)) << guardado;
+        const auto alterados = r.alterados();
+        EXPECT_TRUE(std::none_of(alterados.begin(), alterados.end(),
+                                 [](const cg::Edicao::Alteracao &a) { return a.chave == QLatin1String("CFG_CALLTEMPORECARREGARCONS"); }))
+            << guardado;
+    }
     // Orders that go through dispatch lose the default courier.
     e.definir(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QStringLiteral("601"));
     e.definir(QStringLiteral("CFG_CALLTRABEXPEDICAOPED"), QStringLiteral("S"));
@@ -870,6 +895,53 @@ TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)
     // No control shows the certificate's password.
     for (QLineEdit *ed : frm.findChildren<QLineEdit *>())
         EXPECT_TRUE(ed->objectName() != QLatin1String("edtCertSenha"));
+}
+
+// The homologated version hides the Dotz transfer settings with their group; an unknown default
+// customer or courier of the call centre is shown, and kept, as none.
+TEST_F(PaginasIntegracaoTeste, HomologacaoEscondeOEnvioDotzECodigoDesconhecidoDoCallCenterFicaVazio)
+{
+    definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+    definirConfig(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CALLCLIENTEPADRAO"), QStringLiteral("9876"));
+    definirConfig(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QStringLiteral("987"));
+    gerenteNaTela();
+    {
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        for (const char *controle : {"cedCALLCLIENTEPADRAO", "cedCALLENTREGADORPADRAO"}) {
+            auto *ed = frm.findChild<QLineEdit *>(QString::fromLatin1(controle));
+            ASSERT_NE(ed, nullptr) << controle;
+            EXPECT_TRUE(ed->text().isEmpty()) << controle;
+        }
+        // outside homologation the transfer settings show, for the Dotz programme
+        auto *envio = frm.findChild<QPushButton *>(QStringLiteral("btnConfigEnvio"));
+        ASSERT_NE(envio, nullptr);
+        EXPECT_FALSE(envio->isHidden());
+        EXPECT_TRUE(envio->isEnabled());
+        EXPECT_TRUE(frm.edicao().valor(QStringLiteral("CFG_CALLCLIENTEPADRAO")).isEmpty());
+        EXPECT_TRUE(frm.edicao().valor(QStringLiteral("CFG_CALLENTREGADORPADRAO")).isEmpty());
+        for (const auto &a : frm.edicao().alterados())
+            EXPECT_TRUE(a.chave != QLatin1String("CFG_CALLCLIENTEPADRAO") && a.chave != QLatin1String("CFG_CALLENTREGADORPADRAO"))
+                << a.chave.toStdString();
+        // An unknown customer typed is told on leaving it, and the whole code is selected.
+        auto *cliente = frm.findChild<QLineEdit *>(QStringLiteral("cedCALLCLIENTEPADRAO"));
+        cliente->setText(QStringLiteral("9876"));
+        prompter->esperarMensagem(QStringLiteral("Cliente não cadastrado."));
+        emit cliente->editingFinished();
+        EXPECT_EQ(cliente->selectedText(), QStringLiteral("9876"));
+        prompter->verificarPendentes();
+    }
+    md->gb_SISTHMLG = true;
+    {
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        auto *envio = frm.findChild<QPushButton *>(QStringLiteral("btnConfigEnvio"));
+        ASSERT_NE(envio, nullptr);
+        EXPECT_TRUE(envio->isHidden());
+        EXPECT_FALSE(envio->isEnabled());
+    }
+    md->gb_SISTHMLG = false;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/U_cipher.h"
+#include "kit/ShellHooks.h"
+#include "support/Modal.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/card/NumeroCartao.h"
@@ -26,7 +28,9 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -622,6 +626,24 @@ TEST_F(PaginasVendaTeste, DialogoDaRegraDeCombinacao)
     QApplication::sendEvent(produto, &sai);
     EXPECT_EQ(dlg.regra().produto, 2);
     EXPECT_EQ(dlg.regra().nivel, 1);
+    // An unknown code typed and left with Tab: the edit tells that exit too, and the warning shows
+    // once for it; the next exit warns again.
+    prompter->permitirMensagem(QStringLiteral("Produto não cadastrado."));
+    const auto avisos = [this] { return prompter->textos().count(QStringLiteral("Produto não cadastrado.")); };
+    const auto antes = avisos();
+    QApplication::sendEvent(produto, &entra);
+    produto->clear();
+    digitar(produto, QStringLiteral("999"));
+    QFocusEvent sai2(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(produto, &sai2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos(), antes + 1);
+    QFocusEvent sai3(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(produto, &sai3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(avisos(), antes + 2);
+    produto->setText(QStringLiteral("2"));
+    dlg.sairDoProduto();
     qtde->setText(QStringLiteral("1,5"));
     EXPECT_EQ(subtotal->text(), QStringLiteral("9,00"));
     prompter->responder(true, QStringLiteral("Confirma a inclusão?."));
@@ -676,7 +698,21 @@ TEST_F(PaginasVendaTeste, OperacaoDeComposicao)
         EXPECT_EQ(r->controle, QString::fromLatin1(c.controle));
     }
 
-    // The dialog: chosen "Nunca", minimum and maximum 0 accepted, written at once.
+    // The dialog: its status line opens the fiscal menu.
+    {
+        int menus = 0;
+        Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; }, [] { return true; });
+        TfrmConfigCompOperacoes comMenu(1, *op);
+        auto *status = comMenu.findChild<QLabel *>(QStringLiteral("sbStatus"));
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->text(), QStringLiteral("F12 - Menu Fiscal"));
+        QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), status->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(status, &solta);
+        EXPECT_EQ(menus, 1);
+        Untfuncoes::RegistrarMenuFiscal({});
+    }
+    // Chosen "Nunca", minimum and maximum 0 accepted, written at once.
     TfrmConfigCompOperacoes dlg(1, *op);
     auto *considerar = dlg.findChild<QComboBox *>(QStringLiteral("cbConsiderarValor"));
     ASSERT_TRUE(considerar);

@@ -65,7 +65,8 @@ bool CadastroCatalogoVenda::ConfirmarGravacao()
 {
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma a %1?").arg(Untfuncoes::DescEstadoTabela(cEstadoTabela))))
         return true;
-    VoltarNavegacao();
+    if (!MantemModoAoRecusarGravacao())
+        VoltarNavegacao();
     return false;
 }
 

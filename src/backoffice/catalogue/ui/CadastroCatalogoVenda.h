@@ -33,8 +33,10 @@ protected:
     // The form's last field, where Enter saves the record; none by default.
     virtual QWidget *CampoSalvar() const { return nullptr; }
 
-    // "Confirma a inclusão?" / "Confirma a alteração?"; No returns to browsing.
+    // "Confirma a inclusão?" / "Confirma a alteração?"; No returns to browsing, unless the
+    // screen keeps its mode on No.
     bool ConfirmarGravacao();
+    virtual bool MantemModoAoRecusarGravacao() const { return false; }
     // Back to browsing with the focus on the code (which proposes the next code).
     void VoltarNavegacao();
 

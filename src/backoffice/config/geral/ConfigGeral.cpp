@@ -1473,7 +1473,25 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
 bool RecarregarConfiguracoes()
 {
     // The coupon programme's options are the loyalty page's too.
-    return MDSettings->CarregarConfigGeral() && MDSettings->CarregarConfigSistema() && MDStore->CarregarProgramaFidelidade();
+    if (!(MDSettings->CarregarConfigGeral() && MDSettings->CarregarConfigSistema() && MDStore->CarregarProgramaFidelidade()))
+        return false;
+    // The fiscal switches and their digest are read again with them: switches altered outside the
+    // program are told, and stay off (as at start-up).
+    const int loja = MDIdentity->iLojaPadrao;
+    switch (MDConfigFiscal->CarrConfMndrCFG()) {
+    case TMDConfigFiscal::ResultadoCfg::Ok:
+        return true;
+    case TMDConfigFiscal::ResultadoCfg::Alterado: {
+        const QString texto = QStringLiteral("As configurações fiscais da loja %1 foram alteradas fora do sistema.").arg(loja);
+        MDLogs->GravarLogTXT(texto);
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
+        return false;
+    }
+    case TMDConfigFiscal::ResultadoCfg::Erro:
+        break;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível carregar as configurações fiscais da loja %1.").arg(loja));
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

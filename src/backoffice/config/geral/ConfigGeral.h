@@ -64,6 +64,8 @@ struct Consulta
     bool semNome = false;       // no name beside the code, and leaving it checks nothing
     // A stored code of a row the condition leaves out (another kind) is told when the store loads.
     bool avisarNaCarga = false;
+    // A stored code that names no row is cleared when the store loads (code and name shown empty).
+    bool limparNaCarga = false;
 };
 
 struct Campo
@@ -139,6 +141,7 @@ struct Pagina
         QString legenda;
         std::function<void(Edicao &, QWidget *pai)> executar;
         std::function<bool(const Edicao &)> habilitado; // unset: always
+        std::function<bool(const Edicao &)> visivel;    // unset: always; a hidden button is disabled too
     };
     std::vector<Acao> acoes;
     // Runs after a field of the page changed (by the operator or by another rule); may set other keys.
@@ -460,7 +463,8 @@ std::optional<ResultadoGravacao> verificar(const Edicao &e, const Contexto &ctx)
 [[nodiscard]] bool PopularCaixaSituacaoPDV(int loja, quint8 componente);
 
 // The running program takes the saved settings: the settings record, the terminal's working
-// settings and the coupon programme's options are loaded again. False after a reported error.
+// settings, the coupon programme's options and the fiscal switches are loaded again. False after
+// a reported error (fiscal switches altered outside the program are told and stay off).
 [[nodiscard]] bool RecarregarConfiguracoes();
 
 // The settings file: every key of the store with its value, as JSON (written through the atomic

@@ -672,6 +672,7 @@ Pagina callCenter()
     entregador.condicao = QStringLiteral("FUN_ENTREGADOR = 'S'");
     entregador.condicaoLista = QStringLiteral("FUN_ATIVO = 'S'");
     entregador.ordens = entregador.colunas = {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")}, {QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}};
+    cliente.limparNaCarga = entregador.limparNaCarga = true;
     p.campos = {
         marca("ckbCFG_CALLCENTER", "CFG_CALLCENTER", QStringLiteral("Utilizar integração com Call-Center")),
         comRegra(lista("cbxCFG_CALLTIPOLAYOUT", "CFG_CALLTIPOLAYOUT", QStringLiteral("Tipo de Layout de Importação"),
@@ -701,10 +702,19 @@ Pagina callCenter()
                        {QStringLiteral("Código de Integração"), QStringLiteral("Telefone + Nome Cliente")}, {QStringLiteral("0"), QStringLiteral("1")}),
                  quando("CFG_CALLIMPORTCLIENTE")),
         marca("ckbEnviStatPedi", "CFG_CALLENVIARSTATUSPEDIDO", QStringLiteral("Enviar arquivo de status de pedido")),
+        // Follows the layout alone: while the integration is off the layout cannot change, so the
+        // box keeps the state it had.
         comRegra(marca("ckbCFG_CALLEFETIVARIMPOPEDIDOAUTO", "CFG_CALLEFETIVARIMPOPEDIDOAUTO",
                        QStringLiteral("Efetivar importação de pedido automaticamente")),
-                 layout("0")),
+                 [](const Edicao &e) { return v(e, "CFG_CALLTIPOLAYOUT") == QLatin1String("0"); }),
         marca("ckbImprConfImpPedi", "CFG_CALLIMPRCONFMOMEIMPO", QStringLiteral("Imprimir conferência no momento da importação ")),
+    };
+    // A reload time stored below 1 shows as 30 seconds (no change to save).
+    p.aoCarregar = [](Edicao &e) {
+        bool ok = false;
+        const int segundos = e.valor(QStringLiteral("CFG_CALLTEMPORECARREGARCONS")).trimmed().toInt(&ok);
+        if (!ok || segundos < 1)
+            e.carregarValor(QStringLiteral("CFG_CALLTEMPORECARREGARCONS"), QStringLiteral("30"));
     };
     p.aoMudar = [](Edicao &e, const QString &chave) {
         // Orders that go through the dispatch get their courier there.
@@ -867,7 +877,9 @@ Pagina fidelidade()
                     if (gDialogoEnvioDotz)
                         gDialogoEnvioDotz(e, pai);
                 },
-                programa({"1", "2"})}};
+                [programa](const Edicao &e) { return !homologacao() && programa({"1", "2"})(e); },
+                // the Dotz group is hidden in the homologated version, its transfer settings with it
+                [](const Edicao &) { return !homologacao(); }}};
     return p;
 }
 

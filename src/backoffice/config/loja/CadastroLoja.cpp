@@ -277,13 +277,19 @@ Recusa Validar(TMDCore &md, const Loja &l)
         if (n < -32768)
             return r(QStringLiteral("O número do estabelecimento deve ser maior que -32768."), "LOJ_NRESTABELECIMENTO");
     }
-    if (!vazio("LOJ_PARTIMBNUMERO") || l.timbradoInicio.isValid() || l.timbradoFim.isValid()) {
+    const bool inicioDado = l.timbradoInicio.isValid() || l.timbradoInicioInvalido;
+    const bool fimDado = l.timbradoFim.isValid() || l.timbradoFimInvalido;
+    if (!vazio("LOJ_PARTIMBNUMERO") || inicioDado || fimDado) {
         if (vazio("LOJ_PARTIMBNUMERO"))
             return r(QStringLiteral("Digite o número do timbrado."), "LOJ_PARTIMBNUMERO");
-        if (!l.timbradoInicio.isValid())
+        if (!inicioDado)
             return r(QStringLiteral("Digite a data inicial de validade do timbrado."), "LOJ_PARTIMBDATAINI");
-        if (!l.timbradoFim.isValid())
+        if (!fimDado)
             return r(QStringLiteral("Digite a data final de validade do timbrado."), "LOJ_PARTIMBDATAFIM");
+        if (!l.timbradoInicio.isValid())
+            return r(QStringLiteral("Data inicial inválida."), "LOJ_PARTIMBDATAINI");
+        if (!l.timbradoFim.isValid())
+            return r(QStringLiteral("Data final inválida."), "LOJ_PARTIMBDATAFIM");
         if (l.timbradoFim < l.timbradoInicio)
             return r(QStringLiteral("Data final de validade do timbrado deve ser maior ou igual à data inicial."), "LOJ_PARTIMBDATAINI");
     }

@@ -18,6 +18,9 @@ struct Loja
     int codigo = 0;
     QMap<QString, QString> campos;
     QDate timbradoInicio, timbradoFim;
+    // A stamped-paper date typed but not a date: it counts as given, and the save refuses it
+    // rather than store it as no date.
+    bool timbradoInicioInvalido = false, timbradoFimInvalido = false;
     bool editandoFatura = false; // the next invoice number is being set
     QString ufCidade;            // state of the store's city when it was shown
 

@@ -54,7 +54,6 @@ const Documento Documentos[] = {
     {"ESTACERTOITEM", nullptr, "ACI_DATA", nullptr},
     {"ESTACERTOPRODITEM", "ESTACERTOPROD", "ACP_DATA", "DPE_CODIGO,ACP_CONTROLE"},
     {"ESTACERTOPROD", nullptr, "ACP_DATA", nullptr},
-    {"ESTCONTAGEMINICIAL", nullptr, "CTI_REFERENCIA", nullptr},
     {"ESTPERDAITEM", nullptr, "PDI_DATA", nullptr},
     {"ESTPERDAPRODITEM", "ESTPERDAPROD", "PDP_DATA", "DPE_CODIGO,PDP_CONTROLE"},
     {"ESTPERDAPROD", nullptr, "PDP_DATA", nullptr},
@@ -201,45 +200,58 @@ Resultado Excluir(TMDCore &md, int loja, const QDate &ate)
     }
     const QList<QDate> dias = DiasQualificados(md, loja, ate, &r.mantidos);
     QString sqlAtual;
+    QList<DiaExcluido> excluidos;
+    qint64 linhasSemCaixa = 0;
+    int contas = 0;
     try {
         const QSet<QString> colunas = Colunas(*att);
         const QStringList comandos = ComandosDoDia(colunas);
+        // The whole run is one transaction, committed once: a failure anywhere (a lock held by a
+        // terminal, a foreign key, the process dying) leaves every day as it was.
+        auto tr = att->startTransaction();
         for (const QDate &dia : dias) {
-            auto tr = att->startTransaction();
             DiaExcluido d{dia, 0};
             for (const QString &sql : comandos) {
                 sqlAtual = sql;
                 d.linhas += att->execute(*tr, sql, {{"LOJ", loja}, {"DIA", dia}});
             }
-            PontoQueda::Marcar("exclusao-movimento-dia");
-            tr->commit();
-            r.excluidos << d;
+            excluidos << d;
         }
-        // The documents of days without a cash day, in one transaction of their own.
-        {
-            auto tr = att->startTransaction();
-            for (const QString &sql : ComandosSemCaixa(colunas)) {
-                sqlAtual = sql;
-                r.linhasSemCaixa += att->execute(*tr, sql, {{"LOJ", loja}, {"ATE", ate}});
-            }
-            tr->commit();
+        // The documents of days without a cash day.
+        for (const QString &sql : ComandosSemCaixa(colunas)) {
+            sqlAtual = sql;
+            linhasSemCaixa += att->execute(*tr, sql, {{"LOJ", loja}, {"ATE", ate}});
+        }
+        // The initial stock counts up to the date, whatever day keeps its movement: a count is the
+        // opening stock of its reference date, not part of that day's movement.
+        if (Tem(colunas, QStringLiteral("ESTCONTAGEMINICIAL"), QStringLiteral("CTI_REFERENCIA"))) {
+            sqlAtual = QStringLiteral("DELETE FROM ESTCONTAGEMINICIAL WHERE LOJ_CODIGO = :LOJ AND CTI_REFERENCIA <= :ATE");
+            linhasSemCaixa += att->execute(*tr, sqlAtual, {{"LOJ", loja}, {"ATE", ate}});
+        }
+        // Every partial stock count of the store, whatever its date.
+        if (Tem(colunas, QStringLiteral("ESTCONTAGEMPARCIAL"), QStringLiteral("LOJ_CODIGO"))) {
+            sqlAtual = QStringLiteral("DELETE FROM ESTCONTAGEMPARCIAL WHERE LOJ_CODIGO = :LOJ");
+            linhasSemCaixa += att->execute(*tr, sqlAtual, {{"LOJ", loja}});
         }
         // Finished accounts whose sales and payments are all gone.
-        if (Tem(colunas, QStringLiteral("VENDACLIENTE"), QStringLiteral("VCL_SITUACAO")) && !r.excluidos.isEmpty()) {
+        if (Tem(colunas, QStringLiteral("VENDACLIENTE"), QStringLiteral("VCL_SITUACAO")) && !excluidos.isEmpty()) {
             sqlAtual = QStringLiteral(
                 "DELETE FROM VENDACLIENTE VC WHERE VC.LOJ_CODIGO = :LOJ AND COALESCE(VC.VCL_SITUACAO, 'F') = 'F' "
                 "AND NOT EXISTS (SELECT 1 FROM VENDA V WHERE V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.VCL_CONTROLE = VC.VCL_CONTROLE) "
                 "AND NOT EXISTS (SELECT 1 FROM VENDACLIENTEPAGTO P WHERE P.LOJ_CODIGO = VC.LOJ_CODIGO AND P.VCL_CONTROLE = VC.VCL_CONTROLE)");
-            auto tr = att->startTransaction();
-            r.contasExcluidas = int(att->execute(*tr, sqlAtual, {{"LOJ", loja}}));
-            tr->commit();
+            contas = int(att->execute(*tr, sqlAtual, {{"LOJ", loja}}));
         }
+        PontoQueda::Marcar("exclusao-movimento");
+        tr->commit();
     } catch (const FbError &e) {
-        // The day being removed rolled back with its transaction; the days before it are gone whole.
+        // The transaction rolled back as it went out of scope: nothing was deleted.
         (void)MDDatabase(md).TratarErro(e, QStringLiteral("ExclusaoMovimento"), sqlAtual);
         r.erro = QString::fromUtf8(e.what());
         return r;
     }
+    r.excluidos = excluidos;
+    r.linhasSemCaixa = linhasSemCaixa;
+    r.contasExcluidas = contas;
     r.ok = true;
     MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, ModuloExclusao, 2, ate.toString(QStringLiteral("dd/MM/yyyy")));
     return r;

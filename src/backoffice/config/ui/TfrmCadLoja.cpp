@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -403,6 +404,8 @@ CadastroLoja::Loja TfrmCadLoja::coletar() const
     l.editandoFatura = m_campos.value(QStringLiteral("LOJ_ANGFATNUMATUAL"))->isEnabled();
     l.timbradoInicio = lerData(dedLOJ_PARTIMBDATAINI->text());
     l.timbradoFim = lerData(dedLOJ_PARTIMBDATAFIM->text());
+    l.timbradoInicioInvalido = !l.timbradoInicio.isValid() && !Untfuncoes::ApenasNumerosStr(dedLOJ_PARTIMBDATAINI->text()).isEmpty();
+    l.timbradoFimInvalido = !l.timbradoFim.isValid() && !Untfuncoes::ApenasNumerosStr(dedLOJ_PARTIMBDATAFIM->text()).isEmpty();
     l.ufCidade = m_ufCidade;
     return l;
 }
@@ -424,6 +427,24 @@ void TfrmCadLoja::focar(const QString &coluna)
         if (const int i = pgcPaginas->indexOf(p); i >= 0)
             pgcPaginas->setCurrentIndex(i);
     w->setFocus();
+}
+
+void TfrmCadLoja::irParaPagina(const QString &titulo)
+{
+    int indice = -1;
+    for (int i = 0; i < pgcPaginas->count() && indice < 0; ++i)
+        if (pgcPaginas->tabText(i) == titulo)
+            indice = i;
+    if (indice < 0)
+        return;
+    pgcPaginas->setCurrentIndex(indice);
+    QWidget *pagina = pgcPaginas->widget(indice);
+    for (QWidget *w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()
+            && !qobject_cast<QScrollBar *>(w)) {
+            w->setFocus();
+            return;
+        }
 }
 
 void TfrmCadLoja::AnalisarModo(bool incluir)
@@ -517,8 +538,10 @@ void TfrmCadLoja::btnSalvarClick()
     bool estadoMudou = false;
     if (!CadastroLoja::Gravar(md, l, inclusao, &estadoMudou))
         return; // the database told why; the mode stays
-    // the legal profile of this store's new state, at once (a failed query was told)
-    if (estadoMudou && l.codigo == MDIdentity(md).iLOJ_CODIGO)
+    // A store whose city moved to another state: the legal profile is applied again at once (a
+    // failed query was told). The profile is always the one of the store this program runs for, by
+    // its own city's state: when another store moved, it is re-applied as it stands.
+    if (estadoMudou)
         (void)Untpafecf::ConfigurarPerfilPAFECF(false);
     edtCodigo->setText(QString::number(l.codigo));
     m_ufCidade = l.ufCidade;
@@ -642,6 +665,21 @@ void TfrmCadLoja::keyPressEvent(QKeyEvent *e)
         if (focusWidget() == m_campos.value(QStringLiteral("TEC_EMAIL"))) {
             btnSalvarClick();
             return;
+        }
+        {
+            // The last field of a page leads to the next group of fields.
+            const std::pair<QWidget *, const char *> saltos[] = {
+                {m_campos.value(QStringLiteral("CID_CODIGO")), "Contato"},
+                {m_campos.value(QStringLiteral("LOJ_CONTEMAIL")), "Tributação"},
+                {m_campos.value(QStringLiteral("LOJ_LFECODVERSAOSRP")), "Dados Exterior"},
+                {dedLOJ_PARTIMBDATAFIM, "Dados Exterior (cont.)"},
+                {m_campos.value(QStringLiteral("LOJ_REPLEGRAZAOSOCIAL")), "Técnico"},
+            };
+            for (const auto &[campo, pagina] : saltos)
+                if (campo && focusWidget() == campo) {
+                    irParaPagina(QString::fromUtf8(pagina));
+                    return;
+                }
         }
         if (focusWidget() != memProprietario)
             focusNextChild();

@@ -53,6 +53,8 @@ private:
     void mostrar(const CadastroLoja::Loja &l);
     CadastroLoja::Loja coletar() const;
     void focar(const QString &coluna);
+    // Shows the page of that title and puts the focus on its first field that takes it.
+    void irParaPagina(const QString &titulo);
     void pesquisar(QLineEdit *campo);
     void atualizarNomes();
 

@@ -10,6 +10,8 @@
 
 #include <QMap>
 #include <QGroupBox>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -17,6 +19,24 @@
 #include <QPushButton>
 
 // ---- tables ----
+
+namespace {
+
+// The box layout, under `raiz`, that holds the widget.
+QBoxLayout *LayoutCom(QLayout *raiz, QWidget *w)
+{
+    if (!raiz)
+        return nullptr;
+    if (auto *caixa = qobject_cast<QBoxLayout *>(raiz); caixa && caixa->indexOf(w) >= 0)
+        return caixa;
+    for (int i = 0; i < raiz->count(); ++i)
+        if (QLayout *filho = raiz->itemAt(i)->layout())
+            if (QBoxLayout *achado = LayoutCom(filho, w))
+                return achado;
+    return nullptr;
+}
+
+} // namespace
 
 void TfrmCadMesa::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
@@ -37,8 +57,37 @@ TfrmCadMesa::TfrmCadMesa()
     edtQuantidade->setMaxLength(5);
     edtQuantidade->setValidator(new QIntValidator(0, 99999, edtQuantidade));
     l->addWidget(edtQuantidade);
+    btnSalvarAvancado = new QPushButton(QStringLiteral("Salvar [F5]"));
+    btnSalvarAvancado->setObjectName(QStringLiteral("btnSalvarAvancado"));
+    btnCancelarAvancado = new QPushButton(QStringLiteral("Cancelar [F6]"));
+    btnCancelarAvancado->setObjectName(QStringLiteral("btnCancelarAvancado"));
+    l->addWidget(btnSalvarAvancado);
+    l->addWidget(btnCancelarAvancado);
+    connect(btnSalvarAvancado, &QPushButton::clicked, this, [this] { (void)CriarMesas(); });
+    connect(btnCancelarAvancado, &QPushButton::clicked, this, [this] { MostrarAvancado(false); });
     pnlAvancado->hide();
     adicionarCampo(QString(), QStringLiteral("Quantidade"), pnlAvancado);
+
+    // "Avançado [F8]" sits with the base's buttons, before "Fechar [F7]", and acts in browse mode:
+    // it follows "Incluir [F3]", which the base enables exactly then.
+    btnAvancado = new QPushButton(QStringLiteral("Avançado [F8]"), btnSair()->parentWidget());
+    btnAvancado->setObjectName(QStringLiteral("btnAvancado"));
+    btnAvancado->setMinimumSize(btnSair()->minimumSize());
+    if (QBoxLayout *faixa = LayoutCom(layout(), btnSair()))
+        faixa->insertWidget(faixa->indexOf(btnSair()), btnAvancado);
+    connect(btnAvancado, &QPushButton::clicked, this, [this] {
+        if (cEstadoTabela == QLatin1Char('B') && !pnlAvancado->isVisible())
+            MostrarAvancado(true);
+    });
+    btnAvancado->setEnabled(btnIncluir()->isEnabled());
+    btnIncluir()->installEventFilter(this);
+}
+
+bool TfrmCadMesa::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == btnIncluir() && e->type() == QEvent::EnabledChange)
+        btnAvancado->setEnabled(btnIncluir()->isEnabled() && !pnlAvancado->isVisible());
+    return CadastroDispositivo::eventFilter(o, e);
 }
 
 QString TfrmCadMesa::PerguntaExistente(const QString &codigo) const
@@ -66,11 +115,16 @@ bool TfrmCadMesa::Localizar()
 
 void TfrmCadMesa::MostrarAvancado(bool mostrar)
 {
+    // While the bulk panel shows only its own buttons act: the store, the code, the location and
+    // the main buttons wait.
+    if (mostrar)
+        m_lojaHabilitada = pnlLoja()->isEnabled();
     pnlAvancado->setVisible(mostrar);
     pnlCadastro()->setEnabled(mostrar);
+    pnlLoja()->setEnabled(mostrar ? false : m_lojaHabilitada);
     pnlCodigo()->setEnabled(!mostrar);
     edtLocalizacao->setEnabled(!mostrar);
-    for (QPushButton *b : {btnIncluir(), btnLocalizar(), btnSair()})
+    for (QPushButton *b : {btnIncluir(), btnLocalizar(), btnSair(), btnAvancado})
         b->setEnabled(!mostrar);
     if (mostrar) {
         edtQuantidade->clear();

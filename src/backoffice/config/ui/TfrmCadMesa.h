@@ -20,6 +20,7 @@ public:
     QLineEdit *edtLocalizacao;
     QGroupBox *pnlAvancado;
     QLineEdit *edtQuantidade;
+    QPushButton *btnAvancado, *btnSalvarAvancado, *btnCancelarAvancado;
     // The bulk creation: `quantidade` new tables after the counter; true when all were stored.
     bool CriarMesas();
     void MostrarAvancado(bool mostrar);
@@ -33,6 +34,10 @@ protected:
     bool Localizar() override;
     QWidget *CampoSalvar() const override { return edtLocalizacao; }
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    bool m_lojaHabilitada = false; // the store panel's state before the bulk panel showed
 };
 
 class TfrmCadCartao : public CadastroDispositivo
@@ -51,6 +56,8 @@ protected:
     bool Localizar() override;
     // The chip, and on insert the situation "Normal": the inactivation fields stay as they are.
     QStringList ColunasGravadas() const override;
+    // "Não" to the save question leaves the card being typed as it is.
+    bool MantemModoAoRecusarGravacao() const override { return true; }
 };
 
 class TfrmMenuMesaCartao : public TMenuPadrao

@@ -167,6 +167,7 @@ TfrmCadPDV::TfrmCadPDV()
     }
     lin = lin / 3;
     auto *fTopo = new QFormLayout;
+    m_formTopo = fTopo;
     fTopo->addRow(QStringLiteral("Tipo do Contra-Vale:"), cbxCValeTipo);
     fTopo->addRow(QStringLiteral("Abertura de Gaveta:"), cbxAberGaveta);
     fTopo->addRow(QStringLiteral("Impressora Abrir Gaveta:"), cbxImpressoraGaveta);
@@ -476,12 +477,8 @@ void TfrmCadPDV::showEvent(QShowEvent *e)
     ckbDotz->setEnabled(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_FIDELIDADETIPO")).trimmed() == QLatin1String("1"));
     ckbCarSelecionarSetor->setEnabled(configS(QStringLiteral("CFG_TIPOVENDAPDV")));
     btnAlterarCodigos->setEnabled(configS(QStringLiteral("CFG_TIPOVENDAPDV")));
+    OcultarNaHomologacao();
     if (MDConfigFiscal(md).gb_SISTHMLG) {
-        // The homologated version does not offer these.
-        for (QWidget *w : {static_cast<QWidget *>(ckbTerminalGarcom), static_cast<QWidget *>(ckbTLGCartao), static_cast<QWidget *>(ckbVdCliente),
-                           static_cast<QWidget *>(ckbCValeFiscal), static_cast<QWidget *>(cbxCValeTipo), static_cast<QWidget *>(cbxAberGaveta),
-                           static_cast<QWidget *>(cbxImpressoraGaveta), static_cast<QWidget *>(ckbPausaImpressao), static_cast<QWidget *>(ckbCallCenter)})
-            w->setEnabled(false);
         for (const QString &t : {QStringLiteral("NFC-e/S@T"), QStringLiteral("TouchScreen"), QStringLiteral("Venda Balcão"), QStringLiteral("Microterminal"),
                                  QStringLiteral("Códigos Venda Site"), QStringLiteral("Venda Cartão"), QStringLiteral("Venda Mesa")})
             pgcAbas->setTabVisible(indiceAba(t), false);
@@ -572,6 +569,20 @@ void TfrmCadPDV::RegrasGarcomAutoAtendimento()
     RegrasOpcoes();
 }
 
+void TfrmCadPDV::OcultarNaHomologacao()
+{
+    if (!MDConfigFiscal->gb_SISTHMLG)
+        return;
+    for (QWidget *w : {static_cast<QWidget *>(ckbTerminalGarcom), static_cast<QWidget *>(ckbTLGCartao), static_cast<QWidget *>(ckbVdCliente),
+                       static_cast<QWidget *>(ckbCValeFiscal), static_cast<QWidget *>(cbxCValeTipo), static_cast<QWidget *>(cbxAberGaveta),
+                       static_cast<QWidget *>(cbxImpressoraGaveta), static_cast<QWidget *>(ckbPausaImpressao), static_cast<QWidget *>(ckbCallCenter)}) {
+        w->setVisible(false);
+        w->setEnabled(false);
+        if (QWidget *rotulo = m_formTopo ? m_formTopo->labelForField(w) : nullptr)
+            rotulo->setVisible(false);
+    }
+}
+
 void TfrmCadPDV::RegrasOpcoes()
 {
     const bool garcom = ckbTerminalGarcom->isChecked() || ckbTLGCartao->isChecked();
@@ -622,6 +633,7 @@ void TfrmCadPDV::RegrasOpcoes()
         w->setEnabled(bal > 0);
     edtQfxEndereco->setEnabled(ckbConfEspecifica->isChecked());
     edtQfxPorta->setEnabled(ckbConfEspecifica->isChecked());
+    OcultarNaHomologacao();
 }
 
 void TfrmCadPDV::btnAlterarCodigosClick()

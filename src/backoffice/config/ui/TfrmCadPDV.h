@@ -116,6 +116,11 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // The homologated version of the fiscal software does not offer the waiter terminals, "Venda
+    // Cliente", the voucher, the drawer, the production pause and the call-centre import: hidden
+    // and disabled, whatever the other rules enable. Nothing elsewhere.
+    void OcultarNaHomologacao();
+    QFormLayout *m_formTopo = nullptr;
     QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos
     // The fiscal printer's brand and model as the row holds them: shown, not edited, and written
     // back as they were (a new terminal has none).

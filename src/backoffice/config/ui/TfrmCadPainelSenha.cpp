@@ -1,4 +1,5 @@
 #include "backoffice/config/ui/TfrmCadPainelSenha.h"
+#include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/EscolhaArquivo.h"
 
 #include "core/ParteAtual.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -70,6 +73,14 @@ TfrmCadPainelSenha::TfrmCadPainelSenha()
     };
     linhaArquivo(QStringLiteral("edtPNL_IMAGEM"), QStringLiteral("Imagem"), edtImagem, [this] { EscolherImagem(); }, [this] { RemoverImagem(); });
     linhaArquivo(QStringLiteral("edtPNL_ALERTA"), QStringLiteral("Sinal Sonoro (MP3)"), edtAlerta, [this] { EscolherAlerta(); }, {});
+    imgPanel = new QLabel;
+    imgPanel->setObjectName(QStringLiteral("imgPanel"));
+    imgPanel->setFixedSize(240, 135);
+    imgPanel->setAlignment(Qt::AlignCenter);
+    imgPanel->setFrameShape(QFrame::StyledPanel);
+    adicionarCampo(QString(), QString(), imgPanel);
+    // Whatever names the picture (a load, a choice, a removal, a new record) shows it.
+    connect(edtImagem, &QLineEdit::textChanged, this, [this] { MostrarImagem(); });
     ligar(QStringLiteral("PNL_IMAGEM"), edtImagem);
     ligar(QStringLiteral("PNL_ALERTA"), edtAlerta);
     cbxCor = new QComboBox;
@@ -92,6 +103,21 @@ void TfrmCadPainelSenha::NovoRegistro()
     edtImagem->clear();
     edtAlerta->clear();
     edtQtdeAlerta->setValue(0);
+}
+
+void TfrmCadPainelSenha::MostrarImagem()
+{
+    const QString nome = edtImagem->text().trimmed();
+    QPixmap imagem;
+    if (!nome.isEmpty()) {
+        const QString arquivo = QDir(MDIdentity->sPathImagemPainelSenha).filePath(nome);
+        if (QFile::exists(arquivo))
+            imagem.load(arquivo);
+    }
+    if (imagem.isNull())
+        imgPanel->clear();
+    else
+        imgPanel->setPixmap(imagem.scaled(imgPanel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QString TfrmCadPainelSenha::copiar(const QString &origem, const QString &pasta, const QString &prefixo)
@@ -120,8 +146,10 @@ void TfrmCadPainelSenha::EscolherImagem()
     if (arquivo.isEmpty())
         return;
     const QString nome = copiar(arquivo, MDIdentity->sPathImagemPainelSenha, QStringLiteral("FUNDO_"));
-    if (!nome.isEmpty())
+    if (!nome.isEmpty()) {
         edtImagem->setText(nome);
+        MostrarImagem(); // the same name may now hold another picture
+    }
 }
 
 void TfrmCadPainelSenha::RemoverImagem()
@@ -159,15 +187,26 @@ QString TfrmCadPainelSenha::TextoAuditoria(int cod, bool) const
     return QStringLiteral("%1 - '%2'").arg(cod).arg(ckbAtivo->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
+bool TfrmCadPainelSenha::GravarRegistro()
+{
+    if (!CadastroDispositivo::GravarRegistro())
+        return false;
+    // The terminals reload the panels when the store's data version moves.
+    Untfuncoes::AtualizarVersaoDados();
+    return true;
+}
+
 bool TfrmCadPainelSenha::ExcluirRegistro()
 {
     if (!CadastroDispositivo::ExcluirRegistro())
         return false;
     BaixarControle();
+    Untfuncoes::AtualizarVersaoDados();
     return true;
 }
 
 bool TfrmCadPainelSenha::Localizar()
 {
-    return LocalizarPor(QStringLiteral("Consulta de Painel de Senha"), {{QStringLiteral("Descrição"), QStringLiteral("PNL_DESCRICAO")}}, true);
+    return LocalizarPor(QStringLiteral("Consulta de Painel de Senha"), {{QStringLiteral("Descrição"), QStringLiteral("PNL_DESCRICAO")}}, true,
+                        {{QStringLiteral("Ativo"), QStringLiteral("PNL_ATIVO")}});
 }

@@ -26,6 +26,7 @@ public:
     QCheckBox *ckbAtivo;
     QSpinBox *edtQtdeAlerta;
     QComboBox *cbxCor;
+    QLabel *imgPanel; // the chosen picture, as the panel shows it behind the numbers
 
     void EscolherImagem();
     void RemoverImagem();
@@ -37,10 +38,14 @@ protected:
     QString Descricao() const override;
     QString TextoAuditoria(int codigo, bool comAtivo) const override;
     void NovoRegistro() override;
+    bool GravarRegistro() override;
     bool ExcluirRegistro() override;
     bool Localizar() override;
 
 private:
+    // The preview of the picture named in edtImagem, from the picture folder; empty when the name
+    // is empty or the file is missing or is no picture.
+    void MostrarImagem();
     // Copies `origem` into `pasta` as prefix + code + its extension, asking before it replaces a
     // file; the name kept, or empty when the operator refused.
     QString copiar(const QString &origem, const QString &pasta, const QString &prefixo);

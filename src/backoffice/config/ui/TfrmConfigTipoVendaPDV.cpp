@@ -5,9 +5,12 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/store/TMDLojas.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -67,16 +70,40 @@ TfrmConfigTipoVendaPDV::TfrmConfigTipoVendaPDV()
     connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)btnSalvarClick(); });
     connect(btnAvancado, &QPushButton::clicked, this, [this] { btnAvancadoClick(); });
     connect(btnFechar, &QPushButton::clicked, this, [this] { reject(); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { CarregarGrade(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
     connect(btnExecutar, &QPushButton::clicked, this, [this] { btnExecutarClick(); });
-    connect(btnCancelarAvancado, &QPushButton::clicked, this, [this] {
-        pnlAvancado->hide();
-        grdTipoVenda->setEnabled(true);
-    });
+    connect(btnCancelarAvancado, &QPushButton::clicked, this, [this] { MostrarAvancado(false); });
     connect(grdTipoVenda, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *it) {
         if (!m_preenchendo && it->column() == ColunaPDV)
             DefinirPDV(it->row(), it->text());
     });
+    // Starting an edit of a terminal without full access is refused with its message.
+    connect(grdTipoVenda, &QTableWidget::itemDoubleClicked, this, [this](QTableWidgetItem *it) {
+        if (it && it->column() == ColunaPDV && iPermissao < 2)
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+    });
+    grdTipoVenda->installEventFilter(this);
+    // Esc while a line is being edited: every unsaved change of the grid goes (the grid is read
+    // again once the editor has closed).
+    connect(grdTipoVenda->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint dica) {
+                if (dica == QAbstractItemDelegate::RevertModelCache)
+                    QMetaObject::invokeMethod(this, [this] { CarregarGrade(); }, Qt::QueuedConnection);
+            });
+    // F12 and a click on the status line open the fiscal menu
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+}
+
+bool TfrmConfigTipoVendaPDV::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == grdTipoVenda && e->type() == QEvent::KeyPress && iPermissao < 2 && grdTipoVenda->currentColumn() == ColunaPDV) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() >= Qt::Key_1 && k->key() <= Qt::Key_9) || k->key() == Qt::Key_Backspace) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return true;
+        }
+    }
+    return DialogoMendro::eventFilter(o, e);
 }
 
 bool TfrmConfigTipoVendaPDV::Preparar()
@@ -86,7 +113,8 @@ bool TfrmConfigTipoVendaPDV::Preparar()
     if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, PermissaoTipoVendaPDV) || lojas.isEmpty())
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    m_multiLoja = MDIdentity(md).bMultiLoja;
+    cbxLoja->setEnabled(m_multiLoja);
     cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
     cbxLojaClick();
     return true;
@@ -102,9 +130,31 @@ void TfrmConfigTipoVendaPDV::cbxLojaClick()
     TMDCore &md = ModuloAtual();
     MDIdentity(md).iLOJ_CODIGO = loja;
     iPermissao = Untfuncoes::FiltrarUsuario(MDDatabase(md), loja, MDIdentity(md).sUSU_NOME, PermissaoTipoVendaPDV, true);
-    // The grid always shows the store it will be saved under.
+    // The grid always shows the store it will be saved under; once it is loaded the store waits
+    // until "Cancelar [F8]" (a store with nothing to show leaves the choice free).
     m_loja = loja;
     CarregarGrade();
+    cbxLoja->setEnabled(m_multiLoja && m_linhas.isEmpty());
+}
+
+void TfrmConfigTipoVendaPDV::Cancelar()
+{
+    if (!btnCancelar->isEnabled())
+        return;
+    CarregarGrade();
+    cbxLoja->setEnabled(m_multiLoja);
+}
+
+void TfrmConfigTipoVendaPDV::MostrarAvancado(bool mostrar)
+{
+    if (mostrar)
+        m_lojaHabilitada = cbxLoja->isEnabled();
+    pnlAvancado->setVisible(mostrar);
+    grdTipoVenda->setEnabled(!mostrar);
+    cbxLoja->setEnabled(mostrar ? false : m_lojaHabilitada);
+    btnFechar->setEnabled(!mostrar);
+    for (QPushButton *b : {btnSalvar, btnAvancado, btnCancelar})
+        b->setEnabled(!mostrar && !m_linhas.isEmpty());
 }
 
 void TfrmConfigTipoVendaPDV::CarregarGrade()
@@ -135,6 +185,7 @@ void TfrmConfigTipoVendaPDV::mostrarLinhas()
         for (int c = 0; c < 4; ++c) {
             auto *it = new QTableWidgetItem(textos[c]);
             Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+            // without full access an edit never starts: its attempt is told (eventFilter)
             if (c == ColunaPDV && iPermissao >= 2)
                 f |= Qt::ItemIsEditable;
             it->setFlags(f);
@@ -185,8 +236,7 @@ void TfrmConfigTipoVendaPDV::btnAvancadoClick()
 {
     if (m_linhas.isEmpty() || pnlAvancado->isVisible())
         return;
-    pnlAvancado->show();
-    grdTipoVenda->setEnabled(false);
+    MostrarAvancado(true);
     cbxPDVAvancado->setFocus();
 }
 
@@ -208,8 +258,7 @@ void TfrmConfigTipoVendaPDV::btnExecutarClick()
                 x.descricaoPdv = t.descricao;
             }
     mostrarLinhas();
-    pnlAvancado->hide();
-    grdTipoVenda->setEnabled(true);
+    MostrarAvancado(false);
     grdTipoVenda->setFocus();
 }
 
@@ -239,11 +288,27 @@ void TfrmConfigTipoVendaPDV::keyPressEvent(QKeyEvent *e)
             btnAvancadoClick();
         return;
     case Qt::Key_F7:
-    case Qt::Key_Escape:
-        reject();
+        if (btnFechar->isEnabled())
+            reject();
         return;
+    case Qt::Key_Escape: {
+        QWidget *foco = focusWidget();
+        if (foco == cbxLoja) {
+            reject();
+        } else if (cbxLoja->isEnabled()) {
+            cbxLoja->setFocus();
+        } else if (foco && (foco == grdTipoVenda || grdTipoVenda->isAncestorOf(foco))) {
+            // (Esc in a line's editor never comes here: the editor takes it, see closeEditor above)
+            cbxLoja->setEnabled(m_multiLoja);
+            reject();
+        } else {
+            focusPreviousChild();
+        }
+        return;
+    }
     case Qt::Key_F8:
-        CarregarGrade();
+        if (!avancado)
+            Cancelar();
         return;
     default:
         DialogoMendro::keyPressEvent(e);

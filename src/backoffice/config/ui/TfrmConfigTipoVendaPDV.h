@@ -37,10 +37,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void reject() override;
 
 private:
     int m_loja = 0;
+    bool m_multiLoja = false;       // several stores offered: the store panel may be enabled
+    bool m_lojaHabilitada = false;  // the store panel's state before the "Avançado" panel showed
+    // Shows or hides the "Avançado" panel; while it shows, the store, the grid and the buttons wait.
+    void MostrarAvancado(bool mostrar);
+    // "Cancelar [F8]": the grid's changes discarded, the grid loaded again, the store free.
+    void Cancelar();
     QList<ConfigTipoVendaPDV::Linha> m_linhas;
     QList<ConfigTipoVendaPDV::Terminal> m_terminais;
     bool m_preenchendo = false;

@@ -3,8 +3,10 @@
 #include "backoffice/config/movimento/ExclusaoMovimento.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
+#include "kit/AtalhoMenuFiscal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -46,6 +48,8 @@ TfrmExclusaoMovimento::TfrmExclusaoMovimento()
     btnFechar->setText(QStringLiteral("Fechar [F7]"));
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
+    // F12 and a click on the status line open the fiscal menu
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
 }
 
 bool TfrmExclusaoMovimento::Preparar()
@@ -97,15 +101,14 @@ void TfrmExclusaoMovimento::btnConfirmarClick()
     const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(ModuloAtual(), loja, data);
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), false, false, false);
     if (!r.ok) {
-        // The days before the failure are gone whole; the report says which.
-        QString texto = QStringLiteral("Não foi possível fazer a exclusão de movimento.");
-        if (!r.excluidos.isEmpty())
-            texto += QLatin1Char('\n') + ExclusaoMovimento::Relatorio(r);
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
+        // The run is one transaction: nothing was deleted.
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível fazer a exclusão de movimento."));
         return;
     }
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A exclusão de movimento foi realizada com sucesso.\n")
-                                                      + ExclusaoMovimento::Relatorio(r));
+    // What went and what stayed goes to the general log; the screen says only that it is done.
+    MDLogs->GravarLogTXT(QStringLiteral("Exclusão de movimento até %1 - %2")
+                             .arg(data.toString(QStringLiteral("dd/MM/yyyy")), ExclusaoMovimento::Relatorio(r).replace(QLatin1Char('\n'), QStringLiteral("; "))));
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A exclusão de movimento foi realizada com sucesso."));
 }
 
 void TfrmExclusaoMovimento::keyPressEvent(QKeyEvent *e)

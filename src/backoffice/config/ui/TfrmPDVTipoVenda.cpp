@@ -5,11 +5,15 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +72,11 @@ TfrmPDVTipoVenda::TfrmPDVTipoVenda(const std::array<int, 10> &codigos)
         auto *nome = edtNome[i] = new QLineEdit;
         nome->setObjectName(QStringLiteral("edtNome%1").arg(i));
         nome->setReadOnly(true);
+        const QString rotulo = QString::fromUtf8(CamposTipoVenda[i].grupo).trimmed().isEmpty()
+                                   ? QString::fromUtf8(CamposTipoVenda[i].rotulo)
+                                   : QString::fromUtf8(CamposTipoVenda[i].grupo).trimmed() + QStringLiteral(" - ") + QString::fromUtf8(CamposTipoVenda[i].rotulo);
+        cod->setToolTip(QStringLiteral("Código do tipo de venda site para %1 [F2 - Pesquisar]").arg(rotulo));
+        nome->setToolTip(QStringLiteral("Tipo de venda site para %1 [Enter - Confirmar]").arg(rotulo));
         auto *busca = new QPushButton(QStringLiteral("[F2]"));
         busca->setFocusPolicy(Qt::NoFocus);
         connect(busca, &QPushButton::clicked, this, [this, i] { Pesquisar(i); });
@@ -88,6 +97,25 @@ TfrmPDVTipoVenda::TfrmPDVTipoVenda(const std::array<int, 10> &codigos)
     disconnect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    // The status line: the hint of the field at work, and the fiscal menu (F12 or a click).
+    auto *status = new QHBoxLayout;
+    lblAjuda = new QLabel(corpo());
+    lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
+    status->addWidget(lblAjuda, 1);
+    auto *menu = new QLabel(corpo()); // "F12 - Menu Fiscal" where the terminal has the fiscal menu
+    menu->setObjectName(QStringLiteral("lblMenuFiscal"));
+    status->addWidget(menu);
+    layoutCorpo()->addLayout(status);
+    Untfuncoes::LigarMenuFiscal(this, menu);
+    // The field at work takes the entry colour and shows its hint.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (antes && antes->window() == this)
+            Untfuncoes::MudaCor(antes, QLatin1Char('S'));
+        if (agora && agora->window() == this) {
+            Untfuncoes::MudaCor(agora, QLatin1Char('E'));
+            lblAjuda->setText(agora->toolTip());
+        }
+    });
 }
 
 std::array<int, 10> TfrmPDVTipoVenda::codigos() const
@@ -138,8 +166,14 @@ void TfrmPDVTipoVenda::Pesquisar(int i)
         edtCodigo[i]->setFocus();
         return;
     }
+    // The chosen row acts as Enter in the code and then in its name: it confirms.
     edtCodigo[i]->setText(chave.front().Valor);
-    SairCampo(i);
+    if (!Validar(i)) {
+        SairCampo(i);
+        return;
+    }
+    edtNome[i]->setFocus();
+    btnConfirmarClick();
 }
 
 void TfrmPDVTipoVenda::btnConfirmarClick()
@@ -220,6 +254,11 @@ void TfrmPDVTipoVenda::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        for (int i = 0; i < 10; ++i)
+            if (focusWidget() == edtNome[i]) {
+                btnConfirmarClick();
+                return;
+            }
         for (int i = 0; i < 10; ++i)
             if (focusWidget() == edtCodigo[i] && !Validar(i)) {
                 Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Tipo de venda não cadastrado ou inativo."));

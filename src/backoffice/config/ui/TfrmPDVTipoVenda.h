@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,6 +21,7 @@ public:
     std::array<QLineEdit *, 10> edtCodigo{};
     std::array<QLineEdit *, 10> edtNome{};
     QPushButton *btnConfirmar, *btnCancelar;
+    QLabel *lblAjuda; // the status line's hint of the field at work
 
     // Shows the name of field i; false (code cleared) when the code is not an active sale type of
     // the field's kind. An empty code is valid.

@@ -183,7 +183,8 @@ void CadastroDispositivo::BaixarControle()
     (void)MDCounters(md).GerarControle(loja(), campoControle(), MDDatabase(md).MaxCodigo(loja(), m_campoCodigo, m_tabela), true);
 }
 
-bool CadastroDispositivo::LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo)
+bool CadastroDispositivo::LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo,
+                                       const QVector<QPair<QString, QString>> &listadas)
 {
     QVector<tOpcao> opcoes;
     QVector<tCampo> campos;
@@ -191,6 +192,8 @@ bool CadastroDispositivo::LocalizarPor(const QString &titulo, const QVector<QPai
         opcoes.push_back({rotulo, coluna});
         campos.push_back({coluna, rotulo, {}, false});
     }
+    for (const auto &[rotulo, coluna] : listadas)
+        campos.push_back({coluna, rotulo, {}, false});
     campos.push_back({m_campoCodigo, QStringLiteral("Código"), {}, false});
     if (porCodigo)
         opcoes.push_back({QStringLiteral("Código"), m_campoCodigo});

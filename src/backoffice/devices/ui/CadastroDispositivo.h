@@ -55,8 +55,10 @@ protected:
 
     // The search of [F2] over the screen's table (of the chosen store when the store is in the key):
     // searched by the given columns (caption, column), listing them and the code; the code chosen
-    // goes into the code field. `porCodigo`: the code is a search option too.
-    bool LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo = false);
+    // goes into the code field. `porCodigo`: the code is a search option too. `listadas`: columns
+    // only listed (caption, column), after the searched ones and before the code.
+    bool LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo = false,
+                      const QVector<QPair<QString, QString>> &listadas = {});
 
     bool CarregarRegistro(int codigo, bool &encontrado) override;
     bool GravarRegistro() override;

@@ -5,6 +5,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/ShellHooks.h"
 #include "sale/composition/ui/TfrmBuscarNivel.h"
 
@@ -119,6 +120,10 @@ TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
     // unchanged, which the edit's own signal does not tell) asks for them again.
     edtProduto->installEventFilter(this);
     connect(edtProduto, &QLineEdit::editingFinished, this, [this] {
+        if (m_saidaTratada) {
+            m_saidaTratada = false;
+            return;
+        }
         if (m_saidaPendente || QString::number(m_regra.produto) != edtProduto->text().trimmed())
             sairDoProduto();
     });
@@ -264,7 +269,12 @@ bool TfrmConfigRegraComb::eventFilter(QObject *o, QEvent *e)
             m_regra.nivel = 0;
             m_saidaPendente = true;
         } else if (e->type() == QEvent::FocusOut && doOperador && m_saidaPendente) {
+            // The edit tells the same exit once more right after this event, when its text was
+            // typed: the rule runs once per exit (one warning, one level chooser). When it does
+            // not tell it, the mark goes once this event is done.
             sairDoProduto();
+            m_saidaTratada = true;
+            QMetaObject::invokeMethod(this, [this] { m_saidaTratada = false; }, Qt::QueuedConnection);
         }
     }
     if (o == stbRodape && e->type() == QEvent::MouseButtonRelease) {
@@ -330,6 +340,8 @@ TfrmConfigCompOperacoes::TfrmConfigCompOperacoes(int loja, const ConfigGeral::Op
     form->addRow(QStringLiteral("Considerar Valor"), cbConsiderarValor);
     layoutCorpo()->addLayout(form);
     botoesSalvarCancelar(this, layoutCorpo(), [this] { Salvar(); });
+    // F12 and a click on the status line open the fiscal menu
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
     resize(560, 380);
 }
 

@@ -49,6 +49,7 @@ private:
     QStatusBar *stbRodape;
     bool m_menuFiscal = false;
     bool m_saidaPendente = false; // the product field was entered and not left yet
+    bool m_saidaTratada = false;  // this exit already ran from the focus change: the edit's own signal that follows is the same exit
 };
 
 class TfrmConfigCompOperacoes : public DialogoMendro

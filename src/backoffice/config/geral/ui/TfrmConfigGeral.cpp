@@ -844,8 +844,11 @@ void TfrmConfigGeral::atualizar()
         }
     for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
         for (const ConfigGeral::Pagina::Acao &a : p.acoes)
-            if (QWidget *w = m_controles.value(a.controle))
-                w->setEnabled(!a.habilitado || a.habilitado(m_ed));
+            if (QWidget *w = m_controles.value(a.controle)) {
+                const bool visivel = !a.visivel || a.visivel(m_ed);
+                w->setVisible(visivel);
+                w->setEnabled(visivel && (!a.habilitado || a.habilitado(m_ed)));
+            }
     // The rules and the operations follow their pages' switches.
     const bool combina = ConfigGeral::numero(m_ed.valor(QStringLiteral("CFG_COMBPRODQTDMAX"))) > 1;
     for (QWidget *w : std::initializer_list<QWidget *>{lbxRegras, btIncluirComb, btExcluirComb})
@@ -999,6 +1002,13 @@ bool TfrmConfigGeral::EscolherLoja()
                     const QString codigo = m_ed.valor(c.chave);
                     const auto achado = ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo);
                     nome->setText(achado.value_or(QString()));
+                    if (!achado && c.consulta.limparNaCarga && !codigo.trimmed().isEmpty()) {
+                        // an unknown stored code is shown, and kept, as none (no change to save)
+                        m_ed.carregarValor(c.chave, QString(QLatin1String(""))); // as the emptied edit gives it
+                        if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle)))
+                            ed->clear();
+                        continue;
+                    }
                     if (!achado && c.consulta.avisarNaCarga && ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo, true)) {
                         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
                         if (QWidget *w = m_controles.value(c.controle); w && w->isEnabled())
@@ -1094,8 +1104,10 @@ void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
         return;
     }
     if (!achado) {
+        // the whole code selected, so the next digits replace it
         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
         ed->setFocus();
+        ed->selectAll();
     }
 }
 
