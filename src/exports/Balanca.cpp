@@ -144,7 +144,8 @@ Resultado ExportarBalanca(ArquivoBalanca a, int Loja, const QString &Arquivo)
 {
     return Executar([&](QStringList &l) { return LinhasBalanca(a, Loja, l); }, Arquivo,
                     a == ArquivoBalanca::Itens ? QStringLiteral("Não há produtos marcados para exportação.")
-                                               : QStringLiteral("Não há produtos para exportação."));
+                                               : QStringLiteral("Não há produtos para exportação."),
+                    AvisoGerado::Atencao);
 }
 
 } // namespace Exportacao

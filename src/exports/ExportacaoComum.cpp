@@ -23,7 +23,7 @@ Resultado Gravar(const QString &Arquivo, const QStringList &Linhas)
     return Resultado::Gerado;
 }
 
-Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo, const QString &semLinhas)
+Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo, const QString &semLinhas, AvisoGerado aviso)
 {
     Espera(true);
     QStringList l;
@@ -37,7 +37,10 @@ Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const 
     }
     if (const Resultado g = Gravar(Arquivo, l); g != Resultado::Gerado)
         return g;
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(Arquivo));
+    if (aviso == AvisoGerado::Sistema)
+        Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso."));
+    else
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(Arquivo));
     return Resultado::Gerado;
 }
 

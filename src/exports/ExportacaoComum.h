@@ -14,11 +14,18 @@ namespace Exportacao {
 void Espera(bool mostrar);
 // Writes the lines; a failure is told to the operator with the system's reason.
 [[nodiscard]] Resultado Gravar(const QString &Arquivo, const QStringList &Linhas);
+// How an export tells that its file was written: the program's box titled "ATENÇÃO" with the
+// file's path, or the system's warning box with the text alone.
+enum class AvisoGerado
+{
+    Atencao,
+    Sistema,
+};
 // The run every export shares: the wait box while `linhas` builds the lines, then the file written
-// and "Arquivo gerado com sucesso." with the file's path; without lines (SemMovimento) the message `semLinhas` and no
-// file. A failure was told where it happened.
+// and "Arquivo gerado com sucesso." told as `aviso` says; without lines (SemMovimento) the message
+// `semLinhas` and no file. A failure was told where it happened.
 [[nodiscard]] Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo,
-                                 const QString &semLinhas);
+                                 const QString &semLinhas, AvisoGerado aviso);
 // "mm/yyyy a mm/yyyy - ARQ: <file>".
 QString TextoAuditoria(const QDate &Inicio, const QDate &Fim, const QString &Arquivo);
 // A query read in full on a read-only transaction; nullopt when the database refused it (the

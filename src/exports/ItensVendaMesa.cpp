@@ -56,7 +56,7 @@ Resultado LinhasItensMesa(int Loja, const QDate &Inicio, const QDate &Fim, QStri
 Resultado ExportarItensMesa(int Loja, const QDate &Inicio, const QDate &Fim, const QString &Arquivo)
 {
     const Resultado r = Executar([&](QStringList &l) { return LinhasItensMesa(Loja, Inicio, Fim, l); }, Arquivo,
-                                 QStringLiteral("Período sem movimentação."));
+                                 QStringLiteral("Período sem movimentação."), AvisoGerado::Sistema);
     if (r == Resultado::Gerado)
         MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 130, 4, TextoAuditoria(Inicio, Fim, Arquivo));
     return r;

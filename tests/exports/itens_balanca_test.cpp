@@ -36,8 +36,11 @@ TEST_F(ItensMesaTest, FinishedTableItemsOfTwoDaysInTableControlAndTimeOrder)
     item(2, d2(), 9, 1, 10, 1, "1", "7.5", "10:00:00");
 
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("ItensVendaMesa.txt"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
+    // the system's warning box, the text alone
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
     ASSERT_EQ(ExportarItensMesa(1, d1(), d2(), arquivo), Resultado::Gerado);
+    ASSERT_FALSE(prompter->mensagens.empty());
+    EXPECT_TRUE(prompter->mensagens.back().caixaSistema);
         const QStringList esperado{
         "DATA      |MESA |CTRL |LANCTO|COD.PROD|PRODUTO                                 |UN |QTDE  |HORA    |",
         "10/03/2026|00012|00040|000001|00000020|" + b("REFRIGERANTE", 40) + "|UN |0,25  |20:00:00|",

@@ -44,7 +44,7 @@ using MovimentoTest = MovimentoFixture;
 TEST_F(MovimentoTest, TwoDaysWrittenSectionBySectionByteForByte)
 {
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("Mendro.txt"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.")); // the system's warning box
     ASSERT_EQ(ExportarMovimento(1, d1(), d2(), arquivo), Resultado::Gerado);
 
     const QString v750 = QStringLiteral("000000000750");
@@ -130,7 +130,7 @@ TEST_F(MovimentoTest, AFileThatCannotBeWrittenKeepsTheOldOneAndLeavesNoAuditRow)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(100000, '#'));
     f.close();
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(bom));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
     ASSERT_EQ(ExportarMovimento(1, d1(), d1(), bom), Resultado::Gerado);
     EXPECT_TRUE(ler(bom).startsWith("|AberturaCaixa|\r\n"));
     EXPECT_FALSE(ler(bom).contains('#'));

@@ -24,11 +24,13 @@ using Apoio::dma;
 
 using TelasExportacaoTest = MovimentoFixture;
 
-TEST_F(TelasExportacaoTest, MenuHasThirteenNumberedButtonsInThreeColumns)
+TEST_F(TelasExportacaoTest, MenuHasThirteenNumberedButtonsTheTenInTheirPlaces)
 {
     TfrmMenuExportarArquivo menu;
+    menu.setLarguraJanela(1024); // the narrower of the stores' displays
     const QList<MendroBtnMenu *> b = menu.botoes();
     ASSERT_EQ(b.size(), 13);
+    EXPECT_EQ(menu.colunasMostradas(), 4);
     const char *nomes[] = {"btnConfigGeral", "btnCadLoja", "btnCadPdv", "btnCadGrupoProduto", "btnCadProdutos", "btnCadObs",
                            "btnConfigGrupoProduto", "btnConfigProduto", "btnExportarPelmont", "btnDadoFinaVend", "btnExpProdTa",
                            "btnDescarregarR60MA", "btnDescarregarR60D"};
@@ -38,15 +40,17 @@ TEST_F(TelasExportacaoTest, MenuHasThirteenNumberedButtonsInThreeColumns)
                            "13 - Descarregar R60D"};
     auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
     ASSERT_NE(grade, nullptr);
-    // numbered down each column: five rows fill three columns
+    // numbered down each column: 01-04, 05-08, 09-10, then the three extra buttons in a column of their own
+    const int colunas[] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3, 3};
+    const int linhas[] = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 0, 1, 2};
     for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(b[i]->objectName(), QString::fromLatin1(nomes[i]));
         EXPECT_EQ(b[i]->hint(), QString::fromUtf8(dicas[i]));
         EXPECT_TRUE(b[i]->isEnabled());
         int linha = 0, coluna = 0, a = 0, l = 0;
         grade->getItemPosition(grade->indexOf(b[i]), &linha, &coluna, &a, &l);
-        EXPECT_EQ(coluna, i / 5) << nomes[i];
-        EXPECT_EQ(linha, i % 5) << nomes[i];
+        EXPECT_EQ(coluna, colunas[i]) << nomes[i];
+        EXPECT_EQ(linha, linhas[i]) << nomes[i];
     }
     menu.show();
     for (const auto &[digitos, nome] : {std::pair{"05", "btnCadProdutos"}, std::pair{"10", "btnDadoFinaVend"}}) {
@@ -155,8 +159,10 @@ TEST_F(TelasExportacaoTest, NoWritesNothingAndYesWritesTheMovementOfTheChosenPer
     tela.btnConfirmarClick();
     EXPECT_FALSE(QFile::exists(arquivo));
     prompter->responder(true, QStringLiteral("Confirma geração?"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.")); // the system's warning box
     tela.btnConfirmarClick();
+    ASSERT_FALSE(prompter->mensagens.empty());
+    EXPECT_TRUE(prompter->mensagens.back().caixaSistema);
     EXPECT_TRUE(ler(arquivo).startsWith("|AberturaCaixa|\r\n20260310|001|01|"));
     EXPECT_FALSE(ler(arquivo).contains("20260311"));
 }
@@ -186,7 +192,7 @@ TEST_F(TelasExportacaoTest, TheFileGoesToTheExportFolderAndANameThatIsNoPathHere
             prompter->esperarMensagem(invalido.arg(k.digitado));
         } else {
             prompter->responder(true, QStringLiteral("Confirma geração?"));
-            prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(k.arquivo));
+            prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
         }
         tela.btnConfirmarClick();
         prompter->verificarPendentes();

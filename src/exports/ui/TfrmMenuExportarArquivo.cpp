@@ -25,7 +25,8 @@ void indisponivel(const QString &tela)
 TfrmMenuExportarArquivo::TfrmMenuExportarArquivo(QWidget *parent) : TMenuPadrao(QStringLiteral("EXPORTAR ARQUIVO"), parent)
 {
     setObjectName(QStringLiteral("frmMenuExportarArquivo"));
-    setColunas(3);
+    // Four columns of up to four: 01-04, 05-08, 09-10 in their places, the three extra ones apart.
+    setColunas(4);
     struct Botao
     {
         int numero;
@@ -57,6 +58,8 @@ TfrmMenuExportarArquivo::TfrmMenuExportarArquivo(QWidget *parent) : TMenuPadrao(
         {13, "btnDescarregarR60D", QStringLiteral("Descarregar R60D"), [] { TfrmTaImpR60D::ExibirForm(); }},
     };
     for (const Botao &b : botoes) {
+        if (b.numero == 5 || b.numero == 9 || b.numero == 11)
+            quebrarColuna();
         MendroBtnMenu *btn = adicionarBotao(b.numero, b.legenda, b.acao);
         btn->setObjectName(QLatin1String(b.nome));
         btn->setHint(QStringLiteral("%1 - %2").arg(b.numero, 2, 10, QLatin1Char('0')).arg(b.legenda));

@@ -540,14 +540,25 @@ QDate dataCheque(const PedidoCallCenter::Registro &f)
 
 } // namespace
 
+QString GerenciadorCallCenter::situacaoImportada(const QString &tipoPedido)
+{
+    // Open at once when the coupon waits for the dispatch or the order is scheduled; otherwise a
+    // new delivery sale ("T") until its coupon is printed (ImpressaoCupomFiscal).
+    const bool aberta = MDSettings->LerConfiguracao(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY")).trimmed().toUpper() == QLatin1String("E")
+                        || tipoPedido.trimmed() == QLatin1String("A");
+    return aberta ? QStringLiteral("A") : QStringLiteral("T");
+}
+
 bool GerenciadorCallCenter::ImportarPedido(const QString &pasta, const QString &arquivo, int &VEN_CONTROLE)
 {
     Q_UNUSED(pasta);
     VEN_CONTROLE = 0;
     if (MDIdentity->iECF > 0 && Untmd::gb_VendDeliFisc) {
         QString movimento;
-        if (!Untecf::ValidarDataHora(MDIdentity->iECF, true, movimento))
+        if (!Untecf::ValidarDataHora(MDIdentity->iECF, true, movimento)) {
+            m_dataHoraRecusada = true; // told by the check; the console closes
             return false;
+        }
     }
     const auto &p = um(tPedido), &c = um(tCliente), &e = um(tEndereco), &t = um(tTotalizador);
     TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
@@ -574,10 +585,11 @@ bool GerenciadorCallCenter::ImportarPedido(const QString &pasta, const QString &
                              {"BRUTO", bruto},
                              {"TOTAL", produtos + taxa},
                              {"PAGO", pago},
-                             {"TROCO", troco}});
+                             {"TROCO", troco},
+                             {"SIT", situacaoImportada(p.valor("tipoPedido"))}});
         executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, VEN_TIPOVENDASITE, "
                                 "VEN_SITUACAO, VEN_CF, VEN_COO, DOI_CODIGO, DOC_DOCUMENTO, VEN_HRINICIOVENDA, VEN_VLRBRUTO, VEN_VLRTOTAL, VEN_VLRDESCTO, "
-                                "VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE) VALUES (:L, :D, :V, :PDV, :ABE, 2, :TVS, 'A', 'N', '0', "
+                                "VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE) VALUES (:L, :D, :V, :PDV, :ABE, 2, :TVS, :SIT, 'N', '0', "
                                 ":DOI, :DOC, :H, :BRUTO, :TOTAL, 0, :PAGO, :TROCO, 0, 0, 0)"),
                  pv, 0, comp);
 
@@ -808,6 +820,11 @@ void GerenciadorCallCenter::ImpressaoCupomFiscal(const QDate &CAI_DATA, int VEN_
             falhar(QStringLiteral("Problemas na Impressão do Cupom Fiscal."));
         }
     }
+    // The coupon, when there is one, opened the sale ("A"). An order without one (a terminal whose
+    // delivery sales are not fiscal) is opened here: a delivery sale left "T" is one still being
+    // entered, which no dispatch or settling list shows and the start-up recovery voids.
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V AND VEN_SITUACAO = 'T'"),
+             {{"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}}, 3, TMDDatabase::ibtAuxiliar);
     AlterarCallStatusPedido(CAI_DATA, VEN_CONTROLE, {}, 1);
     // The conference with the customer's data, on a store whose delivery sales are fiscal.
     if (Untmd::gb_VendDeliFisc && MDSettings->LerConfiguracao(QStringLiteral("CFG_DELIMPCUPDADOSCLI")).trimmed().toUpper() == QLatin1String("S")) {
@@ -1036,7 +1053,15 @@ GerenciadorCallCenter::Ciclo GerenciadorCallCenter::VerificarPedidos()
                 continue;
             }
             int venda = 0;
+            m_dataHoraRecusada = false;
             if (!ValidarPedido(DIR_PEDIDO_NOVOS, a) || !ImportarPedido(DIR_PEDIDO_NOVOS, a, venda)) {
+                if (m_dataHoraRecusada) {
+                    // The printer's clock disagrees with the computer's: no order can be imported
+                    // until it is set right, so the poll stops here and the console closes.
+                    ++ciclo.deixados;
+                    ciclo.fecharConsole = true;
+                    break;
+                }
                 if (!QFile::exists(DIR_PEDIDO_NOVOS + a))
                     ++ciclo.recusados;
                 else

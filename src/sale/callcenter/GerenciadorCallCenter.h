@@ -99,6 +99,7 @@ public:
     struct Ciclo
     {
         int arquivos = 0, importados = 0, recusados = 0, deixados = 0;
+        bool fecharConsole = false; // the fiscal printer's date and time disagree: the poll stopped there
     };
     Ciclo VerificarPedidos();
     // Whether the file is whole (see the header's note).
@@ -139,6 +140,9 @@ public:
 
 private:
     qint64 numeroPedidoCarregado() const;
+    bool m_dataHoraRecusada = false; // set by ImportarPedido when the printer's date check fails
+    // The situation an imported order's sale is stored with (its tipoPedido "A": scheduled).
+    static QString situacaoImportada(const QString &tipoPedido);
     [[nodiscard]] bool TratamentoPedidoAgend(const Agendado &a, int nivel, int minutos, bool passou);
     void recusar(int status, qint64 numero, const QString &motivo, const QString &texto);
 };

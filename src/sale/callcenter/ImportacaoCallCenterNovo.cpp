@@ -680,9 +680,10 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
                              {"TOTAL", produtos + taxa},
                              {"PAGO", pago},
                              {"TROCO", troco}});
+        // A new delivery sale ("T"): its documents at the emission open it ("A").
         executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, VEN_TIPOVENDASITE, "
                                 "VEN_SITUACAO, VEN_CF, VEN_COO, DOI_CODIGO, DOC_DOCUMENTO, VEN_HRINICIOVENDA, VEN_VLRBRUTO, VEN_VLRTOTAL, VEN_VLRDESCTO, "
-                                "VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE) VALUES (:L, :D, :V, :PDV, :ABE, 2, :TVS, 'A', 'N', '0', "
+                                "VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE) VALUES (:L, :D, :V, :PDV, :ABE, 2, :TVS, 'T', 'N', '0', "
                                 ":DOI, :DOC, :H, :BRUTO, :TOTAL, 0, :PAGO, :TROCO, 0, 0, 0)"),
                  pv, 0, comp);
         QCoreApplication::processEvents();
@@ -918,6 +919,14 @@ ImportacaoCallCenterNovo::Emissao ImportacaoCallCenterNovo::EmitirFiscal(const Q
             throw std::runtime_error(QStringLiteral("Pedido %1: a venda não pôde ser gravada.").arg(numeroPedido).toStdString());
         if (aberta)
             executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), chave, 0, comp);
+        else
+            // The coupon printed now opened the sale. An order completed without a document (a
+            // terminal neither fiscal nor issuing NFC-e) is opened here: a delivery sale left "T" is
+            // one still being entered, which no dispatch or settling list shows and the start-up
+            // recovery voids.
+            executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V AND "
+                                    "VEN_SITUACAO = 'T'"),
+                     chave, 0, comp);
         executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'I', VDE_CALLRESPONDIDO = 'S' WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
                                 "VEN_CONTROLE = :V"),
                  chave, 0, comp);

@@ -36,6 +36,22 @@ QString DescricaoModulo(int modulo)
 bool TrabalhaDelivery() { return MDSettings->LerConfiguracao(QStringLiteral("CFG_ZFDAPPDELIVERY")).trimmed() == QLatin1String("S"); }
 bool TrabalhaTakeOut() { return MDSettings->LerConfiguracao(QStringLiteral("CFG_ZFDAPPTAKEOUT")).trimmed() == QLatin1String("S"); }
 
+int ModuloPelaSeta(int atual, int seta, bool deliveryN, bool takeOutN)
+{
+    if (seta > 0) {
+        if (atual == 0)
+            return deliveryN ? 2 : 1;
+        if (atual == 1 && !takeOutN)
+            return 2;
+    } else if (seta < 0) {
+        if (atual == 2)
+            return deliveryN ? 0 : 1;
+        if (atual == 1)
+            return 0;
+    }
+    return atual;
+}
+
 QString LerEstadoModulo(int modulo)
 {
     DataSetPtr ds;

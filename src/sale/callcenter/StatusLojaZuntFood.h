@@ -31,6 +31,13 @@ QString DescricaoModulo(int modulo);
 bool TrabalhaDelivery(); // CFG_ZFDAPPDELIVERY "S"
 bool TrabalhaTakeOut();  // CFG_ZFDAPPTAKEOUT "S"
 
+// The module grid's arrow keys: the module that becomes current from `atual` (0, 1, 2) with the
+// arrow `seta` (-1 left, +1 right, 0 up or down, which do nothing), where `deliveryN` and `takeOutN`
+// say the store's setting of that module is "N". Right jumps from "Todos" over a delivery the store
+// does not work with and leaves "Delivery" only for a take-out it may work with; left comes back
+// from "Take Out" over such a delivery.
+int ModuloPelaSeta(int atual, int seta, bool deliveryN, bool takeOutN);
+
 // The module's state row of the current store ("S", "N"; empty when the row is missing).
 QString LerEstadoModulo(int modulo);
 // Writes the state of the action ("S" for "H", "N" for "D") for the module (0 both) in one

@@ -246,6 +246,43 @@ FechamentoPedido::Fechamento FechamentoPedido::Fechar()
     return VDE_PREPEDIDO.toLongLong() > 0 ? Fechamento::Status : Fechamento::Fechado;
 }
 
+bool FechamentoPedido::TravarPedido(int VDE_NUMPEDIDO, PedidoTravado &Pedido)
+{
+    Pedido = {};
+    TmdDelivery &d = TmdDelivery::criar();
+    TmdDelivery::PedidoConsultado p;
+    if (!d.ConsPedido(VDE_NUMPEDIDO, p))
+        return false;
+    if (!MDDatabase->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                   QStringLiteral("LOJ_CODIGO = :LOJ AND VDE_NUMPEDIDO = :NUM"), true, TMDDatabase::ibtTravamento,
+                                   {{"LOJ", MDIdentity->iLojaPadrao}, {"NUM", VDE_NUMPEDIDO}})) {
+        LiberarPedido();
+        return false; // "Registro bloqueado." was told by the lock
+    }
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT V.VEN_CF, VD.VDE_TXENTRALTERADA FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO "
+                                             "AND VD.CAI_DATA = V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND "
+                                             "V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN"),
+                              ds, TMDDatabase::ibtAuxiliar2, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", p.CAI_DATA}, {"VEN", p.VEN_CONTROLE}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty()) {
+        LiberarPedido();
+        return false; // told by the database layer; an order gone meanwhile has nothing to settle
+    }
+    const QString alterada = ds->FieldByName(QStringLiteral("VDE_TXENTRALTERADA")).asString().trimmed();
+    d.sVDE_TXENTRALTERADA = alterada == QLatin1String("S") ? alterada : QStringLiteral("N");
+    Pedido.CAI_DATA = p.CAI_DATA;
+    Pedido.VEN_CONTROLE = p.VEN_CONTROLE;
+    Pedido.Cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString().trimmed() == QLatin1String("S");
+    return true;
+}
+
+void FechamentoPedido::LiberarPedido()
+{
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar2);
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+}
+
 void FechamentoPedido::Desistir()
 {
     if (m_usaCds) {

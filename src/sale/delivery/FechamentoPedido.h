@@ -65,6 +65,22 @@ public:
     // "&Não": what is pending dropped.
     void Desistir();
 
+    // An order list's settling of one order (the online-order monitor, the call-centre console):
+    // the order loaded by its number, its VENDADELIVERYAUX row locked on the record-lock component
+    // so that no other terminal settles it at the same time ("Registro bloqueado." when one holds
+    // it), then whether its sale has a fiscal coupon and its fee was changed by hand (into the
+    // delivery module) read. False when the order is not there or is held, components 6 and 5
+    // rolled back. The settling screen ends the lock when it settles or is given up; LiberarPedido
+    // ends it on any other way out.
+    struct PedidoTravado
+    {
+        QDate CAI_DATA;
+        int VEN_CONTROLE = 0;
+        bool Cupom = false; // VEN_CF "S": the payments cannot be changed
+    };
+    [[nodiscard]] static bool TravarPedido(int VDE_NUMPEDIDO, PedidoTravado &Pedido);
+    static void LiberarPedido();
+
     bool UsaCds() const { return m_usaCds; }
     int VenControle() const { return m_venControle; }
     QDate DataVenda() const { return m_dataVenda; }

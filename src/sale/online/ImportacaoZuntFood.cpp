@@ -815,11 +815,22 @@ int VeriPediEntr(const std::vector<LinhaMonitor> &linhas)
     for (const LinhaMonitor &l : linhas) {
         if (l.CRP_CODIGO != 4 || l.SITUACAO != QLatin1String("A") || l.VENCONTROLE <= 0)
             continue;
-        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtAuxiliar2);
-        if (d.FecharPedido(l.CAIDATA, l.VENCONTROLE, l.NUMPEDIDO, QTime::currentTime(), QLatin1Char('N'), true)) {
-            tr.confirmar();
-            ++fechados;
+        // The order's lock row first, as every settling takes it: an order another terminal is
+        // settling ("Registro bloqueado.") stays open for the next reload.
+        if (!MDDatabase->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                       QStringLiteral("LOJ_CODIGO = :LOJ AND VDE_NUMPEDIDO = :NUM"), true, TMDDatabase::ibtTravamento,
+                                       {{"LOJ", MDIdentity->iLojaPadrao}, {"NUM", l.NUMPEDIDO}})) {
+            MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+            continue;
         }
+        {
+            TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtAuxiliar2);
+            if (d.FecharPedido(l.CAIDATA, l.VENCONTROLE, l.NUMPEDIDO, QTime::currentTime(), QLatin1Char('N'), true)) {
+                tr.confirmar();
+                ++fechados;
+            }
+        }
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento); // the lock ends with the settling
     }
     return fechados;
 }

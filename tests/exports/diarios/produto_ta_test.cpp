@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +136,22 @@ TEST_F(ProdutoTATest, TheScreenListsTheMicroTerminalsAndExportsWithF5)
     EXPECT_EQ(tela.edtPorta->text(), QStringLiteral("COM3"));
     tecla(&tela, Qt::Key_F5);
     EXPECT_TRUE(QFile::exists(ExportacaoProdutoTA::Arquivo()));
+}
+
+// A store combo text without a store code says "Selecione uma loja." once, and no terminal is listed.
+TEST_F(ProdutoTATest, AStoreTextWithoutCodeIsToldOnce)
+{
+    TfrmExpProdTa tela;
+    ASSERT_TRUE(tela.PopularLojas());
+    tela.cbxLoja->addItem(QStringLiteral("Loja sem código"));
+    tela.cbxLoja->setCurrentIndex(tela.cbxLoja->count() - 1);
+    prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+    emit tela.cbxLoja->activated(tela.cbxLoja->currentIndex());
+    prompter->verificarPendentes();
+    EXPECT_EQ(std::count_if(prompter->mensagens.begin(), prompter->mensagens.end(),
+                            [](const PromptMessage &m) { return m.texto == QStringLiteral("Selecione uma loja."); }),
+              1);
+    EXPECT_EQ(tela.cbxPDV->count(), 0);
 }
 
 // Enter in the terminal combo only moves to the port; Enter there exports.

@@ -13,13 +13,16 @@
 #include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 #include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
+#include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
+#include "support/SimuladorECF.h"
 
 #include <QDir>
 #include <QFile>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -466,6 +469,93 @@ TEST_F(PedidosCallCenter, ConsoleListsAndFiltersTheDaysOrders)
     EXPECT_TRUE(tela.findChild<QPushButton *>(QStringLiteral("btnExpedir"))->isVisibleTo(&tela));
 }
 
+// The sale of an imported order: open ("A") at once when the coupon waits for the dispatch or the
+// order is scheduled; otherwise a new delivery sale ("T") until its coupon, and, where no coupon
+// is printed, opened when the order is completed (a "T" sale is listed nowhere and voided by the
+// start-up recovery).
+TEST_F(PedidosCallCenter, ImportedSaleIsOpenAtOnceOnlyForACouponAtDispatchOrAScheduledOrder)
+{
+    struct Caso
+    {
+        const char *momento, *tipoPedido, *aoImportar;
+    } const casos[] = {{"V", "N", "T"}, {"E", "N", "A"}, {"V", "A", "A"}};
+    int n = 600;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.momento) + c.tipoPedido);
+        definirConfig(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY"), QString::fromLatin1(c.momento));
+        ++n;
+        const QString id = QStringLiteral("88%1").arg(n);
+        PedidoTeste p = PedidoTeste::padrao(id, QString::number(n), hoje());
+        p.cabecalho["tipoPedido"] = QString::fromLatin1(c.tipoPedido);
+        if (*c.tipoPedido == 'A') {
+            p.cabecalho["dataAgendamento"] = hoje().toString(QStringLiteral("dd/MM/yyyy"));
+            p.cabecalho["horaAgendamento"] = "23:00:00";
+        }
+        const QString arquivo = QStringLiteral("PEDIDO_ZUZAZUR%1.ped").arg(n);
+        soltar(arquivo, p.xml());
+        GerenciadorCallCenter g;
+        int venda = 0;
+        ASSERT_TRUE(g.ValidarPedido(g.DIR_PEDIDO_NOVOS, arquivo)) << prompter->textos().join('|').toStdString();
+        ASSERT_TRUE(g.ImportarPedido(g.DIR_PEDIDO_NOVOS, arquivo, venda));
+        const SqlParams v{{"V", venda}};
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", v).asString(), QString::fromLatin1(c.aoImportar));
+        if (*c.tipoPedido != 'A')
+            g.ImpressaoCupomFiscal(md->dCAI_DATA, venda); // no coupon on this terminal
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("A"));
+        QFile::remove(g.DIR_PEDIDO_NOVOS + arquivo);
+    }
+}
+
+// A fiscal printer whose clock is more than an hour off refuses the import: the poll stops at that
+// file (the others wait) and the console closes.
+TEST_F(PedidosCallCenter, PrinterClockThatDisagreesStopsThePollAndClosesTheConsole)
+{
+    soltar(QStringLiteral("PEDIDO_ZUZAZUR0701.ped"), PedidoTeste::padrao(QStringLiteral("880701"), QStringLiteral("701"), hoje()).xml());
+    soltar(QStringLiteral("PEDIDO_ZUZAZUR0702.ped"), PedidoTeste::padrao(QStringLiteral("880702"), QStringLiteral("702"), hoje()).xml());
+    ASSERT_TRUE(SimuladorECF::registrarImpressora());
+    const int ecfAntes = md->iECF;
+    const bool fiscalAntes = Untmd::gb_VendDeliFisc;
+    md->iECF = 2;
+    Untmd::gb_VendDeliFisc = true;
+    const QString relogio = QDateTime::currentDateTime().addSecs(2 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_EQ(SimuladorECF::controle()("relogio_parado", relogio.toLatin1().constData()), 1);
+    {
+        GerenciadorCallCenter g;
+        TfrmGerenciadorCallCenter tela(g);
+        tela.show();
+        prompter->esperarMensagemContendo(QStringLiteral("OPERAÇÃO NÃO REALIZADA. A diferença de horário entre o computador ("));
+        tela.VerificarPedidos();
+        prompter->verificarPendentes();
+        EXPECT_FALSE(tela.isVisible()) << "the console closed";
+        EXPECT_EQ(vendas(QStringLiteral("880701")) + vendas(QStringLiteral("880702")), 0);
+        EXPECT_TRUE(QFile::exists(pastaPedidos() + QStringLiteral("PEDIDO_ZUZAZUR0701.ped")));
+        EXPECT_TRUE(QFile::exists(pastaPedidos() + QStringLiteral("PEDIDO_ZUZAZUR0702.ped")));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM CALLPEDIDOSREJEITADOS"), 0) << "nothing refused";
+    }
+    md->iECF = ecfAntes;
+    Untmd::gb_VendDeliFisc = fiscalAntes;
+}
+
+// The order screens of the call centre and the platform carry the sale screens' frame: the
+// terminal's title bar with its clock refreshed every 30 seconds and the footer with the fiscal
+// menu's button.
+TEST_F(PedidosCallCenter, OrderScreensCarryTheTitleBarClockAndTheFooter)
+{
+    GerenciadorCallCenter g;
+    TfrmGerenciadorCallCenter console(g);
+    StatusLojaZuntFood::estado() = StatusLojaZuntFood::Estado{};
+    TfrmStatusLojaZuntFood status;
+    TfrmStatusLojaCallCenter statusCallCenter;
+    for (QWidget *w : std::initializer_list<QWidget *>{&console, &status, &statusCallCenter}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")));
+        EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal")));
+        auto *relogio = w->findChild<QTimer *>(QStringLiteral("tmrHora"));
+        ASSERT_TRUE(relogio);
+        EXPECT_EQ(relogio->interval(), 30000);
+    }
+}
+
 // ---- The store open or closed to the call centre.
 using StatusLoja = CallCenterTeste;
 
@@ -486,6 +576,60 @@ TEST_F(StatusLoja, TheClosingDateTimeDialogChecksTheDateAndTheTime)
         EXPECT_FALSE(d.Confirmar());
         prompter->verificarPendentes();
     }
+}
+
+// The module grid's arrows: up and down do nothing; right skips a delivery the store does not work
+// with and leaves "Delivery" only for a take-out it may work with; left comes back over it.
+TEST(StatusLojaZuntFoodSetas, ArrowsWalkTheModulesTheStoreWorksWith)
+{
+    struct Caso
+    {
+        bool deliveryN, takeOutN;
+        int atual, seta, esperado;
+    } const casos[] = {
+        {false, false, 0, 1, 1}, {true, false, 0, 1, 2}, {false, false, 1, 1, 2}, {false, true, 1, 1, 1}, {false, false, 2, 1, 2},
+        {false, false, 0, -1, 0}, {false, false, 1, -1, 0}, {false, false, 2, -1, 1}, {true, false, 2, -1, 0}, {false, false, 1, 0, 1},
+        {true, true, 0, 0, 0},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(StatusLojaZuntFood::ModuloPelaSeta(c.atual, c.seta, c.deliveryN, c.takeOutN), c.esperado)
+            << c.deliveryN << c.takeOutN << " from " << c.atual << " arrow " << c.seta;
+}
+
+// On the screen: the arrows act while the module grid has the focus; the reasons' buttons move the
+// current reason one row at a time, never past the ends.
+TEST_F(StatusLoja, ModuleArrowsAndReasonButtonsMoveTheChoice)
+{
+    definirConfig(QStringLiteral("CFG_ZFDAPPDELIVERY"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_ZFDAPPTAKEOUT"), QStringLiteral("S"));
+    executar("INSERT INTO CALLMOTIVOSTATUSLOJA (LOJ_CODIGO, CAC_CODIGO, CML_CODIGO, CML_DESCRICAO, CML_TIPOSTATUS) VALUES (1, 4, 51, 'Um', 'D')");
+    executar("INSERT INTO CALLMOTIVOSTATUSLOJA (LOJ_CODIGO, CAC_CODIGO, CML_CODIGO, CML_DESCRICAO, CML_TIPOSTATUS) VALUES (1, 4, 52, 'Dois', 'D')");
+    StatusLojaZuntFood::estado() = StatusLojaZuntFood::Estado{};
+    TfrmStatusLojaZuntFood tela;
+    tela.DefinirAcao(QStringLiteral("D"));
+    EXPECT_EQ(tela.Modulo(), 0);
+    tela.TeclaModulo(Qt::Key_Right);
+    EXPECT_EQ(tela.Modulo(), 2) << "over the delivery the store does not work with";
+    tela.TeclaModulo(Qt::Key_Up);
+    EXPECT_EQ(tela.Modulo(), 2);
+    tela.TeclaModulo(Qt::Key_Left);
+    EXPECT_EQ(tela.Modulo(), 0);
+    std::vector<StatusLojaZuntFood::Motivo> motivos;
+    ASSERT_TRUE(StatusLojaZuntFood::CarregarMotivos(QStringLiteral("D"), motivos));
+    ASSERT_GE(motivos.size(), 2u);
+    ASSERT_TRUE(tela.MotivoEscolhido());
+    EXPECT_EQ(tela.MotivoEscolhido()->CML_CODIGO, motivos[0].CML_CODIGO);
+    auto *abaixo = tela.findChild<QPushButton *>(QStringLiteral("btnMotivoAbaixo"));
+    auto *acima = tela.findChild<QPushButton *>(QStringLiteral("btnMotivoAcima"));
+    ASSERT_TRUE(abaixo && acima);
+    abaixo->click();
+    EXPECT_EQ(tela.MotivoEscolhido()->CML_CODIGO, motivos[1].CML_CODIGO);
+    for (size_t i = 0; i < motivos.size() + 2; ++i)
+        abaixo->click();
+    EXPECT_EQ(tela.MotivoEscolhido()->CML_CODIGO, motivos.back().CML_CODIGO);
+    for (size_t i = 0; i < motivos.size() + 2; ++i)
+        acima->click();
+    EXPECT_EQ(tela.MotivoEscolhido()->CML_CODIGO, motivos[0].CML_CODIGO);
 }
 
 TEST_F(StatusLoja, ChangeIsLoggedAndAnnouncedOnlyWhenItChangesTheState)

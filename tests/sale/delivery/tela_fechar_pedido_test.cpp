@@ -7,6 +7,7 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/delivery/ui/TfrmJustificacaoCancPedido.h"
+#include "sale/model/TMD.h"
 #include "support/Modal.h"
 
 #include <QLabel>
@@ -75,6 +76,41 @@ TEST_F(TelaFecharPedido, TheScreenShowsTheOrderAndSettlesItOnYes)
     EXPECT_EQ(total, QStringLiteral("11,00"));
     EXPECT_EQ(liquido, QStringLiteral("6,00")) << "the fee goes to the courier";
     EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+}
+
+// An order list's settling holds the order's lock row while its screen is open: a second terminal
+// is refused ("Registro bloqueado.") until the first ends, then takes it, with the sale's coupon
+// and hand-changed fee read.
+TEST_F(TelaFecharPedido, TwoTerminalsCannotSettleOneOrderAtOnce)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, venda, 1, 7));
+    executar("UPDATE VENDA SET VEN_CF = 'S' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    executar("UPDATE VENDADELIVERY SET VDE_TXENTRALTERADA = 'S' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    const int numero = numeroPedido(venda);
+    FechamentoPedido::PedidoTravado p;
+    ASSERT_TRUE(FechamentoPedido::TravarPedido(numero, p));
+    EXPECT_EQ(p.VEN_CONTROLE, venda);
+    EXPECT_EQ(p.CAI_DATA, MDIdentity->dCAI_DATA);
+    EXPECT_TRUE(p.Cupom);
+    EXPECT_EQ(d->sVDE_TXENTRALTERADA, QStringLiteral("S"));
+    {
+        auto outro = outroTerminal();
+        FechamentoPedido::PedidoTravado q;
+        prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+        EXPECT_FALSE(FechamentoPedido::TravarPedido(numero, q));
+        prompter->verificarPendentes();
+        TMDCore::makeCurrent(md.get());
+        FechamentoPedido::LiberarPedido(); // the first terminal's screen ended
+        TMDCore::makeCurrent(outro.get());
+        EXPECT_TRUE(FechamentoPedido::TravarPedido(numero, q));
+        EXPECT_EQ(q.VEN_CONTROLE, venda);
+        FechamentoPedido::LiberarPedido();
+        TMDCore::makeCurrent(md.get());
+    }
+    EXPECT_EQ(situacao(venda), QStringLiteral("E")) << "nothing settled";
+    EXPECT_FALSE(FechamentoPedido::TravarPedido(numero + 1000, p)) << "an order that is not there";
 }
 
 TEST_F(TelaFecharPedido, NoLeavesTheOrderAsItWas)

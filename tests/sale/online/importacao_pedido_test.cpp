@@ -11,6 +11,8 @@
 #include "sale/online/ImportacaoZuntFood.h"
 #include "sale/online/TMDZuntFood.h"
 #include "sale/online/ui/RegistroOnline.h"
+#include "sale/model/TMD.h"
+#include "support/TerminalTeste.h"
 
 namespace {
 
@@ -344,6 +346,37 @@ TEST_F(ImportacaoPedido, DispatchAndCourierClosingAreStoredOnTheOrderAsTheyAreSe
     EXPECT_EQ(gravado(), QStringLiteral("4|"));
     EXPECT_EQ(plataforma->status(7101), (QStringList{QStringLiteral("STATUS 7101 2 |"), QStringLiteral("STATUS 7101 3 |João Moto"),
                                                     QStringLiteral("STATUS 7101 4 |João Moto")}));
+}
+
+// A take-out order marked delivered while still open is settled at the next list reload, unless
+// another terminal holds its lock row: then it is told ("Registro bloqueado.") and stays open for
+// a later reload.
+TEST_F(ImportacaoPedido, DeliveredOrderIsSettledByTheReloadOnlyWhenNoOtherTerminalHoldsIt)
+{
+    plataforma->pedidos({pedido(7201, 1)});
+    ASSERT_EQ(ZuntFoodImpo::AtualizarConsulta().importados, 1);
+    const int venda = vendaDoPedido(7201);
+    ASSERT_GT(venda, 0);
+    executar("UPDATE VENDADELIVERY SET CRP_CODIGO = 4 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    std::vector<ZuntFoodImpo::LinhaMonitor> linhas;
+    ASSERT_TRUE(ZuntFoodImpo::CarregarLista(linhas));
+    const SqlParams v{{"V", venda}};
+    {
+        auto outro = std::make_unique<TMD>();
+        outro->abrirConexao(db.loja());
+        TerminalTeste::identificar(*outro, pasta.path(), 4);
+        ASSERT_TRUE(outro->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                         QStringLiteral("LOJ_CODIGO = 1"), false, TMDDatabase::ibtTravamento, {}));
+        TMDCore::makeCurrent(md.get());
+        prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+        EXPECT_EQ(ZuntFoodImpo::VeriPediEntr(linhas), 0);
+        prompter->verificarPendentes();
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("A"));
+        outro->CancelarTransacao(TMDDatabase::ibtTravamento);
+        TMDCore::makeCurrent(md.get());
+    }
+    EXPECT_EQ(ZuntFoodImpo::VeriPediEntr(linhas), 1);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("F"));
 }
 
 } // namespace

@@ -24,6 +24,39 @@ TEST_F(MonitorPedidos, SecondMonitorIsRefusedWhileOneRuns)
     Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
 }
 
+// With the pre-orders imported automatically, the default customer and courier must exist: a
+// missing one is told and the monitor does not open (its screen lock released).
+TEST_F(MonitorPedidos, MissingDefaultCustomerOrCourierKeepsTheMonitorClosed)
+{
+    definirConfig(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CALLTIPOLAYOUT"), QStringLiteral("0"));
+    definirConfig(QStringLiteral("CFG_CALLTRABEXPEDICAOPED"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_CALLENTREGADORPADRAO"), QStringLiteral("9999"));
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 4242, 'CLIENTE PADRAO')");
+    const struct
+    {
+        const char *cliente, *mensagem;
+    } casos[] = {{"9999", "O cliente padrão para importação não existe. Verifique na Configuração Geral, aba Call-Center."},
+                 {"4242", "O entregador padrão para importação não existe. Verifique na Configuração Geral, aba Call-Center."}};
+    bool abriu = false;
+    aoAbrirModalSempre(QStringLiteral("frmZuntFoodImpo"), [](QWidget *) { return true; }, [&abriu](QWidget *w) {
+        abriu = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        definirConfig(QStringLiteral("CFG_CALLCLIENTEPADRAO"), QString::fromLatin1(c.cliente));
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        TfrmZuntFoodImpo::ExibirForm();
+        prompter->verificarPendentes();
+        EXPECT_FALSE(abriu);
+        Untfuncoes::ArquivoTrava trava;
+        ASSERT_TRUE(Untfuncoes::TravarJanela(0, QStringLiteral("ZuntFood"), trava)) << "the screen lock was released";
+        Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
+    }
+    dispensarModalSempre(QStringLiteral("frmZuntFoodImpo"));
+}
+
 TEST_F(MonitorPedidos, FirstCycleListsTheOrdersWithTheirKindsAndCounts)
 {
     QJsonObject recusado = pedido(9003);
@@ -31,6 +64,7 @@ TEST_F(MonitorPedidos, FirstCycleListsTheOrdersWithTheirKindsAndCounts)
     plataforma->pedidos({pedido(9001, 2), pedido(9002, 1), recusado});
     QStringList botoes;
     std::vector<int> tipos;
+    bool moldura = false;
     aoAbrirModal(QStringLiteral("frmZuntFoodImpo"), [&](QWidget *w) {
         auto *monitor = static_cast<TfrmZuntFoodImpo *>(w);
         auto *vez = new QTimer(monitor);
@@ -39,6 +73,10 @@ TEST_F(MonitorPedidos, FirstCycleListsTheOrdersWithTheirKindsAndCounts)
             if (monitor->Linhas().size() < 3 && ++*tentativas < 200)
                 return;
             vez->stop();
+            // The sale screens' frame: title bar with its 30-second clock, footer with the fiscal menu.
+            auto *relogio = monitor->findChild<QTimer *>(QStringLiteral("tmrHora"));
+            moldura = monitor->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")) && monitor->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal"))
+                      && relogio && relogio->interval() == 30000;
             for (const auto &l : monitor->Linhas())
                 tipos.push_back(l.TIPOENTREGA);
             for (const char *nome : {"btTodos", "btRecusados", "btDelivery", "btTakeOut", "btDeliveryLocal", "btnCallCenter"})
@@ -54,6 +92,7 @@ TEST_F(MonitorPedidos, FirstCycleListsTheOrdersWithTheirKindsAndCounts)
     });
     TfrmZuntFoodImpo::ExibirForm();
     EXPECT_EQ(tipos, (std::vector<int>{2, 1, -99})) << "turned-down orders last";
+    EXPECT_TRUE(moldura);
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("Todos: 3"), QStringLiteral("Recusados: 1"), QStringLiteral("Delivery App: 1"),
                                    QStringLiteral("Take Out: 1"), QStringLiteral("Delivery Local: 0"), QStringLiteral("Call Center: 0")}));
 }

@@ -104,6 +104,9 @@ TfrmExpProdTa::TfrmExpProdTa(QWidget *parent)
     m_corpo->insertLayout(m_corpo->count() - 1, linha);
     setTabOrder(cbxLoja, cbxPDV);
     setTabOrder(cbxPDV, edtPorta);
+    // This screen's own choice of a store replaces the frame's, so that a combo text without a
+    // store code says "Selecione uma loja." once.
+    disconnect(cbxLoja, &QComboBox::activated, this, nullptr);
     connect(cbxLoja, &QComboBox::activated, this, &TfrmExpProdTa::cbxLojaClick);
     connect(cbxPDV, &QComboBox::currentIndexChanged, this, &TfrmExpProdTa::cbxPDVClick);
 }

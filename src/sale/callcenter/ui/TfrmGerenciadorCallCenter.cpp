@@ -3,11 +3,10 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "core/db/TMDDatabase.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
-#include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "kit/TfrmTouchTeclado.h"
@@ -57,7 +56,9 @@ TfrmGerenciadorCallCenter::TfrmGerenciadorCallCenter(GerenciadorCallCenter &g)
 {
     setObjectName(QStringLiteral("frmGerenciadorCallCenter"));
     g_console = this;
-    GradePedidos::telaCheia(*this);
+    // the sale screens' frame: the terminal's title bar with its clock, the footer with the
+    // fiscal menu, the order list filling the screen between them
+    telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true, .relogioSegundos = 30}); // delivery sales
     montar();
     m_timer.setInterval(1000);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { segundo(); });
@@ -170,7 +171,8 @@ void TfrmGerenciadorCallCenter::reiniciarTimer()
     if (iTimerAgend < 1)
         iTimerAgend = 5;
     lblTempo->setText(QStringLiteral("Buscar Novos Pedidos em: %1 segundos").arg(iTimer));
-    m_timer.start();
+    if (!m_encerrado)
+        m_timer.start();
 }
 
 void TfrmGerenciadorCallCenter::segundo()
@@ -194,9 +196,14 @@ void TfrmGerenciadorCallCenter::VerificarPedidos()
         return;
     m_ocupado = true;
     m_timer.stop();
-    (void)m_g.VerificarPedidos();
+    const GerenciadorCallCenter::Ciclo c = m_g.VerificarPedidos();
     Recarregar();
     m_ocupado = false;
+    if (c.fecharConsole) {
+        m_encerrado = true;
+        m_timer.stop();
+        reject(); // the fiscal printer's date and time disagree (told by the check)
+    }
 }
 
 void TfrmGerenciadorCallCenter::Recarregar()
@@ -290,14 +297,12 @@ void TfrmGerenciadorCallCenter::FecharPedidoSelecionado()
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o fechamento do pedido número %1?").arg(copia.NUMPEDIDO)))
         return;
     m_timer.stop();
-    DataSetPtr ds;
-    bool cupom = false;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), ds,
-                              TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"D", MDIdentity->dCAI_DATA}, {"V", copia.VEN_CONTROLE}})
-            == TMDDatabase::rsOk
-        && !ds->IsEmpty())
-        cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
-    (void)TfrmFecharPedido::CreateForm(!cupom, false, copia.VEN_CONTROLE, MDIdentity->dCAI_DATA); // refusals are told by the settling screen
+    // Held while the settling screen is open: another terminal cannot settle it too.
+    FechamentoPedido::PedidoTravado p;
+    if (FechamentoPedido::TravarPedido(copia.NUMPEDIDO, p)) {
+        (void)TfrmFecharPedido::CreateForm(!p.Cupom, false, p.VEN_CONTROLE, p.CAI_DATA); // refusals are told by the settling screen
+        FechamentoPedido::LiberarPedido();
+    }
     Recarregar();
     m_timer.start();
 }

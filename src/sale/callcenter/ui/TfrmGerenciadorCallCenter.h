@@ -53,4 +53,5 @@ private:
     QTimer m_timer;
     int iTimer = 30, iTimerAgend = 5;
     bool m_ocupado = false;
+    bool m_encerrado = false; // closed by a poll: no countdown any more
 };

@@ -9,7 +9,6 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 #include "sale/delivery/TmdDelivery.h"
-#include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
 #include "sale/online/ValidacaoTelaPedidos.h"
@@ -55,7 +54,8 @@ TfrmImportacaoCallCenterNovo::TfrmImportacaoCallCenterNovo(ImportacaoCallCenterN
 {
     setObjectName(QStringLiteral("frmImportacaoCallCenterNovo"));
     g_importacaoNovo = this;
-    GradePedidos::telaCheia(*this);
+    // the sale screens' frame: the terminal's title bar with its clock, the footer with the fiscal menu
+    telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true, .relogioSegundos = 30}); // delivery sales
     montar();
     m_timer.setInterval(1000);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { segundo(); });

@@ -1,6 +1,5 @@
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 
-#include "sale/delivery/ui/GradePedidos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +16,8 @@ void TfrmStatusLojaCallCenter::ExibirForm()
 TfrmStatusLojaCallCenter::TfrmStatusLojaCallCenter() : DialogoVenda(QStringLiteral("Status da Loja"))
 {
     setObjectName(QStringLiteral("frmStatusLojaCallCenter"));
-    GradePedidos::telaCheia(*this);
+    // the sale screens' frame: the terminal's title bar with its clock, the footer with the fiscal menu
+    telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     auto *titulo = new QLabel(QStringLiteral("Status do Call-Center"), corpo());
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; padding: 8px;"));

@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/delivery/ui/GradePedidos.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/online/TMDZuntFood.h"
 
 #include <QHBoxLayout>
@@ -11,13 +11,16 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <tuple>
 
 // ---- The closing date-time.
 
 bool TfrmZuntFoodDataHoraFech::ExibirForm(QDateTime &valor)
 {
     TfrmZuntFoodDataHoraFech tela(valor);
-    if (tela.exec() != QDialog::Accepted)
+    if (tela.execSobreFundo() != QDialog::Accepted) // the screens behind dimmed
         return false;
     valor = tela.valor;
     return true;
@@ -87,7 +90,9 @@ void TfrmStatusLojaZuntFood::ExibirForm(const QString &ps_TipoStat)
 TfrmStatusLojaZuntFood::TfrmStatusLojaZuntFood() : DialogoVenda(QStringLiteral("Status da Loja"))
 {
     setObjectName(QStringLiteral("frmStatusLojaZuntFood"));
-    GradePedidos::telaCheia(*this);
+    // the sale screens' frame: the terminal's title bar with its clock, the footer with the
+    // fiscal menu, the screen's controls between them
+    telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     auto *titulo = new QLabel(QStringLiteral("STATUS DO ZUNT FOOD"), corpo());
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; padding: 8px;"));
@@ -120,10 +125,15 @@ TfrmStatusLojaZuntFood::TfrmStatusLojaZuntFood() : DialogoVenda(QStringLiteral("
     QObject::connect(btnAtivar, &QPushButton::clicked, this, [this] { DefinirAcao(QStringLiteral("H")); });
     QObject::connect(btnInativar, &QPushButton::clicked, this, [this] { DefinirAcao(QStringLiteral("D")); });
 
-    auto *modulos = new QHBoxLayout;
-    layoutCorpo()->addLayout(modulos);
+    // The module grid: one row of three, which the arrow keys walk when it has the focus.
+    grdModulos = new QWidget(corpo());
+    grdModulos->setObjectName(QStringLiteral("grdModulos"));
+    grdModulos->setFocusPolicy(Qt::StrongFocus);
+    auto *modulos = new QHBoxLayout(grdModulos);
+    modulos->setContentsMargins(0, 0, 0, 0);
+    layoutCorpo()->addWidget(grdModulos);
     for (int m = 0; m < 3; ++m) {
-        auto *b = new QPushButton(StatusLojaZuntFood::DescricaoModulo(m), corpo());
+        auto *b = new QPushButton(StatusLojaZuntFood::DescricaoModulo(m), grdModulos);
         b->setObjectName(QStringLiteral("btnModulo%1").arg(m));
         b->setCheckable(true);
         b->setMinimumHeight(50);
@@ -131,17 +141,41 @@ TfrmStatusLojaZuntFood::TfrmStatusLojaZuntFood() : DialogoVenda(QStringLiteral("
         const bool trabalha = m == 0 || (m == 1 ? StatusLojaZuntFood::TrabalhaDelivery() : StatusLojaZuntFood::TrabalhaTakeOut());
         if (!trabalha)
             b->setStyleSheet(QStringLiteral("color: gray;"));
-        QObject::connect(b, &QPushButton::clicked, this, [this, m] { SelecionarModulo(m); });
+        QObject::connect(b, &QPushButton::clicked, this, [this, m] {
+            SelecionarModulo(m);
+            grdModulos->setFocus();
+        });
         modulos->addWidget(b);
         m_modulos[m] = b;
     }
+    aoTecla = [this](int key, const QString &) {
+        if (focusWidget() != grdModulos || (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down))
+            return false;
+        TeclaModulo(key);
+        return true;
+    };
 
     m_modelo = new QStandardItemModel(this);
+    auto *motivos = new QHBoxLayout;
+    layoutCorpo()->addLayout(motivos, 1);
     m_lista = new QListView(corpo());
     m_lista->setObjectName(QStringLiteral("grdMotivos"));
     m_lista->setModel(m_modelo);
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layoutCorpo()->addWidget(m_lista, 1);
+    motivos->addWidget(m_lista, 1);
+    // The reasons' up and down buttons move the current reason by one row.
+    auto *setas = new QVBoxLayout;
+    motivos->addLayout(setas);
+    for (const auto &[nome, texto, passo] : {std::tuple{"btnMotivoAcima", u"\u25B2", -1}, std::tuple{"btnMotivoAbaixo", u"\u25BC", 1}}) {
+        auto *b = new QPushButton(QString::fromUtf16(texto), corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(50, 50);
+        const int p = passo;
+        QObject::connect(b, &QPushButton::clicked, this, [this, p] { MoverMotivo(p); });
+        setas->addWidget(b);
+    }
+    setas->addStretch();
     auto *rodape = linhaBotoes();
     auto *confirmar = botao(QStringLiteral("Confirmar"), [this] { Confirmar(); });
     confirmar->setObjectName(QStringLiteral("btnConfirmar"));
@@ -193,6 +227,24 @@ void TfrmStatusLojaZuntFood::SelecionarModulo(int modulo)
     m_modulo = modulo;
     for (int m = 0; m < 3; ++m)
         m_modulos[m]->setChecked(m == modulo);
+}
+
+void TfrmStatusLojaZuntFood::TeclaModulo(int key)
+{
+    const int seta = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    const auto n = [](const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed() == QLatin1String("N"); };
+    const int m = StatusLojaZuntFood::ModuloPelaSeta(m_modulo, seta, n("CFG_ZFDAPPDELIVERY"), n("CFG_ZFDAPPTAKEOUT"));
+    if (m != m_modulo)
+        SelecionarModulo(m);
+}
+
+void TfrmStatusLojaZuntFood::MoverMotivo(int passo)
+{
+    const int linhas = m_modelo->rowCount();
+    if (linhas == 0)
+        return;
+    const int r = qBound(0, m_lista->currentIndex().row() + passo, linhas - 1);
+    m_lista->setCurrentIndex(m_modelo->index(r, 0));
 }
 
 const StatusLojaZuntFood::Motivo *TfrmStatusLojaZuntFood::MotivoEscolhido() const

@@ -37,12 +37,17 @@ public:
     const StatusLojaZuntFood::Motivo *MotivoEscolhido() const;
     void Confirmar();
     void AtualizarPaineis();
+    // An arrow key in the module grid (Qt::Key_Left, Key_Right, Key_Up, Key_Down).
+    void TeclaModulo(int key);
+    // The reasons' up (-1) and down (+1) buttons.
+    void MoverMotivo(int passo);
 
 private:
     std::vector<StatusLojaZuntFood::Motivo> m_motivos;
     QStandardItemModel *m_modelo = nullptr;
     QListView *m_lista = nullptr;
     QPushButton *btnAtivar = nullptr, *btnInativar = nullptr;
+    QWidget *grdModulos = nullptr;
     QPushButton *m_modulos[3] = {};
     QLabel *pnlDelivery = nullptr, *pnlTakeOut = nullptr;
     int m_modulo = 0;

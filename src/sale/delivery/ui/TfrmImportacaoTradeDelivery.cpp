@@ -7,6 +7,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
 #include "sale/delivery/ImportacaoTrade.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/DialogoMendro.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ public:
         connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
         botoes->addWidget(fechar);
         layoutCorpo()->addLayout(botoes);
+        (void)Untfuncoes::LigarMenuFiscalComStatus(this); // "F12 - Menu Fiscal": F12 or a click opens it
         g_status = lblStatus;
         g_progresso = pbProgresso;
         edtArquivo->setFocus();

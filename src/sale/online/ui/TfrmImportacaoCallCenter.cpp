@@ -7,7 +7,6 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/ConsultaRota.h"
 #include "sale/delivery/TmdDelivery.h"
-#include "sale/delivery/ui/GradePedidos.h"
 #include "sale/online/PrePedidos.h"
 #include "kit/DialogoMendro.h"
 #include "kit/DialogoVenda.h"
@@ -44,7 +43,8 @@ public:
     TelaCallCenter() : DialogoVenda(QStringLiteral("Importação Call-Center"))
     {
         setObjectName(QStringLiteral("frmImportacaoCallCenter"));
-        GradePedidos::telaCheia(*this);
+        // the sale screens' frame: the terminal's title bar with its clock, the footer with the fiscal menu
+        telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true, .relogioSegundos = 30}); // delivery sales
         const qint64 intervalo = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTEMPORECARREGARCONS"), 0);
         m_intervalo = intervalo > 0 ? int(intervalo) : 30;
         btnRecarregar = new QPushButton(corpo());

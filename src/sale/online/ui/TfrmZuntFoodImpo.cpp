@@ -1,6 +1,7 @@
 #include "sale/online/ui/TfrmZuntFoodImpo.h"
 #include "fiscal/ecf/TMDFiscal.h"
 
+#include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/PagamentoPedido.h"
 
 #include "core/TMDIdentity.h"
@@ -10,7 +11,6 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/TmdDelivery.h"
-#include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
 #include "sale/online/ui/TfrmMenuVdDelivery.h"
@@ -80,6 +80,14 @@ void TfrmZuntFoodImpo::ExibirForm()
         Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
         return;
     }
+    // The pre-orders imported by the cycle take the default customer, and the default courier
+    // unless they go through dispatch: both must exist.
+    const int loja = MDIdentity->iLojaPadrao > 0 ? MDIdentity->iLojaPadrao : MDIdentity->iLOJ_CODIGO;
+    if (cfg("CFG_CALLEFETIVARIMPOPEDIDOAUTO") == QLatin1String("S") && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) == 0
+        && !PrePedidos::ValidarPadroes(loja)) {
+        Untfuncoes::DestravarJanela(0, QStringLiteral("ZuntFood"), trava);
+        return;
+    }
     {
         TfrmZuntFoodImpo tela;
         tela.exec();
@@ -91,7 +99,9 @@ TfrmZuntFoodImpo::TfrmZuntFoodImpo() : DialogoVenda(QStringLiteral("PEDIDOS ONLI
 {
     setObjectName(QStringLiteral("frmZuntFoodImpo"));
     g_monitor = this;
-    GradePedidos::telaCheia(*this);
+    // the sale screens' frame: the terminal's title bar with its clock, the footer with the
+    // fiscal menu, the order list filling the screen between them
+    telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true, .relogioSegundos = 30}); // delivery sales
     montar();
     ZuntFoodImpo::DefinirMemoria([this](const QStringList &l) { registrarMemo(l); });
     m_timer.setInterval(1000);
@@ -105,6 +115,8 @@ TfrmZuntFoodImpo::TfrmZuntFoodImpo() : DialogoVenda(QStringLiteral("PEDIDOS ONLI
     });
     aoTecla = [this](int key, const QString &) {
         switch (key) {
+        case Qt::Key_Up: paginar(-1); return true;
+        case Qt::Key_Down: paginar(1); return true;
         case Qt::Key_F2: btnCancelar->click(); return true;
         case Qt::Key_F5: btnAtualizar->click(); return true;
         case Qt::Key_F6: localizar(); return true;
@@ -288,12 +300,28 @@ void TfrmZuntFoodImpo::montar()
     })->setObjectName(QStringLiteral("btnConsultarPedidos"));
     botao(QStringLiteral("Log"), [this] { m_pilha->setCurrentWidget(m_pilha->currentWidget() == m_grade ? static_cast<QWidget *>(mmErros) : m_grade); })
         ->setObjectName(QStringLiteral("btnLog"));
+    // The arrows page the list up or down.
+    botao(QStringLiteral("\u25B2"), [this] { paginar(-1); })->setObjectName(QStringLiteral("btnPaginaAcima"));
+    botao(QStringLiteral("\u25BC"), [this] { paginar(1); })->setObjectName(QStringLiteral("btnPaginaAbaixo"));
     botao(QStringLiteral("Fechar [F7]"), [this] {
         if (gb_AguaProc)
             ub_Fechar = true;
         else
             reject();
     })->setObjectName(QStringLiteral("btnFechar"));
+}
+
+void TfrmZuntFoodImpo::paginar(int sentido)
+{
+    const int linhas = m_modelo->rowCount();
+    if (linhas == 0)
+        return;
+    // A page: the rows the grid shows at once.
+    const int altura = qMax(1, m_grade->rowHeight(0));
+    const int pagina = qMax(1, m_grade->viewport()->height() / altura);
+    const int atual = qMax(0, m_grade->currentIndex().row());
+    m_grade->selectRow(qBound(0, atual + sentido * pagina, linhas - 1));
+    atualizarBotoes();
 }
 
 void TfrmZuntFoodImpo::registrarMemo(const QStringList &linhas)
@@ -592,16 +620,14 @@ void TfrmZuntFoodImpo::FecharPedidoSelecionado()
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o fechamento do pedido número %1?").arg(copia.PEDIDO)))
         return;
     comContagemParada([this, &copia] {
-        DataSetPtr ds;
-        bool cupom = false;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), ds,
-                                  TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"D", copia.CAIDATA}, {"V", copia.VENCONTROLE}})
-                == TMDDatabase::rsOk
-            && !ds->IsEmpty())
-            cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
+        // Held while the settling screen is open: another terminal cannot settle it too.
+        FechamentoPedido::PedidoTravado p;
+        if (!FechamentoPedido::TravarPedido(copia.NUMPEDIDO, p))
+            return; // not found, or held by another terminal (told)
         m_fechandoSelecionado = true;
-        (void)TfrmFecharPedido::CreateForm(!cupom, false, copia.VENCONTROLE, copia.CAIDATA); // refusals are told by the settling screen
+        (void)TfrmFecharPedido::CreateForm(!p.Cupom, false, p.VEN_CONTROLE, p.CAI_DATA); // refusals are told by the settling screen
         m_fechandoSelecionado = false;
+        FechamentoPedido::LiberarPedido();
     });
 }
 

@@ -61,6 +61,7 @@ private:
     void verificarTimer();
     void reiniciarContador();
     void localizar();
+    void paginar(int sentido); // -1 a page up, +1 a page down
     void registrarMemo(const QStringList &linhas);
     void comContagemParada(const std::function<void()> &acao);
 

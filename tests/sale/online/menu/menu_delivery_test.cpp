@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -281,15 +282,24 @@ TEST_F(MenuDeliveryTeste, OnlyAUserWithTheRightOpensTheImportScreen)
     executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'CAIXA', 'frmImportacaoTradeDelivery', '2')");
     ASSERT_TRUE(QDir().mkpath(MDIdentity->sPathDados + QStringLiteral("Trade")));
     const QString proposto = arquivo(linhasValidas(), QStringLiteral("Trade/TradeDelivery.csv"));
-    QString campo;
-    aoAbrirModal(QStringLiteral("frmImportacaoTradeDelivery"), [&campo](QWidget *w) {
+    QString campo, status;
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; });
+    aoAbrirModal(QStringLiteral("frmImportacaoTradeDelivery"), [&campo, &status](QWidget *w) {
         if (auto *e = w->findChild<QLineEdit *>(QStringLiteral("edtArquivo")))
             campo = e->text();
+        // the status line of the fiscal menu, and F12
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("sbStatus")))
+            status = l->text();
+        tecla(w, Qt::Key_F12);
         capturar(w, "importacao-trade-delivery.png");
         w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
     });
     TfrmImportacaoTradeDelivery::ExibirForm();
+    Untfuncoes::RegistrarMenuFiscal({});
     EXPECT_EQ(QDir::fromNativeSeparators(campo), proposto);
+    EXPECT_EQ(status, QStringLiteral("F12 - Menu Fiscal"));
+    EXPECT_EQ(menus, 1);
 }
 
 // ---- The delivery menu.
