@@ -11,10 +11,12 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/callcenter/ImportacaoCallCenterNovo.h"
 #include "sale/callcenter/ui/TfrmImportacaoCallCenterNovo.h"
+#include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -429,6 +431,49 @@ TEST_F(Layout2, ScreenListsTheOrdersTakenAndTheRefusedApart)
     tela.findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
     EXPECT_EQ(celula(0, 0), QStringLiteral("4901"));
     EXPECT_FALSE(tela.findChild<QPushButton *>(QStringLiteral("btnExpedir"))->isHidden());
+}
+
+// Settling an order from the list holds the order's lock row while the settling screen is open:
+// an order another terminal is settling is refused ("Registro bloqueado.") and its screen is not
+// opened, so one order is never settled twice.
+TEST_F(Layout2, AnOrderAnotherTerminalIsSettlingIsNotSettledAgain)
+{
+    PedidoL2 p(md->dCAI_DATA);
+    p.numero = QStringLiteral("00004911");
+    ASSERT_NO_FATAL_FAILURE(soltarL2(QStringLiteral("4911.ped"), p.bytes()));
+    ImportacaoCallCenterNovo g;
+    TfrmImportacaoCallCenterNovo tela(g);
+    tela.AtualizarConsulta();
+    const int numero = int(ler("SELECT VDE_NUMPEDIDO FROM VENDADELIVERY WHERE VDE_PREPEDIDO = '4911'").asInteger());
+    ASSERT_GT(numero, 0) << prompter->textos().join('|').toStdString();
+
+    auto outro = std::make_unique<TMD>();
+    outro->abrirConexao(db.loja());
+    TerminalTeste::identificar(*outro, pasta.path(), 4);
+    outro->CarregarConfigGeral();
+    TMDCore::makeCurrent(outro.get());
+    FechamentoPedido::PedidoTravado travado;
+    ASSERT_TRUE(FechamentoPedido::TravarPedido(numero, travado));
+    TMDCore::makeCurrent(md.get());
+
+    bool abriu = false;
+    aoAbrirModal(QStringLiteral("frmFecharPedido"), [&](QWidget *w) {
+        abriu = true;
+        w->findChild<QPushButton *>(QStringLiteral("btNao"))->click();
+    });
+    prompter->responder(true, QStringLiteral("Confirma o fechamento do pedido número %1?").arg(numero));
+    prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+    tela.findChild<QPushButton *>(QStringLiteral("btnFechamentoPedido"))->click();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(abriu) << "the settling screen of an order held by another terminal";
+
+    TMDCore::makeCurrent(outro.get());
+    FechamentoPedido::LiberarPedido();
+    TMDCore::makeCurrent(md.get());
+    tela.AtualizarConsulta();
+    prompter->responder(true, QStringLiteral("Confirma o fechamento do pedido número %1?").arg(numero));
+    tela.findChild<QPushButton *>(QStringLiteral("btnFechamentoPedido"))->click();
+    EXPECT_TRUE(abriu) << "once the other terminal let it go, the order is settled here";
 }
 
 // ---- The fiscal coupon at the sale, on the simulated printer.

@@ -8,6 +8,7 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
+#include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
@@ -313,14 +314,12 @@ void TfrmImportacaoCallCenterNovo::FecharPedidoSelecionado()
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o fechamento do pedido número %1?").arg(copia.NUMPEDIDO)))
         return;
     m_timer.stop();
-    DataSetPtr ds;
-    bool cupom = false;
-    if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"), ds,
-                              TMDDatabase::ibtAuxiliar, {{"L", MDIdentity->iLOJ_CODIGO}, {"D", MDIdentity->dCAI_DATA}, {"V", copia.VEN_CONTROLE}})
-            == TMDDatabase::rsOk
-        && !ds->IsEmpty())
-        cupom = ds->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
-    (void)TfrmFecharPedido::CreateForm(!cupom, false, copia.VEN_CONTROLE, MDIdentity->dCAI_DATA); // refusals are told by the settling screen
+    // Held while the settling screen is open: another terminal cannot settle it too.
+    FechamentoPedido::PedidoTravado p;
+    if (FechamentoPedido::TravarPedido(copia.NUMPEDIDO, p)) {
+        (void)TfrmFecharPedido::CreateForm(!p.Cupom, false, p.VEN_CONTROLE, p.CAI_DATA); // refusals are told by the settling screen
+        FechamentoPedido::LiberarPedido();
+    }
     Recarregar();
     m_timer.start();
 }
