@@ -26,6 +26,7 @@
 #include "kit/Untfuncoes_executartela.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,10 @@
 TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiteral("CONSULTAS / RELATÓRIOS"), parent)
 {
     setObjectName(QStringLiteral("frmMenuRelatorio"));
+    // The main menu's button that opened the menu (it has the focus) lends it its colours, which
+    // the report menus opened from here take in turn.
+    if (auto *chamador = qobject_cast<MendroBtnMenu *>(QApplication::focusWidget()))
+        setCoresBotoes(chamador->cor(), chamador->corDestaque());
     // Every report of the back office has its place, numbered down the columns; a report whose
     // screen is not in this build tells the operator so. Buttons registered under other numbers
     // follow.

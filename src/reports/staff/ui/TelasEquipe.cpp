@@ -360,6 +360,7 @@ TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
     escParaLoja(edtCodigo);
+    focoAposLoja(edtCodigo); // the store chosen, the courier comes next
 }
 
 void TfrmConsTxEntregaDetalhado::ExibirForm() { Exibir<TfrmConsTxEntregaDetalhado>(); }
@@ -557,6 +558,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     // Esc goes back to the store from the waiter code (from the first date on the summary).
     escParaLoja(tipo == Tipo::Resumido ? static_cast<QWidget *>(dedInicial) : edtCodigo);
+    if (tipo == Tipo::Produto)
+        focoAposLoja(edtCodigo); // the store chosen, the waiter comes next
     auto *g = new QGroupBox(QStringLiteral("% Taxa de Serviço"), this);
     g->setObjectName(QStringLiteral("grpPorcTxServ"));
     auto *h = new QHBoxLayout(g);
@@ -853,6 +856,7 @@ TfrmConsFatEntregador::TfrmConsFatEntregador(QWidget *parent)
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
     escParaLoja(edtCodigo);
+    focoAposLoja(edtCodigo); // the store chosen, the courier comes next
 }
 
 void TfrmConsFatEntregador::ExibirForm() { Exibir<TfrmConsFatEntregador>(); }
