@@ -941,13 +941,16 @@ TEST_F(EquipeTest, ServiceProductLookupWaitsForAKnownGroup)
         w->close();
     });
     TfrmConsTxServicoMesaProduto tela;
-    tela.edtGrupo->setText(QStringLiteral("9"));
-    auto *botao = tela.findChild<QPushButton *>(QStringLiteral("btnCodigoProduto"));
-    ASSERT_TRUE(botao);
-    prompter->esperarMensagem(QStringLiteral("Código do Grupo de Produto inexistente."));
-    botao->click();
-    prompter->verificarPendentes();
-    EXPECT_FALSE(aberta);
+    TfrmConsFatGarcomProduto garcons;
+    for (Relatorios::TelaRelatorio *t : {static_cast<Relatorios::TelaRelatorio *>(&tela), static_cast<Relatorios::TelaRelatorio *>(&garcons)}) {
+        t->findChild<QLineEdit *>(QStringLiteral("edtGrupo"))->setText(QStringLiteral("9"));
+        auto *botao = t->findChild<QPushButton *>(QStringLiteral("btnCodigoProduto"));
+        ASSERT_TRUE(botao);
+        prompter->esperarMensagem(QStringLiteral("Código do Grupo de Produto inexistente."));
+        botao->click();
+        prompter->verificarPendentes();
+        EXPECT_FALSE(aberta);
+    }
     // The percentages of this screen take six characters with a decimal comma.
     EXPECT_EQ(tela.edtPorcTxServIni->maxLength(), 6);
     QString t = QStringLiteral("10,5");

@@ -915,6 +915,7 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         edtGrupo = m_grupo.codigo;
         m_produto = campoCodigo(QStringLiteral("Produto"), QStringLiteral("edtCodigoProduto"), QStringLiteral("edtDescricaoProduto"));
         Produto(m_produto, edtGrupo);
+        m_produto.antesPesquisa = [this] { return m_grupo.conferir(); }; // a known group first
         ligarPesquisa(m_produto);
         edtCodigoProduto = m_produto.codigo;
         connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
