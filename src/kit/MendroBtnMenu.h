@@ -15,6 +15,8 @@ public:
 
     // Colours set by ConfigAppearanceBtnMenu.
     void setCores(const QColor &normal, const QColor &destaque);
+    QColor cor() const { return m_normal; }
+    QColor corDestaque() const { return m_destaque; }
     void setTouch(bool touch);
     // Off: the number's badge is not painted (the caption takes the whole button); the hint keeps
     // the number the digits go by.

@@ -86,6 +86,24 @@ TMenuPadrao::TMenuPadrao(const QString &titulo, QWidget *parent, bool touch)
     raiz->addWidget(m_pnlRodape);
 }
 
+void TMenuPadrao::setOrdemNaGrade(const QList<MendroBtnMenu *> &ordem)
+{
+    m_ordemGrade = ordem;
+    reorganizar();
+}
+
+void TMenuPadrao::setLinhasPorColuna(int linhas)
+{
+    m_linhasPorColuna = linhas;
+    reorganizar();
+}
+
+void TMenuPadrao::setCoresBotoes(const QColor &cor, const QColor &destaque)
+{
+    m_cor = cor;
+    m_corDestaque = destaque;
+}
+
 void TMenuPadrao::setColunas(int c)
 {
     m_colunas = qMax(1, c);
@@ -180,6 +198,8 @@ void TMenuPadrao::quebrarColuna()
 void TMenuPadrao::limparBotoes()
 {
     m_quebras.clear();
+    m_ordemGrade.clear();
+    m_primeiroFoco = nullptr;
     for (MendroBtnMenu *b : m_botoes) {
         m_grade->removeWidget(b);
         b->hide();
@@ -236,8 +256,11 @@ void TMenuPadrao::reorganizar()
     // button just added to a menu on show gets its cell at once.
     auto oculto = [](const MendroBtnMenu *b) { return b->isHidden() && b->testAttribute(Qt::WA_WState_ExplicitShowHide); };
     const int primeiroGrupo = m_grupos.isEmpty() ? int(m_botoes.size()) : m_grupos.first().primeiro;
+    // The order of the places, when the menu gives one for all its buttons.
+    const bool ordemPropria = m_grupos.isEmpty() && m_ordemGrade.size() == m_botoes.size();
+    const QList<MendroBtnMenu *> &naGrade = ordemPropria ? m_ordemGrade : m_botoes;
     for (int i = 0; i < primeiroGrupo; ++i)
-        novoBloco(oculto(m_botoes[i]) ? Bloco{nullptr, {}} : Bloco{nullptr, {m_botoes[i]}}, i, i + 1);
+        novoBloco(oculto(naGrade[i]) ? Bloco{nullptr, {}} : Bloco{nullptr, {naGrade[i]}}, i, i + 1);
     for (int g = 0; g < m_grupos.size(); ++g) {
         const int ate = g + 1 < m_grupos.size() ? m_grupos[g + 1].primeiro : int(m_botoes.size());
         Bloco bloco{m_grupos[g].legenda, {}};
@@ -274,6 +297,8 @@ void TMenuPadrao::reorganizar()
     int linhas = std::max(maior, (total + colunas - 1) / colunas);
     while (colunasUsadas(linhas) > colunas && linhas < total)
         ++linhas;
+    if (m_linhasPorColuna >= maior && m_linhasPorColuna > 0 && colunasUsadas(m_linhasPorColuna) <= colunas)
+        linhas = m_linhasPorColuna;
     int coluna = 0, linha = 0;
     for (const Bloco &b : blocos) {
         if (linha > 0 && (b.novaColuna || linha + altura(b) > linhas)) {
@@ -386,15 +411,26 @@ void TMenuPadrao::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     setProperty(PropCodigo, QString());
-    Untfuncoes::ConfigAppearanceBtnMenu(this, MendroInterface->corMedia, MendroInterface->corDestaque);
+    Untfuncoes::ConfigAppearanceBtnMenu(this, m_cor.isValid() ? m_cor : MendroInterface->corMedia,
+                                        m_corDestaque.isValid() ? m_corDestaque : MendroInterface->corDestaque);
     Untfuncoes::Resolucao(this);
     // The screen it shows on decides the columns.
     reorganizar();
+    // The button named first in the tab order has the focus, or else the first one added that can.
+    if (m_primeiroFoco && m_botoes.contains(m_primeiroFoco) && m_primeiroFoco->isVisible() && m_primeiroFoco->isEnabled()) {
+        m_primeiroFoco->setFocus();
+        return;
+    }
     for (MendroBtnMenu *b : m_botoes)
         if (b->isVisible() && b->isEnabled()) {
             b->setFocus();
             break;
         }
+}
+
+void TMenuPadrao::setPrimeiroFoco(MendroBtnMenu *b)
+{
+    m_primeiroFoco = b;
 }
 
 void TMenuPadrao::paintEvent(QPaintEvent *)

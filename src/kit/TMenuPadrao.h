@@ -8,6 +8,7 @@
 // width first and dropping columns after; rows that do not fit the height scroll, and the focused
 // button is always scrolled into view. Buttons may be gathered in groups with a caption: a group
 // never splits across columns, and the groups fill the columns in order, as evenly as they can.
+#include <QColor>
 #include <QDialog>
 #include <functional>
 
@@ -44,6 +45,18 @@ public:
     void setLarguraJanela(int largura);
     // The least width of a button before the menu shows one column fewer.
     void setLarguraMinimaBotao(int largura);
+    // The buttons take their places in the grid in this order (every button, none in a group),
+    // not in the order they were added; that order still decides the digits and the tab order.
+    void setOrdemNaGrade(const QList<MendroBtnMenu *> &ordem);
+    // Each column holds this many rows (the last one what is left) while the columns that takes
+    // fit; 0: the rows are as few as the columns allow.
+    void setLinhasPorColuna(int linhas);
+    // The colours ConfigAppearanceBtnMenu gives the buttons when the menu shows (by default the
+    // interface's): a menu opened from a button takes that button's.
+    void setCoresBotoes(const QColor &cor, const QColor &destaque);
+    // The button that has the focus when the menu shows (the first of a tab order of its own);
+    // by default the first button added that can take it.
+    void setPrimeiroFoco(MendroBtnMenu *b);
 
     QLabel *lblTitulo() const { return m_lblTitulo; }
     QPushButton *btnMenuFiscal() const { return m_btnMenuFiscal; }
@@ -94,6 +107,10 @@ private:
     };
     QList<Grupo> m_grupos;
     QList<int> m_quebras; // index in m_botoes of the first button of a new column
+    QList<MendroBtnMenu *> m_ordemGrade;
+    int m_linhasPorColuna = 0;
+    MendroBtnMenu *m_primeiroFoco = nullptr;
+    QColor m_cor, m_corDestaque; // invalid: the interface's
     int m_colunas = 2;
     int m_colunasMostradas = 2;
     int m_larguraJanela = 0;

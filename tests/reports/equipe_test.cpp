@@ -3,8 +3,9 @@
 //
 //   waiters 11 CARLA, 12 DAVI, 13 ELIS; couriers 21 FABIO, 22 GIL
 //   d1 table 2 (gross 26,00, charge 2,60): 20,00 by CARLA, 6,00 by DAVI -> shares 2,00 and 0,60
-//   d2 card 1 (gross 12,00, its own charge 1,20): 12,00 by CARLA -> 1,20
-//   d2 card 2 (joined into card 1, gross 8,00, its own charge 0,80): 8,00 by ELIS -> 0,80
+//   d2 card 1 (its own charge 1,20) with card 2 joined into it (its charge 0,80 left on its own
+//   row, its 8,00 item moved onto card 1, its gross 0): gross 20,00, charge 2,00:
+//   12,00 by CARLA -> 1,20, 8,00 by ELIS -> 0,80
 //   d2 table 10 (gross 90,00, charge 10,00, tip 1,50): 30,00 by each waiter -> 3,34 / 3,33 / 3,33
 //   d2 table 11 cancelled (charge 5,00, tip 9,00) and d2 table 12 without a charge (15,00 by DAVI)
 //   Charge collected: 14,60 = CARLA 6,54 + DAVI 3,93 + ELIS 4,13.
@@ -20,8 +21,11 @@
 #include "core/Currency.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/tImpressora.h"
 #include "reports/Desempenho.h"
 #include "reports/MenuRelatorio.h"
+#include "reports/VendasModo.h"
+#include "reports/ui/TfrmFatVenda.h"
 #include "reports/staff/Equipe.h"
 #include "reports/staff/TextoEquipe.h"
 #include "reports/staff/ui/MenusEquipe.h"
@@ -31,13 +35,18 @@
 #include "support/Apoio.h"
 #include "support/Modal.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QValidator>
 #include <QRadioButton>
 #include <functional>
 #include <memory>
@@ -72,6 +81,13 @@ protected:
         garcom(d1(), 2, 2, 12);
         garcom(d2(), 1, 1, 11);
         garcom(d2(), 2, 1, 13);
+        // Card 2 joined into card 1 as the join leaves them: its item on card 1, its gross 0.
+        executar(QStringLiteral("UPDATE VENDAITEM SET VEN_CONTROLE = 1, VIT_NUMLANCTO = 2 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 2"),
+                 {{"D", d2()}});
+        executar(QStringLiteral("UPDATE VENDA SET VEN_VLRBRUTO = 20, VEN_VLRTOTAL = 20 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 1"),
+                 {{"D", d2()}});
+        executar(QStringLiteral("UPDATE VENDA SET VEN_VLRBRUTO = 0, VEN_VLRTOTAL = 0 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 2"),
+                 {{"D", d2()}});
         mesa(d2(), 10, "F", "90", "10", "1.5");
         for (int n = 1; n <= 3; ++n) {
             item(1, d2(), 10, n, "1", "30", "20:00:00");
@@ -259,6 +275,36 @@ TEST_F(EquipeTest, ProductModeSharesTheServiceItemAndLeavesItOutOfTheWaitersItem
     EXPECT_EQ(mesa[0].mesa, R("33.33"));
     for (const ItemServico &it : itens(TipoVenda::Mesa))
         EXPECT_NE(it.produto_, 99);
+    // With the charge as an item, the summary leaves out table 12, closed without a charge; as a
+    // surcharge it counts there with a share of 0.
+    const auto temMesa12 = [&] {
+        for (const ItemServico &it : itens(TipoVenda::Mesa, true))
+            if (it.venda == 12)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(temMesa12());
+    definirConfig("CFG_MESTIPOTXSERVICO", "A");
+    EXPECT_TRUE(temMesa12());
+}
+
+TEST_F(EquipeTest, OnlyTheSummaryLeavesTheFixedProductsOutOfTheWaitersItems)
+{
+    item(1, d1(), 2, 3, "1", "4", "12:00:00");
+    garcom(d1(), 2, 3, 11);
+    executar(QStringLiteral("UPDATE VENDAITEM SET PRO_CODIGO = 94577 WHERE CAI_DATA = :D AND VEN_CONTROLE = 2 AND VIT_NUMLANCTO = 3"), {{"D", d1()}});
+    FiltroServico f;
+    f.inicial = f.final = d1();
+    for (const bool resumo : {false, true}) {
+        SCOPED_TRACE(resumo ? "summary" : "detailed and by product");
+        f.foraProdutosFixos = resumo;
+        const std::vector<ItemServico> doDia = ItensServico(f, ModosTaxa::Atuais()).value();
+        bool temFixo = false;
+        for (const ItemServico &it : doDia)
+            temFixo = temFixo || it.produto_ == 94577;
+        EXPECT_EQ(temFixo, !resumo);
+        EXPECT_EQ(somaTaxa(ServicoPorGarcom(doDia)), R("2.6"));
+    }
 }
 
 TEST_F(EquipeTest, TheServiceChargeIsTheOneTheSaleStoredAsPerformanceReadsIt)
@@ -327,8 +373,11 @@ TEST_F(EquipeTest, FiltersApplyAfterTheSplitAndThePercentageRangeNarrowsTheSales
     f.porcentagemDe = 10;
     f.porcentagemAte = 10;
     EXPECT_EQ(somaTaxa(ServicoPorGarcom(ItensServico(f, ModosTaxa::Atuais()).value())), R("4.6"));
-    f.porcentagemAte = -1;
+    f.porcentagemAte = std::nullopt;
     EXPECT_EQ(somaTaxa(ServicoPorGarcom(ItensServico(f, ModosTaxa::Atuais()).value())), R("14.6"));
+    // A decimal bound: 10,5 % leaves out table 2 and the card (10 %), keeps table 10 (11,11 %).
+    f.porcentagemDe = Currency::fromString(QStringLiteral("10,5"));
+    EXPECT_EQ(somaTaxa(ServicoPorGarcom(ItensServico(f, ModosTaxa::Atuais()).value())), R("10"));
 }
 
 TEST_F(EquipeTest, ServiceChargeTextsCarryTheTotalsOfTheSales)
@@ -599,24 +648,71 @@ TEST_F(EquipeTest, TipsScreenTotalsEachSaleTypeAndPrintsTheGrid)
     EXPECT_EQ(tela.lbTotalGeral->text(), QStringLiteral("7,70"));
 }
 
-// The delivery reports menu numbers its buttons 1 to 6 in reading order (the left column, then the
-// right), and typing a button's number on the menu puts the keyboard on that button.
-TEST_F(EquipeTest, TheDeliveryMenuNumbersItsButtonsInReadingOrderEachWithItsOwnKey)
+// The delivery reports menu: the revenue listing and the courier revenue head the left column but
+// are created last, both numbered 05; the digits find the first button created with the number
+// typed (two digits make a code), and the first button created has the focus when it opens.
+TEST_F(EquipeTest, TheDeliveryMenuFindsItsButtonsByTwoDigitCodesInCreationOrder)
 {
-    TfrmMenuConsDelivery menu;
-    menu.show();
-    const char *ordem[] = {"endroBtnMenu1", "btnFatEntregador", "btnPedidosGeral", "btnPedidos", "btnTaxaEntrega", "btnGorjeta"};
-    for (int i = 0; i < 6; ++i) {
-        SCOPED_TRACE(ordem[i]);
-        MendroBtnMenu *b = menu.findChild<MendroBtnMenu *>(QString::fromLatin1(ordem[i]));
-        ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->numero(), i + 1);
-        for (int tecla : {int(Qt::Key_Backspace), int(Qt::Key_Backspace), Qt::Key_1 + i}) {
-            QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, tecla == Qt::Key_Backspace ? QString() : QString::number(i + 1));
+    const struct
+    {
+        const char *digitos, *botao;
+    } casos[] = {{"", "btnPedidosGeral"}, // where the menu opens
+                 {"05", "btnFatEntregador"}, {"02", "btnPedidos"}, {"04", "btnGorjeta"}, {"3", "btnPedidosGeral"}, // no button's code
+                 {"040", "btnPedidosGeral"}, // the third digit starts a new code: 0 finds the first button created
+                 {"023", "btnPedidos"}};     // 0, 2 finds 02; the 3 starts a new code that finds nothing
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitos);
+        TfrmMenuConsDelivery menu;
+        menu.show();
+        menu.activateWindow();
+        QCoreApplication::processEvents();
+        for (const char *d = c.digitos; *d; ++d) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + (*d - '0'), Qt::NoModifier, QString(QLatin1Char(*d)));
             QCoreApplication::sendEvent(&menu, &e);
         }
-        EXPECT_EQ(menu.focusWidget() ? menu.focusWidget()->objectName() : QString(), QString::fromLatin1(ordem[i]));
+        EXPECT_EQ(menu.focusWidget() ? menu.focusWidget()->objectName() : QString(), QString::fromLatin1(c.botao));
     }
+    TfrmMenuConsDelivery menu;
+    menu.show();
+    // The places: the revenue listing, the courier revenue and the order times down the left.
+    const auto botao = [&](const char *nome) { return menu.findChild<MendroBtnMenu *>(QString::fromLatin1(nome)); };
+    const auto lugar = [&](const char *nome) { return botao(nome)->mapTo(&menu, QPoint(0, 0)); };
+    EXPECT_EQ(lugar("endroBtnMenu1").x(), lugar("btnPedidosGeral").x());
+    EXPECT_LT(lugar("endroBtnMenu1").y(), lugar("btnFatEntregador").y());
+    EXPECT_LT(lugar("btnFatEntregador").y(), lugar("btnPedidosGeral").y());
+    EXPECT_EQ(lugar("btnPedidos").y(), lugar("endroBtnMenu1").y());
+    EXPECT_GT(lugar("btnPedidos").x(), lugar("endroBtnMenu1").x());
+    EXPECT_EQ(botao("endroBtnMenu1")->hint(), QStringLiteral("05"));
+}
+
+// The service charge menu is created from 03 up: a lone 0 finds 03, while 01 heads the column
+// and the tab order and has the focus when the menu opens. It takes the colours of the button that
+// opened it.
+TEST_F(EquipeTest, TheServiceMenuStartsOnItsFirstPlaceAndTakesTheCallersColours)
+{
+    QWidget chamador;
+    auto *origem = new MendroBtnMenu(QStringLiteral("15"), QStringLiteral("Taxa de serviço"), &chamador);
+    origem->setCores(QColor(Qt::darkGreen), QColor(Qt::yellow));
+    chamador.show();
+    chamador.activateWindow();
+    origem->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), origem);
+    TfrmMenuRelatorioTxServicoMesa menu;
+    menu.show();
+    menu.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menu.focusWidget() ? menu.focusWidget()->objectName() : QString(), QStringLiteral("btn1"));
+    for (MendroBtnMenu *b : menu.findChildren<MendroBtnMenu *>()) {
+        EXPECT_EQ(b->cor(), QColor(Qt::darkGreen)) << b->objectName().toStdString();
+        EXPECT_EQ(b->corDestaque(), QColor(Qt::yellow));
+    }
+    QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QCoreApplication::sendEvent(&menu, &zero);
+    EXPECT_EQ(menu.focusWidget()->objectName(), QStringLiteral("btn3"));
+    const auto y = [&](const char *nome) { return menu.findChild<MendroBtnMenu *>(QString::fromLatin1(nome))->mapTo(&menu, QPoint(0, 0)).y(); };
+    EXPECT_LT(y("btn1"), y("btn2"));
+    EXPECT_LT(y("btn2"), y("btn3"));
 }
 
 TEST_F(EquipeTest, InHomologationTheDeliveryMenuHidesTheCourierTips)
@@ -669,6 +765,200 @@ TEST_F(EquipeTest, WaiterScreensRefuseUnknownCodesAndAProductOutsideTheGroup)
     EXPECT_TRUE(mostrado.contains(QStringLiteral("Total Geral").leftJustified(51) + QStringLiteral("2,000").rightJustified(8) +
                                   QStringLiteral("50,00").rightJustified(21)))
         << mostrado.toStdString();
+}
+
+// Courier tips, per order: a date line only where the cash date changes, a new courier or not;
+// per courier and date: one courier's total is not repeated above the grand total.
+TEST_F(EquipeTest, CourierTipLinesFollowTheDatesAndASingleCourierHasOneTotal)
+{
+    entrega(d1(), 35, "F", 22, "5", "10", "0", "10", "1", 906);
+    const QString porPedido = texto([&](ArquivoImpressao &F) { TextoGorjetaEntregador(F, cab(), ler(GorjetasEntregador({1, d1(), d2()}, 1)), 1, 40, nullptr); });
+    EXPECT_TRUE(porPedido.contains(QStringLiteral("\n") + QStringLiteral("906").rightJustified(20) + QStringLiteral("1,00").rightJustified(20)))
+        << porPedido.toStdString();
+    EXPECT_TRUE(porPedido.contains(dma(d2()).leftJustified(10) + QStringLiteral("903").rightJustified(10))) << porPedido.toStdString();
+    EXPECT_EQ(porPedido.count(QStringLiteral("Total do Entregador:")), 2);
+
+    const struct
+    {
+        int entregador;
+        int totais;
+    } casos[] = {{21, 0}, {-1, 2}};
+    for (const auto &c : casos) {
+        const QString porData = texto([&](ArquivoImpressao &F) {
+            TextoGorjetaEntregador(F, cab(), ler(GorjetasEntregador({1, d1(), d2(), c.entregador}, 2)), 2, 40, nullptr);
+        });
+        EXPECT_EQ(porData.count(QStringLiteral("Total do Entregador:")), c.totais) << porData.toStdString();
+        EXPECT_EQ(porData.count(QStringLiteral("Total Geral:")), 1);
+    }
+}
+
+// The report frame on every screen: a user of one store works on it without choosing (the tips
+// screen offers the combo all the same); choosing a store makes it the store worked on and moves
+// on to the initial date; a code field entered with no store chosen sends the operator back to
+// the combo (the courier tips check nothing there); the report's text is written behind the wait
+// box, closed before it is shown.
+TEST_F(EquipeTest, TheFrameRulesHoldOnEveryReportScreen)
+{
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    md.bMultiLoja = false;
+    TfrmFatVenda listagem(VendasModo::Modo::Delivery);
+    ASSERT_TRUE(listagem.PopularLojas());
+    EXPECT_FALSE(listagem.cbxLoja->isEnabled());
+    TfrmConsGorjeta gorjeta;
+    ASSERT_TRUE(gorjeta.PopularLojas());
+    EXPECT_TRUE(gorjeta.cbxLoja->isEnabled());
+    md.bMultiLoja = true;
+
+    TfrmFatVenda tela(VendasModo::Modo::Delivery);
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.show();
+    tela.activateWindow();
+    tela.cbxLoja->setFocus();
+    QCoreApplication::processEvents();
+    md.iLOJ_CODIGO = 0;
+    emit tela.cbxLoja->activated(0);
+    EXPECT_EQ(md.iLOJ_CODIGO, 1);
+    EXPECT_EQ(tela.focusWidget(), tela.dedInicial);
+    md.iLOJ_CODIGO = 1;
+
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *campo;
+        bool avisa;
+    } casos[] = {
+        {"waiter code", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "edtCodigo", true},
+        {"courier code", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, "edtEntregador", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> semLoja = c.criar();
+        semLoja->show();
+        semLoja->activateWindow();
+        QCoreApplication::processEvents();
+        auto *campo = semLoja->findChild<QLineEdit *>(QString::fromLatin1(c.campo));
+        ASSERT_TRUE(campo);
+        if (c.avisa)
+            prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        prompter->verificarPendentes();
+        EXPECT_EQ(semLoja->focusWidget() == semLoja->cbxLoja, c.avisa);
+    }
+
+    TfrmConsTxServicoMesaResumido resumo;
+    resumo.dedInicial->setText(dma(d1()));
+    resumo.dedFinal->setText(dma(d2()));
+    (void)perfil(66, 3);
+    prompter->limpar();
+    bool esperaFechada = false, esperaMostrada = false;
+    aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&](QWidget *v) {
+        const auto &m = prompter->mensagens;
+        for (size_t i = 0; i < m.size(); ++i)
+            if (m[i].exibir && !m[i].modal && m[i].texto == QLatin1String("Aguarde, processando...")) {
+                esperaMostrada = true;
+                esperaFechada = !prompter->fechamentos.empty() && prompter->fechamentos.back() >= i + 1;
+            }
+        static_cast<QDialog *>(v)->accept();
+    });
+    prompter->responder(false, QStringLiteral("Confirma impressão do Relatorio de Taxa de Servico?"));
+    resumo.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(esperaMostrada);
+    EXPECT_TRUE(esperaFechada) << "closed before the viewer";
+}
+
+// The printed copy ends with the thermal roll's feed and the cutter command; the service charge
+// reports and the waiters' products end on the command, the others add a "." line after it.
+TEST_F(EquipeTest, PrintedCopiesEndOnTheCutterCommandWhereTheReportSaysSo)
+{
+    tImpressora imp;
+    imp.Termica = QStringLiteral("S");
+    imp.AjusteBobina = 2;
+    imp.CMDGuilhotina = QStringLiteral("CORTE");
+    FiltroGarcom g;
+    g.inicial = d1();
+    g.final = d2();
+    const Tabela produtos = ler(FaturamentoGarcomProduto(g)), dias = ler(FaturamentoGarcomDia(g));
+    const std::vector<LinhaServico> servico = ServicoPorGarcom(itens(TipoVenda::Ambos));
+    const struct
+    {
+        const char *nome;
+        std::function<void(ArquivoImpressao &)> escrever;
+        bool ponto;
+    } casos[] = {
+        {"waiters by product", [&](ArquivoImpressao &F) { TextoGarcomProduto(F, cab(), produtos, 40, TipoVenda::Ambos, {}, &imp); }, false},
+        {"service summary", [&](ArquivoImpressao &F) { TextoServicoResumo(F, cab(), servico, TipoVenda::Ambos, &imp); }, false},
+        {"service by day", [&](ArquivoImpressao &F) { TextoServicoDia(F, cab(), ServicoPorDia(itens(TipoVenda::Ambos)), TipoVenda::Ambos, &imp); }, false},
+        {"waiters by day", [&](ArquivoImpressao &F) { TextoGarcomDia(F, cab(), dias, 40, QString(), &imp); }, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList linhas = texto(c.escrever).split(QRegularExpression(QStringLiteral("\\r?\\n")));
+        while (!linhas.isEmpty() && linhas.back().isEmpty())
+            linhas.pop_back();
+        ASSERT_GE(linhas.size(), 4);
+        const QStringList fim = linhas.mid(linhas.size() - (c.ponto ? 4 : 3));
+        EXPECT_EQ(fim, c.ponto ? QStringList({QStringLiteral(" "), QStringLiteral("."), QStringLiteral("CORTE"), QStringLiteral(".")})
+                               : QStringList({QStringLiteral(" "), QStringLiteral("."), QStringLiteral("CORTE")}))
+            << fim.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The detailed waiter revenue checks the waiter once the dates are valid and before their order;
+// the detailed service charge does not check its waiter again, so an unknown code finds nothing.
+TEST_F(EquipeTest, WaiterChecksComeWhereEachReportPutsThem)
+{
+    const struct
+    {
+        const char *inicial, *final, *aviso;
+    } casos[] = {{"31/02/2026", "", "Data inicial inválida."}, {"", "31/02/2026", "Data final inválida."}, {"", "", "Código de garçom inexistente."}};
+    for (const auto &c : casos) {
+        TfrmConsFatGarcomDetalhado tela;
+        tela.dedInicial->setText(*c.inicial ? QString::fromLatin1(c.inicial) : dma(d2()));
+        tela.dedFinal->setText(*c.final ? QString::fromLatin1(c.final) : dma(d1())); // reversed
+        tela.edtCodigo->setText(QStringLiteral("77"));
+        prompter->esperarMensagem(QString::fromUtf8(c.aviso));
+        tela.btnConfirmarClick();
+        prompter->verificarPendentes();
+    }
+    TfrmConsTxServicoMesaDetalhado servico;
+    servico.dedInicial->setText(dma(d1()));
+    servico.dedFinal->setText(dma(d2()));
+    servico.edtCodigo->setText(QStringLiteral("77"));
+    prompter->esperarMensagem(QStringLiteral("Não há taxa de serviço neste período."));
+    servico.btnConfirmarClick();
+    prompter->verificarPendentes();
+}
+
+// The service charge by product offers its products only once the group typed is known.
+TEST_F(EquipeTest, ServiceProductLookupWaitsForAKnownGroup)
+{
+    bool aberta = false;
+    aoAbrirModalSempre(QStringLiteral("frmPesquisar"), [](QWidget *) { return true; }, [&](QWidget *w) {
+        aberta = true;
+        w->close();
+    });
+    TfrmConsTxServicoMesaProduto tela;
+    TfrmConsFatGarcomProduto garcons;
+    for (Relatorios::TelaRelatorio *t : {static_cast<Relatorios::TelaRelatorio *>(&tela), static_cast<Relatorios::TelaRelatorio *>(&garcons)}) {
+        t->findChild<QLineEdit *>(QStringLiteral("edtGrupo"))->setText(QStringLiteral("9"));
+        auto *botao = t->findChild<QPushButton *>(QStringLiteral("btnCodigoProduto"));
+        ASSERT_TRUE(botao);
+        prompter->esperarMensagem(QStringLiteral("Código do Grupo de Produto inexistente."));
+        botao->click();
+        prompter->verificarPendentes();
+        EXPECT_FALSE(aberta);
+    }
+    // The percentages of this screen take six characters with a decimal comma.
+    EXPECT_EQ(tela.edtPorcTxServIni->maxLength(), 6);
+    QString t = QStringLiteral("10,5");
+    int pos = 0;
+    EXPECT_EQ(tela.edtPorcTxServIni->validator()->validate(t, pos), QValidator::Acceptable);
+    TfrmConsTxServicoMesaResumido resumo;
+    EXPECT_EQ(resumo.edtPorcTxServIni->maxLength(), 2);
+    EXPECT_NE(resumo.edtPorcTxServIni->validator()->validate(t, pos), QValidator::Acceptable);
 }
 
 // The detailed delivery fee report does not check the courier again when it runs: a code typed

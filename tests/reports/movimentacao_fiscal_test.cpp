@@ -249,6 +249,53 @@ TEST_F(MovimentacaoFiscalTest, ReportsMenuOffersTheFiscalMovementWhereInvoicesAr
     MenuRelatorio::limpar();
 }
 
+// The 28 reports stand in five columns of six, numbered down the columns in two digits; the
+// statements registered under numbers of their own follow them without moving any, and are not
+// in the homologation layout.
+TEST_F(MovimentacaoFiscalTest, ReportsMenuKeepsItsTwentyEightPlacesWithTheStatementsAfterThem)
+{
+    MenuRelatorio::limpar();
+    for (int n = 30; n <= 36; ++n)
+        MenuRelatorio::registrar({n, QStringLiteral("btnExtrato%1").arg(n), QStringLiteral("Extrato %1").arg(n), [] {}});
+    for (const bool homologacao : {false, true}) {
+        SCOPED_TRACE(homologacao ? "homologation" : "normal");
+        MDConfigFiscal(md).gb_SISTHMLG = homologacao;
+        TfrmMenuRelatorio menu;
+        menu.setLarguraJanela(1920);
+        const QList<MendroBtnMenu *> b = menu.botoes();
+        ASSERT_EQ(b.size(), homologacao ? 18 : 35);
+        auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
+        ASSERT_NE(grade, nullptr);
+        const auto lugar = [&](const QString &nome) {
+            int linha = -1, coluna = -1, a = 0, l = 0;
+            if (auto *botao = menu.findChild<MendroBtnMenu *>(nome))
+                grade->getItemPosition(grade->indexOf(botao), &linha, &coluna, &a, &l);
+            return std::pair<int, int>(linha, coluna);
+        };
+        if (homologacao) {
+            EXPECT_EQ(menu.findChild<MendroBtnMenu *>(QStringLiteral("btnExtrato30")), nullptr);
+            continue;
+        }
+        for (int i = 0; i < 28; ++i) {
+            MendroBtnMenu *botao = b[i];
+            EXPECT_EQ(botao->hint(), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(lugar(botao->objectName()), std::make_pair(i % 6, i / 6)) << botao->objectName().toStdString();
+        }
+        EXPECT_EQ(lugar(QStringLiteral("btnExtrato30")), std::make_pair(4, 4));
+        EXPECT_EQ(lugar(QStringLiteral("btnExtrato31")), std::make_pair(5, 4));
+        EXPECT_EQ(lugar(QStringLiteral("btnExtrato32")), std::make_pair(0, 5));
+        // "2" then "1": the cash withdrawals.
+        menu.show();
+        for (int tecla : {Qt::Key_2, Qt::Key_1}) {
+            QKeyEvent ev(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QCoreApplication::sendEvent(&menu, &ev);
+        }
+        EXPECT_EQ(menu.focusWidget() ? menu.focusWidget()->objectName() : QString(), QStringLiteral("btnConsSang"));
+    }
+    MDConfigFiscal(md).gb_SISTHMLG = false;
+    MenuRelatorio::limpar();
+}
+
 // In homologation mode the menu keeps three columns of six: the third reads 13 service charge to
 // 18 loyalty programmes, the reports outside it are gone, and typed numbers move nothing.
 TEST_F(MovimentacaoFiscalTest, ReportsMenuInHomologationModeKeepsThreeColumnsAndIgnoresDigits)

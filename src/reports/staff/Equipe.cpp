@@ -79,7 +79,7 @@ QString SqlTipo(TipoVenda t)
     return QStringLiteral(" AND V.VEN_TIPOVENDA IN (3, 4) ");
 }
 
-// Products that never count as a waiter's items.
+// Products the summary never counts as a waiter's items.
 bool ForaDosGarcons(int produto) { return produto == 94577 || produto == 94579; }
 
 } // namespace
@@ -241,7 +241,12 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
 {
     Consulta c;
     c.sql = QStringLiteral(
-        "SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA, V.VEN_VLRBRUTO, VM.VME_VLRTXSERV, VC.VCA_VLRTXSERV, VI.GAR_CODIGO, "
+        "SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA, V.VEN_VLRBRUTO, VM.VME_VLRTXSERV, "
+        // A card's charge is its own surcharge plus those of the cards joined into it: the join moves
+        // their items onto it and leaves each joined card its part of the charge on its own row,
+        // with a gross of 0, so it is never a sale of its own here.
+        "(SELECT SUM(J.VCA_VLRTXSERV) FROM VENDACARTAO J WHERE J.LOJ_CODIGO = VC.LOJ_CODIGO AND J.CAI_DATA = VC.CAI_DATA "
+        "AND (J.VCA_CONTROLE_PRINCIPAL = VC.VCA_CONTROLE OR J.VEN_CONTROLE = VC.VEN_CONTROLE)) AS VCA_VLRTXSERV, VI.GAR_CODIGO, "
         "VI.PRO_CODIGO, COALESCE(VI.PNI_NIVEL, 0) AS PNI_NIVEL, VI.VIT_QTDE, VI.VIT_CANCITEM, "
         "%1 AS SUBTOTAL, CAST(%2 AS NUMERIC(18,4)) AS LIQUIDO, "
         "P.GRP_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, G.GRP_DESCRICAO, FU.FUN_NOME "
@@ -276,13 +281,15 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
              ++i) {
             const int pro = int(t->inteiro(i, QStringLiteral("PRO_CODIGO")));
             if (pro != 0 && (pro == m.produtoMesa || pro == m.produtoCartao)) {
-                // An item of a service product is the charge itself, never a waiter's item.
+                // An item of a service product is the charge itself, never a waiter's item, on
+                // every screen of the family: the share of it is already in the waiter's total, so
+                // counting the item too would add the charge twice.
                 const bool itemAtivo = t->texto(i, QStringLiteral("VIT_CANCITEM")).trimmed() != QLatin1String("S");
                 if (itemAtivo && pro == produtoTaxa)
                     servicoItem += t->dinheiro(i, QStringLiteral("LIQUIDO"));
                 continue;
             }
-            if (ForaDosGarcons(pro))
+            if (f.foraProdutosFixos && ForaDosGarcons(pro))
                 continue;
             ItemServico it;
             it.data = data;
@@ -304,20 +311,25 @@ std::optional<std::vector<ItemServico>> ItensServico(const FiltroServico &f, con
         if (itens.empty())
             continue;
         // The charge of the sale as its closing stored it, whatever the setting says today: the
-        // surcharge of its own table or card row (a card joined into another keeps its own charge
-        // on its own row), which the closing empties when it launches the charge as an item of the
-        // service product; then that item. The totals of the day ("Desempenho", the cash reports)
-        // read the same surcharge column and the same item.
+        // surcharge of its table row or of its card with the cards joined into it, which the
+        // closing empties when it launches the charge as an item of the service product; then
+        // that item. Reading the setting of today instead would drop every sale closed before the
+        // store changed it (and, with the charge as an item, find no surcharge to take a
+        // percentage of). The totals of the day ("Desempenho", the cash reports) read the same
+        // surcharge column and the same item.
         const bool comoItem = acrescimo.asCurrency() <= Currency() && servicoItem > Currency();
         const Currency servico = comoItem ? servicoItem : acrescimo.asCurrency();
-        if (!f.incluirSemTaxa && servico <= Currency())
+        // A sale without a charge counts only in the summary, and there only for a sale type whose
+        // charge is a surcharge: where it is an item, a sale without it refused the charge.
+        const bool tipoProduto = tipo == 3 ? m.mesaProduto : m.cartaoProduto;
+        if (servico <= Currency() && (!f.incluirSemTaxa || tipoProduto))
             continue;
-        if (f.porcentagemDe >= 0) {
+        if (f.porcentagemDe) {
             // The charge over what it was charged on: the gross, less the charge where it is an item.
             const Currency base = comoItem ? bruto - servicoItem : bruto;
             const Currency sobre = base.isZero() ? Currency(1) : base;
             const Currency vezes100 = servico * 100;
-            if (vezes100 < sobre * f.porcentagemDe || (f.porcentagemAte >= 0 && vezes100 > sobre * f.porcentagemAte))
+            if (vezes100 < sobre * *f.porcentagemDe || (f.porcentagemAte && vezes100 > sobre * *f.porcentagemAte))
                 continue;
         }
         for (ItemServico &it : itens)

@@ -65,11 +65,14 @@ struct FiltroServico
     QDate inicial, final;
     TipoVenda tipo = TipoVenda::Mesa;
     int garcom = -1, grupo = -1, produto = -1;
-    // The sales whose surcharge is at least `porcentagemDe` % of their gross value (and at most
-    // `porcentagemAte` %, when that is given too); -1: no range.
-    int porcentagemDe = -1, porcentagemAte = -1;
-    // The summary also counts the sales without a charge (with a share of 0).
+    // The sales whose charge is at least `porcentagemDe` % of what it was charged on (and at most
+    // `porcentagemAte` %, when that is given too); none: no range. An upper bound alone is no range.
+    std::optional<Currency> porcentagemDe, porcentagemAte;
+    // The summary also counts the sales without a charge (with a share of 0), of a sale type whose
+    // charge is a surcharge; where it is an item of the service product, a sale without one is out.
     bool incluirSemTaxa = false;
+    // The summary leaves the items of products 94577 and 94579 out of the waiters' items.
+    bool foraProdutosFixos = false;
 };
 
 // An item of a waiter in a finished table or card sale, with its share of the sale's charge.
@@ -85,8 +88,8 @@ struct ItemServico
 };
 
 // The items with their shares: each sale's charge as its closing stored it (the surcharge of its
-// table or card row, or, where the closing made it an item, the net value of its service item)
-// split over its items in proportion to their
+// table row, or of its card row plus those of the cards joined into it, or, where the closing made
+// it an item, the net value of its service item) split over its items in proportion to their
 // subtotals, in cents, the cents left by the rounding going to the largest remainders, so the
 // shares of a sale add up to its charge. The waiter, group and product filters apply after the
 // split. nullopt: the database refused the query (told).

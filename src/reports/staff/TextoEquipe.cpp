@@ -81,15 +81,19 @@ struct Texto
         if (W == 80)
             e.mesma(Untfuncoes::EjectImpressora());
     }
-    // Feed lines of a thermal roll, then the cutter.
-    void cauda(const tImpressora *imp)
+    // Feed lines of a thermal roll, then the cutter command and, unless `pontoAposGuilhotina` is
+    // false (the service charge and waiter-by-product reports end on the command), a "." line.
+    void cauda(const tImpressora *imp, bool pontoAposGuilhotina = true)
     {
         if (!imp)
             return;
         if (imp->Termica.trimmed().toUpper() == QLatin1String("S"))
             for (int i = 0; i < imp->AjusteBobina; ++i)
                 e.nova(i + 1 == imp->AjusteBobina ? QStringLiteral(".") : Br(1));
-        e.guilhotina(*imp);
+        if (pontoAposGuilhotina)
+            e.guilhotina(*imp);
+        else if (!Untfuncoes::Empty(imp->CMDGuilhotina))
+            e.nova(imp->CMDGuilhotina);
     }
 };
 
@@ -429,7 +433,7 @@ void TextoServicoDia(ArquivoImpressao &F, const Cabecalho &c, const std::vector<
     x.nova(geral(tm, tc, tt));
     x.regua();
     x.fim();
-    x.cauda(imp);
+    x.cauda(imp, false);
 }
 
 void TextoServicoResumo(ArquivoImpressao &F, const Cabecalho &c, const std::vector<LinhaServico> &l, TipoVenda tipo, const tImpressora *imp)
@@ -475,7 +479,7 @@ void TextoServicoResumo(ArquivoImpressao &F, const Cabecalho &c, const std::vect
         x.nova(E(r, 16) + D(Dinheiro(sm), 10) + D(Dinheiro(sc), 14) + D(Dinheiro(st), 12) + D(Dinheiro(sx), 28));
     x.regua();
     x.fim();
-    x.cauda(imp);
+    x.cauda(imp, false);
 }
 
 namespace {
@@ -555,7 +559,7 @@ void TextoServicoProduto(ArquivoImpressao &F, const Cabecalho &c, const std::vec
     x.nova(total(W == 40 ? QStringLiteral("Tot.Geral") : QStringLiteral("Total Geral"), tq, tv, tt));
     x.regua();
     x.fim();
-    x.cauda(imp);
+    x.cauda(imp, false);
 }
 
 // ---- Tips ---------------------------------------------------------------------------------
@@ -672,20 +676,29 @@ void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Tabel
                 totalEntregador();
                 cabecaEntregador(i);
             }
-            quebra();
             const QString dia = Dia(t.valor(i, QStringLiteral("CAI_DATA")));
             if (porPedido) {
-                const bool novoDia = i == 0 || novoEntregador || t.valor(i, QStringLiteral("CAI_DATA")).asDate() != t.valor(i - 1, QStringLiteral("CAI_DATA")).asDate();
-                x.nova((novoDia ? E(dia, 10) + D(t.texto(i, QStringLiteral("VDE_NUMPEDIDO")), 10)
-                                : D(t.texto(i, QStringLiteral("VDE_NUMPEDIDO")), 20)) +
-                       D(Dinheiro(v), W - 20));
+                // The date line comes with a new cash date only: a courier whose first order falls
+                // on the previous courier's last date starts with an order line.
+                const bool novoDia = i == 0 || t.valor(i, QStringLiteral("CAI_DATA")).asDate() != t.valor(i - 1, QStringLiteral("CAI_DATA")).asDate();
+                if (novoDia) {
+                    x.nova(E(dia, 10) + D(t.texto(i, QStringLiteral("VDE_NUMPEDIDO")), 10) + D(Dinheiro(v), W - 20));
+                } else {
+                    quebra();
+                    x.nova(D(t.texto(i, QStringLiteral("VDE_NUMPEDIDO")), 20) + D(Dinheiro(v), W - 20));
+                }
             } else {
+                quebra();
                 x.nova(E(dia, W - 10) + D(Dinheiro(v), 10));
             }
             entregador += v;
             geral += v;
         }
-        if (n > 0) {
+        // By date, a single courier's total would only repeat the grand total.
+        bool variosEntregadores = false;
+        for (int i = 1; i < n && !variosEntregadores; ++i)
+            variosEntregadores = t.inteiro(i, QStringLiteral("ENT_CODIGO")) != t.inteiro(0, QStringLiteral("ENT_CODIGO"));
+        if (n > 0 && (porPedido || variosEntregadores)) {
             x.regua();
             x.nova(E(QStringLiteral("Total do Entregador:"), 20) + D(Dinheiro(entregador), W - 20));
         }
@@ -965,7 +978,7 @@ void TextoGarcomProduto(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t
     x.nova(total(QStringLiteral("Total Geral"), tq, tv));
     x.regua();
     x.fim();
-    x.cauda(imp);
+    x.cauda(imp, false);
 }
 
 } // namespace Equipe

@@ -131,8 +131,11 @@ void TFrmRelaJustCancVend::btnConsultarClick()
     if (!t)
         return; // the database's refusal was shown
     ArquivoImpressao F;
-    F.abrirMemoria();
-    Controle::TextoJustificativa(F, {cbxLoja->currentText(), ini, fim}, *t);
+    {
+        const Relatorios::Espera aguarde;
+        F.abrirMemoria();
+        Controle::TextoJustificativa(F, {cbxLoja->currentText(), ini, fim}, *t);
+    }
     const QByteArray texto = F.conteudo();
     const QString arquivo = Relatorios::arquivoTemporario(QStringLiteral("JustificativaCancelamento.txt"));
     if (Relatorios::mostrarArquivo(arquivo, texto, QStringLiteral("Justificativa de Cancelamento"), QStringLiteral("JustificativaCancelamento.txt")) &&

@@ -39,7 +39,8 @@ void Aviso(const QString &texto)
     Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), texto);
 }
 
-bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar, QDate &ini, QDate &fim)
+bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar, QDate &ini, QDate &fim,
+                     const std::function<bool()> &entreDatas)
 {
     ini = LerData(dedInicial->text());
     fim = LerData(dedFinal->text());
@@ -53,6 +54,8 @@ bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::func
         dedFinal->setFocus();
         return false;
     }
+    if (entreDatas && !entreDatas())
+        return false;
     if (ini > fim) {
         avisar(QStringLiteral("Data final deve ser maior ou igual a data inicial."));
         dedFinal->setFocus();
@@ -105,16 +108,10 @@ void espera(bool mostrar)
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), true, false, mostrar);
 }
 
-// The wait box for as long as the scope lasts, whichever way it is left.
-struct Espera
-{
-    Espera() { espera(true); }
-    ~Espera() { espera(false); }
-    Espera(const Espera &) = delete;
-    Espera &operator=(const Espera &) = delete;
-};
-
 } // namespace
+
+Espera::Espera() { espera(true); }
+Espera::~Espera() { espera(false); }
 
 QLineEdit *CampoData(QWidget *pai, const QString &nome)
 {
@@ -271,6 +268,7 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
 
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(dedFinal)})
         registrarFiltro(w);
+    connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
 }
 
 bool TelaRelatorio::PopularLojas()
@@ -281,7 +279,8 @@ bool TelaRelatorio::PopularLojas()
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(MDIdentity(md).iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas) : -1);
-    if (m_lojaSoComVarias)
+    // A user of one store works on that store: the combo shows it and cannot be changed.
+    if (!m_lojaSempreLivre)
         cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
     return true;
 }
@@ -331,19 +330,41 @@ int TelaRelatorio::lojaEscolhida() const
 
 void TelaRelatorio::registrarFiltro(QWidget *w)
 {
+    w->setProperty("filtroRegistrado", true);
     w->installEventFilter(this);
 }
 
 void TelaRelatorio::registrarPesquisa(QWidget *campo, std::function<void()> abrir)
 {
     m_pesquisas.emplace_back(campo, std::move(abrir));
+    registrarCampoCodigo(campo);
+}
+
+void MarcarCampoCodigo(QWidget *campo)
+{
+    campo->setProperty("campoCodigo", true);
+}
+
+void TelaRelatorio::showEvent(QShowEvent *e)
+{
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->property("campoCodigo").toBool())
+            registrarCampoCodigo(w);
+    QDialog::showEvent(e);
+}
+
+void TelaRelatorio::registrarCampoCodigo(QWidget *campo)
+{
+    if (std::find(m_camposCodigo.begin(), m_camposCodigo.end(), campo) != m_camposCodigo.end())
+        return;
+    m_camposCodigo.push_back(campo);
+    campo->installEventFilter(this);
 }
 
 void TelaRelatorio::escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja)
 {
     m_escLoja = true;
     m_escFecha = fecharNaLoja;
-    m_lojaSoComVarias = true;
     m_primeiroFiltro = primeiroFiltro;
 }
 
@@ -370,8 +391,26 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
         if (auto *w = qobject_cast<QWidget *>(o))
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     if (e->type() == QEvent::FocusIn)
-        if (auto *w = qobject_cast<QWidget *>(o))
-            aoEntrarFiltro(w, static_cast<QFocusEvent *>(e)->reason());
+        if (auto *w = qobject_cast<QWidget *>(o)) {
+            if (std::find(m_camposCodigo.begin(), m_camposCodigo.end(), w) != m_camposCodigo.end()) {
+                // A code is a code of the chosen store: without one there is nothing to look it up in.
+                // The combo takes the focus before the warning, so that the box gives it back there
+                // (a combo that cannot take it, or a warning already up, warns no further: the
+                // focus coming back to the field would warn again and again).
+                if (lojaEscolhida() <= 0 && cbxLoja->isEnabled() && cbxLoja->isVisibleTo(this) && !m_avisandoLoja) {
+                    m_avisandoLoja = true;
+                    cbxLoja->setFocus();
+                    Aviso(QStringLiteral("Selecione uma loja."));
+                    m_avisandoLoja = false;
+                    return QDialog::eventFilter(o, e);
+                }
+                if (auto *l = qobject_cast<QLineEdit *>(w))
+                    QMetaObject::invokeMethod(l, &QLineEdit::selectAll, Qt::QueuedConnection);
+            }
+            // A code field that is no filter of the result leaves it as it is.
+            if (w->property("filtroRegistrado").toBool())
+                aoEntrarFiltro(w, static_cast<QFocusEvent *>(e)->reason());
+        }
     return QDialog::eventFilter(o, e);
 }
 
@@ -479,17 +518,21 @@ void TelaRelatorio::btConsultarClick()
     aposResultado();
 }
 
-void TelaRelatorio::adotarLojaEscolhida(QWidget *proximo)
+void TelaRelatorio::cbxLojaClick()
 {
-    connect(cbxLoja, &QComboBox::activated, this, [this, proximo] {
-        if (lojaEscolhida() > 0) {
-            MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-            if (proximo)
-                proximo->setFocus();
-        } else {
-            Aviso(QStringLiteral("Selecione uma loja."));
-        }
-    });
+    if (lojaEscolhida() <= 0) {
+        Aviso(QStringLiteral("Selecione uma loja."));
+        return;
+    }
+    MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
+    QWidget *proximo = m_focoAposLoja;
+    // The first field after the combo that takes the focus (the initial date, or the first filter
+    // of a screen without a period).
+    for (QWidget *w = cbxLoja->nextInFocusChain(); !proximo && w && w != cbxLoja; w = w->nextInFocusChain())
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w))
+            proximo = w;
+    if (proximo)
+        proximo->setFocus();
 }
 
 std::map<QString, QString> TelaRelatorio::totaisTexto() const

@@ -52,9 +52,10 @@ QLineEdit *CampoData(QWidget *pai, const QString &nome);
 // The text of a grid cell.
 QString TextoGrade(const SqlValue &v, char formato);
 // The period typed on a screen whose one action is its print button: both dates valid and in
-// order, each warning through `avisar` with the focus on the field at fault.
+// order, each warning through `avisar` with the focus on the field at fault. `entreDatas`, when
+// given, runs once both dates are valid and before their order is checked (false: it told).
 [[nodiscard]] bool ConferirPeriodo(QLineEdit *dedInicial, QLineEdit *dedFinal, const std::function<void(const QString &)> &avisar,
-                                   QDate &ini, QDate &fim);
+                                   QDate &ini, QDate &fim, const std::function<bool()> &entreDatas = {});
 
 // The parts of the report and export windows: the window's look with its title bar (as above),
 // whose layout it returns; the dark footer of the action buttons (its layout, a stretch first);
@@ -62,6 +63,21 @@ QString TextoGrade(const SqlValue &v, char formato);
 QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo);
 QHBoxLayout *Rodape(QDialog &janela, QVBoxLayout *v, int larguraBotao);
 QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v);
+
+// The wait box "Aguarde, processando..." for as long as the scope lasts, whichever way it is left:
+// around the writing of a report's text, closed before the text is shown or a question asked.
+class Espera
+{
+public:
+    Espera();
+    ~Espera();
+    Espera(const Espera &) = delete;
+    Espera &operator=(const Espera &) = delete;
+};
+
+// Marks a code field (a waiter, courier, product, group or terminal of the chosen store) for the
+// report frame it is shown on: see TelaRelatorio::registrarCampoCodigo.
+void MarcarCampoCodigo(QWidget *campo);
 
 class TelaRelatorio : public QDialog
 {
@@ -96,6 +112,10 @@ public:
     // otherwise).
     virtual QWidget *focoInicial() const;
     virtual void btnImprimirClick();
+    // The store chosen in the combo: it becomes the store the program works on and the focus goes
+    // on to the first field after the combo (or the one `focoAposLoja` names); no store: the
+    // warning "Selecione uma loja.". Every report screen runs it when a store is chosen.
+    virtual void cbxLojaClick();
 
 protected:
     // The screen's filters go here, after the period, in tab order.
@@ -104,9 +124,12 @@ protected:
     QHBoxLayout *novaLinhaFiltros();
     // A screen whose consult takes no period hides the two dates (or checks them itself).
     void semPeriodo();
-    // The store chosen in the combo becomes the store the program works on (and the focus goes on
-    // to `proximo`, when given); no store: the warning.
-    void adotarLojaEscolhida(QWidget *proximo = nullptr);
+    // The field the focus goes to once a store is chosen (by default the next one after the combo).
+    void focoAposLoja(QWidget *proximo) { m_focoAposLoja = proximo; }
+    // A code field (a waiter, courier, product, group or terminal of the chosen store): entering
+    // it with no store chosen warns "Selecione uma loja." and puts the focus back on the store
+    // combo; otherwise its text is selected. A lookup registered for a field makes it one.
+    void registrarCampoCodigo(QWidget *campo);
     // Whether the two dates are checked (a screen that takes them only for some searches).
     void periodoExigido(bool sim) { m_comPeriodo = sim; }
     // A button of the bottom bar, before "Imprimir [F6]".
@@ -136,15 +159,15 @@ protected:
     void registrarPesquisa(QWidget *campo, std::function<void()> abrir);
     // Esc as the control and staff report screens take it: from `primeiroFiltro` (when given) to
     // the store combo while the combo can be chosen, and (with `fecharNaLoja`) from the store
-    // combo it closes the screen; elsewhere it steps back. The store combo is offered only to a
-    // user of several stores. Without this Esc only steps back.
+    // combo it closes the screen; elsewhere it steps back. Without this Esc only steps back.
     void escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja = true);
     // Esc only steps back again (a screen of that frame that never closes on Esc).
     void escSoVolta() { m_escLoja = false; }
     // Esc in `de` moves the focus to `para`.
     void escPara(QWidget *de, QWidget *para) { m_escPara.emplace_back(de, para); }
-    // The store combo is offered only to a user of several stores (the one store is chosen).
-    void lojaSoComVarias() { m_lojaSoComVarias = true; }
+    // The store combo is offered only to a user of several stores (the one store is chosen), save
+    // on a screen that calls this: there any of the user's stores can be chosen.
+    void lojaSempreLivre() { m_lojaSempreLivre = true; }
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
@@ -182,6 +205,8 @@ protected:
     void mostrarTabela(const Tabela &t);
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Shown the first time: the code fields marked on the screen join registrarCampoCodigo.
+    void showEvent(QShowEvent *e) override;
 
     Consulta m_consulta;
     Tabela m_tabela;
@@ -195,7 +220,10 @@ private:
     QLabel *m_lblInicial, *m_lblFinal;
     bool m_comPeriodo = true;
     bool m_escLoja = false, m_escFecha = false;
-    bool m_lojaSoComVarias = false;
+    bool m_lojaSempreLivre = false;
+    QWidget *m_focoAposLoja = nullptr;
+    std::vector<QWidget *> m_camposCodigo;
+    bool m_avisandoLoja = false;
     QWidget *m_primeiroFiltro = nullptr;
     std::vector<std::pair<QWidget *, QWidget *>> m_escPara;
     std::vector<std::pair<QWidget *, std::function<void()>>> m_pesquisas;

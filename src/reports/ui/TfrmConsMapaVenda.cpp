@@ -80,6 +80,8 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(edtAbertura), static_cast<QWidget *>(cbxTipoVenda), static_cast<QWidget *>(edtOperador),
                        static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtProduto)})
         registrarFiltro(w);
+    for (QWidget *w : {static_cast<QWidget *>(edtOperador), static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtProduto)})
+        registrarCampoCodigo(w);
 
     // The checks and searches: the combo's store for the operator and group searches, the store
     // the program works on for everything else.

@@ -80,6 +80,8 @@ bool CampoCodigo::conferir()
 bool CampoCodigo::pesquisar()
 {
     codigo->setFocus();
+    if (antesPesquisa && !antesPesquisa())
+        return false;
     QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {colunaCodigo, {}}};
     SqlParams parametros{{QStringLiteral("L"), loja()}};
     const QString restricao = restricaoPesquisa ? restricaoPesquisa(parametros) : QString();
@@ -166,6 +168,7 @@ CampoCodigo codigo(Relatorios::TelaRelatorio *tela, QHBoxLayout *h, const QStrin
     CampoCodigo c;
     h->addWidget(rotulo(tela, legenda));
     c.codigo = campoNumerico(tela, nomeCampo, 6);
+    Relatorios::MarcarCampoCodigo(c.codigo);
     h->addWidget(c.codigo);
     if (botao) {
         // The "[F2]" button beside the code (`btnCodigo` beside `edtCodigo`) does what F2 does there.
@@ -847,7 +850,6 @@ TfrmConsDesconto::TfrmConsDesconto(QWidget *parent) : TelaRelatorio(QStringLiter
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
     escParaLoja(dedInicial, false); // Enter in the final date confirms
-    connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     resize(600, 220);
 }
 
@@ -934,8 +936,11 @@ void TfrmConsDesconto::btnImprimirClick()
                                                  {}, false);
             } else {
                 ArquivoImpressao F;
-                F.abrirMemoria();
-                escrever(F, imp, false);
+                {
+                    const Relatorios::Espera aguarde;
+                    F.abrirMemoria();
+                    escrever(F, imp, false);
+                }
                 const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
                 if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Desconto"), QStringLiteral("RelDesconto.TXT")) &&
                     Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\n"
@@ -1390,8 +1395,11 @@ void TfrmConsMovProdOperador::btnImprimirClick()
         tImpressora imp;
         Untfuncoes::DadosImpressora(79, imp);
         ArquivoImpressao F;
-        F.abrirMemoria();
-        escreverTexto(F, imp, cab, 80, false, porProduto, *t);
+        {
+            const Relatorios::Espera aguarde;
+            F.abrirMemoria();
+            escreverTexto(F, imp, cab, 80, false, porProduto, *t);
+        }
         const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
         if (mostrarArquivo(arquivo, F.conteudo(), tituloVisualizacao(), QStringLiteral("RelMovProdOperador.TXT"))) {
             if (imp.ImpWindows) {
@@ -1662,7 +1670,6 @@ void TfrmConsSangria::keyPressEvent(QKeyEvent *e)
 
 TfrmConsTicket::TfrmConsTicket(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMCONSTICKET"), QStringLiteral("Consulta de Cupom Promocional"), parent)
 {
-    lojaSoComVarias();
     QHBoxLayout *h = filtros();
     h->addWidget(rotulo(this, QStringLiteral("Tipo Validação")));
     cbxValidacaoTicket = lista(this, QStringLiteral("cbxValidacaoTicket"), {QStringLiteral("TODOS")});
@@ -1791,7 +1798,6 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
     btnImprimir->setEnabled(true);
     btnSair->setText(QStringLiteral("Sair [F7]"));
     escParaLoja(dedInicial, false); // Enter in the final date confirms
-    adotarLojaEscolhida(dedInicial); // the store chosen is worked on; the initial date follows
     connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
         if (conferirCodigo(m_pdv, QStringLiteral("PDV inválido.")) && m_pdv.valor() > 0)
             edtDesconto->setFocus();
@@ -1866,8 +1872,11 @@ void TfrmConsDescPreCad::btnImprimirClick()
     }
     const Controle::Cabecalho cab = cabecalho(cbxLoja);
     ArquivoImpressao F;
-    F.abrirMemoria();
-    Controle::TextoDescontoPreCad(F, imp, cab, *t, f.porData);
+    {
+        const Relatorios::Espera aguarde;
+        F.abrirMemoria();
+        Controle::TextoDescontoPreCad(F, imp, cab, *t, f.porData);
+    }
     const QString arquivo = arquivoTemporario(QStringLiteral("RELDESCONTOPRECAD.TXT"));
     if (mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Desconto Pré-Cadastrado"), QStringLiteral("RELDESCONTOPRECAD.TXT")) &&
         imp.ImpressoraSelecionada && Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão do Relatório de Descontos Pré-Cadastrados?")) &&

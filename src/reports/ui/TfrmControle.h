@@ -34,6 +34,8 @@ struct CampoCodigo
     SqlParams parametrosCondicao; // the values of condicao's own parameters, besides :L
     // The lookup's option and column for the name; empty: "Descrição" (or "Nome" without a name field).
     QString rotuloNome;
+    // When set, the lookup opens only if it passes (it tells why not).
+    std::function<bool()> antesPesquisa;
 };
 
 // A code field that takes digits only, up to `max` of them.
@@ -168,7 +170,7 @@ public:
     QRadioButton *rbDetalhado, *rbResumido;
     // cbxLojaClick: the store chosen becomes the store worked on and the focus goes to the
     // initial date; without a store, the warning.
-    void cbxLojaClick();
+    void cbxLojaClick() override;
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }

@@ -96,8 +96,6 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
                  if (conferirProduto())
                      btConsultarClick();
              });
-    adotarLojaEscolhida();
-    lojaSoComVarias();
     definirColunas({{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
                     {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Valor Unitário"), 'm'},

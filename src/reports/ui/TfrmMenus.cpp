@@ -26,6 +26,7 @@
 #include "kit/Untfuncoes_executartela.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +39,10 @@
 TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiteral("CONSULTAS / RELATÓRIOS"), parent)
 {
     setObjectName(QStringLiteral("frmMenuRelatorio"));
+    // The main menu's button that opened the menu (it has the focus) lends it its colours, which
+    // the report menus opened from here take in turn.
+    if (auto *chamador = qobject_cast<MendroBtnMenu *>(QApplication::focusWidget()))
+        setCoresBotoes(chamador->cor(), chamador->corDestaque());
     // Every report of the back office has its place, numbered down the columns; a report whose
     // screen is not in this build tells the operator so. Buttons registered under other numbers
     // follow.
@@ -97,23 +102,36 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         const MenuRelatorio::Botao *b = registrado(f.numero);
         const QString legenda = QString::fromUtf8(f.legenda);
         std::function<void()> abrir = b ? b->abrir : std::function<void()>();
-        adicionarBotao(numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); })->setObjectName(QString::fromLatin1(f.nome));
+        MendroBtnMenu *botao = adicionarBotao(numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); });
+        botao->setObjectName(QString::fromLatin1(f.nome));
+        botao->setHint(QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')));
     }
-    for (const MenuRelatorio::Botao &b : registrados) {
-        if (b.numero >= 1 && b.numero <= 28)
-            continue;
-        auto abrir = b.abrir;
-        adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); })->setObjectName(b.nome);
-    }
+    // The customers' statements registered here under numbers of their own (30 on) come after the
+    // 28 reports, from the fifth column's fifth row on, and leave the 28 where they are: the
+    // operators and the user guide find the statements here (the detailed period statement has no
+    // other way in). The homologation layout holds the reports of its three columns only.
+    int extras = 0;
+    if (!m_homologacao)
+        for (const MenuRelatorio::Botao &b : registrados) {
+            if (b.numero >= 1 && b.numero <= 28)
+                continue;
+            auto abrir = b.abrir;
+            MendroBtnMenu *botao = adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); });
+            botao->setObjectName(b.nome);
+            botao->setHint(QStringLiteral("%1").arg(b.numero, 2, 10, QLatin1Char('0')));
+            ++extras;
+        }
     // The fiscal movement only where the store and this terminal issue consumer invoices; the fiscal
     // movement, banner and promotion reports are not offered in homologation mode.
     if (auto *fiscal = findChild<MendroBtnMenu *>(QStringLiteral("btnMoviFiscal")))
         fiscal->setEnabled(MDIdentity(ModuloAtual()).gb_NFCSAT && MDIdentity(ModuloAtual()).gb_PDVTrabNotaFiscCons);
-    // Six rows of five columns (three in homologation mode), narrower buttons so the five fit a
-    // 1366-px screen.
+    // Six rows of five columns (three in homologation mode), numbered down the columns; the
+    // statements after them take the fifth column's last rows and a sixth. Narrower buttons so
+    // the columns fit a 1366-px screen.
     for (MendroBtnMenu *b : botoes())
-        b->setMinimumWidth(230);
-    setColunas(m_homologacao ? 3 : 5);
+        b->setMinimumWidth(extras > 2 ? 200 : 230);
+    setLinhasPorColuna(6);
+    setColunas(m_homologacao ? 3 : extras > 2 ? 6 : 5);
 }
 
 void TfrmMenuRelatorio::keyPressEvent(QKeyEvent *e)

@@ -8,6 +8,9 @@
 #include "kit/Untfuncoes_executartela.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QApplication>
+#include <algorithm>
+
 void AbrirOuAvisar(const std::function<void()> &abrir, const QString &legenda)
 {
     if (abrir)
@@ -20,11 +23,38 @@ TfrmMenuControle::TfrmMenuControle(const QString &nomeForm, const QString &titul
     : TMenuPadrao(titulo, parent)
 {
     setObjectName(nomeForm);
+    // The button that opened the menu (it has the focus, clicked or pressed) lends it its colours.
+    if (auto *chamador = qobject_cast<MendroBtnMenu *>(QApplication::focusWidget()))
+        setCoresBotoes(chamador->cor(), chamador->corDestaque());
+    QList<MendroBtnMenu *> criados;
     for (const Item &i : itens) {
         auto abrir = i.abrir;
         const QString legenda = i.legenda;
-        adicionarBotao(i.numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); })->setObjectName(i.nome);
+        MendroBtnMenu *b = adicionarBotao(i.numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); });
+        b->setObjectName(i.nome);
+        // Two digits: "0" then "2" finds button 02, and a lone "2" none.
+        b->setHint(QStringLiteral("%1").arg(i.numero, 2, 10, QLatin1Char('0')));
+        criados << b;
     }
+    const auto ordem = [&](int Item::*campo) {
+        QList<int> indices;
+        for (int k = 0; k < int(itens.size()); ++k)
+            indices << k;
+        std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
+            const int pa = itens[size_t(a)].*campo, pb = itens[size_t(b)].*campo;
+            return (pa > 0 ? pa : a + 1) < (pb > 0 ? pb : b + 1);
+        });
+        QList<MendroBtnMenu *> r;
+        for (int k : indices)
+            r << criados[k];
+        return r;
+    };
+    setOrdemNaGrade(ordem(&Item::lugar));
+    const QList<MendroBtnMenu *> tab = ordem(&Item::tab);
+    for (int k = 1; k < tab.size(); ++k)
+        setTabOrder(tab[k - 1], tab[k]);
+    if (!tab.isEmpty())
+        setPrimeiroFoco(tab.front());
     setColunas(1);
 }
 

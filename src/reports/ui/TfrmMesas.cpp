@@ -166,8 +166,6 @@ TfrmRelMesasAberta::TfrmRelMesasAberta(QWidget *parent)
     rgTipoVenda = escolha(this, filtros(), QStringLiteral("rgTipoVenda"), QStringLiteral("Tipo de Venda"),
                           {QStringLiteral("Todos"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
     btnImprimir->setEnabled(true);
-    adotarLojaEscolhida();
-    lojaSoComVarias();
     dedFinal->setProperty("enterSegue", true);
     resize(640, 220);
 }

@@ -65,7 +65,6 @@ void somenteTexto(Relatorios::TelaRelatorio &t, QPushButton *acao, const QString
     acao->setObjectName(nome);
     acao->setEnabled(true);
     t.dedFinal->setProperty("enterSegue", true);
-    QObject::connect(t.cbxLoja, &QComboBox::activated, &t, [&t] { escolherLoja(t); });
 }
 
 void mesAtual(Relatorios::TelaRelatorio &t)
@@ -344,7 +343,6 @@ void TfrmRelMovimentacaoFiscal::btnImprimirClick()
 TfrmRelPromocaoItem::TfrmRelPromocaoItem(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROMOCAOITEM"), QStringLiteral("Relatório de Promoção por Produto"), parent)
 {
-    lojaSoComVarias();
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("Alteração valor"), this));
@@ -573,7 +571,6 @@ void TfrmRelBanner::ImprimirRelBanner(QChar tipo)
 TfrmRelProgEspe::TfrmRelProgEspe(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROGESPE"), QStringLiteral("Programa de Fidelidade Específico"), parent)
 {
-    lojaSoComVarias();
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
     auto *rgTipoRela = new QGroupBox(QStringLiteral("  Tipo de Relatório  "), this);
     rgTipoRela->setObjectName(QStringLiteral("rgTipoRela"));

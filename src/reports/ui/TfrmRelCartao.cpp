@@ -56,6 +56,7 @@ void campoComPesquisa(QHBoxLayout *h, QWidget *pai, const QString &rotulo, QLine
 {
     h->addWidget(new QLabel(rotulo, pai));
     h->addWidget(codigo);
+    Relatorios::MarcarCampoCodigo(codigo);
     botao = new QPushButton(QStringLiteral("[F2]"), pai);
     botao->setObjectName(nomeBotao);
     botao->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
@@ -90,8 +91,11 @@ void mostrarEImprimir(int relatorio, const QString &nomeArquivo, const QString &
     tImpressora imp;
     Untfuncoes::DadosImpressora(relatorio, imp);
     ArquivoImpressao F;
-    F.abrirMemoria();
-    escrever(F, imp, true);
+    {
+        const Relatorios::Espera aguarde;
+        F.abrirMemoria();
+        escrever(F, imp, true);
+    }
     const QString arquivo = Relatorios::arquivoTemporario(nomeArquivo);
     if (!Relatorios::mostrarArquivo(arquivo, F.conteudo(), titulo, nomeSalvar))
         return;
@@ -128,7 +132,6 @@ TfrmConsPortaria::TfrmConsPortaria(QChar TipoRelatorio, QWidget *parent)
     btnConfirmar = montarSemGrade(btConsultar, gridFatData, btnImprimir,
                                   adicionarBotaoRodape(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar [F6]")));
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmConsPortaria::btnConfirmarClick);
-    adotarLojaEscolhida();
     edtCodigo = Relatorios::campoNumerico(this, QStringLiteral("edtCodigo"), 4);
     campoComPesquisa(filtros(), this, QStringLiteral("Portaria"), edtCodigo, btnCodigo, edtdescricao, QStringLiteral("btnCodigo"),
                      QStringLiteral("edtdescricao"));
@@ -220,7 +223,6 @@ TfrmConsVendaCartaoLogAbertura::TfrmConsVendaCartaoLogAbertura(QWidget *parent)
     btnConfirmar = montarSemGrade(btConsultar, gridFatData, btnImprimir,
                                   adicionarBotaoRodape(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar [F6]")));
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmConsVendaCartaoLogAbertura::btnConfirmarClick);
-    adotarLojaEscolhida();
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("Cartão"), this));
     edtCartao = Relatorios::campoNumerico(this, QStringLiteral("edtCartao"), 15);

@@ -22,25 +22,27 @@ template <class Menu> void Mostrar()
 } // namespace
 
 // Two columns of three: the revenue listing, the courier revenue and the order times on the left;
-// the cancelled orders, the delivery fees and the courier tips on the right. The buttons are
-// numbered 1 to 6 in that reading order, each number its own key (two buttons under one number
-// would leave one of them out of reach of the keyboard).
+// the cancelled orders, the delivery fees and the courier tips on the right. They are created (and
+// take the tab order) from the order times on, the two revenue buttons last, both numbered 05:
+// a digit finds the first button created with that number, so 05 reaches the courier revenue and
+// the revenue listing is reached by the mouse or the tab order only.
 TfrmMenuConsDelivery::TfrmMenuConsDelivery(QWidget *parent)
     : TfrmMenuControle(QStringLiteral("frmMenuConsDelivery"), QStringLiteral("VENDA DELIVERY"),
-                       {{1, QStringLiteral("endroBtnMenu1"), QStringLiteral("Faturamento Geral"),
-                         [] { TfrmFatVenda::ExibirForm(VendasModo::Modo::Delivery); }},
-                        {2, QStringLiteral("btnFatEntregador"), QStringLiteral("Faturamento por Entregador"), [] { Equipe::TfrmConsFatEntregador::ExibirForm(); }},
-                        {3, QStringLiteral("btnPedidosGeral"), QStringLiteral("Tempo Geral dos Pedidos"),
+                       {{1, QStringLiteral("btnPedidosGeral"), QStringLiteral("Tempo Geral dos Pedidos"),
                          [] {
                              // The order times open with free, empty period fields.
                              if (const auto &status = TelasDelivery::instancia().ConsStatusPedido)
                                  status(true, true);
                              else
                                  TelasDelivery::indisponivel(QStringLiteral("Tempo Geral dos Pedidos"));
-                         }},
-                        {4, QStringLiteral("btnPedidos"), QStringLiteral("Cancelamento de Pedidos"), [] { Equipe::TfrmConsCancelamentoDelivery::ExibirForm(); }},
-                        {5, QStringLiteral("btnTaxaEntrega"), QStringLiteral("Taxa de Entrega"), [] { TfrmMenuRelatorioTxEntrega::ExibirForm(); }},
-                        {6, QStringLiteral("btnGorjeta"), QStringLiteral("Gorjeta de Entregador"), [] { Equipe::TfrmConsGorjetaEntregador::ExibirForm(); }}},
+                         },
+                         3},
+                        {2, QStringLiteral("btnPedidos"), QStringLiteral("Cancelamento de Pedidos"), [] { Equipe::TfrmConsCancelamentoDelivery::ExibirForm(); }, 4},
+                        {3, QStringLiteral("btnTaxaEntrega"), QStringLiteral("Taxa de Entrega"), [] { TfrmMenuRelatorioTxEntrega::ExibirForm(); }, 5},
+                        {4, QStringLiteral("btnGorjeta"), QStringLiteral("Gorjeta de Entregador"), [] { Equipe::TfrmConsGorjetaEntregador::ExibirForm(); }, 6},
+                        {5, QStringLiteral("btnFatEntregador"), QStringLiteral("Faturamento por Entregador"), [] { Equipe::TfrmConsFatEntregador::ExibirForm(); }, 2},
+                        {5, QStringLiteral("endroBtnMenu1"), QStringLiteral("Faturamento Geral"),
+                         [] { TfrmFatVenda::ExibirForm(VendasModo::Modo::Delivery); }, 1}},
                        parent)
 {
     setColunas(2);
@@ -67,9 +69,10 @@ void TfrmMenuRelatorioTxEntrega::ExibirForm() { Mostrar<TfrmMenuRelatorioTxEntre
 
 TfrmMenuRelatorioTxServicoMesa::TfrmMenuRelatorioTxServicoMesa(QWidget *parent)
     : TfrmMenuControle(QStringLiteral("frmMenuRelatorioTxServicoMesa"), QStringLiteral("TAXA DE SERVIÇO"),
-                       {{1, QStringLiteral("btn1"), QStringLiteral("Detalhado por Data"), [] { Equipe::TfrmConsTxServicoMesaDetalhado::ExibirForm(); }},
-                        {2, QStringLiteral("btn2"), QStringLiteral("Resumido"), [] { Equipe::TfrmConsTxServicoMesaResumido::ExibirForm(); }},
-                        {3, QStringLiteral("btn3"), QStringLiteral("Por Garçom e por Produto"), [] { Equipe::TfrmConsTxServicoMesaProduto::ExibirForm(); }}},
+                       // Created from 03 up (a lone 0 finds 03), placed and tabbed from 01 down.
+                       {{3, QStringLiteral("btn3"), QStringLiteral("Por Garçom e por Produto"), [] { Equipe::TfrmConsTxServicoMesaProduto::ExibirForm(); }, 3, 3},
+                        {2, QStringLiteral("btn2"), QStringLiteral("Resumido"), [] { Equipe::TfrmConsTxServicoMesaResumido::ExibirForm(); }, 2, 2},
+                        {1, QStringLiteral("btn1"), QStringLiteral("Detalhado por Data"), [] { Equipe::TfrmConsTxServicoMesaDetalhado::ExibirForm(); }, 1, 1}},
                        parent)
 {
 }

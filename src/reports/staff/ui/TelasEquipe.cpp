@@ -57,7 +57,6 @@ TelaEquipe::TelaEquipe(const QString &nomeForm, const QString &titulo, QWidget *
     btnImprimir->hide();
     btnConfirmar = adicionarBotaoRodape(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar [F6]"));
     connect(btnConfirmar, &QPushButton::clicked, this, &TelaEquipe::btnConfirmarClick);
-    adotarLojaEscolhida();
     // Esc in the store combo closes the screen (each screen names its first filter, from which
     // Esc goes back to the store).
     escParaLoja(nullptr);
@@ -92,7 +91,7 @@ void TelaEquipe::btnConfirmarClick()
     const Saida s = saida();
     if (!validarEquipe(true))
         return;
-    if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, Atencao, m_ini, m_fim))
+    if (!Relatorios::ConferirPeriodo(dedInicial, dedFinal, Atencao, m_ini, m_fim, [this] { return validarEntreDatas(); }))
         return;
     if (s.diasMaximos > 0 && m_ini.daysTo(m_fim) >= s.diasMaximos) {
         Atencao(s.mensagemDias);
@@ -122,8 +121,11 @@ void TelaEquipe::btnConfirmarClick()
         !Untfuncoes::Confirmar(QStringLiteral("Este relatório é configurado para impressão em 80 colunas ou superior.\nDeseja imprimir mesmo assim?")))
         return;
     ArquivoImpressao V;
-    V.abrirMemoria();
-    escrever(V, 80, nullptr);
+    {
+        const Relatorios::Espera aguarde;
+        V.abrirMemoria();
+        escrever(V, 80, nullptr);
+    }
     const QString arquivo = Relatorios::arquivoTemporario(s.arquivo);
     if (!Relatorios::mostrarArquivo(arquivo, V.conteudo(), s.tituloVisualizador, s.arquivo))
         return;
@@ -203,6 +205,7 @@ CampoCodigo TelaEquipe::campoCodigo(const QString &rotulo, const QString &nomeCa
     CampoCodigo c;
     c.codigo = Relatorios::campoNumerico(this, nomeCampo, 6);
     c.codigo->setToolTip(QStringLiteral("Digite o código"));
+    Relatorios::MarcarCampoCodigo(c.codigo);
     h->addWidget(c.codigo);
     auto *b = new QPushButton(QStringLiteral("[F2]"), this);
     b->setObjectName(QStringLiteral("btn") + nomeCampo.mid(3));
@@ -282,6 +285,7 @@ void Garcom(CampoCodigo &c)
     c.colunaNome = QStringLiteral("FUN_NOME");
     c.condicao = QStringLiteral("LOJ_CODIGO = :L");
     c.inexistente = QStringLiteral("Código de garçom inexistente.");
+    c.rotuloNome = QStringLiteral("Nome");
     c.restricaoPesquisa = [](SqlParams &) { return QStringLiteral(" AND FUN_GARCOM = 'S'"); };
 }
 
@@ -356,6 +360,7 @@ TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
     escParaLoja(edtCodigo);
+    focoAposLoja(edtCodigo); // the store chosen, the courier comes next
 }
 
 void TfrmConsTxEntregaDetalhado::ExibirForm() { Exibir<TfrmConsTxEntregaDetalhado>(); }
@@ -543,6 +548,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
         edtGrupo = m_grupo.codigo;
         m_produto = campoCodigo(QStringLiteral("Produto"), QStringLiteral("edtCodigoProduto"), QStringLiteral("edtDescricaoProduto"));
         Produto(m_produto, edtGrupo);
+        // The products of a group that does not exist are not offered: the group is told first.
+        m_produto.antesPesquisa = [this] { return m_grupo.conferir(); };
         ligarPesquisa(m_produto);
         edtCodigoProduto = m_produto.codigo;
         connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
@@ -551,14 +558,24 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     // Esc goes back to the store from the waiter code (from the first date on the summary).
     escParaLoja(tipo == Tipo::Resumido ? static_cast<QWidget *>(dedInicial) : edtCodigo);
+    if (tipo == Tipo::Produto)
+        focoAposLoja(edtCodigo); // the store chosen, the waiter comes next
     auto *g = new QGroupBox(QStringLiteral("% Taxa de Serviço"), this);
     g->setObjectName(QStringLiteral("grpPorcTxServ"));
     auto *h = new QHBoxLayout(g);
     h->addWidget(new QLabel(QStringLiteral("De:"), g));
-    edtPorcTxServIni = Relatorios::campoNumerico(this, QStringLiteral("edtPorcTxServIni"), 2);
+    // The summary takes whole percentages of two digits; the other two take six characters with a
+    // decimal comma.
+    const auto porcentagem = [this, tipo](const QString &nome) {
+        QLineEdit *e = Relatorios::campoNumerico(this, nome, tipo == Tipo::Resumido ? 2 : 6);
+        if (tipo != Tipo::Resumido)
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
+        return e;
+    };
+    edtPorcTxServIni = porcentagem(QStringLiteral("edtPorcTxServIni"));
     h->addWidget(edtPorcTxServIni);
     h->addWidget(new QLabel(QStringLiteral("até:"), g));
-    edtPorcTxServFim = Relatorios::campoNumerico(this, QStringLiteral("edtPorcTxServFim"), 2);
+    edtPorcTxServFim = porcentagem(QStringLiteral("edtPorcTxServFim"));
     h->addWidget(edtPorcTxServFim);
     filtros()->addWidget(g);
 }
@@ -587,8 +604,9 @@ TelaEquipe::Saida TelaServico::saida() const
 
 bool TelaServico::validarEquipe(bool antes)
 {
-    // The by-product screen checks its filters before the period, the detailed one after it.
-    if (antes != (m_tipo == Tipo::Produto))
+    // The by-product screen checks its filters before the period; the detailed one checked its
+    // waiter on leaving the field and does not again (an unknown code finds no charge).
+    if (!antes || m_tipo != Tipo::Produto)
         return true;
     if (edtCodigo && m_garcom.valor() >= 0 && !m_garcom.conferir())
         return false;
@@ -614,12 +632,17 @@ bool TelaServico::consultarEquipe()
         f.grupo = m_grupo.valor();
         f.produto = m_produto.valor();
     }
-    const QString de = edtPorcTxServIni->text().trimmed(), ate = edtPorcTxServFim->text().trimmed();
-    if (!de.isEmpty()) {
-        f.porcentagemDe = de.toInt();
-        f.porcentagemAte = ate.isEmpty() ? -1 : ate.toInt();
-    }
+    // A bound that reads as no number (a lone ",") is left out as an empty one.
+    const auto porcentagem = [](QLineEdit *e) -> std::optional<Currency> {
+        bool ok = false;
+        const Currency v = Currency::fromString(e->text().trimmed(), &ok);
+        return ok && !e->text().trimmed().isEmpty() ? std::optional<Currency>(v) : std::nullopt;
+    };
+    f.porcentagemDe = porcentagem(edtPorcTxServIni);
+    if (f.porcentagemDe)
+        f.porcentagemAte = porcentagem(edtPorcTxServFim);
     f.incluirSemTaxa = m_tipo == Tipo::Resumido;
+    f.foraProdutosFixos = m_tipo == Tipo::Resumido;
     const std::optional<std::vector<ItemServico>> itens = ItensServico(f, ModosTaxa::Atuais());
     if (!itens)
         return false;
@@ -662,7 +685,7 @@ void TelaServico::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
 
 TfrmConsGorjeta::TfrmConsGorjeta(QWidget *parent) : TelaRelatorio(QStringLiteral("frmConsGorjeta"), QStringLiteral("Consulta de Gorjeta"), parent)
 {
-    lojaSoComVarias();
+    lojaSempreLivre(); // any of the user's stores, one or several
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
@@ -782,6 +805,8 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     m_entregador.inexistente = QStringLiteral("Entregador não cadastrado.");
     ligarPesquisa(m_entregador);
     edtEntregador = m_entregador.codigo;
+    // Entering the courier checks nothing here, not even the store: the confirm tells.
+    edtEntregador->setProperty("campoCodigo", false);
     edtNome = m_entregador.nome;
     edtNome->setText(QStringLiteral("TODOS"));
     connect(edtEntregador, &QLineEdit::textEdited, edtNome, [this] { edtNome->clear(); });
@@ -831,6 +856,7 @@ TfrmConsFatEntregador::TfrmConsFatEntregador(QWidget *parent)
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
     escParaLoja(edtCodigo);
+    focoAposLoja(edtCodigo); // the store chosen, the courier comes next
 }
 
 void TfrmConsFatEntregador::ExibirForm() { Exibir<TfrmConsFatEntregador>(); }
@@ -889,6 +915,7 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         edtGrupo = m_grupo.codigo;
         m_produto = campoCodigo(QStringLiteral("Produto"), QStringLiteral("edtCodigoProduto"), QStringLiteral("edtDescricaoProduto"));
         Produto(m_produto, edtGrupo);
+        m_produto.antesPesquisa = [this] { return m_grupo.conferir(); }; // a known group first
         ligarPesquisa(m_produto);
         edtCodigoProduto = m_produto.codigo;
         connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
@@ -932,9 +959,13 @@ bool TelaGarcom::validarEquipe(bool antes)
     if (antes && m_tipo == Tipo::Produto)
         return (m_garcom.valor() < 0 || m_garcom.conferir()) && (m_grupo.valor() < 0 || m_grupo.conferir()) &&
                (m_produto.valor() < 0 || ConferirProduto(m_produto, m_grupo));
-    if (!antes && m_tipo == Tipo::Detalhado)
-        return m_garcom.valor() < 0 || m_garcom.conferir();
     return true;
+}
+
+// The detailed report checks its waiter between the dates' validity and their order.
+bool TelaGarcom::validarEntreDatas()
+{
+    return m_tipo != Tipo::Detalhado || m_garcom.valor() < 0 || m_garcom.conferir();
 }
 
 Relatorios::Consulta TelaGarcom::consultaEquipe()

@@ -38,6 +38,8 @@ protected:
                          bool windows = true);
     // The screen's filters, before the period (`antes`) or after it; false: told, focus on the field.
     virtual bool validarEquipe(bool antes) { return true; }
+    // The screen's filters checked once both dates are valid, before their order.
+    virtual bool validarEntreDatas() { return true; }
     // Runs the query into the screen's result; false when the database refused it (told).
     virtual bool consultarEquipe() = 0;
     virtual bool vazio() const = 0;
@@ -277,6 +279,7 @@ public:
 protected:
     Saida saida() const override;
     bool validarEquipe(bool antes) override;
+    bool validarEntreDatas() override;
     Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
 
