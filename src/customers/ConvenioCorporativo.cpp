@@ -321,9 +321,9 @@ Importacao ImportacaoArquivoSaldo(const QDate &data, bool repetir)
     }
     const QString local = Pastas::gravacao(*MDIdentity, nome);
     QFile::remove(local);
-    const TransferenciaFTP::Resultado r = TransferenciaFTP::receber(servidorRecebimento(), nome, local);
-    if (!r.ok)
-        log(QStringLiteral("Falha ao receber o arquivo de saldo: ") + r.erro);
+    // A failure's details (server, port, user, files; never the password) go to the general log.
+    if (!Untfuncoes::ReceberFTP(servidorRecebimento(), nome, local))
+        log(QStringLiteral("Falha ao receber o arquivo de saldo: ") + nome);
     if (!QFile::exists(local)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não será possível realizar a importação de saldos da Corvimar pois o arquivo ")
                                            + QDir::toNativeSeparators(local) + QStringLiteral(" não foi encontrado."));
@@ -409,9 +409,8 @@ bool ExportacaoArquivoSaldo(const QDate &data)
     const TransferenciaFTP::Servidor s = servidorEnvio();
     bool tudo = true;
     for (const QString &a : arquivos) {
-        const TransferenciaFTP::Resultado r = TransferenciaFTP::enviar(s, pasta + a, a);
-        if (!r.ok) {
-            log(QStringLiteral("Falha ao enviar o arquivo de saldo (fica para o próximo envio): ") + r.erro);
+        if (!Untfuncoes::EnviarFTP(s, pasta + a, a)) {
+            log(QStringLiteral("Falha ao enviar o arquivo de saldo (fica para o próximo envio): ") + a);
             tudo = false;
             break; // the server is not answering: the rest waits too
         }
@@ -626,9 +625,8 @@ bool EnviarArquivo(const std::vector<QDate> &dias)
         const QString local = MDIdentity->sPathCtaClienteTemp + nome;
         status(QStringLiteral("Enviando o arquivo\r") + nome);
         if (QFile::exists(local)) {
-            const TransferenciaFTP::Resultado r = TransferenciaFTP::enviar(s, local, nome);
-            if (!r.ok) {
-                log(QStringLiteral("Falha ao enviar o movimento Corvimar: ") + r.erro);
+            if (!Untfuncoes::EnviarFTP(s, local, nome)) {
+                log(QStringLiteral("Falha ao enviar o movimento Corvimar: ") + nome);
                 status(QStringLiteral("Desconectando..."));
                 fecharStatus();
                 return false;

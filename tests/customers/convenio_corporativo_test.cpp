@@ -78,6 +78,17 @@ protected:
         executar(QStringLiteral("UPDATE VENDA SET VEN_VLRTRANSFCTACL = VEN_VLRTOTAL WHERE VEN_CONTROLE = :V"), {{"V", venda}});
     }
     int contar(const QString &sql) { return int(ler(sql).asInteger()); }
+    // Every log of the terminal (the general one and the agreement's), as one text.
+    QString logs()
+    {
+        QString t;
+        for (const QString &f : QDir(md.sPathLOG).entryList(QDir::Files)) {
+            QFile a(QDir(md.sPathLOG).filePath(f));
+            if (a.open(QIODevice::ReadOnly))
+                t += QString::fromUtf8(a.readAll());
+        }
+        return t;
+    }
     QString membros()
     {
         QStringList l;
@@ -193,20 +204,33 @@ TEST_F(ConvenioCorporativoTeste, ABalanceFilePastTheCapIsRefusedUnread)
 }
 
 // The balance file is not on the server (or the server is down): the operator is told, nothing is
-// stored, and the failure goes to the terminal's log without the account.
-TEST_F(ConvenioCorporativoTeste, AMissingFileIsToldAndLoggedWithoutTheAccount)
+// stored, and the failure is logged with the server, its port, the account's user name and the
+// files, never the password.
+TEST_F(ConvenioCorporativoTeste, AMissingFileIsToldAndLoggedWithoutThePassword)
 {
     prompter.esperarMensagemContendo(QStringLiteral("Não será possível realizar a importação de saldos da Corvimar pois o arquivo "));
     EXPECT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 13)), Importacao::SemArquivo);
-    QString log;
-    for (const QString &f : QDir(md.sPathLogPDV).entryList(QDir::Files)) {
-        QFile a(QDir(md.sPathLogPDV).filePath(f));
-        if (a.open(QIODevice::ReadOnly))
-            log += QString::fromLatin1(a.readAll());
-    }
-    EXPECT_TRUE(log.contains(arquivoDia)) << qPrintable(log);
+    const QString log = logs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Erro na função ReceberFTP. Mensagem: "))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral(" Host: 127.0.0.1 Port: %1 Username: corvimar FileFrom: %2 FileTo:").arg(ftp.porta).arg(arquivoDia)))
+        << qPrintable(log);
     EXPECT_FALSE(log.contains(QString::fromLatin1(ServidorFTPTeste::Senha)));
-    EXPECT_FALSE(log.contains(QString::fromLatin1(ServidorFTPTeste::Usuario)));
+}
+
+// The sending server refuses the account: the day's file waits, and the log line names the
+// server's address with its folder, the port and the user, with neither the typed password nor
+// the real one.
+TEST_F(ConvenioCorporativoTeste, ARefusedSendingIsLoggedWithoutThePassword)
+{
+    definirConfig(QStringLiteral("CFG_IMPSALDOCTASENHAENVIO"), QStringLiteral("senhaerrada987"));
+    EXPECT_FALSE(ExportacaoArquivoSaldo(Dia));
+    EXPECT_EQ(QDir(pastaEnvioSaldo()).entryList(QDir::Files), QStringList{QStringLiteral("14052026.TXT")});
+    const QString log = logs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Erro na função EnviarFTP. Mensagem: "))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral(" Host: 127.0.0.1/envio Port: %1 Username: corvimar FileFrom: ").arg(ftp.porta))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral(" FileTo:14052026.TXT")));
+    EXPECT_FALSE(log.contains(QStringLiteral("senhaerrada987")));
+    EXPECT_FALSE(log.contains(QString::fromLatin1(ServidorFTPTeste::Senha)));
 }
 
 // A spending file the server did not take waits in the sending folder and goes, first, with the

@@ -64,5 +64,10 @@ namespace Untfuncoes {
                              const QString &arquivoDestino, int porta);
 [[nodiscard]] bool ReceberFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
                               const QString &arquivoDestino, int porta);
+// The same for a server already described (its folder, passive or active mode, proxy), as the
+// corporate agreement's balance files keep it; the log line names the server's address, port and
+// user as above.
+[[nodiscard]] bool EnviarFTP(const TransferenciaFTP::Servidor &servidor, const QString &arquivoOrigem, const QString &arquivoDestino);
+[[nodiscard]] bool ReceberFTP(const TransferenciaFTP::Servidor &servidor, const QString &arquivoOrigem, const QString &arquivoDestino);
 
 } // namespace Untfuncoes
