@@ -563,14 +563,17 @@ void ligarSincronismo()
         &RegistrarSincronismo,
         ligar(Sincronismo::Ganchos::instancia().corrigirCRZ, &corrigirCRZVendas),
         ligar(AtualizacaoDiariaServicos::instancia().exportarMovimento,
-              [](int loja) {
+              [](int loja, bool soComMovimento) {
                   TMDCore &md = ModuloAtual();
-                  if (!Sincronismo::ExisteMovimentoParaExportar(md, loja))
+                  // A terminal's day close sends only when a day waits; the daily update always
+                  // runs, so a store whose days all went hears that there is nothing to export.
+                  if (soComMovimento && !Sincronismo::ExisteMovimentoParaExportar(md, loja))
                       return true;
                   const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
                   return e.situacao == Sincronismo::Envio::Enviado || e.situacao == Sincronismo::Envio::SemMovimento;
               }),
-        // The first opening of a day sends the days closed and not yet sent, without asking.
+        // The first opening of a day sends the days closed and not yet sent, without asking; with
+        // none due the operator hears that there is no movement to export.
         ligar(AberturaServicos::instancia().sincronizarInicioDia,
               [] {
                   TMDCore &md = ModuloAtual();
@@ -579,8 +582,7 @@ void ligarSincronismo()
                   // day opens (a file that fails stays for the next run and was told).
                   if (MDConfigFiscal(md).gb_Sincronismo)
                       (void)AtualizacaoTabelas::AtualizacoesInicioDia(md, loja);
-                  if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
-                      (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
+                  (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
                   // After the day-start updates of a store the head office feeds, the derived
                   // products take their reference products' settings again.
                   if (MDConfigFiscal(md).gb_Sincronismo && !Untfuncoes::ReplDadoProdRefeAguarde(md, QString()))
