@@ -572,8 +572,7 @@ void ligarSincronismo()
                   const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
                   return e.situacao == Sincronismo::Envio::Enviado || e.situacao == Sincronismo::Envio::SemMovimento;
               }),
-        // The first opening of a day sends the days closed and not yet sent, without asking; with
-        // none due the operator hears that there is no movement to export.
+        // The first opening of a day sends the days closed and not yet sent, without asking.
         ligar(AberturaServicos::instancia().sincronizarInicioDia,
               [] {
                   TMDCore &md = ModuloAtual();
@@ -582,7 +581,11 @@ void ligarSincronismo()
                   // day opens (a file that fails stays for the next run and was told).
                   if (MDConfigFiscal(md).gb_Sincronismo)
                       (void)AtualizacaoTabelas::AtualizacoesInicioDia(md, loja);
-                  (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
+                  // Only when a day waits: the day close has normally sent the last day already,
+                  // and the run would then stop every first opening of the day on "Não há
+                  // movimentação para ser exportada." with nobody at the head office to hear it.
+                  if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
+                      (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
                   // After the day-start updates of a store the head office feeds, the derived
                   // products take their reference products' settings again.
                   if (MDConfigFiscal(md).gb_Sincronismo && !Untfuncoes::ReplDadoProdRefeAguarde(md, QString()))

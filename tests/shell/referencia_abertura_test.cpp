@@ -46,15 +46,14 @@ TEST(ReferenciaAbertura, DiaSincronizadoCopiaOsProdutosDeReferencia)
         db.executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = 701 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702"));
         if (c.sincronismo)
             prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
-        // The movement run goes without asking; with no day due it says so.
-        prompter.permitirMensagem(QStringLiteral("Não há movimentação para ser exportada."));
         ASSERT_TRUE(bool(AberturaServicos::instancia().sincronizarInicioDia));
         AberturaServicos::instancia().sincronizarInicioDia();
         prompter.verificarPendentes();
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COALESCE(PIS_CST, 'nulo') FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702")).asString(),
                   QString::fromLatin1(c.esperado));
         EXPECT_EQ(prompter.textos().contains(QStringLiteral("Aguarde, processando...")), c.sincronismo);
-        EXPECT_TRUE(prompter.textos().contains(QStringLiteral("Não há movimentação para ser exportada.")));
+        // No closed day waits: the opening sends nothing and says nothing of it.
+        EXPECT_FALSE(prompter.textos().contains(QStringLiteral("Não há movimentação para ser exportada.")));
         EXPECT_EQ(md.bPDV_VDMESA, c.sincronismo) << "the terminal's settings read again";
         TMDCore::forget(&md);
     }
