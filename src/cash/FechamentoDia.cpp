@@ -239,12 +239,13 @@ const QString kMovimentoPendente = QStringLiteral("O arquivo de movimento não f
                                                   "abertura do dia ou em \"Comunicação\" > \"Enviar arquivo de movimento pendente\".");
 
 // The movement export; false (and the operator told at once) when the file waits to be sent.
-bool exportarMovimento(TMDCore &m, QStringList &pendencias)
+// `soComMovimento`: only when a closed day waits (see the hook).
+bool exportarMovimento(TMDCore &m, QStringList &pendencias, bool soComMovimento)
 {
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     bool enviado = true;
     if (!servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"),
-                 [&] { enviado = srv.exportarMovimento(MDIdentity(m).iLojaPadrao); })) {
+                 [&] { enviado = srv.exportarMovimento(MDIdentity(m).iLojaPadrao, soComMovimento); })) {
         pendencias << QStringLiteral("exportação do movimento: não executada, indisponível");
         return false;
     }
@@ -373,7 +374,7 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias, in
     executar(srv.compactarArquivosLog, QStringLiteral("compactação dos logs do PDV"), [&] { srv.compactarArquivosLog(); });
     Mensagem(kAtencao, kAguardeProcessando, false, false, false);
     if (MDConfigFiscal(m).gb_Sincronismo)
-        (void)exportarMovimento(m, pendencias); // the operator was told, the summary names it
+        (void)exportarMovimento(m, pendencias, false); // the operator was told, the summary names it
     if (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0)
         executar(srv.exportarFidelidade, QStringLiteral("exportação da fidelidade"), [&] { srv.exportarFidelidade(MDIdentity(m).iLojaPadrao); });
     const QString cta = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
@@ -773,7 +774,7 @@ void encerramentoDia24h(TMDCore &m, int PDV)
     if (status == QLatin1String("P")) {
         QStringList pendencias; // a terminal's day: the operator is told of a movement left pending
         if (MDConfigFiscal(m).gb_Sincronismo)
-            (void)exportarMovimento(m, pendencias);
+            (void)exportarMovimento(m, pendencias, true);
     } else if (status == QLatin1String("F")) {
         Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
         if (TfrmMensagemEncerramentoDia::ExibirForm(d) && Untfuncoes::AtualizacaoDiaria(d, pdv))

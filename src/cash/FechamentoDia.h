@@ -12,7 +12,10 @@ struct AtualizacaoDiariaServicos
 {
     static constexpr const char *Registro = "AtualizacaoDiariaServicos";
     // Head-office movement export: false when the movement file could not be sent and waits.
-    Gancho<bool(int Loja)> exportarMovimento{Registro, "exportarMovimento"};
+    // `SoComMovimento`: run only when a closed day waits to be sent (a terminal's day close);
+    // without it the run always goes (the daily update), and with no day due the operator is told
+    // there is no movement to export.
+    Gancho<bool(int Loja, bool SoComMovimento)> exportarMovimento{Registro, "exportarMovimento"};
     Gancho<void(int Loja)> exportarFidelidade{Registro, "exportarFidelidade"};        // loyalty export
     Gancho<void(const QDate &)> exportarSaldo{Registro, "exportarSaldo"};            // corporate agreement balance file
     Gancho<void()> statusLojaApp{Registro, "statusLojaApp"};                         // store closed on the ordering app

@@ -55,25 +55,9 @@ TransferenciaFTP::Servidor servidor(const char *endereco, const char *usuario, c
         s.porta = 21;
     return s;
 }
-// The account of a server as the general transfer routines take it: the whole address of the
-// setting (host and folder), the user, the password deciphered, the port.
-struct ContaFTP
+TransferenciaFTP::Servidor servidorRecebimento()
 {
-    QString endereco, usuario, senha;
-    int porta = 21;
-};
-ContaFTP contaFTP(const char *endereco, const char *usuario, const char *senha, const char *porta)
-{
-    const TransferenciaFTP::Servidor s = servidor(endereco, usuario, senha, porta);
-    return {config(endereco), s.usuario, s.senha, s.porta};
-}
-ContaFTP contaRecebimento()
-{
-    return contaFTP("CFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTAPORTAREC");
-}
-ContaFTP contaEnvio()
-{
-    return contaFTP("CFG_IMPSALDOCTAENDERECOENVIO", "CFG_IMPSALDOCTAUSUARIOENVIO", "CFG_IMPSALDOCTASENHAENVIO", "CFG_IMPSALDOCTAPORTAENVIO");
+    return servidor("CFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAUSUARIOREC", "CFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTAPORTAREC");
 }
 TransferenciaFTP::Servidor servidorEnvio()
 {
@@ -341,9 +325,9 @@ Importacao ImportacaoArquivoSaldo(const QDate &data, bool repetir)
     }
     const QString local = Pastas::gravacao(*MDIdentity, nome);
     QFile::remove(local);
-    // A failed fetch is in the general log (the transfer routine's line); the missing file says it.
-    const ContaFTP c = contaRecebimento();
-    (void)Untfuncoes::ReceberFTP(c.endereco, c.usuario, c.senha, nome, local, c.porta);
+    // A failure's details (server, port, user, files; never the password) go to the general log.
+    if (!Untfuncoes::ReceberFTP(servidorRecebimento(), nome, local))
+        log(QStringLiteral("Falha ao receber o arquivo de saldo: ") + nome);
     if (!QFile::exists(local)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não será possível realizar a importação de saldos da Corvimar pois o arquivo ")
                                            + QDir::toNativeSeparators(local) + QStringLiteral(" não foi encontrado."));
@@ -426,15 +410,18 @@ bool ExportacaoArquivoSaldo(const QDate &data)
         const QDate da = QDate::fromString(a.left(8), QStringLiteral("ddMMyyyy")), db = QDate::fromString(b.left(8), QStringLiteral("ddMMyyyy"));
         return da != db ? da < db : a < b;
     });
-    // The client's sending server takes the data connection from us (no passive mode). A failure
-    // is in the general log (the transfer routine's line); the file waits for the next run.
-    const ContaFTP c = contaEnvio();
+    // A failure is in the general log (the transfer routine's line); the file waits for the next run.
+    const TransferenciaFTP::Servidor s = servidorEnvio();
+    bool tudo = true;
     for (const QString &a : arquivos) {
-        if (!Untfuncoes::EnviarFTP(c.endereco, c.usuario, c.senha, pasta + a, a, c.porta, false))
-            return false; // the server is not answering: the rest waits too
+        if (!Untfuncoes::EnviarFTP(s, pasta + a, a)) {
+            log(QStringLiteral("Falha ao enviar o arquivo de saldo (fica para o próximo envio): ") + a);
+            tudo = false;
+            break; // the server is not answering: the rest waits too
+        }
         QFile::remove(pasta + a);
     }
-    return true;
+    return tudo;
 }
 
 // ---- Customers without registration number --------------------------------------------------------
@@ -643,9 +630,8 @@ bool EnviarArquivo(const std::vector<QDate> &dias)
         const QString local = MDIdentity->sPathCtaClienteTemp + nome;
         status(QStringLiteral("Enviando o arquivo\r") + nome);
         if (QFile::exists(local)) {
-            const TransferenciaFTP::Resultado r = TransferenciaFTP::enviar(s, local, nome);
-            if (!r.ok) {
-                log(QStringLiteral("Falha ao enviar o movimento Corvimar: ") + r.erro);
+            if (!Untfuncoes::EnviarFTP(s, local, nome)) {
+                log(QStringLiteral("Falha ao enviar o movimento Corvimar: ") + nome);
                 status(QStringLiteral("Desconectando..."));
                 fecharStatus();
                 return false;

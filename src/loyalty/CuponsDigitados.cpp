@@ -99,7 +99,7 @@ CuponsDigitados &CuponsDigitados::instancia()
 }
 
 bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch,
-                                  bool UmSo)
+                                  bool UmSo, const QString &TipoTela)
 {
     const QString codigo = Texto.trimmed();
     if (codigo.isEmpty())
@@ -116,7 +116,7 @@ bool CuponsDigitados::EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONT
             return false;
         }
         QString erro;
-        if (!WsCupomPromocional::ConsCupoKirtFa(m, codigo, erro)) {
+        if (!WsCupomPromocional::ConsCupoKirtFa(m, codigo, erro, TipoTela)) {
             Avisos::aviso(erro);
             return false;
         }

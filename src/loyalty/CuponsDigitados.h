@@ -76,9 +76,10 @@ public:
 
     // Checks the typed text and keeps the coupon; false after telling the operator why. `NaVenda`
     // holds the coupons the open sale has already; with `UmSo` (the kiosk) a coupon already in the
-    // list or the sale refuses any other.
+    // list or the sale refuses any other. `TipoTela` is the screen's type ("AA" the kiosk), for the
+    // notice shown while the head office is asked about a code.
     [[nodiscard]] bool EntrarCupom(TMDCore &m, const QString &Texto, int VEN_CONTROLE, const QList<int> &NaVenda, bool Touch,
-                                   bool UmSo = false);
+                                   bool UmSo = false, const QString &TipoTela = {});
     void ExcluirSelecionado(int Indice);
     void ExcluirTodos(); // the coupons still to be moved
     // The option products of the coupons still to be moved (0 for a coupon without one), in order.

@@ -235,6 +235,16 @@ bool InseCadaPromCupo(TMDCore &m, const QString &Xml, QString &Erro)
                     Xml, Erro);
 }
 
+Ganchos::Ganchos()
+    : aguarde{Registro, "aguarde", [](const QString &, bool exibir) {
+                  Untfuncoes::Mensagem(QStringLiteral("Verificando dados do Cupom na WEB.."), QStringLiteral("Por favor, aguarde.."), false,
+                                       false, exibir);
+              }}
+{
+}
+
+MENDRO_REGISTRO_GANCHOS(Ganchos)
+
 bool ServidorResponde(TMDCore &m)
 {
     const Enderecos e = MontarEnderecos(MDSettings(m).LerConfiguracao(QStringLiteral("CFG_FOLENDSERVIDOR")));
@@ -243,19 +253,17 @@ bool ServidorResponde(TMDCore &m)
     return teste.ok();
 }
 
-bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro)
+bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro, const QString &TipoTela)
 {
     const QString servidor = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_FOLENDSERVIDOR"));
     const Enderecos e = MontarEnderecos(servidor);
     // The web-service wait notice, closed however the fetch ends.
-    const QString titulo = QStringLiteral("Verificando dados do Cupom na WEB..");
-    const QString aguarde = QStringLiteral("Por favor, aguarde..");
-    Untfuncoes::Mensagem(titulo, aguarde, false, false);
+    Ganchos::instancia().aguarde(TipoTela, true);
     struct Fechar
     {
-        QString titulo, texto;
-        ~Fechar() { Untfuncoes::Mensagem(titulo, texto, false, false, false); }
-    } fechar{titulo, aguarde};
+        QString tipo;
+        ~Fechar() { Ganchos::instancia().aguarde(tipo, false); }
+    } fechar{TipoTela};
 
     // The server answers at all: a plain GET to the service.
     const HttpExchange::Resultado teste =

@@ -2,6 +2,8 @@
 // The head office's promotional-coupon web service (SOAP 1.2, document/literal): one operation,
 // F000001, that answers a coupon code with its promotion, options and coupons as three XML texts;
 // and the on-line import of a code the store database lacks into the store's promotion tables.
+#include "core/Gancho.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -42,10 +44,22 @@ QByteArray Requisicao(const F000001_v1 &Req, const QString &Namespace);
 [[nodiscard]] bool InseCadaPromOpca(TMDCore &m, const QString &Xml, QString &Erro);
 [[nodiscard]] bool InseCadaPromCupo(TMDCore &m, const QString &Xml, QString &Erro);
 
+// The wait notice shown while the service is consulted: for the screen type `ps_TipoTela` ("AA"
+// the kiosk, which takes its grid colour), or only closed (Exibir false). Filled by the coupon
+// screens; without them the prompter's wait box with the same lines.
+struct Ganchos
+{
+    static constexpr const char *Registro = "WsCupomPromocional::Ganchos";
+    Gancho<void(const QString &ps_TipoTela, bool Exibir)> aguarde;
+    Ganchos();
+    static Ganchos &instancia();
+};
+
 // The head office's server answers the service's address (any HTTP answer).
 [[nodiscard]] bool ServidorResponde(TMDCore &m);
-// Fetches a coupon code from the head office and imports it; false with the text to show.
-[[nodiscard]] bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro);
+// Fetches a coupon code from the head office and imports it; false with the text to show. The wait
+// notice is the one of the screen type `TipoTela` ("AA" the kiosk).
+[[nodiscard]] bool ConsCupoKirtFa(TMDCore &m, const QString &Codigo, QString &Erro, const QString &TipoTela = {});
 // The coupon programme (FID_CODIGO 1) is among the store's active programmes.
 bool VeriTrabProgKirtFa(TMDCore &m);
 

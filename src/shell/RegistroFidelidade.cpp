@@ -35,6 +35,8 @@
 #include "sale/counter/GanchosFidelidadeBalcao.h"
 #include "loyalty/ui/TfrmCupomFidelidade.h"
 #include "loyalty/ui/TfrmCupomFidelidadeAA.h"
+#include "loyalty/ui/TfrmWSMensConsServ.h"
+#include "loyalty/WsCupomPromocional.h"
 #include "kiosk/GanchosCupomQuiosque.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -367,6 +369,13 @@ void LigarFidelidade()
         lista.VeriCupoFideLanc(m);
         (void)TfrmCupomFidelidade::ExibirForm(VEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
         return !lista.ProdutosLancar().isEmpty();
+    };
+    // The notice shown while the head office is asked about a coupon code.
+    WsCupomPromocional::Ganchos::instancia().aguarde = [](const QString &tipoTela, bool exibir) {
+        if (exibir)
+            TfrmWSMensConsServ::ExibirForm(tipoTela);
+        else
+            TfrmWSMensConsServ::Fechar();
     };
     // The kiosk's fan-club banner opens the kiosk's own coupon entry.
     GanchosCupomQuiosque::instancia().CupomFidelidadeAA = [](int VEN_CONTROLE, Currency total, int idioma, const QString &modo) {

@@ -563,9 +563,11 @@ void ligarSincronismo()
         &RegistrarSincronismo,
         ligar(Sincronismo::Ganchos::instancia().corrigirCRZ, &corrigirCRZVendas),
         ligar(AtualizacaoDiariaServicos::instancia().exportarMovimento,
-              [](int loja) {
+              [](int loja, bool soComMovimento) {
                   TMDCore &md = ModuloAtual();
-                  if (!Sincronismo::ExisteMovimentoParaExportar(md, loja))
+                  // A terminal's day close sends only when a day waits; the daily update always
+                  // runs, so a store whose days all went hears that there is nothing to export.
+                  if (soComMovimento && !Sincronismo::ExisteMovimentoParaExportar(md, loja))
                       return true;
                   const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, loja, true); // each failure was shown
                   return e.situacao == Sincronismo::Envio::Enviado || e.situacao == Sincronismo::Envio::SemMovimento;
@@ -579,6 +581,9 @@ void ligarSincronismo()
                   // day opens (a file that fails stays for the next run and was told).
                   if (MDConfigFiscal(md).gb_Sincronismo)
                       (void)AtualizacaoTabelas::AtualizacoesInicioDia(md, loja);
+                  // Only when a day waits: the day close has normally sent the last day already,
+                  // and the run would then stop every first opening of the day on "Não há
+                  // movimentação para ser exportada." with nobody at the head office to hear it.
                   if (Sincronismo::ExisteMovimentoParaExportar(md, loja))
                       (void)Sincronismo::GerarArqMovDataNaoExportada(md, loja, false); // each failure was shown
                   // After the day-start updates of a store the head office feeds, the derived

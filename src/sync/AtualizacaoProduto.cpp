@@ -796,7 +796,9 @@ private:
             return exec(QStringLiteral("UPDATE CADITEMESTOQUE SET GRI_CODIGO = :G, ITE_DESCRICAO = :D, ITE_UNIDADE = :U, ITE_COMPOE = :CP, "
                                        "ITE_ATIVO = 'S', ITE_DTDESATIVACAO = NULL WHERE LOJ_CODIGO = :L AND ITE_CODIGO = :C"),
                         par);
-        m_chaves.insert(cod);
+        // A second record of the same new item is inserted again and the table refuses it: the
+        // run ends and the file, whole, waits for the head office to correct it (nothing of it is
+        // written, nothing the store had is lost), as a repeated group or product does.
         return exec(QStringLiteral("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, GRI_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE, ITE_ATIVO) "
                                    "VALUES (:L, :C, :G, :D, :U, :CP, 'S')"),
                     par)

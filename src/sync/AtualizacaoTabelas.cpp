@@ -585,6 +585,17 @@ void juntar(QStringList &lista, const QString &codigo)
 }
 
 // One promotion file in its transaction. 1 applied, 0 failed (rolled back, kept), -1 refused.
+// The run's two product lists for the operator, when not empty (they grow over the run's files).
+void mostrarListasPromocao(const EstadoPromocao &e)
+{
+    if (!e.naoCadastrados.isEmpty())
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem produtos no Sincronismo de Promoção, que não estão cadastrados. Verifique! Código(s): ")
+                                           + e.naoCadastrados.join(QStringLiteral(" | ")));
+    if (!e.inativos.isEmpty())
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem produtos no Sincronismo de Promoção, que estão Inativos. Verifique! Código(s): ")
+                                           + e.inativos.join(QStringLiteral(" | ")));
+}
+
 int aplicarPromocao(TMDCore &md, int loja, const QString &caminho, EstadoPromocao &e, Andamento &andamento, bool &manter)
 {
     const QString nome = QFileInfo(caminho).fileName();
@@ -723,12 +734,7 @@ int aplicarPromocao(TMDCore &md, int loja, const QString &caminho, EstadoPromoca
             }
         }
     }
-    if (!e.naoCadastrados.isEmpty())
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem produtos no Sincronismo de Promoção, que não estão cadastrados. Verifique! Código(s): ")
-                                           + e.naoCadastrados.join(QStringLiteral(" | ")));
-    if (!e.inativos.isEmpty())
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem produtos no Sincronismo de Promoção, que estão Inativos. Verifique! Código(s): ")
-                                           + e.inativos.join(QStringLiteral(" | ")));
+    mostrarListasPromocao(e);
     for (int i = 0; i < comCupom.size(); i += 1499) {
         QStringList marcas;
         SqlParams par{{"L", loja}};
@@ -765,6 +771,10 @@ bool SincAtuaPromocao(TMDCore &md, int loja, const QString &franquia, const QStr
             ok = false;
             if (i + 1 < arquivos.size())
                 return false;
+            // The last file failed: the products gathered are still shown and the run ends as a
+            // complete one (the update time recorded), but the result stays false: that file was
+            // rolled back and waits in the folder, and true would say the promotions are in.
+            mostrarListasPromocao(e);
         }
     }
     {

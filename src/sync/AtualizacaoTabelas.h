@@ -88,6 +88,8 @@ void DesmembrarAliquota(const QString &codigo, QString &tipo, QString &aliquota)
 [[nodiscard]] bool SincAtuaAliquota(TMDCore &md, int loja, const QString &franquia, const QString &codLoja,
                                     Progresso *p = nullptr);
 [[nodiscard]] bool SincAtuaEstoque(TMDCore &md, int codLojaSite, int franquia, Progresso *p = nullptr);
+// Promotions: true when files were found and every one was applied; false when none matched or one
+// failed (rolled back, it stays in the folder; a failure before the last file ends the run there).
 [[nodiscard]] bool SincAtuaPromocao(TMDCore &md, int loja, const QString &franquia, const QString &codLoja,
                                     Progresso *p = nullptr);
 // Options that named a product not registered yet get it once it exists.

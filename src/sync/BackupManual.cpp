@@ -2,7 +2,10 @@
 
 #include "cash/BackupDia.h"
 #include "core/ArquivoAtomico.h"
+#include "core/IniFile.h"
 #include "core/TMDIdentity.h"
+#include "core/startup/ArquivosIni.h"
+#include "core/startup/TMDConexao.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "kit/Untfuncoes_travas.h"
@@ -100,7 +103,7 @@ QString ArquivoDestino(TMDCore &md, const QString &nome)
     return n;
 }
 
-Resultado Executar(TMDCore &md, const Pedido &pedido)
+Resultado Executar(TMDCore &md, const Pedido &pedido, const std::function<void()> &aoIniciar)
 {
     Resultado r;
     if (!pedido.sistema && !pedido.log)
@@ -125,6 +128,8 @@ Resultado Executar(TMDCore &md, const Pedido &pedido)
         r.situacao = Resultado::Ocupado;
         return r;
     }
+    if (aoIniciar)
+        aoIniciar();
     const QString temporarios = QDir(pastaTrabalho(md)).filePath(QStringLiteral("Backup"));
     bool ok = true;
     if (pedido.sistema)
@@ -137,6 +142,54 @@ Resultado Executar(TMDCore &md, const Pedido &pedido)
         log(md, QStringLiteral("Falha no backup manual: ") + r.erro);
     r.situacao = ok ? Resultado::Ok : Resultado::Falhou;
     return r;
+}
+
+QString NomePadraoFazerBackup(TMDCore &md, const QDate &dia)
+{
+    return QDir(pastaBackup(md)).filePath(QStringLiteral("BackupMendro_") + Untfuncoes::DiaSemanaBackup(dia) + QStringLiteral(".gbk"));
+}
+
+bool FazerBackup(TMDCore &md, const PerguntarNome &perguntar, const QDate &dia)
+{
+    if (!QDir().mkpath(pastaBackup(md))) {
+        log(md, QStringLiteral("Backup Mendro: pasta não pôde ser criada: ") + pastaBackup(md));
+        return false;
+    }
+    const std::optional<QString> resposta =
+        perguntar(QStringLiteral("Backup Mendro"), QStringLiteral("Informe o nome do arquivo para backup:"), NomePadraoFazerBackup(md, dia));
+    if (!resposta)
+        return false;
+    const QString destino = ArquivoDestino(md, *resposta);
+    if (destino.isEmpty())
+        return false;
+    // The program's own folder is read-only: a backup never goes there.
+    const QString programa = MDIdentity(md).sPathExecApli;
+    if (!programa.trimmed().isEmpty()) {
+        const QString pasta = QDir::cleanPath(QFileInfo(destino).absolutePath()) + QLatin1Char('/');
+        if (pasta.startsWith(QDir::cleanPath(QFileInfo(programa).absoluteFilePath()) + QLatin1Char('/'))) {
+            log(md, QStringLiteral("Backup Mendro: a pasta do programa não recebe backups: ") + destino);
+            return false;
+        }
+    }
+    // The server Mendro.Ini names, and the main connection's database on it.
+    // A connection text "host[/port]:path": the server is what comes before the first ':' (none
+    // for a local path, whose drive letter is no host).
+    const auto servidorDe = [](const QString &t) {
+        return TMDConexao::hostDe(t).isEmpty() ? QString() : t.trimmed().left(t.trimmed().indexOf(QLatin1Char(':')));
+    };
+    const IniFile ini(QDir(MDIdentity(md).sPathINI).filePath(ArquivosIni::nomeMendro()));
+    const QString host = servidorDe(ini.readString(QStringLiteral("Configuracoes"), QStringLiteral("Servidor")));
+    QString banco = MDDatabase(md).parametrosConexao().database.trimmed();
+    if (!servidorDe(banco).isEmpty())
+        banco = banco.mid(banco.indexOf(QLatin1Char(':')) + 1);
+    QString erro;
+    if (banco.trimmed().isEmpty() || !QDir().mkpath(QFileInfo(destino).absolutePath())
+        || !Untfuncoes::RealizarBackupBD(host.isEmpty() ? banco : host + QLatin1Char(':') + banco, destino, erro)) {
+        log(md, QStringLiteral("Falha no Backup Mendro: ") + (erro.isEmpty() ? destino : erro));
+        return false;
+    }
+    log(md, QStringLiteral("Backup Mendro realizado: ") + destino);
+    return true;
 }
 
 } // namespace BackupManual

@@ -10,6 +10,9 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class TMDCore;
 
 namespace BackupManual {
@@ -39,6 +42,18 @@ struct Resultado
 
 // Runs the backups the request ticks, store database first; a failure there skips the log
 // database. The lock is released on every end. Shows nothing: the screen tells the operator.
-[[nodiscard]] Resultado Executar(TMDCore &md, const Pedido &pedido);
+// `aoIniciar` is told once the names passed and the lock is held, just before the first backup
+// (the screen shows its wait there, so a refusal never flashes it).
+[[nodiscard]] Resultado Executar(TMDCore &md, const Pedido &pedido, const std::function<void()> &aoIniciar = {});
+
+// The self-contained backup of the store database: the "Backup" folder made, the file name asked
+// (`perguntar`: title, prompt and the proposed name; nothing when the user gives up), the database
+// of the main connection backed up, on the server Mendro.Ini names, into that name with ".gbk".
+// A name in the program's own folder is refused. True when the backup was written (atomically,
+// the previous file kept until the new one is whole); the reason of a failure goes to the log.
+using PerguntarNome = std::function<std::optional<QString>(const QString &titulo, const QString &prompt, const QString &padrao)>;
+[[nodiscard]] bool FazerBackup(TMDCore &md, const PerguntarNome &perguntar, const QDate &dia);
+// "<data folder>/Backup/BackupMendro_SEG.gbk": the name FazerBackup proposes.
+QString NomePadraoFazerBackup(TMDCore &md, const QDate &dia);
 
 } // namespace BackupManual

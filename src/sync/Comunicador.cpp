@@ -48,8 +48,10 @@ std::function<std::unique_ptr<JanelaTroca>()> &fabricaJanela()
 std::unique_ptr<JanelaTroca> abrirJanela(Matriz::Conexao &c)
 {
     std::unique_ptr<JanelaTroca> j = fabricaJanela() ? fabricaJanela()() : nullptr;
-    if (j)
+    if (j) {
         c.aoPasso = [p = j.get()](const QString &s) { p->passo(s); };
+        c.aoCompletar = [p = j.get()] { p->completar(); };
+    }
     return j;
 }
 
@@ -184,6 +186,31 @@ void limparMarcasPromocao(TMDCore &md, int loja)
 void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica)
 {
     fabricaJanela() = std::move(fabrica);
+}
+
+std::optional<Matriz::MensagemServidor> MensagemFTP(const QString &texto)
+{
+    QString resto = texto;
+    resto.replace(QStringLiteral("<br>"), QStringLiteral("\r"));
+    if (resto.isEmpty())
+        return std::nullopt;
+    // The field up to the next "|", which goes with it; none without a "|".
+    auto campo = [&resto] {
+        const qsizetype barra = resto.indexOf(QLatin1Char('|'));
+        if (barra < 0)
+            return QString();
+        const QString c = resto.left(barra);
+        resto.remove(0, barra + 1);
+        return c;
+    };
+    Matriz::MensagemServidor m;
+    bool numero = false;
+    m.tipo = campo().trimmed().toInt(&numero);
+    if (!numero)
+        m.tipo = 0;
+    m.titulo = campo();
+    m.texto = resto;
+    return m;
 }
 
 bool ExisteMovimentoParaExportar(TMDCore &md, int loja)
@@ -346,6 +373,9 @@ Envio GerarArqMovDataNaoExportada(TMDCore &md, int loja, bool perguntar)
                                                 "WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'N' AND CAI_EXPORTADO = 'N'"),
                                  faixa, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
         != TMDDatabase::rsOk) {
+        // The database layer has already shown the error's own text in its box (and logged it with
+        // the statement), and it keeps no copy of it for us: the question names in the operator's
+        // words what failed instead of repeating a text just read.
         if (!Untfuncoes::Confirmar(QStringLiteral("Falha na leitura dos dias a enviar.\rDeseja Prosseguir com o envio do movimento?")))
             return envio;
     } else if (!corrigirReducaoZ(md, faixa->FieldByName(QStringLiteral("INICIAL")).asDate(), faixa->FieldByName(QStringLiteral("FINAL")).asDate())) {

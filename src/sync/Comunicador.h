@@ -13,6 +13,7 @@
 #include <QDate>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
     virtual ~JanelaTroca() = default;
     virtual void tentativa(int numero, int de) = 0;
     virtual void passo(const QString &status) = 0;
+    // The dialogue reached its last stretch: the progress shows full.
+    virtual void completar() = 0;
 };
 void InstalarJanelaTroca(std::function<std::unique_ptr<JanelaTroca>()> fabrica);
 
@@ -72,6 +75,11 @@ struct Envio
     int tentativas = 0;
     Matriz::Resultado dialogo;  // the last try
 };
+
+// A message given as one text, "kind|title|message" ("<br>" a line break): the kind is the text up
+// to the first "|" (0 when it is no number), the title the text up to the next "|", the message the
+// rest; a missing "|" leaves its field empty and the text as it was. None for an empty text.
+std::optional<Matriz::MensagemServidor> MensagemFTP(const QString &texto);
 
 // The confirmation asked before a movement file is sent: always true, every file built is sent.
 [[nodiscard]] bool ConfirmarEnviarArquivo();

@@ -163,6 +163,25 @@ QByteArray Requisicao(const VendaIntegracao &v)
     return corpo;
 }
 
+QString RequisicaoParaLog(const VendaIntegracao &v)
+{
+    QByteArray corpo;
+    QXmlStreamWriter w(&corpo);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeNamespace(kSoap, QStringLiteral("soapenv"));
+    w.writeNamespace(Namespace(), QStringLiteral("soap"));
+    w.writeStartElement(kSoap, QStringLiteral("Envelope"));
+    w.writeStartElement(Namespace(), QStringLiteral("pdvSalesIntegration"));
+    escrever(w, v);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    if (w.hasError())
+        return QStringLiteral("Erro ao converter objeto em XML. | Mensagem de Erro = falha na escrita do documento");
+    return QString::fromUtf8(corpo);
+}
+
 Resposta LerResposta(const QByteArray &corpo)
 {
     Resposta r;
@@ -467,7 +486,7 @@ void TExportacaoVEDezadi::enviar(const VendaIntegracao &v)
     semXml.xml = QStringLiteral("[%1 bytes]").arg(v.xml.toUtf8().size());
     if (!semXml.pdvSale.document.isEmpty())
         semXml.pdvSale.document = QStringLiteral("***"); // the consumer's document stays out of the logs
-    MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("LogXML_VEDezadi"), QString::fromUtf8(Requisicao(semXml)));
+    MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("LogXML_VEDezadi"), RequisicaoParaLog(semXml));
 
     const QNetworkRequest req = GetIntegration();
 

@@ -104,6 +104,10 @@ struct VendaIntegracao
 QString Namespace();
 // The request of pdvSaleIntegration with the one sale.
 QByteArray Requisicao(const VendaIntegracao &v);
+// The sale as the log keeps it: an indented document whose root is "soapenv:Envelope" (SOAP 1.1),
+// with the prefix "soap" for the service's namespace and the sale's pdvSalesIntegration under it;
+// "Erro ao converter objeto em XML. | Mensagem de Erro = " and the reason when it cannot be written.
+QString RequisicaoParaLog(const VendaIntegracao &v);
 struct Resposta
 {
     bool lida = false; // a transactionStatus was found

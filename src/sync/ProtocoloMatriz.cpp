@@ -158,6 +158,13 @@ public:
             m_c.aoPasso(s);
     }
 
+    // The dialogue's last stretch: the window's progress goes to its end.
+    void completar()
+    {
+        if (m_c.aoCompletar)
+            m_c.aoCompletar();
+    }
+
     // Opening: connection, greeting, the server's dialogue number and the login.
     bool abrir(Dialogo codigo, bool fidelidade, bool recibo)
     {
@@ -428,6 +435,7 @@ Resultado DialogoMovimentoArquivos(const Conexao &c, const QStringList &arquivos
                     return falhaRecepcao();
             }
         }
+        s.completar();
         s.status(QStringLiteral("Verificando se há CFG para receber..."));
         if (k.linhaCifrada() == QLatin1String("1")) {
             s.status(QStringLiteral("Recebendo arquivo de configuração..."));
@@ -486,6 +494,7 @@ Resultado DialogoTabelas(const Conexao &c, int tabela, bool fidelidade)
                 if (!s.receber(false))
                     return falhaRecepcao();
             } while (k.byte() == kMaisUm);
+            s.completar();
             s.mensagem();
         } else {
             for (int i = 0; i < 3; ++i) {
@@ -502,6 +511,7 @@ Resultado DialogoTabelas(const Conexao &c, int tabela, bool fidelidade)
                     if (!s.receber(false))
                         return falhaRecepcao();
                 }
+            s.completar();
         }
         s.encerrar();
         r.ok = true;

@@ -43,6 +43,8 @@ struct Conexao
     QString pastaDados;     // where the configuration file received is kept
     // Told each step as it starts (the exchange window's status line); may be empty.
     std::function<void(const QString &)> aoPasso;
+    // Told when the dialogue has reached its last stretch (the window's bar goes full); may be empty.
+    std::function<void()> aoCompletar;
 };
 
 // A message the head office sent to be shown.

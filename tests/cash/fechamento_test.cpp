@@ -660,8 +660,9 @@ TEST_F(EncerramentoDiaTest, TheLastMessageNamesWhatTheFollowUpJobsLeftUndone)
         srv.limpezaLog = c.limpeza;
         md.gb_Sincronismo = c.sincronismo;
         int envios = 0;
-        srv.exportarMovimento = [&](int) {
+        srv.exportarMovimento = [&](int, bool soComMovimento) {
             ++envios;
+            EXPECT_FALSE(soComMovimento) << "the daily update sends whether or not a day is known to wait";
             return c.movimentoEnviado;
         };
         prompter.responder(true, confirmacao());
@@ -722,7 +723,7 @@ TEST_F(EncerramentoDiaTest, TheClosedDayTakesItsPreOrdersAndFreesThePromotionsOf
 {
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     const auto antesExportar = srv.exportarMovimento;
-    srv.exportarMovimento = [](int) { return true; }; // nothing to send here
+    srv.exportarMovimento = [](int, bool) { return true; }; // nothing to send here
     struct Caso
     {
         bool homologacao, sincronismo, venda;

@@ -78,16 +78,16 @@ protected:
         executar(QStringLiteral("UPDATE VENDA SET VEN_VLRTRANSFCTACL = VEN_VLRTOTAL WHERE VEN_CONTROLE = :V"), {{"V", venda}});
     }
     int contar(const QString &sql) { return int(ler(sql).asInteger()); }
-    // Every log of the terminal (the general one and the daily ones).
+    // Every log of the terminal (the general one and the agreement's), as one text.
     QString logs()
     {
-        QString l;
-        for (const QString &f : QDir(md.sPathLogPDV).entryList(QDir::Files)) {
-            QFile a(QDir(md.sPathLogPDV).filePath(f));
+        QString t;
+        for (const QString &f : QDir(md.sPathLOG).entryList(QDir::Files)) {
+            QFile a(QDir(md.sPathLOG).filePath(f));
             if (a.open(QIODevice::ReadOnly))
-                l += QString::fromUtf8(a.readAll());
+                t += QString::fromUtf8(a.readAll());
         }
-        return l;
+        return t;
     }
     QString membros()
     {
@@ -204,18 +204,32 @@ TEST_F(ConvenioCorporativoTeste, ABalanceFilePastTheCapIsRefusedUnread)
 }
 
 // The balance file is not on the server (or the server is down): the operator is told, nothing is
-// stored, and the transfer routine writes the failure to the general log with the server, the
-// user and the file, never the password.
+// stored, and the failure is logged with the server, its port, the account's user name and the
+// files, never the password.
 TEST_F(ConvenioCorporativoTeste, AMissingFileIsToldAndLoggedWithoutThePassword)
 {
     prompter.esperarMensagemContendo(QStringLiteral("Não será possível realizar a importação de saldos da Corvimar pois o arquivo "));
     EXPECT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 13)), Importacao::SemArquivo);
     const QString log = logs();
     EXPECT_TRUE(log.contains(QStringLiteral("Erro na função ReceberFTP. Mensagem: "))) << qPrintable(log);
-    EXPECT_TRUE(log.contains(QStringLiteral(" Host: 127.0.0.1 Port: %1 Username: %2 FileFrom: %3 FileTo:")
-                                 .arg(ftp.porta)
-                                 .arg(QString::fromLatin1(ServidorFTPTeste::Usuario), arquivoDia)))
+    EXPECT_TRUE(log.contains(QStringLiteral(" Host: 127.0.0.1 Port: %1 Username: corvimar FileFrom: %2 FileTo:").arg(ftp.porta).arg(arquivoDia)))
         << qPrintable(log);
+    EXPECT_FALSE(log.contains(QString::fromLatin1(ServidorFTPTeste::Senha)));
+}
+
+// The sending server refuses the account: the day's file waits, and the log line names the
+// server's address with its folder, the port and the user, with neither the typed password nor
+// the real one.
+TEST_F(ConvenioCorporativoTeste, ARefusedSendingIsLoggedWithoutThePassword)
+{
+    definirConfig(QStringLiteral("CFG_IMPSALDOCTASENHAENVIO"), QStringLiteral("senhaerrada987"));
+    EXPECT_FALSE(ExportacaoArquivoSaldo(Dia));
+    EXPECT_EQ(QDir(pastaEnvioSaldo()).entryList(QDir::Files), QStringList{QStringLiteral("14052026.TXT")});
+    const QString log = logs();
+    EXPECT_TRUE(log.contains(QStringLiteral("Erro na função EnviarFTP. Mensagem: "))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral(" Host: 127.0.0.1/envio Port: %1 Username: corvimar FileFrom: ").arg(ftp.porta))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QStringLiteral(" FileTo:14052026.TXT")));
+    EXPECT_FALSE(log.contains(QStringLiteral("senhaerrada987")));
     EXPECT_FALSE(log.contains(QString::fromLatin1(ServidorFTPTeste::Senha)));
 }
 

@@ -2,6 +2,10 @@
 // store lacks imported into the promotion tables and then accepted, imported twice without harm,
 // a code the head office does not know, and a server that does not answer.
 #include "FidelidadeTeste.h"
+#include "loyalty/ui/TfrmWSMensConsServ.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 #include "loyalty/CuponsDigitados.h"
 #include "loyalty/WsCupomPromocional.h"
@@ -47,6 +51,31 @@ private:
     QProcess m_processo;
     quint16 m_porta = 0;
 };
+
+// The notice shown while the service is asked: the kiosk's takes the kiosk's grid colour, any
+// other screen keeps the design colours; closing it leaves none open.
+TEST_F(FidelidadeTeste, WaitNoticeTakesTheKioskColourOnlyOnTheKiosk)
+{
+    definirConfig(QStringLiteral("CFG_AUTOATCORGRID"), QStringLiteral("clRed"));
+    const struct
+    {
+        const char *tipo;
+        bool cor;
+    } casos[] = {{"AA", true}, {"D", false}, {"TS", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        TfrmWSMensConsServ::ExibirForm(QString::fromLatin1(c.tipo));
+        TfrmWSMensConsServ *f = TfrmWSMensConsServ::aberta();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->pnlBack->styleSheet().contains(QStringLiteral("#ff0000")), c.cor) << f->pnlBack->styleSheet().toStdString();
+        EXPECT_EQ(f->pnlBack->styleSheet().isEmpty(), !c.cor);
+        EXPECT_EQ(f->pbProgresso->maximum(), 0) << "a running bar";
+        EXPECT_NE(f->findChild<QLabel *>(QStringLiteral("lblVerificando")), nullptr);
+        TfrmWSMensConsServ::Fechar();
+        EXPECT_EQ(TfrmWSMensConsServ::aberta(), nullptr);
+    }
+}
 
 } // namespace
 

@@ -28,6 +28,7 @@ TEST(ReferenciaAbertura, DiaSincronizadoCopiaOsProdutosDeReferencia)
         md.abrirConexao(db.loja());
         md.iLOJ_CODIGO = 1;
         md.iLojaPadrao = 99; // no closed day of its own to send
+        md.sCFG_PATHSINC = db.dir() + QStringLiteral("/FECHATO/");
         db.executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (99, 'LOJA SEM MOVIMENTO') MATCHING (LOJ_CODIGO)"));
         // The head office turned the table sale on for this terminal since the program started.
         db.executar(QStringLiteral("UPDATE OR INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_VDMESA) VALUES (99, 5, 'CAIXA', 'S') "
@@ -51,6 +52,8 @@ TEST(ReferenciaAbertura, DiaSincronizadoCopiaOsProdutosDeReferencia)
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COALESCE(PIS_CST, 'nulo') FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702")).asString(),
                   QString::fromLatin1(c.esperado));
         EXPECT_EQ(prompter.textos().contains(QStringLiteral("Aguarde, processando...")), c.sincronismo);
+        // No closed day waits: the opening sends nothing and says nothing of it.
+        EXPECT_FALSE(prompter.textos().contains(QStringLiteral("Não há movimentação para ser exportada.")));
         EXPECT_EQ(md.bPDV_VDMESA, c.sincronismo) << "the terminal's settings read again";
         TMDCore::forget(&md);
     }

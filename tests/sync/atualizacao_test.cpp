@@ -274,6 +274,25 @@ TEST_F(AtualizacaoTest, ProdutoComCampoInvalidoNaoMudaNada)
     EXPECT_TRUE(existe(nomeProduto()));
 }
 
+// A new stock item sent twice in one file: the second record is an insert the table refuses, so
+// the file is not applied, changes nothing and stays for a corrected one.
+TEST_F(AtualizacaoTest, ItemDeEstoqueNovoRepetidoRecusaOArquivo)
+{
+    const QString antes = estado();
+    const QString itens = ler(QStringLiteral("SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1")).asString();
+    QString c = catalogo();
+    const QString item = linha({{1, QStringLiteral("001")}, {5, QStringLiteral("00991")}, {11, QStringLiteral("Queijo")}, {52, QStringLiteral("KG")},
+                                {55, QStringLiteral("S")}});
+    ASSERT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1 AND ITE_CODIGO = 991")).asInteger(), 0);
+    c.replace(QStringLiteral("\r\n|ALIQUOTA|"), QStringLiteral("\r\n") + item + QStringLiteral("\r\n") + item + QStringLiteral("\r\n|ALIQUOTA|"));
+    ASSERT_EQ(c.count(item), 2);
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + c));
+    EXPECT_FALSE(atualizar().aplicado);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADITEMESTOQUE WHERE LOJ_CODIGO = 1")).asString(), itens);
+    EXPECT_TRUE(existe(nomeProduto()));
+}
+
 // A product whose reference product the catalogue lacks is told on the reference notice (code,
 // description and the missing reference), and the update still goes in; a reference found is set.
 TEST_F(AtualizacaoTest, ProdutoDeReferenciaAusenteAvisadoEAtualizacaoAplicada)
@@ -364,6 +383,29 @@ QString promocoes()
          + linha({{1, QStringLiteral("000000900")}, {10, QStringLiteral("000010")}, {16, QStringLiteral("000000100")}, {25, QStringLiteral("ABC123")},
                   {45, QStringLiteral("N")}, {46, QStringLiteral("N")}})
          + QStringLiteral("\r\n");
+}
+
+// The last promotion file fails (the same promotion twice in it): its products still go to the
+// operator with the run's earlier ones, and the update time is recorded; the result stays false
+// and the failed file waits in the folder.
+TEST_F(AtualizacaoTest, UltimoArquivoDePromocaoComFalhaAindaMostraOsProdutos)
+{
+    escrever(QStringLiteral("prm000000123_1.045"), promocoes());
+    const QString promocao20 = linha({{1, QStringLiteral("000020")}, {16, QStringLiteral("S")}, {17, QStringLiteral("Outra")},
+                                      {117, QStringLiteral("20250101")}, {125, QStringLiteral("20251231")}, {133, QStringLiteral("SSSSSSSN")}});
+    escrever(QStringLiteral("prm000000123_2.045"),
+             QStringLiteral("|OPCAO|\r\n")
+                 + linha({{1, QStringLiteral("000000200")}, {10, QStringLiteral("000010")}, {25, QStringLiteral("Outra opção")}, {125, QStringLiteral("000005555")}})
+                 + QStringLiteral("\r\n|PROMOCAO|\r\n") + promocao20 + QStringLiteral("\r\n") + promocao20 + QStringLiteral("\r\n"));
+    const QString aviso = QStringLiteral("Existem produtos no Sincronismo de Promoção, que não estão cadastrados. Verifique! Código(s): ");
+    prompter.esperarMensagem(aviso + QStringLiteral("4444"));
+    prompter.esperarMensagem(aviso + QStringLiteral("4444 | 5555"));
+    EXPECT_FALSE(SincAtuaPromocao(md, 1, QStringLiteral("045"), QStringLiteral("123")));
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    EXPECT_FALSE(existe(QStringLiteral("prm000000123_1.045")));
+    EXPECT_TRUE(existe(QStringLiteral("prm000000123_2.045")));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPROMOCAOOPCAO WHERE LOJ_CODIGO = 1 AND POP_CONTROLE = 200")).asInteger(), 0);
+    EXPECT_FALSE(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DATAHORAULTIATUAPROM")).isEmpty());
 }
 
 TEST_F(AtualizacaoTest, PromocaoCampoACampoEDuasVezes)

@@ -83,6 +83,38 @@ TEST(ErroSocket, NumeroDaMensagemEOTextoDoOperador)
     }
 }
 
+// A message given as one text: kind, title and message split at the first two "|".
+TEST(MensagemFTP, TipoTituloEMensagemSeparadosPelasDuasPrimeirasBarras)
+{
+    struct Caso
+    {
+        const char *texto;
+        int tipo;
+        const char *titulo;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"2|Atenção|Servidor em manutenção.<br>Tente mais tarde.", 2, "Atenção", "Servidor em manutenção.\rTente mais tarde."},
+        // A message may hold "|" of its own: only the first two split.
+        {"1|Aviso|a|b", 1, "Aviso", "a|b"},
+        // A kind that is no number counts as information.
+        {"x|Aviso|texto", 0, "Aviso", "texto"},
+        {"|Aviso|texto", 0, "Aviso", "texto"},
+        // Without the second "|" the title is empty; without any, all of it is the message.
+        {"1|só o texto", 1, "", "só o texto"},
+        {"só o texto", 0, "", "só o texto"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const std::optional<Matriz::MensagemServidor> m = Sincronismo::MensagemFTP(QString::fromUtf8(c.texto));
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->tipo, c.tipo);
+        EXPECT_EQ(m->titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(m->texto, QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_FALSE(Sincronismo::MensagemFTP(QString()).has_value());
+}
+
 class AvisosTest : public SyncFixture
 {
 protected:
@@ -291,9 +323,11 @@ TEST(TelasAvisos, MensagemDoServidorIconeTituloENota)
         EXPECT_EQ(f.memMensagem->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
         EXPECT_TRUE(f.memMensagem->isReadOnly());
     }
-    // The memo grows with the message's lines: five lines are taller than one.
+    // Each line of the message makes the memo 18 pixels taller and the window 20: five lines are
+    // 80 taller than one.
     TfrmComuMensRetoServ um(0, {}, false, QStringLiteral("a")), cinco(0, {}, false, QStringLiteral("a\rb\rc\rd\re"));
-    EXPECT_EQ(cinco.memMensagem->minimumHeight() - um.memMensagem->minimumHeight(), 4 * 18);
+    EXPECT_EQ(cinco.memMensagem->height() - um.memMensagem->height(), 4 * 18);
+    EXPECT_EQ(cinco.sizeHint().height() - um.sizeHint().height(), 4 * 20);
 }
 
 TEST(TelasAvisos, ErroDeConexaoGuardaAPortaEscondida)
@@ -327,6 +361,30 @@ TEST(TelasAvisos, ProgressoContaPassosEFecha)
     EXPECT_EQ(TfrmComuMensProg::aberta()->lbMensagem->text(), QStringLiteral("Outra"));
     TfrmComuMensProg::MensagemComProgresso({}, {}, false, 0);
     EXPECT_EQ(TfrmComuMensProg::aberta(), nullptr);
+}
+
+// The exchange window shows a message given as one text through the server-message dialog, never
+// with the alternative-server note, and tells on its status line when there is none.
+TEST(TelasAvisos, JanelaDaTrocaExibeAMensagemDeUmTexto)
+{
+    const Sincronismo::Ganchos salvos = Sincronismo::Ganchos::instancia();
+    QStringList mostradas;
+    Sincronismo::Ganchos::instancia().mensagemServidor = [&](int t, const QString &ti, bool a, const QString &tx) {
+        mostradas << QStringLiteral("%1|%2|%3|%4").arg(t).arg(ti).arg(a ? QStringLiteral("alternativo") : QStringLiteral("-")).arg(tx);
+    };
+    {
+        TfrmComuMndrWeb janela;
+        janela.ExibirMensagemFTP(QStringLiteral("1|Comunicador.|Linha 1<br>Linha 2"));
+        EXPECT_EQ(janela.pnlStatus->text(), QStringLiteral("Exibindo a mensagem..."));
+        janela.ExibirMensagemFTP(QString());
+        EXPECT_EQ(janela.pnlStatus->text(), QStringLiteral("Não há mensagem para exibir..."));
+        // The bar goes full when the dialogue reaches its last stretch.
+        janela.tentativa(1, 3);
+        janela.completar();
+        EXPECT_EQ(janela.pbAndamento->value(), janela.pbAndamento->maximum());
+    }
+    Sincronismo::Ganchos::instancia() = salvos;
+    EXPECT_EQ(mostradas, QStringList{QStringLiteral("1|Comunicador.|-|Linha 1\rLinha 2")});
 }
 
 // The exchange window opened from a modal screen (the communication menu, the day closing) sits

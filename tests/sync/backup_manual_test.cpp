@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <optional>
+
 namespace {
 
 class BackupManualTest : public SyncFixture
@@ -117,6 +119,63 @@ TEST_F(BackupManualTest, OutroTerminalFazendoBackup)
     EXPECT_EQ(BackupManual::Executar(md, {true, sistema, true, sistema + QStringLiteral("l")}).situacao, BackupManual::Resultado::Ocupado);
     EXPECT_FALSE(QFile::exists(sistema));
     Untfuncoes::DestravarModulo(outroPDV);
+}
+
+// The wait is shown only once the names passed and the lock is held: a refusal never shows it.
+TEST_F(BackupManualTest, AEsperaSoApareceDepoisDosNomesEDaTrava)
+{
+    const QString sistema = QDir(db.dir()).filePath(QStringLiteral("s.gbk"));
+    const QString log = QDir(db.dir()).filePath(QStringLiteral("l.gbk"));
+    int esperas = 0;
+    const auto espera = [&] { ++esperas; };
+    EXPECT_EQ(BackupManual::Executar(md, {true, QStringLiteral("\"\""), true, log}, espera).situacao, BackupManual::Resultado::NomeVazioSistema);
+    EXPECT_EQ(BackupManual::Executar(md, {true, sistema, true, QString()}, espera).situacao, BackupManual::Resultado::NomeVazioLog);
+    const QString pasta = QDir(md.sPathINI).filePath(QStringLiteral("Radezuzir"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    {
+        Untfuncoes::ArquivoTrava outroPDV;
+        ASSERT_TRUE(Untfuncoes::TravarModulo(QStringLiteral("BackupManual"), outroPDV, pasta));
+        EXPECT_EQ(BackupManual::Executar(md, {true, sistema, true, log}, espera).situacao, BackupManual::Resultado::Ocupado);
+        Untfuncoes::DestravarModulo(outroPDV);
+    }
+    EXPECT_EQ(esperas, 0);
+    EXPECT_EQ(BackupManual::Executar(md, {false, sistema, true, log}, espera).situacao, BackupManual::Resultado::Ok);
+    EXPECT_EQ(esperas, 1);
+}
+
+// The self-contained backup: the name asked with its title, prompt and the weekday's proposal; the
+// store database backed up into the answer (with ".gbk"), restorable; giving up or a name in the
+// program's own folder writes nothing.
+TEST_F(BackupManualTest, FazerBackupPerguntaONomeEGravaOBancoDaLoja)
+{
+    executar(QStringLiteral("UPDATE CADLOJA SET LOJ_CODLJSITE = '888' WHERE LOJ_CODIGO = 1"));
+    md.sPathExecApli = QDir(db.dir()).filePath(QStringLiteral("programa")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(md.sPathExecApli));
+    const QDate segunda(2024, 1, 1);
+    QStringList perguntas;
+    std::optional<QString> resposta;
+    const auto perguntar = [&](const QString &titulo, const QString &prompt, const QString &padrao) {
+        perguntas << titulo + QLatin1Char('|') + prompt + QLatin1Char('|') + padrao;
+        return resposta;
+    };
+    const QString pasta = QDir(md.sPathINI).filePath(QStringLiteral("Backup"));
+    resposta = QStringLiteral("manual");
+    ASSERT_TRUE(BackupManual::FazerBackup(md, perguntar, segunda));
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], QStringLiteral("Backup Mendro|Informe o nome do arquivo para backup:|") + BackupManual::NomePadraoFazerBackup(md, segunda));
+    EXPECT_TRUE(BackupManual::NomePadraoFazerBackup(md, segunda).startsWith(QDir(pasta).filePath(QStringLiteral("BackupMendro_"))));
+    EXPECT_TRUE(BackupManual::NomePadraoFazerBackup(md, segunda).endsWith(QStringLiteral(".gbk")));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("manual.gbk"));
+    ASSERT_TRUE(QFile::exists(arquivo));
+    auto copia = restaurar(arquivo, QStringLiteral("manual.fdb"));
+    EXPECT_EQ(lerEm(*copia, QStringLiteral("SELECT LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = 1")).asString().trimmed(), QStringLiteral("888"));
+
+    resposta = std::nullopt;
+    EXPECT_FALSE(BackupManual::FazerBackup(md, perguntar, segunda));
+    resposta = md.sPathExecApli + QStringLiteral("dentro.gbk");
+    EXPECT_FALSE(BackupManual::FazerBackup(md, perguntar, segunda));
+    EXPECT_FALSE(QFile::exists(md.sPathExecApli + QStringLiteral("dentro.gbk")));
+    EXPECT_TRUE(QDir(md.sPathExecApli).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(BackupManualTest, FalhaDoLogMantemOBackupAnterior)

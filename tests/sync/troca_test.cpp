@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -89,6 +90,71 @@ TEST_F(TrocaTest, EnviaRecebeOReciboEMarcaODia)
     prompter.esperarMensagem(QStringLiteral("Não há movimentação para ser exportada."));
     EXPECT_EQ(Sincronismo::GerarArqMovDataNaoExportada(md, 1, true).situacao, Sincronismo::Envio::SemMovimento);
     EXPECT_EQ(m.registro().size(), 2);
+}
+
+// The exchange window as the dialogues drive it: each step, and "<cheia>" where the bar goes full.
+class JanelaGravada : public Sincronismo::JanelaTroca
+{
+public:
+    explicit JanelaGravada(QStringList &passos) : m_passos(passos) {}
+    void tentativa(int, int) override {}
+    void passo(const QString &status) override { m_passos << status; }
+    void completar() override { m_passos << QStringLiteral("<cheia>"); }
+
+private:
+    QStringList &m_passos;
+};
+
+// The bar goes full just before the configuration question of the movement dialogue, and before
+// the closing of the products dialogue and the closing message of the promotions dialogue.
+TEST_F(TrocaTest, ABarraEnche_AntesDoUltimoTrechoDeCadaDialogo)
+{
+    QStringList passos;
+    Sincronismo::InstalarJanelaTroca([&] { return std::make_unique<JanelaGravada>(passos); });
+    QTemporaryDir tabelas;
+    {
+        QFile f(QDir(tabelas.path()).filePath(QStringLiteral("prm000000123_1.045")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("|PROMOCAO|\r\n");
+    }
+    MatrizSim m({QStringLiteral("--tabelas"), tabelas.path()});
+    apontarPara(m);
+    diaVendido();
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+    ASSERT_EQ(e.situacao, Sincronismo::Envio::Enviado) << e.dialogo.erro.toStdString();
+    const qsizetype cheia = passos.indexOf(QStringLiteral("<cheia>"));
+    ASSERT_GE(cheia, 0) << passos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(passos.value(cheia + 1), QStringLiteral("Verificando se há CFG para receber..."));
+    EXPECT_EQ(passos.count(QStringLiteral("<cheia>")), 1);
+
+    for (int tabela : {1, 2}) {
+        SCOPED_TRACE(tabela);
+        passos.clear();
+        Matriz::Resultado r;
+        ASSERT_TRUE(Sincronismo::ExecutarTabelas(md, tabela, false, r)) << r.erro.toStdString();
+        const qsizetype i = passos.indexOf(QStringLiteral("<cheia>"));
+        ASSERT_GE(i, 0) << passos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(passos.value(i + 1), tabela == 1 ? QStringLiteral("Desconectando...") : QStringLiteral("Verificando se há mensagem para receber..."));
+    }
+    Sincronismo::InstalarJanelaTroca({});
+}
+
+// The due days cannot be read (the database refuses the query): the database's own error box,
+// then the question; "Não" ends the run before anything is written or sent.
+TEST_F(TrocaTest, DiasQueNaoPodemSerLidosPerguntamAntesDeSeguir)
+{
+    MatrizSim m;
+    apontarPara(m);
+    diaVendido();
+    executar(QStringLiteral("ALTER TABLE CAIXASITUACAO ALTER COLUMN CAI_EXPORTADO TO CAI_EXPORTADO_X"));
+    prompter.esperarMensagemContendo(QStringLiteral("CAI_EXPORTADO"));
+    prompter.responder(false, QStringLiteral("Falha na leitura dos dias a enviar.\rDeseja Prosseguir com o envio do movimento?"));
+    const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    EXPECT_EQ(e.situacao, Sincronismo::Envio::FalhaGeracao);
+    EXPECT_TRUE(e.arquivo.isEmpty());
+    EXPECT_TRUE(m.registro().isEmpty());
+    EXPECT_TRUE(QDir(md.sCFG_PATHSINC).entryList({QStringLiteral("sinc*")}, QDir::Files).isEmpty());
 }
 
 TEST_F(TrocaTest, ArquivosDeAuditoriaAceitosMudamDeNome)

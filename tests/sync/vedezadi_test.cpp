@@ -2,6 +2,9 @@
 // the service's stand-in on loopback and marked; a refusal leaves it pending; an answer lost
 // leaves it for the operator, never sent again by itself; the request's records and their rules.
 #include "SyncFixture.h"
+#include "sync/ui/TfrmExpoVendVEDezadi.h"
+
+#include <QPushButton>
 
 #include <QDir>
 
@@ -207,6 +210,14 @@ TEST_F(VEDezadiTest, MontaAVendaComoOServicoAEspera)
     EXPECT_EQ(v.pdvSaleNfe.year, QStringLiteral("24"));
 }
 
+// The export screen carries the footer bar with the fiscal-menu button.
+TEST_F(VEDezadiTest, TelaTemORodapeComOMenuFiscal)
+{
+    TfrmExpoVendVEDezadi f;
+    ASSERT_NE(f.pnlRodape, nullptr);
+    EXPECT_NE(f.pnlRodape->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal")), nullptr);
+}
+
 TEST_F(VEDezadiTest, CadaVendaVaiUmaVezEFicaMarcada)
 {
     vendaNfce(1, 1001);
@@ -220,6 +231,15 @@ TEST_F(VEDezadiTest, CadaVendaVaiUmaVezEFicaMarcada)
     TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
     EXPECT_EQ(registro().size(), 2);
     EXPECT_FALSE(logs().contains(QStringLiteral("s3nh4")));
+    // The log's copy of each sale: the SOAP 1.1 envelope as "soapenv", the service as "soap",
+    // indented, without the invoice's XML.
+    const QString log = logs();
+    EXPECT_TRUE(log.contains(QStringLiteral("<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:soap=\"")
+                             + Namespace() + QLatin1Char('"')))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("<soap:pdvSalesIntegration>")));
+    EXPECT_FALSE(log.contains(QStringLiteral("<ns:")));
+    EXPECT_FALSE(log.contains(QStringLiteral("<nfeProc")));
 }
 
 // A client that cannot be built (an address that is not HTTP) is logged as the client's failure,

@@ -182,21 +182,18 @@ namespace Untfuncoes {
 
 namespace {
 
-bool transferirFTP(bool envio, const QString &host, const QString &usuario, const QString &senha, const QString &origem,
-                   const QString &destino, int porta, bool passivo)
+// One transfer; a failure goes to the general log as one line naming the server, the account's
+// user and both files. The password is never part of it: the transfer's own text leaves the
+// account out (see `falha`) and the line names only `s.usuario`.
+bool transferirFTP(bool envio, const TransferenciaFTP::Servidor &s, const QString &host, const QString &origem, const QString &destino)
 {
-    TransferenciaFTP::Servidor s = TransferenciaFTP::servidorDoEndereco(host);
-    s.usuario = usuario;
-    s.senha = senha;
-    s.porta = porta;
-    s.passivo = passivo;
     const TransferenciaFTP::Resultado r =
         envio ? TransferenciaFTP::enviar(s, origem, destino) : TransferenciaFTP::receber(s, origem, destino);
     if (r.ok)
         return true;
     const QString linha = (envio ? QStringLiteral("Erro na função EnviarFTP. Mensagem: ") : QStringLiteral("Erro na função ReceberFTP. Mensagem: "))
-        + r.erro + QStringLiteral(" Host: ") + host + QStringLiteral(" Port: ") + QString::number(porta) + QStringLiteral(" Username: ")
-        + usuario + QStringLiteral(" FileFrom: ") + origem + QStringLiteral(" FileTo:") + destino;
+        + r.erro + QStringLiteral(" Host: ") + host + QStringLiteral(" Port: ") + QString::number(s.porta) + QStringLiteral(" Username: ")
+        + s.usuario + QStringLiteral(" FileFrom: ") + origem + QStringLiteral(" FileTo:") + destino;
     if (ModuloExiste())
         MDLogs->GravarLogTXT(linha);
     else
@@ -204,18 +201,46 @@ bool transferirFTP(bool envio, const QString &host, const QString &usuario, cons
     return false;
 }
 
+TransferenciaFTP::Servidor servidorDe(const QString &host, const QString &usuario, const QString &senha, int porta)
+{
+    TransferenciaFTP::Servidor s = TransferenciaFTP::servidorDoEndereco(host);
+    s.usuario = usuario;
+    s.senha = senha;
+    s.porta = porta;
+    return s;
+}
+
+// The address a described server was configured with: its host and folder.
+QString enderecoDe(const TransferenciaFTP::Servidor &s)
+{
+    QString pasta = s.pasta;
+    if (pasta.endsWith(QLatin1Char('/')))
+        pasta.chop(1);
+    return pasta.isEmpty() ? s.host : s.host + QLatin1Char('/') + pasta;
+}
+
 } // namespace
 
 bool EnviarFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-               const QString &arquivoDestino, int porta, bool passivo)
+               const QString &arquivoDestino, int porta)
 {
-    return transferirFTP(true, host, usuario, senha, arquivoOrigem, arquivoDestino, porta, passivo);
+    return transferirFTP(true, servidorDe(host, usuario, senha, porta), host, arquivoOrigem, arquivoDestino);
 }
 
 bool ReceberFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-                const QString &arquivoDestino, int porta, bool passivo)
+                const QString &arquivoDestino, int porta)
 {
-    return transferirFTP(false, host, usuario, senha, arquivoOrigem, arquivoDestino, porta, passivo);
+    return transferirFTP(false, servidorDe(host, usuario, senha, porta), host, arquivoOrigem, arquivoDestino);
+}
+
+bool EnviarFTP(const TransferenciaFTP::Servidor &servidor, const QString &arquivoOrigem, const QString &arquivoDestino)
+{
+    return transferirFTP(true, servidor, enderecoDe(servidor), arquivoOrigem, arquivoDestino);
+}
+
+bool ReceberFTP(const TransferenciaFTP::Servidor &servidor, const QString &arquivoOrigem, const QString &arquivoDestino)
+{
+    return transferirFTP(false, servidor, enderecoDe(servidor), arquivoOrigem, arquivoDestino);
 }
 
 } // namespace Untfuncoes

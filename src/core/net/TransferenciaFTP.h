@@ -60,10 +60,14 @@ namespace Untfuncoes {
 // One file to (EnviarFTP) or from (ReceberFTP) an FTP server: `host` may carry the remote folder
 // ("host/folder"). A failure is written to the general log with the host, port, user and both
 // file names (never the password) and answered false, so the caller can tell the operator.
-// `passivo` false: the server opens the data connection (a server that takes no passive mode).
 [[nodiscard]] bool EnviarFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-                             const QString &arquivoDestino, int porta, bool passivo = true);
+                             const QString &arquivoDestino, int porta);
 [[nodiscard]] bool ReceberFTP(const QString &host, const QString &usuario, const QString &senha, const QString &arquivoOrigem,
-                              const QString &arquivoDestino, int porta, bool passivo = true);
+                              const QString &arquivoDestino, int porta);
+// The same for a server already described (its folder, passive or active mode, proxy), as the
+// corporate agreement's balance files keep it; the log line names the server's address, port and
+// user as above.
+[[nodiscard]] bool EnviarFTP(const TransferenciaFTP::Servidor &servidor, const QString &arquivoOrigem, const QString &arquivoDestino);
+[[nodiscard]] bool ReceberFTP(const TransferenciaFTP::Servidor &servidor, const QString &arquivoOrigem, const QString &arquivoDestino);
 
 } // namespace Untfuncoes

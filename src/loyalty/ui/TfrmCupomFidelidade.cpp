@@ -53,7 +53,7 @@ bool ExibirForm(int VEN_CONTROLE, const QString &Modo, const QList<int> &NaVenda
     };
     const auto entrar = [&] {
         const QString texto = edCupom->text();
-        if (!texto.trimmed().isEmpty() && lista.EntrarCupom(ModuloAtual(), texto, VEN_CONTROLE, NaVenda, touch))
+        if (!texto.trimmed().isEmpty() && lista.EntrarCupom(ModuloAtual(), texto, VEN_CONTROLE, NaVenda, touch, false, Modo))
             mostrar();
         edCupom->clear();
         d.activateWindow();

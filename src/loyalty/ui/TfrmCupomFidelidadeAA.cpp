@@ -114,7 +114,7 @@ void TfrmCupomFidelidadeAA::LancarCupom()
     // Every refusal was told to the customer; the code is cleared either way. A kiosk sale takes
     // one coupon.
     const bool umSo = m_modo == QLatin1String("AA");
-    if (CuponsDigitados::instancia().EntrarCupom(ModuloAtual(), texto, m_venda, m_naVenda, true, umSo))
+    if (CuponsDigitados::instancia().EntrarCupom(ModuloAtual(), texto, m_venda, m_naVenda, true, umSo, m_modo))
         mostrarCupons();
     m_edtCupom->clear();
     m_edtCupom->setFocus();

@@ -141,11 +141,13 @@ bool TfrmBkpManual::Iniciar()
     edArquivoLog->setText(BackupManual::LimparNome(edArquivoLog->text()));
     const BackupManual::Pedido pedido{ckbSistema->isChecked(), edArquivo->text(), ckbLog->isChecked(), edArquivoLog->text()};
 
-    anmAnimacao->setVisible(true);
-    stbStatus->setText(QStringLiteral("     Aguarde, processo de backup em andamento..."));
-    btnFechar->setEnabled(false);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const BackupManual::Resultado r = BackupManual::Executar(ModuloAtual(), pedido);
+    // The wait shows once the names passed and the lock is held: a refusal never flashes it.
+    const BackupManual::Resultado r = BackupManual::Executar(ModuloAtual(), pedido, [this] {
+        anmAnimacao->setVisible(true);
+        stbStatus->setText(QStringLiteral("     Aguarde, processo de backup em andamento..."));
+        btnFechar->setEnabled(false);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     anmAnimacao->setVisible(false);
     stbStatus->clear();
     btnFechar->setEnabled(true);

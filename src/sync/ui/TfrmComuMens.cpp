@@ -123,11 +123,14 @@ TfrmComuMensRetoServ::TfrmComuMensRetoServ(int iIcone, const QString &sTitulo, b
     icones->addStretch();
     linha->addLayout(icones);
     memMensagem = novoMemo(corpo(), sMensagem, "memMensagem");
-    // The memo grows with the message's lines.
-    const int linhas = int(textoParaExibir(sMensagem).count(QLatin1Char('\n'))) + 1;
-    memMensagem->setMinimumHeight(60 + 18 * linhas);
+    // With n lines the memo is 18 x n taller than its design height and the message panel 20 x n, so
+    // the window grows by 20 x n. Past 25 lines the memo scrolls instead, so the box still fits
+    // the screen.
+    const int linhas = qMin(int(textoParaExibir(sMensagem).count(QLatin1Char('\n'))) + 1, 25);
+    memMensagem->setFixedHeight(60 + 18 * linhas);
     linha->addWidget(memMensagem, 1);
     layoutCorpo()->addLayout(linha);
+    layoutCorpo()->addSpacing(2 * linhas);
     pnlServidorAlternativo = novoRotulo(corpo(), QStringLiteral("*Conexão realizada pelo Comunicador Server Alternativo."),
                                         "pnlServidorAlternativo");
     pnlServidorAlternativo->setVisible(bConectarServidorAlternativo);

@@ -1,5 +1,6 @@
 #include "sync/ui/TfrmComuMndrWeb.h"
 
+#include "sync/AvisosComunicacao.h"
 #include "sync/ui/TfrmComuMens.h"
 
 #include <QApplication>
@@ -47,6 +48,24 @@ void TfrmComuMndrWeb::passo(const QString &status)
 {
     pbAndamento->setValue(qMin(pbAndamento->value() + 1, pbAndamento->maximum()));
     Status(status);
+}
+
+void TfrmComuMndrWeb::completar()
+{
+    pbAndamento->setValue(pbAndamento->maximum());
+    repintar();
+}
+
+void TfrmComuMndrWeb::ExibirMensagemFTP(const QString &texto)
+{
+    Status(QStringLiteral("Verificando se há mensagem para exibir..."));
+    const std::optional<Matriz::MensagemServidor> m = Sincronismo::MensagemFTP(texto);
+    if (!m) {
+        Status(QStringLiteral("Não há mensagem para exibir..."));
+        return;
+    }
+    Status(QStringLiteral("Exibindo a mensagem..."));
+    Sincronismo::Dialogo(m->tipo, m->titulo, m->texto, false);
 }
 
 void TfrmComuMndrWeb::repintar()

@@ -17,8 +17,13 @@ public:
 
     void tentativa(int numero, int de) override;
     void passo(const QString &status) override;
+    void completar() override;
     // The status line as written by the exchange.
     void Status(const QString &texto);
+    // A message given as one text, "kind|title|message" (see Sincronismo::MensagemFTP), shown
+    // through the server-message dialog without the alternative-server note; the status line tells
+    // the steps, and an empty text shows nothing.
+    void ExibirMensagemFTP(const QString &texto);
 
     QProgressBar *pbAndamento;
     QLabel *pnlStatus;

@@ -1,5 +1,7 @@
 #include "sync/ui/TfrmExpoVendVEDezadi.h"
 
+#include "kit/Barras.h"
+
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -67,6 +69,11 @@ TfrmExpoVendVEDezadi::TfrmExpoVendVEDezadi() : DialogoMendro(QStringLiteral("EXP
     botoes->addStretch();
     botoes->addWidget(btnEnviar);
     botoes->addWidget(btFechar);
+    // The footer bar with the fiscal-menu button, as on the other keyboard screens.
+    pnlRodape = new QWidget(corpo());
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layoutCorpo()->addWidget(pnlRodape);
     tmrTemporizador = new QTimer(this);
     tmrTemporizador->setObjectName(QStringLiteral("tmrTemporizador"));
     tmrTemporizador->setInterval(1000);

@@ -29,6 +29,7 @@ public:
     QLabel *lbTempo;
     QPushButton *btnEnviar;
     QPushButton *btFechar;
+    QWidget *pnlRodape; // the footer bar with the fiscal-menu button
     QTimer *tmrTemporizador;
     int ui_Contador = 20;
 
