@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -544,6 +545,7 @@ protected:
         produto(123, QStringLiteral("HAMBURGUER"));
         produto(124, QStringLiteral("BATATA"));
         produto(125, QStringLiteral("VELHO"), {}, QStringLiteral("N"));
+        prompter.permitirMensagem(kAguarde); // the lists read and written
         Untregrasdesconto::Ganchos::instancia().EnviRequProdDesc = [this](const QStringList &l, QStringList &) {
             enviadas << l;
             return true;
@@ -562,6 +564,21 @@ protected:
                 return i;
         return -1;
     }
+    // The screen open for a user of full access.
+    void gerente()
+    {
+        md.sUSU_NOME = QStringLiteral("GERENTE");
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                "VALUES (1, 'GERENTE', 'frmRegrasDesconto', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    }
+    // How many wait boxes were shown, and whether each was closed again.
+    int aguardes() const
+    {
+        return int(std::count_if(prompter.mensagens.cbegin(), prompter.mensagens.cend(),
+                                 [](const PromptMessage &m) { return m.texto == kAguarde && !m.modal; }));
+    }
+    static inline const QString kAguarde = QStringLiteral("Aguarde, processando...");
     QStringList enviadas;
 };
 
@@ -694,6 +711,38 @@ TEST_F(RegrasDescontoTeste, CustomerListRefusesOverlappingEntriesAndWritesOnlyWh
     u.ExcluirCliente(1);
     EXPECT_EQ(u.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTEDESCTO WHERE CDE_DATA = :D"), {{"D", dia}}).asInteger(), 0);
+}
+
+// A save leaves the screen open on what it stored: saving the same lists again updates the rows
+// written the first time instead of inserting them twice (the key would refuse the second insert
+// and take the whole save back with it). Each reading and writing shows the wait box and closes it.
+TEST_F(RegrasDescontoTeste, SavingAgainAfterASaveWritesEachRowOnce)
+{
+    using namespace Untregrasdesconto;
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 1, 'ANA')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 2, 'BRUNO')"));
+    const QDate dia(2026, 3, 11);
+    TelaRegras t(md, 1);
+    ASSERT_TRUE(t.Carregar());
+    ASSERT_TRUE(t.CarregarClientes(dia));
+    ASSERT_TRUE(t.IncluirCliente(1, 3));
+    ASSERT_TRUE(t.IncluirCliente(2, 0));
+    EXPECT_EQ(t.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado); // the customers alone
+    // The validity changed and one customer removed after the first save, then everything saved.
+    t.clientes()[0].CDE_VALIDADE = 5;
+    t.ExcluirCliente(2);
+    t.DefinirAtivo(Untregrasdesconto::tvMesa, indice(t, Untregrasdesconto::tvMesa, 123), QStringLiteral("S"));
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
+    t.DefinirAtivo(Untregrasdesconto::tvMesa, indice(t, Untregrasdesconto::tvMesa, 124), QStringLiteral("S"));
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CLI_CODIGO || ':' || CDE_VALIDADE) FROM CADCLIENTEDESCTO WHERE CDE_DATA = :D"), {{"D", dia}})
+                  .asString(),
+              QStringLiteral("1:5"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO")).asInteger(), 8);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 3 AND PDE_ATIVO = 'S'")).asInteger(), 2);
+    EXPECT_EQ(t.ClientesMostrados().size(), 1u);
+    EXPECT_EQ(aguardes(), 4); // one reading, three saves
+    EXPECT_EQ(prompter.fechamentos.size(), 4u);
 }
 
 TEST_F(RetaguardaFidelidadeTeste, PromotionItemsOfAPeriodTakeTheStoresPricesWhereTheyMayChange)
@@ -939,4 +988,72 @@ TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
                                  "ORDER BY CLI_CODIGO)"))
                   .asString(),
               QStringLiteral("1,2"));
+}
+
+// Going back to "Produtos" with customers added to the day's list offers to save them, and closes
+// the list: a later F5 saves the rules typed meanwhile (kept, not read over) and writes no
+// customer twice.
+TEST_F(RegrasDescontoTeste, LeavingTheCustomersSavedThenSavingTheRulesWritesNoCustomerTwice)
+{
+    gerente();
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 1, 'ANA', '1130001111')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 2, 'BRUNO', '1130002222')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
+    int linhasDepois = -1;
+    bool codigoHabilitado = true;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        // A rule typed on "Produtos" and not saved yet.
+        QAbstractItemModel *regras = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"))->model();
+        ASSERT_TRUE(regras->setData(regras->index(0, 3), QStringLiteral("S"), Qt::EditRole));
+        auto *abas = w->findChild<QTabWidget *>();
+        abas->setCurrentIndex(1);
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
+        w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
+        auto *cliente = w->findChild<QLineEdit *>(QStringLiteral("edtCodCliente"));
+        cliente->setText(QStringLiteral("2"));
+        emit cliente->editingFinished();
+        w->findChild<QPushButton *>(QStringLiteral("btnIncluir"))->click();
+        prompter.responder(true, QStringLiteral("Deseja salvar as alterações para esta data?"));
+        abas->setCurrentIndex(0);
+        linhasDepois = w->findChild<QTableView *>(QStringLiteral("dbgClientes"))->model()->rowCount();
+        codigoHabilitado = cliente->isEnabled();
+        w->findChild<QPushButton *>(QStringLiteral("btnSalvar"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(linhasDepois, 0); // the day's list closed
+    EXPECT_FALSE(codigoHabilitado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CLI_CODIGO, ',') FROM (SELECT CLI_CODIGO FROM CADCLIENTEDESCTO WHERE CDE_DATA = '2026-03-11' "
+                                 "ORDER BY CLI_CODIGO)"))
+                  .asString(),
+              QStringLiteral("1,2"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 1 AND PDE_ATIVO = 'S'")).asInteger(), 1);
+    EXPECT_FALSE(prompter.contem(QStringLiteral("Erro ao gravar configuração.")));
+}
+
+// Esc never closes the screen: in the grid it only cancels an edit that is open, elsewhere it steps
+// back a control. The title bar's button closes it as "Fechar [F7]" does, offering the save.
+TEST_F(RegrasDescontoTeste, EscKeepsTheScreenAndItsEditsAndTheTitleButtonOffersTheSave)
+{
+    gerente();
+    bool abertaAposEsc = false;
+    QVariant ativo;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+        ASSERT_TRUE(grade->model()->setData(grade->model()->index(0, 3), QStringLiteral("S"), Qt::EditRole));
+        grade->setFocus();
+        grade->setCurrentIndex(grade->model()->index(0, 8));
+        grade->edit(grade->currentIndex()); // an edit open in the grid: Esc cancels it
+        for (int i = 0; i < 3; ++i)
+            tecla(w, Qt::Key_Escape);
+        QApplication::processEvents();
+        abertaAposEsc = w->isVisible();
+        ativo = grade->model()->data(grade->model()->index(0, 3), Qt::DisplayRole);
+        prompter.responder(true, QStringLiteral("Deseja salvar as alterações?"));
+        w->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_TRUE(abertaAposEsc);
+    EXPECT_EQ(ativo.toString(), QStringLiteral("S"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 1 AND PDE_ATIVO = 'S'")).asInteger(), 1);
 }
