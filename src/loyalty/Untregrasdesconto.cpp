@@ -42,7 +42,7 @@ public:
     Aguarde &operator=(const Aguarde &) = delete;
 
 private:
-    static QString texto() { return QStringLiteral("Aguarde, processando..."); }
+    static QString texto() { return kAguardeProcessando; }
     bool m_aberto = true;
 };
 
