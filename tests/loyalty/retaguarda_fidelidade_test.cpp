@@ -191,8 +191,8 @@ TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
 
     // The pending day is generated with its message; the sending's window tells each step.
     prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
-    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT",
-                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT", "Processo finalizado.", "Desconectando..."})
+    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.txt",
+                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.txt", "Processo finalizado.", "Desconectando..."})
         prompter.permitirMensagem(QString::fromUtf8(t));
     prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
@@ -201,13 +201,15 @@ TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
         if (msg.titulo == QLatin1String("DOTZ - Envio de Dados"))
             janela << msg.texto;
     EXPECT_EQ(janela, (QStringList{QStringLiteral("Conectando com o servidor de destino dos dados..."),
-                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT"),
-                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT"),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_500_1.txt"),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_510_1.txt"),
                                    QStringLiteral("Processo finalizado."), QStringLiteral("Desconectando...")}));
     const QString base = QStringLiteral("Entrada/20260514_000000123_000000045_");
-    EXPECT_EQ(lerArquivo(ftp.arquivo(base + QStringLiteral("500_1.TXT"))),
+    // The partner's names on its server, in lower case; the copies kept here as written.
+    EXPECT_EQ(lerArquivo(ftp.arquivo(base + QStringLiteral("500_1.txt"))),
               QByteArray("500|123|45|25|COO:0012347CI:7|98765||22.00|2026-05-14|12:30:16|1|7|22\r\n"));
-    EXPECT_TRUE(QFile::exists(ftp.arquivo(base + QStringLiteral("510_1.TXT"))));
+    EXPECT_TRUE(QFile::exists(ftp.arquivo(base + QStringLiteral("510_1.txt"))));
+    EXPECT_FALSE(QFile::exists(ftp.arquivo(base + QStringLiteral("510_1.TXT"))));
     EXPECT_EQ(ler(QStringLiteral("SELECT CAI_DOTZEXPORTADO FROM CAIXASITUACAO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", Dia}}).asString(),
               QStringLiteral("S"));
     // The items' plain copy leaves the waiting folder; the archive keeps both.
@@ -237,12 +239,12 @@ TEST_F(RetaguardaFidelidadeTeste, TheTransferSettingsSavedByTheDialogReachTheSen
     item(7, 1, 11, 1, 22.00);
     // the pending day generated with its message, the sending's window with its steps
     prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
-    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT",
-                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT", "Processo finalizado.", "Desconectando..."})
+    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.txt",
+                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.txt", "Processo finalizado.", "Desconectando..."})
         prompter.permitirMensagem(QString::fromUtf8(t));
     prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
-    EXPECT_TRUE(QFile::exists(ftp.arquivo(QStringLiteral("Entrada/20260514_000000123_000000045_500_1.TXT"))));
+    EXPECT_TRUE(QFile::exists(ftp.arquivo(QStringLiteral("Entrada/20260514_000000123_000000045_500_1.txt"))));
 
     // A row in the text cipher shows deciphered in the dialog.
     executar(QStringLiteral("UPDATE CONFIGDOTZ SET DTZ_FTPENDERECO = :H, DTZ_FTPUSUARIO = :U, DTZ_FTPSENHA = :S, DTZ_FTPPASSIVO = :PA"),
