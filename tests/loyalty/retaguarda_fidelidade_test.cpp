@@ -17,6 +17,7 @@
 #include "loyalty/Untdotz.h"
 #include "loyalty/Untmensprodprominva.h"
 #include "loyalty/Untregrasdesconto.h"
+#include "loyalty/ui/TfrmCupomFidelidade.h"
 #include "loyalty/ui/TfrmRegrasDesconto.h"
 #include "loyalty/ui/TfrmResgProgFide.h"
 #include "kit/access/Untfuncoes_acesso.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QFile>
 #include <QImage>
@@ -1058,4 +1060,25 @@ TEST_F(RegrasDescontoTeste, EscKeepsTheScreenAndItsEditsAndTheTitleButtonOffersT
     EXPECT_TRUE(abertaAposEsc);
     EXPECT_EQ(ativo.toString(), QStringLiteral("S"));
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 1 AND PDE_ATIVO = 'S'")).asInteger(), 1);
+}
+
+// The coupon screen takes the sale screens' frame: the whole screen, the title bar whose hh:mm
+// clock is refreshed every 30 seconds, and the footer with the fiscal menu's button.
+TEST_F(RetaguardaFidelidadeTeste, TheCouponScreenFillsTheScreenWithTheSaleFrame)
+{
+    bool cheia = false, rodape = false;
+    int relogio = 0;
+    aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&](QWidget *w) {
+        cheia = w->isFullScreen();
+        const QWidget *barra = w->findChild<QWidget *>(QStringLiteral("pnlRodape"));
+        rodape = barra && barra->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal"));
+        if (const QWidget *titulo = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")))
+            if (const auto *t = titulo->findChild<QTimer *>(QStringLiteral("tmrHora")))
+                relogio = t->interval();
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    EXPECT_FALSE(TfrmCupomFidelidade::ExibirForm(0, QStringLiteral("TS"), {}));
+    EXPECT_TRUE(cheia);
+    EXPECT_TRUE(rodape);
+    EXPECT_EQ(relogio, 30000);
 }
