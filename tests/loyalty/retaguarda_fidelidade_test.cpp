@@ -434,6 +434,43 @@ TEST_F(RetaguardaFidelidadeTeste, ThePrizePanelsShowThePicturesAndTheArrowsWalkT
     EXPECT_EQ(focoDepois, QStringLiteral("pnlPremio1"));
 }
 
+// Without pictures the prize panels take the colours of the touch group of the redemption's
+// guided-sale setting (product 21); "QTDE" types the next pick's quantity on the sale screens'
+// touch quantity pad.
+TEST_F(RetaguardaFidelidadeTeste, TextPanelsTakeTheRedemptionGroupsColoursAndQtdeUsesTheTouchPad)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MCORFUNDO, GRT_MCORFUNDO2, GRT_MCORFONTEDESCRICAO) "
+                            "VALUES (1, 5, 'S', '$000000FF', '$0000FF00', '$00FFFFFF')"));
+    executar(QStringLiteral("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE) VALUES (1, 21, 1, 5, 1)"));
+    produto(1, QStringLiteral("CAFE EXPRESSO"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, 1, 1)"));
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 500;
+    consulta.AddProd(1, QStringLiteral("Cafe expresso"), 0, 0, 100, QStringLiteral("0"));
+    ResgateProgFide r(consulta);
+    ASSERT_TRUE(r.CarregarPremios(md));
+    QString estilo, qtde;
+    aoAbrirModal(QStringLiteral("frmResgProgFide"), [&](QWidget *w) {
+        estilo = w->findChild<QPushButton *>(QStringLiteral("pnlPremio0"))->styleSheet();
+        aoAbrirModal([](QWidget *pad) {
+            auto *ed = pad->findChild<QLineEdit *>(QStringLiteral("edtNumero"));
+            ASSERT_TRUE(ed);
+            ed->setText(QStringLiteral("3"));
+            tecla(ed, Qt::Key_Return);
+        });
+        w->findChild<QPushButton *>(QStringLiteral("btnQtde"))->click();
+        qtde = w->findChild<QLabel *>(QStringLiteral("lblQtde"))->text();
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    THPadrao sele;
+    EXPECT_FALSE(TfrmResgProgFide::ExibirForm(r, sele, 1, QStringLiteral("TS")));
+    EXPECT_TRUE(estilo.contains(QStringLiteral("stop:0 #ff0000, stop:1 #00ff00"))) << estilo.toStdString();
+    EXPECT_TRUE(estilo.contains(QStringLiteral("color: #ffffff"))) << estilo.toStdString();
+    EXPECT_EQ(qtde, QStringLiteral("3"));
+}
+
 // While guided sales nest, a prize picked pushes its guided-sale steps as long as the single
 // prizes stay within the redemption's guided quantity (CVO_QTDE of product 21); a prize with
 // steps ends the choice as confirmed, with the picks handed to the sale.

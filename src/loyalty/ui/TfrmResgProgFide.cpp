@@ -11,6 +11,7 @@
 #include "core/settings/Untmd.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/counter/ui/TfrmQuantidade.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/MDAtual.h"
@@ -21,7 +22,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,6 +159,23 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
     const auto &premios = Regras.premios();
     // With the sale screens' picture layout each prize shows its product's picture.
     const bool comImagem = MDSettings->LerConfiguracao(QStringLiteral("CFG_LayoutVendaImgProd")).trimmed().toUpper() == QLatin1String("S");
+    // Without pictures, the text panels take the colours of the redemption's touch group: its
+    // background gradient and its description's font colour.
+    QString estiloTexto;
+    {
+        const ResgateProgFide::Cores &c = Regras.cores();
+        const QColor de = Untfuncoes::CorCadastro(c.GRT_MCORFUNDO), ate0 = Untfuncoes::CorCadastro(c.GRT_MCORFUNDO2);
+        const QColor ate = ate0.isValid() ? ate0 : de;
+        QColor fonte = Untfuncoes::CorCadastro(c.GRT_MCORFONTEDESCRICAO);
+        if (!fonte.isValid())
+            fonte = Untfuncoes::CorCadastro(c.GRT_MCORFONTECODIGO);
+        if (de.isValid())
+            estiloTexto += QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 %2);").arg(de.name(), ate.name());
+        if (fonte.isValid())
+            estiloTexto += QStringLiteral("color: %1;").arg(fonte.name());
+        if (!estiloTexto.isEmpty())
+            estiloTexto = QStringLiteral("QPushButton { ") + estiloTexto + QStringLiteral(" }");
+    }
     QList<QPushButton *> paineis;
     for (int i = 0; i < int(premios.size()); ++i) {
         const auto &pr = premios[size_t(i)];
@@ -191,6 +208,8 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
                 v->addWidget(l);
             }
             b->setStyleSheet(QStringLiteral("QPushButton { background: #3b4b5d; }"));
+        } else if (!estiloTexto.isEmpty()) {
+            b->setStyleSheet(estiloTexto);
         }
         paineis << b;
         QObject::connect(b, &QPushButton::clicked, &d, [&, i, painel] {
@@ -227,12 +246,12 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
                      [area] { Untfuncoes::PaginarGrade(area, -1); });
     QObject::connect(mais, &QPushButton::clicked, &d, [&] { Regras.Mais(); atualizar(); });
     QObject::connect(menos, &QPushButton::clicked, &d, [&] { Regras.Menos(); atualizar(); });
+    // The sale screens' touch quantity pad, whole prizes only; a prize's quantity is no weight, so
+    // no scale authorisation is asked (no sale type given to the pad).
     QObject::connect(qtde, &QPushButton::clicked, &d, [&] {
-        bool ok = false;
-        const double v = QInputDialog::getDouble(&d, QStringLiteral("Quantidade"), QStringLiteral("Quantidade"), Regras.iQtde, 0.001,
-                                                 9999, 3, &ok);
-        if (ok && v > 0)
-            Regras.iQtde = v;
+        Currency q = Currency::fromDouble(Regras.iQtde);
+        if (TfrmTouchQTDE::ExibirForm(0, q, QString(), QString(), true) && !q.isZero() && !q.isNegative())
+            Regras.iQtde = q.toDouble();
         atualizar();
     });
     QObject::connect(excluir, &QPushButton::clicked, &d, [&] { Regras.ExcluirItens(); atualizar(); });
