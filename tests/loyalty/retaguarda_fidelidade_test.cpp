@@ -25,6 +25,10 @@
 #include "support/ServidorFTPTeste.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QApplication>
 #include <QAbstractItemModel>
 #include <QDateEdit>
@@ -1118,4 +1122,44 @@ TEST_F(RetaguardaFidelidadeTeste, TheCouponScreenFillsTheScreenWithTheSaleFrame)
     EXPECT_TRUE(cheia);
     EXPECT_TRUE(rodape);
     EXPECT_EQ(relogio, 30000);
+}
+
+// The panel "Avançado" (F6): the copy from another sale type sits in its own group and keeps its
+// check between uses of the panel; the value takes the format of the type chosen.
+TEST_F(RegrasDescontoTeste, ThePanelKeepsItsSourceOptionAndFormatsTheValueByItsType)
+{
+    gerente();
+    md.sMOE_SIMBOLO = QStringLiteral("R$");
+    QString grupo, formatoPerc, formatoValor;
+    QList<bool> origem;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        for (int vez = 0; vez < 2; ++vez) {
+            aoAbrirModal(QStringLiteral("pnlAvancado"), [&, vez](QWidget *p) {
+                auto *k = p->findChild<QCheckBox *>(QStringLiteral("ckbTipoVendaOrigem"));
+                origem << k->isChecked();
+                if (vez == 0) {
+                    grupo = p->findChild<QGroupBox *>(QStringLiteral("grbImportar"))->title();
+                    auto *tipo = p->findChild<QComboBox *>(QStringLiteral("cbxTipo"));
+                    auto *valor = p->findChild<QDoubleSpinBox *>(QStringLiteral("edtValor"));
+                    tipo->setCurrentIndex(0);
+                    formatoPerc = valor->prefix() + QString::number(valor->decimals());
+                    tipo->setCurrentIndex(1);
+                    formatoValor = valor->prefix() + QString::number(valor->decimals());
+                    k->setChecked(true);
+                }
+                p->findChild<QPushButton *>(QStringLiteral("btnCancelarAvancado"))->click();
+            });
+            // the screen active again after the panel, as a window manager leaves it
+            auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+            grade->setFocus();
+            ASSERT_TRUE(esperarFoco(grade));
+            tecla(w, Qt::Key_F6);
+        }
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(grupo, QStringLiteral("Importar do Tipo de Venda"));
+    EXPECT_EQ(formatoPerc, QStringLiteral("% 3"));
+    EXPECT_EQ(formatoValor, QStringLiteral("R$ 2"));
+    EXPECT_EQ(origem, (QList<bool>{false, true}));
 }

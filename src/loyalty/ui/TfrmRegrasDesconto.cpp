@@ -615,7 +615,7 @@ void ExibirForm()
     QObject::connect(forcar, &QPushButton::clicked, &d, [&] { (void)tela.ForcarSincronizacao(); });
 
     // The panel "Avançado": the options checked change every row shown.
-    QObject::connect(avancado, &QPushButton::clicked, &d, [&] {
+    const auto abrirAvancado = [&] {
         if (!podeGravar)
             return;
         const bool naProdutos = abas->currentIndex() == 0;
@@ -775,7 +775,8 @@ void ExibirForm()
         });
         p.exec();
         estados();
-    });
+    };
+    QObject::connect(avancado, &QPushButton::clicked, &d, abrirAvancado);
 
     // The customers of one day.
     const auto abrirDia = [&] {
@@ -927,7 +928,8 @@ void ExibirForm()
     atalho(Qt::Key_F3, incluir);
     atalho(Qt::Key_F4, excluir);
     atalho(Qt::Key_F5, salvar);
-    atalho(Qt::Key_F6, avancado);
+    // F6 opens the panel whenever a list is shown, even while its button is disabled.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F6), &d), &QShortcut::activated, &d, abrirAvancado);
     atalho(Qt::Key_F7, fechar);
     atalho(Qt::Key_F8, cancelar);
     // F9: on "Clientes" the save of the day's list, elsewhere the platform's synchronisation; F2
