@@ -475,6 +475,34 @@ TEST_F(RetaguardaFidelidadeTeste, TextPanelsTakeTheRedemptionGroupsColoursAndQtd
     EXPECT_EQ(qtde, QStringLiteral("3"));
 }
 
+// On the kiosk ("AA") the redemption's buttons are larger for a customer's finger; the prizes and
+// the picks have their paging buttons beside them in every mode.
+TEST_F(RetaguardaFidelidadeTeste, TheKioskRedemptionHasLargerButtonsAndEveryModeItsPagingButtons)
+{
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 10;
+    for (const char *modo : {"AA", "TS"}) {
+        ResgateProgFide r(consulta);
+        ASSERT_TRUE(r.CarregarPremios(md));
+        int altura = 0, fonte = 0, paginas = 0;
+        aoAbrirModal(QStringLiteral("frmResgProgFide"), [&](QWidget *w) {
+            auto *cancelar = w->findChild<QPushButton *>(QStringLiteral("btnCancelar"));
+            altura = cancelar->minimumHeight();
+            fonte = cancelar->font().pointSize();
+            for (const char *b : {"btnSobePremios", "btnDescePremios", "btnSobeLista", "btnDesceLista"})
+                paginas += w->findChild<QPushButton *>(QString::fromLatin1(b)) ? 1 : 0;
+            cancelar->click();
+        });
+        THPadrao sele;
+        EXPECT_FALSE(TfrmResgProgFide::ExibirForm(r, sele, 1, QString::fromLatin1(modo)));
+        const bool kiosk = QByteArray(modo) == "AA";
+        EXPECT_EQ(altura >= 80, kiosk) << modo << " " << altura;
+        EXPECT_EQ(fonte == 22, kiosk) << modo;
+        EXPECT_EQ(paginas, 4) << modo;
+    }
+}
+
 // While guided sales nest, a prize picked pushes its guided-sale steps as long as the single
 // prizes stay within the redemption's guided quantity (CVO_QTDE of product 21); a prize with
 // steps ends the choice as confirmed, with the picks handed to the sale.

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -118,7 +119,23 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("grdCupom"));
     lista->setFocusPolicy(Qt::NoFocus);
+    // The paging buttons of the prizes and of the picks, beside each.
+    const auto paginas = [&](const char *sobe, const char *desce, QAbstractScrollArea *rolada) {
+        auto *coluna = new QVBoxLayout;
+        for (const auto &[nome, sentido] : {std::pair{sobe, -1}, std::pair{desce, 1}}) {
+            auto *b = new QPushButton(sentido < 0 ? QStringLiteral("▲") : QStringLiteral("▼"), d.corpo());
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setMinimumSize(QSize(48, 48));
+            QObject::connect(b, &QPushButton::clicked, &d, [rolada, s = sentido] { Untfuncoes::PaginarGrade(rolada, s); });
+            coluna->addWidget(b);
+        }
+        coluna->addStretch();
+        return coluna;
+    };
+    centro->addLayout(paginas("btnSobePremios", "btnDescePremios", area));
     centro->addWidget(lista, 2);
+    centro->addLayout(paginas("btnSobeLista", "btnDesceLista", lista));
     d.layoutCorpo()->addLayout(centro);
 
     auto *qtdeLinha = new QHBoxLayout;
@@ -147,6 +164,17 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
     qtdeLinha->addWidget(confirmar);
     qtdeLinha->addWidget(cancelar);
     d.layoutCorpo()->addLayout(qtdeLinha);
+    // On the kiosk the buttons are larger, for a customer's finger: 22-point captions, the
+    // cancel button 80 high.
+    if (ModoVenda == QLatin1String("AA")) {
+        // (the skin's style sheet sizes the buttons: the larger size goes through it too)
+        for (QPushButton *b : {mais, menos, qtde, excluir, confirmar, cancelar}) {
+            QFont f = b->font();
+            f.setPointSize(22);
+            b->setFont(f);
+            b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { font-size: 22pt; min-height: %1px; }").arg(b == cancelar ? 80 : 64));
+        }
+    }
 
     const auto atualizar = [&] {
         lblQtde->setText(ResgateProgFide::Numero(Regras.iQtde));
