@@ -60,7 +60,8 @@ Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool Pri
             .VEN_CONTROLE = [&m] { return m.iVEN_CONTROLE; },
             .PrimeiroLancamentoAbre = PrimeiroLancamentoAbre,
             .DOI_CODIGO = m.iDOI_CODIGO,
-            .Documento = m.sDOC_DOCUMENTO};
+            .Documento = m.sDOC_DOCUMENTO,
+            .MarcarAoAbrir = {}};
 }
 
 // With a list, the prizes redeemed, as (product, quantity in thousandths), each marked as redeemed

@@ -189,7 +189,8 @@ TEST_F(FidelidadeMesa, ATabCardIsIdentifiedForGivexFirstThenForThePointsProgramm
                                  .VEN_CONTROLE = [] { return 1; },
                                  .PrimeiroLancamentoAbre = tipo == 4,
                                  .DOI_CODIGO = 1,
-                                 .Documento = QStringLiteral("529.982.247-25")};
+                                 .Documento = QStringLiteral("529.982.247-25"),
+                                 .MarcarAoAbrir = {}};
         FidelidadeVenda::Entrada(v);
     }
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("GIVEX 4 1 529.982.247-25"), QStringLiteral("QUIRM 4 1 529.982.247-25"),
