@@ -15,6 +15,8 @@ struct PromptMessage
     bool comprimido = false;
     bool alerta = false;
     bool caixaSistema = false;  // the system box: start-up and database error boxes
+    int progresso = -1;         // 0 to 100: the progress window, its bar that far (a later step moves
+                                // it; with exibir false it closes, leaving the wait box)
 };
 
 struct PromptQuestion

@@ -1,6 +1,8 @@
 #include "core/Untfuncoes_dialog.h"
 
 #include "core/Prompt.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_progresso.h"
 
 namespace Untfuncoes {
 
@@ -38,6 +40,31 @@ void MensagemSistema(const QString &Titulo, const QString &Texto)
     m.titulo = Titulo;
     m.texto = Texto;
     m.caixaSistema = true;
+    PromptService::atual().mensagem(m);
+}
+
+JanelaProgresso::JanelaProgresso(const QString &Titulo, int Percentual) : m_titulo(Titulo)
+{
+    Posicionar(Percentual);
+}
+
+void JanelaProgresso::Posicionar(int Percentual)
+{
+    PromptMessage m;
+    m.titulo = m_titulo;
+    m.texto = kAguardeProcessando;
+    m.modal = false;
+    m.progresso = qBound(0, Percentual, 100);
+    PromptService::atual().mensagem(m);
+}
+
+JanelaProgresso::~JanelaProgresso()
+{
+    PromptMessage m;
+    m.titulo = m_titulo;
+    m.modal = false;
+    m.exibir = false;
+    m.progresso = 100;
     PromptService::atual().mensagem(m);
 }
 

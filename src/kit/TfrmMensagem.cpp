@@ -11,12 +11,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 QPointer<TfrmMensagem> g_aberta;
+QPointer<TfrmMensagem> g_progresso; // a progress window, over the wait box it leaves open
 QPointer<TfrmMensagem> g_modal;
 QPointer<TfrmConfirmar> g_confirmar;
 
@@ -128,6 +130,13 @@ TfrmMensagem::TfrmMensagem(const PromptMessage &m, QWidget *parent)
     m_texto = novoTexto(corpo(), m.texto, m.variante || !m.modal, m.comprimido, m.alerta, m.autoatendimento);
     linha->addWidget(m_texto, 1);
     layoutCorpo()->addLayout(linha);
+    if (!m.modal && m.progresso >= 0) {
+        m_barra = new QProgressBar(corpo());
+        m_barra->setObjectName(QStringLiteral("pbProgresso"));
+        m_barra->setRange(0, 100);
+        m_barra->setValue(m.progresso);
+        layoutCorpo()->addWidget(m_barra);
+    }
     if (m.modal) {
         m_ok = novoBotao(corpo(), QStringLiteral("OK"), true, m.autoatendimento);
         m_ok->setObjectName(QStringLiteral("btnOk"));
@@ -166,6 +175,11 @@ TfrmMensagem *TfrmMensagem::caixaAberta()
     return g_aberta.data();
 }
 
+TfrmMensagem *TfrmMensagem::progressoAberto()
+{
+    return g_progresso.data();
+}
+
 TfrmMensagem *TfrmMensagem::modalAberta()
 {
     return g_modal.data();
@@ -183,6 +197,24 @@ void TfrmMensagem::fecharCaixaAberta()
 
 void TfrmMensagem::Exibir(const PromptMessage &m)
 {
+    // A progress window stands apart from the wait box: the step it follows (a connection test)
+    // runs inside a longer one whose notice stays. A later step moves its bar in place.
+    if (!m.modal && m.progresso >= 0) {
+        if (!m.exibir) {
+            delete g_progresso.data();
+            return;
+        }
+        if (!g_progresso || g_progresso->windowTitle() != m.titulo) {
+            delete g_progresso.data();
+            g_progresso = new TfrmMensagem(m, Untfuncoes::JanelaAtiva());
+            g_progresso->setModal(false);
+            g_progresso->show();
+            g_progresso->raise();
+        }
+        g_progresso->m_barra->setValue(m.progresso);
+        Untfuncoes::AtualizarTelaMensagem();
+        return;
+    }
     fecharCaixaAberta();
     if (!m.exibir)
         return;

@@ -5,6 +5,7 @@
 struct PromptMessage;
 struct PromptQuestion;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 class TfrmMensagem : public DialogoMendro
@@ -14,16 +15,20 @@ public:
     explicit TfrmMensagem(const PromptMessage &m, QWidget *parent = nullptr);
 
     // Shows a message: modal with "OK" over the dimmed backdrop, or a wait box that stays until a
-    // later call with Exibir false (or any new message) closes it.
+    // later call with Exibir false (or any new message) closes it; or, with a progress, the
+    // progress window, moved by later steps and closed by a step with Exibir false.
     static void Exibir(const PromptMessage &m);
     // The wait box on screen, if any.
     static TfrmMensagem *caixaAberta();
     static void fecharCaixaAberta();
+    // The progress window on screen, if any (a wait box with a bar, over the wait box).
+    static TfrmMensagem *progressoAberto();
     // The modal box on screen while Exibir runs it (the kiosk's idle time-out presses its "OK").
     static TfrmMensagem *modalAberta();
 
     QLabel *lblTexto() const { return m_texto; }
     QPushButton *btnOk() const { return m_ok; }
+    QProgressBar *barra() const { return m_barra; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -31,6 +36,7 @@ protected:
 private:
     QLabel *m_texto = nullptr;
     QPushButton *m_ok = nullptr;
+    QProgressBar *m_barra = nullptr; // a wait box with a bar: a step's progress
 };
 
 class TfrmConfirmar : public DialogoMendro

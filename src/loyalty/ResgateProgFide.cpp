@@ -24,15 +24,21 @@ bool ResgateProgFide::CarregarPremios(TMDCore &m)
     m_unitarios = 0;
     m_multiNivel = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL")).trimmed().toUpper() == QLatin1String("S");
     m_qtdeVendaGuiada = 0;
+    m_cores = {};
     {
-        // The panels' guided-sale setting: product 21 of the store.
+        // The panels' guided-sale setting: product 21 of the store, and its touch group's colours.
         DataSetPtr vo;
-        if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 CVO_QTDE FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = :LOJ AND "
-                                                   "PRO_CODIGO = :PRO ORDER BY CVO_SEQUENCIA"),
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 V.CVO_QTDE, G.GRT_MCORFUNDO, G.GRT_MCORFUNDO2, G.GRT_MCORFONTEDESCRICAO, "
+                                                   "G.GRT_MCORFONTECODIGO FROM CONFIGVENDAORIENTADA V "
+                                                   "LEFT JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO "
+                                                   "WHERE V.LOJ_CODIGO = :LOJ AND V.PRO_CODIGO = :PRO ORDER BY V.CVO_SEQUENCIA"),
                                     vo, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PRO", 21}})
                 == TMDDatabase::rsOk
-            && !vo->Eof())
+            && !vo->Eof()) {
             m_qtdeVendaGuiada = int(vo->FieldByName(QStringLiteral("CVO_QTDE")).asCurrency().truncated());
+            const auto cor = [&vo](const char *campo) { return vo->FieldByName(QString::fromLatin1(campo)).asString().trimmed(); };
+            m_cores = {cor("GRT_MCORFUNDO"), cor("GRT_MCORFUNDO2"), cor("GRT_MCORFONTEDESCRICAO"), cor("GRT_MCORFONTECODIGO")};
+        }
     }
     QMap<int, double> pontos;
     for (int i = 0; i < m_consulta.TotalProd(); ++i)

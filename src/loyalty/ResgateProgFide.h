@@ -40,6 +40,13 @@ public:
     // sub-product), in the order the touch screens use. False when the query failed (told).
     [[nodiscard]] bool CarregarPremios(TMDCore &m);
     const std::vector<Premio> &premios() const { return m_premios; }
+    // The text panels' colours: the touch group of the redemption's guided-sale setting (product
+    // 21), as the registration keeps them ("$00BBGGRR"); empty when none is set.
+    struct Cores
+    {
+        QString GRT_MCORFUNDO, GRT_MCORFUNDO2, GRT_MCORFONTEDESCRICAO, GRT_MCORFONTECODIGO;
+    };
+    const Cores &cores() const { return m_cores; }
 
     double iQtde = 1;
     void Mais() { iQtde += 1; }
@@ -91,4 +98,5 @@ private:
     bool m_multiNivel = false;  // CFG_GRUPOTOUCHMULTINIVEL
     int m_qtdeVendaGuiada = 0;  // CVO_QTDE of the redemption's guided-sale setting (product 21)
     int m_unitarios = 0;        // prizes picked with quantity 1
+    Cores m_cores;
 };

@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
+#include "core/Untfuncoes_progresso.h"
 #include "core/db/TMDDatabase.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
@@ -242,6 +243,8 @@ bool TMDGivexProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade:
 
 bool TMDGivexProgFide::TestConeInte(bool ps_ExibMens)
 {
+    // the small progress window: 40 % as the test starts, 80 % once answered, 100 % at the end
+    Untfuncoes::JanelaProgresso progresso(kAtencao, 40);
     const bool exibir = gb_ExibMensExce;
     gb_ExibMensExce = false;
     THPadrao teste;
@@ -250,9 +253,11 @@ bool TMDGivexProgFide::TestConeInte(bool ps_ExibMens)
     const bool ok = WS_Requ(tpConsulta, teste);
     g_RetoXML = antes;
     gb_ExibMensExce = exibir;
+    progresso.Posicionar(80);
     if (!ok && ps_ExibMens)
         Avisos::aviso(QStringLiteral("Não há conexão com internet para verificar se o cliente é fidelizado. \rOs dados serão enviados "
                                      "quando retornar a conexão. "));
+    progresso.Posicionar(100);
     return ok;
 }
 

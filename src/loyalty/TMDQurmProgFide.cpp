@@ -2,6 +2,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
+#include "core/Untfuncoes_progresso.h"
 #include "core/Untfuncoes_date.h"
 #include "core/db/TMDDatabase.h"
 #include "core/journal/OperacaoJournal.h"
@@ -191,6 +192,8 @@ bool TMDQurmProgFide::WS_Requ(int pi_TipoRequ, THPadrao &Obj, const Fidelidade::
 
 bool TMDQurmProgFide::TestConeInte(bool ps_ExibMens)
 {
+    // the small progress window: 40 % as the test starts, 80 % once answered, 100 % at the end
+    Untfuncoes::JanelaProgresso progresso(kAtencao, 40);
     const bool exibir = gb_ExibMensExce;
     gb_ExibMensExce = false;
     THPadrao teste;
@@ -199,9 +202,11 @@ bool TMDQurmProgFide::TestConeInte(bool ps_ExibMens)
     const bool ok = WS_Requ(0, teste);
     ps_JsonReto = jsonAntes;
     gb_ExibMensExce = exibir;
+    progresso.Posicionar(80);
     if (!ok && ps_ExibMens)
         Avisos::aviso(QStringLiteral("Não há conexão com internet para verificar se o cliente é fidelizado. \rOs dados serão enviados "
                                      "quando retornar a conexão. "));
+    progresso.Posicionar(100);
     return ok;
 }
 

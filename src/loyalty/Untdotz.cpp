@@ -371,10 +371,13 @@ bool EnviarArquivo(TMDCore &m, int Loja, const QList<QDate> &Datas)
         QString ultimo;
         for (const QString &arquivo : nomes) {
             ultimo = arquivo;
-            status(QStringLiteral("Enviando o arquivo\r") + arquivo);
+            // Dotz takes its files named "..._500_1.txt" and "..._510_1.txt"; its server may tell
+            // the case apart. The file kept here keeps the name it was written under.
+            const QString remoto = dotz && arquivo.endsWith(QLatin1String(".TXT")) ? arquivo.chopped(4) + QStringLiteral(".txt") : arquivo;
+            status(QStringLiteral("Enviando o arquivo\r") + remoto);
             if (!QFile::exists(temp + arquivo))
                 continue;
-            const TransferenciaFTP::Resultado r = TransferenciaFTP::enviar(s, temp + arquivo, arquivo);
+            const TransferenciaFTP::Resultado r = TransferenciaFTP::enviar(s, temp + arquivo, remoto);
             if (!r.ok) {
                 MDLogs(m).GravarLogTXT(QStringLiteral("Envio ") + nome + QStringLiteral(": ") + r.erro);
                 return false;

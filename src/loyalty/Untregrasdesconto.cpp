@@ -25,6 +25,27 @@ QString valorPlataforma(Currency v)
     return t;
 }
 
+// The non-modal "Aguarde, processando..." while the lists are read or written; closed on every
+// way out, before any message of the end.
+class Aguarde
+{
+public:
+    Aguarde() { Untfuncoes::Mensagem(kAtencao, texto(), false, false); }
+    ~Aguarde() { fechar(); }
+    void fechar()
+    {
+        if (m_aberto)
+            Untfuncoes::Mensagem(kAtencao, texto(), false, false, false);
+        m_aberto = false;
+    }
+    Aguarde(const Aguarde &) = delete;
+    Aguarde &operator=(const Aguarde &) = delete;
+
+private:
+    static QString texto() { return kAguardeProcessando; }
+    bool m_aberto = true;
+};
+
 } // namespace
 
 QString NomeTipoVenda(int Tipo)
@@ -72,6 +93,7 @@ bool TelaRegras::Carregar()
 {
     for (auto &l : m_listas)
         l.clear();
+    Aguarde aguarde;
     for (int t = 1; t <= 4; ++t) {
         DataSetPtr ds;
         if (MDDatabase(m_md).Consultar(
@@ -410,8 +432,10 @@ TelaRegras::Gravacao TelaRegras::Gravar(bool Completa, int TipoMostrado)
     if (SincronizadoMatriz())
         return Gravacao::Nada;
     TMDDatabase &db = MDDatabase(m_md);
+    Aguarde aguarde;
     const auto falhar = [&] {
         db.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        aguarde.fechar();
         Avisos::aviso(QStringLiteral("Erro ao gravar configuração."));
         return Gravacao::Falha;
     };
@@ -466,7 +490,20 @@ TelaRegras::Gravacao TelaRegras::Gravar(bool Completa, int TipoMostrado)
                 return falhar();
         }
     }
+    aguarde.fechar();
     db.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    // What is stored now is the day's list as it stands: the entries added count as stored and
+    // the removed ones are gone, so a later save of the same list (the screen stays open after a
+    // save on leaving the day or the tab) updates them instead of inserting them a second time,
+    // which the table's key would refuse, rolling back the rules saved with them.
+    std::erase_if(m_clientes, [](const ClienteDesconto &c) { return c.NOVO < 0; });
+    for (ClienteDesconto &c : m_clientes)
+        c.NOVO = 0;
+    // The rules inserted now have their stored row.
+    if (Completa)
+        for (auto &l : m_listas)
+            for (Regra &r : l)
+                r.PROCODIGO = true;
     MDLogs(m_md).GravarLogBD(m_loja, 40, 2, QStringLiteral("Regras de desconto gravadas"));
     if (slZuntFood.isEmpty())
         return Gravacao::Gravado;

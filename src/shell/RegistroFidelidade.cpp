@@ -194,53 +194,44 @@ void identificarFidelidade(int TipoVenda, const QString &ModoVenda)
     });
 }
 
-// The consumer of the points programme for the loaded sale of a table (or card, or delivery):
-// the document asked and consulted, the sale marked for the consumer unless the programme
-// refused the document, and the prizes redeemed given back for the sale module to launch.
-bool identificarConsumidor(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento,
-                           QList<QPair<int, int>> &Premios)
+// The consumer of the points programme for the sale of a table (or card, or delivery), loaded or
+// about to open: the document asked and consulted, and the prizes redeemed given back for the
+// sale module to launch. The document, which the caller marks the sale with, unless the
+// programme refused it.
+QString identificarConsumidor(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento,
+                              QList<QPair<int, int>> &Premios)
 {
     TMDCore &m = ModuloAtual();
-    ClientDataSet &venda = MDVenda->cdsVenda;
-    if (!Fidelidade::ProgramaLigado(m, TTpProgFide::tpfQuirm) || !venda.Active())
-        return false;
+    if (!Fidelidade::ProgramaLigado(m, TTpProgFide::tpfQuirm))
+        return {};
     const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = DOI_CODIGO,
                                                             .sDoc = formatarDocumento(digitos(Documento)), .CupomFidelidade = true,
                                                             .ls_NomeProgFide = QStringLiteral("Zunt")});
     const QString documento = c ? digitos(c->sDoc) : QString();
     if (documento.isEmpty())
-        return false;
+        return {};
     TMDQurmProgFide cliente(m);
     cliente.g_ConsCli.us_Doc = documento;
     if (cliente.ConsCli(TipoVenda, ModoVenda) == TRetoConsCli::rcFalse)
-        return false;
+        return {};
     Premios = resgatarPontos(cliente, TipoVenda, ModoVenda);
-    venda.Edit();
-    venda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
-    venda.setValue(QStringLiteral("VEN_QUIRMCPFCNPJ"), documento);
-    venda.Post();
-    return true;
+    return documento;
 }
 
-// The Givex consumer of the loaded sale of a tab card: the document asked and consulted, and the
-// sale marked for him unless the programme refused the document.
-bool identificarGivex(int TipoVenda, const QString &, int DOI_CODIGO, const QString &Documento)
+// The Givex consumer of a tab card's sale, loaded or about to open: the document asked and
+// consulted. The document, which the caller marks the sale with, unless the programme refused it.
+QString identificarGivex(int TipoVenda, const QString &, int DOI_CODIGO, const QString &Documento)
 {
     TMDCore &m = ModuloAtual();
-    ClientDataSet &venda = MDVenda->cdsVenda;
-    if (!Fidelidade::ProgramaLigado(m, TTpProgFide::tpfGivex) || !venda.Active())
-        return false;
+    if (!Fidelidade::ProgramaLigado(m, TTpProgFide::tpfGivex))
+        return {};
     const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = TipoVenda, .TipoDoc = DOI_CODIGO,
                                                             .sDoc = formatarDocumento(digitos(Documento)), .CupomFidelidade = true,
                                                             .ls_NomeProgFide = QStringLiteral("Zunt")});
     const QString documento = c ? digitos(c->sDoc) : QString();
     if (documento.isEmpty() || !consultarGivex(m, documento))
-        return false;
-    venda.Edit();
-    venda.setValue(QStringLiteral("VEN_FIDELIDADEZUNT"), QStringLiteral("S"));
-    venda.setValue(QStringLiteral("VEN_FIDELIDADECPFCNPJ"), documento);
-    venda.Post();
-    return true;
+        return {};
+    return documento;
 }
 
 // The coupons the open sale holds already.

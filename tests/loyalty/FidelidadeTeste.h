@@ -54,6 +54,17 @@ protected:
     struct Item { int produto; double qtde; double unit; bool cancelado = false; bool resgate = false; };
     void venda(int controle, double total, const QString &documento, const std::vector<Item> &itens, const QDate &data = Dia);
     int pendentes(int controle, const QDate &data = Dia);
+    // What the operator saw, in order: each progress step as its percentage, each other message
+    // as "aviso"; then "fechada" when the progress window was closed after the last of them.
+    QStringList passosProgresso() const
+    {
+        QStringList passos;
+        for (const PromptMessage &m : prompter.mensagens)
+            passos << (m.progresso >= 0 ? QString::number(m.progresso) : QStringLiteral("aviso"));
+        if (!prompter.fechamentos.empty() && prompter.fechamentos.back() == prompter.mensagens.size())
+            passos << QStringLiteral("fechada");
+        return passos;
+    }
 
     QTemporaryDir pasta;
     TestDatabase db;

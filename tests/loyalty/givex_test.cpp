@@ -148,6 +148,26 @@ TEST_F(GivexTeste, UnknownConsumerIsRegisteredAndThenKnownWithItsBalance)
     EXPECT_EQ(c.ConsCli(), TRetoConsCli::rcInternet);
 }
 
+// As the Quirm client's: the small progress window at 40, 80 and 100 %, closed at the end; the
+// no-connection notice only when asked for.
+TEST_F(GivexTeste, TheConnectionTestShowsItsProgressAndClosesIt)
+{
+    ligarGivex();
+    struct Caso { bool fora, exibir; QStringList passos; };
+    const Caso casos[] = {{false, true, {"40", "80", "100", "fechada"}},
+                          {true, true, {"40", "80", "aviso", "100", "fechada"}},
+                          {true, false, {"40", "80", "100", "fechada"}}};
+    for (const Caso &k : casos) {
+        servico.foraDoAr(k.fora);
+        prompter.limpar();
+        if (k.fora && k.exibir)
+            prompter.esperarMensagemContendo(QStringLiteral("Não há conexão com internet para verificar se o cliente é fidelizado."));
+        TMDGivexProgFide cliente(md);
+        EXPECT_EQ(cliente.TestConeInte(k.exibir), !k.fora);
+        EXPECT_EQ(passosProgresso(), k.passos) << k.fora << k.exibir;
+    }
+}
+
 TEST_F(GivexTeste, SaleIsIssuedAndRedeemedOnceAndItsHostReferencesKept)
 {
     ligarGivex();

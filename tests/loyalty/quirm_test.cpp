@@ -84,6 +84,22 @@ TEST_F(FidelidadeTeste, ConsultationReadsPointsNameAndPrizesOfAKnownConsumer)
     EXPECT_EQ(semRede.ConsCli(1, QStringLiteral("D")), TRetoConsCli::rcInternet);
 }
 
+// The connection test shows its small progress window, the no-connection notice between its last
+// two steps, and closes it whatever the answer.
+TEST_F(FidelidadeTeste, TheConnectionTestShowsItsProgressAndClosesIt)
+{
+    ligarQuirm();
+    for (const bool fora : {false, true}) {
+        servico.foraDoAr(fora);
+        prompter.limpar();
+        if (fora)
+            prompter.esperarMensagemContendo(QStringLiteral("Não há conexão com internet para verificar se o cliente é fidelizado."));
+        TMDQurmProgFide cliente(md);
+        EXPECT_EQ(cliente.TestConeInte(true), !fora);
+        EXPECT_EQ(passosProgresso(), fora ? QStringList({"40", "80", "aviso", "100", "fechada"}) : QStringList({"40", "80", "100", "fechada"}));
+    }
+}
+
 TEST_F(FidelidadeTeste, ASaleIsAccruedOnceHoweverOftenItIsSent)
 {
     ligarQuirm();
@@ -92,7 +108,9 @@ TEST_F(FidelidadeTeste, ASaleIsAccruedOnceHoweverOftenItIsSent)
         TMDQurmProgFide cliente(md);
         EXPECT_TRUE(cliente.EnviDadosNota({1, Dia, 5}));
     }
-    // The operator saw the wait notice, without having to answer it, while the sale was sent.
+    // The operator saw the wait notice, without having to answer it, while the sale was sent
+    // (beside the connection test's progress window).
+    std::erase_if(prompter.mensagens, [](const PromptMessage &m) { return m.progresso >= 0; });
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_EQ(prompter.mensagens[0].titulo, QStringLiteral("AGUARDE"));
     EXPECT_EQ(prompter.mensagens[0].texto, kAvisoEnvioQuirm);

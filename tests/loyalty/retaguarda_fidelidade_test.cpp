@@ -17,6 +17,7 @@
 #include "loyalty/Untdotz.h"
 #include "loyalty/Untmensprodprominva.h"
 #include "loyalty/Untregrasdesconto.h"
+#include "loyalty/ui/TfrmCupomFidelidade.h"
 #include "loyalty/ui/TfrmRegrasDesconto.h"
 #include "loyalty/ui/TfrmResgProgFide.h"
 #include "kit/access/Untfuncoes_acesso.h"
@@ -24,6 +25,10 @@
 #include "support/ServidorFTPTeste.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QApplication>
 #include <QAbstractItemModel>
 #include <QDateEdit>
@@ -34,6 +39,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -190,8 +197,8 @@ TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
 
     // The pending day is generated with its message; the sending's window tells each step.
     prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
-    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT",
-                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT", "Processo finalizado.", "Desconectando..."})
+    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.txt",
+                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.txt", "Processo finalizado.", "Desconectando..."})
         prompter.permitirMensagem(QString::fromUtf8(t));
     prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
@@ -200,13 +207,15 @@ TEST_F(RetaguardaFidelidadeTeste, DotzFilesAreSentByFtpAndTheDayMarkedSent)
         if (msg.titulo == QLatin1String("DOTZ - Envio de Dados"))
             janela << msg.texto;
     EXPECT_EQ(janela, (QStringList{QStringLiteral("Conectando com o servidor de destino dos dados..."),
-                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT"),
-                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT"),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_500_1.txt"),
+                                   QStringLiteral("Enviando o arquivo\r20260514_000000123_000000045_510_1.txt"),
                                    QStringLiteral("Processo finalizado."), QStringLiteral("Desconectando...")}));
     const QString base = QStringLiteral("Entrada/20260514_000000123_000000045_");
-    EXPECT_EQ(lerArquivo(ftp.arquivo(base + QStringLiteral("500_1.TXT"))),
+    // The partner's names on its server, in lower case; the copies kept here as written.
+    EXPECT_EQ(lerArquivo(ftp.arquivo(base + QStringLiteral("500_1.txt"))),
               QByteArray("500|123|45|25|COO:0012347CI:7|98765||22.00|2026-05-14|12:30:16|1|7|22\r\n"));
-    EXPECT_TRUE(QFile::exists(ftp.arquivo(base + QStringLiteral("510_1.TXT"))));
+    EXPECT_TRUE(QFile::exists(ftp.arquivo(base + QStringLiteral("510_1.txt"))));
+    EXPECT_FALSE(QFile::exists(ftp.arquivo(base + QStringLiteral("510_1.TXT"))));
     EXPECT_EQ(ler(QStringLiteral("SELECT CAI_DOTZEXPORTADO FROM CAIXASITUACAO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", Dia}}).asString(),
               QStringLiteral("S"));
     // The items' plain copy leaves the waiting folder; the archive keeps both.
@@ -236,12 +245,12 @@ TEST_F(RetaguardaFidelidadeTeste, TheTransferSettingsSavedByTheDialogReachTheSen
     item(7, 1, 11, 1, 22.00);
     // the pending day generated with its message, the sending's window with its steps
     prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
-    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.TXT",
-                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.TXT", "Processo finalizado.", "Desconectando..."})
+    for (const char *t : {"Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r20260514_000000123_000000045_500_1.txt",
+                          "Enviando o arquivo\r20260514_000000123_000000045_510_1.txt", "Processo finalizado.", "Desconectando..."})
         prompter.permitirMensagem(QString::fromUtf8(t));
     prompter.esperarMensagem(QStringLiteral("Arquivo DOTZ enviado com sucesso."));
     EXPECT_TRUE(Untdotz::GerarArqFidelidadeDataNaoExportada(md, 1, true));
-    EXPECT_TRUE(QFile::exists(ftp.arquivo(QStringLiteral("Entrada/20260514_000000123_000000045_500_1.TXT"))));
+    EXPECT_TRUE(QFile::exists(ftp.arquivo(QStringLiteral("Entrada/20260514_000000123_000000045_500_1.txt"))));
 
     // A row in the text cipher shows deciphered in the dialog.
     executar(QStringLiteral("UPDATE CONFIGDOTZ SET DTZ_FTPENDERECO = :H, DTZ_FTPUSUARIO = :U, DTZ_FTPSENHA = :S, DTZ_FTPPASSIVO = :PA"),
@@ -429,6 +438,71 @@ TEST_F(RetaguardaFidelidadeTeste, ThePrizePanelsShowThePicturesAndTheArrowsWalkT
     EXPECT_EQ(focoDepois, QStringLiteral("pnlPremio1"));
 }
 
+// Without pictures the prize panels take the colours of the touch group of the redemption's
+// guided-sale setting (product 21); "QTDE" types the next pick's quantity on the sale screens'
+// touch quantity pad.
+TEST_F(RetaguardaFidelidadeTeste, TextPanelsTakeTheRedemptionGroupsColoursAndQtdeUsesTheTouchPad)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MCORFUNDO, GRT_MCORFUNDO2, GRT_MCORFONTEDESCRICAO) "
+                            "VALUES (1, 5, 'S', '$000000FF', '$0000FF00', '$00FFFFFF')"));
+    executar(QStringLiteral("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE) VALUES (1, 21, 1, 5, 1)"));
+    produto(1, QStringLiteral("CAFE EXPRESSO"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, 1, 1)"));
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 500;
+    consulta.AddProd(1, QStringLiteral("Cafe expresso"), 0, 0, 100, QStringLiteral("0"));
+    ResgateProgFide r(consulta);
+    ASSERT_TRUE(r.CarregarPremios(md));
+    QString estilo, qtde;
+    aoAbrirModal(QStringLiteral("frmResgProgFide"), [&](QWidget *w) {
+        estilo = w->findChild<QPushButton *>(QStringLiteral("pnlPremio0"))->styleSheet();
+        aoAbrirModal([](QWidget *pad) {
+            auto *ed = pad->findChild<QLineEdit *>(QStringLiteral("edtNumero"));
+            ASSERT_TRUE(ed);
+            ed->setText(QStringLiteral("3"));
+            tecla(ed, Qt::Key_Return);
+        });
+        w->findChild<QPushButton *>(QStringLiteral("btnQtde"))->click();
+        qtde = w->findChild<QLabel *>(QStringLiteral("lblQtde"))->text();
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    THPadrao sele;
+    EXPECT_FALSE(TfrmResgProgFide::ExibirForm(r, sele, 1, QStringLiteral("TS")));
+    EXPECT_TRUE(estilo.contains(QStringLiteral("stop:0 #ff0000, stop:1 #00ff00"))) << estilo.toStdString();
+    EXPECT_TRUE(estilo.contains(QStringLiteral("color: #ffffff"))) << estilo.toStdString();
+    EXPECT_EQ(qtde, QStringLiteral("3"));
+}
+
+// On the kiosk ("AA") the redemption's buttons are larger for a customer's finger; the prizes and
+// the picks have their paging buttons beside them in every mode.
+TEST_F(RetaguardaFidelidadeTeste, TheKioskRedemptionHasLargerButtonsAndEveryModeItsPagingButtons)
+{
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 10;
+    for (const char *modo : {"AA", "TS"}) {
+        ResgateProgFide r(consulta);
+        ASSERT_TRUE(r.CarregarPremios(md));
+        int altura = 0, fonte = 0, paginas = 0;
+        aoAbrirModal(QStringLiteral("frmResgProgFide"), [&](QWidget *w) {
+            auto *cancelar = w->findChild<QPushButton *>(QStringLiteral("btnCancelar"));
+            altura = cancelar->minimumHeight();
+            fonte = cancelar->font().pointSize();
+            for (const char *b : {"btnSobePremios", "btnDescePremios", "btnSobeLista", "btnDesceLista"})
+                paginas += w->findChild<QPushButton *>(QString::fromLatin1(b)) ? 1 : 0;
+            cancelar->click();
+        });
+        THPadrao sele;
+        EXPECT_FALSE(TfrmResgProgFide::ExibirForm(r, sele, 1, QString::fromLatin1(modo)));
+        const bool kiosk = QByteArray(modo) == "AA";
+        EXPECT_EQ(altura >= 80, kiosk) << modo << " " << altura;
+        EXPECT_EQ(fonte == 22, kiosk) << modo;
+        EXPECT_EQ(paginas, 4) << modo;
+    }
+}
+
 // While guided sales nest, a prize picked pushes its guided-sale steps as long as the single
 // prizes stay within the redemption's guided quantity (CVO_QTDE of product 21); a prize with
 // steps ends the choice as confirmed, with the picks handed to the sale.
@@ -544,6 +618,7 @@ protected:
         produto(123, QStringLiteral("HAMBURGUER"));
         produto(124, QStringLiteral("BATATA"));
         produto(125, QStringLiteral("VELHO"), {}, QStringLiteral("N"));
+        prompter.permitirMensagem(kAguarde); // the lists read and written
         Untregrasdesconto::Ganchos::instancia().EnviRequProdDesc = [this](const QStringList &l, QStringList &) {
             enviadas << l;
             return true;
@@ -562,6 +637,21 @@ protected:
                 return i;
         return -1;
     }
+    // The screen open for a user of full access.
+    void gerente()
+    {
+        md.sUSU_NOME = QStringLiteral("GERENTE");
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                "VALUES (1, 'GERENTE', 'frmRegrasDesconto', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    }
+    // How many wait boxes were shown, and whether each was closed again.
+    int aguardes() const
+    {
+        return int(std::count_if(prompter.mensagens.cbegin(), prompter.mensagens.cend(),
+                                 [](const PromptMessage &m) { return m.texto == kAguarde && !m.modal; }));
+    }
+    static inline const QString kAguarde = QStringLiteral("Aguarde, processando...");
     QStringList enviadas;
 };
 
@@ -694,6 +784,38 @@ TEST_F(RegrasDescontoTeste, CustomerListRefusesOverlappingEntriesAndWritesOnlyWh
     u.ExcluirCliente(1);
     EXPECT_EQ(u.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTEDESCTO WHERE CDE_DATA = :D"), {{"D", dia}}).asInteger(), 0);
+}
+
+// A save leaves the screen open on what it stored: saving the same lists again updates the rows
+// written the first time instead of inserting them twice (the key would refuse the second insert
+// and take the whole save back with it). Each reading and writing shows the wait box and closes it.
+TEST_F(RegrasDescontoTeste, SavingAgainAfterASaveWritesEachRowOnce)
+{
+    using namespace Untregrasdesconto;
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 1, 'ANA')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 2, 'BRUNO')"));
+    const QDate dia(2026, 3, 11);
+    TelaRegras t(md, 1);
+    ASSERT_TRUE(t.Carregar());
+    ASSERT_TRUE(t.CarregarClientes(dia));
+    ASSERT_TRUE(t.IncluirCliente(1, 3));
+    ASSERT_TRUE(t.IncluirCliente(2, 0));
+    EXPECT_EQ(t.Gravar(false, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado); // the customers alone
+    // The validity changed and one customer removed after the first save, then everything saved.
+    t.clientes()[0].CDE_VALIDADE = 5;
+    t.ExcluirCliente(2);
+    t.DefinirAtivo(Untregrasdesconto::tvMesa, indice(t, Untregrasdesconto::tvMesa, 123), QStringLiteral("S"));
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
+    t.DefinirAtivo(Untregrasdesconto::tvMesa, indice(t, Untregrasdesconto::tvMesa, 124), QStringLiteral("S"));
+    EXPECT_EQ(t.Gravar(true, Untregrasdesconto::tvBalcao), TelaRegras::Gravacao::Gravado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CLI_CODIGO || ':' || CDE_VALIDADE) FROM CADCLIENTEDESCTO WHERE CDE_DATA = :D"), {{"D", dia}})
+                  .asString(),
+              QStringLiteral("1:5"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO")).asInteger(), 8);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 3 AND PDE_ATIVO = 'S'")).asInteger(), 2);
+    EXPECT_EQ(t.ClientesMostrados().size(), 1u);
+    EXPECT_EQ(aguardes(), 4); // one reading, three saves
+    EXPECT_EQ(prompter.fechamentos.size(), 4u);
 }
 
 TEST_F(RetaguardaFidelidadeTeste, PromotionItemsOfAPeriodTakeTheStoresPricesWhereTheyMayChange)
@@ -939,4 +1061,133 @@ TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
                                  "ORDER BY CLI_CODIGO)"))
                   .asString(),
               QStringLiteral("1,2"));
+}
+
+// Going back to "Produtos" with customers added to the day's list offers to save them, and closes
+// the list: a later F5 saves the rules typed meanwhile (kept, not read over) and writes no
+// customer twice.
+TEST_F(RegrasDescontoTeste, LeavingTheCustomersSavedThenSavingTheRulesWritesNoCustomerTwice)
+{
+    gerente();
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 1, 'ANA', '1130001111')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 2, 'BRUNO', '1130002222')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
+    int linhasDepois = -1;
+    bool codigoHabilitado = true;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        // A rule typed on "Produtos" and not saved yet.
+        QAbstractItemModel *regras = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"))->model();
+        ASSERT_TRUE(regras->setData(regras->index(0, 3), QStringLiteral("S"), Qt::EditRole));
+        auto *abas = w->findChild<QTabWidget *>();
+        abas->setCurrentIndex(1);
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
+        w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
+        auto *cliente = w->findChild<QLineEdit *>(QStringLiteral("edtCodCliente"));
+        cliente->setText(QStringLiteral("2"));
+        emit cliente->editingFinished();
+        w->findChild<QPushButton *>(QStringLiteral("btnIncluir"))->click();
+        prompter.responder(true, QStringLiteral("Deseja salvar as alterações para esta data?"));
+        abas->setCurrentIndex(0);
+        linhasDepois = w->findChild<QTableView *>(QStringLiteral("dbgClientes"))->model()->rowCount();
+        codigoHabilitado = cliente->isEnabled();
+        w->findChild<QPushButton *>(QStringLiteral("btnSalvar"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(linhasDepois, 0); // the day's list closed
+    EXPECT_FALSE(codigoHabilitado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(CLI_CODIGO, ',') FROM (SELECT CLI_CODIGO FROM CADCLIENTEDESCTO WHERE CDE_DATA = '2026-03-11' "
+                                 "ORDER BY CLI_CODIGO)"))
+                  .asString(),
+              QStringLiteral("1,2"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 1 AND PDE_ATIVO = 'S'")).asInteger(), 1);
+    EXPECT_FALSE(prompter.contem(QStringLiteral("Erro ao gravar configuração.")));
+}
+
+// Esc never closes the screen: in the grid it only cancels an edit that is open, elsewhere it steps
+// back a control. The title bar's button closes it as "Fechar [F7]" does, offering the save.
+TEST_F(RegrasDescontoTeste, EscKeepsTheScreenAndItsEditsAndTheTitleButtonOffersTheSave)
+{
+    gerente();
+    bool abertaAposEsc = false;
+    QVariant ativo;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+        ASSERT_TRUE(grade->model()->setData(grade->model()->index(0, 3), QStringLiteral("S"), Qt::EditRole));
+        grade->setFocus();
+        grade->setCurrentIndex(grade->model()->index(0, 8));
+        grade->edit(grade->currentIndex()); // an edit open in the grid: Esc cancels it
+        for (int i = 0; i < 3; ++i)
+            tecla(w, Qt::Key_Escape);
+        QApplication::processEvents();
+        abertaAposEsc = w->isVisible();
+        ativo = grade->model()->data(grade->model()->index(0, 3), Qt::DisplayRole);
+        prompter.responder(true, QStringLiteral("Deseja salvar as alterações?"));
+        w->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_TRUE(abertaAposEsc);
+    EXPECT_EQ(ativo.toString(), QStringLiteral("S"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 1 AND PDE_ATIVO = 'S'")).asInteger(), 1);
+}
+
+// The coupon screen takes the sale screens' frame: the whole screen, the title bar whose hh:mm
+// clock is refreshed every 30 seconds, and the footer with the fiscal menu's button.
+TEST_F(RetaguardaFidelidadeTeste, TheCouponScreenFillsTheScreenWithTheSaleFrame)
+{
+    bool cheia = false, rodape = false;
+    int relogio = 0;
+    aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&](QWidget *w) {
+        cheia = w->isFullScreen();
+        const QWidget *barra = w->findChild<QWidget *>(QStringLiteral("pnlRodape"));
+        rodape = barra && barra->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal"));
+        if (const QWidget *titulo = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")))
+            if (const auto *t = titulo->findChild<QTimer *>(QStringLiteral("tmrHora")))
+                relogio = t->interval();
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    EXPECT_FALSE(TfrmCupomFidelidade::ExibirForm(0, QStringLiteral("TS"), {}));
+    EXPECT_TRUE(cheia);
+    EXPECT_TRUE(rodape);
+    EXPECT_EQ(relogio, 30000);
+}
+
+// The panel "Avançado" (F6): the copy from another sale type sits in its own group and keeps its
+// check between uses of the panel; the value takes the format of the type chosen.
+TEST_F(RegrasDescontoTeste, ThePanelKeepsItsSourceOptionAndFormatsTheValueByItsType)
+{
+    gerente();
+    md.sMOE_SIMBOLO = QStringLiteral("R$");
+    QString grupo, formatoPerc, formatoValor;
+    QList<bool> origem;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        for (int vez = 0; vez < 2; ++vez) {
+            aoAbrirModal(QStringLiteral("pnlAvancado"), [&, vez](QWidget *p) {
+                auto *k = p->findChild<QCheckBox *>(QStringLiteral("ckbTipoVendaOrigem"));
+                origem << k->isChecked();
+                if (vez == 0) {
+                    grupo = p->findChild<QGroupBox *>(QStringLiteral("grbImportar"))->title();
+                    auto *tipo = p->findChild<QComboBox *>(QStringLiteral("cbxTipo"));
+                    auto *valor = p->findChild<QDoubleSpinBox *>(QStringLiteral("edtValor"));
+                    tipo->setCurrentIndex(0);
+                    formatoPerc = valor->prefix() + QString::number(valor->decimals());
+                    tipo->setCurrentIndex(1);
+                    formatoValor = valor->prefix() + QString::number(valor->decimals());
+                    k->setChecked(true);
+                }
+                p->findChild<QPushButton *>(QStringLiteral("btnCancelarAvancado"))->click();
+            });
+            // the screen active again after the panel, as a window manager leaves it
+            auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+            grade->setFocus();
+            ASSERT_TRUE(esperarFoco(grade));
+            tecla(w, Qt::Key_F6);
+        }
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(grupo, QStringLiteral("Importar do Tipo de Venda"));
+    EXPECT_EQ(formatoPerc, QStringLiteral("% 3"));
+    EXPECT_EQ(formatoValor, QStringLiteral("R$ 2"));
+    EXPECT_EQ(origem, (QList<bool>{false, true}));
 }

@@ -1,6 +1,7 @@
 #include "support/Modal.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_progresso.h"
 #include "kit/DialogoMendro.h"
 #include "kit/TInterface.h"
 #include "kit/TfrmMensagem.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -211,6 +214,34 @@ TEST_F(Dialogos, WaitBoxStaysUntilClosedByALaterCall)
     Untfuncoes::Mensagem("", "", false, false, false);
     EXPECT_EQ(TfrmMensagem::caixaAberta(), nullptr);
     Untfuncoes::Mensagem("", "", false, false, false); // nothing open: nothing happens
+}
+
+// A progress window is a wait box with a bar over the wait box of the longer step it serves: a
+// later step moves the same bar, and it closes when its step ends, leaving the notice.
+TEST_F(Dialogos, ProgressWindowMovesItsBarInPlaceAndClosesAtTheEnd)
+{
+    QPointer<TfrmMensagem> caixa;
+    Untfuncoes::Mensagem("AGUARDE", "Enviando...", false, false); // the longer step's notice
+    {
+        Untfuncoes::JanelaProgresso progresso(QStringLiteral("ATENÇÃO"), 40);
+        caixa = TfrmMensagem::progressoAberto();
+        ASSERT_TRUE(caixa);
+        ASSERT_NE(caixa->barra(), nullptr);
+        EXPECT_EQ(caixa->barra()->value(), 40);
+        EXPECT_EQ(caixa->btnOk(), nullptr);
+        progresso.Posicionar(80);
+        EXPECT_EQ(TfrmMensagem::progressoAberto(), caixa.data());
+        EXPECT_EQ(caixa->barra()->value(), 80);
+    }
+    EXPECT_TRUE(caixa.isNull());
+    // The notice under it stays until its own step ends.
+    ASSERT_NE(TfrmMensagem::caixaAberta(), nullptr);
+    EXPECT_EQ(TfrmMensagem::caixaAberta()->lblTexto()->text(), "Enviando...");
+    // A plain wait box has no bar.
+    Untfuncoes::Mensagem("ATENÇÃO", "Aguarde, processando...", false, false);
+    ASSERT_NE(TfrmMensagem::caixaAberta(), nullptr);
+    EXPECT_EQ(TfrmMensagem::caixaAberta()->barra(), nullptr);
+    Untfuncoes::Mensagem("", "", false, false, false);
 }
 
 // Enter and Space press the focused button; the caller's default has the focus when the box opens,

@@ -76,6 +76,8 @@ void ScriptedPrompter::mensagem(const PromptMessage &m)
         return;
     }
     mensagens.push_back(m);
+    if (m.progresso >= 0)
+        return; // a progress window asks nothing of the operator: recorded only
     if (!m_mensagensEsperadas.empty() && m_mensagensEsperadas.front().aceita(m.texto)) {
         m_mensagensEsperadas.pop_front();
         return;

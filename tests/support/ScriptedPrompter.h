@@ -32,7 +32,7 @@ public:
     bool confirmar(const PromptQuestion &q) override;
     bool credenciais(const QString &titulo, const QString &mensagem, bool touch, PromptCredentials &out) override;
 
-    std::vector<PromptMessage> mensagens;   // every message shown (modal and wait boxes)
+    std::vector<PromptMessage> mensagens;   // every message shown (modal and wait boxes, progress steps)
     // For each request to close the open wait box, how many messages had been shown by then.
     std::vector<size_t> fechamentos;
     QStringList perguntas;                  // every question asked

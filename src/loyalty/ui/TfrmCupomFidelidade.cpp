@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTime>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace TfrmCupomFidelidade {
@@ -21,13 +19,6 @@ bool ExibirForm(int VEN_CONTROLE, const QString &Modo, const QList<int> &NaVenda
     const bool touch = Modo == QLatin1String("TS");
     DialogoVenda d(QStringLiteral("Cupom Promocional"));
     d.setObjectName(QStringLiteral("frmCupomFidelidade"));
-    auto *relogio = new QLabel(QTime::currentTime().toString(QStringLiteral("hh:mm")), d.corpo());
-    relogio->setObjectName(QStringLiteral("lblRelogio"));
-    relogio->setAlignment(Qt::AlignRight);
-    auto *timer = new QTimer(&d);
-    QObject::connect(timer, &QTimer::timeout, relogio, [relogio] { relogio->setText(QTime::currentTime().toString(QStringLiteral("hh:mm"))); });
-    timer->start(30000);
-    d.layoutCorpo()->addWidget(relogio);
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Cupom"), d.corpo()));
     auto *edCupom = new QLineEdit(d.corpo());
     edCupom->setObjectName(QStringLiteral("edtCupom"));
@@ -110,7 +101,9 @@ bool ExibirForm(int VEN_CONTROLE, const QString &Modo, const QList<int> &NaVenda
         }
     };
     mostrar();
-    d.resize(900, 620); // the whole sale screen's room, over it
+    // The sale screens' frame: the whole screen, the title bar with its hh:mm clock (every 30
+    // seconds) and the footer with the fiscal menu's button.
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     edCupom->setFocus();
     d.exec();
     for (const CupomDigitado &c : lista.cdsCupomFidelidade)

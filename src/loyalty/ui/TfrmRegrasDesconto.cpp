@@ -17,8 +17,10 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,9 +31,43 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <functional>
+
 using namespace Untregrasdesconto;
 
 namespace {
+
+// The screen's window. It closes only through "Fechar [F7]" (F7, or the title bar's button),
+// which offers to save the changes first: Esc never throws the unsaved rules away. Esc cancels an
+// edit open in a grid (the grid's own editor takes it); elsewhere it steps back to the previous
+// control, and on the sale type it does nothing.
+class JanelaRegras : public DialogoMendro
+{
+public:
+    using DialogoMendro::DialogoMendro;
+    std::function<bool()> naTipoVenda; // the focus is on the sale type
+    std::function<void()> fechar;      // "Fechar [F7]"
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!naTipoVenda || !naTipoVenda())
+                focusNextPrevChild(false);
+            e->accept();
+            return;
+        }
+        DialogoMendro::keyPressEvent(e);
+    }
+    // The title bar's button and a close asked by the window system.
+    void reject() override
+    {
+        if (fechar)
+            fechar();
+        else
+            DialogoMendro::reject();
+    }
+};
 
 // The rules grid: the rows shown of one sale type's list.
 class ModeloRegras : public QAbstractTableModel
@@ -265,7 +301,7 @@ void ExibirForm()
         return;
     const bool podeGravar = nivel >= 2 && !matriz;
 
-    DialogoMendro d(QStringLiteral("Regras de Desconto"));
+    JanelaRegras d(QStringLiteral("Regras de Desconto"), nullptr, true);
     d.setObjectName(QStringLiteral("frmRegrasDesconto"));
     auto *abas = new QTabWidget(d.corpo());
     abas->setObjectName(QStringLiteral("pgcRegras"));
@@ -401,6 +437,7 @@ void ExibirForm()
     d.layoutCorpo()->addLayout(barra);
 
     bool bAcionouBotao = false;
+    bool origemMarcada = false; // the panel's "Tipo de Venda Origem", kept between its uses
     int iGrupo = 0, iProduto = 0;
     const auto tipoAtual = [&] { return tipos->checkedId(); };
     const auto estados = [&] {
@@ -411,9 +448,29 @@ void ExibirForm()
         avancado->setEnabled(podeGravar && (naProdutos ? modelo.rowCount() > 0 : !tela.ClientesMostrados().empty()));
         forcar->setVisible(tipoAtual() == tvDelivery && naProdutos);
         forcar->setEnabled(podeGravar);
-        incluir->setEnabled(tela.diaClientes().isValid());
-        excluir->setEnabled(tela.diaClientes().isValid() && !tela.ClientesMostrados().empty());
-        importar->setEnabled(podeGravar && tela.diaClientes().isValid());
+        // The customer's part waits for a day; a customer already on the day's list may be
+        // removed, one not on it added with his validity.
+        const bool dia = tela.diaClientes().isValid();
+        const int cliente = edtCliente->text().toInt();
+        bool listado = false;
+        for (int i : tela.ClientesMostrados())
+            listado = listado || tela.clientes()[size_t(i)].CLI_CODIGO == cliente;
+        const bool conhecido = cliente > 0 && !edtNome->text().isEmpty();
+        edtCliente->setEnabled(dia);
+        edtNome->setEnabled(dia);
+        validade->setEnabled(dia && !(conhecido && listado));
+        incluir->setEnabled(dia && conhecido && !listado);
+        excluir->setEnabled(dia && !tela.ClientesMostrados().empty() && (!conhecido || listado));
+        importar->setEnabled(podeGravar && dia);
+    };
+    // The day's list closed (on entering or leaving "Clientes", after a save): the customer's
+    // fields emptied until a day is opened again.
+    const auto fecharDia = [&] {
+        (void)tela.CarregarClientes(QDate()); // no day: nothing is read
+        modeloCli.atualizar();
+        edtCliente->clear();
+        edtNome->clear();
+        validade->setValue(0);
     };
     // A group code typed is checked: an unknown one clears the code and keeps the focus there.
     const auto verificarGrupo = [&](int codigo) {
@@ -444,11 +501,29 @@ void ExibirForm()
                                                  porCodigo->currentIndex() == 0));
         grade->setColumnHidden(10, !modelo.colunaLista());
         grade->setColumnWidth(1, modelo.colunaLista() ? 286 : 386);
+        if (modelo.rowCount() > 0) {
+            grade->setFocus();
+            grade->setCurrentIndex(modelo.index(0, 0));
+        }
         estados();
     };
     QObject::connect(tipos, &QButtonGroup::idClicked, &d, [&] {
         bAcionouBotao = true;
         consultarLista();
+        edtCodigo->setFocus();
+    });
+    // Leaving the code: with "Grupo" a code given is checked and described (an unknown one keeps
+    // the focus). Enter consults instead.
+    QObject::connect(edtCodigo, &QLineEdit::editingFinished, &d, [&] {
+        if (edtCodigo->hasFocus())
+            return;
+        const int codigo = edtCodigo->text().toInt();
+        if (porProduto->isChecked())
+            return; // the next consultation takes it
+        if (codigo <= 0)
+            lblDescCodigo->setText(QStringLiteral("TODOS"));
+        else
+            (void)verificarGrupo(codigo); // an unknown group was told, and the code emptied
     });
     QObject::connect(consultar, &QPushButton::clicked, &d, consultarLista);
     QObject::connect(edtCodigo, &QLineEdit::returnPressed, &d, consultarLista);
@@ -512,9 +587,14 @@ void ExibirForm()
             return;
         }
         // Read again (the day's list closed) before going back to "Produtos", which would
-        // otherwise offer to save that list once more.
-        recarregar();
+        // otherwise offer to save that list once more. A save of the day's list alone wrote no
+        // rule: the rules typed and not saved yet stay as they are, never read over.
+        if (completa || g == TelaRegras::Gravacao::Falha)
+            recarregar();
+        else
+            fecharDia();
         abas->setCurrentIndex(0);
+        estados();
     };
     QObject::connect(salvar, &QPushButton::clicked, &d, [&] {
         bAcionouBotao = true;
@@ -535,7 +615,7 @@ void ExibirForm()
     QObject::connect(forcar, &QPushButton::clicked, &d, [&] { (void)tela.ForcarSincronizacao(); });
 
     // The panel "Avançado": the options checked change every row shown.
-    QObject::connect(avancado, &QPushButton::clicked, &d, [&] {
+    const auto abrirAvancado = [&] {
         if (!podeGravar)
             return;
         const bool naProdutos = abas->currentIndex() == 0;
@@ -592,7 +672,24 @@ void ExibirForm()
                 if (t != tipoAtual())
                     cOrigem->addItem(NomeTipoVenda(t), t);
             cOrigem->setCurrentIndex(-1);
-            kOrigem = opcao("ckbTipoVendaOrigem", QStringLiteral("Tipo de Venda Origem"), cOrigem);
+            // the copy from another sale type, in its own group; its check box keeps its state
+            // from the last use of the panel
+            auto *grupoOrigem = new QGroupBox(QStringLiteral("Importar do Tipo de Venda"), p.corpo());
+            grupoOrigem->setObjectName(QStringLiteral("grbImportar"));
+            auto *lo = new QHBoxLayout(grupoOrigem);
+            kOrigem = new QCheckBox(QStringLiteral("Tipo de Venda Origem"), grupoOrigem);
+            kOrigem->setObjectName(QStringLiteral("ckbTipoVendaOrigem"));
+            cOrigem->setParent(grupoOrigem);
+            lo->addWidget(kOrigem);
+            lo->addWidget(cOrigem, 1);
+            g->addWidget(grupoOrigem, linha++, 0, 1, 2);
+            QObject::connect(kOrigem, &QCheckBox::toggled, cOrigem, &QWidget::setEnabled);
+            QObject::connect(kOrigem, &QCheckBox::toggled, &p, [&origemMarcada](bool on) { origemMarcada = on; });
+            // "% Perc." shows the value as a percentage with 3 decimals, "$ Valor" in money
+            QObject::connect(cTipo, &QComboBox::currentIndexChanged, nValor, [nValor, &id](int i) {
+                nValor->setPrefix(i == 0 ? QStringLiteral("% ") : id.sMOE_SIMBOLO + QLatin1Char(' '));
+                nValor->setDecimals(i == 0 ? 3 : 2);
+            });
             // Type and value only with the moment "Sempre".
             const auto regraTipo = [=] {
                 const bool sempre = kMomento->isChecked() && !kOrigem->isChecked() && cMomento->currentIndex() == 0;
@@ -603,6 +700,8 @@ void ExibirForm()
                     kValor->setChecked(false);
                 }
             };
+            nValor->setPrefix(id.sMOE_SIMBOLO + QLatin1Char(' ')); // no type chosen yet: money
+            nValor->setDecimals(2);
             regraTipo();
             QObject::connect(kMomento, &QCheckBox::toggled, &p, regraTipo);
             QObject::connect(cMomento, &QComboBox::currentIndexChanged, &p, regraTipo);
@@ -612,6 +711,8 @@ void ExibirForm()
                         k->setEnabled(!on);
                 regraTipo();
             });
+            cOrigem->setEnabled(false);
+            kOrigem->setChecked(origemMarcada);
         } else {
             kValidade = opcao("ckbValidade", QStringLiteral("Validade"), nValidade);
         }
@@ -674,7 +775,8 @@ void ExibirForm()
         });
         p.exec();
         estados();
-    });
+    };
+    QObject::connect(avancado, &QPushButton::clicked, &d, abrirAvancado);
 
     // The customers of one day.
     const auto abrirDia = [&] {
@@ -682,7 +784,12 @@ void ExibirForm()
             Avisos::aviso(QStringLiteral("Entre com uma data válida."));
             return;
         }
-        if (!tela.ClientesMostrados().empty() && tela.diaClientes() != dedData->date()
+        if (tela.diaClientes() == dedData->date()) { // the day open already: its changes stay
+            edtCliente->setFocus();
+            estados();
+            return;
+        }
+        if (!tela.ClientesMostrados().empty()
             && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações para esta data?")))
             (void)tela.Gravar(false, tipoAtual()); // told on failure
         (void)tela.CarregarClientes(dedData->date());
@@ -732,9 +839,11 @@ void ExibirForm()
         edtNome->clear();
         if (tela.NomeCliente(edtCliente->text().toInt(), nome)) {
             edtNome->setText(nome);
+            estados();
             validade->setFocus(); // as Enter with a code
         } else {
             edtCliente->clear();
+            estados();
         }
     });
     // "Importar [F9]": the save of the day's list.
@@ -747,14 +856,18 @@ void ExibirForm()
     QObject::connect(edtCliente, &QLineEdit::editingFinished, &d, [&] {
         edtNome->clear();
         const int c = edtCliente->text().toInt();
-        if (c <= 0)
-            return;
         QString nome;
-        if (!tela.NomeCliente(c, nome)) {
+        if (c > 0 && !tela.NomeCliente(c, nome))
             edtCliente->clear();
-            return;
-        }
-        edtNome->setText(nome);
+        else
+            edtNome->setText(nome);
+        estados();
+    });
+    // A code changed: its name and validity no longer hold.
+    QObject::connect(edtCliente, &QLineEdit::textEdited, &d, [&] {
+        edtNome->clear();
+        validade->setValue(0);
+        estados();
     });
     QObject::connect(incluir, &QPushButton::clicked, &d, [&] {
         const int c = edtCliente->text().toInt();
@@ -777,12 +890,25 @@ void ExibirForm()
         edtCliente->setFocus();
         estados();
     });
-    QObject::connect(abas, &QTabWidget::currentChanged, &d, [&](int aba) {
-        if (aba == 0 && !tela.ClientesMostrados().empty()
-            && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações para esta data?")))
-            (void)tela.Gravar(false, tipoAtual());
+    // Entering or leaving "Clientes": a day's list that holds entries is offered to be saved (its
+    // customers alone), and the list is closed either way.
+    QObject::connect(abas, &QTabWidget::currentChanged, &d, [&](int) {
+        if (podeGravar && !tela.ClientesMostrados().empty()
+            && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações para esta data?"))) {
+            bAcionouBotao = false;
+            if (tela.Gravar(false, tipoAtual()) == TelaRegras::Gravacao::GravadoFechar) {
+                d.accept();
+                return;
+            }
+        }
+        fecharDia();
         estados();
     });
+    d.naTipoVenda = [&] {
+        const QList<QAbstractButton *> b = tipos->buttons();
+        return std::find(b.cbegin(), b.cend(), d.focusWidget()) != b.cend();
+    };
+    d.fechar = [fechar] { fechar->click(); };
     QObject::connect(fechar, &QPushButton::clicked, &d, [&] {
         if (podeGravar && (tela.bMudouValoresGrid || !tela.ClientesMostrados().empty())
             && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações?"))) {
@@ -802,7 +928,8 @@ void ExibirForm()
     atalho(Qt::Key_F3, incluir);
     atalho(Qt::Key_F4, excluir);
     atalho(Qt::Key_F5, salvar);
-    atalho(Qt::Key_F6, avancado);
+    // F6 opens the panel whenever a list is shown, even while its button is disabled.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F6), &d), &QShortcut::activated, &d, abrirAvancado);
     atalho(Qt::Key_F7, fechar);
     atalho(Qt::Key_F8, cancelar);
     // F9: on "Clientes" the save of the day's list, elsewhere the platform's synchronisation; F2
@@ -822,6 +949,7 @@ void ExibirForm()
     });
     atalho(Qt::Key_F10, limpar);
     consultarLista();
+    edtCodigo->setFocus();
     d.setWindowState(Qt::WindowMaximized);
     // F12 and a click on the status line open the fiscal menu
     (void)Untfuncoes::LigarMenuFiscalComStatus(&d);

@@ -11,6 +11,7 @@
 #include "core/settings/Untmd.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/counter/ui/TfrmQuantidade.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/MDAtual.h"
@@ -20,8 +21,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,7 +119,23 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("grdCupom"));
     lista->setFocusPolicy(Qt::NoFocus);
+    // The paging buttons of the prizes and of the picks, beside each.
+    const auto paginas = [&](const char *sobe, const char *desce, QAbstractScrollArea *rolada) {
+        auto *coluna = new QVBoxLayout;
+        for (const auto &[nome, sentido] : {std::pair{sobe, -1}, std::pair{desce, 1}}) {
+            auto *b = new QPushButton(sentido < 0 ? QStringLiteral("▲") : QStringLiteral("▼"), d.corpo());
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setMinimumSize(QSize(48, 48));
+            QObject::connect(b, &QPushButton::clicked, &d, [rolada, s = sentido] { Untfuncoes::PaginarGrade(rolada, s); });
+            coluna->addWidget(b);
+        }
+        coluna->addStretch();
+        return coluna;
+    };
+    centro->addLayout(paginas("btnSobePremios", "btnDescePremios", area));
     centro->addWidget(lista, 2);
+    centro->addLayout(paginas("btnSobeLista", "btnDesceLista", lista));
     d.layoutCorpo()->addLayout(centro);
 
     auto *qtdeLinha = new QHBoxLayout;
@@ -147,6 +164,17 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
     qtdeLinha->addWidget(confirmar);
     qtdeLinha->addWidget(cancelar);
     d.layoutCorpo()->addLayout(qtdeLinha);
+    // On the kiosk the buttons are larger, for a customer's finger: 22-point captions, the
+    // cancel button 80 high.
+    if (ModoVenda == QLatin1String("AA")) {
+        // (the skin's style sheet sizes the buttons: the larger size goes through it too)
+        for (QPushButton *b : {mais, menos, qtde, excluir, confirmar, cancelar}) {
+            QFont f = b->font();
+            f.setPointSize(22);
+            b->setFont(f);
+            b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { font-size: 22pt; min-height: %1px; }").arg(b == cancelar ? 80 : 64));
+        }
+    }
 
     const auto atualizar = [&] {
         lblQtde->setText(ResgateProgFide::Numero(Regras.iQtde));
@@ -159,6 +187,23 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
     const auto &premios = Regras.premios();
     // With the sale screens' picture layout each prize shows its product's picture.
     const bool comImagem = MDSettings->LerConfiguracao(QStringLiteral("CFG_LayoutVendaImgProd")).trimmed().toUpper() == QLatin1String("S");
+    // Without pictures, the text panels take the colours of the redemption's touch group: its
+    // background gradient and its description's font colour.
+    QString estiloTexto;
+    {
+        const ResgateProgFide::Cores &c = Regras.cores();
+        const QColor de = Untfuncoes::CorCadastro(c.GRT_MCORFUNDO), ate0 = Untfuncoes::CorCadastro(c.GRT_MCORFUNDO2);
+        const QColor ate = ate0.isValid() ? ate0 : de;
+        QColor fonte = Untfuncoes::CorCadastro(c.GRT_MCORFONTEDESCRICAO);
+        if (!fonte.isValid())
+            fonte = Untfuncoes::CorCadastro(c.GRT_MCORFONTECODIGO);
+        if (de.isValid())
+            estiloTexto += QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 %2);").arg(de.name(), ate.name());
+        if (fonte.isValid())
+            estiloTexto += QStringLiteral("color: %1;").arg(fonte.name());
+        if (!estiloTexto.isEmpty())
+            estiloTexto = QStringLiteral("QPushButton { ") + estiloTexto + QStringLiteral(" }");
+    }
     QList<QPushButton *> paineis;
     for (int i = 0; i < int(premios.size()); ++i) {
         const auto &pr = premios[size_t(i)];
@@ -191,6 +236,8 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
                 v->addWidget(l);
             }
             b->setStyleSheet(QStringLiteral("QPushButton { background: #3b4b5d; }"));
+        } else if (!estiloTexto.isEmpty()) {
+            b->setStyleSheet(estiloTexto);
         }
         paineis << b;
         QObject::connect(b, &QPushButton::clicked, &d, [&, i, painel] {
@@ -227,12 +274,12 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
                      [area] { Untfuncoes::PaginarGrade(area, -1); });
     QObject::connect(mais, &QPushButton::clicked, &d, [&] { Regras.Mais(); atualizar(); });
     QObject::connect(menos, &QPushButton::clicked, &d, [&] { Regras.Menos(); atualizar(); });
+    // The sale screens' touch quantity pad, whole prizes only; a prize's quantity is no weight, so
+    // no scale authorisation is asked (no sale type given to the pad).
     QObject::connect(qtde, &QPushButton::clicked, &d, [&] {
-        bool ok = false;
-        const double v = QInputDialog::getDouble(&d, QStringLiteral("Quantidade"), QStringLiteral("Quantidade"), Regras.iQtde, 0.001,
-                                                 9999, 3, &ok);
-        if (ok && v > 0)
-            Regras.iQtde = v;
+        Currency q = Currency::fromDouble(Regras.iQtde);
+        if (TfrmTouchQTDE::ExibirForm(0, q, QString(), QString(), true) && !q.isZero() && !q.isNegative())
+            Regras.iQtde = q.toDouble();
         atualizar();
     });
     QObject::connect(excluir, &QPushButton::clicked, &d, [&] { Regras.ExcluirItens(); atualizar(); });

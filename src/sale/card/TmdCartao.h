@@ -13,6 +13,7 @@
 // script); production, the turnstile and the department tickets through TmdCartao::Ganchos.
 #include "core/Currency.h"
 #include "core/Gancho.h"
+#include "sale/model/FidelidadeVenda.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -209,6 +210,9 @@ public:
     void CuponsGrupo(const QString &ModoVenda);
     // The coupons typed for the card and not launched, dropped as the visit ends.
     static void LimparCuponsFidelidade();
+    // The programmes' consumers identified on a card that has no sale yet (its first visit): written
+    // on the card's sale as its first launch opens it; dropped with the card left unopened.
+    QList<FidelidadeVenda::MarcaFidelidade> m_marcasFidelidade;
 
     // ---- Fees, closing and cancelling.
     // The fees of the card asked in order (service charge, entrance, minimum consumption, table,

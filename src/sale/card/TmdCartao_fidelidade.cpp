@@ -14,8 +14,13 @@ bool TmdCartao::LanctoItemProgFidelidade(const QString &ModoVenda, const QList<Q
 
 void TmdCartao::FidelidadeEntrada(const QString &ModoVenda)
 {
-    if (bModoLancto)
-        FidelidadeVenda::Entrada(FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true));
+    if (!bModoLancto)
+        return;
+    // A card's sale opens with its first item: a consumer identified before that is kept for
+    // the opening, which writes him on the sale (NovaVenda).
+    FidelidadeVenda::Venda v = FidelidadeVenda::VendaDoModulo(*this, 4, ModoVenda, true);
+    v.MarcarAoAbrir = [this](const FidelidadeVenda::MarcaFidelidade &m) { m_marcasFidelidade.append(m); };
+    FidelidadeVenda::Entrada(v);
 }
 
 void TmdCartao::CuponsFidelidade(const QString &ModoVenda)

@@ -73,6 +73,7 @@ void TmdCartao::limparCartaoAtual()
     dDataVenda = MDIdentity->dCAI_DATA;
     dtVIT_HRPRODUCAOINI = QDateTime();
     iPRP_CODIGO = iPPI_SEQ = 0;
+    m_marcasFidelidade.clear();
     MDVenda->VO.Limpar();
 }
 
@@ -194,6 +195,9 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda, const std::function<bool()> 
         return desfazer();
     dtVCA_HRABERTURA = hora;
     rCAR_CODIGO = cartao;
+    // The loyalty consumers identified as the card was taken up, stored with the sale's row.
+    for (const FidelidadeVenda::MarcaFidelidade &marca : m_marcasFidelidade)
+        FidelidadeVenda::Marcar(marca);
     // The sale and card rows are stored now; the card's open-sale key refuses a second open
     // sale of this card stored by another terminal meanwhile.
     if (MDVenda->AplicarVenda() != 0) {
@@ -208,6 +212,7 @@ bool TmdCartao::NovaVenda(const QString &ModoVenda, const std::function<bool()> 
         (void)MDJournal->ExcluirControleOperacao(); // the coupon has its sale now
     sVEN_SITUACAO = QStringLiteral("A");
     bVendaAberta = true;
+    m_marcasFidelidade.clear(); // on the sale now
     (void)MDVenda->InicVariRestProd();
     // The products the coupon programme gives the card come in as its sale opens. Each is looked up
     // into the module's product fields, which hold the product whose launch may be opening the

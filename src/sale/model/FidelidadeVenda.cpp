@@ -66,26 +66,53 @@ bool LancarProdutos(const Venda &v, const QList<QPair<int, int>> *Premios)
     return true;
 }
 
+void Marcar(const MarcaFidelidade &m)
+{
+    ClientDataSet &venda = MDVenda->cdsVenda;
+    if (!venda.Active())
+        return; // no sale loaded: nothing to mark
+    venda.Edit();
+    venda.setValue(m.Coluna, QStringLiteral("S"));
+    venda.setValue(m.ColunaDocumento, m.Documento);
+    venda.Post();
+}
+
 void Entrada(const Venda &v)
 {
-    if (!v.VendaAberta() && !v.PrimeiroLancamentoAbre)
+    const bool aberta = v.VendaAberta();
+    if (!aberta && !v.PrimeiroLancamentoAbre)
         return;
     const GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
     ClientDataSet &venda = MDVenda->cdsVenda;
+    const auto marcado = [&](const char *coluna) {
+        return aberta && venda.Active() && venda.FieldByName(QString::fromLatin1(coluna)).asString() == QLatin1String("S");
+    };
+    // The consumer identified: the open sale is marked now; a sale that opens with its first
+    // launch (a card's first visit) is marked by its module as it opens.
+    const auto marcar = [&](const MarcaFidelidade &m) {
+        if (aberta)
+            Marcar(m);
+        else if (v.MarcarAoAbrir)
+            v.MarcarAoAbrir(m);
+    };
+    const Recurso identificacao{true, QStringLiteral("A identificação do consumidor do programa de fidelidade")};
     // A tab card takes part in both programmes: Givex is asked first, then the points programme.
-    if (v.TipoVenda == 4 && v.VendaAberta() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_FIDELIDADEZUNT"))
-        && !(venda.Active() && venda.FieldByName(QStringLiteral("VEN_FIDELIDADEZUNT")).asString() == QLatin1String("S")))
-        (void)chamarOuAvisar(g.IdentificarGivex, {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")},
-                             v.TipoVenda, v.ModoVenda, v.DOI_CODIGO, v.Documento);
-    const bool temConsumidor = venda.Active() && venda.FieldByName(QStringLiteral("VEN_QUIRM")).asString() == QLatin1String("S");
-    // The consumer is marked on the sale: a sale not opened yet is identified on its next visit.
-    if (v.VendaAberta() && !temConsumidor && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_QUIRMFIDELIDADE"))) {
+    if (v.TipoVenda == 4 && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_FIDELIDADEZUNT")) && !marcado("VEN_FIDELIDADEZUNT")) {
+        const QString doc =
+            chamarOuAvisar(g.IdentificarGivex, identificacao, v.TipoVenda, v.ModoVenda, v.DOI_CODIGO, v.Documento).value_or(QString());
+        if (!doc.isEmpty())
+            marcar({QStringLiteral("VEN_FIDELIDADEZUNT"), QStringLiteral("VEN_FIDELIDADECPFCNPJ"), doc});
+    }
+    if (!marcado("VEN_QUIRM") && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_QUIRMFIDELIDADE"))) {
         QList<QPair<int, int>> premios;
-        if (chamarOuAvisar(g.IdentificarConsumidor, {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")},
-                           v.TipoVenda, v.ModoVenda, v.DOI_CODIGO, v.Documento, premios)
-                .value_or(false)
-            && !premios.isEmpty())
-            (void)LancarProdutos(v, &premios); // each refused prize was told
+        const QString doc = chamarOuAvisar(g.IdentificarConsumidor, identificacao, v.TipoVenda, v.ModoVenda, v.DOI_CODIGO, v.Documento, premios)
+                                .value_or(QString());
+        if (!doc.isEmpty()) {
+            // marked before the prizes, whose launch may be what opens the sale
+            marcar({QStringLiteral("VEN_QUIRM"), QStringLiteral("VEN_QUIRMCPFCNPJ"), doc});
+            if (!premios.isEmpty())
+                (void)LancarProdutos(v, &premios); // each refused prize was told
+        }
     }
     CuponsAutomaticos(v);
 }

@@ -12,6 +12,15 @@
 
 namespace FidelidadeVenda {
 
+// A sale taking part in a loyalty programme: VEN_QUIRM / VEN_QUIRMCPFCNPJ or VEN_FIDELIDADEZUNT /
+// VEN_FIDELIDADECPFCNPJ.
+struct MarcaFidelidade
+{
+    QString Coluna;          // set to "S"
+    QString ColunaDocumento; // the consumer's document (digits)
+    QString Documento;
+};
+
 struct Venda
 {
     int TipoVenda = 0; // 3 table, 4 tab card
@@ -27,7 +36,13 @@ struct Venda
     // loyalty identification proposes.
     int DOI_CODIGO = 0;
     QString Documento;
+    // A sale whose first launch opens it: the programme's marks (the flag column set to "S" and
+    // the document column) kept by the module, which writes them on the sale as it opens.
+    std::function<void(const MarcaFidelidade &)> MarcarAoAbrir;
 };
+
+// Writes a programme's mark on the loaded sale (the record set's current sale), posted at once.
+void Marcar(const MarcaFidelidade &m);
 
 // The loaded sale of a sale module (the table's, the tab card's) whose launch is its product
 // look-up followed by its item launch.
@@ -45,7 +60,8 @@ Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool Pri
             .VEN_CONTROLE = [&m] { return m.iVEN_CONTROLE; },
             .PrimeiroLancamentoAbre = PrimeiroLancamentoAbre,
             .DOI_CODIGO = m.iDOI_CODIGO,
-            .Documento = m.sDOC_DOCUMENTO};
+            .Documento = m.sDOC_DOCUMENTO,
+            .MarcarAoAbrir = {}};
 }
 
 // With a list, the prizes redeemed, as (product, quantity in thousandths), each marked as redeemed
@@ -54,7 +70,9 @@ Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool Pri
 // dropped. True when there were coupons. Each refusal is told by its own launch.
 [[nodiscard]] bool LancarProdutos(const Venda &v, const QList<QPair<int, int>> *Premios = nullptr);
 // The programme's consumer of an open sale that has none (with its prizes), then the coupon screen
-// when the programme opens it by itself for the sale type, and the coupons' products launched.
+// when the programme opens it by itself for the sale type, and the coupons' products launched. A
+// sale whose first launch opens it (a tab card) is identified on its first visit too: its marks go
+// to MarcarAoAbrir, and prizes redeemed then open it by their launch.
 void Entrada(const Venda &v);
 // The coupon screen as a sale is taken up, when the programme opens it by itself for the sale
 // type (the coupons typed then belong to no sale yet), and the coupons' products launched.

@@ -16,16 +16,18 @@ struct GanchosFidelidadeVenda
 {
     static constexpr const char *Registro = "GanchosFidelidadeVenda";
     // The consumer of the points programme asked (pre-filled with the sale module's document of
-    // that kind) and consulted for the loaded sale of that type (2 delivery, 3 table, 4 tab card);
-    // the sale is marked for the consumer. Premios: the prizes the consumer redeemed, as (product,
-    // quantity in thousandths). False when nobody was identified.
-    Gancho<bool(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento, QList<QPair<int, int>> &Premios)>
+    // that kind) and consulted for the sale of that type (2 delivery, 3 table, 4 tab card), loaded
+    // or about to open. Premios: the prizes the consumer redeemed, as (product, quantity in
+    // thousandths). The consumer's document (digits), which the caller marks the sale with; empty
+    // when nobody was identified.
+    Gancho<QString(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento, QList<QPair<int, int>> &Premios)>
         IdentificarConsumidor{Registro, "IdentificarConsumidor"};
-    // The Givex consumer of the loaded sale of that type: the document asked (pre-filled as above)
-    // and consulted, a document the programme does not know registered; the sale is marked for
-    // the consumer and his balance kept for the payment. False when nobody was identified.
-    Gancho<bool(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento)> IdentificarGivex{Registro,
-                                                                                                                  "IdentificarGivex"};
+    // The Givex consumer of the sale of that type: the document asked (pre-filled as above) and
+    // consulted, a document the programme does not know registered, his balance kept for the
+    // payment. His document (digits), which the caller marks the sale with; empty when nobody was
+    // identified.
+    Gancho<QString(int TipoVenda, const QString &ModoVenda, int DOI_CODIGO, const QString &Documento)> IdentificarGivex{Registro,
+                                                                                                                     "IdentificarGivex"};
     // The consumer of a sale that starts (the delivery order), for each programme that is on
     // (Quirm, then Givex): the document asked, pre-filled with Documento of that kind, and consulted; the
     // prizes redeemed go to LancarPremios, which opens the sale (also for no prize) and answers

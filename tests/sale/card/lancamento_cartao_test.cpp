@@ -123,3 +123,72 @@ TEST_F(LancamentoCartao, TheCouponProductsComeInOnceAsTheCardsSaleOpens)
 }
 
 } // namespace
+
+// A card's sale opens with its first item, so on the card's first visit the consumers of both
+// programmes (Givex first) are identified before it exists: their marks are written on the sale's
+// row as it opens, whether a prize redeemed or the first item opens it. A card left unopened
+// passes no mark to the next card.
+TEST_F(LancamentoCartao, TheConsumerIdentifiedOnACardsFirstVisitIsMarkedAsItsSaleOpens)
+{
+    definirConfig(QStringLiteral("CFG_QUIRMFIDELIDADE"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_FIDELIDADEZUNT"), QStringLiteral("S"));
+    struct Caso
+    {
+        const char *nome;
+        QString givex, quirm;         // the documents identified ("": nobody)
+        QList<QPair<int, int>> premios; // the Quirm prizes redeemed
+        QString marcas;               // VEN_FIDELIDADEZUNT/doc|VEN_QUIRM/doc of the sale
+    };
+    const Caso casos[] = {
+        {"a prize opens the card", QStringLiteral("11144477735"), QStringLiteral("52998224725"), {{2, 1000}},
+         QStringLiteral("S/11144477735|S/52998224725")},
+        {"the first item opens the card", {}, QStringLiteral("52998224725"), {}, QStringLiteral("-/-|S/52998224725")},
+        {"Givex only", QStringLiteral("11144477735"), {}, {}, QStringLiteral("S/11144477735|-/-")},
+    };
+    qint64 numero = 90;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+        QStringList ordem;
+        g.IdentificarGivex = [&](int, const QString &, int, const QString &) {
+            ordem << QStringLiteral("GIVEX");
+            return c.givex;
+        };
+        g.IdentificarConsumidor = [&](int, const QString &, int, const QString &, QList<QPair<int, int>> &premios) {
+            ordem << QStringLiteral("QUIRM");
+            premios = c.premios;
+            return c.quirm;
+        };
+        ASSERT_TRUE(carregar(*cartao, ++numero));
+        cartao->bModoLancto = true; // on the card's screen
+        ASSERT_FALSE(cartao->bVendaAberta);
+        cartao->FidelidadeEntrada(QStringLiteral("D"));
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("GIVEX"), QStringLiteral("QUIRM")}));
+        EXPECT_EQ(cartao->bVendaAberta, !c.premios.isEmpty());
+        if (!cartao->bVendaAberta) {
+            Currency q(1);
+            ASSERT_TRUE(cartao->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), q)
+                        && cartao->LanctoItem(cartao->iPRO_CODIGO, QStringLiteral("D"), q))
+                << prompter->textos().join('|').toStdString();
+        }
+        EXPECT_EQ(ler("SELECT COALESCE(VEN_FIDELIDADEZUNT, '-') || '/' || COALESCE(VEN_FIDELIDADECPFCNPJ, '-') || '|' || "
+                      "COALESCE(VEN_QUIRM, '-') || '/' || COALESCE(VEN_QUIRMCPFCNPJ, '-') FROM VENDA WHERE VEN_CONTROLE = :V",
+                      {{"V", cartao->iVEN_CONTROLE}})
+                      .asString(),
+                  c.marcas);
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+    }
+    // Identified on a card that is then left unopened: the next card opens unmarked.
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    g.IdentificarGivex = [](int, const QString &, int, const QString &) { return QStringLiteral("11144477735"); };
+    g.IdentificarConsumidor = [](int, const QString &, int, const QString &, QList<QPair<int, int>> &) { return QString(); };
+    ASSERT_TRUE(carregar(*cartao, ++numero));
+    cartao->bModoLancto = true;
+    cartao->FidelidadeEntrada(QStringLiteral("D"));
+    ASSERT_FALSE(cartao->bVendaAberta);
+    g = GanchosFidelidadeVenda();
+    ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
+    EXPECT_EQ(ler("SELECT COALESCE(VEN_FIDELIDADEZUNT, '-') FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", cartao->iVEN_CONTROLE}}).asString(),
+              QStringLiteral("-"));
+}

@@ -106,10 +106,7 @@ TEST_F(FidelidadeMesa, TheTouchScreenAsksTheConsumerOnceAndThenTheCoupons)
         ++consultas;
         EXPECT_EQ(tipo, 3);
         premios = {{2, 1000}};
-        MDVenda->cdsVenda.Edit();
-        MDVenda->cdsVenda.setValue(QStringLiteral("VEN_QUIRM"), QStringLiteral("S"));
-        MDVenda->cdsVenda.Post();
-        return true;
+        return QStringLiteral("52998224725"); // the table is marked with him
     };
     g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 3 && automatico; };
     g.AbrirCupons = [&](int venda) {
@@ -125,7 +122,8 @@ TEST_F(FidelidadeMesa, TheTouchScreenAsksTheConsumerOnceAndThenTheCoupons)
     EXPECT_EQ(transferencia.vezes, 1);
     ASSERT_TRUE(mesa->SairMesa());
     EXPECT_EQ(itens(venda), (QStringList{QStringLiteral("2:S"), QStringLiteral("1:N")}));
-    EXPECT_EQ(ler("SELECT VEN_QUIRM FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT VEN_QUIRM || VEN_QUIRMCPFCNPJ FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(),
+              QStringLiteral("S52998224725"));
 
     mesa->InicializarVenda(kTS);
     ASSERT_EQ(mesa->EntrarMesa(4, kTS), TmdMesa::Entrada::Carregada);
@@ -177,11 +175,11 @@ TEST_F(FidelidadeMesa, ATabCardIsIdentifiedForGivexFirstThenForThePointsProgramm
     QStringList ordem;
     g.IdentificarGivex = [&](int tipo, const QString &, int doi, const QString &doc) {
         ordem << QStringLiteral("GIVEX %1 %2 %3").arg(tipo).arg(doi).arg(doc);
-        return true;
+        return QStringLiteral("52998224725");
     };
     g.IdentificarConsumidor = [&](int tipo, const QString &, int doi, const QString &doc, QList<QPair<int, int>> &) {
         ordem << QStringLiteral("QUIRM %1 %2 %3").arg(tipo).arg(doi).arg(doc);
-        return false;
+        return QString();
     };
     for (int tipo : {4, 3}) {
         FidelidadeVenda::Venda v{.TipoVenda = tipo,
@@ -191,7 +189,8 @@ TEST_F(FidelidadeMesa, ATabCardIsIdentifiedForGivexFirstThenForThePointsProgramm
                                  .VEN_CONTROLE = [] { return 1; },
                                  .PrimeiroLancamentoAbre = tipo == 4,
                                  .DOI_CODIGO = 1,
-                                 .Documento = QStringLiteral("529.982.247-25")};
+                                 .Documento = QStringLiteral("529.982.247-25"),
+                                 .MarcarAoAbrir = {}};
         FidelidadeVenda::Entrada(v);
     }
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("GIVEX 4 1 529.982.247-25"), QStringLiteral("QUIRM 4 1 529.982.247-25"),
