@@ -552,6 +552,11 @@ TEST_F(ConfigGeralTeste, UmCodigoDesconhecidoERecusadoACadaSaida)
     tecla(ed, Qt::Key_Return);
     prompter->verificarPendentes();
     EXPECT_EQ(QApplication::focusWidget(), ed);
+    // another page shown meanwhile does not leave the field: no word, and the focus is not kept
+    // on a field out of sight
+    frm.ExibirPagina(QStringLiteral("pgGeral2"));
+    EXPECT_NE(QApplication::focusWidget(), ed);
+    frm.ExibirPagina(QStringLiteral("pgGeral"));
 
     digitar("5");
     tecla(ed, Qt::Key_Tab);

@@ -59,7 +59,8 @@ const QString kFiltroConfigGeralIni = QStringLiteral("Arquivo de Configuração 
 // The edit of a code setting. Its code is checked each time the edit is left after it was entered
 // or typed in, and again after every refusal: the edit's own end-of-editing signal says nothing
 // when the edit is left unchanged, so a refused code would pass on a second Tab. A message box or
-// a search taking the focus for a while is not leaving it, and Enter on a refused code stays.
+// a search taking the focus for a while, or its page being put away, is not leaving it, and Enter
+// on a refused code stays.
 class EdicaoCodigo : public QLineEdit
 {
 public:
@@ -96,7 +97,9 @@ protected:
         m_ocupada = true;
         QLineEdit::focusOutEvent(e);
         m_ocupada = false;
-        if (saida(e->reason()))
+        // A field whose page was put away is not left by the operator: the check waits for the
+        // next time it is left (or for the save).
+        if (saida(e->reason()) && isVisible())
             (void)verificar();
     }
     void keyPressEvent(QKeyEvent *e) override
