@@ -599,7 +599,7 @@ bool ObterDadosDarumaBematech(int Modelo, bool Emitida, int &Controle)
 
     // when the reduction was printed
     QString dataZ, horaZ;
-    (void)Untecf::DataHoraReducaoSemAviso(Modelo, dataZ, horaZ);
+    (void)Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false);
     if (dataZ.trimmed().isEmpty() || horaZ.trimmed().isEmpty())
         return true; // nothing to store
     const QDate dz = lerData(dataZ);
