@@ -189,6 +189,10 @@ struct ItemMesaFiscal
                               const QString &Texto);
 [[nodiscard]] bool ZerarCardapio(int Modelo);
 [[nodiscard]] bool DataHoraReducao(int Modelo, QString &Data, QString &Hora, bool Validar);
+// The last reduction's date and time read without any message, for a check before fiscal work:
+// a printer that never issued a reduction answers true with an empty date; false when the
+// printer does not tell.
+[[nodiscard]] bool DataHoraReducaoSemAviso(int Modelo, QString &Data, QString &Hora);
 [[nodiscard]] bool DataHoraImpressora(int Modelo, QString &Data, QString &Hora, bool Validar);
 [[nodiscard]] bool DataMovimento(int Modelo, QString &Data, bool Validar);
 [[nodiscard]] bool NumSerieVerFirmWare(int Modelo, QString &NumSerie, QString &Firmware, bool Validar);

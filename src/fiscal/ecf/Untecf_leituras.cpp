@@ -168,6 +168,11 @@ bool DataHoraReducao(int Modelo, QString &Data, QString &Hora, bool Validar)
     return chamar(Operacao::DataHoraReducao, Modelo, [&](DriverECF &d) { return d.DataHoraReducao(Data, Hora); });
 }
 
+bool DataHoraReducaoSemAviso(int Modelo, QString &Data, QString &Hora)
+{
+    return chamar(Operacao::DataHoraReducao, Modelo, [&](DriverECF &d) { return d.DataHoraReducaoSemAviso(Data, Hora); });
+}
+
 bool DataHoraImpressora(int Modelo, QString &Data, QString &Hora, bool Validar)
 {
     if (Validar && !chamadaValidada(false, true, false, false))

@@ -819,7 +819,7 @@ bool bloco0(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim, const D
     const QSet<QString> &nat = G.listas.naturezas.presentes;
     for (naturezas.ds->First(); !naturezas.ds->Eof(); naturezas.ds->Next())
         if (nat.contains(naturezas.s("NOP_CODIGO")))
-            inserir({QStringLiteral("0400"), TruncaTexto(naturezas.s("NOP_CODIGO"), 10), TruncaTexto(naturezas.s("NOP_DESCRICAO"), 255)});
+            inserir({QStringLiteral("0400"), TruncaTexto(naturezas.s("NOP_CODIGO"), 10), TruncaTexto(naturezas.s("NOP_DESCRICAO"), 10)});
     inserir({QStringLiteral("0990"), QString::number(bloco.linhas() + 2)});
     bloco.concluir();
     return true;

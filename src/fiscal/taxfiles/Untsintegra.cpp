@@ -689,16 +689,15 @@ bool VerificarObterDadosSintegra(int Modelo)
                               ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}})
         != TMDDatabase::rsOk)
         return false;
+    // A store that never closed a day has no date: no stored row matches it, and the printer's
+    // last reduction is captured.
     const QDate ultimo = ds->FieldByName(QStringLiteral("DATA")).asDate();
-    // A store that never closed a day has no reduction of its own to capture: the printer is not
-    // asked (some makers' libraries answer a fresh printer's last-reduction read with an error box,
-    // which every opening of a new store would show).
-    if (!ultimo.isValid())
-        return true;
-    // A printer that never issued a reduction has none to give: asking for it would store a row
-    // without a reduction date, which the capture refuses, and the printer would refuse the reports.
+    // A printer that never issued a reduction has none to give: asking for it would store nothing
+    // (the capture refuses a reduction without a date) and some makers' libraries answer that read
+    // with an error box, at every check. The question is asked without any box; a printer that
+    // does not tell goes on to the capture, whose reader says what went wrong, once.
     QString dataZ, horaZ;
-    if (Untecf::DataHoraReducao(Modelo, dataZ, horaZ, false) && !lerData(dataZ).isValid())
+    if (Untecf::DataHoraReducaoSemAviso(Modelo, dataZ, horaZ) && !lerData(dataZ).isValid())
         return true;
     QString serie;
     if (!Untecf::NumeroSerie(Modelo, serie, false))
@@ -780,7 +779,10 @@ bool ObterDadosEpson(int Modelo, int &Controle)
     const QString funcao = QStringLiteral("ObterDadosEpson");
     MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("EPSON_Obter_Dados_Ultima_RZ( )"));
     QString registro, erro;
-    if (!Untepson::Eps_RegistroUltimaRZ(registro, erro)) {
+    const bool lido = Untepson::Eps_RegistroUltimaRZ(registro, erro);
+    if (lido || !erro.isEmpty()) // the library answered (a missing one is told where it is loaded)
+        MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao, QStringLiteral("Retorno = ") + QString::number(Untepson::iRetornoEpson));
+    if (!lido) {
         logPDV(QStringLiteral("0. Dados Redução Z - não foi possível obter os dados da função: EPSON_Obter_Dados_Ultima_RZ"));
         MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao,
                                 QStringLiteral("Dados Redução Z - não foi possível obter os dados da função: EPSON_Obter_Dados_Ultima_RZ"));
@@ -794,15 +796,18 @@ bool ObterDadosEpson(int Modelo, int &Controle)
         logPDV(QStringLiteral("Dados Redução Z - registro ilegível da função: EPSON_Obter_Dados_Ultima_RZ"));
         return false;
     }
-    QString serie, ecf, loja, bruta;
+    QString serie, ecf, loja, bruta, brutaAtual;
     if (!Untepson::Eps_NumSerie(serie) || !Untepson::Eps_NumECFLoja(ecf, loja)
-        || !Untepson::Eps_ObterVendaBrutaDiariaUltimaRZ(bruta)) {
+        || !Untepson::Eps_ObterVendaBrutaDiariaUltimaRZ(bruta, &brutaAtual)) {
         logPDV(QStringLiteral("Dados Redução Z - não foi possível obter o número de série, o número ou a venda bruta do ECF"));
         return false;
     }
     d.NumSerie = serie.trimmed();
     d.ECF = inteiroRegistro(ecf);
     d.VendaBruta = centavosRegistro(bruta);
+    MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao,
+                            QStringLiteral(" szVBatual = ") + brutaAtual + QStringLiteral(" | szVBanterior = ") + bruta
+                                + QStringLiteral(" | sARM_VENDABRUTA = ") + d.VendaBruta);
     MDLogs->GravarLogECFTXT(QStringLiteral("EPSON"), funcao,
                             QStringLiteral(" sARM_DATA = ") + d.Data + QStringLiteral(" | sARM_COOINI = ") + d.COOIni
                                 + QStringLiteral(" | sARM_COOFIM = ") + d.COOFim + QStringLiteral(" | sARM_CRZ = ") + d.CRZ
@@ -874,8 +879,8 @@ bool ObterDadosDataregis(int Modelo, int &Controle)
     // Stored through the one writer of captured reductions, as every reader: the row number
     // reserved through the counters with a retry (two terminals capturing at once no longer take
     // the same number), the reduction's date and time, the broken-printer flag "N" and the sales'
-    // reduction counter corrected; a reduction whose date cannot be read is refused, never stored
-    // without one.
+    // reduction counter corrected; a reduction whose date or time cannot be read is refused, never
+    // stored without them.
     return GravarReducaoZ(d, Controle);
 }
 

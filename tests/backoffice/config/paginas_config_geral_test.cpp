@@ -13,13 +13,16 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMD.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <string>
 
 namespace {
 
@@ -462,13 +465,29 @@ TEST_F(ConfigGeralTeste, TelaMostraOExemploDaEtiquetaEOsGruposDosCampos)
 // (by the screen), so the save tells nothing of the page.
 TEST_F(ConfigGeralTeste, RecusaDaCombinacaoMostraAPaginaAntesDaMensagem)
 {
-    const struct { const char *chave, *valor, *mensagem; bool antes; } casos[] = {
-        {"CFG_COMBPRODQTDMAX", "1", "A quantidade máxima de combinação deve ser diferente de 1.", true},
-        {"CFG_CIDADEPADRAO", " ", "Preencha o campo CIDADE PADRÃO.", false},
+    cadastrosDasIntegracoes();
+    // Every site sale-type code of the sale modes given (91 to 95 by kind), Zunt Food delivering.
+    const std::vector<std::pair<const char *, const char *>> site = {
+        {"CFG_TIPOVENDAGERAL", "S"}, {"CFG_TVSBALCAO", "91"}, {"CFG_TVSDELIVERY", "92"}, {"CFG_TVSMESA", "93"},
+        {"CFG_TVSCARTAO", "94"}, {"CFG_TVSMANUALBALCAO", "95"}, {"CFG_TVSMANUALDELIVERY", "95"}, {"CFG_TVSMANUALMESA", "95"},
+        {"CFG_TVSMANUALCARTAO", "95"}, {"CFG_ZUNTFOODAPP", "S"}, {"CFG_ZFDAPPDELIVERY", "S"}, {"CFG_TVSAPPDELIVERY", ""}};
+    auto semBalcao = site;
+    semBalcao[1].second = "";
+    const struct { std::vector<std::pair<const char *, const char *>> chaves; const char *mensagem, *pagina; bool antes; } casos[] = {
+        {{{"CFG_COMBPRODQTDMAX", "1"}}, "A quantidade máxima de combinação deve ser diferente de 1.", "pgCombinacao", true},
+        {{{"CFG_CIDADEPADRAO", " "}}, "Preencha o campo CIDADE PADRÃO.", "pgGeral", false},
+        // the online-ordering delivery without its sale-type code: its page first
+        {site,
+         "A loja está configurada para trabalhar com o tipo de entrega \"Delivery\" na integração com o Zunt Food. "
+         "É necessário informar o tipo de venda site para este tipo de entrega.",
+         "pgTipoVendaSite", true},
+        // a sale mode's code missing on the same page: the message first
+        {semBalcao, "Selecione o \"Código Venda Site\" para \"Venda Balcão\".", "pgTipoVendaSite", false},
     };
     for (const auto &c : casos) {
         cg::Edicao e = carregada();
-        e.definir(QString::fromLatin1(c.chave), QString::fromLatin1(c.valor));
+        for (const auto &[chave, valor] : c.chaves)
+            e.definir(QString::fromLatin1(chave), QString::fromLatin1(valor));
         cg::Contexto ctx = gerente();
         QStringList mostradas;
         size_t mensagensAntes = 0;
@@ -478,10 +497,12 @@ TEST_F(ConfigGeralTeste, RecusaDaCombinacaoMostraAPaginaAntesDaMensagem)
         };
         const size_t inicio = prompter->mensagens.size();
         prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
-        EXPECT_EQ(cg::Gravar(e, ctx).estado, cg::ResultadoGravacao::Estado::Recusado);
-        EXPECT_EQ(!mostradas.isEmpty(), c.antes) << c.chave;
+        const cg::ResultadoGravacao r = cg::Gravar(e, ctx);
+        EXPECT_EQ(r.estado, cg::ResultadoGravacao::Estado::Recusado) << c.mensagem;
+        EXPECT_EQ(r.pagina, QString::fromLatin1(c.pagina)) << c.mensagem;
+        EXPECT_EQ(!mostradas.isEmpty(), c.antes) << c.mensagem;
         if (c.antes) {
-            EXPECT_EQ(mostradas, QStringList{"pgCombinacao"});
+            EXPECT_EQ(mostradas, QStringList{QString::fromLatin1(c.pagina)});
             EXPECT_EQ(mensagensAntes, inicio); // nothing said yet when the page came up
         }
         prompter->verificarPendentes();
@@ -512,3 +533,55 @@ TEST_F(ConfigGeralTeste, ExportacaoMostraAPastaDaCat52EOFtpSoComImportacao)
 }
 
 } // namespace
+
+// An unknown agreement code is refused each time its edit is left, also when it is left again
+// unchanged, and Enter on it stays; a registered code moves on without a word.
+TEST_F(ConfigGeralTeste, UmCodigoDesconhecidoERecusadoACadaSaida)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 5, 'EMPRESA') "
+                            "MATCHING (LOJ_CODIGO, CNV_CODIGO)"));
+    executar(QStringLiteral("DELETE FROM CADCONVENIO WHERE LOJ_CODIGO = 1 AND CNV_CODIGO = 77"));
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    frm.ExibirPagina(QStringLiteral("pgGeral"));
+    auto *ed = frm.findChild<QLineEdit *>(QStringLiteral("cedCNVCodigo"));
+    ASSERT_NE(ed, nullptr);
+    const auto tecla = [](QWidget *w, int k, const QString &texto = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto digitar = [&](const char *codigo) {
+        ed->setFocus();
+        ed->selectAll();
+        tecla(ed, Qt::Key_Delete);
+        for (const char ch : std::string(codigo))
+            tecla(ed, Qt::Key_0 + (ch - '0'), QString(QChar::fromLatin1(ch)));
+        ASSERT_EQ(ed->text(), QString::fromLatin1(codigo));
+    };
+    digitar("77");
+    for (int vez = 1; vez <= 2; ++vez) {
+        prompter->esperarMensagem(QStringLiteral("Código convênio não cadastrado."));
+        tecla(ed, Qt::Key_Tab);
+        prompter->verificarPendentes();
+        EXPECT_EQ(QApplication::focusWidget(), ed) << vez;
+    }
+    prompter->esperarMensagem(QStringLiteral("Código convênio não cadastrado."));
+    tecla(ed, Qt::Key_Return);
+    prompter->verificarPendentes();
+    EXPECT_EQ(QApplication::focusWidget(), ed);
+    // another page shown meanwhile does not leave the field: no word, and the focus is not kept
+    // on a field out of sight
+    frm.ExibirPagina(QStringLiteral("pgGeral2"));
+    EXPECT_NE(QApplication::focusWidget(), ed);
+    frm.ExibirPagina(QStringLiteral("pgGeral"));
+
+    digitar("5");
+    tecla(ed, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), ed);
+    auto *nome = frm.findChild<QLineEdit *>(QStringLiteral("cedCNVCodigo_nome"));
+    ASSERT_NE(nome, nullptr);
+    EXPECT_EQ(nome->text(), QStringLiteral("EMPRESA"));
+}

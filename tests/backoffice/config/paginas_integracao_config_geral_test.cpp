@@ -811,6 +811,46 @@ TEST_F(PaginasIntegracaoTeste, ConsultasDaNFeEDaNFCe)
     }
 }
 
+// The NFC-e CFOP left with a wrong first digit warns and keeps the focus, also when it is left
+// again unchanged; a right one moves on.
+TEST_F(PaginasIntegracaoTeste, OCfopDaNFCeErradoERecusadoACadaSaida)
+{
+    MDIdentity->gb_NFCSAT = true;
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (5102, 'VENDA') MATCHING (CFO_CODIGO)"));
+    gerenteNaTela();
+    TfrmConfigGeral frm;
+    prompter->permitirMensagem(QStringLiteral("Código de justificativa não cadastrado para este grupo."));
+    ASSERT_TRUE(frm.PrepararLojas());
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    frm.ExibirPagina(QStringLiteral("pgVdNFCe"));
+    auto *cfopNfce = frm.findChild<QLineEdit *>(QStringLiteral("cedCFG_NFCECFOPPADRAO"));
+    ASSERT_TRUE(cfopNfce && cfopNfce->isEnabled());
+    const auto tecla = [](QWidget *w, int k, const QString &texto = {}) {
+        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &ev);
+    };
+    const auto digitar = [&](const QString &cfop) {
+        cfopNfce->setFocus();
+        cfopNfce->selectAll();
+        tecla(cfopNfce, Qt::Key_Delete);
+        for (const QChar ch : cfop)
+            tecla(cfopNfce, Qt::Key_0 + ch.digitValue(), QString(ch));
+        ASSERT_EQ(cfopNfce->text(), cfop);
+    };
+    digitar(QStringLiteral("6102"));
+    for (int vez = 1; vez <= 2; ++vez) {
+        prompter->esperarMensagem(QStringLiteral("Número de CFOP informado para NFC-e é inválido, Por favor informar CFOP de inicio 5"));
+        tecla(cfopNfce, Qt::Key_Tab);
+        prompter->verificarPendentes();
+        EXPECT_EQ(QApplication::focusWidget(), cfopNfce) << vez;
+    }
+    digitar(QStringLiteral("5102"));
+    tecla(cfopNfce, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), cfopNfce);
+    EXPECT_EQ(frm.edicao().valor(QStringLiteral("CFG_NFCECFOPPADRAO")), QStringLiteral("5102"));
+}
+
 // The other look-ups of the pages: the default courier is a courier (the search offers the active
 // ones), the touch group's search offers the active groups though a typed inactive one is kept,
 // the online-ordering terminal is refused on leaving it when it is 0 or unknown, and the SINTEGRA

@@ -184,3 +184,20 @@ TEST_F(VendasIdentificadasTeste, EscGoesBackAndEnterInTheMonthMovesOn)
     EXPECT_NE(frm.focusWidget(), frm.cbxMes);
     EXPECT_TRUE(frm.isVisible());
 }
+
+// Enter in the year confirms once: one question, one file-name prompt, one file.
+TEST_F(VendasIdentificadasTeste, EnterInTheYearConfirmsOnce)
+{
+    TfrmExpoVendIden frm(QDate(2017, 3, 15));
+    frm.show();
+    QApplication::setActiveWindow(&frm);
+    frm.edtAno->setFocus();
+    prompter->responder(true, "Confirma a geração do arquivo?");
+    prompter->esperarMensagem("Aguarde, processando...").esperarMensagemContendo("Arquivo gerado com sucesso em \r");
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(frm.edtAno, &e);
+    EXPECT_EQ(prompter->perguntas.size(), 1);
+    EXPECT_EQ(titulos, QStringList{"Vendas do Periodo"});
+    EXPECT_EQ(QDir(md->sPathArqsPAF).entryList({"VendasCPFCNPJ_32017*.txt"}, QDir::Files).size(), 1);
+    EXPECT_TRUE(frm.isVisible());
+}

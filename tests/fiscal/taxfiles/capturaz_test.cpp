@@ -394,6 +394,10 @@ TEST_F(CapturaZTeste, TheCaptureAfterAReductionStoresWhatThePrinterPrinted)
         ASSERT_TRUE(Untecf::FinalizarCupom({.Modelo = c, .NumSerie = serie.trimmed(), .COO = coo, .CCF = ccf,
                                             .Finalizadores = {dinheiro(13)}, .VlrBruto = Currency(13)}));
         ASSERT_TRUE(Untecf::ReducaoZ(c, QDateTime::currentDateTime())) << logDe(m).toStdString();
+        // the coupon's sale, its reduction counter not known yet
+        executar("DELETE FROM VENDA");
+        executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_NUMSERIE, VEN_COO, VEN_CRZ) VALUES (1, :D, 1, :S, :COO, 0)",
+                 {{"D", relogio.date()}, {"S", serie.trimmed()}, {"COO", coo}});
 
         ASSERT_TRUE(ObterDadosSintegra(c, true))
             << prompter->textos().join('|').toStdString() << "\n"
@@ -410,6 +414,25 @@ TEST_F(CapturaZTeste, TheCaptureAfterAReductionStoresWhatThePrinterPrinted)
         EXPECT_EQ(ds->Field(4).asDate(), relogio.date());
         EXPECT_EQ(ds->Field(5).asInteger(), coo.toInt() + 1); // the reduction's own COO ends the day
         EXPECT_EQ(totalizadores(int(ds->Field(0).asInteger())), "1800=10.00 CANC=4.00 F=3.00");
+        // the whole row, every reader alike: the reduction's date and time, a printer not broken
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_DATAREDUCAOZ = :D AND ARM_HORAREDUCAOZ IS NOT NULL "
+                         "AND ARM_MANUAL = 'N' AND ARM_ECFQUEBRADO = 'N'",
+                         {{"D", relogio.date()}}),
+                  1);
+        // the sale takes the reduction's counter
+        EXPECT_EQ(contar("SELECT VEN_CRZ FROM VENDA WHERE VEN_CONTROLE = 1"), 1);
+        // the same reduction captured again replaces the first
+        const int primeiro = int(ds->Field(0).asInteger());
+        ASSERT_TRUE(ObterDadosSintegra(c, true)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_MANUAL = 'N'"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_CONTROLE = :C", {{"C", primeiro}}), 0);
+        if (c == 9) {
+            // the record's answer and both gross sales in the printer's log
+            const QString log = logDe(m);
+            EXPECT_TRUE(log.contains(QStringLiteral("Retorno = 0"))) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("| sARM_VENDABRUTA = 17,00"))) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral(" szVBatual = "))) << log.toStdString();
+        }
     }
 }
 
@@ -468,9 +491,9 @@ TEST_F(CapturaZTeste, TheCheckBeforeFiscalWorkCapturesOnlyAMissingReduction)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM"), 0);
 
     ASSERT_TRUE(Untecf::ReducaoZ(2, QDateTime::currentDateTime()));
-    // a store that never closed a cash day has no day to capture: the printer is not asked
+    // a store that never closed a cash day: no stored row matches, the reduction is captured
     EXPECT_TRUE(VerificarObterDadosSintegra(2));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_MANUAL = 'N'"), 1);
     // the last closed day has no reduction data: captured
     executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N')", {{"D", relogio.date().addDays(-1)}});
     EXPECT_TRUE(VerificarObterDadosSintegra(2));
@@ -484,6 +507,36 @@ TEST_F(CapturaZTeste, TheCheckBeforeFiscalWorkCapturesOnlyAMissingReduction)
     executar("UPDATE ARQMAGM SET ARM_MANUAL = 'S'");
     EXPECT_TRUE(VerificarObterDadosSintegra(2));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_MANUAL = 'N'"), 1);
+}
+
+// A printer that never issued a reduction has none to capture, whether or not the store ever
+// closed a day, and the check says nothing of it (some makers' libraries answer that read with an
+// error box); once it has issued one, a store without any closed day captures it.
+TEST_F(CapturaZTeste, AFreshPrinterIsCheckedWithoutAWordAndItsFirstReductionIsCaptured)
+{
+    for (const Modelo &m : ComRetorno) {
+        SCOPED_TRACE(m.fabricante);
+        executar("DELETE FROM ARQMAGA");
+        executar("DELETE FROM ARQMAGM");
+        executar("DELETE FROM CAIXASITUACAO");
+        novaImpressora(m);
+        const int c = m.codigo;
+        for (const bool diaFechado : {false, true}) {
+            if (diaFechado)
+                executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N')",
+                         {{"D", relogio.date().addDays(-1)}});
+            prompter->limpar();
+            EXPECT_TRUE(VerificarObterDadosSintegra(c)) << diaFechado;
+            EXPECT_TRUE(prompter->mensagens.empty()) << diaFechado << ": " << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM"), 0) << diaFechado;
+        }
+        executar("DELETE FROM CAIXASITUACAO");
+        ASSERT_TRUE(Untecf::LeituraX(c)) << logDe(m).toStdString();
+        ASSERT_TRUE(Untecf::ReducaoZ(c, QDateTime::currentDateTime())) << logDe(m).toStdString();
+        prompter->limpar();
+        EXPECT_TRUE(VerificarObterDadosSintegra(c));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM ARQMAGM WHERE ARM_MANUAL = 'N'"), 1) << prompter->textos().join('|').toStdString();
+    }
 }
 
 // The Epson record laid out by hand: movement 14/12/2026, printed 15/12/2026 00:10:05, COO

@@ -1120,6 +1120,7 @@ std::optional<ResultadoGravacao> verificar(const Edicao &e, const Contexto &ctx)
             res.pagina = v.pagina;
             res.controle = r->controle.isEmpty() ? v.controle : r->controle;
             res.mensagem = r->mensagem;
+            res.ordem = v.ordem;
             return res;
         }
     }
@@ -1366,7 +1367,9 @@ ResultadoGravacao Gravar(Edicao &e, const Contexto &ctx)
         return res;
     }
     if (auto recusa = verificar(e, ctx)) {
-        const bool paginaAntes = recusa->pagina == QLatin1String("pgCombinacao") || recusa->pagina == QLatin1String("pgZuntFood");
+        // The combination checks and the two online-ordering sale-type checks show their page
+        // before the message; every other check shows it after (the screen does that).
+        const bool paginaAntes = (recusa->ordem >= 17 && recusa->ordem <= 20) || recusa->ordem == 25 || recusa->ordem == 26;
         if (paginaAntes && ctx.mostrarPagina)
             ctx.mostrarPagina(recusa->pagina);
         Untfuncoes::Mensagem(kAtencao, recusa->mensagem);

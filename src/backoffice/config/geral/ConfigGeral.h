@@ -115,8 +115,9 @@ struct Contexto
     int nivelAcesso = 0;      // of the user on this screen in the store: 2 or more may save
     bool sincronismo = false; // the head office owns part of the settings
     std::function<bool(const QString &pasta)> pastaExiste; // unset: the file system's
-    // Shows a page of the screen: a refusal of the combination or online-ordering pages shows its
-    // page before its message (the others after it, by the screen). Unset: nothing shown.
+    // Shows a page of the screen: a refusal of the combination checks or of the online-ordering
+    // sale-type codes shows its page before its message (the others after it, by the screen).
+    // Unset: nothing shown.
     std::function<void(const QString &pagina)> mostrarPagina;
 };
 
@@ -447,6 +448,7 @@ struct ResultadoGravacao
     QString pagina;   // Recusado: the page to show
     QString controle; // Recusado: the field to focus
     QString mensagem;
+    int ordem = 0;    // Recusado: the number of the check that refused
     bool gravado() const { return estado == Estado::Gravado; }
 };
 

@@ -123,6 +123,10 @@ public:
     // Dates and day data
     virtual bool DataHoraImpressora(QString &/*sData*/, QString &/*sHora*/) { return false; }
     virtual bool DataHoraReducao(QString &/*sData*/, QString &/*sHora*/) { return false; }
+    // The same read for a check that must not stop the operator: no box, and a printer that never
+    // issued a reduction answers true with an empty date. The makers whose read shows no box for
+    // such a printer answer it as their ordinary read does.
+    virtual bool DataHoraReducaoSemAviso(QString &sData, QString &sHora) { return DataHoraReducao(sData, sHora); }
     virtual bool DataMovimento(QString &/*sData*/) { return false; }
     virtual bool DataMovimentoUltimaReducaoMFD(QString &/*sData*/) { return false; }
     virtual bool DadosUltimaReducaoZ(QString &/*sCOO*/, QString &/*sAT*/, QString &/*sOPNF*/, QString &/*sCRZ*/, QString &/*sCRO*/, QString &/*sDataMovimento*/) { return false; }

@@ -95,6 +95,7 @@ bool DriverEpson::DataHoraSB(QString &sData, QString &sHora, QString &sLetra) { 
 bool DriverEpson::ParamDescontoISSQN(QString &sParametro) { return Eps_ParamDescontoISSQN(sParametro); }
 bool DriverEpson::DataHoraImpressora(QString &sData, QString &sHora) { return Eps_DataHoraImpressora(sData, sHora); }
 bool DriverEpson::DataHoraReducao(QString &sData, QString &sHora) { return Eps_DataHoraReducao(sData, sHora); }
+bool DriverEpson::DataHoraReducaoSemAviso(QString &sData, QString &sHora) { return Eps_DataHoraReducaoSemAviso(sData, sHora); }
 bool DriverEpson::DataMovimento(QString &sData) { return Eps_DataMovimento(sData); }
 bool DriverEpson::DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO, QString &sDataMovimento) { return Eps_DadosUltimaReducaoZ(sCOO, sAT, sOPNF, sCRZ, sCRO, sDataMovimento); }
 bool DriverEpson::VendaBruta(QString &sValor, bool bAnalisarRetorno) { return Eps_VendaBruta(sValor, bAnalisarRetorno); }

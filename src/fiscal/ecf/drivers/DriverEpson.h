@@ -74,6 +74,7 @@ public:
     bool ParamDescontoISSQN(QString &sParametro) override;
     bool DataHoraImpressora(QString &sData, QString &sHora) override;
     bool DataHoraReducao(QString &sData, QString &sHora) override;
+    bool DataHoraReducaoSemAviso(QString &sData, QString &sHora) override;
     bool DataMovimento(QString &sData) override;
     bool DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO, QString &sDataMovimento) override;
     bool VendaBruta(QString &sValor, bool bAnalisarRetorno) override;

@@ -102,9 +102,13 @@ bool Eps_ArquivoMFD(const QString &sTipo, const QString &sInicio, const QString 
 bool Eps_GerarRegistrosCAT52(const QString &sNomeArquivo, int iTipo, const QString &sInicio, const QString &sFim);
 bool Eps_DataHoraImpressora(QString &sData, QString &sHora);
 bool Eps_DataHoraReducao(QString &sData, QString &sHora);
+// The same read without any box, for a check that must not stop the operator: a printer that
+// never issued a reduction answers true with an empty date and time.
+bool Eps_DataHoraReducaoSemAviso(QString &sData, QString &sHora);
 // The last reduction's 1168-character record as the library fills it; false with the text to show
-// when the printer has none or does not answer (empty when the library is missing).
-bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro);
+// when the printer has none or does not answer (empty when the library is missing), and then
+// pSemReducao, when given, tells a printer without any reduction from one that does not answer.
+bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro, bool *pSemReducao = nullptr);
 bool Eps_DataMovimento(QString &sData);
 bool Eps_DataHoraSB(QString &sData, QString &sHora);
 bool Eps_NumSerieVerFirmWare(QString &sNumSerie, QString &sVersao);
@@ -124,7 +128,8 @@ bool Eps_ObterCRZ(QString &sCRZ);
 bool Eps_NumeroCER(const QString &sNome, QString &sCER);
 bool Eps_NumeroGT(QString &sGT);
 bool Eps_VendaBruta(QString &sValor, bool bAnalisar);
-bool Eps_ObterVendaBrutaDiariaUltimaRZ(QString &sValor);
+// The previous gross sale (the last reduction's day); pAtual, when given, takes the current one.
+bool Eps_ObterVendaBrutaDiariaUltimaRZ(QString &sValor, QString *pAtual = nullptr);
 bool Eps_DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO,
                              QString &sDataMovimento);
 bool Eps_TipoUltimoDocumento(QString &sTipo);

@@ -260,6 +260,21 @@ bool Eps_DataHoraReducao(QString &sData, QString &sHora)
     return ok;
 }
 
+bool Eps_DataHoraReducaoSemAviso(QString &sData, QString &sHora)
+{
+    sData.clear();
+    sHora.clear();
+    QString t, erro;
+    bool semReducao = false;
+    if (!Eps_RegistroUltimaRZ(t, erro, &semReducao))
+        return semReducao;
+    if (!Eps_AnalisarRetorno(iRetornoEpson, false))
+        return false;
+    sData = separar(t.left(8), QLatin1Char('/'));
+    sHora = separar(t.mid(8, 6), QLatin1Char(':'));
+    return true;
+}
+
 bool Eps_DataMovimento(QString &sData)
 {
     QString r;
@@ -458,20 +473,24 @@ bool Eps_VendaBruta(QString &sValor, bool bAnalisar)
     return true;
 }
 
-bool Eps_ObterVendaBrutaDiariaUltimaRZ(QString &sValor)
+bool Eps_ObterVendaBrutaDiariaUltimaRZ(QString &sValor, QString *pAtual)
 {
     QString dia, ultima;
     if (!vendaBruta(dia, ultima, iRetornoEpson) || !Eps_AnalisarRetorno(iRetornoEpson, true))
         return false;
     sValor = ultima.trimmed();
+    if (pAtual)
+        *pAtual = dia.trimmed();
     return true;
 }
 
-bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro)
+bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro, bool *pSemReducao)
 {
     const QString rotulo = QStringLiteral("Eps_RegistroUltimaRZ");
     sRegistro.clear();
     sErro.clear();
+    if (pSemReducao)
+        *pSemReducao = false;
     QByteArray buf(1168, ' ');
     buf.append('\0');
     auto f = entrada<int (*)(char *)>("EPSON_Obter_Dados_Ultima_RZ", rotulo);
@@ -486,6 +505,8 @@ bool Eps_RegistroUltimaRZ(QString &sRegistro, QString &sErro)
         Liberar();
         sErro = r == 1 ? QStringLiteral("Erro de comunicação, a função não conseguiu enviar o comando.\rImpressora desligada ou off-line.")
                        : QStringLiteral("Dados da redução anterior inexistentes.");
+        if (pSemReducao)
+            *pSemReducao = r != 1;
         return false;
     }
     sRegistro = Buffer(buf);

@@ -51,6 +51,10 @@ TfrmExpoVendIden::TfrmExpoVendIden(const QDate &Hoje, QWidget *parent) : QDialog
     botoes->setContentsMargins(20, 0, 20, 12);
     btConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), this);
     btFechar = new QPushButton(QStringLiteral("Fechar [F7]"), this);
+    // Enter confirms from the year only (below): neither button is the dialog's default, so no
+    // Enter elsewhere clicks one behind the operator's back, and Enter in the year runs once.
+    for (QPushButton *b : {btConfirmar, btFechar})
+        b->setAutoDefault(false);
     botoes->addStretch();
     botoes->addWidget(btConfirmar);
     botoes->addWidget(btFechar);
@@ -59,7 +63,6 @@ TfrmExpoVendIden::TfrmExpoVendIden(const QDate &Hoje, QWidget *parent) : QDialog
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbCPF, &QRadioButton::clicked, this, &TfrmExpoVendIden::tipoDocumento);
     connect(rbCNPJ, &QRadioButton::clicked, this, &TfrmExpoVendIden::tipoDocumento);
-    connect(edtAno, &QLineEdit::returnPressed, this, &TfrmExpoVendIden::Confirmar);
     tipoDocumento();
 }
 
@@ -91,15 +94,27 @@ void TfrmExpoVendIden::keyPressEvent(QKeyEvent *e)
         reject();
         return;
     }
-    // Esc goes back one control (the dialog closes only by F7); Enter in the month moves on.
+    // Esc goes back one control (the dialog closes only by F7); Enter in the month moves on,
+    // Enter in the year confirms, Enter on a button presses it.
     if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {
         focusPreviousChild();
         return;
     }
     if ((e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
-        && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == cbxMes) {
-        focusNextChild();
-        return;
+        && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        QWidget *foco = focusWidget();
+        if (foco == cbxMes) {
+            focusNextChild();
+            return;
+        }
+        if (foco == edtAno) {
+            Confirmar();
+            return;
+        }
+        if (foco == btConfirmar || foco == btFechar) {
+            static_cast<QPushButton *>(foco)->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(e);
 }

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QPixmap>
 #include <QFormLayout>
@@ -48,10 +49,75 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 
 namespace {
 const QString kFormConfigGeral = QStringLiteral("frmConfigGeral");
 const QString kFiltroConfigGeralIni = QStringLiteral("Arquivo de Configuração Mendro (*.INI)");
+
+// The edit of a code setting. Its code is checked each time the edit is left after it was entered
+// or typed in, and again after every refusal: the edit's own end-of-editing signal says nothing
+// when the edit is left unchanged, so a refused code would pass on a second Tab. A message box or
+// a search taking the focus for a while, or its page being put away, is not leaving it, and Enter
+// on a refused code stays.
+class EdicaoCodigo : public QLineEdit
+{
+public:
+    explicit EdicaoCodigo(QWidget *pai) : QLineEdit(pai)
+    {
+        connect(this, &QLineEdit::textEdited, this, [this] { m_pendente = true; });
+    }
+    std::function<bool()> verificacao; // the check; false when it refused (the focus is back here)
+    // Inside the edit's own leaving or Enter, where its end-of-editing signal is already covered.
+    bool ocupada() const { return m_ocupada; }
+    void exigir() { m_pendente = true; }
+    // Runs the check when one is owed; false when it refused the code.
+    bool verificar()
+    {
+        if (!m_pendente || !verificacao)
+            return true;
+        m_pendente = false;
+        if (verificacao())
+            return true;
+        m_pendente = true;
+        return false;
+    }
+
+protected:
+    static bool saida(Qt::FocusReason r) { return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason; }
+    void focusInEvent(QFocusEvent *e) override
+    {
+        if (saida(e->reason()))
+            m_pendente = true;
+        QLineEdit::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        m_ocupada = true;
+        QLineEdit::focusOutEvent(e);
+        m_ocupada = false;
+        // A field whose page was put away is not left by the operator: the check waits for the
+        // next time it is left (or for the save).
+        if (saida(e->reason()) && isVisible())
+            (void)verificar();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !verificar()) {
+            e->accept();
+            return;
+        }
+        m_ocupada = true;
+        QLineEdit::keyPressEvent(e);
+        m_ocupada = false;
+    }
+
+private:
+    bool m_pendente = false;
+    bool m_ocupada = false;
+};
+
 } // namespace
 
 TfrmConfigGeral::TfrmConfigGeral(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração Geral do Sistema"), parent, true)
@@ -722,7 +788,7 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     }
     default: break;
     }
-    auto *ed = new QLineEdit(pai);
+    QLineEdit *ed = c.tipo == ConfigGeral::Tipo::Codigo ? new EdicaoCodigo(pai) : new QLineEdit(pai);
     ed->setObjectName(c.controle);
     if (c.maximo > 0 && c.tipo != ConfigGeral::Tipo::Inteiro)
         ed->setMaxLength(c.maximo);
@@ -786,7 +852,12 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
             h->addStretch(1);
         }
         connect(btn, &QPushButton::clicked, this, [this, campoReg] { pesquisar(*campoReg); });
-        connect(ed, &QLineEdit::editingFinished, this, [this, campoReg, ed] { sairDoCodigo(*campoReg, ed); });
+        auto *codigo = static_cast<EdicaoCodigo *>(ed);
+        codigo->verificacao = [this, campoReg, codigo] { return sairDoCodigo(*campoReg, codigo); };
+        connect(ed, &QLineEdit::editingFinished, this, [this, campoReg, codigo] {
+            if (!codigo->ocupada())
+                (void)sairDoCodigo(*campoReg, codigo);
+        });
     } else {
         connect(btn, &QPushButton::clicked, this, [this, campoReg] { escolherPasta(*campoReg); });
     }
@@ -1047,7 +1118,7 @@ void TfrmConfigGeral::ExibirPagina(const QString &objeto)
             for (const ConfigGeral::Campo &c : p->campos)
                 if (c.tipo == ConfigGeral::Tipo::Codigo && c.consulta.aviso.isEmpty())
                     if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle)))
-                        sairDoCodigo(c, ed);
+                        (void)sairDoCodigo(c, ed);
     // The chosen certificate is read again: one that no longer opens is told, the page kept as is.
     QString erroCertificado;
     if (objeto == QLatin1String("pgPAF") && !ConfigGeral::ConferirCertificado(m_ed, erroCertificado))
@@ -1079,7 +1150,7 @@ void TfrmConfigGeral::focoMudou(QWidget *agora)
     lblAjuda->setText(ConfigGeral::ajuda(agora->objectName(), m_ed));
 }
 
-void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
+bool TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
 {
     // The field's own rule on leaving it.
     if (c.aoSair && !c.aoSair(m_ed)) {
@@ -1087,28 +1158,40 @@ void TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
         if (QLineEdit *nome = m_nomes.value(c.controle); nome && m_ed.valor(c.chave).trimmed().isEmpty())
             nome->clear();
         ed->setFocus();
-        return;
+        return false;
     }
     if (c.consulta.semNome)
-        return;
+        return true;
     const QString codigo = ed->text().trimmed();
     QLineEdit *nome = m_nomes.value(c.controle);
     if (codigo.isEmpty())
-        return;
+        return true;
     const auto achado = ConfigGeral::nomeDoCodigo(c.consulta, m_ed.loja(), codigo);
     if (nome)
         nome->setText(achado.value_or(QString()));
     if (!achado && c.consulta.aviso.isEmpty()) {
         // A code without a warning of its own is cleared silently.
         definir(c, QString());
-        return;
+        return true;
     }
     if (!achado) {
         // the whole code selected, so the next digits replace it
         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
         ed->setFocus();
         ed->selectAll();
+        return false;
     }
+    return true;
+}
+
+bool TfrmConfigGeral::sairDoCodigoEscolhido(const ConfigGeral::Campo &c, QLineEdit *ed)
+{
+    // The chosen code is checked as a typed one; a refusal keeps the check owed for the next exit.
+    if (auto *codigo = dynamic_cast<EdicaoCodigo *>(ed)) {
+        codigo->exigir();
+        return codigo->verificar();
+    }
+    return sairDoCodigo(c, ed);
 }
 
 void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
@@ -1126,8 +1209,8 @@ void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
         if (!escolheu || produto <= 0)
             return;
         ed->setText(QString::number(produto));
-        sairDoCodigo(c, ed);
-        focusNextChild();
+        if (sairDoCodigoEscolhido(c, ed))
+            focusNextChild();
         return;
     }
     QVector<TChave> chave{{c.consulta.colunaCodigo, QString()}};
@@ -1148,8 +1231,8 @@ void TfrmConfigGeral::pesquisar(const ConfigGeral::Campo &c)
     if (!escolheu || chave.isEmpty())
         return;
     ed->setText(chave.first().Valor);
-    sairDoCodigo(c, ed);
-    focusNextChild();
+    if (sairDoCodigoEscolhido(c, ed))
+        focusNextChild();
 }
 
 void TfrmConfigGeral::escolherPasta(const ConfigGeral::Campo &c)

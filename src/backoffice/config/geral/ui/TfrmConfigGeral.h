@@ -81,7 +81,9 @@ private:
     // Every control shows the edition's value and its enabled state.
     void atualizar();
     void definir(const ConfigGeral::Campo &c, const QString &valor);
-    void sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed);
+    // The exit check of a code setting: false when it refused the code (the focus is back in it).
+    [[nodiscard]] bool sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed);
+    [[nodiscard]] bool sairDoCodigoEscolhido(const ConfigGeral::Campo &c, QLineEdit *ed);
     void pesquisar(const ConfigGeral::Campo &c);
     void escolherPasta(const ConfigGeral::Campo &c);
     void focoMudou(QWidget *agora);
