@@ -1,6 +1,7 @@
 #include "sale/model/RegrasLancamento.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -23,6 +24,7 @@ RegrasLancamento balcao()
     r.Aliquota = true;
     r.Balanca = true;
     r.CombosAutomaticos = true;
+    r.ConfirmarQtde = true;
     return r;
 }
 
@@ -61,6 +63,7 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.MensagemAcompanhamento = kMensagemAcompanhamento;
         r.Aliquota = true;
         r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::Quiosque:
         // The kiosk checks the invoice's tax data of a product without sub-product levels; the
@@ -69,6 +72,7 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.ProdutoNFCe = true;
         r.NFCeAutoAtendimento = true;
         r.CombosAutomaticos = true;
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::Manual:
         // The note's tax rate is typed on the note: the product's own is only proposed.
@@ -78,6 +82,7 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosAutomaticos = true;
         r.CombosConfirmar = false; // nothing of the note is stored before it is paid
         r.TelaPesoManual = QStringLiteral("MANUAL");
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::Resgate:
         // A prize: the invoice's and the printer's refusals both read as a missing tax code.
@@ -129,6 +134,7 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosAutomaticos = true;
         r.CombosConfirmar = false;
         r.Display = true;
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::CartaoPesagem:
         // The weighing station launches its own product on the card: only the tax code, whose
@@ -317,6 +323,20 @@ void AposLancamento(const RegrasLancamento &Regras, const RecursosLancamento &Re
     }
     if (Regras.CombosAutomaticos && Recursos.VerificarCombosAutomaticos)
         Recursos.VerificarCombosAutomaticos(Regras.CombosConfirmar);
+}
+
+bool QtdePedeConfirmacao(Currency Qtde)
+{
+    // 0 or unset: no confirmation (the back office's meaning of the setting, on every screen).
+    const Currency limite = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
+    return limite > Currency() && Qtde >= limite;
+}
+
+bool ConfirmarQtdeLancto(const RegrasLancamento &Regras, Currency Qtde, const std::function<bool()> &Perguntar)
+{
+    if (!Regras.ConfirmarQtde || !QtdePedeConfirmacao(Qtde))
+        return true;
+    return Perguntar ? Perguntar() : Untfuncoes::Confirmar(QStringLiteral("Confirma essa quantidade?"), false, 2);
 }
 
 bool DigitoQuantidadePermitido(const RegrasLancamento &Regras, int PRO_CODIGO)

@@ -27,9 +27,9 @@ bool ativaVisita(const char *chave)
 
 } // namespace
 
-bool ValidarQtde(const TmdMesa &m, Currency Qtde)
+bool ValidarQtde(const TmdMesa &m, CaminhoLancamento Caminho, Currency Qtde)
 {
-    return RegrasGarcom::ValidarLancto(Qtde, m.vPNI_VALOR);
+    return RegrasGarcom::ValidarLancto(RegrasDoCaminho(Caminho), Qtde, m.vPNI_VALOR);
 }
 
 bool Lancar(TmdMesa &m, const QString &ModoVenda, Currency Qtde, const QString &EspeProd)

@@ -16,7 +16,7 @@ namespace VisitaMesa {
 // The quantity of the loaded product before its launch: above 0 ("Quantidade inválida."), the
 // confirmation of a large quantity and the store's limit on one item's subtotal. False after the
 // message (or a "Não").
-[[nodiscard]] bool ValidarQtde(const TmdMesa &m, Currency Qtde);
+[[nodiscard]] bool ValidarQtde(const TmdMesa &m, CaminhoLancamento Caminho, Currency Qtde);
 
 // Launches the loaded product on the table (held back from production when EspeProd is "S"),
 // then the automatic combos. The price level is given back to the look-up either way. False when

@@ -16,7 +16,7 @@ namespace {
 
 using C = CaminhoLancamento;
 
-enum class Regra { NFCe, Hora, Acompanhamento, Aliquota, Balanca, Combos, Display, PesoManual };
+enum class Regra { NFCe, Hora, Acompanhamento, Aliquota, Balanca, Combos, Display, PesoManual, ConfQtde };
 
 const char *nome(Regra r)
 {
@@ -29,6 +29,7 @@ const char *nome(Regra r)
     case Regra::Combos: return "CombosAutomaticos";
     case Regra::Display: return "Display";
     case Regra::PesoManual: return "PesoManual";
+    case Regra::ConfQtde: return "ConfirmarQtde";
     }
     return "?";
 }
@@ -41,35 +42,35 @@ const char *nome(Regra r)
 struct Linha
 {
     C caminho;
-    const char *nfce, *hora, *acompanhamento, *aliquota, *balanca, *combos, *display, *pesoManual;
+    const char *nfce, *hora, *acompanhamento, *aliquota, *balanca, *combos, *display, *pesoManual, *confQtde;
 };
 
 const QString kAcomp = QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento.");
 
 // clang-format off
 const Linha kTabela[] = {
-    //  path                   NFC-e product              hour  accompaniment  tax code                   scale combos display manual weight
-    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "BALCÃO"},
-    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "",                        "",   "*",   "",     ""},
-    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     ""},
-    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "",   "*",   "",     ""},
-    {C::BalcaoAutoAtendimento, "",                        "",   "acomp",       "Alíquota não cadastrada.", "",   "",    "",     ""},
-    {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     ""},
-    {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL"},
-    {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
-    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "MESA"},
-    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "pend", "",    ""},
-    {C::MesaGarcom,            "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    ""},
-    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",    "*",   ""},
-    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",    "*",   "CARTÃO"},
-    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "pend", "*",   ""},
-    {C::CartaoPesagem,         "",                        "",   "",            "painel",                  "",   "",    "",     ""},
-    {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     ""},
-    {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY"},
-    {C::VendaGuiadaProduto,    "",                        "",   "",            "Produto sem alíquota.\r\nCódigo do Produto: 1.", "", "", "", ""},
-    {C::VendaGuiadaGrupo,      "",                        "",   "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
-    {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     ""},
-    {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     ""},
+    //  path                   NFC-e product              hour  accompaniment  tax code                   scale combos display manual weight  confirm qty
+    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "BALCÃO", "*"},
+    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "",                        "",   "*",   "",     "", "*"},
+    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "", "*"},
+    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "",   "*",   "",     "", "*"},
+    {C::BalcaoAutoAtendimento, "",                        "",   "acomp",       "Alíquota não cadastrada.", "",   "",    "",     "", "*"},
+    {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     "", "*"},
+    {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL", "*"},
+    {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     "", ""},
+    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "MESA", "*"},
+    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "pend", "",    "", "*"},
+    {C::MesaGarcom,            "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "", "*"},
+    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",    "*",   "", "*"},
+    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",    "*",   "CARTÃO", "*"},
+    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "pend", "*",   "", "*"},
+    {C::CartaoPesagem,         "",                        "",   "",            "painel",                  "",   "",    "",     "", ""},
+    {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "", "*"},
+    {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY", "*"},
+    {C::VendaGuiadaProduto,    "",                        "",   "",            "Produto sem alíquota.\r\nCódigo do Produto: 1.", "", "", "", "", ""},
+    {C::VendaGuiadaGrupo,      "",                        "",   "",            "Alíquota não cadastrada.", "",   "",    "",     "", ""},
+    {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     "", ""},
+    {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     "", ""},
 };
 // clang-format on
 
@@ -140,6 +141,7 @@ const char *coluna(const Linha &l, Regra r)
     case Regra::Combos: return l.combos;
     case Regra::Display: return l.display;
     case Regra::PesoManual: return l.pesoManual;
+    case Regra::ConfQtde: return l.confQtde;
     }
     return "";
 }
@@ -253,6 +255,24 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
         Autorizacao::registrarVerificador({});
         break;
     }
+    case Regra::ConfQtde: {
+        // The back office's meaning of the setting on every path: 0 or unset asks nothing; a value
+        // above 0 asks from that quantity on ("Não" refuses).
+        const RegrasLancamento regras = RegrasDoCaminho(l.caminho);
+        for (const char *limite : {"", "0"}) {
+            definirConfig("CFG_CONFQTDE", limite);
+            EXPECT_TRUE(ConfirmarQtdeLancto(regras, Currency(1000))) << limite;
+        }
+        definirConfig("CFG_CONFQTDE", "5");
+        EXPECT_TRUE(ConfirmarQtdeLancto(regras, Currency(4)));
+        if (ligada)
+            prompter.responder(false, QStringLiteral("Confirma essa quantidade?"));
+        EXPECT_EQ(ConfirmarQtdeLancto(regras, Currency(5)), !ligada);
+        if (ligada)
+            prompter.responder(true, QStringLiteral("Confirma essa quantidade?"));
+        EXPECT_TRUE(ConfirmarQtdeLancto(regras, Currency(7)));
+        break;
+    }
     }
     EXPECT_TRUE(prompter.semRespostasPendentes());
 }
@@ -262,7 +282,7 @@ std::vector<Caso> casos()
     std::vector<Caso> v;
     for (const Linha &l : kTabela)
         for (Regra r : {Regra::NFCe, Regra::Hora, Regra::Acompanhamento, Regra::Aliquota, Regra::Balanca, Regra::Combos,
-                        Regra::Display, Regra::PesoManual})
+                        Regra::Display, Regra::PesoManual, Regra::ConfQtde})
             v.push_back({l, r});
     return v;
 }

@@ -246,7 +246,8 @@ void TfrmTLGCartao::ConfigurarBotoes()
     botao("btnImpConferencia")->setEnabled(conferenciaLiberada());
 }
 
-bool TfrmTLGCartao::lancar(const QString &codigo, int)
+// A tile names its price level (sold at that level's price); a typed code, 0.
+bool TfrmTLGCartao::lancar(const QString &codigo, int nivel)
 {
     TmdCartao &m = cartaoGarcom();
     if (!m.bModoLancto || lblQtde->text().isEmpty())
@@ -255,7 +256,7 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTG, q, 0, false))
+    if (!m.CarregarProduto(codigo, kTG, q, nivel, false))
         return false;
     // This terminal's launch rules (no tax-code refusal: its fiscal flag is off): the entry refuses
     // an accompaniment and reads the scale, and a product found that composes by itself composes;
@@ -273,7 +274,7 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     mostrarQtde();
     if (rQtde > Currency() && !LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora))
         return false;
-    if (!RegrasGarcom::ValidarLanctoTerminal(rQtde))
+    if (!RegrasGarcom::ValidarLanctoTerminal(regras, rQtde))
         return false;
     if (m.iVEN_CONTROLE < 1 || m.iVCA_CONTROLE < 1)
         return false;

@@ -243,7 +243,7 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
         && (!LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora)
             || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA)))
         return false;
-    if (!RegrasGarcom::ValidarLanctoTerminal(rQtde))
+    if (!RegrasGarcom::ValidarLanctoTerminal(regras, rQtde))
         return false;
     const bool lancou = VisitaMesa::Lancar(m, kT, rQtde, gs_ItemEspeProd);
     if (lancou) {

@@ -565,7 +565,7 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
                                      m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();
-    if (!VisitaMesa::ValidarQtde(m, rQtde))
+    if (!VisitaMesa::ValidarQtde(m, CaminhoLancamento::MesaTouch, rQtde))
         return false;
     const bool lancou = VisitaMesa::Lancar(m, kTS, rQtde, gs_ItemEspeProd);
     if (lancou) {
