@@ -138,9 +138,11 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         break;
     case CaminhoLancamento::CartaoPesagem:
         // The weighing station launches its own product on the card: only the tax code, whose
-        // refusal the station shows on its panel (the card's message).
+        // refusal the station shows on its panel (the card's message). The card module shows every
+        // item it stores on the customer display, this one too.
         r.Aliquota = true;
         r.AvisarRecusa = false;
+        r.Display = true;
         break;
     case CaminhoLancamento::DeliveryTouch:
     case CaminhoLancamento::DeliveryTeclado:

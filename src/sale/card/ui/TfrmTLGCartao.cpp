@@ -261,9 +261,9 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int nivel)
     // This terminal's launch rules (no tax-code refusal: its fiscal flag is off): the entry refuses
     // an accompaniment and reads the scale, and a product found that composes by itself composes;
     // the card's hours are checked once the quantity is known.
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoGarcom);
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::RestricaoHora),
-                                                                     [this](int produto) { return comporProduto(produto); });
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoGarcom);
+    const ResultadoRegrasLancamento r =
+        LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao)
@@ -272,9 +272,9 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int nivel)
                                      m.sPRO_UNIDADE, LancamentoTela::PesoLido(r), false))
         return false;
     mostrarQtde();
-    if (rQtde > Currency() && !LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora))
+    if (rQtde > Currency() && !LancamentoTela::AplicarAposQtde(m, regras))
         return false;
-    if (!RegrasGarcom::ValidarLanctoTerminal(regras, rQtde))
+    if (!RegrasGarcom::ValidarLanctoTerminal(regras.Regras, rQtde))
         return false;
     if (m.iVEN_CONTROLE < 1 || m.iVCA_CONTROLE < 1)
         return false;
@@ -282,7 +282,7 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int nivel)
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
-        VerificarCombosAutomaticos(false);
+        AposLancamento(regras.Regras, RecursosLancamentoVenda()); // the combos stay pending with the card
     }
     m.iPNI_NIVEL = 0;
     atualizar();

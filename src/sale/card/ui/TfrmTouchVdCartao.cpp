@@ -514,9 +514,9 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel)
         return false;
     // The card's launch rules as on the touch table screen (the counter's hours), then a scale
     // label's quantity or the scale's reading; the tax code once the quantity passed its checks.
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoTouch);
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::Aliquota),
-                                                                     [this](int produto) { return comporProduto(produto); });
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTouch);
+    const ResultadoRegrasLancamento r =
+        LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao) {
@@ -532,15 +532,15 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
         return false;
     }
-    if (!ConfirmarQtdeLancto(regras, rQtde)
+    if (!ConfirmarQtdeLancto(regras.Regras, rQtde)
         || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, m.vPNI_VALOR}, 2))
-        || !LancamentoTela::AplicarSomente(m, regras, RegraLancamento::Aliquota))
+        || !LancamentoTela::AplicarAposQtde(m, regras))
         return false;
     const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTS, rQtde, QStringLiteral("N"), gs_ItemEspeProd);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
-        VerificarCombosAutomaticos(true);
+        AposLancamento(regras.Regras, RecursosLancamentoVenda()); // the automatic combos, committed
     }
     atualizarCupom();
     lbVlrTotal->setText(valorCartao(m.vTotBruto));

@@ -716,7 +716,7 @@ void TfrmVdCartao::consultarProduto()
     // The card's launch rules (invoice check, the card's hours, accompaniment, tax code); the scale
     // is read once the product is shown.
     const bool etiqueta = m.bEtiqueta;
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoTeclado);
+    const RegrasLancamento regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTeclado).Entrada;
     if (const ResultadoRegrasLancamento r = LancamentoTela::AplicarTeclado(m, regras); !r) {
         if (r.Recusa == RegraLancamento::ProdutoNFCe) {
             // The invoice's refusal gives the field back as it was, the input unblocked.
@@ -759,7 +759,8 @@ void TfrmVdCartao::lancarItem()
     // As on the table screen: 0 or less is refused ("Quantidade inválida.", a weighed product whose
     // scale gave nothing shows 0), then the large-quantity confirmation and the item limit.
     const Currency subtotal = Untfuncoes::ArredondarProduto({q, m.vPNI_VALOR}, 2);
-    if (!RegrasGarcom::ValidarLancto(RegrasDoCaminho(CaminhoLancamento::CartaoTeclado), q, m.vPNI_VALOR)) {
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTeclado);
+    if (!RegrasGarcom::ValidarLancto(regras.Regras, q, m.vPNI_VALOR)) {
         edQtde->selectAll();
         focar(Qtde);
         return;
@@ -769,7 +770,7 @@ void TfrmVdCartao::lancarItem()
     m.rQtdeAux = Currency(1);
     if (lancou) {
         lbSubtotal->setText(dinheiroVdCartao(subtotal));
-        VerificarCombosAutomaticos(true);
+        AposLancamento(regras.Regras, RecursosLancamentoVenda()); // the automatic combos, committed
     }
     atualizarCupom(); // a cancelled guided step keeps its main item
     focar(Produto);

@@ -230,8 +230,8 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     // This terminal's launch rules: the entry checks the invoice's product data and, on an
     // electronic-invoice terminal, the tax code, refuses an accompaniment and reads the scale; the
     // table's hours are checked once the quantity is known.
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaGarcom);
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::RestricaoHora), {});
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaGarcom);
+    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, regras.Entrada, {});
     if (!r)
         return false;
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
@@ -240,12 +240,12 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     mostrarQtde();
     // The product's hours and the cash day's deadline, once the quantity is one to sell.
     if (rQtde > Currency()
-        && (!LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora)
+        && (!LancamentoTela::AplicarAposQtde(m, regras)
             || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA)))
         return false;
-    if (!RegrasGarcom::ValidarLanctoTerminal(regras, rQtde))
+    if (!RegrasGarcom::ValidarLanctoTerminal(regras.Regras, rQtde))
         return false;
-    const bool lancou = VisitaMesa::Lancar(m, kT, rQtde, gs_ItemEspeProd);
+    const bool lancou = VisitaMesa::Lancar(m, regras.Regras, kT, rQtde, gs_ItemEspeProd);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();

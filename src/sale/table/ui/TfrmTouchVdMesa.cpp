@@ -551,9 +551,11 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     if (!m.CarregarProduto(codigo, kTS, q, nivel, false))
         return false;
     // The table's touch launch rules (the hours the counter's switch governs on this screen), then
-    // a scale label's quantity or the scale's reading.
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, RegrasDoCaminho(CaminhoLancamento::MesaTouch),
-                                                                     [this](int produto) { return comporProduto(produto); });
+    // a scale label's quantity or the scale's reading. A tile (the only road that names a price
+    // level) leaves the tax code to the step after the quantity; a typed or read code asks it here.
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaTouch, nivel > 0);
+    const ResultadoRegrasLancamento r =
+        LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao) {
@@ -565,9 +567,9 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
                                      m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();
-    if (!VisitaMesa::ValidarQtde(m, CaminhoLancamento::MesaTouch, rQtde))
+    if (!LancamentoTela::AplicarAposQtde(m, regras) || !VisitaMesa::ValidarQtde(m, CaminhoLancamento::MesaTouch, rQtde))
         return false;
-    const bool lancou = VisitaMesa::Lancar(m, kTS, rQtde, gs_ItemEspeProd);
+    const bool lancou = VisitaMesa::Lancar(m, regras.Regras, kTS, rQtde, gs_ItemEspeProd);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();

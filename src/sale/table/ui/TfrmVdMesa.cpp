@@ -555,7 +555,7 @@ void TfrmVdMesa::consultarProduto()
     // The table's launch rules (invoice check, the table's hours, accompaniment, tax code); the
     // scale is read once the product is shown.
     const bool etiqueta = m.bEtiqueta;
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaTeclado);
+    const RegrasLancamento regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaTeclado).Entrada;
     if (!LancamentoTela::AplicarTeclado(m, regras)) {
         edProduto->selectAll();
         focar(Produto);
@@ -599,7 +599,7 @@ void TfrmVdMesa::lancarItem()
     if (posicaoEmUso())
         m.iPosicaoCli = edtPosicaoCli->text().trimmed().toInt();
     const Currency subtotal = Untfuncoes::ArredondarProduto({q, m.vPNI_VALOR}, 2);
-    if (VisitaMesa::Lancar(m, kModoVdMesa, q, gs_ItemEspeProd)) {
+    if (VisitaMesa::Lancar(m, LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaTeclado).Regras, kModoVdMesa, q, gs_ItemEspeProd)) {
         limparItem();
         lbSubtotal->setText(subtotal.format(QStringLiteral("###,###,##0.00")).trimmed());
     } else {
