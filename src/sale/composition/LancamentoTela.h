@@ -69,9 +69,10 @@ struct RegrasTela
     RegrasLancamento AposQtde{}; // nothing: every rule ran at the entry
 };
 
-// Tile: the touch table screen's product came from a tile, whose tax code is asked once the
-// quantity is settled (a typed or read code asks it at the entry).
-inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false)
+// Tile: the product came from a tile (a typed or read code: false). The touch table screen asks
+// a tile's tax code once the quantity is settled, a code's at the entry; the table waiter terminal
+// asks the tax code only of a code typed on its code panel (CodigoPainel).
+inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false, bool CodigoPainel = false)
 {
     const RegrasLancamento todas = RegrasDoCaminho(Caminho);
     const auto depois = [&todas](RegraLancamento regra) {
@@ -80,10 +81,15 @@ inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false)
     switch (Caminho) {
     case CaminhoLancamento::MesaTouch:
         return Tile ? depois(RegraLancamento::Aliquota) : RegrasTela{todas, todas};
+    case CaminhoLancamento::MesaGarcom: {
+        RegrasTela t = depois(RegraLancamento::RestricaoHora);
+        if (!CodigoPainel)
+            t.Entrada = SemRegra(t.Entrada, RegraLancamento::Aliquota);
+        return t;
+    }
     case CaminhoLancamento::CartaoTouch:
         // The touch card asks the tax code after the confirmation and the item limit.
         return depois(RegraLancamento::Aliquota);
-    case CaminhoLancamento::MesaGarcom:
     case CaminhoLancamento::CartaoGarcom:
         // The waiter terminals check the hours once the quantity is one to sell.
         return depois(RegraLancamento::RestricaoHora);

@@ -106,10 +106,12 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosConfirmar = false;
         break;
     case CaminhoLancamento::MesaGarcom:
-        // The waiter's terminal on tables enters items as the touch table screen does (the
-        // invoice's check and the tax code on an electronic-invoice terminal), with the table's
-        // hours checked once the quantity is known; the combos stay pending with the table.
+        // The waiter's terminal on tables: no invoice check of the product; the tax code only of a
+        // code typed on its code panel, on an electronic-invoice terminal (LancamentoTela splits
+        // it by road); the table's hours checked once the quantity is known; the combos stay
+        // pending with the table.
         r = balcao();
+        r.ProdutoNFCe = false;
         r.TelaRestricaoHora = 3;
         r.CombosConfirmar = false;
         break;

@@ -62,7 +62,7 @@ const Linha kTabela[] = {
     {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     "", ""},
     {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "MESA", "*"},
     {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "pend", "",    "", "*"},
-    {C::MesaGarcom,            "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "", "*"},
+    {C::MesaGarcom,            "",                        "3",  "acomp",       "*",                       "*",  "pend", "",    "", "*"},
     {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",    "*",   "", "*"},
     {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",    "*",   "CARTÃO", "*"},
     {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "pend", "*",   "", "*"},
@@ -89,11 +89,11 @@ std::optional<LancamentoTela::RegrasTela> telaDe(C c)
 {
     switch (c) {
     case C::MesaTeclado:
-    case C::MesaGarcom:
     case C::CartaoTouch:
     case C::CartaoTeclado:
     case C::CartaoGarcom: return LancamentoTela::RegrasDaTela(c);
     case C::MesaTouch: return LancamentoTela::RegrasDaTela(c, true);
+    case C::MesaGarcom: return LancamentoTela::RegrasDaTela(c, false, true); // the code panel asks the tax code
     default: return std::nullopt;
     }
 }
@@ -379,11 +379,15 @@ TEST(RegrasLancamentoDivididas, OQueCadaTelaDeixaParaDepoisDaQuantidade)
         {"touch table, tile", LancamentoTela::RegrasDaTela(C::MesaTouch, true), true, false},
         {"touch table, code", LancamentoTela::RegrasDaTela(C::MesaTouch, false), false, false},
         {"touch card", LancamentoTela::RegrasDaTela(C::CartaoTouch), true, false},
-        {"table waiter terminal", LancamentoTela::RegrasDaTela(C::MesaGarcom), false, true},
+        {"table waiter terminal, code panel", LancamentoTela::RegrasDaTela(C::MesaGarcom, false, true), false, true},
         {"card waiter terminal", LancamentoTela::RegrasDaTela(C::CartaoGarcom), false, true},
         {"keyboard table", LancamentoTela::RegrasDaTela(C::MesaTeclado), false, false},
         {"keyboard card", LancamentoTela::RegrasDaTela(C::CartaoTeclado), false, false},
     };
+    // The table waiter terminal's tile and digit dialog ask no tax code at all.
+    const LancamentoTela::RegrasTela grade = LancamentoTela::RegrasDaTela(C::MesaGarcom, true);
+    EXPECT_FALSE(grade.Entrada.Aliquota);
+    EXPECT_FALSE(grade.AposQtde.Aliquota);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const RegrasLancamento &todas = c.tela.Regras;

@@ -276,9 +276,14 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int nivel)
         return false;
     if (!RegrasGarcom::ValidarLanctoTerminal(regras.Regras, rQtde))
         return false;
+    // A card whose sale is not open (its creation failed as the card was chosen) gets it now.
+    if (!m.bVendaAberta && !m.NovaVenda(kTG))
+        return false;
     if (m.iVEN_CONTROLE < 1 || m.iVCA_CONTROLE < 1)
         return false;
-    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTG, rQtde, QStringLiteral("N"), gs_ItemEspeProd);
+    // The mandatory observation in the keyboard dialog while the code panel is shown.
+    const QString modoObservacao = m_area->CodigoAberto() ? QStringLiteral("D") : QStringLiteral("TS");
+    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTG, rQtde, QStringLiteral("N"), gs_ItemEspeProd, modoObservacao);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();

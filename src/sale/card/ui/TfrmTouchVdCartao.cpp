@@ -136,7 +136,8 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
     meio->setContentsMargins(8, 8, 8, 8);
     meio->setSpacing(8);
     meio->addWidget(montarCupom());
-    m_area = new AreaProdutosTouch(this, tvCartao, [this](const QString &codigo, int nivel) { return lancarProduto(codigo, nivel); });
+    m_area = new AreaProdutosTouch(this, tvCartao, [this](const QString &codigo, int nivel) { return lancarProduto(codigo, nivel); },
+                                   {.MensagemVazio = QStringLiteral("Informe o código do produto.")});
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
         m_area->AlternarCodigo();
         btLanctoCodigo->setDown(false);

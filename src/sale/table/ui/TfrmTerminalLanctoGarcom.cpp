@@ -227,10 +227,10 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kT, q, nivel, false))
         return false;
-    // This terminal's launch rules: the entry checks the invoice's product data and, on an
-    // electronic-invoice terminal, the tax code, refuses an accompaniment and reads the scale; the
-    // table's hours are checked once the quantity is known.
-    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaGarcom);
+    // This terminal's launch rules: the entry refuses an accompaniment and reads the scale; a code
+    // typed on the code panel of an electronic-invoice terminal needs its tax code; the table's
+    // hours are checked once the quantity is known.
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaGarcom, false, m_area->CodigoAberto());
     const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, regras.Entrada, {});
     if (!r)
         return false;
