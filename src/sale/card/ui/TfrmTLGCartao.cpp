@@ -256,7 +256,9 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int nivel)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTG, q, nivel, false))
+    // The sub-product dialog: the keyboard one for a code typed on the code panel, the touch one
+    // for a tile or the digit dialog.
+    if (!m.CarregarProduto(codigo, m_area->CodigoAberto() ? QStringLiteral("N") : QStringLiteral("TS"), q, nivel, false))
         return false;
     // This terminal's launch rules (no tax-code refusal: its fiscal flag is off): the entry refuses
     // an accompaniment and reads the scale, and a product found that composes by itself composes;

@@ -225,7 +225,9 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kT, q, nivel, false))
+    // The sub-product dialog: the keyboard one for a code typed on the code panel, the touch one
+    // for a tile or the digit dialog.
+    if (!m.CarregarProduto(codigo, m_area->CodigoAberto() ? QStringLiteral("N") : QStringLiteral("TS"), q, nivel, false))
         return false;
     // This terminal's launch rules: the entry refuses an accompaniment and reads the scale; a code
     // typed on the code panel of an electronic-invoice terminal needs its tax code; the table's

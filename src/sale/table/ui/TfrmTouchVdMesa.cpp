@@ -539,7 +539,7 @@ void TfrmTouchVdMesa::tocarProduto(int linha)
 
 // Looks the product up, settles the quantity a product sold by weight or in fractions needs and
 // launches it on the table.
-bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
+bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel, const QString &modoEntrada)
 {
     TmdMesa &m = mesaAtual();
     if (!m.bModoLancto)
@@ -548,7 +548,7 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTS, q, nivel, false))
+    if (!m.CarregarProduto(codigo, modoEntrada, q, nivel, false))
         return false;
     // The table's touch launch rules (the hours the counter's switch governs on this screen), then
     // a scale label's quantity or the scale's reading. A tile (the only road that names a price
@@ -606,7 +606,7 @@ void TfrmTouchVdMesa::lancarCodigo()
         edProduto->selectAll();
     // A product that composes by itself, by its code or a bar code naming it, empties the field
     // whatever its composition answered.
-    else if (m_compos = false; lancarProduto(codigo, 0) || m_compos)
+    else if (m_compos = false; lancarProduto(codigo, 0, QStringLiteral("N")) || m_compos)
         edProduto->clear();
     else
         edProduto->selectAll();
