@@ -391,10 +391,10 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
         }
         bal.sALI_FISCAL = aliquota;
     }
-    // A quantity from the store's limit on is confirmed by the customer, "Não" offered first; the
-    // limit unset reads 0, so every launch asks.
-    if (const Currency limite = Currency::fromString(cfg("CFG_CONFQTDE").trimmed()); qtde >= limite
-        && !Untfuncoes::Confirmar(Texto(idioma, 19), false, 2, true, false, idioma))
+    // A quantity from the store's limit on is confirmed by the customer, "Não" offered first, in the
+    // customer's language; the setting read as on every sale screen (0 or unset: no confirmation).
+    if (!ConfirmarQtdeLancto(RegrasDoCaminho(CaminhoLancamento::Quiosque), qtde,
+                             [this] { return Untfuncoes::Confirmar(Texto(idioma, 19), false, 2, true, false, idioma); }))
         return false;
     const int produto = bal.iPRO_CODIGO;
     const bool compoe = TMDComposicao::VerificarProdutoComposicaoAuto(produto);

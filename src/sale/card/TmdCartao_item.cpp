@@ -108,20 +108,27 @@ bool TmdCartao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
 }
 
 bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &ps_ResgQuirm,
-                           const QString &ps_EspeProd)
+                           const QString &ps_EspeProd, const QString &ModoObservacao)
 {
+    const QString modo = ModoVenda.trimmed().toUpper();
+    const bool terminalGarcom = modo == QLatin1String("TG");
     if (!bVendaAberta && !NovaVenda(ModoVenda))
         return false;
+    // Kept on the waiter terminal too: a card that got items is blocked at the turnstile until it
+    // is paid, wherever the items were launched (otherwise the customer walks out with it unpaid).
     if (MDVenda->cdsVendaItem.IsEmpty())
         (void)BloquearCartaoCatraca(); // a file not written was told; the launch goes on
-    // A terminal of electronic documents takes only products whose tax registration the document allows.
-    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
+    // A terminal of electronic documents takes only products whose tax registration the document
+    // allows; the waiter terminal's screen gives no such check.
+    if (!terminalGarcom && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
         && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), PRO_CODIGO, false, true))
         return false;
+    // Kept on every card path: the document's item limit, past which the card could not be paid.
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
-    // A self-service station has nobody to choose the sector: its sale takes the terminal's site sale type.
-    if (ativa("CFG_TIPOVENDAPDV") && MDIdentity->bPDV_CARSELECIONARSETOR && ModoVenda.trimmed().toUpper() != QLatin1String("AA")) {
+    // A self-service station has nobody to choose the sector, and the waiter terminal asks none:
+    // their sale takes the card's site sale type.
+    if (ativa("CFG_TIPOVENDAPDV") && MDIdentity->bPDV_CARSELECIONARSETOR && modo != QLatin1String("AA") && !terminalGarcom) {
         if (iPDV_TIPOVENDASITE <= 0) {
             int setor = 0;
             if (!chamarOuAvisar(Telas::instancia().SetorVenda, {true, QStringLiteral("A escolha do setor de venda")}, setor)
@@ -133,18 +140,24 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
         iPDV_TIPOVENDASITE = MDVenda->ObterTipoVendaSite(tvCartao, 0);
     }
     const int primeiroItem = iVIT_NUMLANCTO;
+    // The item is stored and committed at once on every path, the waiter terminal's included (whose
+    // window would keep it in memory until the card is left): a terminal that falls keeps what the
+    // waiter launched, and the cashier's terminals see the card as it stands.
     if (!InserirItem(ModoVenda, QString::number(PRO_CODIGO), fQtde, 0, {}, ps_ResgQuirm, ps_EspeProd))
         return false;
     rQtdeAux = Currency(1);
     iPNI_NIVEL = 0;
-    bool resultado = MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false);
+    bool resultado =
+        MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoObservacao.isEmpty() ? ModoVenda : ModoObservacao, false);
     // The steps of the product just launched follow it; a cancelled step keeps the main item.
     if (ativa("CFG_GRUPOTOUCH") && !ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, fQtde, ps_EspeProd))
         resultado = false;
     if (ativa("CFG_CARTRPPORLANCTO") && !EnviarProducaoItens(primeiroItem))
         resultado = false;
-    // Tickets at each launch: the item was stored by its insert.
-    ImprimirTicketsLancto();
+    // Tickets at each launch: the item was stored by its insert. The waiter terminal prints them as
+    // the card is left.
+    if (!terminalGarcom)
+        ImprimirTicketsLancto();
     return resultado;
 }
 

@@ -57,6 +57,54 @@ ResultadoRegrasLancamento AplicarTeclado(Modulo &m, const RegrasLancamento &Regr
     return Aplicar(m, Regras, false);
 }
 
+// A table or tab-card screen's launch rules, split as the screen runs them: its path's whole set
+// (the confirmation of a large quantity, the automatic combos, the display), the rules run as the
+// product is entered, and those run once the quantity is known and has passed its checks. The
+// screens take their rules from here only, and the launch-rules table test runs each path through
+// the same split, so a screen that drops or moves a rule fails its row.
+struct RegrasTela
+{
+    RegrasLancamento Regras;
+    RegrasLancamento Entrada;
+    RegrasLancamento AposQtde{}; // nothing: every rule ran at the entry
+};
+
+// Tile: the product came from a tile (a typed or read code: false). The touch table screen asks
+// a tile's tax code once the quantity is settled, a code's at the entry; the table waiter terminal
+// asks the tax code only of a code typed on its code panel (CodigoPainel).
+inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false, bool CodigoPainel = false)
+{
+    const RegrasLancamento todas = RegrasDoCaminho(Caminho);
+    const auto depois = [&todas](RegraLancamento regra) {
+        return RegrasTela{todas, SemRegra(todas, regra), SomenteRegra(todas, regra)};
+    };
+    switch (Caminho) {
+    case CaminhoLancamento::MesaTouch:
+        return Tile ? depois(RegraLancamento::Aliquota) : RegrasTela{todas, todas};
+    case CaminhoLancamento::MesaGarcom: {
+        RegrasTela t = depois(RegraLancamento::RestricaoHora);
+        if (!CodigoPainel)
+            t.Entrada = SemRegra(t.Entrada, RegraLancamento::Aliquota);
+        return t;
+    }
+    case CaminhoLancamento::CartaoTouch:
+        // The touch card asks the tax code after the confirmation and the item limit.
+        return depois(RegraLancamento::Aliquota);
+    case CaminhoLancamento::CartaoGarcom:
+        // The waiter terminals check the hours once the quantity is one to sell.
+        return depois(RegraLancamento::RestricaoHora);
+    default:
+        return RegrasTela{todas, todas};
+    }
+}
+
+// The rules a screen runs once the quantity is known; a tax code found goes into the module.
+template <class Modulo>
+bool AplicarAposQtde(Modulo &m, const RegrasTela &Tela)
+{
+    return bool(Aplicar(m, Tela.AposQtde, false));
+}
+
 // One rule of the path at the later step its screen gives it.
 template <class Modulo>
 bool AplicarSomente(Modulo &m, const RegrasLancamento &Regras, RegraLancamento Regra)

@@ -84,18 +84,18 @@ QString TextoQtde(Currency q)
     return q.format(QStringLiteral("#########0.###")).trimmed();
 }
 
-bool ValidarLanctoTerminal(Currency Qtde)
+bool ValidarLanctoTerminal(const RegrasLancamento &Regras, Currency Qtde)
 {
     if (Qtde <= Currency()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
         return false;
     }
-    return MDVenda->ValidarQtdeConfirmarLancto(Qtde);
+    return ConfirmarQtdeLancto(Regras, Qtde);
 }
 
-bool ValidarLancto(Currency Qtde, Currency ValorUnitario)
+bool ValidarLancto(const RegrasLancamento &Regras, Currency Qtde, Currency ValorUnitario)
 {
-    return ValidarLanctoTerminal(Qtde)
+    return ValidarLanctoTerminal(Regras, Qtde)
            && MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({Qtde, ValorUnitario}, 2));
 }
 

@@ -5,6 +5,7 @@
 // new items, and which settings keep buttons off. Each screen keeps only what its sale (table or
 // card) does differently.
 #include "core/Currency.h"
+#include "sale/model/RegrasLancamento.h"
 
 #include <QString>
 #include <initializer_list>
@@ -50,12 +51,13 @@ Currency Menos(Currency q);
 QString TextoQtde(Currency q);
 
 // The checks before a launch, in order: a quantity at or below 0 ("Quantidade inválida."), the
-// confirmation of a large quantity (at or above CFG_CONFQTDE, "Não" refuses) and the store's limit
-// on one item's subtotal. False after the message or the "Não": nothing is launched.
-[[nodiscard]] bool ValidarLancto(Currency Qtde, Currency ValorUnitario);
+// path's confirmation of a large quantity (ConfirmarQtdeLancto: at or above a CFG_CONFQTDE above
+// 0, "Não" refuses) and the store's limit on one item's subtotal. False after the message or the
+// "Não": nothing is launched.
+[[nodiscard]] bool ValidarLancto(const RegrasLancamento &Regras, Currency Qtde, Currency ValorUnitario);
 // The waiter terminals' checks: the quantity and its confirmation; these terminals set no limit
 // on one item's subtotal.
-[[nodiscard]] bool ValidarLanctoTerminal(Currency Qtde);
+[[nodiscard]] bool ValidarLanctoTerminal(const RegrasLancamento &Regras, Currency Qtde);
 
 // The production hold of new items: the button's caption, whether it may be pressed, and the mark
 // each launch carries ("S" held back from production, empty sent as usual).

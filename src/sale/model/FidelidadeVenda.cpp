@@ -10,6 +10,11 @@
 
 namespace FidelidadeVenda {
 
+bool AliquotaDoProduto(int PRO_CODIGO, int TipoVenda, QString &ALI_FISCAL)
+{
+    return MDVenda->ValidarAliquotaLancto(PRO_CODIGO, TipoVenda, ALI_FISCAL);
+}
+
 namespace {
 
 Recurso cuponsPromocionais()

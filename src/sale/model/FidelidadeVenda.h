@@ -44,6 +44,10 @@ struct Venda
 // Writes a programme's mark on the loaded sale (the record set's current sale), posted at once.
 void Marcar(const MarcaFidelidade &m);
 
+// The tax code of a loyalty product for the sale type (ValidarAliquotaLancto); false after the
+// reason was told.
+[[nodiscard]] bool AliquotaDoProduto(int PRO_CODIGO, int TipoVenda, QString &ALI_FISCAL);
+
 // The loaded sale of a sale module (the table's, the tab card's) whose launch is its product
 // look-up followed by its item launch.
 template <class Modulo>
@@ -52,9 +56,13 @@ Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool Pri
     return {.TipoVenda = TipoVenda,
             .ModoVenda = ModoVenda,
             .Lancar =
-                [&m, ModoVenda](int produto, Currency qtde, const QString &resgate) {
+                [&m, ModoVenda, TipoVenda](int produto, Currency qtde, const QString &resgate) {
                     Currency q = qtde;
-                    return m.CarregarProduto(QString::number(produto), ModoVenda, q) && m.LanctoItem(m.iPRO_CODIGO, ModoVenda, q, resgate);
+                    // A loyalty product needs its tax code on every table and card, fiscal or not;
+                    // the code found goes on the item.
+                    return m.CarregarProduto(QString::number(produto), ModoVenda, q)
+                           && AliquotaDoProduto(m.iPRO_CODIGO, TipoVenda, m.sALI_FISCAL)
+                           && m.LanctoItem(m.iPRO_CODIGO, ModoVenda, q, resgate);
                 },
             .VendaAberta = [&m] { return m.bVendaAberta; },
             .VEN_CONTROLE = [&m] { return m.iVEN_CONTROLE; },

@@ -1,6 +1,7 @@
 #include "sale/model/RegrasLancamento.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -23,6 +24,7 @@ RegrasLancamento balcao()
     r.Aliquota = true;
     r.Balanca = true;
     r.CombosAutomaticos = true;
+    r.ConfirmarQtde = true;
     return r;
 }
 
@@ -61,6 +63,7 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.MensagemAcompanhamento = kMensagemAcompanhamento;
         r.Aliquota = true;
         r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::Quiosque:
         // The kiosk checks the invoice's tax data of a product without sub-product levels; the
@@ -69,6 +72,7 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.ProdutoNFCe = true;
         r.NFCeAutoAtendimento = true;
         r.CombosAutomaticos = true;
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::Manual:
         // The note's tax rate is typed on the note: the product's own is only proposed.
@@ -78,6 +82,7 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosAutomaticos = true;
         r.CombosConfirmar = false; // nothing of the note is stored before it is paid
         r.TelaPesoManual = QStringLiteral("MANUAL");
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::Resgate:
         // A prize: the invoice's and the printer's refusals both read as a missing tax code.
@@ -101,10 +106,12 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosConfirmar = false;
         break;
     case CaminhoLancamento::MesaGarcom:
-        // The waiter's terminal on tables enters items as the touch table screen does (the
-        // invoice's check and the tax code on an electronic-invoice terminal), with the table's
-        // hours checked once the quantity is known; the combos stay pending with the table.
+        // The waiter's terminal on tables: no invoice check of the product; the tax code only of a
+        // code typed on its code panel, on an electronic-invoice terminal (LancamentoTela splits
+        // it by road); the table's hours checked once the quantity is known; the combos stay
+        // pending with the table.
         r = balcao();
+        r.ProdutoNFCe = false;
         r.TelaRestricaoHora = 3;
         r.CombosConfirmar = false;
         break;
@@ -129,12 +136,15 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.CombosAutomaticos = true;
         r.CombosConfirmar = false;
         r.Display = true;
+        r.ConfirmarQtde = true;
         break;
     case CaminhoLancamento::CartaoPesagem:
         // The weighing station launches its own product on the card: only the tax code, whose
-        // refusal the station shows on its panel (the card's message).
+        // refusal the station shows on its panel (the card's message). The card module shows every
+        // item it stores on the customer display, this one too.
         r.Aliquota = true;
         r.AvisarRecusa = false;
+        r.Display = true;
         break;
     case CaminhoLancamento::DeliveryTouch:
     case CaminhoLancamento::DeliveryTeclado:
@@ -317,6 +327,20 @@ void AposLancamento(const RegrasLancamento &Regras, const RecursosLancamento &Re
     }
     if (Regras.CombosAutomaticos && Recursos.VerificarCombosAutomaticos)
         Recursos.VerificarCombosAutomaticos(Regras.CombosConfirmar);
+}
+
+bool QtdePedeConfirmacao(Currency Qtde)
+{
+    // 0 or unset: no confirmation (the back office's meaning of the setting, on every screen).
+    const Currency limite = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
+    return limite > Currency() && Qtde >= limite;
+}
+
+bool ConfirmarQtdeLancto(const RegrasLancamento &Regras, Currency Qtde, const std::function<bool()> &Perguntar)
+{
+    if (!Regras.ConfirmarQtde || !QtdePedeConfirmacao(Qtde))
+        return true;
+    return Perguntar ? Perguntar() : Untfuncoes::Confirmar(QStringLiteral("Confirma essa quantidade?"), false, 2);
 }
 
 bool DigitoQuantidadePermitido(const RegrasLancamento &Regras, int PRO_CODIGO)

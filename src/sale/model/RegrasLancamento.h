@@ -93,6 +93,8 @@ struct RegrasLancamento
     bool CombosAutomaticos = false;
     bool CombosConfirmar = true;
     bool Display = false;
+    // Once the quantity is known: the confirmation of a large quantity (ConfirmarQtdeLancto).
+    bool ConfirmarQtde = false;
     // The manual-weight authorisation of each digit typed (VerificaAutorizacaoPesoManualBalanca's
     // screen name); empty: no authorisation on this path.
     QString TelaPesoManual{};
@@ -174,6 +176,16 @@ void AposLancamento(const RegrasLancamento &Regras, const RecursosLancamento &Re
 
 // The display's two lines for a stored item: the description and "qty x price = value".
 [[nodiscard]] std::pair<QString, QString> LinhasDisplayItem(const ItemLancado &Item);
+
+// The confirmation of a large quantity, one reading of CFG_CONFQTDE for every sale screen and the
+// kiosk: the back office's "Qtde. para Confirmação", where 0 (or unset) means no confirmation and a
+// value above 0 asks "Confirma essa quantidade?" ("Não" offered first) for a quantity at or above
+// it. A store told that 0 turns the question off is never asked at every launch.
+[[nodiscard]] bool QtdePedeConfirmacao(Currency Qtde);
+// The path's confirmation: true when the path asks none, the quantity is below the setting or the
+// operator confirmed. `Perguntar` asks in the screen's own words and place (the kiosk's language,
+// the self-service screen); empty: the usual question box.
+[[nodiscard]] bool ConfirmarQtdeLancto(const RegrasLancamento &Regras, Currency Qtde, const std::function<bool()> &Perguntar = {});
 
 // A digit typed in the quantity of a scale product: false when the supervisor refused the manual
 // weight (the digit is dropped). Always true on a path without the authorisation.

@@ -6,6 +6,7 @@
 #include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/model/VendaInterno.h"
 
 using namespace VendaInterno;
@@ -179,8 +180,8 @@ bool TMDVenda::ValidarQtdeMinimaLancto(Currency fQtde, Currency minimo)
 
 bool TMDVenda::ValidarQtdeConfirmarLancto(Currency fQtde)
 {
-    const Currency limite = lerConfigValor(QStringLiteral("CFG_CONFQTDE"));
-    if (limite <= Currency() || fQtde < limite)
+    // The one reading of CFG_CONFQTDE every sale screen shares (0: no confirmation).
+    if (!QtdePedeConfirmacao(fQtde))
         return true;
     return Untfuncoes::Confirmar(QStringLiteral("Confirma essa quantidade?"), false, 2);
 }

@@ -131,9 +131,11 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
         b.sALI_FISCAL = r.ALI_FISCAL;
     }
     // The quantity launched (a weight read, a label's) from the setting's on is confirmed, "Não"
-    // first; the setting unset or 0 asks at every launch.
-    const Currency confirmar = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
-    if (confirmar <= rQtde && !TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2))
+    // first, on the self-service screen; the setting read as on every sale screen (0 or unset: no
+    // confirmation).
+    if (!ConfirmarQtdeLancto(regras, rQtde, [] {
+            return TelasAutoAtendimento::instancia().Confirmar(QStringLiteral("Confirma essa quantidade?"), 2);
+        }))
         return false;
     const bool lancou = b.LanctoItem(b.iPRO_CODIGO, kModoBalcao, rQtde);
     atualizarControle();

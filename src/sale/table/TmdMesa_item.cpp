@@ -97,8 +97,9 @@ bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto
 bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &ps_ResgQuirm,
                          const QString &ps_EspeProd)
 {
-    // A terminal of electronic documents takes only products whose tax registration the document allows.
-    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
+    // A terminal of electronic documents takes only products whose tax registration the document
+    // allows; the waiter terminal ("T") gives its items no such check.
+    if (ModoVenda.trimmed().toUpper() != QLatin1String("T") && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
         && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), PRO_CODIGO, false, true))
         return false;
     if (!MDVenda->ValiQtdeItemNFC())

@@ -10,6 +10,7 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/CombosVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/composition/ExclusaoItem.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
@@ -27,17 +28,17 @@ bool ativaVisita(const char *chave)
 
 } // namespace
 
-bool ValidarQtde(const TmdMesa &m, Currency Qtde)
+bool ValidarQtde(const TmdMesa &m, CaminhoLancamento Caminho, Currency Qtde)
 {
-    return RegrasGarcom::ValidarLancto(Qtde, m.vPNI_VALOR);
+    return RegrasGarcom::ValidarLancto(RegrasDoCaminho(Caminho), Qtde, m.vPNI_VALOR);
 }
 
-bool Lancar(TmdMesa &m, const QString &ModoVenda, Currency Qtde, const QString &EspeProd)
+bool Lancar(TmdMesa &m, const RegrasLancamento &Regras, const QString &ModoVenda, Currency Qtde, const QString &EspeProd)
 {
     const bool lancou = m.LanctoItem(m.iPRO_CODIGO, ModoVenda, Qtde, {}, EspeProd);
     m.iPNI_NIVEL = 0;
     if (lancou)
-        VerificarCombosAutomaticos(false);
+        AposLancamento(Regras, RecursosLancamentoVenda());
     return lancou;
 }
 

@@ -16,12 +16,14 @@ namespace VisitaMesa {
 // The quantity of the loaded product before its launch: above 0 ("Quantidade inválida."), the
 // confirmation of a large quantity and the store's limit on one item's subtotal. False after the
 // message (or a "Não").
-[[nodiscard]] bool ValidarQtde(const TmdMesa &m, Currency Qtde);
+[[nodiscard]] bool ValidarQtde(const TmdMesa &m, CaminhoLancamento Caminho, Currency Qtde);
 
 // Launches the loaded product on the table (held back from production when EspeProd is "S"),
-// then the automatic combos. The price level is given back to the look-up either way. False when
-// the module launched nothing (told by it).
-[[nodiscard]] bool Lancar(TmdMesa &m, const QString &ModoVenda, Currency Qtde, const QString &EspeProd);
+// then what the screen's rules run after a launch (the automatic combos, kept pending with the
+// table). The price level is given back to the look-up either way. False when the module launched
+// nothing (told by it).
+[[nodiscard]] bool Lancar(TmdMesa &m, const RegrasLancamento &Regras, const QString &ModoVenda, Currency Qtde,
+                          const QString &EspeProd);
 
 // The conference of the table, after "Confirma fechamento parcial da mesa?" when the store asks
 // it (exactly "S"). True when the visit ended (the bill printed, or the table closed with nothing

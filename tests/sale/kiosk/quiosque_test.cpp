@@ -458,10 +458,9 @@ TEST_F(Quiosque, TheCustomerIsToldWhyNothingWasLaunchedOrClosed)
     EXPECT_EQ(pedido.Linhas().size(), 1u);
     definirConfig(QStringLiteral("CFG_CONFQTDE"), QStringLiteral("5"));
     EXPECT_TRUE(pedido.LancarItemVenda(1, 1)) << "below the limit nothing is asked";
-    // The limit unset or 0 reads 0: every launch asks.
+    // The limit unset or 0 turns the question off, as the back office says of the setting.
     for (const char *limite : {"", "0"}) {
         definirConfig(QStringLiteral("CFG_CONFQTDE"), QString::fromLatin1(limite));
-        prompter->responder(true, Kiosk::Texto(1, 19));
         EXPECT_TRUE(pedido.LancarItemVenda(1, 1)) << limite;
     }
     EXPECT_TRUE(prompter->semRespostasPendentes());

@@ -7,16 +7,18 @@
 #include "core/Prompt.h"
 #include "core/Untfuncoes_dialog.h"
 #include "loyalty/ui/TfrmResgProgFide.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/model/RegrasLancamento.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
 using C = CaminhoLancamento;
 
-enum class Regra { NFCe, Hora, Acompanhamento, Aliquota, Balanca, Combos, Display, PesoManual };
+enum class Regra { NFCe, Hora, Acompanhamento, Aliquota, Balanca, Combos, Display, PesoManual, ConfQtde };
 
 const char *nome(Regra r)
 {
@@ -29,6 +31,7 @@ const char *nome(Regra r)
     case Regra::Combos: return "CombosAutomaticos";
     case Regra::Display: return "Display";
     case Regra::PesoManual: return "PesoManual";
+    case Regra::ConfQtde: return "ConfirmarQtde";
     }
     return "?";
 }
@@ -41,35 +44,35 @@ const char *nome(Regra r)
 struct Linha
 {
     C caminho;
-    const char *nfce, *hora, *acompanhamento, *aliquota, *balanca, *combos, *display, *pesoManual;
+    const char *nfce, *hora, *acompanhamento, *aliquota, *balanca, *combos, *display, *pesoManual, *confQtde;
 };
 
 const QString kAcomp = QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento.");
 
 // clang-format off
 const Linha kTabela[] = {
-    //  path                   NFC-e product              hour  accompaniment  tax code                   scale combos display manual weight
-    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "BALCÃO"},
-    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "",                        "",   "*",   "",     ""},
-    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     ""},
-    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "",   "*",   "",     ""},
-    {C::BalcaoAutoAtendimento, "",                        "",   "acomp",       "Alíquota não cadastrada.", "",   "",    "",     ""},
-    {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     ""},
-    {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL"},
-    {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
-    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "MESA"},
-    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "pend", "",    ""},
-    {C::MesaGarcom,            "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    ""},
-    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",    "*",   ""},
-    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",    "*",   "CARTÃO"},
-    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "pend", "*",   ""},
-    {C::CartaoPesagem,         "",                        "",   "",            "painel",                  "",   "",    "",     ""},
-    {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     ""},
-    {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY"},
-    {C::VendaGuiadaProduto,    "",                        "",   "",            "Produto sem alíquota.\r\nCódigo do Produto: 1.", "", "", "", ""},
-    {C::VendaGuiadaGrupo,      "",                        "",   "",            "Alíquota não cadastrada.", "",   "",    "",     ""},
-    {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     ""},
-    {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     ""},
+    //  path                   NFC-e product              hour  accompaniment  tax code                   scale combos display manual weight  confirm qty
+    {C::BalcaoTeclado,         "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "BALCÃO", "*"},
+    {C::BalcaoTouch,           "*",                       "1",  "acomp",       "",                        "",   "*",   "",     "", "*"},
+    {C::BalcaoTouchCodigo,     "*",                       "1",  "acomp",       "*",                       "",   "*",   "",     "", "*"},
+    {C::BalcaoTouchBarras,     "",                        "1",  "acomp",       "*",                       "",   "*",   "",     "", "*"},
+    {C::BalcaoAutoAtendimento, "",                        "",   "acomp",       "Alíquota não cadastrada.", "",   "",    "",     "", "*"},
+    {C::Quiosque,              "aa",                      "",   "",            "",                        "",   "*",   "",     "", "*"},
+    {C::Manual,                "*",                       "",   "acomp",       "",                        "*",  "pend", "",    "MANUAL", "*"},
+    {C::Resgate,               "Alíquota não cadastrada.", "1", "",            "Alíquota não cadastrada.", "",   "",    "",     "", ""},
+    {C::MesaTeclado,           "*",                       "3",  "acomp",       "*",                       "*",  "pend", "",    "MESA", "*"},
+    {C::MesaTouch,             "*",                       "1",  "acomp",       "*",                       "*",  "pend", "",    "", "*"},
+    {C::MesaGarcom,            "",                        "3",  "acomp",       "*",                       "*",  "pend", "",    "", "*"},
+    {C::CartaoTouch,           "*",                       "1",  "acomp",       "*",                       "*",  "*",    "*",   "", "*"},
+    {C::CartaoTeclado,         "*",                       "4",  "acomp",       "*",                       "*",  "*",    "*",   "CARTÃO", "*"},
+    {C::CartaoGarcom,          "",                        "4",  "acomp",       "",                        "*",  "pend", "*",   "", "*"},
+    {C::CartaoPesagem,         "",                        "",   "",            "painel",                  "",   "",    "*",    "", ""},
+    {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "", "*"},
+    {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY", "*"},
+    {C::VendaGuiadaProduto,    "",                        "",   "",            "Produto sem alíquota.\r\nCódigo do Produto: 1.", "", "", "", "", ""},
+    {C::VendaGuiadaGrupo,      "",                        "",   "",            "Alíquota não cadastrada.", "",   "",    "",     "", ""},
+    {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     "", ""},
+    {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     "", ""},
 };
 // clang-format on
 
@@ -78,6 +81,29 @@ struct Caso
     Linha linha;
     Regra regra;
 };
+
+// The table and tab-card screens take their rules from LancamentoTela::RegrasDaTela, split between
+// the product's entry and the step after its quantity: their rows run through that split, as the
+// screens do (a touch table product from a tile, whose split is the larger one).
+std::optional<LancamentoTela::RegrasTela> telaDe(C c)
+{
+    switch (c) {
+    case C::MesaTeclado:
+    case C::CartaoTouch:
+    case C::CartaoTeclado:
+    case C::CartaoGarcom: return LancamentoTela::RegrasDaTela(c);
+    case C::MesaTouch: return LancamentoTela::RegrasDaTela(c, true);
+    case C::MesaGarcom: return LancamentoTela::RegrasDaTela(c, false, true); // the code panel asks the tax code
+    default: return std::nullopt;
+    }
+}
+
+// The rules a path's screen runs after a launch and for the quantity.
+RegrasLancamento regrasDe(C c)
+{
+    const auto tela = telaDe(c);
+    return tela ? tela->Regras : RegrasDoCaminho(c);
+}
 
 void PrintTo(const Caso &c, std::ostream *os)
 {
@@ -120,7 +146,22 @@ protected:
 
     ResultadoRegrasLancamento aplicar(const ProdutoLancamento &p)
     {
-        return AplicarRegrasLancamento(md, RegrasDoCaminho(GetParam().linha.caminho), p, recursos);
+        const C c = GetParam().linha.caminho;
+        const auto tela = telaDe(c);
+        if (!tela)
+            return AplicarRegrasLancamento(md, RegrasDoCaminho(c), p, recursos);
+        // The entry's rules, then (the product passed) those after the quantity; each rule runs
+        // at one step only.
+        ResultadoRegrasLancamento r = AplicarRegrasLancamento(md, tela->Entrada, p, recursos);
+        if (!r)
+            return r;
+        const ResultadoRegrasLancamento depois = AplicarRegrasLancamento(md, tela->AposQtde, {.PRO_CODIGO = p.PRO_CODIGO,
+            .PRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO, .ExigeAliquota = p.ExigeAliquota}, recursos);
+        if (!depois)
+            return depois;
+        if (!depois.ALI_FISCAL.isEmpty())
+            r.ALI_FISCAL = depois.ALI_FISCAL;
+        return r;
     }
 
     RecursosLancamento recursos;
@@ -140,6 +181,7 @@ const char *coluna(const Linha &l, Regra r)
     case Regra::Combos: return l.combos;
     case Regra::Display: return l.display;
     case Regra::PesoManual: return l.pesoManual;
+    case Regra::ConfQtde: return l.confQtde;
     }
     return "";
 }
@@ -221,14 +263,14 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
         break;
     }
     case Regra::Combos:
-        AposLancamento(RegrasDoCaminho(l.caminho), recursos);
+        AposLancamento(regrasDe(l.caminho), recursos);
         // 1: stored at once; 100: kept pending with the sale ("pend").
         EXPECT_EQ(combos, !ligada ? 0 : esperado == "pend" ? 100 : 1);
         break;
     case Regra::Display: {
         const ItemLancado item{.Descricao = QStringLiteral("Pão de queijo"), .Qtde = Currency(2),
                                .VlrUnit = Currency::fromRaw(55000), .Subtotal = Currency::fromRaw(110000)};
-        AposLancamento(RegrasDoCaminho(l.caminho), recursos, &item);
+        AposLancamento(regrasDe(l.caminho), recursos, &item);
         if (ligada)
             EXPECT_EQ(display, QStringList({QStringLiteral("Pão de queijo"), QStringLiteral("2,000 x 5,50 = 11,00")})); // the store's quantity decimals
         else
@@ -253,6 +295,24 @@ TEST_P(RegrasLancamentoTest, RegraDoCaminho)
         Autorizacao::registrarVerificador({});
         break;
     }
+    case Regra::ConfQtde: {
+        // The back office's meaning of the setting on every path: 0 or unset asks nothing; a value
+        // above 0 asks from that quantity on ("Não" refuses).
+        const RegrasLancamento regras = regrasDe(l.caminho);
+        for (const char *limite : {"", "0"}) {
+            definirConfig("CFG_CONFQTDE", limite);
+            EXPECT_TRUE(ConfirmarQtdeLancto(regras, Currency(1000))) << limite;
+        }
+        definirConfig("CFG_CONFQTDE", "5");
+        EXPECT_TRUE(ConfirmarQtdeLancto(regras, Currency(4)));
+        if (ligada)
+            prompter.responder(false, QStringLiteral("Confirma essa quantidade?"));
+        EXPECT_EQ(ConfirmarQtdeLancto(regras, Currency(5)), !ligada);
+        if (ligada)
+            prompter.responder(true, QStringLiteral("Confirma essa quantidade?"));
+        EXPECT_TRUE(ConfirmarQtdeLancto(regras, Currency(7)));
+        break;
+    }
     }
     EXPECT_TRUE(prompter.semRespostasPendentes());
 }
@@ -262,7 +322,7 @@ std::vector<Caso> casos()
     std::vector<Caso> v;
     for (const Linha &l : kTabela)
         for (Regra r : {Regra::NFCe, Regra::Hora, Regra::Acompanhamento, Regra::Aliquota, Regra::Balanca, Regra::Combos,
-                        Regra::Display, Regra::PesoManual})
+                        Regra::Display, Regra::PesoManual, Regra::ConfQtde})
             v.push_back({l, r});
     return v;
 }
@@ -301,6 +361,45 @@ TEST(RegrasLancamentoDivididas, SemERegraSozinha)
         EXPECT_FALSE(so.ProdutoNFCe);
         EXPECT_TRUE(so.MensagemAcompanhamento.isEmpty());
         EXPECT_FALSE(so.Balanca);
+    }
+}
+
+// Which rule a table or tab-card screen runs only once the quantity is known: the touch table's
+// tile and the touch card leave the tax code there, the waiter terminals the hours; the keyboard
+// screens and a code typed on the touch table run every rule at the entry.
+TEST(RegrasLancamentoDivididas, OQueCadaTelaDeixaParaDepoisDaQuantidade)
+{
+    struct Caso
+    {
+        const char *nome;
+        LancamentoTela::RegrasTela tela;
+        bool aliquotaDepois, horaDepois;
+    };
+    const Caso casos[] = {
+        {"touch table, tile", LancamentoTela::RegrasDaTela(C::MesaTouch, true), true, false},
+        {"touch table, code", LancamentoTela::RegrasDaTela(C::MesaTouch, false), false, false},
+        {"touch card", LancamentoTela::RegrasDaTela(C::CartaoTouch), true, false},
+        {"table waiter terminal, code panel", LancamentoTela::RegrasDaTela(C::MesaGarcom, false, true), false, true},
+        {"card waiter terminal", LancamentoTela::RegrasDaTela(C::CartaoGarcom), false, true},
+        {"keyboard table", LancamentoTela::RegrasDaTela(C::MesaTeclado), false, false},
+        {"keyboard card", LancamentoTela::RegrasDaTela(C::CartaoTeclado), false, false},
+    };
+    // The table waiter terminal's tile and digit dialog ask no tax code at all.
+    const LancamentoTela::RegrasTela grade = LancamentoTela::RegrasDaTela(C::MesaGarcom, true);
+    EXPECT_FALSE(grade.Entrada.Aliquota);
+    EXPECT_FALSE(grade.AposQtde.Aliquota);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const RegrasLancamento &todas = c.tela.Regras;
+        EXPECT_EQ(c.tela.AposQtde.Aliquota, c.aliquotaDepois);
+        EXPECT_EQ(c.tela.Entrada.Aliquota, todas.Aliquota && !c.aliquotaDepois);
+        EXPECT_EQ(c.tela.AposQtde.TelaRestricaoHora, c.horaDepois ? todas.TelaRestricaoHora : 0);
+        EXPECT_EQ(c.tela.Entrada.TelaRestricaoHora, c.horaDepois ? 0 : todas.TelaRestricaoHora);
+        // Nothing else waits for the quantity.
+        EXPECT_FALSE(c.tela.AposQtde.ProdutoNFCe);
+        EXPECT_FALSE(c.tela.AposQtde.Balanca);
+        EXPECT_TRUE(c.tela.AposQtde.MensagemAcompanhamento.isEmpty());
+        EXPECT_EQ(c.tela.Entrada.Balanca, todas.Balanca);
     }
 }
 

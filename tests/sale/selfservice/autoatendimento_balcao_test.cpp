@@ -213,7 +213,8 @@ TEST_F(AutoAtendimentoBalcaoTeste, LaunchRefusals)
 namespace {
 
 // The screen's own question for the quantity actually launched: a weight read counts, the setting
-// reaches its own value, zero or no setting asks at every launch, and "Não" leaves no sale open.
+// reaches its own value, zero or no setting asks nothing (the back office's meaning), and "Não"
+// leaves no sale open.
 TEST_F(AutoAtendimentoBalcaoTeste, TheQuantityLaunchedIsConfirmedOnceFromTheSettingOn)
 {
     terminal("V");
@@ -231,7 +232,7 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheQuantityLaunchedIsConfirmedOnceFromTheSett
         bool lanca;
     };
     const Caso casos[] = {
-        {"", "2", 1, true, true, true},    {"0", "2", 7, false, true, false}, {"5", "2", 4, true, false, true},
+        {"", "2", 1, true, false, true},   {"0", "2", 7, false, false, true}, {"5", "2", 4, true, false, true},
         {"5", "2", 5, false, true, false}, {"5", "2", 7, true, true, true},   {"5", "3", 1, false, true, false},
         {"5", "3", 1, true, true, true},  {"7", "3", 1, true, false, true},
     };

@@ -246,7 +246,8 @@ void TfrmTLGCartao::ConfigurarBotoes()
     botao("btnImpConferencia")->setEnabled(conferenciaLiberada());
 }
 
-bool TfrmTLGCartao::lancar(const QString &codigo, int)
+// A tile names its price level (sold at that level's price); a typed code, 0.
+bool TfrmTLGCartao::lancar(const QString &codigo, int nivel)
 {
     TmdCartao &m = cartaoGarcom();
     if (!m.bModoLancto || lblQtde->text().isEmpty())
@@ -255,14 +256,16 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTG, q, 0, false))
+    // The sub-product dialog: the keyboard one for a code typed on the code panel, the touch one
+    // for a tile or the digit dialog.
+    if (!m.CarregarProduto(codigo, m_area->CodigoAberto() ? QStringLiteral("N") : QStringLiteral("TS"), q, nivel, false))
         return false;
     // This terminal's launch rules (no tax-code refusal: its fiscal flag is off): the entry refuses
     // an accompaniment and reads the scale, and a product found that composes by itself composes;
     // the card's hours are checked once the quantity is known.
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoGarcom);
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::RestricaoHora),
-                                                                     [this](int produto) { return comporProduto(produto); });
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoGarcom);
+    const ResultadoRegrasLancamento r =
+        LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao)
@@ -271,17 +274,22 @@ bool TfrmTLGCartao::lancar(const QString &codigo, int)
                                      m.sPRO_UNIDADE, LancamentoTela::PesoLido(r), false))
         return false;
     mostrarQtde();
-    if (rQtde > Currency() && !LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora))
+    if (rQtde > Currency() && !LancamentoTela::AplicarAposQtde(m, regras))
         return false;
-    if (!RegrasGarcom::ValidarLanctoTerminal(rQtde))
+    if (!RegrasGarcom::ValidarLanctoTerminal(regras.Regras, rQtde))
+        return false;
+    // A card whose sale is not open (its creation failed as the card was chosen) gets it now.
+    if (!m.bVendaAberta && !m.NovaVenda(kTG))
         return false;
     if (m.iVEN_CONTROLE < 1 || m.iVCA_CONTROLE < 1)
         return false;
-    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTG, rQtde, QStringLiteral("N"), gs_ItemEspeProd);
+    // The mandatory observation in the keyboard dialog while the code panel is shown.
+    const QString modoObservacao = m_area->CodigoAberto() ? QStringLiteral("D") : QStringLiteral("TS");
+    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTG, rQtde, QStringLiteral("N"), gs_ItemEspeProd, modoObservacao);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
-        VerificarCombosAutomaticos(false);
+        AposLancamento(regras.Regras, RecursosLancamentoVenda()); // the combos stay pending with the card
     }
     m.iPNI_NIVEL = 0;
     atualizar();

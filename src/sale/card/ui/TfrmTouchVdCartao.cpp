@@ -136,7 +136,8 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
     meio->setContentsMargins(8, 8, 8, 8);
     meio->setSpacing(8);
     meio->addWidget(montarCupom());
-    m_area = new AreaProdutosTouch(this, tvCartao, [this](const QString &codigo, int) { return lancarProduto(codigo); });
+    m_area = new AreaProdutosTouch(this, tvCartao, [this](const QString &codigo, int nivel) { return lancarProduto(codigo, nivel); },
+                                   {.MensagemVazio = QStringLiteral("Informe o código do produto.")});
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
         m_area->AlternarCodigo();
         btLanctoCodigo->setDown(false);
@@ -499,8 +500,9 @@ void TfrmTouchVdCartao::ConfigurarBotoes()
 }
 
 // Looks the product up, settles the quantity of a product sold by weight or in fractions and
-// launches it on the card; the card's sale is opened by its first item.
-bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
+// launches it on the card; the card's sale is opened by its first item. A tile names its price
+// level (the product is sold at that level's price, not asked again); a typed or read code, 0.
+bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel)
 {
     TmdCartao &m = cartaoAtual();
     if (!m.bModoLancto || lblQtde->text().isEmpty())
@@ -509,13 +511,13 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTS, q, 0, false))
+    if (!m.CarregarProduto(codigo, kTS, q, nivel, false))
         return false;
     // The card's launch rules as on the touch table screen (the counter's hours), then a scale
     // label's quantity or the scale's reading; the tax code once the quantity passed its checks.
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoTouch);
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::Aliquota),
-                                                                     [this](int produto) { return comporProduto(produto); });
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTouch);
+    const ResultadoRegrasLancamento r =
+        LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao) {
@@ -531,15 +533,15 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
         return false;
     }
-    if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
+    if (!ConfirmarQtdeLancto(regras.Regras, rQtde)
         || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, m.vPNI_VALOR}, 2))
-        || !LancamentoTela::AplicarSomente(m, regras, RegraLancamento::Aliquota))
+        || !LancamentoTela::AplicarAposQtde(m, regras))
         return false;
     const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTS, rQtde, QStringLiteral("N"), gs_ItemEspeProd);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
-        VerificarCombosAutomaticos(true);
+        AposLancamento(regras.Regras, RecursosLancamentoVenda()); // the automatic combos, committed
     }
     atualizarCupom();
     lbVlrTotal->setText(valorCartao(m.vTotBruto));
@@ -724,7 +726,7 @@ void TfrmTouchVdCartao::keyPressEvent(QKeyEvent *e)
                  .value_or(false)
             || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
-        (void)lancarProduto(codigo.trimmed()); // a refusal was told
+        (void)lancarProduto(codigo.trimmed(), 0); // a refusal was told
         return;
     }
     if (e->key() == Qt::Key_Escape)

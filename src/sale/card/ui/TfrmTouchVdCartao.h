@@ -44,7 +44,7 @@ protected:
 private:
     QWidget *montarCupom();
     QWidget *montarBotoes();
-    [[nodiscard]] bool lancarProduto(const QString &codigo);
+    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel);
     void mostrarQtde();
     void mostrarCabecalho();
     void atualizarCupom();

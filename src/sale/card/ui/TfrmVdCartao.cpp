@@ -26,6 +26,7 @@
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmConsCartao.h"
 #include "sale/composition/CombosVenda.h"
+#include "sale/composition/RegrasGarcom.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/finalize/ValidacaoECFTela.h"
@@ -248,7 +249,7 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
     connect(m_botoes[bObservacao], &QPushButton::clicked, this, [this] { observacao(); });
     connect(m_botoes[bCompor], &QPushButton::clicked, this, [this] {
         if (m_botoes[bCompor]->isEnabled())
-            comporProduto(0);
+            (void)comporProduto(0);
     });
     connect(m_botoes[bCombinar], &QPushButton::clicked, this, [this] {
         if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
@@ -509,17 +510,23 @@ void TfrmVdCartao::mostrarCabecalho()
 }
 
 // "Compor Produto [F12]" (0: the product chosen on the composition screen) or a product composed
-// when sold; the quantity proposed for the next launch goes with it.
-void TfrmVdCartao::comporProduto(int produto)
+// when sold; the quantity proposed for the next launch goes with it. True when the composition was
+// confirmed; with the button disabled, false and nothing else happens (no focus moved).
+bool TfrmVdCartao::comporProduto(int produto)
 {
+    if (!m_botoes[bCompor]->isEnabled())
+        return false;
+    edProduto->clear();
     TmdCartao &m = cartao();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
     QStringList linhas;
-    if (ComposicaoCartao::Compor(m, {.memCupom = &linhas}, kModoVdCartao, q, produto)) {
+    const bool composto = ComposicaoCartao::Compor(m, {.memCupom = &linhas}, kModoVdCartao, q, produto);
+    if (composto) {
         m.rQtdeAux = Currency(1);
         m.bPrimeiroProduto = false;
     }
     aposComposicao(true);
+    return composto;
 }
 
 void TfrmVdCartao::aposComposicao(bool entrarProduto)
@@ -685,15 +692,16 @@ void TfrmVdCartao::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
-    // A product that opens its composition when sold is launched by the composition screen.
+    // A product that opens its composition when sold is launched by the composition screen; with
+    // "Compor Produto" disabled nothing happens (the product is not launched plain either).
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
-        edProduto->clear();
-        comporProduto(codigo.toInt());
+        (void)comporProduto(codigo.toInt());
         return;
     }
     TmdCartao &m = cartao();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
-    if (!m.CarregarProduto(codigo, kModoVdCartao, q, 0, false)) {
+    // The level picked in the product search (reset after each launch) prices the product.
+    if (!m.CarregarProduto(codigo, kModoVdCartao, q, m.iPNI_NIVEL, false)) {
         edProduto->clear();
         focar(Produto);
         return;
@@ -708,7 +716,7 @@ void TfrmVdCartao::consultarProduto()
     // The card's launch rules (invoice check, the card's hours, accompaniment, tax code); the scale
     // is read once the product is shown.
     const bool etiqueta = m.bEtiqueta;
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::CartaoTeclado);
+    const RegrasLancamento regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTeclado).Entrada;
     if (const ResultadoRegrasLancamento r = LancamentoTela::AplicarTeclado(m, regras); !r) {
         if (r.Recusa == RegraLancamento::ProdutoNFCe) {
             // The invoice's refusal gives the field back as it was, the input unblocked.
@@ -748,8 +756,11 @@ void TfrmVdCartao::lancarItem()
         focar(Qtde);
         return;
     }
+    // As on the table screen: 0 or less is refused ("Quantidade inválida.", a weighed product whose
+    // scale gave nothing shows 0), then the large-quantity confirmation and the item limit.
     const Currency subtotal = Untfuncoes::ArredondarProduto({q, m.vPNI_VALOR}, 2);
-    if (!MDVenda->ValidarQtdeConfirmarLancto(q) || !MDVenda->ValidarSubTotalProdLancto(subtotal)) {
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTeclado);
+    if (!RegrasGarcom::ValidarLancto(regras.Regras, q, m.vPNI_VALOR)) {
         edQtde->selectAll();
         focar(Qtde);
         return;
@@ -759,7 +770,7 @@ void TfrmVdCartao::lancarItem()
     m.rQtdeAux = Currency(1);
     if (lancou) {
         lbSubtotal->setText(dinheiroVdCartao(subtotal));
-        VerificarCombosAutomaticos(true);
+        AposLancamento(regras.Regras, RecursosLancamentoVenda()); // the automatic combos, committed
     }
     atualizarCupom(); // a cancelled guided step keeps its main item
     focar(Produto);

@@ -95,7 +95,7 @@ private:
     void area();
     void quantidade();
     void observacao();
-    void comporProduto(int produto);
+    bool comporProduto(int produto); // true: the composition was confirmed
     void aposComposicao(bool entrarProduto);
 
     TmdCartao &cartao() const;

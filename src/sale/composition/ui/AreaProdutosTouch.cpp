@@ -28,8 +28,8 @@ bool imagens(const char *chave)
 
 } // namespace
 
-AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar)
-    : QStackedWidget(pai), m_tipoVenda(TipoVenda), m_lancar(std::move(lancar))
+AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar, OpcoesCodigo opcoes)
+    : QStackedWidget(pai), m_tipoVenda(TipoVenda), m_lancar(std::move(lancar)), m_opcoes(std::move(opcoes))
 {
     auto *vendas = new QWidget(this);
     vendas->setObjectName(QStringLiteral("pnlVendas"));
@@ -169,8 +169,9 @@ void AreaProdutosTouch::LancarCodigo()
     m_btnEnter->setEnabled(false);
     const QString codigo = m_edCodigo->text().trimmed();
     if (codigo.isEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
-    } else if (ProdutosTouch::RecusarPorCodigo(codigo)) { // reached through its group only
+        if (!m_opcoes.MensagemVazio.isEmpty())
+            Untfuncoes::Mensagem(kAtencao, m_opcoes.MensagemVazio);
+    } else if (m_opcoes.RecusarFuncaoGrupo && ProdutosTouch::RecusarPorCodigo(codigo)) { // reached through its group only
         m_edCodigo->selectAll();
     } else if (m_lancar(codigo, 0) || Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         m_edCodigo->clear(); // launched, or a product that composes by itself, whatever its composition answered

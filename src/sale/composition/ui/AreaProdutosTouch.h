@@ -14,12 +14,20 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 
+// What the code pad does before launching a code, as each screen gives it.
+struct OpcoesCodigoTouch
+{
+    QString MensagemVazio = QStringLiteral("Informe o código do Produto."); // empty: an empty code says nothing
+    bool RecusarFuncaoGrupo = true; // a product of a special-function touch group is refused by its code
+};
+
 class AreaProdutosTouch : public QStackedWidget
 {
 public:
     // Launches the product (its code as text and its price level, 0 from the code pad); true when launched.
     using Lancar = std::function<bool(const QString &codigo, int nivel)>;
-    AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar);
+    using OpcoesCodigo = OpcoesCodigoTouch;
+    AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar, OpcoesCodigo opcoes = {});
 
     // The categories of the sale type, the first one chosen.
     void CarregarGrupos();
@@ -50,6 +58,7 @@ private:
 
     int m_tipoVenda;
     Lancar m_lancar;
+    OpcoesCodigo m_opcoes;
     std::function<void(int)> m_aoTocarFuncao;
     bool m_info = false;
     PecasTouchVenda::ModeloTiles *m_grupos = nullptr;

@@ -383,7 +383,9 @@ bool QtdeLancto(Currency &rQtde, Currency lida, bool etiqueta, bool balanca, boo
     }
     if (balanca && pesar && pesar(rQtde))
         return true;
-    if (!balanca && !fracionada)
+    // A weighed product the scale gave nothing for keeps the pending quantity, as any product not
+    // sold in fractions does; only a product sold in fractions has its quantity asked.
+    if (!fracionada)
         return true;
     Currency q = rQtde;
     if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, TipoVenda, q, descricao,

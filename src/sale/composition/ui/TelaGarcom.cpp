@@ -55,7 +55,10 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
     const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnlCupom, v, m_cupom, "btMenos", "btMais");
     dbcgCupom = l.lista;
     lblQtde = l.lblQtde;
-    m_area = new AreaProdutosTouch(this, TipoVenda, [this](const QString &codigo, int nivel) { return lancar(codigo, nivel); });
+    // The waiter terminals' code pad says nothing of an empty code and leaves a special-function
+    // product to the launch.
+    m_area = new AreaProdutosTouch(this, TipoVenda, [this](const QString &codigo, int nivel) { return lancar(codigo, nivel); },
+                                   {.MensagemVazio = {}, .RecusarFuncaoGrupo = false});
     const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(this);
     m_painelExclusao = e.painel;
     m_painelExclusao->hide();

@@ -225,13 +225,15 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kT, q, nivel, false))
+    // The sub-product dialog: the keyboard one for a code typed on the code panel, the touch one
+    // for a tile or the digit dialog.
+    if (!m.CarregarProduto(codigo, m_area->CodigoAberto() ? QStringLiteral("N") : QStringLiteral("TS"), q, nivel, false))
         return false;
-    // This terminal's launch rules: the entry checks the invoice's product data and, on an
-    // electronic-invoice terminal, the tax code, refuses an accompaniment and reads the scale; the
-    // table's hours are checked once the quantity is known.
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaGarcom);
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, SemRegra(regras, RegraLancamento::RestricaoHora), {});
+    // This terminal's launch rules: the entry refuses an accompaniment and reads the scale; a code
+    // typed on the code panel of an electronic-invoice terminal needs its tax code; the table's
+    // hours are checked once the quantity is known.
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaGarcom, false, m_area->CodigoAberto());
+    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, regras.Entrada, {});
     if (!r)
         return false;
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
@@ -240,12 +242,12 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     mostrarQtde();
     // The product's hours and the cash day's deadline, once the quantity is one to sell.
     if (rQtde > Currency()
-        && (!LancamentoTela::AplicarSomente(m, regras, RegraLancamento::RestricaoHora)
+        && (!LancamentoTela::AplicarAposQtde(m, regras)
             || !TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA)))
         return false;
-    if (!RegrasGarcom::ValidarLanctoTerminal(rQtde))
+    if (!RegrasGarcom::ValidarLanctoTerminal(regras.Regras, rQtde))
         return false;
-    const bool lancou = VisitaMesa::Lancar(m, kT, rQtde, gs_ItemEspeProd);
+    const bool lancou = VisitaMesa::Lancar(m, regras.Regras, kT, rQtde, gs_ItemEspeProd);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();

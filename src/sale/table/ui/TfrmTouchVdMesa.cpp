@@ -539,7 +539,7 @@ void TfrmTouchVdMesa::tocarProduto(int linha)
 
 // Looks the product up, settles the quantity a product sold by weight or in fractions needs and
 // launches it on the table.
-bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
+bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel, const QString &modoEntrada)
 {
     TmdMesa &m = mesaAtual();
     if (!m.bModoLancto)
@@ -548,12 +548,14 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTS, q, nivel, false))
+    if (!m.CarregarProduto(codigo, modoEntrada, q, nivel, false))
         return false;
     // The table's touch launch rules (the hours the counter's switch governs on this screen), then
-    // a scale label's quantity or the scale's reading.
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, RegrasDoCaminho(CaminhoLancamento::MesaTouch),
-                                                                     [this](int produto) { return comporProduto(produto); });
+    // a scale label's quantity or the scale's reading. A tile (the only road that names a price
+    // level) leaves the tax code to the step after the quantity; a typed or read code asks it here.
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaTouch, nivel > 0);
+    const ResultadoRegrasLancamento r =
+        LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
     if (r.LancadoPelaComposicao) {
@@ -565,9 +567,9 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
                                      m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();
-    if (!VisitaMesa::ValidarQtde(m, rQtde))
+    if (!LancamentoTela::AplicarAposQtde(m, regras) || !VisitaMesa::ValidarQtde(m, CaminhoLancamento::MesaTouch, rQtde))
         return false;
-    const bool lancou = VisitaMesa::Lancar(m, kTS, rQtde, gs_ItemEspeProd);
+    const bool lancou = VisitaMesa::Lancar(m, regras.Regras, kTS, rQtde, gs_ItemEspeProd);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
@@ -604,7 +606,7 @@ void TfrmTouchVdMesa::lancarCodigo()
         edProduto->selectAll();
     // A product that composes by itself, by its code or a bar code naming it, empties the field
     // whatever its composition answered.
-    else if (m_compos = false; lancarProduto(codigo, 0) || m_compos)
+    else if (m_compos = false; lancarProduto(codigo, 0, QStringLiteral("N")) || m_compos)
         edProduto->clear();
     else
         edProduto->selectAll();

@@ -60,7 +60,9 @@ private:
     void carregarGrupos();
     void escolherGrupo(int linha);
     void tocarProduto(int linha);
-    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel);
+    // modoEntrada: the sub-product dialog's look ("N" keyboard for the typed code, "TS" touch for
+    // a tile or a bar code read).
+    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel, const QString &modoEntrada = QStringLiteral("TS"));
     void lancarCodigo();
     void alternarCodigo();
     void mostrarQtde();

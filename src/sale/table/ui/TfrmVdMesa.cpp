@@ -195,7 +195,7 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     connect(m_botoes[bArea], &QPushButton::clicked, this, [this] { area(); });
     connect(m_botoes[bCompor], &QPushButton::clicked, this, [this] {
         if (m_botoes[bCompor]->isEnabled())
-            comporProduto(0);
+            (void)comporProduto(0);
     });
     connect(m_botoes[bCombinar], &QPushButton::clicked, this, [this] {
         if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
@@ -434,15 +434,22 @@ void TfrmVdMesa::mostrarTotais()
 
 // The receipt text written again from the loaded sale.
 // "Compor Produto [F12]" (0: the product chosen on the composition screen) or a product composed
-// when sold; the quantity proposed for the next launch goes with it.
-void TfrmVdMesa::comporProduto(int produto)
+// when sold; the quantity proposed for the next launch goes with it. True when the composition was
+// confirmed; with the button disabled (composition switched off), false and nothing else happens:
+// no dialog, no focus moved, and a product that composes by itself is not launched.
+bool TfrmVdMesa::comporProduto(int produto)
 {
+    if (!m_botoes[bCompor]->isEnabled())
+        return false;
+    edProduto->clear();
     TmdMesa &m = mesaTeclado();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
     QStringList linhas;
-    if (ComposicaoMesa::Compor(m, {.memCupom = &linhas}, q, produto))
+    const bool composto = ComposicaoMesa::Compor(m, {.memCupom = &linhas}, q, produto);
+    if (composto)
         m.rQtdeAux = Currency(1);
     aposComposicao();
+    return composto;
 }
 
 void TfrmVdMesa::aposComposicao()
@@ -528,8 +535,7 @@ void TfrmVdMesa::consultarProduto()
         return;
     // A product that opens its composition when sold is launched by the composition screen.
     if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
-        edProduto->clear();
-        comporProduto(codigo.toInt());
+        (void)comporProduto(codigo.toInt());
         return;
     }
     TmdMesa &m = mesaTeclado();
@@ -549,7 +555,7 @@ void TfrmVdMesa::consultarProduto()
     // The table's launch rules (invoice check, the table's hours, accompaniment, tax code); the
     // scale is read once the product is shown.
     const bool etiqueta = m.bEtiqueta;
-    const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::MesaTeclado);
+    const RegrasLancamento regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaTeclado).Entrada;
     if (!LancamentoTela::AplicarTeclado(m, regras)) {
         edProduto->selectAll();
         focar(Produto);
@@ -585,7 +591,7 @@ void TfrmVdMesa::lancarItem()
         focar(Qtde);
         return;
     }
-    if (!VisitaMesa::ValidarQtde(m, q)) {
+    if (!VisitaMesa::ValidarQtde(m, CaminhoLancamento::MesaTeclado, q)) {
         edQtde->selectAll();
         focar(Qtde);
         return;
@@ -593,7 +599,7 @@ void TfrmVdMesa::lancarItem()
     if (posicaoEmUso())
         m.iPosicaoCli = edtPosicaoCli->text().trimmed().toInt();
     const Currency subtotal = Untfuncoes::ArredondarProduto({q, m.vPNI_VALOR}, 2);
-    if (VisitaMesa::Lancar(m, kModoVdMesa, q, gs_ItemEspeProd)) {
+    if (VisitaMesa::Lancar(m, LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaTeclado).Regras, kModoVdMesa, q, gs_ItemEspeProd)) {
         limparItem();
         lbSubtotal->setText(subtotal.format(QStringLiteral("###,###,##0.00")).trimmed());
     } else {

@@ -73,7 +73,7 @@ private:
     void preencherCabecalho();
     void mostrarTotais();
     void atualizarCupom();
-    void comporProduto(int produto);
+    bool comporProduto(int produto); // true: the composition was confirmed
     void aposComposicao();
 
     void consProd();

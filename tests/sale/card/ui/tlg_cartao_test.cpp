@@ -14,6 +14,8 @@
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +105,37 @@ TEST_F(TerminalGarcomCartao, TheCardsSaleIsCreatedWhenChosenAndTheCardIsLeftOpen
     EXPECT_EQ(situacao(vendaDoCartao(31)), QStringLiteral("A")) << "the card stays open for the cashier";
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is released";
     EXPECT_TRUE(prompter->contem(kEspera));
+}
+
+// The waiter launches as his window does: no sale-sector question (the card's sector of sale type
+// 4) and no department tickets at each launch, whatever the store sets for the cashier's screens.
+TEST_F(TerminalGarcomCartao, TheWaitersLaunchAsksNoSectorAndPrintsNoTicketsAtEachLaunch)
+{
+    definirConfig(QStringLiteral("CFG_TIPOVENDAPDV"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARDEPTOLANCTOITEM"), QStringLiteral("S"));
+    md->bPDV_CARSELECIONARSETOR = true;
+    int setores = 0, tickets = 0;
+    TmdCartao::Telas::instancia().SetorVenda = [&setores](int &) {
+        ++setores;
+        return false;
+    };
+    TmdCartao::Ganchos::instancia().ImprimirDepto = [&tickets] { ++tickets; };
+    const auto limpar = qScopeGuard([] {
+        TmdCartao::Telas::instancia().SetorVenda = {};
+        TmdCartao::Ganchos::instancia().ImprimirDepto = {};
+    });
+    int ticketsAoLancar = -1;
+    EXPECT_TRUE(entrar(QStringLiteral("35"), [&](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("1"));
+        EXPECT_EQ(itensLista(w), 1);
+        ticketsAoLancar = tickets;
+        botao(w, "btLancarOutroCartao")->click();
+    }));
+    EXPECT_EQ(setores, 0);
+    EXPECT_EQ(ticketsAoLancar, 0);
+    EXPECT_EQ(itensDoCartao(35), QStringLiteral("1"));
+    EXPECT_EQ(ler("SELECT VIT_TIPOVENDASITE FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", vendaDoCartao(35)}}).asInteger(),
+              MDVenda->ObterTipoVendaSite(tvCartao, 0));
 }
 
 // The card waiter terminal sets no limit on one item's subtotal either.

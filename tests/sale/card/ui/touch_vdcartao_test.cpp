@@ -417,6 +417,38 @@ TEST_F(TelaTouchCartao, TheCouponScreenOpensWithTheCardAndAgainAfterAnUntakenPay
     EXPECT_EQ(itensDoCartao(29), 2);
 }
 
+// A product tile of the second price level launches the product at that level's price.
+TEST_F(TelaTouchCartao, ATileOfAPriceLevelLaunchesAtThatLevelsPrice)
+{
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 1, 2, 'DZ', 8, 'S')");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDCARTAO, GRT_MPRIORIDADE) "
+             "VALUES (1, 8, 'S', 'Salgados', 'S', 1)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+             "VALUES (1, 8, 1, 1, 'S')");
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    entrar(QStringLiteral("31"), [](QWidget *w) {
+        auto *grupos = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"));
+        ASSERT_NE(grupos, nullptr);
+        for (int i = 0; i < grupos->model()->rowCount(); ++i)
+            if (grupos->model()->index(i, 0).data().toString().contains(QStringLiteral("Salgados")))
+                emit grupos->clicked(grupos->model()->index(i, 0));
+        auto *produtos = w->findChild<QListView *>(QStringLiteral("dbcgProduto"));
+        ASSERT_NE(produtos, nullptr);
+        bool achou = false;
+        for (int i = 0; i < produtos->model()->rowCount() && !achou; ++i)
+            if (produtos->model()->index(i, 0).data().toString().contains(QStringLiteral("/DZ"))) {
+                achou = true;
+                emit produtos->clicked(produtos->model()->index(i, 0));
+            }
+        EXPECT_TRUE(achou);
+        EXPECT_EQ(itensLista(w), 1);
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", vendaDoCartao(31)}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", vendaDoCartao(31)}}).asCurrency(), Currency(8));
+}
+
 // The category "Cupom Promocional" (a touch group with the special function 1) on the card's touch
 // screen: the coupon screen for the card as it stands, the coupons' products launched on the card.
 TEST_F(TelaTouchCartao, TheCouponTileOpensTheCouponScreenForTheCard)

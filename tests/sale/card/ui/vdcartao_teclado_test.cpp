@@ -119,6 +119,44 @@ TEST_F(TelaTecladoCartao, AWeightTypedByHandIsLaunchedAndAnAccompanimentIsRefuse
     EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
 }
 
+// A quantity of 0 (a weighed product whose scale gave nothing shows 0) is refused on Enter, the
+// field kept; the level picked in the product search prices the item.
+TEST_F(TelaTecladoCartao, AZeroQuantityIsRefusedAndTheSearchLevelPricesTheItem)
+{
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 1, 2, 'DZ', 8, 'S')");
+    DialogosTecladoVenda::instancia().ConsProduto = [](int &codigo, int &nivel, const FiltroConsProduto &) {
+        codigo = 1;
+        nivel = 2;
+        return true;
+    };
+    prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
+    tela([](QWidget *w) {
+        digitar(w, QStringLiteral("8"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        digitar(w, QStringLiteral("3")); // sold by weight, no scale: the quantity shows 0
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+        ASSERT_EQ(edit(w, "edQtde")->text(), QStringLiteral("0"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edQtde"));
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("0")) << "kept, not emptied";
+        tecla(w, Qt::Key_Escape); // back to the product
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_F2);
+        ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_Escape); // stored
+        tecla(w, Qt::Key_Escape);
+    });
+    DialogosTecladoVenda::instancia().ConsProduto = {};
+    EXPECT_EQ(itensCartao(8), 1);
+    EXPECT_EQ(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE PRO_CODIGO = 1").asInteger(), 2);
+    EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 1").asCurrency(), Currency(8));
+}
+
 // With the store's manual-weight authorisation, the first digit typed in the weight of a scale
 // product waits for a supervisor: refused, the digit is dropped; granted, the rest of the sale
 // types freely. A product not sold by weight is never asked.
@@ -360,6 +398,32 @@ TEST_F(TelaTecladoCartaoComposicao, AProductThatComposesItselfOpensItsCompositio
     EXPECT_EQ(esperas, QStringList{QStringLiteral("N")});
     EXPECT_EQ(itensCartao(8), 2);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+// With "Compor Produto" switched off, a product that composes itself typed in the product edit
+// opens nothing and is not launched plain: the edit keeps it and the focus stays.
+TEST_F(TelaTecladoCartaoComposicao, AProductThatComposesItselfLaunchesNothingWhileCompositionIsOff)
+{
+    definirConfig(QStringLiteral("CFG_COMPORPRODUTO"), QStringLiteral("N"));
+    bool aberta = false;
+    aoAbrirModalSempre(QStringLiteral("frmComporProduto"), [](QWidget *) { return true; }, [&aberta](QWidget *c) {
+        aberta = true;
+        tecla(c, Qt::Key_Escape);
+    });
+    tela([&](QWidget *w) {
+        digitar(w, QStringLiteral("8"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+        digitar(w, QStringLiteral("1312"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_EQ(edit(w, "edProduto")->text(), QStringLiteral("1312"));
+        edit(w, "edProduto")->clear();
+        tecla(w, Qt::Key_Escape);
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(itensCartao(8), 0);
 }
 
 } // namespace

@@ -202,6 +202,7 @@ TEST_F(TelaTecladoMesa, RefusedQuantitiesAndUnknownCodesLaunchNothing)
     prompter->esperarMensagemContendo(QStringLiteral("não cadastrado"));
     // A product composed when sold is not launched as a plain item: its composition screen opens
     // (given up here).
+    definirConfig(QStringLiteral("CFG_COMPORPRODUTO"), QStringLiteral("S"));
     executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
     aoAbrirModal(QStringLiteral("frmComporProduto"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
     abrir(3, [this](QWidget *w) {
@@ -222,6 +223,29 @@ TEST_F(TelaTecladoMesa, RefusedQuantitiesAndUnknownCodesLaunchNothing)
         tecla(w, Qt::Key_Escape);
     });
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 3").asInteger(), 0);
+}
+
+// With "Compor Produto" switched off, a product composed when sold opens no composition and is
+// not launched plain: the product field keeps the code and the focus.
+TEST_F(TelaTecladoMesa, AProductComposedWhenSoldLaunchesNothingWhileCompositionIsOff)
+{
+    definirConfig(QStringLiteral("CFG_COMPORPRODUTO"), QStringLiteral("N"));
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    bool aberta = false;
+    aoAbrirModalSempre(QStringLiteral("frmComporProduto"), [](QWidget *) { return true; }, [&aberta](QWidget *c) {
+        aberta = true;
+        tecla(c, Qt::Key_Escape);
+    });
+    abrir(3, [this](QWidget *w) {
+        lancarItem(w, QStringLiteral("2"));
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_EQ(edit(w, "edProduto")->text(), QStringLiteral("2"));
+        EXPECT_EQ(mesa->vTotBruto, Currency());
+        edit(w, "edProduto")->clear();
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(itensMesa(3), 0);
 }
 
 TEST_F(TelaTecladoMesa, TheGuestPositionIsRequiredAboveZeroAndEscStepsBackThroughIt)
