@@ -421,6 +421,29 @@ TEST_F(VendaDeliveryTeste, KeyboardRefusesAProductThatComposesByItselfWhileCompo
     prompter->verificarPendentes();
 }
 
+// On the touch screen a bar code that names a product composing by itself opens its composition;
+// a confirmed composition has launched the product as its main item, so it is not launched again
+// on its own.
+TEST_F(VendaDeliveryTeste, TouchBarCodeOfAProductThatComposesByItselfLaunchesOnlyItsComposition)
+{
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    VendaDelivery v(QStringLiteral("TS"));
+    QList<int> compostos;
+    v.d.ComporAutomatico = [&compostos](int produto) -> std::optional<bool> {
+        if (produto != 2)
+            return std::nullopt; // the code read as a number names no such product
+        compostos << produto;
+        return true; // confirmed
+    };
+    ASSERT_TRUE(v.NovoPedido(1));
+    Currency lida;
+    bool composta = false;
+    EXPECT_EQ(v.LerCodigo(QStringLiteral("7890000000024"), lida, composta), VendaDelivery::Codigo::Composto);
+    EXPECT_TRUE(composta);
+    EXPECT_EQ(compostos, QList<int>{2});
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2").asInteger(), 0) << "no plain item beside the composition";
+}
+
 TEST_F(VendaDeliveryTeste, AnImportedOrderRefusesLaunchesCancellingAndFinishing)
 {
     VendaDelivery v(QStringLiteral("TS"));
