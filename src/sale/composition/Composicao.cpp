@@ -6,6 +6,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "cash/TMDCaixa.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
@@ -189,6 +190,16 @@ bool Composicao::aliquota(int produto, QString &ali, bool mostrar) const
     return false;
 }
 
+bool Composicao::ValidarInicio(const QDate &CAI_DATA)
+{
+    if (!(MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons))
+        return true;
+    if (!MDVenda->ConsultarSituacaoUltimaVendaPDV(CAI_DATA, MDIdentity->iPDV_CODIGO))
+        return false;
+    TMDCaixa &caixa = TMDCaixa::instancia();
+    return caixa.ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate()) && caixa.ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA);
+}
+
 bool Composicao::produtoNFCe(int produto, bool somenteSemNiveis) const
 {
     RegrasLancamento r = regraNFCe();
@@ -196,7 +207,7 @@ bool Composicao::produtoNFCe(int produto, bool somenteSemNiveis) const
     return bool(AplicarRegrasLancamento(ModuloAtual(), r, {.PRO_CODIGO = produto}, RecursosLancamentoVenda()));
 }
 
-bool Composicao::DefinirProdutoPrincipalTeclado(const QString &codigo)
+bool Composicao::DefinirProdutoPrincipalTeclado(const QString &codigo, int PNI_NIVEL)
 {
     bool numero = false;
     const int digitado = codigo.trimmed().toInt(&numero);
@@ -204,7 +215,7 @@ bool Composicao::DefinirProdutoPrincipalTeclado(const QString &codigo)
         return false;
     if (numero && !MDVenda->ValiRestHoraProd(digitado, m_tipoVenda, false))
         return false;
-    return DefinirProdutoPrincipal(codigo, 0, ExigeAliquota());
+    return DefinirProdutoPrincipal(codigo, PNI_NIVEL, ExigeAliquota());
 }
 
 bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria,
@@ -240,7 +251,11 @@ bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, b
     m_codBarra = p->PRO_CODBARRA;
     m_aliquota = ali;
     m_descResumida = p->PRO_DESCRESUMIDA;
-    m_base = p->PNI_VALOR;
+    // A delivery order with the additional rate charges it on the main product's price as on
+    // each part's.
+    m_base = TaxaAdicionalDelivery == Currency()
+                 ? p->PNI_VALOR
+                 : p->PNI_VALOR + Untfuncoes::ArredondarPercentual({TaxaAdicionalDelivery, p->PNI_VALOR}, 2, true);
     m_basePO = p->PNI_VALORPO;
     m_dpi = p->DPI_CODIGO;
     m_trp = p->TRP_CODIGO;

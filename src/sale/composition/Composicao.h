@@ -163,6 +163,10 @@ public:
     // ---- Before the screen opens.
     // Some active product of the store may be a component; false after the message.
     [[nodiscard]] static bool ExisteProdutoComposicao();
+    // On a terminal that issues NFC-e a composition starts only with the terminal's last sale
+    // settled, today agreeing with the cash date and a valid cash opening date (each refusal is
+    // told); true elsewhere.
+    [[nodiscard]] static bool ValidarInicio(const QDate &CAI_DATA);
 
     // The store works with some active operation that chooses its components by category.
     [[nodiscard]] static bool ExisteOperacaoCategorizada();
@@ -185,7 +189,7 @@ public:
     // The main product typed on the keyboard screen: on a terminal that issues NFC-e a product
     // without level products must pass the invoice's product check, then its sale-hour
     // restriction, then the look-up with the tax code the sale needs.
-    [[nodiscard]] bool DefinirProdutoPrincipalTeclado(const QString &codigo);
+    [[nodiscard]] bool DefinirProdutoPrincipalTeclado(const QString &codigo, int PNI_NIVEL = 0);
     bool TemProduto() const { return m_produto > 0; }
     // The active level products of a product (empty for a product without levels).
     static std::vector<NivelProduto> Niveis(int produto);

@@ -275,7 +275,9 @@ VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &
         return Codigo::Recusado;
     // On the touch screen the product found (a bar code may name one that composes by itself)
     // composes after the invoice and hour checks, before the accompaniment and tax-code ones; the
-    // keyboard screen composes only by the code typed.
+    // keyboard screen composes only by the code typed. A confirmed composition has launched the
+    // product as its main item already: the product is not launched a second time on its own,
+    // which would charge it twice.
     bool composicao = false;
     const bool valido = ValidarProduto(touch ? std::function<DesvioComposicao()>([&] {
         composicao = composto(d.iPRO_CODIGO);

@@ -298,7 +298,8 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     if (!produto)
         return false;
     const ProdutoConsultado &p = *produto;
-    if (p.CodBarra && p.Qtde > Currency())
+    const bool etiqueta = p.CodBarra && p.Qtde > Currency();
+    if (etiqueta)
         Qtde = p.Qtde;
     // The note's launch rules: the electronic invoice's product check, the accompaniment refused;
     // the scale is the screen's once the product is shown, and the tax code below is a proposal.
@@ -326,6 +327,7 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     bPRO_BALANCA = p.PRO_BALANCA;
     bPRO_QTDEFRACIONADA = p.PRO_QTDEFRACIONADA;
     bPRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO;
+    bEtiqueta = etiqueta;
     sVIT_OBSERVACAO.clear();
     // The product's registered rate is only the proposal: the paper note's rate is typed.
     QString aliquota, motivo;
@@ -362,7 +364,7 @@ bool TmdManual::LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoV
     return resultado;
 }
 
-bool TmdManual::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde)
+bool TmdManual::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, int VIT_NUMLANCTOPRINCIPAL)
 {
     if (touch(ModoVenda) && !cdsCupom.Active())
         Untfuncoes::CriarListaCupom(cdsCupom);
@@ -394,8 +396,9 @@ bool TmdManual::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Cu
         return InsercaoVO::Inserido;
     };
     m.AtualizarTotal = [this] { RecalcularTotal(); };
-    // The main item of the steps is the one just inserted.
-    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
+    // The main item of the steps: the one named, else the one just inserted.
+    const bool guiada = VendaOrientada::ExecutarVendaOrientada(
+        m, PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL > 0 ? VIT_NUMLANCTOPRINCIPAL : iVIT_NUMLANCTO - 1, Qtde);
     m.AtualizarTotal();
     return guiada;
 }

@@ -48,6 +48,7 @@ public:
     int iPNI_NIVEL = 0, iDPI_CODIGO = 0, iVIT_TRP = 0;
     Currency vPNI_VALOR, vPNI_VALORPO;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false, bPRO_ACOMPANHAMENTO = false;
+    bool bEtiqueta = false; // read from a scale label that carries its quantity
     QString sALI_FISCAL;
     QString sVIT_OBSERVACAO;
     QString us_DesmVO;
@@ -141,8 +142,9 @@ public:
     static void liberar();
 
     // The guided sale of the product just launched, worked off step by step; false when it was
-    // cancelled (its items undone).
-    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde);
+    // cancelled (its items undone). The steps follow the item VIT_NUMLANCTOPRINCIPAL (0: the item
+    // just inserted).
+    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, int VIT_NUMLANCTOPRINCIPAL = 0);
 
 private:
     void atualizarTela(const QString &ModoVenda);

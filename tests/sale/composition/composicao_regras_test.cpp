@@ -490,4 +490,42 @@ TEST_F(RegrasComposicao, TheTouchConfirmationChecksTheHoursOfEveryLevel)
     }
 }
 
+// The additional rate of a delivery order raises the main product's price as it raises each
+// part's: the composed value starts from the raised base (18,00 + 12,5 % = 20,25).
+TEST_F(RegrasComposicao, ADeliveryWithTheAdditionalRateRaisesTheMainProductsPrice)
+{
+    struct Caso
+    {
+        const char *taxa;
+        const char *base;
+        const char *unitario; // with bacon at 4,00 (raised alike)
+    };
+    for (const Caso &k : {Caso{"0", "18.00", "22.00"}, Caso{"12.5", "20.25", "24.75"}}) {
+        SCOPED_TRACE(k.taxa);
+        Composicao c(2, false);
+        c.TaxaAdicionalDelivery = Currency::fromString(QString::fromLatin1(k.taxa)); // as the screens set it, first
+        ASSERT_TRUE(c.DefinirProdutoPrincipal(QString::number(kXSalada), 0, false)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(c.Base(), Currency::fromString(QString::fromLatin1(k.base)));
+        c.CarregarOperacao({kXSalada});
+        c.SelecionarOperacao(0);
+        ASSERT_TRUE(c.AdicionarComponente(componente(c, kBacon))) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(c.Valor().Unitario, Currency::fromString(QString::fromLatin1(k.unitario)));
+    }
+}
+
+// On a terminal that issues the electronic invoice a composition starts only when the terminal's
+// date agrees with the cash date; elsewhere the dates are not looked at.
+TEST_F(RegrasComposicao, TheStartOnAnInvoiceTerminalChecksTheTerminalsDateAgainstTheCash)
+{
+    const QDate caixa = md->dCAI_DATA;
+    md->dCAI_DATA = QDate::currentDate().addDays(-3);
+    EXPECT_TRUE(Composicao::ValidarInicio(md->dCAI_DATA)) << "no invoice terminal";
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    prompter->esperarMensagemContendo(QStringLiteral("está diferente da Data do Caixa"));
+    EXPECT_FALSE(Composicao::ValidarInicio(md->dCAI_DATA));
+    prompter->verificarPendentes();
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+    md->dCAI_DATA = caixa;
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
 #include "sale/delivery/ui/TfrmConsCliFone.h"
 #include "sale/delivery/ui/TfrmVdDelivery.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 
@@ -267,6 +268,56 @@ TEST_F(TelaVendaDelivery, KeyboardWeightTypedByHandWaitsForTheSupervisorOncePerO
     EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
     EXPECT_TRUE(prompter->semRespostasPendentes());
     Autorizacao::registrarVerificador({});
+}
+
+// The product search's price level is the one launched (no second choice of level), and "*" in
+// the quantity gives the item about to be launched its own free observation.
+TEST_F(TelaVendaDelivery, KeyboardSearchKeepsItsLevelAndTheQuantityTakesTheItemsObservation)
+{
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 2, 2, 'GR', 9, 'S')");
+    DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
+    const auto antes = std::tuple(dlg.ConsProduto, dlg.Observacao);
+    dlg.ConsProduto = [](int &produto, int &nivel, const FiltroConsProduto &) {
+        produto = 2;
+        nivel = 2;
+        return true;
+    };
+    dlg.Observacao = [](QString &obs) {
+        obs = QStringLiteral("SEM AÇÚCAR");
+        return true;
+    };
+    aoAbrirModal(QStringLiteral("frmVdDelivery"), [](QWidget *w) {
+        auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
+        auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
+        auto *edProduto = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        auto *edQtde = w->findChild<QLineEdit *>(QStringLiteral("edQtde"));
+        tecla(edNumPedido, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edFone));
+        digitar(edFone, QStringLiteral("41999990000"));
+        tecla(edFone, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edProduto));
+        tecla(edProduto, Qt::Key_F2);
+        ASSERT_TRUE(esperarFoco(edQtde));
+        EXPECT_EQ(rotulo(w, "lbVlrUnitario").right(4), QStringLiteral("9,00"));
+        EXPECT_TRUE(botao(w, QStringLiteral("btObsItem"))->isEnabled()) << "the quantity row's only button";
+        tecla(edQtde, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_TRUE(edQtde->hasFocus());
+        edQtde->setText(QStringLiteral("1"));
+        tecla(edQtde, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edProduto));
+        tecla(edProduto, Qt::Key_F5);
+        ASSERT_TRUE(esperarFoco(edNumPedido));
+        tecla(edNumPedido, Qt::Key_Escape);
+    });
+    TfrmVdDelivery::ExibirForm();
+    std::tie(dlg.ConsProduto, dlg.Observacao) = antes;
+    const int venda = ultimaVenda();
+    ASSERT_GT(venda, 0);
+    EXPECT_EQ(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(9));
+    EXPECT_EQ(ler("SELECT VIT_OBSERVACAO FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(),
+              QStringLiteral("SEM AÇÚCAR"));
 }
 
 TEST_F(TelaVendaDelivery, TouchHistoryRepeatsASettledOrder)

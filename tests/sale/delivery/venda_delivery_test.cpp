@@ -12,6 +12,7 @@
 #include "sale/delivery/HistoricoDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/ComposicaoDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/MarcasExclusao.h"
@@ -400,6 +401,47 @@ TEST_F(VendaDeliveryTeste, TheExtraFeeOfTheOrderFollowsTheQuantitiesLaunched)
     ASSERT_EQ(v.LerCodigo(QStringLiteral("1"), lida, composta), VendaDelivery::Codigo::Carregado); // looked up, not launched
     EXPECT_EQ(d->vTOTALTXENTADICIONAL, Currency::fromString(QStringLiteral("1.80")));
     EXPECT_EQ(d->vTotBruto, Currency::fromString(QStringLiteral("19.80")));
+}
+
+// A product that composes by itself, typed on the keyboard screen while the store has "Compor
+// Produto" off, is refused: neither its composition opens nor the product goes in alone.
+TEST_F(VendaDeliveryTeste, KeyboardRefusesAProductThatComposesByItselfWhileCompositionIsOff)
+{
+    definirConfig(QStringLiteral("CFG_COMPORPRODUTO"), QStringLiteral("N"));
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    VendaDelivery v(QStringLiteral("D"));
+    v.d.ComporAutomatico = [&v](int produto) { return ComposicaoDelivery::ComporSeAutomatico(v, produto); };
+    ASSERT_TRUE(v.NovoPedido(1));
+    Currency lida;
+    bool composta = true;
+    EXPECT_EQ(v.LerCodigo(QStringLiteral("2"), lida, composta), VendaDelivery::Codigo::Composto);
+    EXPECT_FALSE(composta);
+    EXPECT_FALSE(v.d.bVendaAberta) << "nothing launched: no order opened";
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2").asInteger(), 0);
+    prompter->verificarPendentes();
+}
+
+// On the touch screen a bar code that names a product composing by itself opens its composition;
+// a confirmed composition has launched the product as its main item, so it is not launched again
+// on its own.
+TEST_F(VendaDeliveryTeste, TouchBarCodeOfAProductThatComposesByItselfLaunchesOnlyItsComposition)
+{
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    VendaDelivery v(QStringLiteral("TS"));
+    QList<int> compostos;
+    v.d.ComporAutomatico = [&compostos](int produto) -> std::optional<bool> {
+        if (produto != 2)
+            return std::nullopt; // the code read as a number names no such product
+        compostos << produto;
+        return true; // confirmed
+    };
+    ASSERT_TRUE(v.NovoPedido(1));
+    Currency lida;
+    bool composta = false;
+    EXPECT_EQ(v.LerCodigo(QStringLiteral("7890000000024"), lida, composta), VendaDelivery::Codigo::Composto);
+    EXPECT_TRUE(composta);
+    EXPECT_EQ(compostos, QList<int>{2});
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2").asInteger(), 0) << "no plain item beside the composition";
 }
 
 TEST_F(VendaDeliveryTeste, AnImportedOrderRefusesLaunchesCancellingAndFinishing)

@@ -96,6 +96,23 @@ TEST_F(GuiadaManualTeste, ProdutoComPassosLancaARefeicaoPresaAoItemPrincipal)
     }
 }
 
+// The steps that follow a composition hang on the composition's main item, which need not be the
+// last item stored: here item 1, with item 2 launched after it.
+TEST_F(GuiadaManualTeste, PassosDepoisDeUmaComposicaoFicamPresosAoItemPrincipalDado)
+{
+    man->InicializarVenda(QStringLiteral("D"));
+    nota(90);
+    ASSERT_TRUE(lancar(QStringLiteral("1"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(lancar(QStringLiteral("2"))) << prompter->textos().join('|').toStdString();
+    tocar = {kSuco, kPudim};
+    ASSERT_TRUE(man->ExecutarVendaGuiada(QStringLiteral("D"), kCombo, Currency(1), 1)) << prompter->textos().join('|').toStdString();
+    const int venda = man->iVEN_CONTROLE;
+    ASSERT_TRUE(man->FinalizarVenda(QStringLiteral("D")));
+    EXPECT_EQ(itensGravados(venda),
+              (QStringList{QStringLiteral("1/0/N/18,00"), QStringLiteral("2/0/N/18,00"), QStringLiteral("1302/1/N/07,00"),
+                           QStringLiteral("1304/1/N/07,00"), QStringLiteral("1306/1/N/07,00")}));
+}
+
 // Without touch groups in use the product goes alone.
 TEST_F(GuiadaManualTeste, SemGruposTouchNenhumPassoEPedido)
 {

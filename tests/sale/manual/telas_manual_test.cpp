@@ -167,6 +167,64 @@ TEST_F(TelasManual, TecladoObservacaoSegueOCampoComOFoco)
     EXPECT_EQ(chamados, (QStringList{QStringLiteral("itens"), QStringLiteral("item")}));
 }
 
+// With "Compor Produto" off a product that composes by itself is neither composed nor launched;
+// the product search's price level is the one launched; a scale label's weight goes in as soon as
+// the rate is accepted, with no quantity typed and no supervisor asked.
+TEST_F(TelasManual, TecladoComposicaoDesligadaNivelDaConsultaEEtiquetaDaBalanca)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    definirConfig(QStringLiteral("CFG_COMPORPRODUTO"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_ETIQUETACODBARRAS"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MODELOETIQUETA"), QStringLiteral("Q"));
+    definirConfig(QStringLiteral("CFG_POSINICIALCODIGO"), QStringLiteral("2"));
+    definirConfig(QStringLiteral("CFG_QTDEDIGITOSCODIGO"), QStringLiteral("5"));
+    definirConfig(QStringLiteral("CFG_POSINICIALQTDETOTAL"), QStringLiteral("8"));
+    definirConfig(QStringLiteral("CFG_QTDEDIGITOSQTDETOTAL"), QStringLiteral("5"));
+    definirConfig(QStringLiteral("CFG_QTDECASASDECQTDETOTAL"), QStringLiteral("3"));
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 1");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 2, 2, 'GR', 9, 'S')");
+    DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
+    const auto antes = dlg.ConsProduto;
+    dlg.ConsProduto = [](int &produto, int &nivel, const FiltroConsProduto &) {
+        produto = 2;
+        nivel = 2;
+        return true;
+    };
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        entrar(w, "edtNroOrdem", QStringLiteral("323"));
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("1")); // composes by itself: refused
+        EXPECT_TRUE(campo(w, "edProduto")->hasFocus());
+        EXPECT_TRUE(Apoio::rotulo(w, "lbDescricao").isEmpty());
+        tecla(campo(w, "edProduto"), Qt::Key_F2);
+        EXPECT_EQ(Apoio::rotulo(w, "lbVlrUnitario"), QStringLiteral("9,00"));
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        entrar(w, "edQtde", QStringLiteral("1"));
+        entrar(w, "edProduto", QStringLiteral("2000030003501")); // 0,350 kg of salad
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        EXPECT_TRUE(campo(w, "edProduto")->hasFocus()) << "launched at once";
+        tecla(w, Qt::Key_F5);
+        EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    dlg.ConsProduto = antes;
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT LIST(ITEM, '|') FROM (SELECT PRO_CODIGO || '/' || PNI_NIVEL || '/' || VIT_QTDE || '/' || VIT_VLRUNIT AS ITEM "
+                  "FROM VENDAITEM ORDER BY VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("2/2/1.0000/9.0000|3/1/0.3500/59.9000"));
+}
+
 TEST_F(TelasManual, TecladoRecusaNotaJaLancadaESairComNotaAbertaAvisa)
 {
     md->bPDV_TOUCHVDMANUAL = false;

@@ -47,7 +47,7 @@ TfrmComporProduto::Consulta &TfrmComporProduto::ConsultarProduto()
 
 bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
 {
-    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons && !MDVenda->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MDIdentity->iPDV_CODIGO))
+    if (!Composicao::ValidarInicio(p.CAI_DATA))
         return false;
     TfrmComporProduto frm(p);
     // The whole screen, as the sale screens.
@@ -225,9 +225,9 @@ void TfrmComporProduto::montar()
     connect(edProduto, &QLineEdit::returnPressed, this, [this] { enterProduto(); });
 }
 
-bool TfrmComporProduto::SairProdutoPrincipal()
+bool TfrmComporProduto::SairProdutoPrincipal(int PNI_NIVEL)
 {
-    if (!m_comp.DefinirProdutoPrincipalTeclado(edCodigo->text().trimmed()))
+    if (!m_comp.DefinirProdutoPrincipalTeclado(edCodigo->text().trimmed(), PNI_NIVEL))
         return false;
     edCodigo->setText(QString::number(m_comp.Produto()));
     m_p.iCodProduto = 0;
@@ -315,7 +315,8 @@ void TfrmComporProduto::consultar()
     if (r.PNI_NIVEL > 0) {
         (principal ? edCodigo : edProduto)->setText(QString::number(r.PRO_CODIGO));
         if (principal) {
-            if (SairProdutoPrincipal())
+            // The main product is looked up at the price level chosen in the search.
+            if (SairProdutoPrincipal(r.PNI_NIVEL))
                 edQtde->setFocus();
         } else {
             enterProduto();

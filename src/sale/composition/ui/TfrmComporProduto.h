@@ -38,7 +38,7 @@ public:
     explicit TfrmComporProduto(ParametrosComposicao &p, QWidget *parent = nullptr);
     Composicao &composicao() { return m_comp; }
     // Looks the main product up as when its field is left; false when it is refused.
-    [[nodiscard]] bool SairProdutoPrincipal();
+    [[nodiscard]] bool SairProdutoPrincipal(int PNI_NIVEL = 0);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

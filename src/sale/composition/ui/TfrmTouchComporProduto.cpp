@@ -167,7 +167,7 @@ std::vector<Untfuncoes::TileVenda> tilesNivel(const std::vector<NivelProduto> &n
 
 bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
 {
-    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons && !MDVenda->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MDIdentity->iPDV_CODIGO))
+    if (!Composicao::ValidarInicio(p.CAI_DATA))
         return false;
     if (!Composicao::ExisteProdutoComposicao())
         return false;
@@ -413,12 +413,17 @@ void TfrmTouchComporProduto::montar()
             return;
         }
         // A product with level products starts on its levels; a bar code is read as it is.
+        // A code typed needs its tax code only while the current operation adds with its value:
+        // then a missing one is told and the product is not taken.
         bool numero = false;
         const int produto = codigo.toInt(&numero);
+        const OperacaoComposicao *op = m_comp.OperacaoAtual();
+        const bool aliquota = m_comp.ExigeAliquota() && op && op->COP_TIPO == QLatin1String("A")
+                              && op->COP_CONSIDERARVALOR.toUpper() == QLatin1String("S");
         const bool tomado = numero && codigo.size() <= 6 && !Composicao::Niveis(produto).empty()
                                 ? ChamaItemComposicao(produto)
-                                : m_comp.DefinirProdutoPrincipal(codigo, 0, false, QStringLiteral("Código do produto inválido."))
-                                      && ChamaItemComposicao(m_comp.Produto());
+                                : m_comp.DefinirProdutoPrincipal(codigo, 0, aliquota, QStringLiteral("Código do produto inválido."))
+                                      && ChamaItemComposicao(m_comp.Produto(), aliquota);
         if (!tomado)
             edCodigo->selectAll();
     });
@@ -561,7 +566,7 @@ void TfrmTouchComporProduto::tocarProdutoPrincipal(int linha)
     (void)ChamaItemComposicao(m_produtosPrincipais[size_t(linha)]);
 }
 
-bool TfrmTouchComporProduto::ChamaItemComposicao(int produto)
+bool TfrmTouchComporProduto::ChamaItemComposicao(int produto, std::optional<bool> AliquotaObrigatoria)
 {
     m_niveis1 = Composicao::Niveis(produto);
     m_niveis2.clear();
@@ -580,7 +585,7 @@ bool TfrmTouchComporProduto::ChamaItemComposicao(int produto)
     m_comp.ProdutoDado = m_p.iPRO_COMPAUTOMATICAMENTE > 0;
     if (!m_niveis1.empty())
         return aplicarNivel(1, 0, false);
-    if (!m_comp.DefinirProdutoPrincipal(QString::number(produto), 0, m_comp.ExigeAliquota()))
+    if (!m_comp.DefinirProdutoPrincipal(QString::number(produto), 0, AliquotaObrigatoria.value_or(m_comp.ExigeAliquota())))
         return false;
     return definirEscolhido(produto);
 }

@@ -6,6 +6,7 @@
 #include "kit/TileVenda.h"
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -28,7 +29,9 @@ public:
     TfrmTouchComporProduto(ParametrosComposicao &p, QWidget *parent = nullptr);
     Composicao &composicao() { return m_comp; }
     // Takes the given product and shows the composition step; false when it cannot be composed.
-    [[nodiscard]] bool ChamaItemComposicao(int produto);
+    // AliquotaObrigatoria: whether a missing tax code refuses the product (by default, whenever
+    // the sale needs one).
+    [[nodiscard]] bool ChamaItemComposicao(int produto, std::optional<bool> AliquotaObrigatoria = std::nullopt);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

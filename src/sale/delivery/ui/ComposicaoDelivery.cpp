@@ -67,8 +67,8 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
             (void)d.ExecutarVendaGuiada(Venda.sModoVenda, produto, p.iNumLanctoPrinc, p.QtdeProduto); // a step given up was told
         }
         VerificarCombosAutomaticos(true);
+        Venda.rQtde = Currency(1); // a refused or cancelled composition keeps the pending quantity
     }
-    Venda.rQtde = Currency(1);
     Venda.AtualizarCupom();
     return composto;
 }
@@ -77,8 +77,10 @@ std::optional<bool> ComporSeAutomatico(VendaDelivery &Venda, int PRO_CODIGO)
 {
     if (PRO_CODIGO <= 0 || !Untfuncoes::VerificarChamadaComposicao(PRO_CODIGO))
         return std::nullopt;
+    // The keyboard screen composes only while the store enables "Compor Produto": otherwise a
+    // product that composes by itself is refused, never launched without its composition.
     if (!Venda.touch() && !RegrasDelivery::ativa("CFG_COMPORPRODUTO"))
-        return std::nullopt; // composition off on the keyboard: launched as any product
+        return false;
     return Compor(Venda, PRO_CODIGO);
 }
 

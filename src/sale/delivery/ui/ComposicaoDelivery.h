@@ -12,8 +12,8 @@ namespace ComposicaoDelivery {
 bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE);
 // A product that opens its composition by itself is composed instead of launched: nullopt when
 // the product does not (it is launched as any other), else whether the composition was confirmed.
-// The keyboard screen composes only while the store enables "Compor Produto"; otherwise the
-// product is launched as any other.
+// The keyboard screen composes only while the store enables "Compor Produto"; otherwise such a
+// product is refused (false: nothing launched).
 std::optional<bool> ComporSeAutomatico(VendaDelivery &Venda, int PRO_CODIGO);
 // True when a combination was launched.
 bool Combinar(VendaDelivery &Venda);

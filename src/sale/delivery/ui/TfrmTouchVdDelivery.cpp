@@ -72,8 +72,11 @@ TfrmTouchVdDelivery::TfrmTouchVdDelivery(VendaDelivery &venda, QWidget *parent) 
     QWidget *pnlLayoutCupom = montarCupom();
     m_areas = new QStackedWidget(this);
     // The area refuses itself a code typed on its pad for a product of a special-function group.
-    m_area = new AreaProdutosTouch(m_areas, tvDelivery,
-                                   [this](const QString &codigo, int nivel) { return lancarProduto(codigo, false, nivel); });
+    // While the pad is open the tiles are off, so a launch then is the pad's: a code path, whose
+    // tax code is read with the product, before the scale and the quantity.
+    m_area = new AreaProdutosTouch(m_areas, tvDelivery, [this](const QString &codigo, int nivel) {
+        return lancarProduto(codigo, m_area->CodigoAberto(), nivel);
+    });
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
         m_area->AlternarCodigo();
         btLanctoCodigo->setDown(false);

@@ -150,9 +150,10 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
             filtro.TaxaAdicional = m_venda.d.vVLRTXENTADICIONAL;
         if (chamarOuAvisar(DialogosTecladoVenda::instancia().ConsProduto, {true, QStringLiteral("A consulta de produtos")}, produto, nivel, filtro)
                 .value_or(false)
-            && produto > 0) {
+            && produto > 0 && nivel > 0) {
+            // The product is looked up at the price level chosen in the search.
             edProduto->setText(QString::number(produto));
-            confirmarProduto();
+            confirmarProduto(nivel);
             return;
         }
         focarProduto();
@@ -205,6 +206,16 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
         focarProduto();
     });
     connect(btObsItem, &QPushButton::clicked, this, [this] {
+        if (!btObsItem->isEnabled())
+            return;
+        if (btObsItem->property("Tag").toInt() == 2) {
+            // From the quantity: the free observation of the item about to be launched.
+            // Cancelled keeps the observation as it was.
+            (void)chamarOuAvisar(DialogosTecladoVenda::instancia().Observacao, {true, QStringLiteral("A observação do item")},
+                                 m_venda.d.sVIT_OBSERVACAO);
+            edQtde->setFocus();
+            return;
+        }
         (void)chamarOuAvisar(DialogosTecladoVenda::instancia().ObsItem, {true, QStringLiteral("A observação dos itens")});
         m_venda.AtualizarCupom();
         mostrar();
@@ -422,13 +433,13 @@ void TfrmVdDelivery::confirmarFone()
     focarProduto();
 }
 
-void TfrmVdDelivery::confirmarProduto()
+void TfrmVdDelivery::confirmarProduto(int PNI_NIVEL)
 {
     if (edProduto->text().trimmed().isEmpty())
         return;
     Currency lida;
     bool composta = false;
-    switch (m_venda.LerCodigo(edProduto->text(), lida, composta)) {
+    switch (m_venda.LerCodigo(edProduto->text(), lida, composta, true, PNI_NIVEL)) {
     case VendaDelivery::Codigo::Recusado:
         edProduto->selectAll();
         return;
@@ -638,7 +649,7 @@ bool TfrmVdDelivery::tecla(QLineEdit *campo, int key, const QString &texto)
             return true;
         }
     if (lancto && (campo == edProduto || campo == edQtde)) {
-        if (texto == QLatin1String("*")) {
+        if (texto == QLatin1String("*") || key == Qt::Key_Asterisk) {
             btObsItem->click();
             return true;
         }
@@ -657,7 +668,15 @@ bool TfrmVdDelivery::tecla(QLineEdit *campo, int key, const QString &texto)
 
 bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
 {
+    // The item observation follows the field: the launched items' observations from the product,
+    // the free observation of the item being entered from the quantity (its only button).
+    if (e->type() == QEvent::FocusIn && o == edQtde && m_venda.d.bModoLancto) {
+        btObsItem->setProperty("Tag", 2);
+        btObsItem->setEnabled(true);
+    }
     if (e->type() == QEvent::FocusIn && o == edProduto && m_venda.d.bModoLancto) {
+        btObsItem->setProperty("Tag", 1);
+        ConfigurarBotoes();
         // Entering the product field from another field: the store may have the combined-product
         // dialog open by itself (always, or until the order has its first item).
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();

@@ -35,7 +35,7 @@ private:
     [[nodiscard]] bool tecla(QLineEdit *campo, int key, const QString &texto);
     void confirmarPedido();
     void confirmarFone();
-    void confirmarProduto();
+    void confirmarProduto(int PNI_NIVEL = 0);
     void confirmarQtde();
     void mostrar();
     void limparItem();

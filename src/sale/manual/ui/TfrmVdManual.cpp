@@ -172,7 +172,7 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
         edtSubserie->setFocus();
     });
     connect(edtSubserie, &QLineEdit::returnPressed, this, [this] { (void)confirmarCabecalho(); });
-    connect(edProduto, &QLineEdit::returnPressed, this, &TfrmVdManual::carregarProduto);
+    connect(edProduto, &QLineEdit::returnPressed, this, [this] { carregarProduto(); });
     connect(edtAliquota, &QLineEdit::returnPressed, this, &TfrmVdManual::confirmarAliquota);
     connect(edQtde, &QLineEdit::returnPressed, this, &TfrmVdManual::lancarItem);
     connect(btConsProd, &QPushButton::clicked, this, &TfrmVdManual::consultarProduto);
@@ -360,7 +360,7 @@ void TfrmVdManual::limparItem()
     lbSubtotal->setText(QStringLiteral("0,00"));
 }
 
-void TfrmVdManual::carregarProduto()
+void TfrmVdManual::carregarProduto(int PNI_NIVEL)
 {
     TmdManual &m = *mdManual;
     if (edtSerie->text().trimmed().isEmpty()) {
@@ -377,7 +377,7 @@ void TfrmVdManual::carregarProduto()
         return;
     }
     Currency qtde = m.rQtdeAux;
-    m_produtoCarregado = m.CarregarProduto(codigo, kModoTeclado, qtde);
+    m_produtoCarregado = m.CarregarProduto(codigo, kModoTeclado, qtde, PNI_NIVEL);
     if (!m_produtoCarregado) {
         edProduto->selectAll();
         return;
@@ -388,12 +388,15 @@ void TfrmVdManual::carregarProduto()
     lbUnidade->setText(m.sPRO_UNIDADE);
     lbVlrUnitario->setText(m.vPNI_VALOR.format(QStringLiteral("###,##0.00")));
     edtAliquota->setText(m.sALI_FISCAL);
-    edQtde->setText(m.bPRO_BALANCA ? QStringLiteral("0") : qtde.format(Untfuncoes::MascaraQTDE()).trimmed());
+    // A scale label brings its weight: shown, and launched once the rate is accepted.
+    edQtde->setText(m.bPRO_BALANCA && !m.bEtiqueta ? QStringLiteral("0") : qtde.format(Untfuncoes::MascaraQTDE()).trimmed());
     lbSubtotal->clear();
     m.sVIT_OBSERVACAO.clear();
     edtAliquota->setFocus();
     edtAliquota->selectAll();
-    m_pesado = false;
+    m_pesado = m.bEtiqueta; // the label's weight needs no supervisor
+    if (m.bEtiqueta)
+        return;
     // A product sold by weight takes the scale's weight and is launched at once.
     Currency peso;
     if (m.bPRO_BALANCA && TfrmBalanca::PesarProduto(peso)) {
@@ -417,6 +420,8 @@ void TfrmVdManual::confirmarAliquota()
     edtAliquota->setText(aliquota);
     edQtde->setFocus();
     edQtde->selectAll();
+    if (m_produtoCarregado && mdManual->bEtiqueta)
+        lancarItem(); // the label's quantity: nothing to type
 }
 
 void TfrmVdManual::lancarItem()
@@ -473,7 +478,9 @@ void TfrmVdManual::lancarItem()
 bool TfrmVdManual::chamarComposicao(int produto)
 {
     TmdManual &m = *mdManual;
-    if (!btCompor->isEnabled() && produto == 0)
+    // Only while the store enables "Compor Produto": a product that composes by itself is then
+    // neither composed nor launched.
+    if (!btCompor->isEnabled())
         return false;
     const bool composto = chamarOuAvisar(TmdManual::ganchos().ComposicaoAutomatica, {true, QStringLiteral("A composição de produtos")},
                                          produto, kModoTeclado)
@@ -501,9 +508,10 @@ void TfrmVdManual::consultarProduto()
         return;
     const DialogosTecladoVenda &dlg = DialogosTecladoVenda::instancia();
     int produto = 0, nivel = 0;
-    if (dlg.ConsProduto && dlg.ConsProduto(produto, nivel, FiltroConsProduto::Venda(tvManual)) && produto > 0) {
+    if (dlg.ConsProduto && dlg.ConsProduto(produto, nivel, FiltroConsProduto::Venda(tvManual)) && produto > 0 && nivel > 0) {
+        // The product is looked up at the price level chosen in the search.
         edProduto->setText(QString::number(produto));
-        carregarProduto();
+        carregarProduto(nivel);
         return;
     }
     edProduto->setFocus();

@@ -32,7 +32,7 @@ private:
     void novaNota();
     [[nodiscard]] bool confirmarCabecalho();
     void confirmarTipoVenda();
-    void carregarProduto();
+    void carregarProduto(int PNI_NIVEL = 0);
     void confirmarAliquota();
     void lancarItem();
     void limparItem();

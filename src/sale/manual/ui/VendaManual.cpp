@@ -65,8 +65,15 @@ bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
     m.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
     m.vTotBruto = p.vTotBruto;
     m.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
-    m.lbVlrTotal = TmdManual::ValorTela(m.vTotBruto);
     m.bVendaAlterada = true;
+    // The guided-sale steps of the composed product follow its main item (the screen gives that
+    // item only when the product has steps); a step given up was told.
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && p.iNumLanctoPrinc > 0) {
+        const int produto = p.iCodProduto > 0 ? p.iCodProduto : p.iProdPrincipal;
+        (void)m.ExecutarVendaGuiada(ModoVenda, produto, p.QtdeProduto, p.iNumLanctoPrinc);
+        MDVenda->cdsVendaItem.Last();
+    }
+    m.lbVlrTotal = TmdManual::ValorTela(m.vTotBruto);
     return true;
 }
 } // namespace
