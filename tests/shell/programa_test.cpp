@@ -1988,7 +1988,7 @@ void lancarNoCartaoDoGarcom(CartaoGarcomDoDia &r)
                     clicar(e, t);
                 aoAbrirModal(QStringLiteral("frmTLGCartao"), [&r](QWidget *tela) {
                     r.janela = true;
-                    aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [](QWidget *s) { clicar(s, "btnConfirmar"); });
+                    // The waiter's launch asks no sale sector.
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
                     EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
                     r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
