@@ -99,4 +99,18 @@ QLabel *LigarMenuFiscalComStatus(QWidget *Janela)
     return status;
 }
 
+QLabel *LinhaAjudaComMenuFiscal(QWidget *Janela, QWidget *Pai, QBoxLayout *Layout)
+{
+    auto *status = new QHBoxLayout;
+    auto *ajuda = new QLabel(Pai);
+    ajuda->setObjectName(QStringLiteral("lblAjuda"));
+    status->addWidget(ajuda, 1);
+    auto *menu = new QLabel(Pai); // "F12 - Menu Fiscal" where the terminal has the fiscal menu
+    menu->setObjectName(QStringLiteral("lblMenuFiscal"));
+    status->addWidget(menu);
+    Layout->addLayout(status);
+    LigarMenuFiscal(Janela, menu);
+    return ajuda;
+}
+
 } // namespace Untfuncoes

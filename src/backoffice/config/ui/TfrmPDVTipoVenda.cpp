@@ -98,15 +98,7 @@ TfrmPDVTipoVenda::TfrmPDVTipoVenda(const std::array<int, 10> &codigos)
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
     // The status line: the hint of the field at work, and the fiscal menu (F12 or a click).
-    auto *status = new QHBoxLayout;
-    lblAjuda = new QLabel(corpo());
-    lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
-    status->addWidget(lblAjuda, 1);
-    auto *menu = new QLabel(corpo()); // "F12 - Menu Fiscal" where the terminal has the fiscal menu
-    menu->setObjectName(QStringLiteral("lblMenuFiscal"));
-    status->addWidget(menu);
-    layoutCorpo()->addLayout(status);
-    Untfuncoes::LigarMenuFiscal(this, menu);
+    lblAjuda = Untfuncoes::LinhaAjudaComMenuFiscal(this, corpo(), layoutCorpo());
     // The field at work takes the entry colour and shows its hint.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
         if (antes && antes->window() == this)

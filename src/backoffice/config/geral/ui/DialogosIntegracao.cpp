@@ -78,15 +78,7 @@ TfrmConfigDotz::TfrmConfigDotz(QWidget *parent) : DialogoMendro(QStringLiteral("
         });
     connect(cbProxy, &QCheckBox::toggled, this, [this] { proxyMudou(); });
     // The status bar: the help of the field at work, and the fiscal menu (F12 or a click).
-    auto *status = new QHBoxLayout;
-    lblAjuda = new QLabel(corpo());
-    lblAjuda->setObjectName(QStringLiteral("lblAjuda"));
-    status->addWidget(lblAjuda, 1);
-    auto *menu = new QLabel(corpo()); // "F12 - Menu Fiscal" where the terminal has the fiscal menu
-    menu->setObjectName(QStringLiteral("lblMenuFiscal"));
-    status->addWidget(menu);
-    layoutCorpo()->addLayout(status);
-    Untfuncoes::LigarMenuFiscal(this, menu);
+    lblAjuda = Untfuncoes::LinhaAjudaComMenuFiscal(this, corpo(), layoutCorpo());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
         if (agora && agora->window() == this)
             lblAjuda->setText(ConfigGeral::AjudaConfigDotz(agora->objectName()));
