@@ -1357,8 +1357,20 @@ TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
 void TfrmConsMovProdOperador::ExibirForm()
 {
     TfrmConsMovProdOperador t;
-    if (t.PopularLojas())
-        t.exec();
+    abrir(t);
+}
+
+void TfrmConsMovProdOperador::abrir(TfrmConsMovProdOperador &t)
+{
+    if (!t.PopularLojas())
+        return;
+    t.focoInicial()->setFocus();
+    t.exec();
+}
+
+QWidget *TfrmConsMovProdOperador::focoInicial() const
+{
+    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
 }
 
 void TfrmConsMovProdOperador::btnImprimirClick()
@@ -1420,16 +1432,21 @@ void TfrmConsMovProdOperador::btnImprimirClick()
 
 void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (e->key() == Qt::Key_F2 && semModificador) {
         for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto})
             if (focusWidget() == c->codigo) {
+                // The product lookup lists the group's products: an unknown group is told and
+                // nothing opens.
+                if (c == &m_produto && !m_grupo.conferir())
+                    return;
                 if (c->pesquisar() && c == &m_produto)
                     btnImprimirClick();
                 return;
             }
     }
     // Enter in the product runs the report.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtProduto) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && semModificador && focusWidget() == edtProduto) {
         btnImprimirClick();
         return;
     }

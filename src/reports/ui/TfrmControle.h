@@ -277,6 +277,10 @@ protected:
     void limparResultado() override {}
     void keyPressEvent(QKeyEvent *e) override;
     int moduloAuditoria() const override { return 49; }
+    // A user of a single store starts on the period.
+    QWidget *focoInicial() const override;
+    // Fills the stores and shows `t` modally, with no backdrop.
+    static void abrir(TfrmConsMovProdOperador &t);
 
     // What a variant of the report (by cash date) does differently: its query, its text and the
     // viewer's title.
