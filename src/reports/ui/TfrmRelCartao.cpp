@@ -17,6 +17,7 @@
 #include "reports/ui/TfrmConsCartoes.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmMenusControle.h"
+#include "kit/MendroBtnMenu.h"
 #include "kit/Untfuncoes_mensagens.h"
 #include "kit/Untfuncoes_tela.h"
 
@@ -365,12 +366,28 @@ void TfrmConsVendaCartaoLogAbertura::keyPressEvent(QKeyEvent *e)
 
 // ---- Menus
 
+namespace {
+
+// The hints of the tab-card menus carry the two-digit number and the caption ("02 - Portaria").
+void dicasComLegenda(TfrmMenuControle &menu)
+{
+    for (MendroBtnMenu *b : menu.findChildren<MendroBtnMenu *>())
+        if (b->numero() > 0)
+            b->setHint(QStringLiteral("%1 - %2").arg(b->numero(), 2, 10, QLatin1Char('0')).arg(b->text()));
+}
+
+} // namespace
+
 void TfrmMenuRelatorioPortaria::ExibirForm()
 {
-    TfrmMenuControle::Exibir(QStringLiteral("frmMenuRelatorioPortaria"), QStringLiteral("PORTARIA"),
-                             {{1, QStringLiteral("btnCadLoja"), QStringLiteral("Resumida"), [] { TfrmConsPortaria::ExibirForm(QLatin1Char('R')); }},
-                              {2, QStringLiteral("btnConfigGeral"), QStringLiteral("Detalhada por Data"),
-                               [] { TfrmConsPortaria::ExibirForm(QLatin1Char('D')); }}});
+    Untfuncoes::TelaAlphaBlend fundo;
+    // "Resumida" comes first on the menu and in the tab order; the detailed report is number 01.
+    TfrmMenuControle menu(QStringLiteral("frmMenuRelatorioPortaria"), QStringLiteral("PORTARIA"),
+                          {{2, QStringLiteral("btnCadLoja"), QStringLiteral("Resumida"), [] { TfrmConsPortaria::ExibirForm(QLatin1Char('R')); }},
+                           {1, QStringLiteral("btnConfigGeral"), QStringLiteral("Detalhada por Data"),
+                            [] { TfrmConsPortaria::ExibirForm(QLatin1Char('D')); }}});
+    dicasComLegenda(menu);
+    menu.exec();
 }
 
 void TfrmMenuConsCartao::ExibirForm()
@@ -382,7 +399,9 @@ void TfrmMenuConsCartao::ExibirForm()
                            {2, QStringLiteral("btnPortaria"), QStringLiteral("Portaria"), [] { TfrmMenuRelatorioPortaria::ExibirForm(); }},
                            {3, QStringLiteral("btnLogAbertura"), QStringLiteral("Abertura Antecipada de Cartão"),
                             [] { TfrmConsVendaCartaoLogAbertura::ExibirForm(); }},
+                           // The consult of the cards of a cash day has no other way in: it stays here.
                            {4, QStringLiteral("btnConsCartoes"), QStringLiteral("Consulta de Cartões"), [] { TfrmConsCartoes::ExibirForm(); }}});
+    dicasComLegenda(menu);
     if (QPushButton *log = menu.findChild<QPushButton *>(QStringLiteral("btnLogAbertura")))
         log->setEnabled(MDSettings(ModuloAtual()).LerConfiguracao(QStringLiteral("CFG_CARABERANTECIPADA")).trimmed().toUpper() == QLatin1String("S"));
     menu.exec();
