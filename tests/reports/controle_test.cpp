@@ -1142,3 +1142,45 @@ TEST_F(ControleTest, PromotionalCouponsByTypeAndStatusWithMissingRowsStillListed
     prompter->esperarMensagem(QStringLiteral("Pesquisa não encontrada."));
     tela.btConsultarClick();
 }
+
+// The product movement: a period without movement shows empty grids and zero totals and says
+// nothing; a user of one store starts on the initial date; both terminal lookups are "Consulta de
+// PDVs". The cancelled coupons' PDV button reads "(F2)".
+TEST_F(ControleTest, ProductMovementSaysNothingOnAnEmptyPeriodAndLooksUpPdvs)
+{
+    TfrmConsMovProduto mov;
+    mov.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    mov.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(mov).focoInicial(), mov.dedInicial);
+    mov.dedInicial->setText(dma(d3().addDays(1)));
+    mov.dedFinal->setText(dma(d3().addDays(1)));
+    const size_t antes = prompter->mensagens.size();
+    mov.btConsultarClick();
+    for (size_t i = antes; i < prompter->mensagens.size(); ++i)
+        EXPECT_EQ(prompter->mensagens[i].texto, QStringLiteral("Aguarde, processando...")) << "no message but the wait box";
+    EXPECT_EQ(mov.gridFatData->rowCount(), 0);
+    EXPECT_EQ(mov.lbtotgeral->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(mov.btnImprimir->isEnabled());
+    mov.show();
+    for (const char *botao : {"btnPDVFechato", "btnPDVLancto"}) {
+        QString titulo;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&titulo](QWidget *w) {
+            titulo = w->windowTitle();
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->text().startsWith(QLatin1String("Consulta de PDV")))
+                    titulo = l->text();
+            static_cast<QDialog *>(w)->reject();
+        });
+        auto *b = mov.findChild<QPushButton *>(QString::fromLatin1(botao));
+        ASSERT_TRUE(b) << botao;
+        b->click();
+        EXPECT_EQ(titulo, QStringLiteral("Consulta de PDVs")) << botao;
+    }
+    mov.cbxLoja->addItem(QStringLiteral("002 - OUTRA"));
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(mov).focoInicial(), mov.cbxLoja);
+
+    TFrmConsCuponsCancelados cupons;
+    auto *pdv = cupons.findChild<QPushButton *>(QStringLiteral("btnPDV"));
+    ASSERT_TRUE(pdv);
+    EXPECT_EQ(pdv->text(), QStringLiteral("(F2)"));
+}

@@ -969,6 +969,8 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
     m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtPDV_DESCRICAO"), [this] { return lojaEscolhida(); }));
     edtPDV = m_pdv.codigo;
     edtPDV_DESCRICAO = m_pdv.nome;
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("btnPDV")))
+        b->setText(QStringLiteral("(F2)"));
     connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
         if (!m_pdv.conferir())
             edtPDV->clear();
@@ -1192,6 +1194,7 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     m_pdvLancamento = pdv(codigo(this, h, QStringLiteral("PDV de Lançamento"), QStringLiteral("edtPDVLancto"), QStringLiteral("edtNomePDVLancto"), loja));
     edtPDVLancto = m_pdvLancamento.codigo;
     edtNomePDVLancto = m_pdvLancamento.nome;
+    m_pdvFechamento.titulo = m_pdvLancamento.titulo = QStringLiteral("Consulta de PDVs");
     h->addWidget(rotulo(this, QStringLiteral("Abertura Cx. Lançamento")));
     edtAberturaLancto = campoNumerico(this, QStringLiteral("edtAberturaLancto"), 2);
     h->addWidget(edtAberturaLancto);
@@ -1217,6 +1220,11 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
         connect(c->codigo, &QLineEdit::editingFinished, this, [c] { (void)c->conferir(); });
     resize(1000, 570);
+}
+
+QWidget *TfrmConsMovProduto::focoInicial() const
+{
+    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
 }
 
 void TfrmConsMovProduto::ExibirForm()
@@ -1454,11 +1462,6 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 }
 
 // ---- Product movement by hour ----------------------------------------------------------------
-
-QWidget *TfrmConsMovProdutoHora::focoInicial() const
-{
-    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
-}
 
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)

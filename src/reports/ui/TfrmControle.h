@@ -240,8 +240,12 @@ public:
     QLineEdit *edtGrupo, *edtdescricao, *edtProduto, *edtdescricaoproduto;
     QLabel *lbtotgeral = nullptr, *lbtotcusto = nullptr, *lbtotlucrobruto = nullptr;
     virtual void rdordenacaoClick();
+    // With one store in the combo the screen opens on the initial date.
+    QWidget *focoInicial() const override;
 
 protected:
+    // A period without movement shows empty grids and zero totals, with no message.
+    QString semResultado() const override { return {}; }
     // The filters shared with the movement by hour, which has no NF-E sale type and sorts only by
     // code or description.
     TfrmConsMovProduto(const QString &nomeForm, const QString &titulo, bool porHora, QWidget *parent);
@@ -307,8 +311,6 @@ class TfrmConsMovProdutoHora : public TfrmConsMovProduto
 public:
     explicit TfrmConsMovProdutoHora(QWidget *parent = nullptr);
     static void ExibirForm();
-    // With one store in the combo the screen opens on the initial date.
-    QWidget *focoInicial() const override;
 
     QComboBox *rdOpcao, *rgTipo;
     QPushButton *btnSalvar;
@@ -321,7 +323,6 @@ protected:
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override;
     void aposSemResultado() override;
-    QString semResultado() const override { return {}; } // an empty period shows an empty grid
     int moduloAuditoria() const override { return 48; }
     int numeroRelatorio() const override { return 0; } // prints nothing
     void btnImprimirClick() override {}
