@@ -1184,3 +1184,53 @@ TEST_F(ControleTest, ProductMovementSaysNothingOnAnEmptyPeriodAndLooksUpPdvs)
     ASSERT_TRUE(pdv);
     EXPECT_EQ(pdv->text(), QStringLiteral("(F2)"));
 }
+
+// Where the focus starts and goes: the product report opens on the group and warns of an unknown
+// group before the wait box; the cheques open on the bank, go to the initial date when the search
+// is by period, and Enter in the CPF/CNPJ consults; the vouchers' situation runs the consult again
+// after one that found nothing.
+TEST_F(ControleTest, ControlScreensStartOnTheirFirstFieldAndConsultFromTheirLast)
+{
+    TfrmConsProdutoRetaguarda produtos;
+    produtos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    produtos.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(produtos).focoInicial(), produtos.edtCodigo);
+    EXPECT_EQ(produtos.edtCodigo->toolTip(), QStringLiteral("Digite o código"));
+    produtos.edtCodigo->setText(QStringLiteral("77"));
+    const size_t antes = prompter->mensagens.size();
+    prompter->esperarMensagem(QStringLiteral("Código de Grupo de Produto inexistente."));
+    produtos.btConsultarClick();
+    prompter->verificarPendentes();
+    for (size_t i = antes; i < prompter->mensagens.size(); ++i)
+        EXPECT_NE(prompter->mensagens[i].texto, QStringLiteral("Aguarde, processando...")) << "the group is checked first";
+
+    TfrmConsCheque cheques;
+    cheques.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    cheques.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(cheques).focoInicial(), cheques.edtCHQ_BANCO);
+    cheques.show();
+    cheques.rbPeriodo->setChecked(true);
+    EXPECT_EQ(cheques.focusWidget(), cheques.dedInicial);
+    cheques.rbCheque->setChecked(true);
+    EXPECT_EQ(cheques.focusWidget(), cheques.edtCHQ_BANCO);
+    cheques.edtCHQ_CPFCNPJ->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Informe dados do cheque para a consulta."));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&cheques, &enter);
+    prompter->verificarPendentes();
+
+    executar(QStringLiteral("UPDATE CONTRAVALE SET CVA_SITUACAO = 'A' WHERE CVA_SITUACAO = 'C'")); // no cancelled voucher
+    TfrmConsMovContraVale vales;
+    vales.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    vales.cbxLoja->setCurrentIndex(0);
+    vales.dedInicial->setText(dma(d1()));
+    vales.dedFinal->setText(dma(d2()));
+    vales.rdordenacao->setCurrentIndex(1);
+    prompter->esperarMensagem(QStringLiteral("Pesquisa Não Encontrada."));
+    vales.btConsultarClick();
+    prompter->verificarPendentes();
+    ASSERT_EQ(vales.gridFatData->rowCount(), 0);
+    vales.rdordenacao->setCurrentIndex(3);
+    emit vales.rdordenacao->activated(3);
+    EXPECT_EQ(vales.gridFatData->rowCount(), 4);
+}

@@ -169,6 +169,7 @@ CampoCodigo codigo(Relatorios::TelaRelatorio *tela, QHBoxLayout *h, const QStrin
     h->addWidget(rotulo(tela, legenda));
     c.codigo = campoNumerico(tela, nomeCampo, 6);
     Relatorios::MarcarCampoCodigo(c.codigo);
+    c.codigo->setToolTip(QStringLiteral("Digite o código"));
     h->addWidget(c.codigo);
     if (botao) {
         // The "[F2]" button beside the code (`btnCodigo` beside `edtCodigo`) does what F2 does there.
@@ -505,10 +506,18 @@ void TfrmConsProdutoRetaguarda::ExibirForm()
     Exibir<TfrmConsProdutoRetaguarda>();
 }
 
+QWidget *TfrmConsProdutoRetaguarda::focoInicial() const
+{
+    return edtCodigo;
+}
+
+void TfrmConsProdutoRetaguarda::aposSemResultado()
+{
+    cbxLoja->setFocus();
+}
+
 std::optional<Tabela> TfrmConsProdutoRetaguarda::consultar()
 {
-    if (!m_grupo.conferir())
-        return std::nullopt;
     // The store chosen on the screen is the store listed (and the one printed in the header).
     Controle::FiltroProduto f{lojaEscolhida(), std::max(0, m_grupo.valor()), cbxSituacao->currentIndex(), rdordenacao->currentIndex()};
     return Controle::ListarProdutos(f, &m_consulta);
@@ -545,6 +554,7 @@ TfrmConsCadObservacao::TfrmConsCadObservacao(QWidget *parent)
 {
     semPeriodo();
     m_semConsulta = true;
+    m_semCorNoFoco = true; // its filters keep their colours
     btConsultar->hide();
     filtros()->addWidget(rotulo(this, QStringLiteral("Ordenação")));
     rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição")});
@@ -622,6 +632,7 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
     edtCHQ_NUMERO = campo(QStringLiteral("edtCHQ_NUMERO"), QStringLiteral("Número do Cheque"), 6, true);
     edtCHQ_CORRENTISTA = campo(QStringLiteral("edtCHQ_CORRENTISTA"), QStringLiteral("Correntista"), 40, false);
     edtCHQ_CPFCNPJ = campo(QStringLiteral("edtCHQ_CPFCNPJ"), QStringLiteral("CPF/CNPJ"), 18, false);
+    edtCHQ_CPFCNPJ->setProperty("enterConsulta", true); // the last cheque field consults
     connect(rbCheque, &QRadioButton::toggled, this, [this] { rgTipoClick(); });
     definirColunas({{QStringLiteral("BCO_CODIGO"), QStringLiteral("Banco")},
                     {QStringLiteral("CHQ_AGENCIA"), QStringLiteral("Agencia")},
@@ -754,6 +765,14 @@ void TfrmConsCheque::rgTipoClick()
     }
     limparResultado();
     lbTotal->setText(QStringLiteral("0,00"));
+    // The first field of the kind chosen takes the focus.
+    if (isVisible())
+        (periodo ? dedInicial : edtCHQ_BANCO)->setFocus();
+}
+
+QWidget *TfrmConsCheque::focoInicial() const
+{
+    return rbPeriodo->isChecked() ? static_cast<QWidget *>(dedInicial) : edtCHQ_BANCO;
 }
 
 Controle::FiltroCheque TfrmConsCheque::filtro() const
@@ -810,6 +829,7 @@ void TfrmConsCheque::aposSemResultado()
 {
     lbTotal->setText(QStringLiteral("0,00"));
     auditar(63);
+    gridFatData->setFocus();
 }
 
 void TfrmConsCheque::btnImprimirClick()
@@ -1080,8 +1100,9 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
     rdordenacao = lista(this, QStringLiteral("rdordenacao"),
                         {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")});
     filtros()->addWidget(rdordenacao);
+    // Once a consult has run (whether it found anything or not) a situation chosen runs it again.
     connect(rdordenacao, &QComboBox::activated, this, [this] {
-        if (m_temResultado)
+        if (m_consultou)
             btConsultarClick();
     });
     registrarFiltro(rdordenacao);
@@ -1118,6 +1139,7 @@ std::optional<Tabela> TfrmConsMovContraVale::consultar()
 
 void TfrmConsMovContraVale::mostrarTotais()
 {
+    m_consultou = true;
     const Controle::TotaisContraVale s = Controle::SomarContraVales(m_tabela);
     lbAberto->setText(s.aberto.format(QStringLiteral("###,##0.00")));
     lbCancelado->setText(s.cancelado.format(QStringLiteral("###,##0.00")));
@@ -1134,6 +1156,8 @@ void TfrmConsMovContraVale::aposSemResultado()
     for (QLabel *l : {lbAberto, lbCancelado, lbRecebidos})
         l->setText(QStringLiteral("0,00"));
     auditar(64); // a consult that finds nothing is audited too
+    m_consultou = true;
+    gridFatData->setFocus();
 }
 
 void TfrmConsMovContraVale::btnImprimirClick()

@@ -91,8 +91,15 @@ public:
     QLineEdit *edtCodigo, *edtdescricao;
     QComboBox *cbxSituacao, *rdordenacao;
 
+    // The screen opens on the group.
+    QWidget *focoInicial() const override;
+
 protected:
+    // An unknown group is told before the wait box goes up.
+    bool validarFiltros() override { return m_grupo.conferir(); }
     std::optional<Relatorios::Tabela> consultar() override;
+    // Nothing found: back to the store.
+    void aposSemResultado() override;
     void mostrarTotais() override {}
     int moduloAuditoria() const override { return 47; }
     int numeroRelatorio() const override { return 22; }
@@ -137,6 +144,8 @@ public:
     // (`lblNumero1` over `pnlNumero`) and the courier (`lblEntregador` over `pnlEntregador`).
     QLabel *lblData, *lblPDV, *lblAbertura, *lblOperador, *lblVenda, *lblControle, *lblValorControle, *lblNumero1, *lblEntregador;
     QWidget *pnlNumero, *pnlEntregador;
+    // The screen opens on the first field of the search kind: the bank, or the initial date.
+    QWidget *focoInicial() const override;
     QLabel *lblValorNumero, *lblValorEntregador;
     void rgTipoClick();
     // dsChequeDataChange: the sale panel follows the current row.
@@ -226,6 +235,9 @@ protected:
     void btnImprimirClick() override;
     // A filter entered keeps the result and its totals on screen; printing waits for the next consult.
     void aoEntrarFiltro(QWidget *, Qt::FocusReason) override;
+
+private:
+    bool m_consultou = false; // a consult passed its checks and ran
 };
 
 class TfrmConsMovProduto : public Relatorios::TelaRelatorio
