@@ -18,6 +18,7 @@
 #include "support/Apoio.h"
 #include "support/Modal.h"
 #include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -285,6 +286,30 @@ TEST_F(RelatoriosCartaoTest, CardMenuOffersTheEarlyOpeningLogOnlyWhenTheStoreOpe
         EXPECT_TRUE(botoes.contains(QStringLiteral("btnPortaria"))) << botoes.join(',').toStdString();
         EXPECT_TRUE(botoes.contains(QStringLiteral("btnConsCartoes"))) << botoes.join(',').toStdString();
     }
+}
+
+// The entrance screen opens on the initial date when a store is chosen; F2 opens the entrance search
+// wherever the focus is, and the entrance chosen fills the code and moves the focus on.
+TEST_F(RelatoriosCartaoTest, EntranceScreenStartsOnThePeriodAndSearchesFromAnyField)
+{
+    TfrmConsPortaria tela(QLatin1Char('R'));
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(-1);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(tela).focoInicial(), tela.cbxLoja);
+    tela.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(tela).focoInicial(), tela.dedInicial);
+    tela.show();
+    tela.dedInicial->setFocus();
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        p->lerTudo();
+        p->grdDados()->selectRow(0);
+        p->accept();
+    });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &f2);
+    EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
+    EXPECT_NE(tela.focusWidget(), tela.edtCodigo);
 }
 
 // The hints of both tab-card menus carry the two-digit number and the caption, and typing "0" then

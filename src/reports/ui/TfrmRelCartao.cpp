@@ -143,7 +143,7 @@ TfrmConsPortaria::TfrmConsPortaria(QChar TipoRelatorio, QWidget *parent)
         else if (!m_portaria.conferir())
             edtCodigo->setFocus();
     });
-    connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
+    connect(btnCodigo, &QPushButton::clicked, this, [this] { pesquisarPortaria(); });
     setTabOrder(dedFinal, edtCodigo);
     escParaLoja(edtCodigo);
     dedFinal->setProperty("enterSegue", true);
@@ -201,8 +201,8 @@ void TfrmConsPortaria::keyPressEvent(QKeyEvent *e)
     if (semModificador(e)) {
         switch (e->key()) {
         case Qt::Key_F2:
-            if (focusWidget() == edtCodigo && m_portaria.pesquisar())
-                focusNextChild();
+            // The entrance search, wherever the focus is.
+            pesquisarPortaria();
             return;
         case Qt::Key_F6:
             btnConfirmarClick();
@@ -212,6 +212,15 @@ void TfrmConsPortaria::keyPressEvent(QKeyEvent *e)
         }
     }
     TelaRelatorio::keyPressEvent(e);
+}
+
+void TfrmConsPortaria::pesquisarPortaria()
+{
+    // The entrance chosen goes into the code field, and the focus moves on from it.
+    if (!m_portaria.pesquisar())
+        return;
+    edtCodigo->setFocus();
+    focusNextChild();
 }
 
 // ---- "Consulta de Log de Abertura Antecipada de Venda Cartão"
@@ -415,6 +424,11 @@ void RegistrarRelatoriosCartao()
                                   else
                                       TfrmMenuConsCartao::ExibirForm();
                               }});
+}
+
+QWidget *TfrmConsPortaria::focoInicial() const
+{
+    return lojaEscolhida() > 0 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
 }
 
 QWidget *TfrmConsVendaCartaoLogAbertura::focoInicial() const
