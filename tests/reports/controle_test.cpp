@@ -25,6 +25,7 @@
 #include "reports/ui/TfrmMenus.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
+#include "printing/RelatorioWindows.h"
 
 #include "kit/MendroBtnMenu.h"
 #include "kit/TfrmPesquisar.h"
@@ -1233,4 +1234,39 @@ TEST_F(ControleTest, ControlScreensStartOnTheirFirstFieldAndConsultFromTheirLast
     vales.rdordenacao->setCurrentIndex(3);
     emit vales.rdordenacao->activated(3);
     EXPECT_EQ(vales.gridFatData->rowCount(), 4);
+}
+
+// With a template profile, "Queda de sistema" gives the template no section of its own: it runs
+// the query it carries, not the before-production one.
+TEST_F(ControleTest, CancelledCouponsTemplateKeepsItsOwnQueryForASystemCrash)
+{
+    md.sPathExecApli = pasta.path();
+    ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Relatorios")));
+    QFile modelo(pasta.filePath(QStringLiteral("Relatorios/Cancelados.json")));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write(R"({"titulo": "Cancelados", "sql": "SELECT COUNT(*) AS N FROM RDB$DATABASE",
+                     "colunas": [{"campo": "N", "titulo": "N"}]})");
+    modelo.close();
+    for (const char *sql : {"INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')",
+                            "INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')",
+                            "UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) VALUES (1, 33, 'CANCELADOS', "
+                            "'Cancelados.json', 'S') MATCHING (LOJ_CODIGO, REL_CODIGO)",
+                            "UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 33, 1, 29) "
+                            "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"})
+        executar(QString::fromLatin1(sql));
+    TFrmConsCuponsCancelados tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.cbxCancelamento->setCurrentIndex(3);
+    bool mostrado = false;
+    aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+        mostrado = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado);
+    EXPECT_EQ(Untfuncoes::Report().sql(), QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE"));
 }

@@ -1007,6 +1007,9 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
                             {QStringLiteral("Todos"), QStringLiteral("Antes de enviar para produção"), QStringLiteral("Depois de enviar para produção"),
                              QStringLiteral("Queda de sistema")});
     h->addWidget(cbxCancelamento);
+    for (QWidget *w : {static_cast<QWidget *>(edtPDV), static_cast<QWidget *>(edtAbertura), static_cast<QWidget *>(CbxTipoVenda),
+                       static_cast<QWidget *>(cbxCancelamento)})
+        registrarFiltro(w); // every filter takes the focus colour
     m_gerente = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
     resize(900, 220);
 }
@@ -1037,6 +1040,9 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
     if (imp.ImpWindows) {
         mostrarEspera(false); // a missing template is told without the wait box
         Relatorios::Consulta secao = Controle::SecaoCancelados(f.tipoVenda > 0 ? f.tipoVenda : 1, QLatin1Char(f.momento == 2 ? 'D' : 'A'), f);
+        // A system crash has no section of its own: the template keeps its own data.
+        if (f.momento == 3)
+            secao = {};
         const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
         auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
         if (Relatorios::ImprimirPerfil(33, secao,
