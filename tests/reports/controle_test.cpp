@@ -1270,3 +1270,35 @@ TEST_F(ControleTest, CancelledCouponsTemplateKeepsItsOwnQueryForASystemCrash)
     EXPECT_TRUE(mostrado);
     EXPECT_EQ(Untfuncoes::Report().sql(), QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE"));
 }
+
+// The discounts report shows the wait box while it reads the sales and closes it before it tells
+// that there are none.
+TEST_F(ControleTest, DiscountsReadTheSalesUnderTheWaitBox)
+{
+    // A closed register on a day without sales.
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) "
+                            "VALUES (1, 3, :D, 1, 'F', '08:00:00', 1, 1)"),
+             {{"D", d3()}});
+    TfrmConsDesconto descontos;
+    descontos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    descontos.cbxLoja->setCurrentIndex(0);
+    descontos.dedInicial->setText(dma(d3()));
+    descontos.dedFinal->setText(dma(d3()));
+    const size_t antes = prompter->mensagens.size();
+    prompter->esperarMensagem(QStringLiteral("Não há vendas com desconto neste período"));
+    static_cast<Relatorios::TelaRelatorio &>(descontos).btnImprimirClick();
+    prompter->verificarPendentes();
+    const auto &m = prompter->mensagens;
+    size_t espera = m.size(), aviso = m.size();
+    for (size_t i = antes; i < m.size(); ++i) {
+        if (m[i].exibir && m[i].texto == QLatin1String("Aguarde, processando...") && espera == m.size())
+            espera = i;
+        if (m[i].texto == QLatin1String("Não há vendas com desconto neste período"))
+            aviso = i;
+    }
+    ASSERT_LT(espera, aviso) << "the wait box comes first";
+    bool fechada = false;
+    for (size_t f : prompter->fechamentos)
+        fechada = fechada || (f > espera && f <= aviso);
+    EXPECT_TRUE(fechada) << "and is closed before the warning";
+}

@@ -919,10 +919,13 @@ void TfrmConsDesconto::btnImprimirClick()
         return;
     }
     const bool resumido = rbResumido->isChecked();
+    // The wait box while the sales (and their items) are read.
+    mostrarEspera(true);
     const std::optional<Tabela> vendas = Relatorios::Ler(Controle::VendasComDesconto(loja, ini, fim, resumido));
     std::optional<Tabela> itens = Tabela();
     if (vendas && !resumido)
         itens = Relatorios::Ler(Controle::ItensComDesconto(loja, ini, fim));
+    mostrarEspera(false);
     if (vendas && itens) {
         if (vendas->vazia()) {
             Aviso(QStringLiteral("Não há vendas com desconto neste período"));
