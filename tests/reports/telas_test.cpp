@@ -427,6 +427,27 @@ TEST_F(TelasRelatorioTest, EachSalesListingClearsItsOwnFiltersOnEnteringTheIniti
     }
 }
 
+// On the delivery listing entering the initial date empties the totals even after a consult that
+// found nothing (whose rows were gone already).
+TEST_F(TelasRelatorioTest, DeliveryInitialDateEmptiesTheTotalsWithoutAResult)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Delivery);
+    escolherPeriodo(tela, d1(), d2());
+    tela.show();
+    tela.activateWindow();
+    tela.btConsultarClick();
+    ASSERT_GT(tela.gridFatData->rowCount(), 0);
+    ASSERT_FALSE(rotulo(&tela, "lbltotbruto").isEmpty());
+    entrar(tela.dedFinal);
+    escolherPeriodo(tela, d3(), d3());
+    const QString total = rotulo(&tela, "lbltotbruto");
+    prompter->esperarMensagem(QStringLiteral("Não existem vendas a serem exibidas."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    entrar(tela.dedInicial);
+    EXPECT_TRUE(rotulo(&tela, "lbltotbruto").isEmpty()) << "was " << total.toStdString();
+}
+
 // The delivery detail shows the tip on a line of its own after the change, not among the amounts
 // that make up what was due.
 TEST_F(TelasRelatorioTest, DeliveryDetailShowsTheTipApartFromTheAmountDue)

@@ -475,6 +475,7 @@ void TfrmFatVenda::fecharResultado(bool totais)
 {
     if (totais) {
         TelaRelatorio::limparResultado();
+        limparTotais(); // also those a consult without rows left
     } else {
         m_tabela = {};
         m_temResultado = false;
