@@ -40,7 +40,8 @@ namespace {
 const char *const kLiquido =
     "CAST(I.VIT_VLRUNIT - COALESCE(COALESCE(I.VIT_VLRDESCTOAUTO, 0) / NULLIF(I.VIT_QTDE, 0), 0) AS NUMERIC(10,2))";
 // The value the items were sold for: their stored values (what the printer registered) less the
-// automatic discount.
+// automatic discount. Quantity times the price before that discount would count money the
+// customer never paid, and would not match the net unit price printed beside it.
 const QString kValor = QStringLiteral("COALESCE(CAST(SUM(%1) AS NUMERIC(11,2)), 0)").arg(ValorItemSql::Liquido(QStringLiteral("I")));
 
 

@@ -125,7 +125,10 @@ QString blocoValores(Modo m, const Filtro &f)
         s << n2(QStringLiteral("V.") + QString::fromLatin1(c), QString::fromLatin1(c));
     s << ex.cheios;
     s << QStringLiteral("V.VEN_SITUACAO AS CANCELADO");
-    const QString cva = QStringLiteral("(SELECT MAX(RC.CVA_CODIGO) FROM RELVENDAFINALCVALE RC WHERE ") + mesma("RC") +
+    // The number beside "Contra Vale" is that of the voucher the sale gave as change: the voucher
+    // row keeps the sale that issued it. The vouchers the sale took in payment are another thing
+    // (RELVENDAFINALCVALE) and never shown here.
+    const QString cva = QStringLiteral("(SELECT MAX(CE.CVA_CODIGO) FROM CONTRAVALE CE WHERE ") + mesma("CE") +
                         QStringLiteral(") AS CVA_CODIGO");
     if (m == Modo::Delivery) {
         s << QStringLiteral("CD.CLI_CODIGO, CD.CLI_NOME, CD.CLI_FONE") << cva

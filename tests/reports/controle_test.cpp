@@ -25,6 +25,7 @@
 #include "reports/ui/TfrmMenus.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
+#include "printing/RelatorioWindows.h"
 
 #include "kit/MendroBtnMenu.h"
 #include "kit/TfrmPesquisar.h"
@@ -1141,4 +1142,163 @@ TEST_F(ControleTest, PromotionalCouponsByTypeAndStatusWithMissingRowsStillListed
     tela.dedFinal->setText(dma(d3()));
     prompter->esperarMensagem(QStringLiteral("Pesquisa não encontrada."));
     tela.btConsultarClick();
+}
+
+// The product movement: a period without movement shows empty grids and zero totals and says
+// nothing; a user of one store starts on the initial date; both terminal lookups are "Consulta de
+// PDVs". The cancelled coupons' PDV button reads "(F2)".
+TEST_F(ControleTest, ProductMovementSaysNothingOnAnEmptyPeriodAndLooksUpPdvs)
+{
+    TfrmConsMovProduto mov;
+    mov.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    mov.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(mov).focoInicial(), mov.dedInicial);
+    mov.dedInicial->setText(dma(d3().addDays(1)));
+    mov.dedFinal->setText(dma(d3().addDays(1)));
+    const size_t antes = prompter->mensagens.size();
+    mov.btConsultarClick();
+    for (size_t i = antes; i < prompter->mensagens.size(); ++i)
+        EXPECT_EQ(prompter->mensagens[i].texto, QStringLiteral("Aguarde, processando...")) << "no message but the wait box";
+    EXPECT_EQ(mov.gridFatData->rowCount(), 0);
+    EXPECT_EQ(mov.lbtotgeral->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(mov.btnImprimir->isEnabled());
+    mov.show();
+    for (const char *botao : {"btnPDVFechato", "btnPDVLancto"}) {
+        QString titulo;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&titulo](QWidget *w) {
+            titulo = w->windowTitle();
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->text().startsWith(QLatin1String("Consulta de PDV")))
+                    titulo = l->text();
+            static_cast<QDialog *>(w)->reject();
+        });
+        auto *b = mov.findChild<QPushButton *>(QString::fromLatin1(botao));
+        ASSERT_TRUE(b) << botao;
+        b->click();
+        EXPECT_EQ(titulo, QStringLiteral("Consulta de PDVs")) << botao;
+    }
+    mov.cbxLoja->addItem(QStringLiteral("002 - OUTRA"));
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(mov).focoInicial(), mov.cbxLoja);
+
+    TFrmConsCuponsCancelados cupons;
+    auto *pdv = cupons.findChild<QPushButton *>(QStringLiteral("btnPDV"));
+    ASSERT_TRUE(pdv);
+    EXPECT_EQ(pdv->text(), QStringLiteral("(F2)"));
+}
+
+// Where the focus starts and goes: the product report opens on the group and warns of an unknown
+// group before the wait box; the cheques open on the bank, go to the initial date when the search
+// is by period, and Enter in the CPF/CNPJ consults; the vouchers' situation runs the consult again
+// after one that found nothing.
+TEST_F(ControleTest, ControlScreensStartOnTheirFirstFieldAndConsultFromTheirLast)
+{
+    TfrmConsProdutoRetaguarda produtos;
+    produtos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    produtos.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(produtos).focoInicial(), produtos.edtCodigo);
+    EXPECT_EQ(produtos.edtCodigo->toolTip(), QStringLiteral("Digite o código"));
+    produtos.edtCodigo->setText(QStringLiteral("77"));
+    const size_t antes = prompter->mensagens.size();
+    prompter->esperarMensagem(QStringLiteral("Código de Grupo de Produto inexistente."));
+    produtos.btConsultarClick();
+    prompter->verificarPendentes();
+    for (size_t i = antes; i < prompter->mensagens.size(); ++i)
+        EXPECT_NE(prompter->mensagens[i].texto, QStringLiteral("Aguarde, processando...")) << "the group is checked first";
+
+    TfrmConsCheque cheques;
+    cheques.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    cheques.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(cheques).focoInicial(), cheques.edtCHQ_BANCO);
+    cheques.show();
+    cheques.rbPeriodo->setChecked(true);
+    EXPECT_EQ(cheques.focusWidget(), cheques.dedInicial);
+    cheques.rbCheque->setChecked(true);
+    EXPECT_EQ(cheques.focusWidget(), cheques.edtCHQ_BANCO);
+    cheques.edtCHQ_CPFCNPJ->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Informe dados do cheque para a consulta."));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&cheques, &enter);
+    prompter->verificarPendentes();
+
+    executar(QStringLiteral("UPDATE CONTRAVALE SET CVA_SITUACAO = 'A' WHERE CVA_SITUACAO = 'C'")); // no cancelled voucher
+    TfrmConsMovContraVale vales;
+    vales.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    vales.cbxLoja->setCurrentIndex(0);
+    vales.dedInicial->setText(dma(d1()));
+    vales.dedFinal->setText(dma(d2()));
+    vales.rdordenacao->setCurrentIndex(1);
+    prompter->esperarMensagem(QStringLiteral("Pesquisa Não Encontrada."));
+    vales.btConsultarClick();
+    prompter->verificarPendentes();
+    ASSERT_EQ(vales.gridFatData->rowCount(), 0);
+    vales.rdordenacao->setCurrentIndex(3);
+    emit vales.rdordenacao->activated(3);
+    EXPECT_EQ(vales.gridFatData->rowCount(), 4);
+}
+
+// With a template profile, "Queda de sistema" gives the template no section of its own: it runs
+// the query it carries, not the before-production one.
+TEST_F(ControleTest, CancelledCouponsTemplateKeepsItsOwnQueryForASystemCrash)
+{
+    md.sPathExecApli = pasta.path();
+    ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Relatorios")));
+    QFile modelo(pasta.filePath(QStringLiteral("Relatorios/Cancelados.json")));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write(R"({"titulo": "Cancelados", "sql": "SELECT COUNT(*) AS N FROM RDB$DATABASE",
+                     "colunas": [{"campo": "N", "titulo": "N"}]})");
+    modelo.close();
+    for (const char *sql : {"INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')",
+                            "INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')",
+                            "UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) VALUES (1, 33, 'CANCELADOS', "
+                            "'Cancelados.json', 'S') MATCHING (LOJ_CODIGO, REL_CODIGO)",
+                            "UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 33, 1, 29) "
+                            "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"})
+        executar(QString::fromLatin1(sql));
+    TFrmConsCuponsCancelados tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.cbxCancelamento->setCurrentIndex(3);
+    bool mostrado = false;
+    aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+        mostrado = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado);
+    EXPECT_EQ(Untfuncoes::Report().sql(), QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE"));
+}
+
+// The discounts report shows the wait box while it reads the sales and closes it before it tells
+// that there are none.
+TEST_F(ControleTest, DiscountsReadTheSalesUnderTheWaitBox)
+{
+    // A closed register on a day without sales.
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) "
+                            "VALUES (1, 3, :D, 1, 'F', '08:00:00', 1, 1)"),
+             {{"D", d3()}});
+    TfrmConsDesconto descontos;
+    descontos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    descontos.cbxLoja->setCurrentIndex(0);
+    descontos.dedInicial->setText(dma(d3()));
+    descontos.dedFinal->setText(dma(d3()));
+    const size_t antes = prompter->mensagens.size();
+    prompter->esperarMensagem(QStringLiteral("Não há vendas com desconto neste período"));
+    static_cast<Relatorios::TelaRelatorio &>(descontos).btnImprimirClick();
+    prompter->verificarPendentes();
+    const auto &m = prompter->mensagens;
+    size_t espera = m.size(), aviso = m.size();
+    for (size_t i = antes; i < m.size(); ++i) {
+        if (m[i].exibir && m[i].texto == QLatin1String("Aguarde, processando...") && espera == m.size())
+            espera = i;
+        if (m[i].texto == QLatin1String("Não há vendas com desconto neste período"))
+            aviso = i;
+    }
+    ASSERT_LT(espera, aviso) << "the wait box comes first";
+    bool fechada = false;
+    for (size_t f : prompter->fechamentos)
+        fechada = fechada || (f > espera && f <= aviso);
+    EXPECT_TRUE(fechada) << "and is closed before the warning";
 }

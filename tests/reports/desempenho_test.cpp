@@ -297,6 +297,37 @@ TEST_F(DesempenhoTest, TheTemplateRunsItsOwnQueryWithTheFiguresGiven)
     EXPECT_EQ(Untfuncoes::Report().titulo(), QStringLiteral("Desempenho da loja 1 de ") + Apoio::dma(d1()));
 }
 
+// A store that runs the print manager gets the printed report as one of its job files (the
+// report's port on the first line, then the text); nothing goes to the port itself.
+TEST_F(DesempenhoTest, PrintedReportGoesToThePrintManagerWhenTheStoreRunsOne)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    md.DefinirBancoLog(db.log());
+    const QString porta = perfil(32, 2);
+    executar(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_GERENCIADORIMPRESSAO'"));
+    md.CarregarConfigGeral();
+    TfrmRelDesempenho tela;
+    md.iLOJ_CODIGO = 1;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(Apoio::dma(d1()));
+    tela.dedFinal->setText(Apoio::dma(d2()));
+    QString mostrado;
+    lerVisualizador(mostrado);
+    prompter->responder(true, QStringLiteral("Confirma impressão do Relatório de Desempenho?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_FALSE(QFile::exists(porta));
+    const QDir pastaJobs(QDir(pasta.path()).filePath(QStringLiteral("GerenciadorImpressao")));
+    const QStringList jobs = pastaJobs.entryList({QStringLiteral("impPDV001-*.txt")}, QDir::Files);
+    ASSERT_EQ(jobs.size(), 1) << pastaJobs.entryList(QDir::Files).join(',').toStdString();
+    QFile f(pastaJobs.filePath(jobs.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(l.first().startsWith(porta + QLatin1Char(';'))) << l.first().toStdString();
+    EXPECT_TRUE(l.join('\n').contains(QStringLiteral("RES. OPERACIONAL.:"))) << l.join('\n').toStdString();
+}
+
 TEST_F(DesempenhoTest, AccountSalesBlockHoldsOnlyTheModesWithAmounts)
 {
     Desempenho::Dados d;

@@ -8,6 +8,8 @@
 #include "support/Modal.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -248,9 +250,9 @@ TEST_F(MapaVendasTest, ScreenRefusesAndShowsTheColumnsOfTheTerminalsThatSold)
     EXPECT_EQ(rotulo(&tela, "lblTotQtde"), QStringLiteral("6,000"));
 }
 
-// The operator and group are looked up in the store of the combo, whatever store the program
-// works on; the product in the store the program works on.
-TEST_F(MapaVendasTest, OperatorAndGroupAreThoseOfTheStoreChosen)
+// The operator, group and product are checked in the store of the combo, the store reported,
+// whatever store the program works on.
+TEST_F(MapaVendasTest, OperatorGroupAndProductAreThoseOfTheStoreChosen)
 {
     TfrmConsMapaVenda tela;
     tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
@@ -262,6 +264,10 @@ TEST_F(MapaVendasTest, OperatorAndGroupAreThoseOfTheStoreChosen)
     tela.edtGrupo->setText(QStringLiteral("5"));
     EXPECT_TRUE(tela.conferirGrupo());
     EXPECT_EQ(tela.edtdescricao->text(), QStringLiteral("BEBIDAS"));
+    tela.edtGrupo->clear();
+    tela.edtProduto->setText(QStringLiteral("10"));
+    EXPECT_TRUE(tela.conferirProduto());
+    EXPECT_EQ(tela.edtdescricaoproduto->text(), QStringLiteral("X-BURGUER"));
 }
 
 TEST_F(MapaVendasTest, PrintsEightyColumnsAndAsksOnANarrowerPrinter)
@@ -345,4 +351,24 @@ TEST_F(MapaVendasTest, PrintsEightyColumnsAndAsksOnANarrowerPrinter)
     EXPECT_TRUE(html.contains(QStringLiteral("19,50"))) << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("Valor total: 31,50")));
     EXPECT_TRUE(html.contains(QStringLiteral("Tipo de Venda: TODAS - Abertura: TODAS")));
+}
+
+// Enter in the final date moves on to the next filter instead of consulting; Enter in the product,
+// the last filter, does nothing.
+TEST_F(MapaVendasTest, EnterInTheFinalDateMovesOnAndInTheProductDoesNothing)
+{
+    TfrmConsMapaVenda tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    auto enter = [&](QLineEdit *campo) {
+        campo->setFocus();
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tela, &e);
+        return tela.focusWidget();
+    };
+    // Empty dates: a consult would warn.
+    EXPECT_NE(enter(tela.dedFinal), tela.dedFinal);
+    EXPECT_FALSE(tela.temResultado());
+    EXPECT_EQ(enter(tela.edtProduto), tela.edtProduto);
 }

@@ -11,6 +11,8 @@
 #include "support/TerminalTeste.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -153,6 +155,35 @@ TEST_F(MesasTest, TurnoverScreenChecksTheTableAndShowsTotals)
     EXPECT_EQ(titulo, QStringLiteral("Consulta de Mesas"));
     EXPECT_EQ(tela.edtCodiMesa->text(), QStringLiteral("5"));
     EXPECT_EQ(tela.edDescMesa->text(), QStringLiteral("5"));
+}
+
+// After a consult, entering the final date keeps the result, and Enter there moves on instead of
+// consulting again; entering the initial date closes the result but the totals stay until the next
+// consult.
+TEST_F(MesasTest, TurnoverKeepsTheResultOnTheFinalDateAndTheTotalsOnTheInitialDate)
+{
+    giro();
+    TfrmFatGiroMesa tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    tela.show();
+    tela.btConsultarClick();
+    const int linhas = tela.gridFatData->rowCount();
+    ASSERT_GT(linhas, 0);
+    const QString total = rotulo(&tela, "lbtotvalor");
+    ASSERT_FALSE(total.isEmpty());
+    tela.dedFinal->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tela.gridFatData->rowCount(), linhas);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &enter);
+    EXPECT_NE(tela.focusWidget(), tela.dedFinal);
+    tela.dedInicial->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+    EXPECT_EQ(rotulo(&tela, "lbtotvalor"), total);
 }
 
 TEST_F(MesasTest, OpenTablesAndCardsBySituationAndType)

@@ -18,6 +18,7 @@
 #include "support/Modal.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QDir>
@@ -303,4 +304,46 @@ TEST_F(OperadorDataTest, ProductLookupListsTheGroupsProductsAndRunsTheReport)
     EXPECT_EQ(linhas, 1);
     EXPECT_EQ(tela.edtProduto->text(), QStringLiteral("11"));
     EXPECT_EQ(tela.edtdescricaoproduto->text(), QStringLiteral("SUCO"));
+}
+
+// Both movement-by-operator screens: Enter in the product runs the report, F2 in the product with
+// an unknown group warns and opens no lookup, and a user of one store starts on the period.
+TEST_F(OperadorDataTest, BothScreensRunOnEnterInTheProductCheckTheGroupFirstAndStartOnThePeriod)
+{
+    const std::vector<std::pair<const char *, std::function<std::unique_ptr<TfrmConsMovProdOperador>()>>> telas{
+        {"summary", [] { return std::make_unique<TfrmConsMovProdOperador>(); }},
+        {"by date", [] { return std::make_unique<TfrmConsMovProdOperadorData>(); }}};
+    int aberturas = 0;
+    aoAbrirModalSempre(QStringLiteral("frmPesquisar"), [](QWidget *) { return true; }, [&](QWidget *p) {
+        ++aberturas;
+        static_cast<QDialog *>(p)->reject();
+    });
+    for (const auto &[nome, criar] : telas) {
+        SCOPED_TRACE(nome);
+        aberturas = 0;
+        std::unique_ptr<TfrmConsMovProdOperador> tela = criar();
+        Relatorios::TelaRelatorio &frame = *tela;
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        EXPECT_EQ(frame.focoInicial(), tela->dedInicial);
+        tela->cbxLoja->addItem(QStringLiteral("002 - OUTRA LOJA"));
+        EXPECT_EQ(frame.focoInicial(), tela->cbxLoja);
+        tela->dedInicial->setText(dma(d3()));
+        tela->dedFinal->setText(dma(d3()));
+        tela->show();
+        auto tecla = [&](Qt::Key k) {
+            tela->edtProduto->setFocus();
+            QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(tela.get(), &e);
+        };
+        tela->edtGrupo->setText(QStringLiteral("9"));
+        prompter->esperarMensagem(QStringLiteral("Código de Grupo de Produto inexistente."));
+        tecla(Qt::Key_F2);
+        prompter->verificarPendentes();
+        EXPECT_EQ(aberturas, 0);
+        tela->edtGrupo->clear();
+        prompter->esperarMensagem(QStringLiteral("Não há movimentação de produtos nesta data."));
+        tecla(Qt::Key_Return);
+        prompter->verificarPendentes();
+    }
 }

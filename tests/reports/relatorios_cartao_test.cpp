@@ -17,8 +17,13 @@
 #include "reports/ui/TfrmRelCartao.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
+#include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +285,72 @@ TEST_F(RelatoriosCartaoTest, CardMenuOffersTheEarlyOpeningLogOnlyWhenTheStoreOpe
         EXPECT_EQ(ativo, k.ativo);
         EXPECT_TRUE(botoes.contains(QStringLiteral("btnPortaria"))) << botoes.join(',').toStdString();
         EXPECT_TRUE(botoes.contains(QStringLiteral("btnConsCartoes"))) << botoes.join(',').toStdString();
+    }
+}
+
+// The entrance screen opens on the initial date when a store is chosen; F2 opens the entrance search
+// wherever the focus is, and the entrance chosen fills the code and moves the focus on.
+TEST_F(RelatoriosCartaoTest, EntranceScreenStartsOnThePeriodAndSearchesFromAnyField)
+{
+    TfrmConsPortaria tela(QLatin1Char('R'));
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(-1);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(tela).focoInicial(), tela.cbxLoja);
+    tela.cbxLoja->setCurrentIndex(0);
+    EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(tela).focoInicial(), tela.dedInicial);
+    tela.show();
+    tela.dedInicial->setFocus();
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        p->lerTudo();
+        p->grdDados()->selectRow(0);
+        p->accept();
+    });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &f2);
+    EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
+    EXPECT_NE(tela.focusWidget(), tela.edtCodigo);
+}
+
+// The hints of both tab-card menus carry the two-digit number and the caption, and typing "0" then
+// "2" finds button 02; on the entrance menu "Resumida" comes first although the detailed report is 01.
+TEST_F(RelatoriosCartaoTest, CardMenusGoByTwoDigitHintsWithTheirCaptions)
+{
+    struct Caso
+    {
+        const char *menu;
+        std::function<void()> abrir;
+        QStringList dicas; // in tab order
+        const char *segundo; // the button "0", "2" finds
+    };
+    const std::vector<Caso> casos{
+        {"frmMenuConsCartao", [] { TfrmMenuConsCartao::ExibirForm(); },
+         {QStringLiteral("01 - Faturamento Geral"), QStringLiteral("02 - Portaria"), QStringLiteral("03 - Abertura Antecipada de Cartão"),
+          QStringLiteral("04 - Consulta de Cartões")},
+         "btnPortaria"},
+        {"frmMenuRelatorioPortaria", [] { TfrmMenuRelatorioPortaria::ExibirForm(); },
+         {QStringLiteral("02 - Resumida"), QStringLiteral("01 - Detalhada por Data")}, "btnCadLoja"}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.menu);
+        QStringList dicas;
+        QString focado;
+        aoAbrirModal(QString::fromLatin1(k.menu), [&](QWidget *w) {
+            QWidget *b = w->focusWidget();
+            for (int i = 0; b && i < 40; ++i) {
+                if (auto *m = qobject_cast<MendroBtnMenu *>(b); m && !dicas.contains(m->hint()))
+                    dicas << m->hint();
+                b = b->nextInFocusChain();
+            }
+            for (const char *d : {"0", "2"}) {
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + (*d - '0'), Qt::NoModifier, QString::fromLatin1(d));
+                QCoreApplication::sendEvent(w, &e);
+            }
+            focado = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+            static_cast<QDialog *>(w)->reject();
+        });
+        k.abrir();
+        EXPECT_EQ(dicas, k.dicas);
+        EXPECT_EQ(focado, QString::fromLatin1(k.segundo));
     }
 }
 

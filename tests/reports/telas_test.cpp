@@ -427,6 +427,51 @@ TEST_F(TelasRelatorioTest, EachSalesListingClearsItsOwnFiltersOnEnteringTheIniti
     }
 }
 
+// The manual listing's sale type and the delivery's type and application take the focus colour
+// like every filter, and entering them keeps the result.
+TEST_F(TelasRelatorioTest, SaleTypeAndDeliveryCombosTakeTheFocusColourAndKeepTheResult)
+{
+    for (const VendasModo::Modo modo : {VendasModo::Modo::Manual, VendasModo::Modo::Delivery}) {
+        SCOPED_TRACE(int(modo));
+        TfrmFatVenda tela(modo);
+        escolherPeriodo(tela, d1(), d2());
+        tela.show();
+        tela.activateWindow();
+        tela.btConsultarClick();
+        ASSERT_GT(tela.gridFatData->rowCount(), 0);
+        const std::vector<QComboBox *> combos =
+            modo == VendasModo::Modo::Manual ? std::vector<QComboBox *>{tela.cbxTipoVenda} : std::vector<QComboBox *>{tela.cbxTipoEntrega, tela.cbxAppOrig};
+        for (QComboBox *c : combos) {
+            ASSERT_TRUE(c);
+            const QColor antes = c->palette().color(QPalette::Base);
+            entrar(c);
+            EXPECT_NE(c->palette().color(QPalette::Base), antes) << c->objectName().toStdString();
+            EXPECT_GT(tela.gridFatData->rowCount(), 0) << c->objectName().toStdString();
+        }
+    }
+}
+
+// On the delivery listing entering the initial date empties the totals even after a consult that
+// found nothing (whose rows were gone already).
+TEST_F(TelasRelatorioTest, DeliveryInitialDateEmptiesTheTotalsWithoutAResult)
+{
+    TfrmFatVenda tela(VendasModo::Modo::Delivery);
+    escolherPeriodo(tela, d1(), d2());
+    tela.show();
+    tela.activateWindow();
+    tela.btConsultarClick();
+    ASSERT_GT(tela.gridFatData->rowCount(), 0);
+    ASSERT_FALSE(rotulo(&tela, "lbltotbruto").isEmpty());
+    entrar(tela.dedFinal);
+    escolherPeriodo(tela, d3(), d3());
+    const QString total = rotulo(&tela, "lbltotbruto");
+    prompter->esperarMensagem(QStringLiteral("Não existem vendas a serem exibidas."));
+    tela.btConsultarClick();
+    prompter->verificarPendentes();
+    entrar(tela.dedInicial);
+    EXPECT_TRUE(rotulo(&tela, "lbltotbruto").isEmpty()) << "was " << total.toStdString();
+}
+
 // The delivery detail shows the tip on a line of its own after the change, not among the amounts
 // that make up what was due.
 TEST_F(TelasRelatorioTest, DeliveryDetailShowsTheTipApartFromTheAmountDue)

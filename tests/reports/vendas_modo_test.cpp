@@ -250,3 +250,42 @@ TEST_F(VendasModoTest, ChangeLineShowsTheVoucherBeforeTheTip)
     EXPECT_EQ(VendasModo::Troco(Modo::Delivery, t, 1).legenda, QStringLiteral("        Troco"));
     EXPECT_EQ(VendasModo::Troco(Modo::Balcao, t, 2).valor, c("3"));
 }
+
+// The number beside "Contra Vale" is the voucher the sale gave as change, in every listing: a voucher
+// it took in payment, or one another sale gave, is never shown.
+TEST_F(VendasModoTest, VoucherNumberIsTheOneTheSaleGaveAsChange)
+{
+    struct Caso
+    {
+        Modo modo;
+        QDate dia;
+        int controle;
+    };
+    for (const Caso &k : {Caso{Modo::Balcao, d1(), 1}, Caso{Modo::Delivery, d1(), 4}, Caso{Modo::Mesa, d1(), 2},
+                          Caso{Modo::Cartao, d2(), 1}, Caso{Modo::Manual, d2(), 3}}) {
+        SCOPED_TRACE(int(k.modo));
+        const auto numero = [&] {
+            const Relatorios::Tabela t = listar(k.modo, periodo(k.dia, k.dia));
+            for (int i = 0; i < t.registros(); ++i)
+                if (t.inteiro(i, "VEN_CONTROLE") == k.controle)
+                    return int(t.inteiro(i, "CVA_CODIGO"));
+            ADD_FAILURE() << "sale not listed";
+            return -1;
+        };
+        executar(QStringLiteral("DELETE FROM CONTRAVALE"));
+        executar(QStringLiteral("DELETE FROM RELVENDAFINALCVALE"));
+        // Taken in payment only: no voucher given.
+        executar(QStringLiteral("INSERT INTO RELVENDAFINALCVALE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, CVA_CODIGO) VALUES (1, :D, :C, 1, 90)"),
+                 {{"D", k.dia}, {"C", k.controle}});
+        // Given by another sale of the day.
+        executar(QStringLiteral("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO, CAI_DATA, VEN_CONTROLE) "
+                                "VALUES (1, 95, 2, 'A', :D, 99)"),
+                 {{"D", k.dia}});
+        EXPECT_EQ(numero(), 0);
+        for (const int cva : {41, 40})
+            executar(QStringLiteral("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO, CAI_DATA, VEN_CONTROLE) "
+                                    "VALUES (1, :V, 2, 'A', :D, :C)"),
+                     {{"V", cva}, {"D", k.dia}, {"C", k.controle}});
+        EXPECT_EQ(numero(), 41);
+    }
+}

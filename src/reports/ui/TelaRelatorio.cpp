@@ -431,6 +431,12 @@ void TelaRelatorio::limparResultado()
     btnImprimir->setEnabled(false);
 }
 
+void TelaRelatorio::limparTotais()
+{
+    for (QLabel *l : m_labelsTotais)
+        l->clear();
+}
+
 void TelaRelatorio::mostrarTabela(const Tabela &t)
 {
     gridFatData->clear();

@@ -198,6 +198,8 @@ protected:
     virtual std::map<QString, QString> totaisTexto() const;
     // Drops a shown result (grid, totals) and disables printing.
     virtual void limparResultado();
+    // Empties the total labels, with or without a result shown.
+    void limparTotais();
     // A registered filter got the focus (`motivo`: why). By default the result shown goes, as
     // limparResultado; a screen whose filters keep the result (or clear only some) says so here.
     virtual void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo);

@@ -82,10 +82,13 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
         registrarFiltro(w);
     for (QWidget *w : {static_cast<QWidget *>(edtOperador), static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtProduto)})
         registrarCampoCodigo(w);
+    // Enter in the final date moves on to the opening; the consult is F2's.
+    dedFinal->setProperty("enterSegue", true);
 
-    // The checks and searches: the combo's store for the operator and group searches, the store
-    // the program works on for everything else.
-    auto lojaAtual = [] { return MDIdentity(ModuloAtual()).iLOJ_CODIGO; };
+    // The operator, group and product are checked and looked up in the store chosen in the combo,
+    // the store whose sales are mapped (choosing it makes it the store the program works on): a
+    // code accepted here always belongs to the store reported, and a lookup never lists another
+    // store's registry.
     auto lojaCombo = [this] { return lojaEscolhida(); };
     m_operador = {edtOperador, edtnome, QStringLiteral("Consulta de Operadores de Caixa"), QStringLiteral("CADFUNCIONARIO"),
                   QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"), QStringLiteral("LOJ_CODIGO = :L AND FUN_OPERADORCX = 'S'"),
@@ -95,7 +98,7 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
                QStringLiteral("Código de Grupo de Produto inexistente."), lojaCombo, {}};
     m_produto = {edtProduto, edtdescricaoproduto, QStringLiteral("Consulta de Produtos"), QStringLiteral("CADPRODUTO"),
                  QStringLiteral("PRO_CODIGO"), QStringLiteral("PRO_DESCRICAO"), QStringLiteral("LOJ_CODIGO = :L"),
-                 QStringLiteral("Código do Produto inexistente."), lojaAtual, {}};
+                 QStringLiteral("Código do Produto inexistente."), lojaCombo, {}};
     connect(edtOperador, &QLineEdit::editingFinished, this, [this] { (void)conferirOperador(); });
     connect(edtGrupo, &QLineEdit::textChanged, this, [this] {
         edtProduto->clear();
@@ -317,5 +320,9 @@ void TfrmConsMapaVenda::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
+    // Enter in the product, the last filter, does nothing.
+    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtProduto)
+        return;
     TelaRelatorio::keyPressEvent(e);
 }

@@ -3,7 +3,6 @@
 #include "reports/ControleOperador.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -19,11 +18,7 @@ void TfrmConsMovProdOperadorData::ExibirForm()
 {
     // The access is that of the general product movement screen; no dimming behind this one.
     TfrmConsMovProdOperadorData t;
-    if (!t.PopularLojas())
-        return;
-    if (t.cbxLoja->count() == 1)
-        t.dedInicial->setFocus();
-    t.exec();
+    abrir(t);
 }
 
 Relatorios::Consulta TfrmConsMovProdOperadorData::consultaMovimento(const Controle::FiltroMovimento &f) const
@@ -40,18 +35,4 @@ void TfrmConsMovProdOperadorData::escreverTexto(ArquivoImpressao &F, const tImpr
 QString TfrmConsMovProdOperadorData::tituloVisualizacao() const
 {
     return QStringLiteral("Relatório de Movimentação de Produtos por Operador - por Data");
-}
-
-void TfrmConsMovProdOperadorData::keyPressEvent(QKeyEvent *e)
-{
-    // The product lookup checks the group first and opens nothing when it is unknown.
-    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtProduto &&
-        !m_grupo.conferir())
-        return;
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
-        focusWidget() == edtProduto) {
-        btnImprimirClick();
-        return;
-    }
-    TfrmConsMovProdOperador::keyPressEvent(e);
 }

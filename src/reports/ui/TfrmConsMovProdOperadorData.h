@@ -19,6 +19,4 @@ protected:
     void escreverTexto(ArquivoImpressao &F, const tImpressora &imp, const Controle::CabecalhoOperador &c, int largura, bool impressora,
                        bool porProduto, const Relatorios::Tabela &t) const override;
     QString tituloVisualizacao() const override;
-    // Enter in the product field confirms at once.
-    void keyPressEvent(QKeyEvent *e) override;
 };

@@ -169,6 +169,7 @@ CampoCodigo codigo(Relatorios::TelaRelatorio *tela, QHBoxLayout *h, const QStrin
     h->addWidget(rotulo(tela, legenda));
     c.codigo = campoNumerico(tela, nomeCampo, 6);
     Relatorios::MarcarCampoCodigo(c.codigo);
+    c.codigo->setToolTip(QStringLiteral("Digite o código"));
     h->addWidget(c.codigo);
     if (botao) {
         // The "[F2]" button beside the code (`btnCodigo` beside `edtCodigo`) does what F2 does there.
@@ -505,10 +506,18 @@ void TfrmConsProdutoRetaguarda::ExibirForm()
     Exibir<TfrmConsProdutoRetaguarda>();
 }
 
+QWidget *TfrmConsProdutoRetaguarda::focoInicial() const
+{
+    return edtCodigo;
+}
+
+void TfrmConsProdutoRetaguarda::aposSemResultado()
+{
+    cbxLoja->setFocus();
+}
+
 std::optional<Tabela> TfrmConsProdutoRetaguarda::consultar()
 {
-    if (!m_grupo.conferir())
-        return std::nullopt;
     // The store chosen on the screen is the store listed (and the one printed in the header).
     Controle::FiltroProduto f{lojaEscolhida(), std::max(0, m_grupo.valor()), cbxSituacao->currentIndex(), rdordenacao->currentIndex()};
     return Controle::ListarProdutos(f, &m_consulta);
@@ -545,6 +554,7 @@ TfrmConsCadObservacao::TfrmConsCadObservacao(QWidget *parent)
 {
     semPeriodo();
     m_semConsulta = true;
+    m_semCorNoFoco = true; // its filters keep their colours
     btConsultar->hide();
     filtros()->addWidget(rotulo(this, QStringLiteral("Ordenação")));
     rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição")});
@@ -622,6 +632,7 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
     edtCHQ_NUMERO = campo(QStringLiteral("edtCHQ_NUMERO"), QStringLiteral("Número do Cheque"), 6, true);
     edtCHQ_CORRENTISTA = campo(QStringLiteral("edtCHQ_CORRENTISTA"), QStringLiteral("Correntista"), 40, false);
     edtCHQ_CPFCNPJ = campo(QStringLiteral("edtCHQ_CPFCNPJ"), QStringLiteral("CPF/CNPJ"), 18, false);
+    edtCHQ_CPFCNPJ->setProperty("enterConsulta", true); // the last cheque field consults
     connect(rbCheque, &QRadioButton::toggled, this, [this] { rgTipoClick(); });
     definirColunas({{QStringLiteral("BCO_CODIGO"), QStringLiteral("Banco")},
                     {QStringLiteral("CHQ_AGENCIA"), QStringLiteral("Agencia")},
@@ -754,6 +765,14 @@ void TfrmConsCheque::rgTipoClick()
     }
     limparResultado();
     lbTotal->setText(QStringLiteral("0,00"));
+    // The first field of the kind chosen takes the focus.
+    if (isVisible())
+        (periodo ? dedInicial : edtCHQ_BANCO)->setFocus();
+}
+
+QWidget *TfrmConsCheque::focoInicial() const
+{
+    return rbPeriodo->isChecked() ? static_cast<QWidget *>(dedInicial) : edtCHQ_BANCO;
 }
 
 Controle::FiltroCheque TfrmConsCheque::filtro() const
@@ -810,6 +829,7 @@ void TfrmConsCheque::aposSemResultado()
 {
     lbTotal->setText(QStringLiteral("0,00"));
     auditar(63);
+    gridFatData->setFocus();
 }
 
 void TfrmConsCheque::btnImprimirClick()
@@ -899,10 +919,13 @@ void TfrmConsDesconto::btnImprimirClick()
         return;
     }
     const bool resumido = rbResumido->isChecked();
+    // The wait box while the sales (and their items) are read.
+    mostrarEspera(true);
     const std::optional<Tabela> vendas = Relatorios::Ler(Controle::VendasComDesconto(loja, ini, fim, resumido));
     std::optional<Tabela> itens = Tabela();
     if (vendas && !resumido)
         itens = Relatorios::Ler(Controle::ItensComDesconto(loja, ini, fim));
+    mostrarEspera(false);
     if (vendas && itens) {
         if (vendas->vazia()) {
             Aviso(QStringLiteral("Não há vendas com desconto neste período"));
@@ -969,6 +992,8 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
     m_pdv = pdv(codigo(this, h, QStringLiteral("PDV"), QStringLiteral("edtPDV"), QStringLiteral("edtPDV_DESCRICAO"), [this] { return lojaEscolhida(); }));
     edtPDV = m_pdv.codigo;
     edtPDV_DESCRICAO = m_pdv.nome;
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("btnPDV")))
+        b->setText(QStringLiteral("(F2)"));
     connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
         if (!m_pdv.conferir())
             edtPDV->clear();
@@ -985,6 +1010,9 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
                             {QStringLiteral("Todos"), QStringLiteral("Antes de enviar para produção"), QStringLiteral("Depois de enviar para produção"),
                              QStringLiteral("Queda de sistema")});
     h->addWidget(cbxCancelamento);
+    for (QWidget *w : {static_cast<QWidget *>(edtPDV), static_cast<QWidget *>(edtAbertura), static_cast<QWidget *>(CbxTipoVenda),
+                       static_cast<QWidget *>(cbxCancelamento)})
+        registrarFiltro(w); // every filter takes the focus colour
     m_gerente = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
     resize(900, 220);
 }
@@ -1015,6 +1043,9 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
     if (imp.ImpWindows) {
         mostrarEspera(false); // a missing template is told without the wait box
         Relatorios::Consulta secao = Controle::SecaoCancelados(f.tipoVenda > 0 ? f.tipoVenda : 1, QLatin1Char(f.momento == 2 ? 'D' : 'A'), f);
+        // A system crash has no section of its own: the template keeps its own data.
+        if (f.momento == 3)
+            secao = {};
         const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
         auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
         if (Relatorios::ImprimirPerfil(33, secao,
@@ -1078,8 +1109,9 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
     rdordenacao = lista(this, QStringLiteral("rdordenacao"),
                         {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")});
     filtros()->addWidget(rdordenacao);
+    // Once a consult has run (whether it found anything or not) a situation chosen runs it again.
     connect(rdordenacao, &QComboBox::activated, this, [this] {
-        if (m_temResultado)
+        if (m_consultou)
             btConsultarClick();
     });
     registrarFiltro(rdordenacao);
@@ -1116,6 +1148,7 @@ std::optional<Tabela> TfrmConsMovContraVale::consultar()
 
 void TfrmConsMovContraVale::mostrarTotais()
 {
+    m_consultou = true;
     const Controle::TotaisContraVale s = Controle::SomarContraVales(m_tabela);
     lbAberto->setText(s.aberto.format(QStringLiteral("###,##0.00")));
     lbCancelado->setText(s.cancelado.format(QStringLiteral("###,##0.00")));
@@ -1132,6 +1165,8 @@ void TfrmConsMovContraVale::aposSemResultado()
     for (QLabel *l : {lbAberto, lbCancelado, lbRecebidos})
         l->setText(QStringLiteral("0,00"));
     auditar(64); // a consult that finds nothing is audited too
+    m_consultou = true;
+    gridFatData->setFocus();
 }
 
 void TfrmConsMovContraVale::btnImprimirClick()
@@ -1192,6 +1227,7 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     m_pdvLancamento = pdv(codigo(this, h, QStringLiteral("PDV de Lançamento"), QStringLiteral("edtPDVLancto"), QStringLiteral("edtNomePDVLancto"), loja));
     edtPDVLancto = m_pdvLancamento.codigo;
     edtNomePDVLancto = m_pdvLancamento.nome;
+    m_pdvFechamento.titulo = m_pdvLancamento.titulo = QStringLiteral("Consulta de PDVs");
     h->addWidget(rotulo(this, QStringLiteral("Abertura Cx. Lançamento")));
     edtAberturaLancto = campoNumerico(this, QStringLiteral("edtAberturaLancto"), 2);
     h->addWidget(edtAberturaLancto);
@@ -1217,6 +1253,11 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
         connect(c->codigo, &QLineEdit::editingFinished, this, [c] { (void)c->conferir(); });
     resize(1000, 570);
+}
+
+QWidget *TfrmConsMovProduto::focoInicial() const
+{
+    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
 }
 
 void TfrmConsMovProduto::ExibirForm()
@@ -1357,8 +1398,20 @@ TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
 void TfrmConsMovProdOperador::ExibirForm()
 {
     TfrmConsMovProdOperador t;
-    if (t.PopularLojas())
-        t.exec();
+    abrir(t);
+}
+
+void TfrmConsMovProdOperador::abrir(TfrmConsMovProdOperador &t)
+{
+    if (!t.PopularLojas())
+        return;
+    t.focoInicial()->setFocus();
+    t.exec();
+}
+
+QWidget *TfrmConsMovProdOperador::focoInicial() const
+{
+    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
 }
 
 void TfrmConsMovProdOperador::btnImprimirClick()
@@ -1420,16 +1473,21 @@ void TfrmConsMovProdOperador::btnImprimirClick()
 
 void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (e->key() == Qt::Key_F2 && semModificador) {
         for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto})
             if (focusWidget() == c->codigo) {
+                // The product lookup lists the group's products: an unknown group is told and
+                // nothing opens.
+                if (c == &m_produto && !m_grupo.conferir())
+                    return;
                 if (c->pesquisar() && c == &m_produto)
                     btnImprimirClick();
                 return;
             }
     }
     // Enter in the product runs the report.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtProduto) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && semModificador && focusWidget() == edtProduto) {
         btnImprimirClick();
         return;
     }
@@ -1437,11 +1495,6 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 }
 
 // ---- Product movement by hour ----------------------------------------------------------------
-
-QWidget *TfrmConsMovProdutoHora::focoInicial() const
-{
-    return cbxLoja->count() == 1 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
-}
 
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)

@@ -91,8 +91,15 @@ public:
     QLineEdit *edtCodigo, *edtdescricao;
     QComboBox *cbxSituacao, *rdordenacao;
 
+    // The screen opens on the group.
+    QWidget *focoInicial() const override;
+
 protected:
+    // An unknown group is told before the wait box goes up.
+    bool validarFiltros() override { return m_grupo.conferir(); }
     std::optional<Relatorios::Tabela> consultar() override;
+    // Nothing found: back to the store.
+    void aposSemResultado() override;
     void mostrarTotais() override {}
     int moduloAuditoria() const override { return 47; }
     int numeroRelatorio() const override { return 22; }
@@ -137,6 +144,8 @@ public:
     // (`lblNumero1` over `pnlNumero`) and the courier (`lblEntregador` over `pnlEntregador`).
     QLabel *lblData, *lblPDV, *lblAbertura, *lblOperador, *lblVenda, *lblControle, *lblValorControle, *lblNumero1, *lblEntregador;
     QWidget *pnlNumero, *pnlEntregador;
+    // The screen opens on the first field of the search kind: the bank, or the initial date.
+    QWidget *focoInicial() const override;
     QLabel *lblValorNumero, *lblValorEntregador;
     void rgTipoClick();
     // dsChequeDataChange: the sale panel follows the current row.
@@ -226,6 +235,9 @@ protected:
     void btnImprimirClick() override;
     // A filter entered keeps the result and its totals on screen; printing waits for the next consult.
     void aoEntrarFiltro(QWidget *, Qt::FocusReason) override;
+
+private:
+    bool m_consultou = false; // a consult passed its checks and ran
 };
 
 class TfrmConsMovProduto : public Relatorios::TelaRelatorio
@@ -240,8 +252,12 @@ public:
     QLineEdit *edtGrupo, *edtdescricao, *edtProduto, *edtdescricaoproduto;
     QLabel *lbtotgeral = nullptr, *lbtotcusto = nullptr, *lbtotlucrobruto = nullptr;
     virtual void rdordenacaoClick();
+    // With one store in the combo the screen opens on the initial date.
+    QWidget *focoInicial() const override;
 
 protected:
+    // A period without movement shows empty grids and zero totals, with no message.
+    QString semResultado() const override { return {}; }
     // The filters shared with the movement by hour, which has no NF-E sale type and sorts only by
     // code or description.
     TfrmConsMovProduto(const QString &nomeForm, const QString &titulo, bool porHora, QWidget *parent);
@@ -277,6 +293,10 @@ protected:
     void limparResultado() override {}
     void keyPressEvent(QKeyEvent *e) override;
     int moduloAuditoria() const override { return 49; }
+    // A user of a single store starts on the period.
+    QWidget *focoInicial() const override;
+    // Fills the stores and shows `t` modally, with no backdrop.
+    static void abrir(TfrmConsMovProdOperador &t);
 
     // What a variant of the report (by cash date) does differently: its query, its text and the
     // viewer's title.
@@ -303,8 +323,6 @@ class TfrmConsMovProdutoHora : public TfrmConsMovProduto
 public:
     explicit TfrmConsMovProdutoHora(QWidget *parent = nullptr);
     static void ExibirForm();
-    // With one store in the combo the screen opens on the initial date.
-    QWidget *focoInicial() const override;
 
     QComboBox *rdOpcao, *rgTipo;
     QPushButton *btnSalvar;
@@ -317,7 +335,6 @@ protected:
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override;
     void aposSemResultado() override;
-    QString semResultado() const override { return {}; } // an empty period shows an empty grid
     int moduloAuditoria() const override { return 48; }
     int numeroRelatorio() const override { return 0; } // prints nothing
     void btnImprimirClick() override {}

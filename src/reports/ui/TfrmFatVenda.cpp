@@ -123,6 +123,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
         cbxTipoVenda->addItems({QStringLiteral("Todos"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
                                 QStringLiteral("Cartão")});
         filtros()->addWidget(cbxTipoVenda);
+        registrarFiltro(cbxTipoVenda); // its focus colour; entering it clears nothing
     } else {
         edtControle = campo(QStringLiteral("edtControle"),
                             modo == Modo::Delivery ? QStringLiteral("Pedido") : QStringLiteral("Controle"), modo == Modo::Mesa ? 4 : 6);
@@ -139,6 +140,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
         cbxTipoEntrega->addItems({QStringLiteral("TAKE OUT"), QStringLiteral("DELIVERY"), QStringLiteral("TODOS")});
         cbxTipoEntrega->setCurrentIndex(-1);
         filtros()->addWidget(cbxTipoEntrega);
+        registrarFiltro(cbxTipoEntrega); // its focus colour; entering it clears nothing
         filtros()->addWidget(new QLabel(QStringLiteral("Aplicação Origem"), this));
         cbxAppOrig = new QComboBox(this);
         cbxAppOrig->setObjectName(QStringLiteral("cbxAppOrig"));
@@ -153,6 +155,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
         cbxAppOrig->addItem(QStringLiteral("TODOS"));
         cbxAppOrig->setCurrentIndex(-1);
         filtros()->addWidget(cbxAppOrig);
+        registrarFiltro(cbxAppOrig);
     }
     novaLinhaFiltros();
     filtros()->addWidget(new QLabel(QStringLiteral("Venda Cancelada"), this));
@@ -475,6 +478,7 @@ void TfrmFatVenda::fecharResultado(bool totais)
 {
     if (totais) {
         TelaRelatorio::limparResultado();
+        limparTotais(); // also those a consult without rows left
     } else {
         m_tabela = {};
         m_temResultado = false;

@@ -42,6 +42,7 @@ TfrmFatGiroMesa::TfrmFatGiroMesa(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFatGiroMesa"));
     btnImprimir->hide();
+    dedFinal->setProperty("enterSegue", true); // Enter in a date moves on; the consult is F2's
     auto *digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     filtros()->addWidget(new QLabel(QStringLiteral("Mesa"), this));
     edtCodiMesa = new QLineEdit(this);
@@ -87,6 +88,19 @@ bool TfrmFatGiroMesa::eventFilter(QObject *o, QEvent *e)
         edDescMesa->clear();
     }
     return TelaRelatorio::eventFilter(o, e);
+}
+
+void TfrmFatGiroMesa::aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo)
+{
+    if (filtro == dedFinal)
+        return;
+    if (filtro != cbxLoja && filtro != dedInicial) {
+        TelaRelatorio::aoEntrarFiltro(filtro, motivo);
+        return;
+    }
+    m_tabela = {};
+    gridFatData->setRowCount(0);
+    m_temResultado = false;
 }
 
 void TfrmFatGiroMesa::ExibirForm()

@@ -25,6 +25,9 @@ protected:
     QString semResultado() const override { return QStringLiteral("Não existem vendas a serem exibidas."); }
     void aposSemResultado() override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    // The store and the initial date close the result and keep the totals until the next
+    // consult; the final date closes nothing.
+    void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo) override;
 
 private:
     bool conferirMesa();

@@ -17,6 +17,7 @@
 #include "reports/ui/TfrmConsCartoes.h"
 #include "reports/ui/TfrmFatVenda.h"
 #include "reports/ui/TfrmMenusControle.h"
+#include "kit/MendroBtnMenu.h"
 #include "kit/Untfuncoes_mensagens.h"
 #include "kit/Untfuncoes_tela.h"
 
@@ -142,7 +143,7 @@ TfrmConsPortaria::TfrmConsPortaria(QChar TipoRelatorio, QWidget *parent)
         else if (!m_portaria.conferir())
             edtCodigo->setFocus();
     });
-    connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
+    connect(btnCodigo, &QPushButton::clicked, this, [this] { pesquisarPortaria(); });
     setTabOrder(dedFinal, edtCodigo);
     escParaLoja(edtCodigo);
     dedFinal->setProperty("enterSegue", true);
@@ -200,8 +201,8 @@ void TfrmConsPortaria::keyPressEvent(QKeyEvent *e)
     if (semModificador(e)) {
         switch (e->key()) {
         case Qt::Key_F2:
-            if (focusWidget() == edtCodigo && m_portaria.pesquisar())
-                focusNextChild();
+            // The entrance search, wherever the focus is.
+            pesquisarPortaria();
             return;
         case Qt::Key_F6:
             btnConfirmarClick();
@@ -211,6 +212,15 @@ void TfrmConsPortaria::keyPressEvent(QKeyEvent *e)
         }
     }
     TelaRelatorio::keyPressEvent(e);
+}
+
+void TfrmConsPortaria::pesquisarPortaria()
+{
+    // The entrance chosen goes into the code field, and the focus moves on from it.
+    if (!m_portaria.pesquisar())
+        return;
+    edtCodigo->setFocus();
+    focusNextChild();
 }
 
 // ---- "Consulta de Log de Abertura Antecipada de Venda Cartão"
@@ -365,12 +375,28 @@ void TfrmConsVendaCartaoLogAbertura::keyPressEvent(QKeyEvent *e)
 
 // ---- Menus
 
+namespace {
+
+// The hints of the tab-card menus carry the two-digit number and the caption ("02 - Portaria").
+void dicasComLegenda(TfrmMenuControle &menu)
+{
+    for (MendroBtnMenu *b : menu.findChildren<MendroBtnMenu *>())
+        if (b->numero() > 0)
+            b->setHint(QStringLiteral("%1 - %2").arg(b->numero(), 2, 10, QLatin1Char('0')).arg(b->text()));
+}
+
+} // namespace
+
 void TfrmMenuRelatorioPortaria::ExibirForm()
 {
-    TfrmMenuControle::Exibir(QStringLiteral("frmMenuRelatorioPortaria"), QStringLiteral("PORTARIA"),
-                             {{1, QStringLiteral("btnCadLoja"), QStringLiteral("Resumida"), [] { TfrmConsPortaria::ExibirForm(QLatin1Char('R')); }},
-                              {2, QStringLiteral("btnConfigGeral"), QStringLiteral("Detalhada por Data"),
-                               [] { TfrmConsPortaria::ExibirForm(QLatin1Char('D')); }}});
+    Untfuncoes::TelaAlphaBlend fundo;
+    // "Resumida" comes first on the menu and in the tab order; the detailed report is number 01.
+    TfrmMenuControle menu(QStringLiteral("frmMenuRelatorioPortaria"), QStringLiteral("PORTARIA"),
+                          {{2, QStringLiteral("btnCadLoja"), QStringLiteral("Resumida"), [] { TfrmConsPortaria::ExibirForm(QLatin1Char('R')); }},
+                           {1, QStringLiteral("btnConfigGeral"), QStringLiteral("Detalhada por Data"),
+                            [] { TfrmConsPortaria::ExibirForm(QLatin1Char('D')); }}});
+    dicasComLegenda(menu);
+    menu.exec();
 }
 
 void TfrmMenuConsCartao::ExibirForm()
@@ -382,7 +408,9 @@ void TfrmMenuConsCartao::ExibirForm()
                            {2, QStringLiteral("btnPortaria"), QStringLiteral("Portaria"), [] { TfrmMenuRelatorioPortaria::ExibirForm(); }},
                            {3, QStringLiteral("btnLogAbertura"), QStringLiteral("Abertura Antecipada de Cartão"),
                             [] { TfrmConsVendaCartaoLogAbertura::ExibirForm(); }},
+                           // The consult of the cards of a cash day has no other way in: it stays here.
                            {4, QStringLiteral("btnConsCartoes"), QStringLiteral("Consulta de Cartões"), [] { TfrmConsCartoes::ExibirForm(); }}});
+    dicasComLegenda(menu);
     if (QPushButton *log = menu.findChild<QPushButton *>(QStringLiteral("btnLogAbertura")))
         log->setEnabled(MDSettings(ModuloAtual()).LerConfiguracao(QStringLiteral("CFG_CARABERANTECIPADA")).trimmed().toUpper() == QLatin1String("S"));
     menu.exec();
@@ -396,6 +424,11 @@ void RegistrarRelatoriosCartao()
                                   else
                                       TfrmMenuConsCartao::ExibirForm();
                               }});
+}
+
+QWidget *TfrmConsPortaria::focoInicial() const
+{
+    return lojaEscolhida() > 0 ? static_cast<QWidget *>(dedInicial) : cbxLoja;
 }
 
 QWidget *TfrmConsVendaCartaoLogAbertura::focoInicial() const

@@ -20,6 +20,9 @@ public:
     // "Confirmar [F6]": checks, then writes, shows and offers to print the report.
     void btnConfirmarClick();
 
+    // With a store chosen the screen opens on the initial date.
+    QWidget *focoInicial() const override;
+
 protected:
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
@@ -28,6 +31,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void pesquisarPortaria();
+
     bool m_detalhado;
     Relatorios::CampoCodigo m_portaria;
 };

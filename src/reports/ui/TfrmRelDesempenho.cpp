@@ -214,9 +214,11 @@ void TfrmRelDesempenho::btnConfirmarClick()
             if (Relatorios::mostrarArquivo(arquivo, F.conteudo(), QStringLiteral("Relatório de Desempenho"), QStringLiteral("RelDesempenho.TXT")) &&
                 Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório de Desempenho?"))) {
                 // Without a printer or a port for the report the operator is told why nothing came out.
+                // The text goes out as a print job, so a store that runs the print manager gets it
+                // there and a busy printer can be tried again.
                 (void)Relatorios::ImprimirPerfil(Relatorio, {}, {},
                                                  [&](ArquivoImpressao &P, const tImpressora &p) { Desempenho::Escrever(P, p, *d, o, ini, fim, false); },
-                                                 false, true);
+                                                 false, true, nullptr, true);
             }
             QFile::remove(arquivo);
         }

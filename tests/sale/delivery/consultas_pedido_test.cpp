@@ -142,10 +142,16 @@ TEST_F(ConsultasNaLoja, DetailCountsTheItemsOfTheOrdersSituation)
     EXPECT_EQ(det.VEN_VLRBRUTO, subtotal(1) + subtotal(2));
     EXPECT_EQ(det.VDE_VLRTXENTR, Currency(5));
     EXPECT_EQ(det.CVA_CODIGO, 0);
-    // The credit vouchers of its payments: the highest is shown.
+    // A voucher taken in payment is not the one the order gave as change.
+    executar("INSERT INTO RELVENDAFINALCVALE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, CVA_CODIGO) SELECT LOJ_CODIGO, CAI_DATA, "
+             "VEN_CONTROLE, 1, 55 FROM VENDA WHERE VEN_CONTROLE = :V",
+             v);
+    ASSERT_TRUE(LerDetalhe(MDIdentity->dCAI_DATA, numeroPedido(a), QStringLiteral("A"), 0, det, encontrado));
+    EXPECT_EQ(det.CVA_CODIGO, 0);
+    // The vouchers it gave as change: the highest is shown.
     for (const int cva : {31, 17})
-        executar("INSERT INTO RELVENDAFINALCVALE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, CVA_CODIGO) SELECT LOJ_CODIGO, CAI_DATA, "
-                 "VEN_CONTROLE, 1, :C FROM VENDA WHERE VEN_CONTROLE = :V",
+        executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO, CAI_DATA, VEN_CONTROLE) SELECT LOJ_CODIGO, :C, 2, "
+                 "'A', CAI_DATA, VEN_CONTROLE FROM VENDA WHERE VEN_CONTROLE = :V",
                  {{"V", a}, {"C", cva}});
     ASSERT_TRUE(LerDetalhe(MDIdentity->dCAI_DATA, numeroPedido(a), QStringLiteral("A"), 0, det, encontrado));
     EXPECT_EQ(det.CVA_CODIGO, 31);
