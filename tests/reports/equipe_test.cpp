@@ -286,6 +286,60 @@ TEST_F(EquipeTest, ProductModeSharesTheServiceItemAndLeavesItOutOfTheWaitersItem
     EXPECT_FALSE(temMesa12());
     definirConfig("CFG_MESTIPOTXSERVICO", "A");
     EXPECT_TRUE(temMesa12());
+
+    // With the charge a surcharge today, the table closed with the charge as an item keeps its
+    // charge, and an item of the service product is no waiter's item either way: where the table
+    // also has a surcharge, the surcharge is the charge and the item adds nothing.
+    this->mesa(d3(), 21, "F", "58", "6", "0");
+    item(1, d3(), 21, 1, "1", "48", "21:00:00");
+    garcom(d3(), 21, 1, 11);
+    item(1, d3(), 21, 2, "1", "4", "21:05:00");
+    executar(QStringLiteral("UPDATE VENDAITEM SET PRO_CODIGO = 99 WHERE CAI_DATA = :D AND VEN_CONTROLE = 21 AND VIT_NUMLANCTO = 2"), {{"D", d3()}});
+    const std::vector<ItemServico> comAcrescimo = ItensServico(f, ModosTaxa::Atuais()).value();
+    for (const ItemServico &it : comAcrescimo)
+        EXPECT_NE(it.produto_, 99) << it.venda;
+    const std::vector<LinhaServico> porGarcom = ServicoPorGarcom(comAcrescimo);
+    ASSERT_EQ(porGarcom.size(), 3u);
+    EXPECT_EQ(somaTaxa(porGarcom), R("16")) << "10,00 as an item on table 20 and the 6,00 surcharge of table 21";
+    for (const LinhaServico &l : porGarcom)
+        if (l.garcom == 11) {
+            EXPECT_EQ(l.taxa, R("9.34"));
+            EXPECT_EQ(l.mesa, R("81.33")) << "33,33 and 48,00: neither service item";
+            EXPECT_EQ(l.vendas, 2);
+        }
+}
+
+// A sale is its cash date and control number: two tables of one waiter under the same control
+// number on two days are two sales in the count and in the ticket. Counting control numbers
+// alone over the period would take them for one and double the ticket.
+TEST_F(EquipeTest, TheSameControlNumberOnTwoDaysCountsAsTwoSales)
+{
+    executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_GARCOM) VALUES (1, 14, 'HUGO', 'S', 'S')"));
+    const struct
+    {
+        QDate dia;
+        const char *valor, *servico;
+    } mesas[] = {{d1(), "30", "3"}, {d3(), "10", "1"}};
+    for (const auto &m : mesas) {
+        mesa(m.dia, 77, "F", m.valor, m.servico, "0");
+        item(1, m.dia, 77, 1, "1", m.valor, "20:00:00");
+        garcom(m.dia, 77, 1, 14);
+    }
+    const auto dele = [](const std::vector<LinhaServico> &linhas) {
+        for (const LinhaServico &l : linhas)
+            if (l.garcom == 14)
+                return l;
+        ADD_FAILURE() << "waiter 14 not listed";
+        return LinhaServico();
+    };
+    for (const bool resumo : {false, true}) {
+        SCOPED_TRACE(resumo ? "summary" : "by product");
+        const std::vector<ItemServico> doPeriodo = itens(TipoVenda::Mesa, resumo);
+        const LinhaServico l = resumo ? dele(ServicoPorGarcom(doPeriodo)) : dele(ServicoPorProduto(doPeriodo));
+        EXPECT_EQ(l.vendas, 2);
+        EXPECT_EQ(l.taxa, R("4"));
+        EXPECT_EQ(l.ticket, R("20")) << "40,00 over two tables";
+    }
 }
 
 TEST_F(EquipeTest, OnlyTheSummaryLeavesTheFixedProductsOutOfTheWaitersItems)
