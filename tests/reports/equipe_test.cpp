@@ -33,6 +33,7 @@
 #include "reports/ui/TfrmMenus.h"
 #include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
+#include "core/db/FbClient.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -1043,6 +1044,7 @@ TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
         {"detailed fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, true},
         {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, false},
         {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, false},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, false},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.nome);
@@ -1065,6 +1067,84 @@ TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
         if (!k.confirma)
             EXPECT_NE(tela->focusWidget(), abertura) << "the focus moves on";
     }
+}
+
+// Courier tips: Enter in the final date moves on; in the option group it confirms; in the courier
+// code it confirms for every courier when blank or for an active courier, and an unknown code is
+// told in the "ATENÇÃO" box with the code selected and the name back to "TODOS". A run that finds
+// nothing says so, leaves the focus where it was and is audited like any other.
+TEST_F(EquipeTest, CourierTipsConfirmFromTheOptionsOrTheCourierAndAnEmptyRunIsStillAudited)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    const auto auditorias = [&] {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) AS N FROM LOG WHERE MOD_CODIGO = 70 AND LAC_CODIGO = 5"), {});
+        const int n = int(ds->FieldByName(QStringLiteral("N")).asInteger());
+        tr->commit();
+        return n;
+    };
+    TfrmConsGorjetaEntregador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.show();
+    tela.activateWindow();
+    QCoreApplication::processEvents();
+    const auto enter = [&](QWidget *w) {
+        w->setFocus();
+        QCoreApplication::processEvents();
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tela, &e);
+        QCoreApplication::processEvents();
+    };
+    const int antes = auditorias();
+
+    enter(tela.dedFinal);
+    EXPECT_NE(tela.focusWidget(), tela.dedFinal) << "the final date moves on";
+    EXPECT_EQ(auditorias(), antes);
+
+    tela.edtEntregador->setText(QStringLiteral("99"));
+    prompter->esperarMensagem(QStringLiteral("Entregador não cadastrado."));
+    enter(tela.edtEntregador);
+    prompter->verificarPendentes();
+    EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(tela.focusWidget(), tela.edtEntregador);
+    EXPECT_EQ(tela.edtEntregador->selectedText(), QStringLiteral("99"));
+    EXPECT_EQ(tela.edtNome->text(), QStringLiteral("TODOS"));
+    EXPECT_EQ(auditorias(), antes) << "nothing ran";
+
+    // Courier 21 took tips on the first day; the option group runs the same report.
+    const struct
+    {
+        const char *caso, *codigo;
+        bool opcoes;
+    } casos[] = {{"active courier", "21", false}, {"every courier", "", false}, {"option group", "", true}};
+    int esperadas = antes;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        tela.edtEntregador->setText(QString::fromLatin1(c.codigo));
+        bool viu = false;
+        aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&](QWidget *v) {
+            viu = true;
+            static_cast<QDialog *>(v)->accept();
+        });
+        prompter->responder(false, QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"));
+        enter(c.opcoes ? static_cast<QWidget *>(tela.rgTipo[1]) : tela.edtEntregador);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(auditorias(), ++esperadas);
+    }
+
+    // Nothing on a day without deliveries: the warning, the focus stays on the options, audited.
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    prompter->esperarMensagem(QStringLiteral("Não há vendas com gorjeta neste período"));
+    enter(tela.rgTipo[0]);
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.focusWidget(), tela.rgTipo[0]);
+    EXPECT_EQ(auditorias(), esperadas + 1);
 }
 
 } // namespace equipe_teste
