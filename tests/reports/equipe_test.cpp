@@ -1069,6 +1069,44 @@ TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
     }
 }
 
+// Enter in the final date confirms on the service charge reports only; elsewhere it moves on.
+TEST_F(EquipeTest, EnterInTheFinalDateConfirmsOnlyWhereTheReportSaysSo)
+{
+    using Cria = std::function<std::unique_ptr<Relatorios::TelaRelatorio>()>;
+    const struct
+    {
+        const char *nome;
+        Cria criar;
+        bool confirma;
+    } casos[] = {
+        {"detailed fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, false},
+        {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, false},
+        {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, false},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, false},
+        {"waiter revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, false},
+        {"service charge summary", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaResumido>()); }, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(QStringLiteral("31/02/2026"));
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        tela->dedFinal->setFocus();
+        QCoreApplication::processEvents();
+        if (k.confirma)
+            prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(tela.get(), &enter);
+        prompter->verificarPendentes();
+        if (!k.confirma)
+            EXPECT_NE(tela->focusWidget(), tela->dedFinal) << "the focus moves on";
+    }
+}
+
 // Courier tips: Enter in the final date moves on; in the option group it confirms; in the courier
 // code it confirms for every courier when blank or for an active courier, and an unknown code is
 // told in the "ATENÇÃO" box with the code selected and the name back to "TODOS". A run that finds

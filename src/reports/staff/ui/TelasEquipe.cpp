@@ -364,6 +364,7 @@ TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
     Entregador(m_entregador);
     m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ENTREGADOR = 'S'");
     ligarPesquisa(m_entregador);
+    m_enterFinalConfirma = false; // Enter in the dates moves on; the opening confirms
     edtCodigo = m_entregador.codigo;
     edtdescricao = m_entregador.nome;
     connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
@@ -415,6 +416,7 @@ TfrmConsTxEntregaTxResumido::TfrmConsTxEntregaTxResumido(QWidget *parent)
 {
     campoAbertura();
     m_enterAberturaConfirma = false; // Enter in the opening only moves on
+    m_enterFinalConfirma = false;    // and so does Enter in the dates
 }
 
 void TfrmConsTxEntregaTxResumido::ExibirForm() { Exibir<TfrmConsTxEntregaTxResumido>(); }
@@ -487,6 +489,7 @@ TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
     h->addWidget(edtNumPedido);
     connect(edtNumPedido, &QLineEdit::returnPressed, this, &TelaEquipe::btnConfirmarClick);
     m_enterAberturaConfirma = false; // Enter in the terminal and opening moves on; in the order it confirms
+    m_enterFinalConfirma = false;    // Enter in the dates moves on too
     escSoVolta(); // this screen never closes on Esc
 }
 
@@ -763,7 +766,12 @@ void TfrmConsGorjeta::mostrarTotais()
         l->setText(m_tabela.soma(QString::fromLatin1(c)).format(QStringLiteral("###,##0.00")));
 }
 
-void TfrmConsGorjeta::aposSemResultado() { limparResultado(); }
+void TfrmConsGorjeta::aposSemResultado()
+{
+    limparResultado();
+    // Back to the choice of report, to ask for another.
+    (rgFiltro[0]->isChecked() ? rgFiltro[0] : rgFiltro[1])->setFocus();
+}
 
 void TfrmConsGorjeta::limparResultado()
 {
@@ -953,6 +961,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
                  parent),
       m_tipo(tipo)
 {
+    if (tipo == Tipo::Detalhado)
+        m_enterFinalConfirma = false; // Enter in the dates moves on
     if (tipo != Tipo::Resumido) {
         m_garcom = campoCodigo(QStringLiteral("Garçom"), tipo == Tipo::Produto ? QStringLiteral("edtCodigoGarcom") : QStringLiteral("edtCodigo"),
                                tipo == Tipo::Produto ? QStringLiteral("edtNomeGarcom") : QStringLiteral("edtdescricao"));
