@@ -106,12 +106,7 @@
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "customers/ui/TfrmCadCliente.h"
 #include "customers/ui/TfrmConsCliente.h"
-#include "customers/ui/TfrmConsCTAClientePorPeriodo.h"
-#include "customers/ui/TfrmConsCTAClienteConsolidada.h"
-#include "customers/ui/TfrmConsCTAClienteDoDia.h"
 #include "customers/ui/TfrmConsCTAClientePorPeriodoConsolidado.h"
-#include "customers/ui/TfrmConsCTAClienteConvenio.h"
-#include "customers/ui/TfrmPagtoCliente.h"
 #include "customers/retaguarda/RegistroTelasClientesRetaguarda.h"
 #include "reports/MenuRelatorio.h"
 #include "sale/model/TelasCliente.h"
@@ -753,28 +748,10 @@ void ligarClientes()
               }),
         ligar(TelasCliente::instancia().CadastrarCliente, [](TelasCliente::Cadastro &c) { return TfrmCadCliente::ExibirForm(c); }),
         ligar(TelasCliente::instancia().ConsultarRota, &ConsultaRota::ConsultarRota),
-        // The period statement sits with the queries and reports until the customers menu comes.
+        // The period statement day by day is reached from the reports menu only: the customers menu
+        // (which holds the other statements and the agreement payment, behind its open-cash check)
+        // has no place for it.
         [] {
-            MenuRelatorio::registrar({30, QStringLiteral("btnContaClientePeriodo"), QStringLiteral("Conta Cliente Por Período"),
-                                      [] { TfrmConsCTAClientePorPeriodo::Exibirform(0, 0); }});
-        },
-        // The agreement statements beside it, and the agreement payment (the main menu's numbering
-        // stays as the operators know it).
-        [] {
-            MenuRelatorio::registrar({31, QStringLiteral("btnConvenioResumido"), QStringLiteral("Convênio - Por Período Resumido"),
-                                      [] { TfrmConsCTAClienteConvenioResumido::Exibirform(); }});
-            MenuRelatorio::registrar({32, QStringLiteral("btnConvenioCliente"), QStringLiteral("Convênio - Por Período e Cliente"),
-                                      [] { TfrmConsCTAClientePorConvenio::Exibirform(); }});
-            MenuRelatorio::registrar({33, QStringLiteral("btnPagtoConvenio"), QStringLiteral("Pagamento de Convênio"),
-                                      [] { TfrmPagtoConvenio::ExibirForm(); }});
-        },
-        // The consolidated statement of a customer's open accounts, the statement of a day and the
-        // period statement day by day beside the period statement.
-        [] {
-            MenuRelatorio::registrar({34, QStringLiteral("btnContaClienteConsolidada"), QStringLiteral("Conta Cliente Consolidada"),
-                                      [] { TfrmConsCTAClienteConsolidada::Exibirform(0, 0); }});
-            MenuRelatorio::registrar({35, QStringLiteral("btnContaClienteDoDia"), QStringLiteral("Consumo do dia"),
-                                      [] { TfrmConsCTAClienteDoDia::Exibirform(); }});
             MenuRelatorio::registrar({36, QStringLiteral("btnContaClienteDetalhado"), QStringLiteral("Conta Cliente Por Período Detalhado"),
                                       [] { TfrmConsCTAClientePorPeriodoConsolidado::Exibirform(); }});
         },

@@ -33,6 +33,7 @@
 #include "reports/ui/TfrmMenus.h"
 #include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
+#include "core/db/FbClient.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -286,6 +287,60 @@ TEST_F(EquipeTest, ProductModeSharesTheServiceItemAndLeavesItOutOfTheWaitersItem
     EXPECT_FALSE(temMesa12());
     definirConfig("CFG_MESTIPOTXSERVICO", "A");
     EXPECT_TRUE(temMesa12());
+
+    // With the charge a surcharge today, the table closed with the charge as an item keeps its
+    // charge, and an item of the service product is no waiter's item either way: where the table
+    // also has a surcharge, the surcharge is the charge and the item adds nothing.
+    this->mesa(d3(), 21, "F", "58", "6", "0");
+    item(1, d3(), 21, 1, "1", "48", "21:00:00");
+    garcom(d3(), 21, 1, 11);
+    item(1, d3(), 21, 2, "1", "4", "21:05:00");
+    executar(QStringLiteral("UPDATE VENDAITEM SET PRO_CODIGO = 99 WHERE CAI_DATA = :D AND VEN_CONTROLE = 21 AND VIT_NUMLANCTO = 2"), {{"D", d3()}});
+    const std::vector<ItemServico> comAcrescimo = ItensServico(f, ModosTaxa::Atuais()).value();
+    for (const ItemServico &it : comAcrescimo)
+        EXPECT_NE(it.produto_, 99) << it.venda;
+    const std::vector<LinhaServico> porGarcom = ServicoPorGarcom(comAcrescimo);
+    ASSERT_EQ(porGarcom.size(), 3u);
+    EXPECT_EQ(somaTaxa(porGarcom), R("16")) << "10,00 as an item on table 20 and the 6,00 surcharge of table 21";
+    for (const LinhaServico &l : porGarcom)
+        if (l.garcom == 11) {
+            EXPECT_EQ(l.taxa, R("9.34"));
+            EXPECT_EQ(l.mesa, R("81.33")) << "33,33 and 48,00: neither service item";
+            EXPECT_EQ(l.vendas, 2);
+        }
+}
+
+// A sale is its cash date and control number: two tables of one waiter under the same control
+// number on two days are two sales in the count and in the ticket. Counting control numbers
+// alone over the period would take them for one and double the ticket.
+TEST_F(EquipeTest, TheSameControlNumberOnTwoDaysCountsAsTwoSales)
+{
+    executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_GARCOM) VALUES (1, 14, 'HUGO', 'S', 'S')"));
+    const struct
+    {
+        QDate dia;
+        const char *valor, *servico;
+    } mesas[] = {{d1(), "30", "3"}, {d3(), "10", "1"}};
+    for (const auto &m : mesas) {
+        mesa(m.dia, 77, "F", m.valor, m.servico, "0");
+        item(1, m.dia, 77, 1, "1", m.valor, "20:00:00");
+        garcom(m.dia, 77, 1, 14);
+    }
+    const auto dele = [](const std::vector<LinhaServico> &linhas) {
+        for (const LinhaServico &l : linhas)
+            if (l.garcom == 14)
+                return l;
+        ADD_FAILURE() << "waiter 14 not listed";
+        return LinhaServico();
+    };
+    for (const bool resumo : {false, true}) {
+        SCOPED_TRACE(resumo ? "summary" : "by product");
+        const std::vector<ItemServico> doPeriodo = itens(TipoVenda::Mesa, resumo);
+        const LinhaServico l = resumo ? dele(ServicoPorGarcom(doPeriodo)) : dele(ServicoPorProduto(doPeriodo));
+        EXPECT_EQ(l.vendas, 2);
+        EXPECT_EQ(l.taxa, R("4"));
+        EXPECT_EQ(l.ticket, R("20")) << "40,00 over two tables";
+    }
 }
 
 TEST_F(EquipeTest, OnlyTheSummaryLeavesTheFixedProductsOutOfTheWaitersItems)
@@ -989,6 +1044,7 @@ TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
         {"detailed fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, true},
         {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, false},
         {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, false},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, false},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.nome);
@@ -1011,6 +1067,122 @@ TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
         if (!k.confirma)
             EXPECT_NE(tela->focusWidget(), abertura) << "the focus moves on";
     }
+}
+
+// Enter in the final date confirms on the service charge reports only; elsewhere it moves on.
+TEST_F(EquipeTest, EnterInTheFinalDateConfirmsOnlyWhereTheReportSaysSo)
+{
+    using Cria = std::function<std::unique_ptr<Relatorios::TelaRelatorio>()>;
+    const struct
+    {
+        const char *nome;
+        Cria criar;
+        bool confirma;
+    } casos[] = {
+        {"detailed fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, false},
+        {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, false},
+        {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, false},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, false},
+        {"waiter revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, false},
+        {"service charge summary", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaResumido>()); }, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(QStringLiteral("31/02/2026"));
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        tela->dedFinal->setFocus();
+        QCoreApplication::processEvents();
+        if (k.confirma)
+            prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(tela.get(), &enter);
+        prompter->verificarPendentes();
+        if (!k.confirma)
+            EXPECT_NE(tela->focusWidget(), tela->dedFinal) << "the focus moves on";
+    }
+}
+
+// Courier tips: Enter in the final date moves on; in the option group it confirms; in the courier
+// code it confirms for every courier when blank or for an active courier, and an unknown code is
+// told in the "ATENÇÃO" box with the code selected and the name back to "TODOS". A run that finds
+// nothing says so, leaves the focus where it was and is audited like any other.
+TEST_F(EquipeTest, CourierTipsConfirmFromTheOptionsOrTheCourierAndAnEmptyRunIsStillAudited)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    const auto auditorias = [&] {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) AS N FROM LOG WHERE MOD_CODIGO = 70 AND LAC_CODIGO = 5"), {});
+        const int n = int(ds->FieldByName(QStringLiteral("N")).asInteger());
+        tr->commit();
+        return n;
+    };
+    TfrmConsGorjetaEntregador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.show();
+    tela.activateWindow();
+    QCoreApplication::processEvents();
+    const auto enter = [&](QWidget *w) {
+        w->setFocus();
+        QCoreApplication::processEvents();
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&tela, &e);
+        QCoreApplication::processEvents();
+    };
+    const int antes = auditorias();
+
+    enter(tela.dedFinal);
+    EXPECT_NE(tela.focusWidget(), tela.dedFinal) << "the final date moves on";
+    EXPECT_EQ(auditorias(), antes);
+
+    tela.edtEntregador->setText(QStringLiteral("99"));
+    prompter->esperarMensagem(QStringLiteral("Entregador não cadastrado."));
+    enter(tela.edtEntregador);
+    prompter->verificarPendentes();
+    EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(tela.focusWidget(), tela.edtEntregador);
+    EXPECT_EQ(tela.edtEntregador->selectedText(), QStringLiteral("99"));
+    EXPECT_EQ(tela.edtNome->text(), QStringLiteral("TODOS"));
+    EXPECT_EQ(auditorias(), antes) << "nothing ran";
+
+    // Courier 21 took tips on the first day; the option group runs the same report.
+    const struct
+    {
+        const char *caso, *codigo;
+        bool opcoes;
+    } casos[] = {{"active courier", "21", false}, {"every courier", "", false}, {"option group", "", true}};
+    int esperadas = antes;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        tela.edtEntregador->setText(QString::fromLatin1(c.codigo));
+        bool viu = false;
+        aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&](QWidget *v) {
+            viu = true;
+            static_cast<QDialog *>(v)->accept();
+        });
+        prompter->responder(false, QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"));
+        enter(c.opcoes ? static_cast<QWidget *>(tela.rgTipo[1]) : tela.edtEntregador);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(viu);
+        EXPECT_EQ(auditorias(), ++esperadas);
+    }
+
+    // Nothing on a day without deliveries: the warning, the focus stays on the options, audited.
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    prompter->esperarMensagem(QStringLiteral("Não há vendas com gorjeta neste período"));
+    enter(tela.rgTipo[0]);
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.focusWidget(), tela.rgTipo[0]);
+    EXPECT_EQ(auditorias(), esperadas + 1);
 }
 
 } // namespace equipe_teste

@@ -250,20 +250,19 @@ TEST_F(MovimentacaoFiscalTest, ReportsMenuOffersTheFiscalMovementWhereInvoicesAr
 }
 
 // The 28 reports stand in five columns of six, numbered down the columns in two digits; the
-// statements registered under numbers of their own follow them without moving any, and are not
-// in the homologation layout.
+// statement registered under a number of its own follows them without moving any, the grid keeps
+// its five columns, and it is not in the homologation layout.
 TEST_F(MovimentacaoFiscalTest, ReportsMenuKeepsItsTwentyEightPlacesWithTheStatementsAfterThem)
 {
     MenuRelatorio::limpar();
-    for (int n = 30; n <= 36; ++n)
-        MenuRelatorio::registrar({n, QStringLiteral("btnExtrato%1").arg(n), QStringLiteral("Extrato %1").arg(n), [] {}});
+    MenuRelatorio::registrar({36, QStringLiteral("btnExtrato36"), QStringLiteral("Extrato 36"), [] {}});
     for (const bool homologacao : {false, true}) {
         SCOPED_TRACE(homologacao ? "homologation" : "normal");
         MDConfigFiscal(md).gb_SISTHMLG = homologacao;
         TfrmMenuRelatorio menu;
         menu.setLarguraJanela(1920);
         const QList<MendroBtnMenu *> b = menu.botoes();
-        ASSERT_EQ(b.size(), homologacao ? 18 : 35);
+        ASSERT_EQ(b.size(), homologacao ? 18 : 29);
         auto *grade = qobject_cast<QGridLayout *>(b[0]->parentWidget()->layout());
         ASSERT_NE(grade, nullptr);
         const auto lugar = [&](const QString &nome) {
@@ -273,7 +272,7 @@ TEST_F(MovimentacaoFiscalTest, ReportsMenuKeepsItsTwentyEightPlacesWithTheStatem
             return std::pair<int, int>(linha, coluna);
         };
         if (homologacao) {
-            EXPECT_EQ(menu.findChild<MendroBtnMenu *>(QStringLiteral("btnExtrato30")), nullptr);
+            EXPECT_EQ(menu.findChild<MendroBtnMenu *>(QStringLiteral("btnExtrato36")), nullptr);
             continue;
         }
         for (int i = 0; i < 28; ++i) {
@@ -281,9 +280,8 @@ TEST_F(MovimentacaoFiscalTest, ReportsMenuKeepsItsTwentyEightPlacesWithTheStatem
             EXPECT_EQ(botao->hint(), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
             EXPECT_EQ(lugar(botao->objectName()), std::make_pair(i % 6, i / 6)) << botao->objectName().toStdString();
         }
-        EXPECT_EQ(lugar(QStringLiteral("btnExtrato30")), std::make_pair(4, 4));
-        EXPECT_EQ(lugar(QStringLiteral("btnExtrato31")), std::make_pair(5, 4));
-        EXPECT_EQ(lugar(QStringLiteral("btnExtrato32")), std::make_pair(0, 5));
+        EXPECT_EQ(lugar(QStringLiteral("btnExtrato36")), std::make_pair(4, 4));
+        EXPECT_EQ(grade->columnCount(), 5);
         // "2" then "1": the cash withdrawals.
         menu.show();
         for (int tecla : {Qt::Key_2, Qt::Key_1}) {

@@ -3334,11 +3334,11 @@ TEST(Programa, StoreDayCustomerFoundByTheSearchShowsHisPeriodStatement)
                 extrato << lista->item(i)->text();
             tecla(tela, Qt::Key_F7);
         });
-        aoAbrirModal(QStringLiteral("frmMenuRelatorio"), [](QWidget *relatorios) {
-            ASSERT_TRUE(clicarPorTexto(relatorios, QStringLiteral("Conta Cliente Por Período")));
-            tecla(relatorios, Qt::Key_F7);
+        aoAbrirModal(QStringLiteral("frmMenuCliente"), [](QWidget *clientes) {
+            ASSERT_TRUE(clicarPorTexto(clientes, QStringLiteral("Por Período")));
+            tecla(clientes, Qt::Key_Escape);
         });
-        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Consulta / Relatório")));
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Clientes")));
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     const QString texto = extrato.join(QLatin1Char('\n'));
@@ -3935,7 +3935,7 @@ TEST(Programa, StoreDayRegistersACustomerAtTheCounterSellsOnAccountTakesHerPayme
         });
         ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Pagamento de Cliente")));
 
-        aoAbrirModal(QStringLiteral("frmMenuRelatorio"), [&](QWidget *relatorios) {
+        aoAbrirModal(QStringLiteral("frmMenuCliente"), [&](QWidget *clientes) {
             aoAbrirModal(QStringLiteral("frmConsCTAClientePorPeriodo"), [&](QWidget *tela) {
                 auto *cod = tela->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
                 cod->setFocus();
@@ -3951,10 +3951,10 @@ TEST(Programa, StoreDayRegistersACustomerAtTheCounterSellsOnAccountTakesHerPayme
                 tecla(tela, Qt::Key_F5);
                 tecla(tela, Qt::Key_F7);
             });
-            ASSERT_TRUE(clicarPorTexto(relatorios, QStringLiteral("Conta Cliente Por Período")));
-            tecla(relatorios, Qt::Key_F7);
+            ASSERT_TRUE(clicarPorTexto(clientes, QStringLiteral("Por Período")));
+            tecla(clientes, Qt::Key_Escape);
         });
-        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Consulta / Relatório")));
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Clientes")));
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     ASSERT_FALSE(codigo.isEmpty());

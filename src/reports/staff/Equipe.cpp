@@ -375,6 +375,9 @@ std::vector<LinhaServico> Agrupar(const std::vector<ItemServico> &itens, Chave c
         l.qtde += it.qtde;
         // The total and the ticket carry the share where the charge is an item of the sale.
         l.total += it.liquido + (it.produto ? it.taxa : Currency());
+        // A sale is its cash date and control number (a control number comes again on another cash
+        // day): counting the numbers alone over a period would take two tables of one waiter on two
+        // days for one sale and double the ticket.
         vendas[k].insert({it.data, it.venda});
     }
     std::vector<LinhaServico> saida;

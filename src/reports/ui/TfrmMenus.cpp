@@ -106,10 +106,11 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         botao->setObjectName(QString::fromLatin1(f.nome));
         botao->setHint(QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')));
     }
-    // The customers' statements registered here under numbers of their own (30 on) come after the
-    // 28 reports, from the fifth column's fifth row on, and leave the 28 where they are: the
-    // operators and the user guide find the statements here (the detailed period statement has no
-    // other way in). The homologation layout holds the reports of its three columns only.
+    // A screen registered here under a number of its own (30 on) comes after the 28 reports, from
+    // the fifth column's fifth row on, and leaves the 28 where they are: the detailed period
+    // statement of a customer's account, which has no other way in (the other statements and the
+    // agreement payment are in the customers menu). The homologation layout holds the reports of
+    // its three columns only.
     int extras = 0;
     if (!m_homologacao)
         for (const MenuRelatorio::Botao &b : registrados) {

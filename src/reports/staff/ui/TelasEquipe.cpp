@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace Equipe {
 
@@ -103,6 +104,11 @@ void TelaEquipe::btnConfirmarClick()
     if (!consultarEquipe())
         return; // the database's refusal was shown
     if (vazio()) {
+        if (s.vazioAuditado) {
+            Relatorios::Aviso(s.vazio);
+            Relatorios::auditar(s.modulo);
+            return;
+        }
         Atencao(s.vazio);
         dedInicial->setFocus();
         return;
@@ -127,7 +133,7 @@ void TelaEquipe::btnConfirmarClick()
         escrever(V, 80, nullptr);
     }
     const QString arquivo = Relatorios::arquivoTemporario(s.arquivo);
-    if (!Relatorios::mostrarArquivo(arquivo, V.conteudo(), s.tituloVisualizador, s.arquivo))
+    if (!Relatorios::mostrarArquivo(arquivo, V.conteudo(), s.tituloVisualizador, s.nomeSalvar.isEmpty() ? s.arquivo : s.nomeSalvar))
         return;
     if (imp.ImpWindows)
         Untfuncoes::MsgSemRelWindows();
@@ -186,8 +192,12 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (focusWidget() == dedFinal || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma)) {
+            if ((focusWidget() == dedFinal && m_enterFinalConfirma) || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma)) {
                 btnConfirmarClick();
+                return;
+            }
+            if (focusWidget() == dedFinal || (edtAbertura && focusWidget() == edtAbertura)) {
+                focusNextChild();
                 return;
             }
             break;
@@ -354,6 +364,7 @@ TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
     Entregador(m_entregador);
     m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ENTREGADOR = 'S'");
     ligarPesquisa(m_entregador);
+    m_enterFinalConfirma = false; // Enter in the dates moves on; the opening confirms
     edtCodigo = m_entregador.codigo;
     edtdescricao = m_entregador.nome;
     connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
@@ -405,6 +416,7 @@ TfrmConsTxEntregaTxResumido::TfrmConsTxEntregaTxResumido(QWidget *parent)
 {
     campoAbertura();
     m_enterAberturaConfirma = false; // Enter in the opening only moves on
+    m_enterFinalConfirma = false;    // and so does Enter in the dates
 }
 
 void TfrmConsTxEntregaTxResumido::ExibirForm() { Exibir<TfrmConsTxEntregaTxResumido>(); }
@@ -477,6 +489,7 @@ TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
     h->addWidget(edtNumPedido);
     connect(edtNumPedido, &QLineEdit::returnPressed, this, &TelaEquipe::btnConfirmarClick);
     m_enterAberturaConfirma = false; // Enter in the terminal and opening moves on; in the order it confirms
+    m_enterFinalConfirma = false;    // Enter in the dates moves on too
     escSoVolta(); // this screen never closes on Esc
 }
 
@@ -484,8 +497,10 @@ void TfrmConsCancelamentoDelivery::ExibirForm() { Exibir<TfrmConsCancelamentoDel
 
 TelaEquipe::Saida TfrmConsCancelamentoDelivery::saida() const
 {
-    return saidaDe(71, 66, QStringLiteral("RELTEMP.TXT"), QStringLiteral("Relatório de Cancelamento de Delivery"),
-                   QStringLiteral("Confirma impressão do Relatório?"), QStringLiteral("Não há cancelamento de delivery nesta data."), false);
+    Saida s = saidaDe(71, 66, QStringLiteral("RELTEMP.TXT"), QStringLiteral("Relatório de Cancelamento de Delivery"),
+                      QStringLiteral("Confirma impressão do Relatório?"), QStringLiteral("Não há cancelamento de delivery nesta data."), false);
+    s.nomeSalvar = QStringLiteral("RelCancDelivery.TXT");
+    return s;
 }
 
 Relatorios::Consulta TfrmConsCancelamentoDelivery::consultaEquipe()
@@ -751,7 +766,12 @@ void TfrmConsGorjeta::mostrarTotais()
         l->setText(m_tabela.soma(QString::fromLatin1(c)).format(QStringLiteral("###,##0.00")));
 }
 
-void TfrmConsGorjeta::aposSemResultado() { limparResultado(); }
+void TfrmConsGorjeta::aposSemResultado()
+{
+    limparResultado();
+    // Back to the choice of report, to ask for another.
+    (rgFiltro[0]->isChecked() ? rgFiltro[0] : rgFiltro[1])->setFocus();
+}
 
 void TfrmConsGorjeta::limparResultado()
 {
@@ -813,14 +833,56 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     rgTipo = opcoes(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado"), QStringLiteral("Detalhado por Data")});
     for (QRadioButton *r : rgTipo)
         escPara(r, edtEntregador); // from the option group Esc goes back to the courier
+    // Enter in the dates and the opening moves on; the option group and the courier confirm.
+    m_enterAberturaConfirma = false;
+    m_enterFinalConfirma = false;
+}
+
+bool TfrmConsGorjetaEntregador::ConsultaEntregador()
+{
+    const std::optional<Relatorios::Tabela> t =
+        Relatorios::Ler({QStringLiteral("SELECT FUN_CODIGO, FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :L AND FUN_ATIVO = 'S' "
+                                        "AND FUN_ENTREGADOR = 'S' AND FUN_CODIGO = :C"),
+                         {{QStringLiteral("L"), m_entregador.loja()}, {QStringLiteral("C"), m_entregador.valor()}}});
+    if (!t || t->vazia()) {
+        edtNome->setText(QStringLiteral("TODOS"));
+        return false;
+    }
+    edtNome->setText(t->texto(0, QStringLiteral("FUN_NOME")));
+    return true;
+}
+
+void TfrmConsGorjetaEntregador::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (enter && std::find(rgTipo.begin(), rgTipo.end(), focusWidget()) != rgTipo.end()) {
+        btnConfirmarClick();
+        return;
+    }
+    if (enter && focusWidget() == edtEntregador) {
+        // A blank code is every courier; a code is confirmed only when it is an active courier.
+        if (m_entregador.valor() < 0 || ConsultaEntregador()) {
+            btnConfirmarClick();
+            return;
+        }
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Entregador não cadastrado."));
+        edtEntregador->setFocus();
+        edtEntregador->selectAll();
+        return;
+    }
+    TelaTabelaEquipe::keyPressEvent(e);
 }
 
 void TfrmConsGorjetaEntregador::ExibirForm() { Exibir<TfrmConsGorjetaEntregador>(); }
 
 TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
 {
-    return saidaDe(72, 70, QStringLiteral("RELTEMP.TXT"), QStringLiteral("Consulta de gorjeta de entregador"),
-                   QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"), QStringLiteral("Não há vendas com gorjeta neste período"), false);
+    Saida s = saidaDe(72, 70, QStringLiteral("RELTEMP.TXT"), QStringLiteral("Consulta de gorjeta de entregador"),
+                      QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"), QStringLiteral("Não há vendas com gorjeta neste período"), false);
+    s.nomeSalvar = QStringLiteral("RelDesconto.TXT");
+    s.vazioAuditado = true;
+    return s;
 }
 
 bool TfrmConsGorjetaEntregador::validarEquipe(bool antes)
@@ -899,6 +961,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
                  parent),
       m_tipo(tipo)
 {
+    if (tipo == Tipo::Detalhado)
+        m_enterFinalConfirma = false; // Enter in the dates moves on
     if (tipo != Tipo::Resumido) {
         m_garcom = campoCodigo(QStringLiteral("Garçom"), tipo == Tipo::Produto ? QStringLiteral("edtCodigoGarcom") : QStringLiteral("edtCodigo"),
                                tipo == Tipo::Produto ? QStringLiteral("edtNomeGarcom") : QStringLiteral("edtdescricao"));

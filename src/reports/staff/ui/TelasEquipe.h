@@ -32,6 +32,10 @@ protected:
         int diasMaximos = 0;         // the longest period, 0: any
         bool gerenciador = false;    // the printed copy goes through the store's print jobs
         QString mensagemDias;
+        QString nomeSalvar;          // the name the viewer offers when saving; empty: the file's
+        // An empty result is a warning that leaves the focus where it was, and the run is still
+        // audited (else the "ATENÇÃO" box, the focus on the first date, no audit row).
+        bool vazioAuditado = false;
     };
     virtual Saida saida() const = 0;
     static Saida saidaDe(int relatorio, int modulo, const QString &arquivo, const QString &titulo, const QString &pergunta, const QString &vazio,
@@ -53,6 +57,7 @@ protected:
     QDate m_ini, m_fim;
     bool m_f2Confirma = false; // F2 (outside a code field) runs "Confirmar [F6]"
     bool m_enterAberturaConfirma = true; // Enter in the opening field runs "Confirmar [F6]" (else it moves on)
+    bool m_enterFinalConfirma = true;    // Enter in the final date runs "Confirmar [F6]" (else it moves on)
 
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
@@ -241,9 +246,12 @@ protected:
     bool validarEquipe(bool antes) override;
     Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     Relatorios::CampoCodigo m_entregador;
+    // Whether the typed code is an active courier of the store: fills the name, else "TODOS".
+    bool ConsultaEntregador();
 };
 
 // Courier revenue and fees, grouped by courier or by date.
