@@ -180,16 +180,21 @@ public:
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
                                    int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
                                    const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});
-    // The waiter terminal ("TG") launches as its own window does: the card's sector of sale type 4
-    // with no sector question, no invoice check of the product (its screen gives none) and no
-    // tickets at each launch (they print as the card is left). ModoObservacao: the mandatory
-    // observation's mode (empty: ModoVenda).
+    // The launch asks no invoice check of the product (the screens' launch rules do, where their
+    // path gives it). The waiter terminal ("TG") launches as its own window does: the card's sector
+    // of sale type 4 with no sector question and no tickets at each launch (they print as the card
+    // is left). A product that composes by itself goes to ComporAutomatico in the card screens'
+    // modes ("TS", "D") and is not launched in any other; the answer is false either way.
+    // ModoObservacao: the mandatory observation's mode (empty: ModoVenda).
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {},
                                   const QString &ModoObservacao = {});
     // The guided sale of the item just inserted (its steps asked one by one, each launching items
     // tied to it); false when it was cancelled, the main item staying launched.
     [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {});
+    // The open card screen's automatic composition (filled by the touch and keyboard card screens
+    // while they are open): true when the composition launched the product.
+    std::function<bool(int PRO_CODIGO)> ComporAutomatico;
     void ProximoNunLancto(const QDate &CAI_DATA);
     // Items launched or cancelled outside the item insert (composition, combination, deletion):
     // the gross read again from the items, the conference reopened, the sale stored at once as

@@ -3,7 +3,7 @@
 // driven) and stored at once, its observation, the sale sector and the production rows.
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/TmdCartao.h"
-#include "fiscal/invoice/nota/RegrasNFCe.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/ProdutoModoVenda.h"
@@ -118,11 +118,9 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
     // is paid, wherever the items were launched (otherwise the customer walks out with it unpaid).
     if (MDVenda->cdsVendaItem.IsEmpty())
         (void)BloquearCartaoCatraca(); // a file not written was told; the launch goes on
-    // A terminal of electronic documents takes only products whose tax registration the document
-    // allows; the waiter terminal's screen gives no such check.
-    if (!terminalGarcom && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
-        && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), PRO_CODIGO, false, true))
-        return false;
+    // The invoice's product check is the screens' own (their launch rules, where they give it):
+    // the launch itself asks none, so a waiter terminal, a weighing station or a loyalty product is
+    // not refused here by a check its path does not run.
     // Kept on every card path: the document's item limit, past which the card could not be paid.
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
@@ -140,6 +138,15 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
         iPDV_TIPOVENDASITE = MDVenda->ObterTipoVendaSite(tvCartao, 0);
     }
     const int primeiroItem = iVIT_NUMLANCTO;
+    // A product that composes by itself is launched by the composition of the screen of its mode
+    // (the touch card "TS", the keyboard card "D"), which stores its items and sends them to
+    // production itself; the launch answers false either way. In any other mode nothing is
+    // launched: the product is never stored as a plain item without its parts.
+    if (Untfuncoes::VerificarChamadaComposicao(PRO_CODIGO)) {
+        if ((modo == QLatin1String("TS") || modo == QLatin1String("D")) && ComporAutomatico)
+            (void)ComporAutomatico(PRO_CODIGO); // a refusal or a cancel was told by the composition
+        return false;
+    }
     // The item is stored and committed at once on every path, the waiter terminal's included (whose
     // window would keep it in memory until the card is left): a terminal that falls keeps what the
     // waiter launched, and the cashier's terminals see the card as it stands.
@@ -152,6 +159,10 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
     // The steps of the product just launched follow it; a cancelled step keeps the main item.
     if (ativa("CFG_GRUPOTOUCH") && !ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, fQtde, ps_EspeProd))
         resultado = false;
+    // The production rows go at each launch whatever CFG_GRUPOTOUCH says: with CFG_CARTRPPORLANCTO
+    // on, neither leaving the card nor its closing sends them (the closing skips the items sent at
+    // their launch), so a card without touch groups would never reach the production display. The
+    // tickets go with them: the touch card prints none as it is left.
     if (ativa("CFG_CARTRPPORLANCTO") && !EnviarProducaoItens(primeiroItem))
         resultado = false;
     // Tickets at each launch: the item was stored by its insert. The waiter terminal prints them as

@@ -72,7 +72,9 @@ struct RegrasTela
 // Tile: the product came from a tile (a typed or read code: false). The touch table screen asks
 // a tile's tax code once the quantity is settled, a code's at the entry; the table waiter terminal
 // asks the tax code only of a code typed on its code panel (CodigoPainel).
-inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false, bool CodigoPainel = false)
+// Barras: the code came from the bar-code entry (the touch card checks its hours before the
+// invoice's check there).
+inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false, bool CodigoPainel = false, bool Barras = false)
 {
     const RegrasLancamento todas = RegrasDoCaminho(Caminho);
     const auto depois = [&todas](RegraLancamento regra) {
@@ -87,9 +89,13 @@ inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false, boo
             t.Entrada = SemRegra(t.Entrada, RegraLancamento::Aliquota);
         return t;
     }
-    case CaminhoLancamento::CartaoTouch:
-        // The touch card asks the tax code after the confirmation and the item limit.
-        return depois(RegraLancamento::Aliquota);
+    case CaminhoLancamento::CartaoTouch: {
+        // The touch card asks the tax code after the confirmation and the item limit; a bar code
+        // read has its hours checked before the invoice's check.
+        RegrasTela t = depois(RegraLancamento::Aliquota);
+        t.Entrada.HoraAntesNFCe = Barras;
+        return t;
+    }
     case CaminhoLancamento::CartaoGarcom:
         // The waiter terminals check the hours once the quantity is one to sell.
         return depois(RegraLancamento::RestricaoHora);

@@ -133,8 +133,9 @@ public:
     // The product of a code into the current-product fields (as the order screens load it); a
     // price level above 0 is taken without asking.
     // AliquotaNaConsulta false: the screen's launch rules look the tax code up at their own step.
+    // NaoCadastrado (when given): whether no product has the code.
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
-                                       bool AliquotaNaConsulta = true);
+                                       bool AliquotaNaConsulta = true, bool *NaoCadastrado = nullptr);
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"));
     // The combination and composition groups of an item copied from another order.

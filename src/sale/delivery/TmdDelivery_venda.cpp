@@ -188,10 +188,12 @@ bool TmdDelivery::NovaVenda(const QString &ModoVenda)
     return true;
 }
 
-bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta)
+bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta,
+                                  bool *NaoCadastrado)
 {
     const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
-        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery}, bSistemaECF && AliquotaNaConsulta, Qtde);
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery, .NaoCadastrado = NaoCadastrado},
+        bSistemaECF && AliquotaNaConsulta, Qtde);
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);

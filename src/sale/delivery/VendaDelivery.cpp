@@ -238,7 +238,7 @@ bool VendaDelivery::PedidoImportado(const QString &Mensagem) const
     return true;
 }
 
-bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL, bool AliquotaNaConsulta)
+bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL, bool AliquotaNaConsulta, bool *NaoCadastrado)
 {
     if (PedidoImportado())
         return false;
@@ -248,7 +248,7 @@ bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int P
     }
     d.iPNI_NIVEL = PNI_NIVEL;
     Lida = rQtde;
-    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL, AliquotaNaConsulta);
+    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL, AliquotaNaConsulta, NaoCadastrado);
 }
 
 VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada, bool PorCodigo,
@@ -269,8 +269,9 @@ VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &
     (void)MDVenda->InicVariRestProd(); // the sale's start for the products' hours, taken once
     if (composto(Codigo.trimmed().toInt()))
         return Codigo::Composto;
-    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL, false)) // the launch rules below ask the tax code
-        return Codigo::Recusado;
+    bool naoCadastrado = false;
+    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL, false, &naoCadastrado)) // the launch rules below ask the tax code
+        return naoCadastrado ? Codigo::NaoEncontrado : Codigo::Recusado;
     if (!touch && PorCodigo && ProdutosTouch::RecusarPorCodigo(QString::number(d.iPRO_CODIGO)))
         return Codigo::Recusado;
     // On the touch screen the product found (a bar code may name one that composes by itself)

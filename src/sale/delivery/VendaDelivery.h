@@ -67,10 +67,12 @@ public:
     // The product of the code (at the price level given, 0 to ask) into the module; the quantity a
     // scale label carried in `Lida` (rQtde otherwise). False, told, when the order is imported or
     // the product not found. AliquotaNaConsulta false: the tax code is left to the launch rules.
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL = 0, bool AliquotaNaConsulta = true);
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL = 0, bool AliquotaNaConsulta = true,
+                                       bool *NaoCadastrado = nullptr);
     enum class Codigo
     {
         Recusado,  // told; nothing launched
+        NaoEncontrado, // no product has the code (told); nothing launched
         Composto,  // the product composes by itself: its composition ran instead (Confirmada: its answer)
         Carregado, // the product is in the module, to be launched with its quantity
     };

@@ -122,6 +122,9 @@ struct ConsultaProduto
     QString MensagemNaoCadastrado{};
     // The colours of the tile touched (background, second background, font), for the touch pickers.
     QString CorDe{}, CorAte{}, CorFonte{};
+    // When given: set to whether the look-up failed because no product has the code (told as
+    // "not registered"), apart from a refusal or a cancelled choice.
+    bool *NaoCadastrado = nullptr;
 };
 
 // The product found, at the level chosen.

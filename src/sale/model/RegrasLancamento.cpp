@@ -256,20 +256,32 @@ ResultadoRegrasLancamento AplicarRegrasLancamento(TMDCore &md, const RegrasLanca
 
     // 1. The electronic consumer invoice takes only products whose tax registration it allows.
     const TMDIdentity &id = MDIdentity(md);
-    if (Regras.ProdutoNFCe && Recursos.ValidarProdutoNFCe && id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons
-        && (!Regras.NFCeSomenteSemNiveis || Untfuncoes::BuscaQuantidadeNivelProduto(Produto.PRO_CODIGO) == 0)) {
-        const bool propria = Regras.MensagemNFCe.isEmpty();
-        if (!Recursos.ValidarProdutoNFCe(Produto.PRO_CODIGO, Regras.NFCeAutoAtendimento, propria))
-            return recusar(RegraLancamento::ProdutoNFCe, Regras.MensagemNFCe);
-    }
+    const auto nfce = [&]() -> bool {
+        if (Regras.ProdutoNFCe && Recursos.ValidarProdutoNFCe && id.gb_NFCSAT && id.gb_PDVTrabNotaFiscCons
+            && (!Regras.NFCeSomenteSemNiveis || Untfuncoes::BuscaQuantidadeNivelProduto(Produto.PRO_CODIGO) == 0)) {
+            const bool propria = Regras.MensagemNFCe.isEmpty();
+            if (!Recursos.ValidarProdutoNFCe(Produto.PRO_CODIGO, Regras.NFCeAutoAtendimento, propria)) {
+                (void)recusar(RegraLancamento::ProdutoNFCe, Regras.MensagemNFCe);
+                return false;
+            }
+        }
+        return true;
+    };
 
     // 2. The hour restriction, measured from the sale's opening time.
-    if (Regras.TelaRestricaoHora > 0 || Regras.RestricaoAutoAtendimento) {
-        TMDVenda &venda = MDVenda(md);
-        venda.InicVariRestProd();
-        if (!venda.ValiRestHoraProd(Produto.PRO_CODIGO, Regras.TelaRestricaoHora, Regras.RestricaoAutoAtendimento))
-            return recusar(RegraLancamento::RestricaoHora, QString()); // the question and its answer were shown
-    }
+    const auto hora = [&]() -> bool {
+        if (Regras.TelaRestricaoHora > 0 || Regras.RestricaoAutoAtendimento) {
+            TMDVenda &venda = MDVenda(md);
+            venda.InicVariRestProd();
+            if (!venda.ValiRestHoraProd(Produto.PRO_CODIGO, Regras.TelaRestricaoHora, Regras.RestricaoAutoAtendimento)) {
+                (void)recusar(RegraLancamento::RestricaoHora, QString()); // the question and its answer were shown
+                return false;
+            }
+        }
+        return true;
+    };
+    if (Regras.HoraAntesNFCe ? !hora() || !nfce() : !nfce() || !hora())
+        return r;
 
     // 3. The screen's own automatic composition.
     if (Composicao) {

@@ -5,7 +5,8 @@
 // shares and returns the refusal with what the operator was told:
 //
 //   1. the product's check for the electronic consumer invoice (on a terminal that issues it),
-//   2. the product's hour restriction (the sale's opening time taken first),
+//   2. the product's hour restriction (the sale's opening time taken first; before 1 on a path
+//      that asks it so, HoraAntesNFCe),
 //   3. the screen's own automatic composition, when the caller hands one (it may launch),
 //   4. an accompaniment is refused (sold only with another product),
 //   5. the product's tax code for the fiscal document,
@@ -80,6 +81,7 @@ struct RegrasLancamento
     // 2. ValiRestHoraProd with this sale screen (1 counter, 2 delivery, 3 table, 4 tab card); 0: off.
     int TelaRestricaoHora = 0;
     bool RestricaoAutoAtendimento = false; // the kiosk's restriction (its own setting)
+    bool HoraAntesNFCe = false;            // the hours checked before the invoice's check (rules 2, then 1)
     // 4. Accompaniment refused, in these words (empty: no refusal).
     QString MensagemAcompanhamento{};
     // 5. Tax code (BuscaAliquota) when the sale needs one (ExigeAliquota of the product).

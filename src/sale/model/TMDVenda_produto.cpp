@@ -47,7 +47,11 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     Currency totalEtiqueta;
     bool etiquetaTotal = false;
 
+    if (Consulta.NaoCadastrado)
+        *Consulta.NaoCadastrado = false;
     auto naoCadastrado = [&]() -> std::optional<ProdutoConsultado> {
+        if (Consulta.NaoCadastrado)
+            *Consulta.NaoCadastrado = true;
         if (!Consulta.MensagemNaoCadastrado.isEmpty())
             Untfuncoes::Mensagem(kAtencao, Consulta.MensagemNaoCadastrado);
         else if (TipoProduto == QLatin1Char('P'))

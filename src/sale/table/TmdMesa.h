@@ -119,8 +119,10 @@ public:
                                    const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
     // The launch of the table screens: composition or plain insert, observation, guided sale and the
     // production rows. True only for a plain item whose guided sale, if any, was completed.
+    // ModoObservacao: the screen kind of the mandatory observation dialog; empty: ModoVenda.
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
-                                  const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
+                                  const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {},
+                                  const QString &ModoObservacao = {});
     // The guided sale of the item just inserted (its steps asked one by one, each launching items
     // tied to it); false when it was cancelled, the main item staying launched.
     [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {});

@@ -95,7 +95,7 @@ bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto
 }
 
 bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &ps_ResgQuirm,
-                         const QString &ps_EspeProd)
+                         const QString &ps_EspeProd, const QString &ModoObservacao)
 {
     // A terminal of electronic documents takes only products whose tax registration the document
     // allows; the waiter terminal ("T") gives its items no such check.
@@ -110,7 +110,7 @@ bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtd
     bool resultado = true;
     rQtdeAux = Currency(1);
     iPNI_NIVEL = 0;
-    if (!MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false))
+    if (!MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoObservacao.isEmpty() ? ModoVenda : ModoObservacao, false))
         resultado = false;
     // The steps of the product just launched follow it; a cancelled step keeps the main item.
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && !ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, fQtde, ps_EspeProd))

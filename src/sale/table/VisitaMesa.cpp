@@ -33,9 +33,10 @@ bool ValidarQtde(const TmdMesa &m, CaminhoLancamento Caminho, Currency Qtde)
     return RegrasGarcom::ValidarLancto(RegrasDoCaminho(Caminho), Qtde, m.vPNI_VALOR);
 }
 
-bool Lancar(TmdMesa &m, const RegrasLancamento &Regras, const QString &ModoVenda, Currency Qtde, const QString &EspeProd)
+bool Lancar(TmdMesa &m, const RegrasLancamento &Regras, const QString &ModoVenda, Currency Qtde, const QString &EspeProd,
+            const QString &ModoObservacao)
 {
-    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, ModoVenda, Qtde, {}, EspeProd);
+    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, ModoVenda, Qtde, {}, EspeProd, ModoObservacao);
     m.iPNI_NIVEL = 0;
     if (lancou)
         AposLancamento(Regras, RecursosLancamentoVenda());

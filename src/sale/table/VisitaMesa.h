@@ -21,9 +21,10 @@ namespace VisitaMesa {
 // Launches the loaded product on the table (held back from production when EspeProd is "S"),
 // then what the screen's rules run after a launch (the automatic combos, kept pending with the
 // table). The price level is given back to the look-up either way. False when the module launched
-// nothing (told by it).
+// nothing (told by it). ModoObservacao: the screen kind of the product's mandatory observation
+// dialog when it is not ModoVenda's.
 [[nodiscard]] bool Lancar(TmdMesa &m, const RegrasLancamento &Regras, const QString &ModoVenda, Currency Qtde,
-                          const QString &EspeProd);
+                          const QString &EspeProd, const QString &ModoObservacao = {});
 
 // The conference of the table, after "Confirma fechamento parcial da mesa?" when the store asks
 // it (exactly "S"). True when the visit ended (the bill printed, or the table closed with nothing

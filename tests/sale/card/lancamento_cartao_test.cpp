@@ -61,6 +61,56 @@ TEST_F(LancamentoCartao, TheCustomerDisplayShowsEachItemStoredOnTheCard)
     EXPECT_TRUE(escrito.contains(QStringLiteral(" x 6,00 = 12,00"))) << escrito.toStdString();
 }
 
+// A product that composes by itself is never stored as a plain item by the card's launch: the
+// card screens' modes hand it to their composition, any other mode launches nothing.
+TEST_F(LancamentoCartao, AProductThatComposesByItselfGoesToTheScreensCompositionOrIsNotLaunched)
+{
+    ASSERT_TRUE(lancar(*cartao, 61, QStringLiteral("1"))); // the card's sale open, one item
+    const int venda = cartao->iVEN_CONTROLE;
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    struct Caso
+    {
+        const char *modo;
+        bool tela;           // a card screen's composition is open
+        QList<int> compostos; // the products handed to it
+    };
+    for (const Caso &c : {Caso{"D", true, {2}}, Caso{"TS", true, {2}}, Caso{"TG", true, {}}, Caso{"AA", true, {}},
+                          Caso{"D", false, {}}}) {
+        SCOPED_TRACE(c.modo);
+        QList<int> compostos;
+        cartao->ComporAutomatico = nullptr;
+        if (c.tela)
+            cartao->ComporAutomatico = [&compostos](int produto) {
+                compostos << produto;
+                return true;
+            };
+        Currency q(1);
+        ASSERT_TRUE(cartao->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), q));
+        EXPECT_FALSE(cartao->LanctoItem(2, QString::fromLatin1(c.modo), q));
+        EXPECT_EQ(compostos, c.compostos);
+        EXPECT_EQ(produtosDaVenda(venda), QList<int>({1})) << "never stored as a plain item";
+    }
+    cartao->ComporAutomatico = nullptr;
+}
+
+// Without touch groups the launch still sends its items to the production display: neither
+// leaving the card nor closing it would send them later.
+TEST_F(LancamentoCartao, WithoutTouchGroupsTheLaunchStillSendsItsProductionRows)
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_CARTRPPORLANCTO"), QStringLiteral("S"));
+    const TmdCartao::Ganchos antes = TmdCartao::Ganchos::instancia();
+    QList<int> enviados;
+    TmdCartao::Ganchos::instancia().EnviarTRPporLancto = [&enviados](int primeiro, bool, const QDateTime &) {
+        enviados << primeiro;
+        return true;
+    };
+    EXPECT_TRUE(lancar(*cartao, 61, QStringLiteral("2")));
+    EXPECT_TRUE(lancar(*cartao, 61, QStringLiteral("1")));
+    TmdCartao::Ganchos::instancia() = antes;
+    EXPECT_EQ(enviados, QList<int>({1, 2}));
+}
+
 struct CasoCupom
 {
     const char *nome;

@@ -5,6 +5,7 @@
 #include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
+#include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/composition/ui/TfrmComporProduto.h"
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 #include "sale/counter/TmdBalcao.h"
@@ -13,6 +14,9 @@
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -388,3 +392,28 @@ TEST_F(TelasComposicao, OnAFiscalCounterTheCompositionOpensTheCouponAndRegisters
 }
 
 } // namespace
+
+// The keyboard screens' quantity takes as many decimals as the store's quantity setting says.
+TEST_F(TelasComposicao, TheKeyboardQuantityTakesTheStoresQuantityDecimals)
+{
+    struct Caso
+    {
+        const char *casas;
+        const char *aceito;
+        const char *recusado;
+    };
+    for (const Caso &c : {Caso{"", "1,125", "1,1255"}, Caso{"2", "1,25", "1,255"}, Caso{"0", "12", "1,5"}}) {
+        SCOPED_TRACE(c.casas);
+        definirConfig(QStringLiteral("CFG_QTDECASASDEC"), QString::fromLatin1(c.casas));
+        QWidget pai;
+        auto *ent = new QVBoxLayout(&pai);
+        const PecasTecladoVenda::CamposItem item = PecasTecladoVenda::camposItem(&pai, ent);
+        const auto valida = [&item](const char *texto) {
+            QString t = QString::fromLatin1(texto);
+            int pos = 0;
+            return item.edQtde->validator()->validate(t, pos) == QValidator::Acceptable;
+        };
+        EXPECT_TRUE(valida(c.aceito));
+        EXPECT_FALSE(valida(c.recusado));
+    }
+}

@@ -204,6 +204,13 @@ TEST_F(TelaVendaDelivery, KeyboardOrderByNumberPhoneCodeAndQuantity)
         ASSERT_TRUE(esperarFoco(edProduto));
         EXPECT_EQ(rotulo(w, "lbNome"), QStringLiteral("Maria Souza"));
         EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("pnlBtnVenda"))->isVisible());
+        // A code of no product: told, the field emptied for the next code, the focus kept.
+        prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
+        digitar(edProduto, QStringLiteral("999"));
+        tecla(edProduto, Qt::Key_Return);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(edProduto->text().isEmpty());
+        EXPECT_TRUE(edProduto->hasFocus());
         digitar(edProduto, QStringLiteral("2"));
         tecla(edProduto, Qt::Key_Return);
         ASSERT_TRUE(esperarFoco(edQtde));

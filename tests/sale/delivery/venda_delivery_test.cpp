@@ -359,13 +359,16 @@ TEST_F(VendaDeliveryTeste, TheProductCodeIsRefusedForItsGroupItsHoursOrAsAnAccom
         bool porCodigo;
         const char *recusa; // the message, or the question answered "no"
         bool pergunta;
+        VendaDelivery::Codigo esperado = VendaDelivery::Codigo::Recusado;
     };
     const Caso casos[] = {
         {"1", true, "Produto bloqueado para lançamento por código.", false},
         {"7890000000017", true, "Produto bloqueado para lançamento por código.", false},
         {"2", true, "Lançamento não permitido, pois o produto é acompanhamento.", false},
         {"3", true, "Este produto(3) está restrito para este horário. Gostaria de vender mesmo assim?", true},
-        {"1", false, nullptr, false}, // its tile, in its own group
+        // A code of no product is told apart from a refusal (the screen empties the field).
+        {"999", true, "Produto não cadastrado.", false, VendaDelivery::Codigo::NaoEncontrado},
+        {"1", false, nullptr, false, VendaDelivery::Codigo::Carregado}, // its tile, in its own group
     };
     VendaDelivery v(QStringLiteral("D"));
     ASSERT_TRUE(v.NovoPedido(1));
@@ -378,7 +381,7 @@ TEST_F(VendaDeliveryTeste, TheProductCodeIsRefusedForItsGroupItsHoursOrAsAnAccom
         bool composta = false;
         d->InicializarVariaveisProduto();
         const VendaDelivery::Codigo r = v.LerCodigo(QString::fromLatin1(c.codigo), lida, composta, c.porCodigo);
-        EXPECT_EQ(r, c.recusa ? VendaDelivery::Codigo::Recusado : VendaDelivery::Codigo::Carregado) << c.codigo;
+        EXPECT_EQ(r, c.esperado) << c.codigo;
         prompter->verificarPendentes();
     }
     EXPECT_EQ(d->iPRO_CODIGO, 1);

@@ -501,3 +501,46 @@ TEST_F(VendaFixture, PremioDeNotaManualConfirmaAAliquota)
 }
 
 } // namespace
+
+// A product refused both by the invoice's check and by its hours: the touch card's bar-code entry
+// asks the hours first, its code pad and tiles the invoice's check first. The first refusal ends
+// the launch, so the other check is never reached.
+TEST_F(VendaFixture, OCartaoTouchPorCodigoDeBarrasPerguntaOHorarioAntesDaNFCe)
+{
+    md.gb_GerouHoraAberVend = true;
+    md.gt_HoraAberVend = QDateTime(Dia, QTime(10, 30));
+    md.gb_PermProdRest = false;
+    md.gb_NFCSAT = md.gb_PDVTrabNotaFiscCons = true;
+    definirConfig("CFG_TRABRESTHORAPROD", "S");
+    definirConfig("CFG_BALTRABRESTHORAPROD", "S");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+             "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+    int nfce = 0;
+    RecursosLancamento recursos;
+    recursos.ValidarProdutoNFCe = [&nfce](int, bool, bool) {
+        ++nfce;
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Produto sem dados fiscais para NFC-e."));
+        return false;
+    };
+    struct Caso
+    {
+        const char *nome;
+        bool barras;
+        RegraLancamento recusa;
+    };
+    for (const Caso c : {Caso{"code pad or tile", false, RegraLancamento::ProdutoNFCe},
+                         Caso{"bar code", true, RegraLancamento::RestricaoHora}}) {
+        SCOPED_TRACE(c.nome);
+        nfce = 0;
+        if (c.barras)
+            prompter.responder(false, QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?"));
+        else
+            prompter.esperarMensagem(QStringLiteral("Produto sem dados fiscais para NFC-e."));
+        const LancamentoTela::RegrasTela tela = LancamentoTela::RegrasDaTela(C::CartaoTouch, false, false, c.barras);
+        const ResultadoRegrasLancamento r = AplicarRegrasLancamento(md, tela.Entrada, {.PRO_CODIGO = 1}, recursos);
+        EXPECT_EQ(r.Recusa, c.recusa);
+        EXPECT_EQ(nfce, c.barras ? 0 : 1);
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+    }
+}

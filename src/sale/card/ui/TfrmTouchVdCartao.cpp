@@ -136,6 +136,8 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
     meio->setContentsMargins(8, 8, 8, 8);
     meio->setSpacing(8);
     meio->addWidget(montarCupom());
+    // A product that composes by itself, launched by the card (a loyalty prize), composes here.
+    cartaoAtual().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
     m_area = new AreaProdutosTouch(this, tvCartao, [this](const QString &codigo, int nivel) { return lancarProduto(codigo, nivel); },
                                    {.MensagemVazio = QStringLiteral("Informe o código do produto.")});
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
@@ -180,7 +182,11 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
     mostrarQtde();
 }
 
-TfrmTouchVdCartao::~TfrmTouchVdCartao() = default;
+TfrmTouchVdCartao::~TfrmTouchVdCartao()
+{
+    if (TmdCartao *m = TmdCartao::instancia())
+        m->ComporAutomatico = nullptr;
+}
 
 QWidget *TfrmTouchVdCartao::montarCupom()
 {
@@ -502,7 +508,8 @@ void TfrmTouchVdCartao::ConfigurarBotoes()
 // Looks the product up, settles the quantity of a product sold by weight or in fractions and
 // launches it on the card; the card's sale is opened by its first item. A tile names its price
 // level (the product is sold at that level's price, not asked again); a typed or read code, 0.
-bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel)
+// Barras: the code came from the bar-code entry.
+bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel, bool barras)
 {
     TmdCartao &m = cartaoAtual();
     if (!m.bModoLancto || lblQtde->text().isEmpty())
@@ -515,7 +522,7 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel)
         return false;
     // The card's launch rules as on the touch table screen (the counter's hours), then a scale
     // label's quantity or the scale's reading; the tax code once the quantity passed its checks.
-    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTouch);
+    const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::CartaoTouch, false, false, barras);
     const ResultadoRegrasLancamento r =
         LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
@@ -726,7 +733,7 @@ void TfrmTouchVdCartao::keyPressEvent(QKeyEvent *e)
                  .value_or(false)
             || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
-        (void)lancarProduto(codigo.trimmed(), 0); // a refusal was told
+        (void)lancarProduto(codigo.trimmed(), 0, true); // a refusal was told
         return;
     }
     if (e->key() == Qt::Key_Escape)

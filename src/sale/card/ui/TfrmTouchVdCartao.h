@@ -44,7 +44,7 @@ protected:
 private:
     QWidget *montarCupom();
     QWidget *montarBotoes();
-    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel);
+    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel, bool barras = false);
     void mostrarQtde();
     void mostrarCabecalho();
     void atualizarCupom();

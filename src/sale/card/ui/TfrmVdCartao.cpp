@@ -106,6 +106,8 @@ TmdCartao &TfrmVdCartao::cartao() const
 
 TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
 {
+    // A product that composes by itself, launched by the card (a loyalty prize), composes here.
+    cartao().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
     QVBoxLayout *layout = nullptr;
     QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdCartao"), QStringLiteral("Movimentação de Cartão"), layout);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
@@ -285,7 +287,11 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
     limparItem();
 }
 
-TfrmVdCartao::~TfrmVdCartao() = default;
+TfrmVdCartao::~TfrmVdCartao()
+{
+    if (TmdCartao *m = TmdCartao::instancia())
+        m->ComporAutomatico = nullptr;
+}
 
 void TfrmVdCartao::ExibirForm()
 {

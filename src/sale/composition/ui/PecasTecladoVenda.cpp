@@ -1,9 +1,12 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
 
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "kit/Barras.h"
+
+#include <algorithm>
 
 #include <QDialog>
 #include <QFocusEvent>
@@ -134,7 +137,11 @@ CamposItem camposItem(QWidget *pai, QVBoxLayout *ent)
     auto *grade = new QGridLayout;
     grade->addWidget(legenda(pai, QStringLiteral("Quantidade")), 0, 0);
     grade->addWidget(legenda(pai, QStringLiteral("Valor Unitário")), 0, 1);
-    c.edQtde = campo(pai, "edQtde", 9, QStringLiteral("[0-9]*,?[0-9]{0,3}"), 18);
+    // The quantity takes the store's quantity decimals (CFG_QTDECASASDEC, 3 when unset; 0: whole
+    // numbers only).
+    const int casas = std::clamp(int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"), 3)), 0, 6);
+    c.edQtde = campo(pai, "edQtde", 9,
+                     casas > 0 ? QStringLiteral("[0-9]*,?[0-9]{0,%1}").arg(casas) : QStringLiteral("[0-9]*"), 18);
     c.edQtde->setAlignment(Qt::AlignRight);
     grade->addWidget(c.edQtde, 1, 0);
     auto *unit = new QHBoxLayout;

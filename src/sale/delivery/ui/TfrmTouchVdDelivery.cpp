@@ -415,6 +415,7 @@ bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo, bool digitado, in
     bool composta = false;
     switch (m_venda.LerCodigo(codigo, lida, composta, digitado, nivel)) {
     case VendaDelivery::Codigo::Recusado:
+    case VendaDelivery::Codigo::NaoEncontrado:
         return false;
     case VendaDelivery::Codigo::Composto:
         atualizarCupom();

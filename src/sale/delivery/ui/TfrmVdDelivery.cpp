@@ -443,6 +443,9 @@ void TfrmVdDelivery::confirmarProduto(int PNI_NIVEL)
     case VendaDelivery::Codigo::Recusado:
         edProduto->selectAll();
         return;
+    case VendaDelivery::Codigo::NaoEncontrado:
+        edProduto->clear(); // a code of no product is typed again from the start
+        return;
     case VendaDelivery::Codigo::Composto:
         limparItem();
         focarProduto();

@@ -247,7 +247,10 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
         return false;
     if (!RegrasGarcom::ValidarLanctoTerminal(regras.Regras, rQtde))
         return false;
-    const bool lancou = VisitaMesa::Lancar(m, regras.Regras, kT, rQtde, gs_ItemEspeProd);
+    // The mandatory observation opens the keyboard dialog while the code panel is shown, the
+    // touch one otherwise.
+    const bool lancou = VisitaMesa::Lancar(m, regras.Regras, kT, rQtde, gs_ItemEspeProd,
+                                           m_area->CodigoAberto() ? QStringLiteral("D") : QStringLiteral("TS"));
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();

@@ -11,6 +11,7 @@
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmTerminalLanctoGarcom.h"
@@ -302,6 +303,32 @@ TEST_F(TerminalGarcomMesa, AQuantityAtOrBelowZeroOrAProductOutsideItsHoursIsRefu
         botao(w, "btFinalizar")->click();
     });
     EXPECT_EQ(itensMesa(1), QString());
+}
+
+// A product whose observation is mandatory opens the keyboard observation dialog when it was typed
+// on the code panel and the touch one when it was touched on the grid.
+TEST_F(TerminalGarcomMesa, TheMandatoryObservationFollowsTheRoadTheProductCameBy)
+{
+    tipoTerminal("N");
+    executar("UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'S' WHERE PRO_CODIGO = 1");
+    ASSERT_EQ(ler("SELECT PRO_OBSOBRIGATORIA FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1").asString(), QStringLiteral("S"));
+    QStringList modos;
+    const auto antes = MDVenda->aoLancarObservacao;
+    MDVenda->aoLancarObservacao = [&modos](int produto, const QString &ModoVenda, bool) {
+        modos << QString::number(produto) + QLatin1Char(':') + ModoVenda;
+        return true;
+    };
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    (void)escolher(4, [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("1"));
+        botao(w, "btLanctoCodigo")->click(); // back to the grids
+        ASSERT_FALSE(codigoAberto(w));
+        tocar(w, QStringLiteral("Pão de queijo"));
+        EXPECT_EQ(itensLista(w), 2);
+        botao(w, "btFinalizar")->click();
+    });
+    MDVenda->aoLancarObservacao = antes;
+    EXPECT_EQ(modos, QStringList({QStringLiteral("1:D"), QStringLiteral("1:TS")}));
 }
 
 // The waiter terminal sets no limit on one item's subtotal: the store's limit for the table screens
