@@ -542,7 +542,7 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
 TEST_F(NFeManualTeste, TheCFOPLookUpOffersEachKindTheCFOPsOfItsWay)
 {
     for (int cfop : {1102, 2102, 3102, 5102, 6102, 7102})
-        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP') MATCHING (CFO_CODIGO)", {{"C", cfop}});
+        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP ' || :C) MATCHING (CFO_CODIGO)", {{"C", cfop}});
     struct Caso
     {
         const char *tipo;
@@ -630,7 +630,7 @@ TEST_F(NFeManualTeste, EachLineOfTheNFeCarriesTheBarCodeAndNCMOfWhatItNames)
 TEST_F(NFeManualTeste, TheNFeScreenChecksTheCFOPAgainstTheWayAndTheCustomersState)
 {
     for (int cfop : {1102, 5102, 6102})
-        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP') MATCHING (CFO_CODIGO)", {{"C", cfop}});
+        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP ' || :C) MATCHING (CFO_CODIGO)", {{"C", cfop}});
     struct Caso
     {
         int cliente;
@@ -657,6 +657,8 @@ TEST_F(NFeManualTeste, TheNFeScreenChecksTheCFOPAgainstTheWayAndTheCustomersStat
         Q_EMIT tela.cedCFOP->editingFinished();
         EXPECT_TRUE(prompter->semRespostasPendentes());
         EXPECT_EQ(tela.cedCFOP->text(), QString::fromLatin1(c.fica));
+        // A CFOP that passes shows its description beside it; a refused one leaves none.
+        EXPECT_EQ(tela.edtCFO_DESCRICAO->text(), c.aviso.isEmpty() ? QStringLiteral("CFOP ") + QString::fromLatin1(c.cfop) : QString());
     }
     TfrmVdNFe tela(QStringLiteral("V"), false);
     tela.cedCliente->setText(QStringLiteral("50"));
@@ -1774,7 +1776,7 @@ TEST_F(NFeManualTeste, TheSaveFocusesTheFieldToMendAndTellsAZeroTotalOnlyAfterIt
                             "MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)")
                  .arg(md->sUSU_NOME));
     for (int cfop : {5102, 6102})
-        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP') MATCHING (CFO_CODIGO)", {{"C", cfop}});
+        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP ' || :C) MATCHING (CFO_CODIGO)", {{"C", cfop}});
     TfrmVdNFe tela(QStringLiteral("V"), false);
     ASSERT_TRUE(tela.preencherLojas());
     ASSERT_EQ(tela.permissao(), 2);

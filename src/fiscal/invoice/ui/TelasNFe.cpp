@@ -1706,6 +1706,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     edtData = edicao(c, "dedData", true);
     cedCFOP = edicao(c, "cedCFOP");
     cedCFOP->setValidator(new QIntValidator(0, 9999, cedCFOP));
+    edtCFO_DESCRICAO = edicao(c, "edtCFO_DESCRICAO", true);
     edtControle = edicao(c, "edtControle", true);
     cedNOP_CODIGO = edicao(c, "cedNOP_CODIGO");
     cedNOP_CODIGO->setValidator(new QIntValidator(0, 9999, cedNOP_CODIGO));
@@ -1724,6 +1725,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     h->addWidget(edtData, 1, 3);
     h->addWidget(new QLabel(QStringLiteral("CFOP"), c), 1, 4);
     h->addWidget(cedCFOP, 1, 5);
+    h->addWidget(edtCFO_DESCRICAO, 1, 6);
     h->addWidget(new QLabel(QStringLiteral("Controle"), c), 2, 0);
     h->addWidget(edtControle, 2, 1);
     h->addWidget(new QLabel(QStringLiteral("Natureza da Operação"), c), 2, 2);
@@ -1825,6 +1827,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] { descreverNatureza(cedNOP_CODIGO, edtNOP_DESCRICAO); });
     // A CFOP left that does not fit the invoice's way or the recipient's state is cleared.
     connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(true); });
+    connect(cedCFOP, &QLineEdit::textEdited, edtCFO_DESCRICAO, &QLineEdit::clear);
 
     // A new invoice: the series and CFOP of the settings, the control numbers proposed.
     proporPadroes();
@@ -1852,6 +1855,8 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
         if (cfopFixo > 0) {
             cedCFOP->setText(QString::number(cfopFixo));
             cedCFOP->setEnabled(false);
+            edtCFO_DESCRICAO->setEnabled(false);
+            mostrarDescricaoCFOP();
         }
     }
     mostrar();
@@ -1958,6 +1963,7 @@ bool TfrmVdNFe::carregar(const QDate &data, int venda)
     // number that series never gave (or one it gives again to another invoice).
     edtSerie->setText(nf.VNE_SERIE);
     cedCFOP->setText(nf.CFO_CODIGO > 0 ? QString::number(nf.CFO_CODIGO) : QString());
+    mostrarDescricaoCFOP();
     cedNOP_CODIGO->setText(nf.NOP_CODIGO > 0 ? QString::number(nf.NOP_CODIGO) : QString());
     Q_EMIT cedNOP_CODIGO->editingFinished();
     edtControle->setText(QString::number(nf.VNE_CONTROLE));
@@ -2049,6 +2055,7 @@ void TfrmVdNFe::proporPadroes()
     else if (nf.VNE_TIPOEMISSAO == 3)
         edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
     cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
+    mostrarDescricaoCFOP();
     edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
 }
 
@@ -2062,7 +2069,7 @@ void TfrmVdNFe::recomecar()
     nova.CAI_DATA = MDIdentity(md).dCAI_DATA;
     nova.VNE_TIPOEMISSAO = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOEMISSAO"), 1));
     nf = nova;
-    for (QLineEdit *e : {cedCliente, edtCliente, edtNotaFiscal, edtSerie, cedCFOP, cedNOP_CODIGO, edtNOP_DESCRICAO, ccyVNE_VLRFRETE,
+    for (QLineEdit *e : {cedCliente, edtCliente, edtNotaFiscal, edtSerie, cedCFOP, edtCFO_DESCRICAO, cedNOP_CODIGO, edtNOP_DESCRICAO, ccyVNE_VLRFRETE,
                          ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
         e->clear();
     cbxFinalidade->setCurrentIndex(0);
@@ -2071,15 +2078,28 @@ void TfrmVdNFe::recomecar()
     cedCliente->setFocus();
 }
 
+void TfrmVdNFe::mostrarDescricaoCFOP()
+{
+    const QString codigo = cedCFOP->text().trimmed();
+    edtCFO_DESCRICAO->setText(codigo.isEmpty() ? QString() : descricaoCFOP(codigo.toInt()));
+}
+
 bool TfrmVdNFe::conferirCFOP(bool limpar)
 {
-    if (cedCFOP->text().trimmed().isEmpty() || cedCFOP->isReadOnly())
+    if (cedCFOP->text().trimmed().isEmpty()) {
+        edtCFO_DESCRICAO->clear();
+        return true;
+    }
+    if (cedCFOP->isReadOnly())
         return true;
     QString texto;
     // The recipient's state is compared once it is known (a customer or, for entry and exit, the store).
-    if (CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), m_tipo, nf.UF, !nf.UF.trimmed().isEmpty(), texto))
+    if (CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), m_tipo, nf.UF, !nf.UF.trimmed().isEmpty(), texto)) {
+        mostrarDescricaoCFOP();
         return true;
+    }
     aviso(texto);
+    edtCFO_DESCRICAO->clear();
     if (limpar)
         cedCFOP->clear();
     cedCFOP->setFocus();

@@ -207,7 +207,10 @@ public:
     QWidget *pnlLoja;
     QComboBox *cbxLoja;
     void lojaEscolhida();
-    QLineEdit *cedCliente, *edtCliente, *edtNotaFiscal, *edtSerie, *edtData, *cedCFOP, *edtControle, *cedNOP_CODIGO, *edtNOP_DESCRICAO;
+    QLineEdit *cedCliente, *edtCliente, *edtNotaFiscal, *edtSerie, *edtData, *cedCFOP, *edtCFO_DESCRICAO, *edtControle, *cedNOP_CODIGO,
+        *edtNOP_DESCRICAO;
+    // The CFOP's description beside its code (empty without a code); shown without the check.
+    void mostrarDescricaoCFOP();
     QLineEdit *ccyVNE_VLRFRETE, *ccyVNE_VLRSEGURO, *ccyVNE_OUTRASDESPESAS, *ccyVEN_VLRDESCTO;
     QLabel *lblTotais;
     QComboBox *cbxFinalidade;
