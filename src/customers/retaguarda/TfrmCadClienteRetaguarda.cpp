@@ -387,8 +387,10 @@ bool TfrmCadClienteRetaguarda::Preparar(int iCLI_CODIGO, const QString &sFrmName
     for (const tDadosDocIdentificacao &t : m_tipos)
         cbxDocumento->addItem(t.DOI_NOME, t.DOI_CODIGO);
     aplicarTipoDocumento(0, false);
-    // A store that issues the consumer invoice marks the captions of the data the invoice takes
-    // (the save's invoice checks ask for them).
+    // A store that issues the consumer invoice marks the captions of the data the invoice takes.
+    // The marks are not made required fields of the base save: the save's own invoice checks
+    // already refuse a customer who lacks them, each with its own message, and a base required
+    // check on top would refuse the same customer twice, the second time with the generic text.
     if (MDIdentity->gb_NFCSAT)
         for (QWidget *w : {static_cast<QWidget *>(cbxDocumento), static_cast<QWidget *>(edtDocumento), static_cast<QWidget *>(edtEndereco),
                            static_cast<QWidget *>(edtNumero), static_cast<QWidget *>(edtBairro), static_cast<QWidget *>(edtCEP),
