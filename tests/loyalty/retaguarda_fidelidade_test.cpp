@@ -1041,6 +1041,7 @@ TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
     executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
     aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [](QWidget *w) {
         w->findChild<QTabWidget *>()->setCurrentIndex(1);
+        EXPECT_TRUE(esperarFoco(w->findChild<QDateEdit *>(QStringLiteral("dedData")))) << "on the customers the day is typed first";
         aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
         w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
         aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) {

@@ -892,7 +892,7 @@ void ExibirForm()
     });
     // Entering or leaving "Clientes": a day's list that holds entries is offered to be saved (its
     // customers alone), and the list is closed either way.
-    QObject::connect(abas, &QTabWidget::currentChanged, &d, [&](int) {
+    QObject::connect(abas, &QTabWidget::currentChanged, &d, [&](int aba) {
         if (podeGravar && !tela.ClientesMostrados().empty()
             && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações para esta data?"))) {
             bAcionouBotao = false;
@@ -903,6 +903,12 @@ void ExibirForm()
         }
         fecharDia();
         estados();
+        // On "Clientes" the day is typed first: the field takes the focus with its text selected
+        // (a date field is never blank), so a new day replaces it at once.
+        if (aba == 1) {
+            dedData->setFocus();
+            dedData->selectAll();
+        }
     });
     d.naTipoVenda = [&] {
         const QList<QAbstractButton *> b = tipos->buttons();
