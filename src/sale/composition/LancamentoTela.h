@@ -106,7 +106,7 @@ inline RegrasTela RegrasDaTela(CaminhoLancamento Caminho, bool Tile = false, boo
 
 // The rules a screen runs once the quantity is known; a tax code found goes into the module.
 template <class Modulo>
-bool AplicarAposQtde(Modulo &m, const RegrasTela &Tela)
+[[nodiscard]] bool AplicarAposQtde(Modulo &m, const RegrasTela &Tela)
 {
     return bool(Aplicar(m, Tela.AposQtde, false));
 }

@@ -104,7 +104,7 @@ bool Eps_DataHoraImpressora(QString &sData, QString &sHora);
 bool Eps_DataHoraReducao(QString &sData, QString &sHora);
 // The same read without any box, for a check that must not stop the operator: a printer that
 // never issued a reduction answers true with an empty date and time.
-bool Eps_DataHoraReducaoSemAviso(QString &sData, QString &sHora);
+[[nodiscard]] bool Eps_DataHoraReducaoSemAviso(QString &sData, QString &sHora);
 // The last reduction's 1168-character record as the library fills it; false with the text to show
 // when the printer has none or does not answer (empty when the library is missing), and then
 // pSemReducao, when given, tells a printer without any reduction from one that does not answer.

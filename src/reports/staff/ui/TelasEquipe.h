@@ -251,7 +251,7 @@ protected:
 private:
     Relatorios::CampoCodigo m_entregador;
     // Whether the typed code is an active courier of the store: fills the name, else "TODOS".
-    bool ConsultaEntregador();
+    [[nodiscard]] bool ConsultaEntregador();
 };
 
 // Courier revenue and fees, grouped by courier or by date.

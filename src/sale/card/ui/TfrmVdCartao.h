@@ -95,7 +95,7 @@ private:
     void area();
     void quantidade();
     void observacao();
-    bool comporProduto(int produto); // true: the composition was confirmed
+    [[nodiscard]] bool comporProduto(int produto); // true: the composition was confirmed
     void aposComposicao(bool entrarProduto);
 
     TmdCartao &cartao() const;

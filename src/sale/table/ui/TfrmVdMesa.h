@@ -73,7 +73,7 @@ private:
     void preencherCabecalho();
     void mostrarTotais();
     void atualizarCupom();
-    bool comporProduto(int produto); // true: the composition was confirmed
+    [[nodiscard]] bool comporProduto(int produto); // true: the composition was confirmed
     void aposComposicao();
 
     void consProd();
