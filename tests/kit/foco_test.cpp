@@ -11,6 +11,7 @@
 #include "core/input/TMDInput.h"
 #include "core/EscolhaArquivo.h"
 #include "kit/DialogoVenda.h"
+#include "kit/EntradaTexto.h"
 #include "kit/RegistroKit.h"
 #include "kit/TfrmMensagem.h"
 #include "kit/Untfuncoes_tela.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -232,6 +234,62 @@ TEST_F(FocoDialogos, FileDialogsOpenInsideTheProgramsFrameAndGiveTheKeyboardBack
         EXPECT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
         EXPECT_EQ(Untfuncoes::ProfundidadeAlphaBlend(), 0);
     }
+}
+
+// The small input boxes (a line of text, one choice of a list) open as the file dialog does:
+// inside the program's frame over the backdrop, belonging to the window at work; Enter gives what
+// was typed or chosen, Esc nothing, and the keyboard is back on the opener's field.
+TEST_F(FocoDialogos, TextAndChoiceBoxesOpenInsideTheProgramsFrameAndGiveTheKeyboardBack)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool lista;
+        QString digitar;  // what replaces the text (text box); empty keeps what was offered
+        bool confirmar;   // Enter, else Esc
+        QVariant esperado; // the text or the index; invalid: nothing
+    };
+    const QStringList certificados{QStringLiteral("LOJA CENTRO"), QStringLiteral("LOJA BOA VIAGEM")};
+    const Caso casos[] = {
+        {"text typed and confirmed", false, QStringLiteral("Cancelamento a pedido do cliente"), true,
+         QStringLiteral("Cancelamento a pedido do cliente")},
+        {"offered text confirmed", false, QString(), true, QStringLiteral("Clientes.txt")},
+        {"text given up", false, QStringLiteral("x"), false, QVariant()},
+        {"second choice of the list", true, QString(), true, 1},
+        {"list given up", true, QString(), false, QVariant()},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Visto visto;
+        aoAbrirModal(QStringLiteral("dlgEntradaMoldura"), [&](QWidget *w) {
+            visto = ver(w);
+            auto *d = w->findChild<QInputDialog *>(QStringLiteral("dlgEntrada"));
+            ASSERT_TRUE(d);
+            EXPECT_FALSE(d->isWindow());
+            if (c.lista)
+                d->setTextValue(certificados.at(1));
+            else if (!c.digitar.isEmpty())
+                d->setTextValue(c.digitar);
+            tecla(QApplication::focusWidget() ? QApplication::focusWidget() : d, c.confirmar ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        QVariant r;
+        if (c.lista) {
+            if (const auto i = Untfuncoes::EscolherItem(QStringLiteral("dlgEntrada"), QStringLiteral("Certificado digital"),
+                                                        QStringLiteral("Certificado:"), certificados))
+                r = *i;
+        } else if (const auto t = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgEntrada"), .titulo = QStringLiteral("Exportação"),
+                                                          .rotulo = QStringLiteral("Nome do arquivo:"), .inicial = QStringLiteral("Clientes.txt")})) {
+            r = *t;
+        }
+        EXPECT_EQ(r, c.esperado);
+        EXPECT_TRUE(visto.sobreFundo);
+        EXPECT_TRUE(visto.semMoldura);
+        EXPECT_EQ(visto.pai, janela.get());
+        EXPECT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
+        EXPECT_EQ(Untfuncoes::ProfundidadeAlphaBlend(), 0);
+    }
+    // An empty list has nothing to choose: no box.
+    EXPECT_FALSE(Untfuncoes::EscolherItem(QStringLiteral("dlgEntrada"), QStringLiteral("Certificado digital"), QStringLiteral("Certificado:"), {}));
 }
 
 // Work that blocked the keyboard and mouse (the end of a sale, a card terminal's window) and

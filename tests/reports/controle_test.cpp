@@ -832,17 +832,20 @@ TEST_F(CadastrosTest, CustomerScreenExportsTheConsultedRows)
     ASSERT_EQ(tela.gridFatData->rowCount(), 5);
     ASSERT_TRUE(tela.btnExportar->isEnabled());
 
-    const QString anterior = QDir::currentPath();
-    QDir::setCurrent(pasta.path());
+    // A bare name lands in the store's reports folder, not in the process's current folder (which
+    // may be the program's own).
+    md.sPathTMPRelatorio = pasta.filePath(QStringLiteral("relatorios")) + QLatin1Char('/');
     prompter->responder(true, QStringLiteral("Confirma exportação?")).responder(false).esperarMensagem(QStringLiteral("Arquivo exportado com sucesso."));
-    aoAbrirModal(QStringLiteral("dlgNomeArquivo"), [](QWidget *w) {
-        auto *d = static_cast<QInputDialog *>(w);
+    aoAbrirModal(QStringLiteral("dlgNomeArquivoMoldura"), [](QWidget *w) {
+        auto *d = w->findChild<QInputDialog *>(QStringLiteral("dlgNomeArquivo"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->textValue(), QStringLiteral("Clientes.txt"));
         d->setTextValue(QStringLiteral("lista.txt"));
         d->accept();
     });
     tela.btnExportarClick();
-    QDir::setCurrent(anterior);
-    QFile f(pasta.filePath(QStringLiteral("lista.txt")));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("lista.txt"))));
+    QFile f(pasta.filePath(QStringLiteral("relatorios/lista.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 5) << "no title line";
 }
@@ -1047,8 +1050,9 @@ TEST_F(ControleTest, ProductMovementByHourScreenSavesWhatItShows)
     EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lbl_lbtotgeral"))->text(), QStringLiteral("Total Valor"));
 
     const QString arquivo = pasta.filePath(QStringLiteral("saida.csv"));
-    aoAbrirModal(QStringLiteral("dlgNomeArquivo"), [arquivo](QWidget *w) {
-        auto *d = static_cast<QInputDialog *>(w);
+    aoAbrirModal(QStringLiteral("dlgNomeArquivoMoldura"), [arquivo](QWidget *w) {
+        auto *d = w->findChild<QInputDialog *>(QStringLiteral("dlgNomeArquivo"));
+        ASSERT_NE(d, nullptr);
         d->setTextValue(arquivo);
         d->accept();
     });

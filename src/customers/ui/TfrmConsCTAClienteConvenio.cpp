@@ -11,6 +11,7 @@
 #include "printing/tImpressora.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/DialogoMendro.h"
+#include "kit/EntradaTexto.h"
 #include "kit/ShellHooks.h"
 
 #include <QDateTime>
@@ -18,7 +19,6 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,11 +360,13 @@ private:
     {
         if (!btExportar->isEnabled() || !Untfuncoes::Confirmar(QStringLiteral("Confirma Exportação?")))
             return;
-        bool ok = false;
-        const QString arquivo = QInputDialog::getText(this, QStringLiteral("Exportação de arquivo de conta cliente."), QStringLiteral("Arquivo"),
-                                                      QLineEdit::Normal, MDIdentity->sPathTMPRelatorio + QStringLiteral("/ContaCliente.TXT"), &ok);
-        if (!ok)
+        const auto escolhido = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgArquivoContaCliente"),
+                                                       .titulo = QStringLiteral("Exportação de arquivo de conta cliente."),
+                                                       .rotulo = QStringLiteral("Arquivo"),
+                                                       .inicial = MDIdentity->sPathTMPRelatorio + QStringLiteral("/ContaCliente.TXT")});
+        if (!escolhido)
             return;
+        const QString arquivo = *escolhido;
         if (arquivo.trimmed().isEmpty()) {
             Avisos::aviso(QStringLiteral("Nome de arquivo inválido."));
             return;

@@ -15,6 +15,7 @@
 #include "reports/EscritaTexto.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TfrmMenusControle.h"
+#include "kit/EntradaTexto.h"
 #include "kit/TfrmPesquisar.h"
 #include "kit/Untfuncoes_mensagens.h"
 
@@ -26,7 +27,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -420,18 +420,19 @@ void TfrmConsClienteRetaguarda::btnExportarClick()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exportação?")))
         return;
-    QInputDialog nome(this);
-    nome.setObjectName(QStringLiteral("dlgNomeArquivo"));
-    nome.setWindowTitle(QStringLiteral("Exportação"));
-    nome.setLabelText(QStringLiteral("Nome do arquivo:"));
-    nome.setTextValue(QStringLiteral("Clientes.txt"));
-    if (nome.exec() != QDialog::Accepted)
+    const auto nome = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgNomeArquivo"), .titulo = QStringLiteral("Exportação"),
+                                              .rotulo = QStringLiteral("Nome do arquivo:"), .inicial = QStringLiteral("Clientes.txt")});
+    if (!nome)
         return;
-    const QString arquivo = nome.textValue().trimmed();
+    QString arquivo = nome->trimmed();
     if (arquivo.isEmpty()) {
         Aviso(QStringLiteral("Nome de arquivo inválido."));
         return;
     }
+    // A bare name goes to the store's reports folder: the process's current folder may be the
+    // program's own, which an installation keeps read-only.
+    if (QFileInfo(arquivo).isRelative())
+        arquivo = QDir(Pastas::relatorios(MDIdentity(ModuloAtual()))).filePath(arquivo);
     const bool titulo = Untfuncoes::Confirmar(QStringLiteral("Deseja exibir o título das colunas na primeira linha?"));
     QString erro;
     if (!Controle::ExportarClientes(arquivo, m_tabela, titulo, erro)) {
@@ -1605,15 +1606,13 @@ void TfrmConsMovProdutoHora::btnSalvarClick()
         Untfuncoes::MensagemSistema(QStringLiteral("ERRO"), QStringLiteral("Erro ao gerar arquivo."));
         return;
     }
-    QInputDialog nome(this);
-    nome.setObjectName(QStringLiteral("dlgNomeArquivo"));
-    nome.setWindowTitle(QStringLiteral("Salvar"));
-    nome.setLabelText(QStringLiteral("Arquivo Texto (*.csv):"));
     // Proposed in the store's reports folder, never beside the program.
-    nome.setTextValue(Pastas::relatorios(MDIdentity(ModuloAtual())) + QStringLiteral("MovProdutoHora.csv"));
-    if (nome.exec() != QDialog::Accepted || nome.textValue().trimmed().isEmpty())
+    const auto nome = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgNomeArquivo"), .titulo = QStringLiteral("Salvar"),
+                                              .rotulo = QStringLiteral("Arquivo Texto (*.csv):"),
+                                              .inicial = Pastas::relatorios(MDIdentity(ModuloAtual())) + QStringLiteral("MovProdutoHora.csv")});
+    if (!nome || nome->trimmed().isEmpty())
         return;
-    QString arquivo = nome.textValue().trimmed();
+    QString arquivo = nome->trimmed();
     if (QFileInfo(arquivo).suffix().isEmpty())
         arquivo += QStringLiteral(".CSV");
     QString erro;

@@ -1,11 +1,11 @@
 #include "sync/ui/TfrmBackupDados.h"
 
 #include "core/ParteAtual.h"
+#include "kit/EntradaTexto.h"
 #include "kit/Untfuncoes_tela.h"
 #include "sync/BackupManual.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -31,12 +31,8 @@ bool TfrmBackupDados::FazerBackup()
 {
     std::unique_ptr<TfrmBackupDados> aviso;
     const auto perguntar = [&aviso](const QString &titulo, const QString &prompt, const QString &padrao) -> std::optional<QString> {
-        QInputDialog d(Untfuncoes::JanelaAtiva());
-        d.setObjectName(QStringLiteral("dlgNomeBackup"));
-        d.setWindowTitle(titulo);
-        d.setLabelText(prompt);
-        d.setTextValue(padrao);
-        if (d.exec() != QDialog::Accepted)
+        const auto nome = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgNomeBackup"), .titulo = titulo, .rotulo = prompt, .inicial = padrao});
+        if (!nome)
             return std::nullopt;
         // The notice stays up while the backup runs, and goes with this call.
         aviso = std::make_unique<TfrmBackupDados>(Untfuncoes::JanelaAtiva());
@@ -44,7 +40,7 @@ bool TfrmBackupDados::FazerBackup()
         aviso->raise();
         aviso->centralizar();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return d.textValue();
+        return nome;
     };
     return BackupManual::FazerBackup(ModuloAtual(), perguntar, QDate::currentDate());
 }

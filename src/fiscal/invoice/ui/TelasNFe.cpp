@@ -24,6 +24,7 @@
 #include "kit/Untfuncoes_executartela.h"
 #include "kit/Untfuncoes_tela.h"
 #include "kit/CampoValor.h"
+#include "kit/EntradaTexto.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,7 +32,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -3572,9 +3572,11 @@ void RegistrarTelasNFe()
 {
     MenuOperacionalServicos::instancia().menuNFeEstoque = [] { TfrmMenuNFeEstoque::ExibirForm(); };
     TMDNFe::Ganchos::instancia().pedirJustificativa = [](QString &texto) {
-        bool ok = false;
-        texto = QInputDialog::getText(nullptr, QStringLiteral("WebServices Cancelamento"), QStringLiteral("Justificativa"), QLineEdit::Normal,
-                                      QString(), &ok);
-        return ok;
+        const auto t = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgJustificativaCancelamento"),
+                                                .titulo = QStringLiteral("WebServices Cancelamento"),
+                                                .rotulo = QStringLiteral("Justificativa")});
+        if (t)
+            texto = *t;
+        return t.has_value();
     };
 }

@@ -24,11 +24,11 @@
 #include "fiscal/paf/ui/TfrmMemoriasPAF.h"
 #include "fiscal/paf/Untpafecf_xmlfisco.h"
 #include "fiscal/paf/ui/TfrmUsuaCpf.h"
+#include "kit/EntradaTexto.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/ShellHooks.h"
 #include "kit/Untfuncoes_tela.h"
 
-#include <QInputDialog>
 #include <QPushButton>
 
 namespace {
@@ -104,11 +104,10 @@ void RegistrarTelasPAF()
 
     Untpafecf::GanchosPAF &p = Untpafecf::GanchosPAF::instancia();
     p.pedirNomeArquivo = [](const QString &Titulo, const QString &Rotulo, QString &Nome) {
-        bool ok = false;
-        const QString n = QInputDialog::getText(nullptr, Titulo, Rotulo, QLineEdit::Normal, Nome, &ok);
-        if (ok)
-            Nome = n;
-        return ok;
+        const auto n = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgNomeArquivoPAF"), .titulo = Titulo, .rotulo = Rotulo, .inicial = Nome});
+        if (n)
+            Nome = *n;
+        return n.has_value();
     };
     p.pedirCPF = [](const QString &Usuario, QString &CPF) { return TfrmUsuaCpf::ExibirForm(Usuario, CPF); };
     p.vendasIdentificadas = [] { TfrmExpoVendIden::ExibirForm(); };
@@ -117,11 +116,10 @@ void RegistrarTelasPAF()
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Nenhum certificado digital instalado."));
             return false;
         }
-        bool ok = false;
-        const QString c = QInputDialog::getItem(nullptr, QStringLiteral("Certificado digital"), QStringLiteral("Certificado:"), Certificados, 0,
-                                                false, &ok);
-        Escolhido = int(Certificados.indexOf(c));
-        return ok && Escolhido >= 0;
+        const auto c = Untfuncoes::EscolherItem(QStringLiteral("dlgCertificado"), QStringLiteral("Certificado digital"),
+                                                QStringLiteral("Certificado:"), Certificados);
+        Escolhido = c.value_or(-1);
+        return c.has_value();
     };
     // the printer-memory dialogs; the MFD file has no origin of its own (no F12 there)
     Untpafecf::Memorias::Ganchos::instancia().abrir = [](Untpafecf::Memorias::Dialogo D, const QString &Local) {
