@@ -103,7 +103,9 @@ bool TipoVendaTRPporLancto(TMDCore &m, int TRP_TIPOVENDA);
 // replaced by its contingency terminal, and that one by its own, never going back to one already
 // tried. The terminal itself when its display runs or it has no contingency.
 int TerminalAtivoTRP(TMDCore &m, int TRP_CODIGO);
-// The marker file a running display holds in the data folder.
+// The marker file a running display holds in the data folder. Not in the program folder: that
+// folder is read-only here, so a sale terminal could never take a marker there and would take
+// every display for running, its contingency never used.
 QString ArquivoMarcadorTRP(TMDCore &m, int TRP_CODIGO);
 
 // The end of a sale: rows for its unsent items, in the caller's transaction on `componente`

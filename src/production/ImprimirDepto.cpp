@@ -4,6 +4,7 @@
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
@@ -12,13 +13,17 @@
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/Untfuncoes_cabecalho.h"
+#include "printing/tImpressora.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "production/EnviarTRP.h"
 #include "production/Etiqueta.h"
 #include "production/RodadaDepto.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QDir>
 #include <QMap>
@@ -153,7 +158,7 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
                                "B.VBA_VIAGEM, D.OIM_CONTROLE AS DEL_OIM, D.VDE_NUMPEDIDO, D.VDE_PREPEDIDO, D.APP_CODIGO, M.MES_CODIGO, "
                                "V.VEN_TIPOVENDASITE, D.VDE_OBSGERAL, D.CLI_CODIGO, "
                                "M.VME_CONTROLE, M.VME_AREA, C.CAR_CODIGO, C.VCA_CONTROLE, C.VCA_AREA, N.VMA_NUMERO, N.VMA_SERIE, "
-                               "N.VMA_SUBSERIE, (SELECT MAX(P.PGE_CODIGO) FROM VENDAPAGER P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                               "N.VMA_SUBSERIE, N.VMA_TIPOVENDA, (SELECT MAX(P.PGE_CODIGO) FROM VENDAPAGER P WHERE P.LOJ_CODIGO = V.LOJ_CODIGO AND "
                                "P.CAI_DATA = V.CAI_DATA AND P.VEN_CONTROLE = V.VEN_CONTROLE) AS PGE_CODIGO FROM VENDA V ")
                  + VendaPorTipo(),
              ds, chaveVenda(m, data, ven))
@@ -162,11 +167,15 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
     auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
     auto texto = [&f](const char *c) { return f(c).asString().trimmed(); };
     auto config = [&m](const char *chave) { return MDSettings(m).LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S"); };
-    static const char *const rotulos[] = {"VENDA: ", "BALCAO: ", "DELIVERY: ", "MESA: ", "CARTAO: ", "NF MANUAL: "};
     const int tipo = int(f("VEN_TIPOVENDA").asInteger());
     tipoVenda = tipo;
-    naFiscal = tipo != 5 && !texto("VEN_COO").isEmpty() && id.iECF > 0;
-    const QString rotulo = QString::fromLatin1(rotulos[tipo >= 1 && tipo <= 5 ? tipo : 0]);
+    // The sale's mode decides, not its coupon: an open table or tab card has none yet and still
+    // prints its fiscal departments on the fiscal printer when its mode works on it.
+    naFiscal = tipo != 5 && id.iECF > 0 && TMDFiscal::TipoVendaFiscalPDV(tipo);
+    // The head office's production name of the sale channel when it has one, else the type's.
+    const QString rotulo = Untfuncoes::TiraAcentoAnsi(Untfuncoes::ObterNomeTipoVendaSite(
+        f("VEN_TIPOVENDASITE").isNull() ? -1 : int(f("VEN_TIPOVENDASITE").asInteger()), tipo, int(f("VMA_TIPOVENDA").asInteger())));
+    cab.homologacao = MDConfigFiscal(m).gb_SISTHMLG;
     const QString adicional = texto("VEN_INFADICIONAL");
     // The label keeps the sale's own number; the tickets name the order as the kitchen knows it.
     const QString controle = rotulo + QString::number(tipo == 1 ? f("VBA_CTRLALEAT").asInteger() : ven);
@@ -310,11 +319,19 @@ bool lerCabecalhoPreVenda(TMDCore &m, int prv, CabecalhoTicket &cab, QString &ti
         cab.identificacao = numero;
     }
     tituloEtiqueta = senha >= 1 ? cab.identificacao : numero;
+    cab.homologacao = MDConfigFiscal(m).gb_SISTHMLG;
     cab.pdv = int(f("PRV_TERMINAL").asInteger());
     cab.operador = MDIdentity(m).sFUN_NOME;
     cab.data = f("CAI_DATA").asDate();
     cab.hora = QTime::currentTime();
     return true;
+}
+
+// The waiters' names are those of the store this terminal belongs to.
+SqlParams comLojaFuncionario(TMDCore &m, SqlParams p)
+{
+    p.push_back({QStringLiteral("FUNLOJ"), MDIdentity(m).iLOJ_CODIGO});
+    return p;
 }
 
 bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<ItemProducao> &itens, bool preVenda = false)
@@ -330,8 +347,10 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                         "I.PVI_COMBINADO AS VIT_COMBINADO, I.PVI_QTDCOMBINACAO AS VIT_QTDCOMBINACAO, I.PVI_COMPOSTO AS VIT_COMPOSTO, "
                         "I.PVI_COMPOSTOPRINCIPAL AS VIT_COMPOSTOPRINCIPAL, I.PVI_COMPOSTOTIPO AS VIT_COMPOSTOTIPO, "
                         "I.PVI_NUMLANCTOPRINCIPAL AS VIT_NUMLANCTOPRINCIPAL, I.PVI_VOOBRIGATORIA AS VIT_VOOBRIGATORIA, "
-                        "R.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, CAST(NULL AS INTEGER) AS VIT_POSICAOCLI, O.COP_DESCCUPOMPRODUCAO FROM PREVENDAITEM I "
+                        "R.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, CAST(NULL AS INTEGER) AS VIT_POSICAOCLI, O.COP_DESCCUPOMPRODUCAO, "
+                        "F.FUN_NOME AS GAR_NOME FROM PREVENDAITEM I "
                         "JOIN PREVENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.PRV_CONTROLE = I.PRV_CONTROLE "
+                        "LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = :FUNLOJ AND F.FUN_CODIGO = V.FUN_CODIGO "
                         "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
                         "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
@@ -340,20 +359,22 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                         "AND N.PNI_NIVEL = I.PNI_NIVEL "
                         "WHERE I.LOJ_CODIGO = :LOJ AND I.PRV_CONTROLE = :VEN AND COALESCE(I.PVI_IMPR, 'N') <> 'S' "
                         "ORDER BY I.PVI_NUMLANCTO"),
-                 ds, chavePreVenda(m, ven)))
+                 ds, comLojaFuncionario(m, chavePreVenda(m, ven))))
             return false;
     } else if (!ler(m, QStringLiteral(
                     "SELECT I.VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.VIT_QTDE, "
                     "I.VIT_OBSERVACAO, I.VIT_CANCELADO, I.GAR_CODIGO, I.VIT_ESPERAPROD, I.VIT_HORA, I.VIT_COMBINADO, "
                     "I.VIT_QTDCOMBINACAO, I.VIT_COMPOSTO, I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.VIT_NUMLANCTOPRINCIPAL, "
                     "I.VIT_VOOBRIGATORIA, I.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, I.VIT_POSICAOCLI, "
-                    "O.COP_DESCCUPOMPRODUCAO FROM VENDAITEM I LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                    "O.COP_DESCCUPOMPRODUCAO, F.FUN_NOME AS GAR_NOME FROM VENDAITEM I "
+                    "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                    "LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = :FUNLOJ AND F.FUN_CODIGO = I.GAR_CODIGO "
                     "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
                     "AND UPPER(COALESCE(O.COP_ATIVO, 'S')) = 'S' "
                     "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
                     "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
                     "ORDER BY I.VIT_NUMLANCTO"),
-             ds, chaveVenda(m, data, ven))) {
+             ds, comLojaFuncionario(m, chaveVenda(m, data, ven)))) {
         return false;
     }
     itens.clear();
@@ -373,6 +394,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
         i.observacao = f("VIT_OBSERVACAO").asString();
         i.cancelado = flag(f("VIT_CANCELADO"));
         i.garcom = int(f("GAR_CODIGO").asInteger());
+        i.garcomNome = f("GAR_NOME").asString().trimmed();
         i.hora = f("VIT_HORA").asTime();
         i.combinado = int(f("VIT_COMBINADO").asInteger());
         i.qtdCombinacao = int(f("VIT_QTDCOMBINACAO").asInteger());
@@ -650,6 +672,28 @@ QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int 
 
 namespace {
 
+// The store's receipt header as a non-thermal department printer prints it after a ticket.
+QStringList cabecalhoCupom(const Rota &r)
+{
+    tImpressora imp;
+    imp.Termica = QStringLiteral("N");
+    imp.TipoColuna = 2;
+    imp.AExpandido = r.perfil.aExpandido;
+    imp.DExpandido = r.perfil.dExpandido;
+    imp.AjusteBobina = r.perfil.ajusteBobina;
+    ArquivoImpressao F;
+    F.abrirMemoria();
+    int linha = 0;
+    Untfuncoes::CabecalhoCupom(F, linha, imp);
+    F.fechar();
+    QString texto = F.texto();
+    texto.remove(QLatin1Char('\r'));
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    while (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
 // One run of the department tickets of a stored sale, or of a stored pre-sale (`preVenda`, by its
 // number in VEN_CONTROLE): a pre-sale is never printed on the fiscal printer (it has no coupon)
 // and sends nothing to the production displays here.
@@ -679,6 +723,19 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
     if (!lerRotas(m, rotas))
         return falha(m, QStringLiteral("Impressoras dos departamentos não lidas (venda %1).").arg(VEN_CONTROLE));
     const QList<DeptoRodada> rodada = MontarRodada(itens, [&rotas](int dpi) { return rotas.value(dpi).controle; });
+    // Held items sent too print in a section of their own; a non-thermal printer may end its
+    // tickets with the store's receipt header.
+    const bool cabecalhoNoRodape = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_RODAPEPRODUCAO")).trimmed().toUpper() == QLatin1String("S");
+    for (Rota &r : rotas) {
+        r.perfil.secoesEspera = enviarEspera;
+        r.perfil.cabecalhoNoRodape = cabecalhoNoRodape && !r.perfil.termica;
+        if (r.perfil.cabecalhoNoRodape)
+            r.perfil.cabecalhoCupom = cabecalhoCupom(r);
+    }
+    // A delivery's fee sold as a product is no work for the kitchen.
+    const bool taxaProduto = tipoVenda == 2
+                             && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_DELTIPOTXENTREGA")).trimmed().toUpper() == QLatin1String("P");
+    const int produtoTaxa = taxaProduto ? int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_DELPROCODTXENTREGA"))) : 0;
 
     struct Ticket
     {
@@ -696,7 +753,9 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
     QStringList linhasFiscais;
     // The fiscal software's homologation mode prints department tickets only when the store asks,
     // and then only a table's, each on its department's own printer (never a label or the fiscal
-    // printer). The production displays and the marking of the items go on as ever.
+    // printer). The production displays and the marking of the items go on as ever: items left
+    // unsent there would be taken at every start for a run a fall cut off, and would all print at
+    // once the day the mode ends, long after they were served.
     const bool homologacao = MDConfigFiscal(m).gb_SISTHMLG;
     const bool semTickets =
         homologacao
@@ -705,27 +764,34 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
     for (const DeptoRodada &d : semTickets ? QList<DeptoRodada>() : rodada) {
         // A department no longer registered has no printer.
         Rota r = rotas.value(d.dpi);
-        if (!r.selecionada())
-            continue; // no printer of this department on this terminal: nothing printed
         if (homologacao)
             r.etiqueta = r.fiscal = false;
+        // Routed to the fiscal printer, a department needs no port of its own.
+        const bool naImpressoraFiscal = r.fiscal && naFiscal;
+        if (!naImpressoraFiscal && !r.selecionada())
+            continue; // no printer of this department on this terminal: nothing printed
         if (r.etiqueta) {
             // One ticket per copy of each label, so that a copy sent again replaces its own file.
             for (const QString &texto : EtiquetasDepto(m, r, itens, d.itens, tituloEtiqueta, VEN_CONTROLE))
                 tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});
             continue;
         }
-        const QList<ItemProducao> linhas = ItensDoTicket(itens, d.itens, agrupar);
+        QList<ItemProducao> linhas = ItensDoTicket(itens, d.itens, agrupar);
         if (linhas.isEmpty())
             continue; // only cancelled items
         CabecalhoTicket c = cab;
         c.depto = r.descricao;
-        if (r.fiscal && naFiscal) {
+        if (naImpressoraFiscal) {
             if (fiscal.dpi == 0)
                 fiscal.dpi = d.dpi;
             fiscal.itens += (fiscal.itens.isEmpty() ? QString() : QStringLiteral(",")) + textoLanctos(d.itens);
-            linhasFiscais << LinhasDeptoFiscal(c, linhasFiscais.isEmpty(), linhas, linhaCombinacao);
+            linhasFiscais << LinhasDeptoFiscal(c, linhasFiscais.isEmpty(), linhas, linhaCombinacao, agrupar);
             continue;
+        }
+        if (produtoTaxa > 0) {
+            linhas.removeIf([produtoTaxa](const ItemProducao &i) { return i.proCodigo == produtoTaxa; });
+            if (linhas.isEmpty())
+                continue; // the fee alone
         }
         for (const QString &texto : TextoTickets(c, r.perfil, linhas))
             tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});

@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+
 namespace Producao {
 
 namespace {
@@ -55,6 +58,56 @@ QString palavraComposicao(const QString &tipo)
     if (tipo == QLatin1String("M"))
         return QStringLiteral("MENOS ");
     return {};
+}
+
+// A composition part on a kitchen ticket: with an operation, its production text, the quantity
+// when above 1, then the part; otherwise the word of its kind before the part. An operation that
+// is no longer registered (no text) falls back to the word, so that the part never loses its kind.
+QString parteComposicao(const ItemProducao &i, const QString &texto)
+{
+    const QString operacao = Untfuncoes::TiraAcentoAnsi(i.operacao.trimmed());
+    if (i.COP_CODIGO < 1 || operacao.isEmpty())
+        return palavraComposicao(i.compostoTipo) + texto;
+    const Currency q = i.qtde.abs();
+    return operacao + QLatin1Char(' ') + (q > Currency(1) ? textoQtde(q) : QString()) + QLatin1Char(' ') + texto;
+}
+
+// The same on the fiscal printer: the operation's text and a blank before the part.
+QString parteComposicaoFiscal(const ItemProducao &i, const QString &texto)
+{
+    const QString operacao = Untfuncoes::TiraAcentoAnsi(i.operacao.trimmed());
+    if (i.COP_CODIGO < 1 || operacao.isEmpty())
+        return palavraComposicao(i.compostoTipo) + texto;
+    return operacao + QLatin1Char(' ') + texto;
+}
+
+QString linhaGarcom(const QString &nome, int largura)
+{
+    return (QStringLiteral("GAR: ") + Untfuncoes::TiraAcentoAnsi(nome.trimmed())).left(largura);
+}
+
+// The lines by product code, then level. A combination or a composition moves as one block,
+// placed by its first line: sorting its parts apart would leave a "SEM TOMATE" under some other
+// product and its group marks around nothing.
+QList<ItemProducao> porProduto(const QList<ItemProducao> &linhas)
+{
+    QList<QList<ItemProducao>> blocos;
+    for (const ItemProducao &i : linhas) {
+        const bool mesmoBloco = !blocos.isEmpty()
+                                && ((i.combinado > 0 && blocos.last().last().combinado == i.combinado)
+                                    || (i.composto > 0 && !i.compostoPrincipal && blocos.last().last().composto == i.composto));
+        if (mesmoBloco)
+            blocos.last() << i;
+        else
+            blocos.append(QList<ItemProducao>{i});
+    }
+    std::stable_sort(blocos.begin(), blocos.end(), [](const QList<ItemProducao> &a, const QList<ItemProducao> &b) {
+        return std::pair(a.first().proCodigo, a.first().nivel) < std::pair(b.first().proCodigo, b.first().nivel);
+    });
+    QList<ItemProducao> out;
+    for (const QList<ItemProducao> &b : blocos)
+        out << b;
+    return out;
 }
 
 } // namespace
@@ -134,7 +187,8 @@ QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil)
     return t.rightJustified(t.contains(QLatin1Char(',')) ? 5 : 4, QLatin1Char(' '));
 }
 
-QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura)
+QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura,
+                              bool garcomMuda)
 {
     const QString tracos(largura, QLatin1Char('-'));
     // The customer's position leads the line and moves everything under it 2 columns on.
@@ -142,18 +196,38 @@ QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProduc
     const QString marca = QString(4 + recuo, QLatin1Char(' ')) + QStringLiteral("* ");
     QStringList out;
     int combinacao = 0, composicao = 0;
-    for (const ItemProducao &i : linhas) {
+    bool secaoProducao = false, secaoEspera = false;
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const ItemProducao &i = linhas[n];
         if (i.combinado != combinacao && (combinacao != 0 || i.combinado != 0))
             out << prefixo + tracos;
         if (composicao != 0 && i.composto != composicao)
             out << QString();
         combinacao = i.combinado;
         composicao = i.composto;
+        // Another waiter's items: a blank line (expanded print on), the waiter, the column heading.
+        if (garcomMuda && n > 0 && i.garcom != linhas[n - 1].garcom) {
+            out << perfil.aExpandido;
+            if (i.garcom > 0 && !i.garcomNome.trimmed().isEmpty())
+                out << prefixo + linhaGarcom(i.garcomNome, largura);
+            out << prefixo + (perfil.posicaoCliente ? QStringLiteral("PO QT PRODUTO") : QStringLiteral("QTD PRODUTO")) << prefixo + tracos;
+        }
+        // Held items sent too: what to produce now, then what waits.
+        if (perfil.secoesEspera && !i.espera && !secaoProducao) {
+            out << prefixo + QStringLiteral("        PRODUCAO        ") << prefixo + tracos;
+            secaoProducao = true;
+        }
+        if (perfil.secoesEspera && i.espera && !secaoEspera) {
+            if (secaoProducao)
+                out << prefixo + tracos;
+            out << prefixo + QStringLiteral("        ESPERA         ") << prefixo + tracos;
+            secaoEspera = true;
+        }
         QString texto = textoItem(i);
         if (i.espera)
             texto = i.hora.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + texto;
         if (i.composto > 0 && !i.compostoPrincipal) {
-            quebrar(out, prefixo, marca + palavraComposicao(i.compostoTipo) + texto, 6 + recuo, largura);
+            quebrar(out, prefixo, marca + parteComposicao(i, texto), 6 + recuo, largura);
         } else {
             const QString posicao = perfil.posicaoCliente
                                         ? QString::number(i.posicaoCli).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ')
@@ -178,7 +252,7 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
 {
     const QString prefixo = perfil.expandLinha ? perfil.aExpandido : QString();
 
-    auto cabecalho = [&](QStringList &out) {
+    auto cabecalho = [&](QStringList &out, const QString &garcom) {
         out << perfil.aExpandido + Untfuncoes::PadC(Untfuncoes::TiraAcentoAnsi(cab.depto.trimmed()), Largura);
         if (!cab.identificacao.isEmpty())
             out << prefixo + Untfuncoes::TiraAcentoAnsi(cab.identificacao).left(Largura);
@@ -200,8 +274,8 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
                 out << prefixo + obs.mid(i, Largura);
             out << prefixo + Tracos;
         }
-        if (!cab.garcom.isEmpty())
-            out << prefixo + (QStringLiteral("GAR: ") + Untfuncoes::TiraAcentoAnsi(cab.garcom)).left(Largura);
+        if (!garcom.trimmed().isEmpty())
+            out << prefixo + linhaGarcom(garcom, Largura);
         // Each address line goes on over a second line when longer than the ticket.
         for (const QString &e : cab.endereco) {
             const QString t = Untfuncoes::TiraAcentoAnsi(e);
@@ -230,17 +304,24 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
         if (perfil.termica) {
             for (int a = 0; a < perfil.ajusteBobina; ++a)
                 out << (a == perfil.ajusteBobina - 1 ? QStringLiteral(".") : QString());
+        } else if (perfil.cabecalhoNoRodape) {
+            // The store's receipt header ends the ticket instead of the feed and the cutter.
+            out << perfil.cabecalhoCupom;
         } else {
             for (int a = 0; a < perfil.ajusteBobina; ++a)
                 out << QString();
         }
-        if (!perfil.guilhotina.isEmpty())
+        if (!perfil.guilhotina.isEmpty() && (perfil.termica || !perfil.cabecalhoNoRodape))
             out << perfil.guilhotina << QStringLiteral(".");
     };
 
+    // Held items sent too print after the items to produce now.
+    QList<ItemProducao> ordem = linhas;
+    if (perfil.secoesEspera)
+        std::stable_partition(ordem.begin(), ordem.end(), [](const ItemProducao &i) { return !i.espera; });
     // Tickets: one, or in individual mode one per product with its composition parts.
     QList<QList<ItemProducao>> grupos;
-    for (const ItemProducao &i : linhas) {
+    for (const ItemProducao &i : ordem) {
         const bool junto = !grupos.isEmpty()
                            && (!perfil.individual || (i.composto > 0 && !i.compostoPrincipal && grupos.last().last().composto == i.composto));
         if (junto)
@@ -251,44 +332,71 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
     QStringList tickets;
     for (qsizetype g = 0; g < grupos.size(); ++g) {
         QStringList out;
-        cabecalho(out);
+        // The waiter of the ticket's first item heads it; another waiter's items open a sub-header.
+        const ItemProducao &primeiro = grupos[g].first();
+        cabecalho(out, primeiro.garcom > 0 && !primeiro.garcomNome.trimmed().isEmpty() ? primeiro.garcomNome : cab.garcom);
         PerfilTicket p = perfil;
         p.posicaoCliente = cab.posicaoCliente;
-        out << LinhasItensTicket(p, grupos[g], prefixo, Largura);
+        out << LinhasItensTicket(p, grupos[g], prefixo, Largura, true);
         rodape(out, int(g + 1), perfil.individual ? int(grupos.size()) : 0);
         tickets << out.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     return tickets;
 }
 
-QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const QList<ItemProducao> &linhas, bool linhaCombinacao)
+QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const QList<ItemProducao> &dadas, bool linhaCombinacao,
+                              bool agrupar)
 {
     constexpr int Colunas = 48;
     const QString tracos(Colunas, QLatin1Char('-'));
     const QString marca = cab.posicaoCliente ? QStringLiteral("       * ") : QStringLiteral("     * ");
+    const QList<ItemProducao> linhas = porProduto(dadas);
     QStringList out;
     auto linha = [&out](const QString &t) { out << t.left(Colunas); };
     auto sem = [](const QString &t) { return Untfuncoes::TiraAcentoAnsi(t); }; // texts typed by people
-    if (primeiro) {
-        if (!cab.identificacao.isEmpty())
-            linha(sem(cab.identificacao));
-        if (!cab.area.isEmpty())
-            linha(sem(cab.area));
-        if (!cab.homologacao) {
-            linha(QStringLiteral("PDV: %1 Ope:%2").arg(cab.pdv, 2, 10, QLatin1Char('0')).arg(sem(cab.operador).left(12)));
-            linha(QStringLiteral("DT: %1 HR: %2").arg(cab.data.toString(QStringLiteral("dd/MM/yyyy")), cab.hora.toString(QStringLiteral("hh:mm"))));
+    // The department's header; under the first department of the run the order's identification
+    // opens it and the delivery address follows the waiter.
+    auto cabecalho = [&](const ItemProducao &item) {
+        if (primeiro) {
+            if (!cab.identificacao.isEmpty())
+                linha(sem(cab.identificacao));
+            if (!cab.area.isEmpty())
+                linha(sem(cab.area));
+            if (!cab.preVendas.isEmpty())
+                linha(cab.preVendas);
+            if (!cab.homologacao) {
+                linha(QStringLiteral("PDV: %1 Ope:%2").arg(cab.pdv, 2, 10, QLatin1Char('0')).arg(sem(cab.operador).left(12)));
+                linha(QStringLiteral("DT: %1 HR: %2").arg(cab.data.toString(QStringLiteral("dd/MM/yyyy")), cab.hora.toString(QStringLiteral("hh:mm"))));
+            }
         }
-    }
-    out << tracos;
-    linha(Untfuncoes::PadC(sem(cab.depto.trimmed()), Colunas));
-    if (!cab.garcom.isEmpty())
-        linha((QStringLiteral("GAR: ") + sem(cab.garcom)).left(24));
-    out << (cab.posicaoCliente ? QStringLiteral("PO QT PRODUTO") : QStringLiteral("QT PRODUTO")) << tracos;
-    if (primeiro && cab.viagem)
-        out << Untfuncoes::PadC(QStringLiteral("* * *  V I A G E M  * * * "), Colunas) << tracos;
+        out << tracos;
+        linha(Untfuncoes::PadC(sem(cab.depto.trimmed()), Colunas));
+        const QString garcom = item.garcom > 0 && !item.garcomNome.trimmed().isEmpty() ? item.garcomNome : cab.garcom;
+        if (!garcom.trimmed().isEmpty())
+            linha(linhaGarcom(garcom, 24));
+        if (primeiro) {
+            // The street goes on over a second line beyond the report's width, number and
+            // complement beyond 24 characters.
+            for (const QString &e : cab.endereco) {
+                const QString t = sem(e);
+                const int corte = t.startsWith(QLatin1String("Coordenada")) ? Colunas : t.startsWith(QLatin1String("End: ")) ? Colunas : 24;
+                out << t.left(corte);
+                if (t.size() > corte && !t.startsWith(QLatin1String("Coordenada")))
+                    out << t.mid(corte, corte);
+            }
+        }
+        out << (cab.posicaoCliente ? QStringLiteral("PO QT PRODUTO") : QStringLiteral("QT PRODUTO")) << tracos;
+        if (primeiro && cab.viagem)
+            out << Untfuncoes::PadC(QStringLiteral("* * *  V I A G E M  * * * "), Colunas) << tracos;
+    };
+    if (linhas.isEmpty())
+        cabecalho(ItemProducao{});
 
     int combinacao = 0, composicao = 0;
-    for (const ItemProducao &i : linhas) {
+    for (qsizetype n = 0; n < linhas.size(); ++n) {
+        const ItemProducao &i = linhas[n];
+        if (n == 0 || i.garcom != linhas[n - 1].garcom)
+            cabecalho(i); // in full again when the waiter changes
         if (i.combinado != combinacao && (combinacao != 0 || i.combinado != 0))
             out << (linhaCombinacao ? tracos : QString());
         if (composicao != 0 && i.composto != composicao)
@@ -301,10 +409,10 @@ QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const Q
         const QString posicao =
             cab.posicaoCliente ? QString::number(i.posicaoCli).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') : QString();
         if (i.composto > 0 && !i.compostoPrincipal)
-            linha(marca + palavraComposicao(i.compostoTipo) + texto);
+            linha(marca + parteComposicaoFiscal(i, texto));
         else if (i.qtdCombinacao != 0)
             linha(posicao + QStringLiteral("1/%1 ").arg(i.qtdCombinacao) + texto);
-        else if (i.numLanctoPrincipal != 0)
+        else if (i.numLanctoPrincipal != 0 && !agrupar)
             linha(posicao + QString(3, QLatin1Char(' ')) + texto);
         else
             linha(posicao + textoQtde(i.qtde).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') + texto);

@@ -28,6 +28,7 @@ struct ItemProducao
     bool espera = false;       // held: produced later
     QTime hora;                // launch time
     int garcom = 0;
+    QString garcomNome;        // the waiter's name (empty: none)
     int combinado = 0;         // combination group (0: none)
     int qtdCombinacao = 0;     // parts of the combination (a half is 2)
     int composto = 0;          // composition group (0: none)
@@ -77,6 +78,9 @@ struct PerfilTicket
     bool individual = false;   // one product per ticket
     bool imprimirQtdeGuiada = false; // quantity column on guided-sale items too
     bool posicaoCliente = false; // a table sale with the customer's position leading each item line
+    bool secoesEspera = false;   // held items sent too: a "PRODUCAO" section, then an "ESPERA" one
+    bool cabecalhoNoRodape = false; // a non-thermal printer ends with the store's receipt header
+    QStringList cabecalhoCupom;  // that header's lines as printed (with `cabecalhoNoRodape`)
 };
 
 // The header of a ticket.
@@ -91,7 +95,7 @@ struct CabecalhoTicket
     QDate data;
     QTime hora;
     bool homologacao = false;  // no terminal and time lines
-    QString garcom;            // waiter of the first item (empty: none)
+    QString garcom;            // waiter when the lines carry none of their own (empty: none)
     QString area;              // a line under the identification (the table's or the card's area)
     bool viagem = false;       // a counter sale to take away
     QString pager;             // "PAGER: 7" under the take-away line (empty: none)
@@ -103,7 +107,10 @@ struct CabecalhoTicket
 
 // The item lines of a ticket in order, with the marks around combinations (dashes) and after a
 // composition (a blank line); a line wider than `largura` continues once on the next, indented.
-QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura);
+// With `garcomMuda`, a line whose waiter differs from the one before opens a sub-header (a blank
+// line, the new waiter, the column heading and dashes).
+QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura,
+                              bool garcomMuda = false);
 
 // The tickets of one department: one text, or one per product in individual mode. Lines are 24
 // characters wide (expanded print); longer ones continue on the next line, indented.
@@ -113,8 +120,11 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
 // text, printed inside a management report together with the other fiscal departments of the
 // run). `primeiro`: the first fiscal department of the run, whose header carries the order
 // identification and whose end carries the trailing lines. `linhaCombinacao`: a line of dashes
-// around a combination instead of a blank line.
-QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const QList<ItemProducao> &linhas, bool linhaCombinacao);
+// around a combination instead of a blank line. `agrupar` (equal items grouped): guided-sale
+// items carry their quantity instead of an indentation. The lines go by product and level; a
+// waiter change repeats the department's header.
+QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const QList<ItemProducao> &linhas, bool linhaCombinacao,
+                              bool agrupar = false);
 
 // The text blocks of a management report: each line ends in CR LF; a printer that takes blocks
 // gets the first 10 lines, then 11 at a time; any other printer one line per block.

@@ -5,6 +5,7 @@
 #include "ProducaoFixture.h"
 
 #include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/settings/TMDSettings.h"
 #include "production/EnviarTRP.h"
@@ -15,6 +16,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
 
@@ -172,6 +174,8 @@ TEST_F(EnviarTRP, DisplayParadoPassaItensASuaContingencia)
     EXPECT_EQ(db.ler(QStringLiteral("SELECT VIT_TRP FROM VENDAITEM WHERE VEN_CONTROLE = 11")).asInteger(), TrpReserva)
         << "the item keeps the display that took it";
     EXPECT_FALSE(QFile::exists(ArquivoMarcadorTRP(md->core(), TrpCozinha))) << "the probe leaves no marker behind";
+    // The markers live in the data folder, which the terminals may write; the program folder is read-only.
+    EXPECT_EQ(QFileInfo(ArquivoMarcadorTRP(md->core(), TrpCozinha)).absolutePath(), QDir(MDIdentity(md->core()).sPathDados).absolutePath());
 
     // Neither running: the chain 1 -> 3 -> 1 does not go round; the first one keeps it.
     reserva.reset();

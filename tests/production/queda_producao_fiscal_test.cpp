@@ -5,6 +5,7 @@
 #include "ProducaoFixture.h"
 
 #include "cash/RelogioCaixa.h"
+#include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf.h"
 #include "production/ImprimirDepto.h"
@@ -40,6 +41,7 @@ public:
             ASSERT_NO_FATAL_FAILURE(QuedaProcesso::carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
         ScriptedPrompter prompter;
         ProducaoTeste::Modulo md([&dados](TMD &m) { QuedaProcesso::prepararModulo(m, dados); });
+        Untmd::gb_VendBalcFisc = true; // this terminal's counter sales go to the fiscal printer
         ASSERT_NO_FATAL_FAILURE(QuedaProcesso::ligarImpressora(dados, fase == QLatin1String("preparar")));
         if (fase == QLatin1String("preparar")) {
             ASSERT_TRUE(Untecf::LeituraX(2));

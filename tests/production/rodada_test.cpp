@@ -186,3 +186,74 @@ TEST(RodadaDepto, ColunaDeQuantidade)
     i.numLanctoPrincipal = 1;
     EXPECT_EQ(ColunaQtde(i, perfil), QStringLiteral("   "));
 }
+
+// The waiter of the first item heads the ticket and another waiter's items open a sub-header;
+// held items sent too come in a section after the items to produce; a composition part with an
+// operation is named by it (with its quantity above 1), one whose operation is gone by its kind.
+TEST(RodadaDepto, GarcomSecoesDeEsperaEOperacoesDaComposicao)
+{
+    CabecalhoTicket cab;
+    cab.depto = QStringLiteral("COZINHA");
+    cab.homologacao = true;
+    PerfilTicket perfil;
+    perfil.secoesEspera = true;
+    ItemProducao pudim = item(1, 1, 30, "PUDIM"), lanche = item(2, 1, 20, "X-SALADA"), bacon = item(3, 1, 5, "BACON", 2),
+                 queijo = item(4, 1, 6, "QUEIJO"), suco = item(5, 1, 40, "SUCO");
+    pudim.espera = true;
+    pudim.hora = QTime(10, 30);
+    lanche.composto = bacon.composto = queijo.composto = 1;
+    lanche.compostoPrincipal = true;
+    bacon.COP_CODIGO = 2;
+    bacon.operacao = QStringLiteral("PORÇÃO DUPLA");
+    queijo.COP_CODIGO = 3; // an operation no longer registered
+    queijo.compostoTipo = QStringLiteral("E");
+    for (ItemProducao *i : {&pudim, &lanche, &bacon, &queijo}) {
+        i->garcom = 7;
+        i->garcomNome = QStringLiteral("ANA");
+    }
+    suco.garcom = 9;
+    suco.garcomNome = QStringLiteral("BRUNO");
+    const QStringList t = TextoTickets(cab, perfil, {pudim, lanche, bacon, queijo, suco});
+    ASSERT_EQ(t.size(), 1);
+    const QString tracos(24, QLatin1Char('-'));
+    const QStringList linhas = t[0].split(QLatin1Char('\n'));
+    const QStringList esperado{QStringLiteral("        COZINHA"), QStringLiteral("GAR: ANA"), QStringLiteral("QTD PRODUTO"), tracos,
+                               QStringLiteral("        PRODUCAO        "), tracos,
+                               QStringLiteral("1   X-SALADA"), QStringLiteral("    * PORCAO DUPLA 2 BAC"), QStringLiteral("      ON"),
+                               QStringLiteral("    * EXTRA QUEIJO"), QString(),
+                               QString(), QStringLiteral("GAR: BRUNO"), QStringLiteral("QTD PRODUTO"), tracos,
+                               QStringLiteral("1   SUCO"),
+                               QString(), QStringLiteral("GAR: ANA"), QStringLiteral("QTD PRODUTO"), tracos,
+                               tracos, QStringLiteral("        ESPERA         "), tracos,
+                               QStringLiteral("1   10:30 PUDIM")};
+    EXPECT_EQ(linhas.mid(0, esperado.size()), esperado) << t[0].toStdString();
+}
+
+// The end of a ticket: a thermal printer feeds and cuts; a non-thermal one ends with the store's
+// receipt header when the store asks for it, without the cutter, else feeds and cuts.
+TEST(RodadaDepto, RodapeComCabecalhoDaLojaNaImpressoraNaoTermica)
+{
+    CabecalhoTicket cab;
+    cab.depto = QStringLiteral("BAR");
+    struct Caso
+    {
+        bool termica, cabecalhoNoRodape;
+        QStringList fim;
+    };
+    const QStringList loja{QStringLiteral("----"), QStringLiteral("LANCHONETE CENTRAL")};
+    const Caso casos[] = {
+        {true, true, {QString(), QStringLiteral("."), QStringLiteral("#"), QStringLiteral("."), QString()}},
+        {false, true, {QStringLiteral("----"), QStringLiteral("LANCHONETE CENTRAL"), QString()}},
+        {false, false, {QString(), QString(), QStringLiteral("#"), QStringLiteral("."), QString()}},
+    };
+    for (const Caso &c : casos) {
+        PerfilTicket perfil;
+        perfil.termica = c.termica;
+        perfil.ajusteBobina = 2;
+        perfil.guilhotina = QStringLiteral("#");
+        perfil.cabecalhoNoRodape = c.cabecalhoNoRodape && !c.termica;
+        perfil.cabecalhoCupom = loja;
+        const QStringList l = TextoTickets(cab, perfil, {item(1, 2, 10, "SUCO")})[0].split(QLatin1Char('\n'));
+        EXPECT_EQ(l.mid(l.size() - c.fim.size()), c.fim) << c.termica << c.cabecalhoNoRodape << " " << l.join(QLatin1Char('|')).toStdString();
+    }
+}

@@ -257,6 +257,43 @@ TEST_F(TicketDepto, EmHomologacaoSoAMesaImprimeEApenasQuandoALojaPede)
     }
     EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
     EXPECT_EQ(tickets(pasta, Bar).size(), 1);
+    EXPECT_FALSE(tickets(pasta, Cozinha)[0].contains(QStringLiteral("PDV:"))) << "no terminal and time lines in homologation mode";
+    EXPECT_FALSE(tickets(pasta, Cozinha)[0].contains(QStringLiteral("DT:")));
+}
+
+// The waiter's name heads the ticket, the head office's production name of the sale channel
+// labels the order, and a delivery's fee sold as a product stays off the kitchen's ticket (it is
+// marked sent with the others).
+TEST_F(TicketDepto, WaiterChannelNameAndTheDeliveryFee)
+{
+    db.executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO) VALUES (1, 7, 'ANA LÚCIA', 'S')"));
+    db.executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_ATIVO, TPV_NOME, TPV_DESCRICAOPRODUCAO) "
+                               "VALUES (1, 12, 'S', 'BALCAO', 'RETIRADA RÁPIDA')"));
+    gravarVenda(db, 81, {{1, Hamburguer, Cozinha}});
+    db.executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDASITE = 12 WHERE VEN_CONTROLE = 81"));
+    db.executar(QStringLiteral("UPDATE VENDAITEM SET GAR_CODIGO = 7 WHERE VEN_CONTROLE = 81"));
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 81));
+    const QString t = tickets(pasta, Cozinha).value(0);
+    EXPECT_TRUE(t.contains(QStringLiteral("\nGAR: ANA LUCIA\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("RETIRADA RAPIDA: 4781"))) << t.toStdString();
+
+    for (const auto &[chave, valor] : {std::pair{"CFG_DELTIPOTXENTREGA", "P"}, std::pair{"CFG_DELPROCODTXENTREGA", "102"}})
+        db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "
+                                   "(1, :C, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                    {{"C", QString::fromLatin1(chave)}, {"V", QString::fromLatin1(valor)}});
+    ASSERT_TRUE(MDSettings(*md).CarregarConfigGeral());
+    for (const int tipo : {2, 1}) {
+        const int ven = 84 - tipo; // 82, then 83
+        gravarVenda(db, ven, {{1, Hamburguer, Cozinha}, {2, Batata, Cozinha}});
+        db.executar(QStringLiteral("UPDATE VENDA SET VEN_TIPOVENDA = :T WHERE VEN_CONTROLE = :V"), {{"T", tipo}, {"V", ven}});
+        const qsizetype antes = tickets(pasta, Cozinha).size();
+        ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, ven));
+        ASSERT_EQ(tickets(pasta, Cozinha).size(), antes + 1);
+        const QString novo = tickets(pasta, Cozinha).last(); // named by the sale: the newest is last
+        EXPECT_TRUE(novo.contains(QStringLiteral("X-BURGUER"))) << novo.toStdString();
+        EXPECT_EQ(novo.contains(QStringLiteral("BATATA FRITA")), tipo != 2) << "the fee product is left off delivery tickets only";
+        EXPECT_EQ(impr(ven, 2), QStringLiteral("S"));
+    }
 }
 
 // Each sale type names its order as the kitchen knows it: the table and its control, the delivery

@@ -3,6 +3,7 @@
 // does not answer leaves the ticket waiting, sent again once it answers.
 #include "ProducaoFixture.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/Untmd.h"
 
 #include "cash/RelogioCaixa.h"
 #include "fiscal/ecf/Untecf.h"
@@ -144,9 +145,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(QuedaProcesso::ligarImpressora(db.dir(), true));
         ASSERT_TRUE(Untecf::LeituraX(2));
         rolo = QuedaProcesso::bobina(db.dir()).size();
+        Untmd::gb_VendBalcFisc = true; // counter sales of this terminal go to the fiscal printer
     }
     void TearDown() override
     {
+        Untmd::gb_VendBalcFisc = Untmd::gb_VendMesaFisc = false;
         Caixa::DefinirRelogio({});
         md.reset();
         TerminalTeste::desligarImpressora();
@@ -211,13 +214,14 @@ TEST_F(TicketFiscal, ASaleNotOnTheFiscalPrinterSendsFiscalDepartmentsToTheirOwnP
     {
         const char *nome;
         int tipo;
-        const char *coo;
+        bool balcaoFiscal; // the counter mode works on the fiscal printer
     };
-    const Caso casos[] = {{"no coupon", 1, ""}, {"manual invoice", 5, "000042"}};
+    const Caso casos[] = {{"counter mode not fiscal", 1, false}, {"manual invoice", 5, true}};
     int ven = 30;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        venda(++ven, c.tipo, c.coo);
+        Untmd::gb_VendBalcFisc = c.balcaoFiscal;
+        venda(++ven, c.tipo);
         const int antes = coo();
         const qsizetype noBar = tickets(pasta, Bar).size();
         ASSERT_TRUE(ImprimirDeptoVenda(*md, Dia, ven));
@@ -261,4 +265,73 @@ TEST_F(TicketFiscal, AnOpenCouponIsCancelledWhenTheOperatorUnlocksThePrinter)
     ASSERT_TRUE(r) << r.erro.toStdString() << prompter.textos().join('|').toStdString();
     EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
     EXPECT_EQ(impresso().count(QStringLiteral("REFRIGERANTE LATA")), 1);
+}
+
+// A table is routed by its sale mode, not by a coupon it does not have yet while open; a department
+// routed to the fiscal printer needs no port of its own on the terminal.
+TEST_F(TicketFiscal, AnOpenTableOfAFiscalTableModePrintsItsFiscalDepartmentsOnTheFiscalPrinter)
+{
+    fiscal({Bar});
+    db.executar(QStringLiteral("UPDATE RELIMPRDEPTO SET IMP_CODIGO = 99 WHERE DPI_CODIGO = :D"), {{"D", int(Bar)}});
+    Untmd::gb_VendMesaFisc = true;
+    venda(41, 3, "");
+    const int antes = coo();
+    const ResultadoProducao r = ImprimirDeptoVenda(*md, Dia, 41);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    EXPECT_EQ(coo(), antes + 1);
+    EXPECT_TRUE(impresso().contains(QStringLiteral("\n2 REFRIGERANTE LATA\n"))) << impresso().toStdString();
+    EXPECT_TRUE(tickets(pasta, Bar).isEmpty());
+
+    // The same table when the table mode does not work on the fiscal printer: the bar has no
+    // port here, so nothing prints for it.
+    Untmd::gb_VendMesaFisc = false;
+    venda(42, 3, "");
+    ASSERT_TRUE(ImprimirDeptoVenda(*md, Dia, 42));
+    EXPECT_EQ(coo(), antes + 1);
+    EXPECT_TRUE(tickets(pasta, Bar).isEmpty());
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE IN (41, 42) AND VIT_IMPR <> 'S'")).asInteger(), 0);
+}
+
+// Under one department: a waiter change repeats the header (the order's identification too on the
+// first department), the lines go by product and level with a composition kept whole under its
+// main item, a guided-sale item carries its quantity when equal items are grouped, and a part
+// with an operation is named by the operation.
+TEST(LinhasDeptoFiscal, WaiterChangesProductOrderOperationsAndGuidedItems)
+{
+    ItemProducao suco = itemFiscal(1, "SUCO"), lanche = itemFiscal(2, "X-SALADA"), bacon = itemFiscal(3, "BACON"),
+                 guiado = itemFiscal(4, "BATATA"), agua = itemFiscal(5, "AGUA");
+    suco.proCodigo = 30;
+    lanche.proCodigo = 20;
+    lanche.composto = bacon.composto = 1;
+    lanche.compostoPrincipal = true;
+    bacon.proCodigo = 5;
+    bacon.COP_CODIGO = 2;
+    bacon.operacao = QStringLiteral("DUPLO");
+    bacon.compostoTipo = QStringLiteral("E");
+    guiado.proCodigo = 25;
+    guiado.numLanctoPrincipal = 2;
+    agua.proCodigo = 40;
+    for (ItemProducao *i : {&suco, &lanche, &bacon, &guiado}) {
+        i->garcom = 7;
+        i->garcomNome = QStringLiteral("ANA LÚCIA");
+    }
+    agua.garcom = 9;
+    agua.garcomNome = QStringLiteral("BRUNO");
+    CabecalhoTicket cab = cabecalhoFiscal("BAR");
+    cab.preVendas = QStringLiteral("PRE-VENDA: 314  ");
+    const QStringList l = LinhasDeptoFiscal(cab, true, {suco, lanche, bacon, guiado, agua}, false, true);
+    const QString tracos(48, QLatin1Char('-'));
+    const QStringList cabecalho{QStringLiteral("SENHA: 12"), QStringLiteral("PRE-VENDA: 314  "), QStringLiteral("PDV: 01 Ope:MARIA OPERAD"),
+                                QStringLiteral("DT: 15/12/2026 HR: 10:15"), tracos, QString(22, QLatin1Char(' ')) + QStringLiteral("BAR")};
+    QStringList esperado = cabecalho;
+    esperado << QStringLiteral("GAR: ANA LUCIA") << QStringLiteral("QT PRODUTO") << tracos
+             << QStringLiteral(" 1 X-SALADA") << QStringLiteral("     * DUPLO BACON") << QString()
+             << QStringLiteral(" 1 BATATA") << QStringLiteral(" 1 SUCO");
+    esperado << cabecalho;
+    esperado << QStringLiteral("GAR: BRUNO") << QStringLiteral("QT PRODUTO") << tracos << QStringLiteral(" 1 AGUA")
+             << QStringLiteral("BALCAO: 4721") << QString();
+    EXPECT_EQ(l, esperado) << l.join(QLatin1Char('|')).toStdString();
+
+    // Not grouped, the guided-sale item is indented instead.
+    EXPECT_TRUE(LinhasDeptoFiscal(cab, false, {guiado}, false, false).contains(QStringLiteral("   BATATA")));
 }

@@ -185,10 +185,10 @@ bool CopiarPortas(TMDCore &m, int loja, int pdvDestino, int pdvOrigem, int &copi
     copiadas = 0;
     TMDDatabase &db = MDDatabase(m);
     DataSetPtr ds;
-    if (db.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RELIMPRPDV D WHERE D.LOJ_CODIGO = :LOJ AND D.PDV_CODIGO = :DEST AND "
-                                    "EXISTS (SELECT 1 FROM RELIMPRPDV O WHERE O.LOJ_CODIGO = D.LOJ_CODIGO AND O.PDV_CODIGO = :ORIG "
-                                    "AND O.IMP_CODIGO = D.IMP_CODIGO)"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DEST", pdvDestino}, {"ORIG", pdvOrigem}})
+    // The other terminal's own rows: none is what the operator is told; printers it has that this
+    // terminal lacks are simply not copied.
+    if (db.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RELIMPRPDV O WHERE O.LOJ_CODIGO = :LOJ AND O.PDV_CODIGO = :ORIG"),
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"ORIG", pdvOrigem}})
         != TMDDatabase::rsOk)
         return false;
     const int n = int(ds->FieldByName(QStringLiteral("N")).asInteger());

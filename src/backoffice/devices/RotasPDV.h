@@ -38,8 +38,9 @@ struct Linha
 [[nodiscard]] bool GravarTodosDepartamentos(TMDCore &m, int loja, int pdv, int impressora, const QString &fiscal);
 // The printer of every report row given (0: none), in one transaction: all or none.
 [[nodiscard]] bool GravarRelatorios(TMDCore &m, int loja, int pdv, const std::vector<Linha> &linhas);
-// Copies the ports of another terminal onto the printers both have; `copiadas` the count.
-// False on a database failure; true with 0 when the other terminal has no printers.
+// Copies the ports of another terminal onto the printers both have; `copiadas` the other
+// terminal's printer rows read. False on a database failure; true with 0 when the other terminal
+// has no printers (nothing copied).
 [[nodiscard]] bool CopiarPortas(TMDCore &m, int loja, int pdvDestino, int pdvOrigem, int &copiadas);
 
 // The store's printers "code - brand and model", by code, for the department choosers; and the

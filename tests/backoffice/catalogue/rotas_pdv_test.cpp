@@ -34,6 +34,7 @@ protected:
                      {{"C", i}, {"M", QStringLiteral("IMPRESSORA %1").arg(i)}});
         executar("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO) VALUES (1, 1, 'COZINHA')");
         executar("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO) VALUES (1, 2, 'BAR')");
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando...")); // the bulk writes' waiting box
     }
     template <class Tela>
     std::unique_ptr<Tela> abrir(int pdv)
@@ -132,10 +133,22 @@ TEST_F(RotasPDVTeste, AdvancedPanelsCopyPortsAndSetEveryDepartment)
         EXPECT_TRUE(f->pnlAvancado->isVisible()) << c.pdv;
     }
     f->edtPdvAvancado->setText(QStringLiteral("2"));
+    prompter->limpar();
     tecla(f->edtPdvAvancado, Qt::Key_Return);
     EXPECT_FALSE(f->pnlAvancado->isVisible());
+    EXPECT_EQ(prompter->textos(), QStringList{QStringLiteral("Aguarde, processando...")}) << "the copy is covered by the waiting box";
+    EXPECT_EQ(prompter->fechamentos.size(), 1u) << "and it is closed";
     // Printer 3, which terminal 2 lacks, keeps its port.
     EXPECT_EQ(portas(3), QStringLiteral("1=LPT1|2=LPT2|3=COM3|"));
+    // A terminal with printers, none of them this one's: it is not said to have none; nothing changes.
+    executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD) VALUES (1, 9, 'OUTRA')");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 4, 9, 'LPT9')");
+    tecla(f->grdConfig, Qt::Key_F6);
+    ASSERT_TRUE(f->pnlAvancado->isVisible());
+    f->edtPdvAvancado->setText(QStringLiteral("4"));
+    tecla(f->edtPdvAvancado, Qt::Key_Return);
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    EXPECT_EQ(portas(3), QStringLiteral("1=LPT1|2=LPT2|3=COM3|9= |"));
 
     auto d = abrir<TfrmConfigDeptoImpr>(3);
     d->grdConfig->item(0, d->colunaImpressora())->setText(QStringLiteral("1"));

@@ -203,8 +203,12 @@ bool TfrmCadDeptoImpressao::localizarControle()
     if (escolhido.isEmpty())
         return false;
     edtCodigoControle->setText(escolhido);
-    if (AnalisarDeptoControles(edtCodigoControle->text().toInt()))
+    // The chosen code is taken as if typed and confirmed with Enter: checked, then saved.
+    if (AnalisarDeptoControles(edtCodigoControle->text().toInt())) {
         edtCodigoControle->setFocus();
+        if (cEstadoTabela == QLatin1Char('I') || cEstadoTabela == QLatin1Char('E'))
+            btnSalvarClick();
+    }
     return true;
 }
 

@@ -28,6 +28,19 @@
 
 namespace {
 
+// The waiting box over a bulk write, closed when the write ends, whatever its outcome.
+class Aguarde
+{
+public:
+    Aguarde() { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto(), false, false); }
+    ~Aguarde() { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto(), false, false, false); }
+    Aguarde(const Aguarde &) = delete;
+    Aguarde &operator=(const Aguarde &) = delete;
+
+private:
+    static QString texto() { return QStringLiteral("Aguarde, processando..."); }
+};
+
 // Editable columns are painted cream.
 const QColor CorEditavel(0xFF, 0xFB, 0xF0);
 
@@ -512,7 +525,12 @@ bool TfrmConfigRotaPDV::Executar()
             return false;
         }
         int copiadas = 0;
-        if (!RotasPDV::CopiarPortas(md, m_loja, m_pdv, origem, copiadas))
+        bool copiou = false;
+        {
+            const Aguarde aguarde;
+            copiou = RotasPDV::CopiarPortas(md, m_loja, m_pdv, origem, copiadas);
+        }
+        if (!copiou)
             return false;
         if (copiadas == 0) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O PDV %1 não possui configuração de impressoras para importar.").arg(origem));
@@ -529,6 +547,7 @@ bool TfrmConfigRotaPDV::Executar()
         const int impressora = cbxImpressora->currentData().toInt();
         bool existe = false;
         const QString marca = RotasPDV::MarcaModelo(md, m_loja, impressora, existe);
+        const Aguarde aguarde;
         m_preenchendo = true;
         for (int r = 0; r < int(m_linhas.size()); ++r) {
             m_linhas[size_t(r)].impressora = impressora;
@@ -554,8 +573,14 @@ bool TfrmConfigRotaPDV::Executar()
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma Impressora"));
             return false;
         }
-        if (!RotasPDV::GravarTodosDepartamentos(md, m_loja, m_pdv, impressora ? cbxImpressora->currentData().toInt() : -1,
-                                                fiscal ? (cbxFiscal->currentIndex() == 1 ? QStringLiteral("S") : QStringLiteral("N")) : QString()))
+        bool gravou = false;
+        {
+            const Aguarde aguarde;
+            gravou = RotasPDV::GravarTodosDepartamentos(md, m_loja, m_pdv, impressora ? cbxImpressora->currentData().toInt() : -1,
+                                                        fiscal ? (cbxFiscal->currentIndex() == 1 ? QStringLiteral("S") : QStringLiteral("N"))
+                                                               : QString());
+        }
+        if (!gravou)
             return false;
     }
     FecharAvancado();
@@ -656,7 +681,12 @@ bool TfrmConfigRotaPDV::SalvarDados(bool fechar)
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
-    if (!RotasPDV::GravarRelatorios(ModuloAtual(), m_loja, m_pdv, m_linhas)) {
+    bool gravou = false;
+    {
+        const Aguarde aguarde;
+        gravou = RotasPDV::GravarRelatorios(ModuloAtual(), m_loja, m_pdv, m_linhas);
+    }
+    if (!gravou) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("As impressoras dos relatórios não foram gravadas."));
         return false;
     }
