@@ -399,6 +399,21 @@ bool JuncaoCartao::moverCartao(Linha &l, QStringList &cupom, QDateTime &abertura
         if (!executar(QStringLiteral("UPDATE CANCVENDAITEM") + chaves + onde, p) || !executar(QStringLiteral("UPDATE VENDAITEMOBS") + chaves + onde, p)
             || (teclado && !executar(QStringLiteral("DELETE FROM VENDAITEMTRANSFCARTAO") + onde, origem)))
             return false;
+        // Its cash-server item mapping and its production rows follow it too: neither table is
+        // keyed to the item, so nothing would carry them to the main card's sale.
+        if (!executar(QStringLiteral("UPDATE MAPEAMENTOVENDAITEM SET CAI_DATAcaixa = :DDATA, VEN_CONTROLEcaixa = :DVEN, "
+                                     "VIT_NUMLANCTOcaixa = :DNUM WHERE LOJ_CODIGO = :LOJ AND CAI_DATAcaixa = :ODATA "
+                                     "AND VEN_CONTROLEcaixa = :OVEN AND VIT_NUMLANCTOcaixa = :ONUM"),
+                      p))
+            return false;
+        SqlParams pt = p;
+        pt.push_back({"VCA", m.iVCA_CONTROLE});
+        if (!executar(QStringLiteral("UPDATE TRP SET CAI_DATA = :DDATA, VEN_CONTROLE = :DVEN, VIT_NUMLANCTO = :DNUM, TRP_CTRLVENDA = :VCA, "
+                                     "TRP_CTRLVENDA2 = (SELECT FIRST 1 C.CAR_CODIGO FROM VENDACARTAO C WHERE C.LOJ_CODIGO = :LOJ "
+                                     "AND C.CAI_DATA = :DDATA AND C.VEN_CONTROLE = :DVEN)")
+                          + onde,
+                      pt))
+            return false;
         SqlParams pi = p;
         pi.push_back({"NUMF", m.iVIT_NUMLANCTOF});
         pi.push_back({"PRINC", principal >= 1 ? principal + deslocamento : 0});
