@@ -230,14 +230,46 @@ TEST_F(TelaTouchCartao, InImmediateModeANewCardsConsumerIsIdentifiedOnThePinPad)
         p->accept();
     });
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 33?"));
-    QString documento;
-    entrar(QStringLiteral("33"), [&documento](QWidget *w) {
+    QString documento, mostrado;
+    entrar(QStringLiteral("33"), [&documento, &mostrado](QWidget *w) {
+        mostrado = rotulo(w, "lblVEN_CPFCNPJ"); // the identified consumer is on the screen
         lancarCodigo(w, QStringLiteral("2"));
         documento = MDVenda->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(); // the sale row it opened
         botao(w, "btCancelar")->click();
     });
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(documento, QStringLiteral("52998224725"));
+    EXPECT_EQ(mostrado, QStringLiteral("52998224725"));
+}
+
+// Immediate closing with the Dotz programme opening by itself and no automatic identification: a
+// new card asks the Dotz card, and the sale it opens carries that number.
+TEST_F(TelaTouchCartao, InImmediateModeANewCardAsksTheDotzCardWhenThatProgrammeOpensByItself)
+{
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+    definirConfig(QStringLiteral("CFG_DOTZABRIRAUTO"), QStringLiteral("S"));
+    prompter->permitirMensagem(QStringLiteral("A leitura magnética do cartão Dotz não está disponível neste terminal."));
+    int perguntas = 0;
+    aoAbrirModal(QStringLiteral("frmTouchDotz"), [&perguntas](QWidget *w) {
+        ++perguntas;
+        w->findChild<QLineEdit *>(QStringLiteral("edNumero"))->setText(QStringLiteral("6367000000000018"));
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("Confirmar")) {
+                b->click();
+                return;
+            }
+    });
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 34?"));
+    QString dotz;
+    entrar(QStringLiteral("34"), [&dotz](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        dotz = TmdCartao::criar().sVEN_DOTZID; // the sale row keeps it encoded
+        EXPECT_FALSE(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_DOTZID")).asString().isEmpty());
+        botao(w, "btCancelar")->click();
+    });
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(dotz, QStringLiteral("6367000000000018"));
 }
 
 TEST_F(TelaTouchCartao, ARefusedNumberNeverOpensTheSaleScreen)
