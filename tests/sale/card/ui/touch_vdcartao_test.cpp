@@ -330,6 +330,33 @@ TEST_F(TelaTouchCartao, JoinOnTheTouchScreenBringsAnotherCardsItemsOntoTheCard)
     EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 20").asString(), QStringLiteral("N"));
 }
 
+// A join that goes straight to the closing: a closing that does not finish still stores the
+// joined card, and the screen closes.
+TEST_F(TelaTouchCartao, AJoinThatGoesToTheClosingStoresTheJoinedCardWhenTheClosingDoesNotFinish)
+{
+    TmdCartao::criar().bCFG_CARJUNCAOENTRARFECHATO = true; // the module's copy of CFG_CARJUNCAOENTRARFECHATO
+    (void)abrirCartao(22);
+    pago = false;
+    bool fechou = false;
+    entrar(QStringLiteral("12"), [&](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("1"));
+        aoAbrirModal(QStringLiteral("frmTouchJuntarCartao"), [&](QWidget *j) {
+            digitar(j, QStringLiteral("22"));
+            tecla(j, Qt::Key_Return);
+            prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+            tecla(j, Qt::Key_F5);
+        });
+        botao(w, "btJuncao")->click();
+        fechou = !w->isVisible();
+        if (!fechou)
+            botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(fechou) << "the screen closes after the unfinished closing";
+    EXPECT_EQ(situacao(vendaDoCartao(12)), QStringLiteral("A"));
+    EXPECT_EQ(itensDoCartao(12), 2);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free for the other terminals";
+}
+
 TEST_F(TelaTouchCartao, DeletionModeCancelsTheMarkedItemAndStoresTheCardsTotal)
 {
     // A terminal that may not finish cards keeps "Finalizar Venda" off after the deletion mode.
