@@ -88,6 +88,24 @@ TEST_F(TelaConsultaCartao, AnOpenCardEnteredFromTheLookupIsPaidAndTheEmptiedLook
     TfrmTouchMenuCartao::ExibirForm(0);
 }
 
+// Enter on the lookup of open cards enters the current card's sale, as a touch on its tile does.
+TEST_F(TelaConsultaCartao, EnterOnTheOpenCardsLookupEntersTheCurrentCardsSale)
+{
+    (void)abrirCartao(64);
+    QString entrado;
+    peloMenu("btConsAberto", QStringLiteral("frmTouchConsCartao"), [&entrado](QWidget *c) {
+        aoAbrirModal(QStringLiteral("frmTouchVdCartao"), [&entrado](QWidget *v) {
+            entrado = v->findChild<QLabel *>(QStringLiteral("lbCartao"))->text();
+            botao(v, QStringLiteral("btFechar"))->click();
+        });
+        c->setFocus(); // on no button, so that Enter is the lookup's own
+        tecla(c, Qt::Key_Return);
+        if (c->isVisible())
+            botao(c, QStringLiteral("btnCancelar"))->click();
+    });
+    EXPECT_EQ(entrado, QStringLiteral("64"));
+}
+
 TEST_F(TelaConsultaCartao, ACardIsInactivatedOnTheTouchScreenWithATypedReason)
 {
     prompter->esperarMensagem(QStringLiteral("O Cartão 70 foi inativado."));
