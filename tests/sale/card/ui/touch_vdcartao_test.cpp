@@ -272,6 +272,18 @@ TEST_F(TelaTouchCartao, InImmediateModeANewCardAsksTheDotzCardWhenThatProgrammeO
     EXPECT_EQ(dotz, QStringLiteral("6367000000000018"));
 }
 
+// The day's figures sit in the card screen's title bar when the store shows them.
+TEST_F(TelaTouchCartao, TheTitleBarShowsTheDaysFiguresWhenTheStoreShowsThem)
+{
+    definirConfig(QStringLiteral("CFG_EXIBIRTCTMVENDAS"), QStringLiteral("S"));
+    bool figuras = false;
+    entrar(QStringLiteral("35"), [&figuras](QWidget *w) {
+        figuras = w->findChild<QLabel *>(QStringLiteral("lblFat")) != nullptr;
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(figuras);
+}
+
 TEST_F(TelaTouchCartao, ARefusedNumberNeverOpensTheSaleScreen)
 {
     executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 150, 'I')");
