@@ -269,11 +269,12 @@ bool JuncaoCartao::Juntar(QStringList &Cupom)
         avisarJuncao(QStringLiteral("A lista de cartão da junção está vazia."));
         return false;
     }
+    TmdCartao &m = m_principal;
+    // The screens open the main card's sale before this screen; without it nothing is asked.
+    if (!m.bVendaAberta || m.iVEN_CONTROLE <= 0)
+        return false;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a Junção de Cartão?")))
         return false;
-    TmdCartao &m = m_principal;
-    if (!m.bVendaAberta || m.iVEN_CONTROLE <= 0)
-        return false; // the screens open the main card's sale first
 
     // The main sale as it stands, stored first.
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,

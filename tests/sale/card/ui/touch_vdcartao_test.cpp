@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -318,6 +319,21 @@ TEST_F(TelaTouchCartao, JoinOnTheTouchScreenBringsAnotherCardsItemsOntoTheCard)
     entrar(QStringLiteral("10"), [&](QWidget *w) {
         lancarCodigo(w, QStringLiteral("1"));
         aoAbrirModal(QStringLiteral("frmTouchJuntarCartao"), [&](QWidget *j) {
+            // The keypad types the card: "Limpar" empties the field, "Enter" adds the card.
+            auto *campo = j->findChild<QLineEdit *>(QStringLiteral("edCartao"));
+            for (const char *t : {"tecla_9", "tecla_Limpar", "tecla_2", "tecla_1", "tecla_apagar", "tecla_0"})
+                botao(j, t)->click();
+            EXPECT_EQ(campo->text(), QStringLiteral("20"));
+            botao(j, "tecla_Enter")->click();
+            auto *lista = j->findChild<QTableWidget *>(QStringLiteral("dbgCartoes"));
+            ASSERT_EQ(lista->rowCount(), 1);
+            // A touched row leaves the list only on yes.
+            prompter->responder(false, QStringLiteral("Remover cartão da lista?"));
+            emit lista->cellClicked(0, 0);
+            EXPECT_EQ(lista->rowCount(), 1);
+            prompter->responder(true, QStringLiteral("Remover cartão da lista?"));
+            emit lista->cellClicked(0, 0);
+            EXPECT_EQ(lista->rowCount(), 0);
             digitar(j, QStringLiteral("20"));
             tecla(j, Qt::Key_Return);
             prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
