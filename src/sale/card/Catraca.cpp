@@ -141,6 +141,10 @@ bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG)
 
 bool MudarEstadoCartoes(const QStringList &cartoes, bool Bloquear, bool ExibirMSG)
 {
+    if (!MDSettings->cdsConfiguracoes.Active() || MDSettings->cdsConfiguracoes.nomes().isEmpty()) {
+        avisar(ExibirMSG, QStringLiteral(" Conexão não foi possível. Configurações para a Loja não encontradas. "));
+        return false;
+    }
     const QString servidor = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTESERVIDOR")).trimmed();
     const QString usuario = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTEUSUARIO")).trimmed();
     const QString senha = Segredo::decifrar(MDSettings->LerConfiguracao(QStringLiteral("CFG_CTESENHA"))).value_or(QString()).trimmed();

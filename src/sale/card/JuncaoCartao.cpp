@@ -269,11 +269,12 @@ bool JuncaoCartao::Juntar(QStringList &Cupom)
         avisarJuncao(QStringLiteral("A lista de cartão da junção está vazia."));
         return false;
     }
+    TmdCartao &m = m_principal;
+    // The screens open the main card's sale before this screen; without it nothing is asked.
+    if (!m.bVendaAberta || m.iVEN_CONTROLE <= 0)
+        return false;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a Junção de Cartão?")))
         return false;
-    TmdCartao &m = m_principal;
-    if (!m.bVendaAberta || m.iVEN_CONTROLE <= 0)
-        return false; // the screens open the main card's sale first
 
     // The main sale as it stands, stored first.
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
@@ -398,6 +399,21 @@ bool JuncaoCartao::moverCartao(Linha &l, QStringList &cupom, QDateTime &abertura
         const SqlParams origem{{"LOJ", loja}, {"ODATA", l.CAI_DATA}, {"OVEN", l.VEN_CONTROLE}, {"ONUM", antigo}};
         if (!executar(QStringLiteral("UPDATE CANCVENDAITEM") + chaves + onde, p) || !executar(QStringLiteral("UPDATE VENDAITEMOBS") + chaves + onde, p)
             || (teclado && !executar(QStringLiteral("DELETE FROM VENDAITEMTRANSFCARTAO") + onde, origem)))
+            return false;
+        // Its cash-server item mapping and its production rows follow it too: neither table is
+        // keyed to the item, so nothing would carry them to the main card's sale.
+        if (!executar(QStringLiteral("UPDATE MAPEAMENTOVENDAITEM SET CAI_DATAcaixa = :DDATA, VEN_CONTROLEcaixa = :DVEN, "
+                                     "VIT_NUMLANCTOcaixa = :DNUM WHERE LOJ_CODIGO = :LOJ AND CAI_DATAcaixa = :ODATA "
+                                     "AND VEN_CONTROLEcaixa = :OVEN AND VIT_NUMLANCTOcaixa = :ONUM"),
+                      p))
+            return false;
+        SqlParams pt = p;
+        pt.push_back({"VCA", m.iVCA_CONTROLE});
+        if (!executar(QStringLiteral("UPDATE TRP SET CAI_DATA = :DDATA, VEN_CONTROLE = :DVEN, VIT_NUMLANCTO = :DNUM, TRP_CTRLVENDA = :VCA, "
+                                     "TRP_CTRLVENDA2 = (SELECT FIRST 1 C.CAR_CODIGO FROM VENDACARTAO C WHERE C.LOJ_CODIGO = :LOJ "
+                                     "AND C.CAI_DATA = :DDATA AND C.VEN_CONTROLE = :DVEN)")
+                          + onde,
+                      pt))
             return false;
         SqlParams pi = p;
         pi.push_back({"NUMF", m.iVIT_NUMLANCTOF});

@@ -42,6 +42,26 @@ void logar(const QString &texto)
         db.aoGravarLogErro(texto);
 }
 
+// The connection still works: a handle kept from an earlier check says nothing after the cash
+// terminal restarted or the network dropped, and every later hand-over would then fail and cancel
+// the terminal's sale. A trivial read on a transaction of its own, so no work of the components
+// is touched; its failure only means the connection must be opened again.
+bool conexaoFunciona(TMDDatabase &srv)
+{
+    FbAttachment *att = srv.ibdConexao();
+    if (!att)
+        return false;
+    try {
+        auto tr = att->startTransaction(FbAttachment::Acesso::SomenteLeitura);
+        (void)att->query(*tr, QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        tr->commit();
+        return true;
+    } catch (const FbError &e) {
+        logar(QStringLiteral("Conexão com o servidor caixa perdida, reconectando: %1").arg(e.message()));
+        return false;
+    }
+}
+
 } // namespace
 
 QString BancoDoEndereco(const QString &endereco)
@@ -65,7 +85,7 @@ bool VerificarConectarServidorCaixa()
     if (!responde)
         return false; // an open connection is left as it is
     TMDDatabase &srv = c.ibdServidorCaixa();
-    if (srv.conectado() && srv.parametrosConexao().database == p.database)
+    if (srv.conectado() && srv.parametrosConexao().database == p.database && conexaoFunciona(srv))
         return true;
     srv.fecharConexao();
     try {

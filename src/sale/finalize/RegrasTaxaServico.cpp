@@ -83,7 +83,8 @@ QString ValorAdicional::Titulo(QChar Tipo)
     switch (Tipo.unicode()) {
     case 'C': return QStringLiteral("Couvert Artístico");
     case 'E': return QStringLiteral("Estacionamento");
-    default: return QStringLiteral("Mesa");
+    case 'M': return QStringLiteral("Mesa");
+    default: return QStringLiteral("Couvert Artístico"); // the dialog's own captions
     }
 }
 
@@ -93,7 +94,8 @@ ValorAdicional::Legendas ValorAdicional::LegendasDe(QChar Tipo)
     switch (Tipo.unicode()) {
     case 'C': return {Titulo(Tipo), QStringLiteral("Qtde. Pessoa"), QStringLiteral("Vlr. por Pessoa"), total};
     case 'E': return {Titulo(Tipo), QStringLiteral("Qtde. Veíc."), QStringLiteral("Vlr. por Veíc."), total};
-    default: return {Titulo(Tipo), QStringLiteral("Qtde."), QStringLiteral("Vlr. por Mesa"), total};
+    case 'M': return {Titulo(Tipo), QStringLiteral("Qtde."), QStringLiteral("Vlr. por Mesa"), total};
+    default: return {Titulo(Tipo), QStringLiteral("Qtde."), QStringLiteral("Vlr. por Pessoa"), total};
     }
 }
 

@@ -96,6 +96,16 @@ TEST_F(CartaoTeste, TheTurnstileDatabaseRefusesQuicklyWhenItCannotBeReached)
     }
 }
 
+// A store whose settings were never written has none to reach the turnstile with.
+TEST_F(CartaoTeste, AStoreWithoutSettingsIsToldSoBeforeAnyTurnstileParameter)
+{
+    md->cdsConfiguracoes.carregar({});
+    prompter->esperarMensagem(QStringLiteral(" Conexão não foi possível. Configurações para a Loja não encontradas. "));
+    EXPECT_FALSE(Catraca::MudarEstadoCatraca(QStringLiteral("44"), true, true));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_FALSE(Catraca::MudarEstadoCatraca(QStringLiteral("44"), true, false)) << "quiet when asked";
+}
+
 } // namespace
 
 namespace {

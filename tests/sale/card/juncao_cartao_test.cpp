@@ -56,6 +56,13 @@ TEST_F(JuncaoCartaoTeste, TheJoinedCardsItemsFollowTheMainCardsWithTheirLinksRec
     executar("INSERT INTO VENDAITEMOBS (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
              "VALUES (1, :D, :V, 2, 5, 'SEM GELO')",
              {{"D", hoje}, {"V", a}});
+    // A's second item went to production and came from the cash server.
+    executar("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, TRP_CTRLVENDA, VIT_NUMLANCTO, "
+             "TRP_CTRLVENDA2) VALUES (1, 1, 901, 1, :D, :V, 77, 2, 20)",
+             {{"D", hoje}, {"V", a}});
+    executar("INSERT INTO MAPEAMENTOVENDAITEM (LOJ_CODIGO, MPV_CONTROLE, MPI_ITEM, CAI_DATAcaixa, VEN_CONTROLEcaixa, VIT_NUMLANCTOcaixa) "
+             "VALUES (1, 901, 1, :D, :V, 2)",
+             {{"D", hoje}, {"V", a}});
     const Currency brutoM = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", m}}).asCurrency();
     const Currency brutoA = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", a}}).asCurrency();
     const Currency brutoB = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", b}}).asCurrency();
@@ -92,6 +99,12 @@ TEST_F(JuncaoCartaoTeste, TheJoinedCardsItemsFollowTheMainCardsWithTheirLinksRec
                   {{"V", m}})
                   .asString(),
               QStringLiteral("%1@2 %1@3 %2@4").arg(a).arg(b));
+    // Its production row and cash-server mapping point at the item's new place on M.
+    EXPECT_EQ(ler("SELECT VEN_CONTROLE || '/' || VIT_NUMLANCTO || '/' || TRP_CTRLVENDA || '/' || TRP_CTRLVENDA2 FROM TRP WHERE TRP_SEQ = 901")
+                  .asString(),
+              QStringLiteral("%1/3/%2/10").arg(m).arg(controleM));
+    EXPECT_EQ(ler("SELECT VEN_CONTROLEcaixa || '/' || VIT_NUMLANCTOcaixa FROM MAPEAMENTOVENDAITEM WHERE MPV_CONTROLE = 901").asString(),
+              QStringLiteral("%1/3").arg(m));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE IN (:A, :B)", {{"A", a}, {"B", b}}).asInteger(), 0);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = :A", {{"A", a}}).asInteger(), 0);
     // The joined sales: open, at zero, under M's control number.

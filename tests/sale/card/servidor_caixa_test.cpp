@@ -114,6 +114,33 @@ TEST_F(ServidorCaixaTeste, TheSettingNamesAHostWhosePingDecidesOrADatabaseOfThis
     EXPECT_FALSE(ServidorCaixa::VerificarConectarServidorCaixa()) << "no cash server named";
 }
 
+// A connection the cash terminal dropped (its restart, a network fault) is opened again at the
+// next check instead of being trusted until every hand-over fails.
+TEST_F(ServidorCaixaTeste, AConnectionTheCashServerDroppedIsOpenedAgainAtTheNextCheck)
+{
+    const auto conexao = [&] {
+        DataSetPtr ds;
+        const bool lido = md->ConsultarServidorCaixa(QStringLiteral("SELECT CURRENT_CONNECTION AS ID FROM RDB$DATABASE"), ds,
+                                                     TMDDatabase::ibtPrincipal)
+                          == TMDDatabase::rsOk;
+        md->CancelarTransacaoServidorCaixa(TMDDatabase::ibtPrincipal);
+        return lido ? ds->FieldByName(QStringLiteral("ID")).asInteger() : qint64(0);
+    };
+    ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+    const qint64 antes = conexao();
+    ASSERT_GT(antes, 0);
+    ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+    EXPECT_EQ(conexao(), antes) << "a working connection is kept";
+    servidor.executar("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", {{"ID", antes}});
+
+    ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());
+    const qint64 depois = conexao();
+    EXPECT_GT(depois, 0);
+    EXPECT_NE(depois, antes);
+    EXPECT_TRUE(ServidorCaixa::ValidarServidorCaixa(true));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 TEST_F(ServidorCaixaTeste, TheOpenRegisterAndTheDatesAreTheCashServers)
 {
     ASSERT_TRUE(ServidorCaixa::VerificarConectarServidorCaixa());

@@ -2,6 +2,7 @@
 // total, and what confirming or closing hands back.
 #include "sale/card/EntradaValorAdicional.h"
 #include "sale/card/ui/TfrmTouchVlrAdicional.h"
+#include "sale/finalize/RegrasTaxaServico.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 
@@ -62,6 +63,23 @@ QPushButton *botaoTexto(QWidget *w, const QString &texto)
         if (b->text() == texto)
             return b;
     return nullptr;
+}
+
+TEST(TfrmTouchVlrAdicional, EachKindHasItsCaptionsAndAnyOtherKeepsTheDialogsOwn)
+{
+    struct Caso
+    {
+        char tipo;
+        const char *titulo, *quantidade, *unitario;
+    };
+    for (const Caso c : {Caso{'C', "Couvert Artístico", "Qtde. Pessoa", "Vlr. por Pessoa"}, Caso{'E', "Estacionamento", "Qtde. Veíc.", "Vlr. por Veíc."},
+                         Caso{'M', "Mesa", "Qtde.", "Vlr. por Mesa"}, Caso{'X', "Couvert Artístico", "Qtde.", "Vlr. por Pessoa"}}) {
+        const ValorAdicional::Legendas l = ValorAdicional::LegendasDe(QLatin1Char(c.tipo));
+        EXPECT_EQ(l.titulo, QString::fromUtf8(c.titulo)) << c.tipo;
+        EXPECT_EQ(l.quantidade, QString::fromUtf8(c.quantidade)) << c.tipo;
+        EXPECT_EQ(l.unitario, QString::fromUtf8(c.unitario)) << c.tipo;
+        EXPECT_EQ(l.total, QStringLiteral("Valor Total")) << c.tipo;
+    }
 }
 
 TEST(TfrmTouchVlrAdicional, ConfirmsTheQuantityAndItsTotalAndClosingGivesNothing)

@@ -8,16 +8,24 @@
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
 #include "kit/TfrmTouchTeclado.h"
+#include "kit/TileVenda.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
 
+#include <QAbstractScrollArea>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace PecasCartao {
 
@@ -103,18 +111,19 @@ bool ConsultarClienteAbertura(TmdCartao &m, bool TelaTouch)
     return true;
 }
 
-bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch)
+namespace {
+
+// The consumer on the PIN pad when the terminal captures the CPF there, else on the screen's own
+// identification; IdentCliente asks the customer's identification there too.
+bool identificarConsumidor(TmdCartao &m, bool TelaTouch, bool IdentCliente)
 {
-    auto ativa = [](const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S"); };
-    if (m.bVendaAberta || !ativa("CFG_CARFECHIMEDIATO") || !ativa("CFG_CARIDENTCLIAUTO"))
-        return false;
     const int digitos = int(std::count_if(m.sDOC_DOCUMENTO.cbegin(), m.sDOC_DOCUMENTO.cend(), [](QChar c) { return c.isDigit(); }));
     int tipo = digitos == 11 || m.sDOC_DOCUMENTO.trimmed().isEmpty() ? 2 : 1;
     QString doc = m.sDOC_DOCUMENTO, nome = m.sVEN_NOMECLI, endereco = m.sVEN_ENDERECOCLI, dotz = m.sVEN_DOTZID;
     bool identificado = false;
     if (IdentificacaoPinPad::ClienteInterativo()) { // the consumer may type the CPF on the PIN pad
         identificado = TfrmIdentificarClientePinPad::Identificar(
-            {.TipoVenda = tvCartao, .TipoVendaManual = 0, .DOTZID = dotz, .CONTROLE = m.iVEN_CONTROLE, .IdentCliente = !TelaTouch,
+            {.TipoVenda = tvCartao, .TipoVendaManual = 0, .DOTZID = dotz, .CONTROLE = m.iVEN_CONTROLE, .IdentCliente = IdentCliente,
              .TelaTouch = TelaTouch},
             tipo, doc, nome, endereco, TelaTouch ? nullptr : &dotz);
     } else if (TelaTouch) {
@@ -128,7 +137,7 @@ bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch)
         }
     } else {
         TfrmIdentificarCliente::Dados d{.TipoDoc = tipo, .sDoc = doc, .Nome = nome, .Endereco = endereco, .Dotz = dotz};
-        identificado = TfrmIdentificarCliente::ExibirForm(tvCartao, d, m.iVEN_CONTROLE, true, false, false);
+        identificado = TfrmIdentificarCliente::ExibirForm(tvCartao, d, m.iVEN_CONTROLE, IdentCliente, false, false);
         tipo = d.TipoDoc;
         doc = d.sDoc;
         nome = d.Nome;
@@ -144,6 +153,59 @@ bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch)
     if (!TelaTouch)
         m.sVEN_DOTZID = dotz.trimmed();
     return true;
+}
+
+} // namespace
+
+bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch)
+{
+    auto ativa = [](const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S"); };
+    if (m.bVendaAberta || !ativa("CFG_CARFECHIMEDIATO"))
+        return false;
+    const bool automatica = ativa("CFG_CARIDENTCLIAUTO");
+    // The Dotz programme that opens by itself: the keyboard asks its number in the consumer's
+    // identification (asked then even without automatic identification), the touch screen on
+    // the Dotz card entry after it.
+    const bool dotzAuto = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && ativa("CFG_DOTZABRIRAUTO");
+    if (TelaTouch) {
+        const bool identificado = automatica && identificarConsumidor(m, true, false);
+        QString numero;
+        if (dotzAuto && !TfrmTouchDotz::ExibirForm(tvCartao, numero, m.iVEN_CONTROLE))
+            numero.clear();
+        m.sVEN_DOTZID = numero.trimmed(); // none entered: none on the sale
+        return identificado;
+    }
+    if (!automatica && !dotzAuto)
+        return false;
+    return identificarConsumidor(m, false, automatica);
+}
+
+void GradeComPaginas(QBoxLayout *layout, QAbstractScrollArea *grade, const char *acima, const char *abaixo)
+{
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(grade, 1);
+    auto *botoes = new QVBoxLayout;
+    QWidget *pai = grade->parentWidget();
+    for (const auto &[texto, nome, sentido] : {std::tuple(QStringLiteral("▲"), acima, -1), std::tuple(QStringLiteral("▼"), abaixo, 1)}) {
+        QPushButton *b = PecasTouchVenda::botaoPagina(pai, texto, nome);
+        QObject::connect(b, &QPushButton::clicked, grade, [grade, s = sentido] { Untfuncoes::PaginarGrade(grade, s); });
+        botoes->addWidget(b);
+    }
+    linha->addLayout(botoes);
+    layout->addLayout(linha);
+}
+
+void MostrarConsumidor(const TmdCartao &m, const RotulosConsumidor &r)
+{
+    r.nome->setText(m.sVEN_NOMECLI);
+    r.documento->setText(m.sDOC_DOCUMENTO);
+    r.endereco->setText(m.sVEN_ENDERECOCLI);
+}
+
+void LimparConsumidor(const RotulosConsumidor &r)
+{
+    for (QLabel *l : {r.nome, r.documento, r.endereco})
+        l->clear();
 }
 
 void ExibirProdutosEspera(TmdCartao &m, const QString &sTipoTelaVenda)

@@ -4,6 +4,8 @@
 // touch keyboard and stored, and the card's labels.
 #include "sale/card/TmdCartao.h"
 
+class QAbstractScrollArea;
+class QBoxLayout;
 class QLabel;
 
 namespace PecasCartao {
@@ -34,7 +36,22 @@ void MostrarCabecalho(const TmdCartao &m, const Rotulos &r);
 // automatic identification: on the PIN pad when the terminal captures the CPF there, else on the
 // screen's own identification (touch or keyboard). True when identified, the module holding the
 // kind, document, name and address (and, from the keyboard, the loyalty number) for the sale.
+// With the Dotz programme opening by itself (CFG_FIDELIDADETIPO 1, CFG_DOTZABRIRAUTO), the
+// keyboard asks the identification even without automatic identification, and the touch screen
+// asks the Dotz card after it.
 [[nodiscard]] bool IdentificarConsumidorAbertura(TmdCartao &m, bool TelaTouch);
+
+// The grid added to `layout` with its two page buttons (▲ and ▼, named `acima` and `abaixo`)
+// beside it, each moving it one page.
+void GradeComPaginas(QBoxLayout *layout, QAbstractScrollArea *grade, const char *acima, const char *abaixo);
+
+// The identified consumer's name, document and address on a card sale screen.
+struct RotulosConsumidor
+{
+    QLabel *nome, *documento, *endereco;
+};
+void MostrarConsumidor(const TmdCartao &m, const RotulosConsumidor &r);
+void LimparConsumidor(const RotulosConsumidor &r);
 
 // The customer of a card whose sale is not open yet, asked on the customer lookup in immediate
 // closing when the store identifies card customers (CFG_CARIDENTCLIVENDA): its code and phone go

@@ -151,7 +151,12 @@ TelaIntervalo::TelaIntervalo(bool abertura) : d(QStringLiteral("Cadastro de Inte
         focar(dedData);
     });
     QObject::connect(DBGrid1, &QTableWidget::cellClicked, &d, [this](int linha, int) {
-        if (!temData() || !m_carregado || linha < 0 || size_t(linha) >= m_faixas.size())
+        if (!temData()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe a Data."));
+            focar(dedData);
+            return;
+        }
+        if (!m_carregado || linha < 0 || size_t(linha) >= m_faixas.size())
             return;
         const IntervaloCartao::Faixa &f = m_faixas[size_t(linha)];
         edtSequencia->setText(QString::number(f.numero));

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "kit/DialogoVenda.h"
+#include "sale/card/ui/PecasCartao.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -38,15 +39,15 @@ bool TfrmIdentificarSetorVenda::ExibirForm(int &SET_TVS)
         codigos.push_back(int(ds->FieldByName(QStringLiteral("SET_TVS")).asInteger()));
     }
     lista->setCurrentRow(0);
-    d.layoutCorpo()->addWidget(lista);
+    PecasCartao::GradeComPaginas(d.layoutCorpo(), lista, "btnPaginaAcima", "btnPaginaAbaixo");
     auto confirmar = [&] {
         if (lista->currentRow() >= 0)
             d.accept();
     };
     QObject::connect(lista, &QListWidget::itemClicked, &d, [&] { confirmar(); });
     d.aoConfirmar = confirmar;
-    d.botao(QStringLiteral("Cancelar [ESC]"), [&d] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
-    d.botao(QStringLiteral("Confirmar [ENTER]"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
+    d.botao(QStringLiteral("Cancela&r [ESC]"), [&d] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     lista->setFocus();
     if (d.execSobreFundo() != QDialog::Accepted)
         return false;

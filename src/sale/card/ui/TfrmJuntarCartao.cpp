@@ -4,6 +4,9 @@
 #include "sale/card/JuncaoCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "kit/DialogoVenda.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/card/ui/PecasCartao.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +35,10 @@ bool exibirJuncao(bool touch, QStringList &memCupomVenda, const QString &Cartao,
     DialogoVenda d(touch ? QStringLiteral("Junção de cartão")
                          : MDConfigFiscal->gb_SISTHMLG ? QStringLiteral("Transferência de Cartão") : QStringLiteral("Junção de Cartão"));
     d.setObjectName(touch ? QStringLiteral("frmTouchJuntarCartao") : QStringLiteral("frmJuntarCartao"));
-    d.resize(786, touch ? 480 : 274);
+    if (touch) // the whole screen, with the card sales' title bar and clock and the footer
+        d.telaCheiaVenda({.tipoVenda = tvCartao, .corpoInteiro = true});
+    else
+        d.resize(786, 274);
     auto *linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Cartão"), d.corpo()));
     auto *edCartao = new QLineEdit(d.corpo());
@@ -40,9 +46,9 @@ bool exibirJuncao(bool touch, QStringList &memCupomVenda, const QString &Cartao,
     edCartao->setMaxLength(15);
     edCartao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edCartao));
     linha->addWidget(edCartao, 1);
-    auto *btAdicionar = new QPushButton(QStringLiteral("Adicionar >>"), d.corpo());
+    auto *btAdicionar = new QPushButton(touch ? QStringLiteral("Adicionar") : QStringLiteral("Adicionar >>"), d.corpo());
     btAdicionar->setObjectName(QStringLiteral("btnAdicionar"));
-    auto *btRemover = new QPushButton(QStringLiteral("<<  Remover"), d.corpo());
+    auto *btRemover = new QPushButton(touch ? QStringLiteral("Remover") : QStringLiteral("<<  Remover"), d.corpo());
     btRemover->setObjectName(QStringLiteral("btnRemover"));
     for (QPushButton *b : {btAdicionar, btRemover}) {
         b->setAutoDefault(false);
@@ -63,7 +69,10 @@ bool exibirJuncao(bool touch, QStringList &memCupomVenda, const QString &Cartao,
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->setFocusPolicy(Qt::NoFocus);
-    d.layoutCorpo()->addWidget(grade);
+    if (touch)
+        PecasCartao::GradeComPaginas(d.layoutCorpo(), grade, "btnPaginaAcima", "btnPaginaAbaixo");
+    else
+        d.layoutCorpo()->addWidget(grade);
 
     const auto mostrar = [&] {
         const auto &cartoes = juncao.Cartoes();
@@ -91,6 +100,18 @@ bool exibirJuncao(bool touch, QStringList &memCupomVenda, const QString &Cartao,
             juncao.Remover(size_t(grade->currentRow()));
         mostrar();
     });
+    if (touch) {
+        // The keypad types the card (Enter adds it), and a touched row leaves the list on yes.
+        d.tecladoNumerico(edCartao, [&] {
+            if (!edCartao->text().trimmed().isEmpty())
+                adicionar();
+        });
+        QObject::connect(grade, &QTableWidget::cellClicked, &d, [&](int linha, int) {
+            if (linha >= 0 && size_t(linha) < juncao.Cartoes().size() && Untfuncoes::Confirmar(QStringLiteral("Remover cartão da lista?")))
+                juncao.Remover(size_t(linha));
+            mostrar();
+        });
+    }
     bool juntou = false;
     const auto confirmar = [&] {
         if (juncao.Juntar(memCupomVenda)) {

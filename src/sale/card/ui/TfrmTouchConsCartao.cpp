@@ -108,7 +108,10 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
     auto entrar = [&](int linha) {
         const qint64 numero = consulta.Linhas()[size_t(linha)].CAR_CODIGO;
         TmdCartao &cartao = TmdCartao::criar();
-        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARGARCOM"))) {
+        // The card waiter terminal asks its waiter while it has none; elsewhere a store whose cards
+        // carry a waiter asks him for every card.
+        const bool terminalGarcom = MDIdentity->bPDV_TLGCARTAO;
+        if (terminalGarcom ? cartao.iGAR_CODIGO <= 0 : MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARGARCOM"))) {
             int garcom = cartao.iGAR_CODIGO;
             QString nome;
             if (!chamarOuAvisar(TfrmTouchSelecionarCartao::Telas::instancia().SelecionarGarcom, {true, QStringLiteral("A escolha do garçom")},
@@ -116,12 +119,12 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
                      .value_or(false))
                 return;
             cartao.iGAR_CODIGO = garcom;
-        } else {
+        } else if (!terminalGarcom) {
             cartao.iGAR_CODIGO = 0;
         }
         bool voltarMenu = false;
         // The card waiter terminal launches on the card through its own window.
-        if (MDIdentity->bPDV_TLGCARTAO)
+        if (terminalGarcom)
             (void)TfrmTLGCartao::ExibirForm(numero, QLatin1Char('A'), &voltarMenu); // a refusal was told
         else
             (void)TfrmTouchVdCartao::ExibirForm(numero, QLatin1Char('A'), &voltarMenu); // a refusal was told
@@ -173,10 +176,20 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
     if (consulta.CancelarPelaConsulta())
         d.botao(QStringLiteral("Cancelar Venda"), [&] { escolher(atual); })->setObjectName(QStringLiteral("btnCancelarVenda"));
     d.botao(QStringLiteral("Cancelar"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnCancelar"));
-    // Enter picks the current card when the lookup picks.
+    // Enter picks the current card when the lookup picks; otherwise it does what a touch on the
+    // current card's tile does (entering its sale).
     d.aoConfirmar = [&] {
-        if (ModoConsulta.toUpper() == QLatin1Char('C') && !consulta.Linhas().empty())
+        if (consulta.Linhas().empty())
+            return;
+        if (ModoConsulta.toUpper() == QLatin1Char('C')) {
             escolher(atual);
+            return;
+        }
+        switch (consulta.AoTocar(ModoConsulta, EntrarVenda)) {
+        case ConsultaCartao::Toque::EntrarVenda: entrar(atual); break;
+        case ConsultaCartao::Toque::Escolher: escolher(atual); break;
+        case ConsultaCartao::Toque::Nada: break;
+        }
     };
     mostrar();
 

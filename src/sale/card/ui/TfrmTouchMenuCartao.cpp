@@ -24,10 +24,17 @@
 #include "kit/Untfuncoes_mensagens.h"
 #include "kit/DialogoVenda.h"
 #include "kit/MenuPrincipal.h"
+#include "kit/Barras.h"
+#include "kit/ImagensQuiosque.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,6 +53,22 @@ void consultar(char Tipo, char ModoConsulta)
     (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char(Tipo), numero, QLatin1Char(ModoConsulta), true, venda);
 }
 
+// The waiter-results link of a card waiter terminal's footer: the store's CFG_MOBMETAEXIBIRLINK,
+// read from its own settings row.
+bool linkResultadosGarcom()
+{
+    if (!MDIdentity->bPDV_TLGCARTAO)
+        return false;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 CFG_VALOR FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_MOBMETAEXIBIRLINK' "
+                                             "AND LOJ_CODIGO = :LOJ"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    return ds->FieldByName(QStringLiteral("CFG_VALOR")).asString() == QLatin1String("S");
+}
+
 } // namespace
 
 void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
@@ -55,6 +78,23 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
         DialogoVenda d(QStringLiteral("Touch Menu Cartão"));
         d.setObjectName(QStringLiteral("frmTouchMenuCartao"));
         d.setWindowState(Qt::WindowFullScreen);
+        // The card sales' title bar with the day's figures, the footer with the waiter-results
+        // link of a card waiter terminal, and the menu's picture behind the buttons.
+        d.telaCheiaVenda({.tipoVenda = tvCartao, .fechar = true});
+        auto *figuras = new FigurasDiaTitulo(d.findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), &d);
+        const auto atualizarFiguras = [figuras] {
+            if (figuras->ativo())
+                figuras->Atualizar();
+        };
+        if (linkResultadosGarcom())
+            if (auto *rodape = d.findChild<QWidget *>(QStringLiteral("pnlRodape")))
+                Untfuncoes::CriarBarraRodape(rodape, true, true);
+        if (const QPixmap fundo = Untfuncoes::ImagemPastaImagens(QStringLiteral("menu.jpg")); !fundo.isNull()) {
+            QPalette p = d.corpo()->palette();
+            p.setBrush(QPalette::Window, QBrush(fundo));
+            d.corpo()->setPalette(p);
+            d.corpo()->setAutoFillBackground(true);
+        }
         auto *titulo = new QLabel(QStringLiteral("VENDA CARTÃO"), d.corpo());
         QFont f = titulo->font();
         f.setPointSize(18);
@@ -76,14 +116,19 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
         const bool homologacao = MDConfigFiscal->gb_SISTHMLG;
         const std::vector<Item> itens = {
             {"btIncluir", "Nova Venda",
-             [&d] {
+             [&d, atualizarFiguras] {
                  qint64 cartao = 0;
                  bool cancelada = false, voltar = false;
                  TfrmTouchSelecionarCartao::ExibirForm(false, cartao, cancelada, &voltar);
+                 atualizarFiguras();
                  if (voltar)
                      d.done(QDialog::Accepted);
              }},
-            {"btAlterar", "Alterar Venda", [] { consultar('A', 'A'); }},
+            {"btAlterar", "Alterar Venda",
+             [atualizarFiguras] {
+                 consultar('A', 'A');
+                 atualizarFiguras();
+             }},
             {"btCancelar", "Cancelar Venda",
              [servidorCaixa] {
                  qint64 numero = 0;
@@ -107,7 +152,11 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                      TfrmTouchConsCartao::AtualizarConsulta();
                  TmdCartao::criar().InicializarVenda(QString());
              }},
-            {"btConsAberto", "Consultar Cartão em Aberto", [] { consultar('A', 'A'); }},
+            {"btConsAberto", "Consultar Cartão em Aberto",
+             [atualizarFiguras] {
+                 consultar('A', 'A');
+                 atualizarFiguras();
+             }},
             {"btConsExpedido", "Consultar Cartão Cancelado", [] { consultar('C', 'C'); }},
             {"btConsCancelado", "Consultar Cartão Inativo", [] { consultar('I', 'I'); }},
             {"btAtivaInativa", "Ativar/Inativar Cartão",

@@ -6,14 +6,36 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "kit/DialogoVenda.h"
+#include "sale/card/ui/PecasCartao.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 namespace {
+
+// A press on the watched widget itself (not on a child control) runs `acao`.
+class ToqueFundo : public QObject
+{
+public:
+    ToqueFundo(QObject *alvo, std::function<void()> acao) : m_alvo(alvo), m_acao(std::move(acao)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_alvo && e->type() == QEvent::MouseButtonPress) {
+            m_acao();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QObject *m_alvo;
+    std::function<void()> m_acao;
+};
 
 struct TaxaPortaria
 {
@@ -63,7 +85,14 @@ bool escolherPortaria(bool touch, int &POR_CODIGO, Currency &POR_VALOR)
     if (!taxas.empty())
         grade->selectRow(0);
     grade->setMinimumWidth(480);
-    d.layoutCorpo()->addWidget(grade);
+    if (touch)
+        PecasCartao::GradeComPaginas(d.layoutCorpo(), grade, "btnPaginaAcima", "btnPaginaAbaixo");
+    else
+        d.layoutCorpo()->addWidget(grade);
+    // On the touch dialog a tap on its background, outside the grid and the buttons, cancels.
+    ToqueFundo fundo(d.corpo(), [&d] { d.reject(); });
+    if (touch)
+        d.corpo()->installEventFilter(&fundo);
     // The chosen fee; one marked for authorisation waits for a supervisor, and a refusal keeps the
     // dialog open on it. The Enter key takes the same road: it never skips the supervisor.
     auto confirmar = [&] {

@@ -121,18 +121,20 @@ void TfrmTouchSelecionarCartao::ExibirForm(bool RetornarCartao, qint64 &CAR_CODI
                     .value_or(false))
                 cartao.iVCA_QTDECLI = qtde;
         }
-        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARGARCOM"))) {
+        // The card waiter terminal keeps its waiter from card to card: asked only while none is set.
+        const bool terminalGarcom = MDIdentity->bPDV_TLGCARTAO;
+        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARGARCOM")) && (!terminalGarcom || cartao.iGAR_CODIGO <= 0)) {
             int garcom = cartao.iGAR_CODIGO;
             QString nome;
             if (!chamarOuAvisar(Telas::instancia().SelecionarGarcom, {true, QStringLiteral("A escolha do garçom")}, garcom, nome)
                      .value_or(false))
                 return; // the number stays typed
             cartao.iGAR_CODIGO = garcom;
-        } else {
+        } else if (!terminalGarcom) {
             cartao.iGAR_CODIGO = 0;
         }
         // The card waiter terminal launches on the card through its own window.
-        if (MDIdentity->bPDV_TLGCARTAO)
+        if (terminalGarcom)
             (void)TfrmTLGCartao::ExibirForm(r.numero, QLatin1Char('I'), &voltarMenu); // a refusal was told
         else
             (void)TfrmTouchVdCartao::ExibirForm(r.numero, QLatin1Char('I'), &voltarMenu); // a refusal was told

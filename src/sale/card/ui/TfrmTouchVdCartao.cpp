@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "sale/composition/LancamentoTela.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/model/RegrasLancamento.h"
 
 #include "sale/card/ConsultaCartao.h"
@@ -129,6 +130,7 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
     auto *pnlTitulo = new QWidget(this);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     Untfuncoes::CriarBarraTitulo(pnlTitulo, tvNone, true, false, false);
+    m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     layout->addWidget(pnlTitulo);
     Untfuncoes::CriarListaCupom(cdsCupom);
 
@@ -209,6 +211,14 @@ QWidget *TfrmTouchVdCartao::montarCupom()
     area->addSpacing(4);
     area->addWidget(lblArea, 1);
     topo->addLayout(area, 2, 0, 1, 3);
+    // The consumer identified for the fiscal document as the card started (immediate closing).
+    lblVEN_NOMECLI = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_NOMECLI", 10, true);
+    lblVEN_CPFCNPJ = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_CPFCNPJ", 10, false);
+    lblVEN_ENDERECOCLI = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_ENDERECOCLI", 10, false);
+    topo->addWidget(lblVEN_NOMECLI, 3, 0, 1, 3);
+    topo->addWidget(lblVEN_CPFCNPJ, 4, 0, 1, 3);
+    topo->addWidget(lblVEN_ENDERECOCLI, 5, 0, 1, 3);
+    PecasCartao::LimparConsumidor({lblVEN_NOMECLI, lblVEN_CPFCNPJ, lblVEN_ENDERECOCLI});
     v->addLayout(topo);
 
     m_cupom = new PecasTouchVenda::ModeloCupom(this);
@@ -433,7 +443,8 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
                 MDIdentity->gb_GerouHoraAberVend = false;
                 return false;
             }
-            (void)PecasCartao::IdentificarConsumidorAbertura(m, true); // false: the card goes on without a consumer
+            if (PecasCartao::IdentificarConsumidorAbertura(m, true)) // false: the card goes on without a consumer
+                PecasCartao::MostrarConsumidor(m, {frm.lblVEN_NOMECLI, frm.lblVEN_CPFCNPJ, frm.lblVEN_ENDERECOCLI});
             // The loyalty consumer and the promotional coupons, their products launched on the card.
             m.FidelidadeEntrada(kTS);
             frm.atualizarCupom();
@@ -586,19 +597,20 @@ void TfrmTouchVdCartao::finalizar()
     if (!btFinalizar->isEnabled())
         return;
     TmdCartao &m = cartaoAtual();
-    if (emEspera()) {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?")))
-            return;
-        (void)liberarEspera();
-    }
     if (cartaoConfigS("CFG_CARTRABSERVIDORCAIXA")) {
-        // The customer pays at the cash server: this terminal hands the card over.
+        // The customer pays at the cash server: this terminal hands the card over (the cash
+        // terminal sends the held items when it closes the card).
         if (m.bVendaAberta && m.FinalizarCartaoTerminal()) {
             encerrarVisita();
             return;
         }
         ConfigurarBotoes();
         return;
+    }
+    if (emEspera()) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?")))
+            return;
+        (void)liberarEspera();
     }
     if (m.FinalizarVenda(kTS)) {
         if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
@@ -608,6 +620,8 @@ void TfrmTouchVdCartao::finalizar()
     }
     // The card stays: the promotional coupons may be typed again before the next try.
     m.CuponsFidelidade(kTS);
+    if (m_figuras->ativo())
+        m_figuras->Atualizar();
     atualizarCupom();
 }
 
@@ -637,8 +651,13 @@ void TfrmTouchVdCartao::juntar()
     }
     atualizarCupom();
     VerificarCombosAutomaticos(true);
-    if (m.bCFG_CARJUNCAOENTRARFECHATO)
-        finalizar();
+    if (!m.bCFG_CARJUNCAOENTRARFECHATO)
+        return;
+    // Straight to the closing; one that does not finish the card still stores the joined sale,
+    // and the screen closes either way.
+    if (!m.FinalizarVenda(kTS))
+        m.SairCartao();
+    encerrarVisita();
 }
 
 void TfrmTouchVdCartao::conferencia()

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class AreaProdutosTouch;
+class FigurasDiaTitulo;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -71,7 +72,8 @@ private:
 
     QListView *dbcgCupom = nullptr;
     QLabel *lbCartao = nullptr, *lbControle = nullptr, *lbHRAbertura = nullptr, *lblLegendaArea = nullptr, *lblArea = nullptr,
-           *lbVlrTotal = nullptr, *lblQtde = nullptr;
+           *lbVlrTotal = nullptr, *lblQtde = nullptr, *lblVEN_NOMECLI = nullptr, *lblVEN_CPFCNPJ = nullptr, *lblVEN_ENDERECOCLI = nullptr;
+    FigurasDiaTitulo *m_figuras = nullptr;
     QPushButton *btConsLancto = nullptr, *btExcluir = nullptr, *btCombinar = nullptr, *btCompor = nullptr,
                 *btnProducaoMarcha = nullptr, *btFinalizar = nullptr, *btLanctoCodigo = nullptr, *btCancelar = nullptr,
                 *btnInformacoes = nullptr, *btObservacao = nullptr, *btnLiberarProdutosEspera = nullptr,

@@ -40,6 +40,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,6 +162,18 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
     lc->addWidget(PecasTecladoVenda::legenda(pnlCliente, QStringLiteral("Valor Portaria:")));
     lc->addWidget(lblPortaria, 1);
     ent->addWidget(pnlCliente);
+    // The consumer identified for the fiscal document (immediate closing).
+    auto *dados = new QGroupBox(QStringLiteral("Dados do Cliente"), pnlBgLancto);
+    pnlDadosCliente = dados;
+    pnlDadosCliente->setObjectName(QStringLiteral("pnlDadosCliente"));
+    auto *ld = new QVBoxLayout(pnlDadosCliente);
+    ld->setContentsMargins(4, 0, 4, 2);
+    lblVEN_NOMECLI = PecasTecladoVenda::valor(pnlDadosCliente, "lblVEN_NOMECLI", 10);
+    lblVEN_CPFCNPJ = PecasTecladoVenda::valor(pnlDadosCliente, "lblVEN_CPFCNPJ", 10);
+    lblVEN_ENDERECOCLI = PecasTecladoVenda::valor(pnlDadosCliente, "lblVEN_ENDERECOCLI", 10);
+    for (QLabel *l : {lblVEN_NOMECLI, lblVEN_CPFCNPJ, lblVEN_ENDERECOCLI})
+        ld->addWidget(l);
+    ent->addWidget(pnlDadosCliente);
 
     ent->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Código do Produto")));
     edProduto = PecasTecladoVenda::campo(pnlBgLancto, "edProduto", 15, QStringLiteral("[0-9]*"), 22);
@@ -225,6 +238,7 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
         }
     }
     pnlCliente->setVisible(ativaVdCartao("CFG_CARABERANTECIPADA") && ativaVdCartao("CFG_CARCLIRELACANTECIPADA"));
+    pnlDadosCliente->setVisible(ativaVdCartao("CFG_CARFECHIMEDIATO") && ativaVdCartao("CFG_CARIDENTCLIAUTO"));
     pnlArea->setVisible(m.bCFG_CARAREA);
     QString legenda = m.sCFG_CARAREALEGENDA;
     if (!legenda.trimmed().endsWith(QLatin1Char(':')))
@@ -455,6 +469,7 @@ void TfrmVdCartao::entrar(Campo c)
         lblArea->clear();
         lblNomeCliente->clear();
         lblFoneCliente->clear();
+        PecasCartao::LimparConsumidor({lblVEN_NOMECLI, lblVEN_CPFCNPJ, lblVEN_ENDERECOCLI});
         lblPortaria->setText(QStringLiteral("0,00"));
         ConfigurarBotoes();
         edCartao->selectAll();
@@ -483,7 +498,7 @@ void TfrmVdCartao::entrar(Campo c)
             }
             m_consumidorPedido = true;
             if (PecasCartao::IdentificarConsumidorAbertura(m, false)) {
-                lblNomeCliente->setText(m.sVEN_NOMECLI);
+                PecasCartao::MostrarConsumidor(m, {lblVEN_NOMECLI, lblVEN_CPFCNPJ, lblVEN_ENDERECOCLI});
                 edProduto->setFocus(Qt::OtherFocusReason);
             }
         }

@@ -103,8 +103,9 @@ private:
     QLineEdit *edCartao = nullptr, *edGarcom = nullptr, *edProduto = nullptr, *edQtde = nullptr;
     QLabel *lbGarcom = nullptr, *lbControle = nullptr, *lbHRAbertura = nullptr, *lbDescricao = nullptr, *lbUnidade = nullptr,
            *lbVlrUnitario = nullptr, *lbSubtotal = nullptr, *lbVlrTotal = nullptr, *lblLegendaArea = nullptr, *lblArea = nullptr,
-           *lblNomeCliente = nullptr, *lblFoneCliente = nullptr, *lblPortaria = nullptr;
-    QWidget *pnlArea = nullptr, *pnlCliente = nullptr;
+           *lblNomeCliente = nullptr, *lblFoneCliente = nullptr, *lblPortaria = nullptr, *lblVEN_NOMECLI = nullptr,
+           *lblVEN_CPFCNPJ = nullptr, *lblVEN_ENDERECOCLI = nullptr;
+    QWidget *pnlArea = nullptr, *pnlCliente = nullptr, *pnlDadosCliente = nullptr;
     QPlainTextEdit *memCupom = nullptr;
     std::array<QPushButton *, QtdeBotoes> m_botoes{};
     QPushButton *btnIdentificarSetorVenda = nullptr, *btLiberarCatraca = nullptr, *btnProducaoMarcha = nullptr,

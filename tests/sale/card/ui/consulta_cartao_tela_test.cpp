@@ -2,6 +2,7 @@
 // operator reaches them.
 #include "../CartaoTeste.h"
 #include "support/Modal.h"
+#include "kit/ShellHooks.h"
 
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
@@ -11,6 +12,7 @@
 #include "sale/model/TMD.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -86,6 +88,54 @@ TEST_F(TelaConsultaCartao, AnOpenCardEnteredFromTheLookupIsPaidAndTheEmptiedLook
         botao(m, QStringLiteral("btnFechar"))->click();
     });
     TfrmTouchMenuCartao::ExibirForm(0);
+}
+
+// The card menu's bars: the day's figures in the title bar when the store shows them, and on a
+// card waiter terminal the footer's link to the waiter's results when the store offers it.
+TEST_F(TelaConsultaCartao, TheCardMenuShowsTheDaysFiguresAndTheWaiterTerminalsResultsLink)
+{
+    definirConfig(QStringLiteral("CFG_EXIBIRTCTMVENDAS"), QStringLiteral("S"));
+    executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_MOBMETAEXIBIRLINK', 'S') "
+             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    int resultados = 0;
+    Untfuncoes::RegistrarResultadosGarcom([] { return QStringLiteral("Metas"); }, [&resultados] { ++resultados; });
+    const auto soltar = qScopeGuard([] { Untfuncoes::RegistrarResultadosGarcom({}, {}); });
+    for (const bool garcom : {false, true}) {
+        SCOPED_TRACE(garcom ? "card waiter terminal" : "cashier's terminal");
+        md->bPDV_TLGCARTAO = garcom;
+        bool figuras = false, link = false;
+        aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&](QWidget *m) {
+            figuras = m->findChild<QLabel *>(QStringLiteral("lblFat")) != nullptr;
+            if (QPushButton *b = botao(m, QStringLiteral("btnExibResuGarco"))) {
+                link = true;
+                b->click();
+            }
+            botao(m, QStringLiteral("btnFechar"))->click();
+        });
+        TfrmTouchMenuCartao::ExibirForm(0);
+        EXPECT_TRUE(figuras);
+        EXPECT_EQ(link, garcom);
+    }
+    md->bPDV_TLGCARTAO = false;
+    EXPECT_EQ(resultados, 1) << "the link opens the waiter's results";
+}
+
+// Enter on the lookup of open cards enters the current card's sale, as a touch on its tile does.
+TEST_F(TelaConsultaCartao, EnterOnTheOpenCardsLookupEntersTheCurrentCardsSale)
+{
+    (void)abrirCartao(64);
+    QString entrado;
+    peloMenu("btConsAberto", QStringLiteral("frmTouchConsCartao"), [&entrado](QWidget *c) {
+        aoAbrirModal(QStringLiteral("frmTouchVdCartao"), [&entrado](QWidget *v) {
+            entrado = v->findChild<QLabel *>(QStringLiteral("lbCartao"))->text();
+            botao(v, QStringLiteral("btFechar"))->click();
+        });
+        c->setFocus(); // on no button, so that Enter is the lookup's own
+        tecla(c, Qt::Key_Return);
+        if (c->isVisible())
+            botao(c, QStringLiteral("btnCancelar"))->click();
+    });
+    EXPECT_EQ(entrado, QStringLiteral("64"));
 }
 
 TEST_F(TelaConsultaCartao, ACardIsInactivatedOnTheTouchScreenWithATypedReason)

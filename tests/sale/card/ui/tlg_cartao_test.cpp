@@ -107,6 +107,31 @@ TEST_F(TerminalGarcomCartao, TheCardsSaleIsCreatedWhenChosenAndTheCardIsLeftOpen
     EXPECT_TRUE(prompter->contem(kEspera));
 }
 
+// With cards carrying a waiter, the waiter terminal asks him for its first card only: he stays
+// set for the next cards and his items carry him.
+TEST_F(TerminalGarcomCartao, TheWaiterIsAskedOnceAndStaysForTheNextCards)
+{
+    definirConfig(QStringLiteral("CFG_CARGARCOM"), QStringLiteral("S"));
+    cartao->iGAR_CODIGO = 0;
+    int pedidos = 0;
+    TfrmTouchSelecionarCartao::Telas::instancia().SelecionarGarcom = [&pedidos](int &GAR_CODIGO, QString &) {
+        ++pedidos;
+        GAR_CODIGO = 5;
+        return true;
+    };
+    const auto restaurar = qScopeGuard([] { TfrmTouchSelecionarCartao::Telas::instancia().SelecionarGarcom = nullptr; });
+    for (const char *numero : {"41", "42"})
+        EXPECT_TRUE(entrar(QString::fromLatin1(numero), [](QWidget *w) {
+            lancarCodigo(w, QStringLiteral("2"));
+            botao(w, "btLancarOutroCartao")->click();
+        }));
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(ler("SELECT MIN(GAR_CODIGO) || '/' || MAX(GAR_CODIGO) FROM VENDAITEM WHERE VEN_CONTROLE IN (:A, :B)",
+                  {{"A", vendaDoCartao(41)}, {"B", vendaDoCartao(42)}})
+                  .asString(),
+              QStringLiteral("5/5"));
+}
+
 // The waiter launches as his window does: no sale-sector question (the card's sector of sale type
 // 4) and no department tickets at each launch, whatever the store sets for the cashier's screens.
 TEST_F(TerminalGarcomCartao, TheWaitersLaunchAsksNoSectorAndPrintsNoTicketsAtEachLaunch)

@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -230,14 +231,58 @@ TEST_F(TelaTouchCartao, InImmediateModeANewCardsConsumerIsIdentifiedOnThePinPad)
         p->accept();
     });
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 33?"));
-    QString documento;
-    entrar(QStringLiteral("33"), [&documento](QWidget *w) {
+    QString documento, mostrado;
+    entrar(QStringLiteral("33"), [&documento, &mostrado](QWidget *w) {
+        mostrado = rotulo(w, "lblVEN_CPFCNPJ"); // the identified consumer is on the screen
         lancarCodigo(w, QStringLiteral("2"));
         documento = MDVenda->cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(); // the sale row it opened
         botao(w, "btCancelar")->click();
     });
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(documento, QStringLiteral("52998224725"));
+    EXPECT_EQ(mostrado, QStringLiteral("52998224725"));
+}
+
+// Immediate closing with the Dotz programme opening by itself and no automatic identification: a
+// new card asks the Dotz card, and the sale it opens carries that number.
+TEST_F(TelaTouchCartao, InImmediateModeANewCardAsksTheDotzCardWhenThatProgrammeOpensByItself)
+{
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+    definirConfig(QStringLiteral("CFG_DOTZABRIRAUTO"), QStringLiteral("S"));
+    prompter->permitirMensagem(QStringLiteral("A leitura magnética do cartão Dotz não está disponível neste terminal."));
+    int perguntas = 0;
+    aoAbrirModal(QStringLiteral("frmTouchDotz"), [&perguntas](QWidget *w) {
+        ++perguntas;
+        w->findChild<QLineEdit *>(QStringLiteral("edNumero"))->setText(QStringLiteral("6367000000000018"));
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("Confirmar")) {
+                b->click();
+                return;
+            }
+    });
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 34?"));
+    QString dotz;
+    entrar(QStringLiteral("34"), [&dotz](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        dotz = TmdCartao::criar().sVEN_DOTZID; // the sale row keeps it encoded
+        EXPECT_FALSE(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_DOTZID")).asString().isEmpty());
+        botao(w, "btCancelar")->click();
+    });
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(dotz, QStringLiteral("6367000000000018"));
+}
+
+// The day's figures sit in the card screen's title bar when the store shows them.
+TEST_F(TelaTouchCartao, TheTitleBarShowsTheDaysFiguresWhenTheStoreShowsThem)
+{
+    definirConfig(QStringLiteral("CFG_EXIBIRTCTMVENDAS"), QStringLiteral("S"));
+    bool figuras = false;
+    entrar(QStringLiteral("35"), [&figuras](QWidget *w) {
+        figuras = w->findChild<QLabel *>(QStringLiteral("lblFat")) != nullptr;
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(figuras);
 }
 
 TEST_F(TelaTouchCartao, ARefusedNumberNeverOpensTheSaleScreen)
@@ -274,6 +319,21 @@ TEST_F(TelaTouchCartao, JoinOnTheTouchScreenBringsAnotherCardsItemsOntoTheCard)
     entrar(QStringLiteral("10"), [&](QWidget *w) {
         lancarCodigo(w, QStringLiteral("1"));
         aoAbrirModal(QStringLiteral("frmTouchJuntarCartao"), [&](QWidget *j) {
+            // The keypad types the card: "Limpar" empties the field, "Enter" adds the card.
+            auto *campo = j->findChild<QLineEdit *>(QStringLiteral("edCartao"));
+            for (const char *t : {"tecla_9", "tecla_Limpar", "tecla_2", "tecla_1", "tecla_apagar", "tecla_0"})
+                botao(j, t)->click();
+            EXPECT_EQ(campo->text(), QStringLiteral("20"));
+            botao(j, "tecla_Enter")->click();
+            auto *lista = j->findChild<QTableWidget *>(QStringLiteral("dbgCartoes"));
+            ASSERT_EQ(lista->rowCount(), 1);
+            // A touched row leaves the list only on yes.
+            prompter->responder(false, QStringLiteral("Remover cartão da lista?"));
+            emit lista->cellClicked(0, 0);
+            EXPECT_EQ(lista->rowCount(), 1);
+            prompter->responder(true, QStringLiteral("Remover cartão da lista?"));
+            emit lista->cellClicked(0, 0);
+            EXPECT_EQ(lista->rowCount(), 0);
             digitar(j, QStringLiteral("20"));
             tecla(j, Qt::Key_Return);
             prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
@@ -296,6 +356,33 @@ TEST_F(TelaTouchCartao, JoinOnTheTouchScreenBringsAnotherCardsItemsOntoTheCard)
     EXPECT_EQ(itens, 2) << "the moved item is on the card's list";
     EXPECT_EQ(itensDoCartao(10), 2);
     EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 20").asString(), QStringLiteral("N"));
+}
+
+// A join that goes straight to the closing: a closing that does not finish still stores the
+// joined card, and the screen closes.
+TEST_F(TelaTouchCartao, AJoinThatGoesToTheClosingStoresTheJoinedCardWhenTheClosingDoesNotFinish)
+{
+    TmdCartao::criar().bCFG_CARJUNCAOENTRARFECHATO = true; // the module's copy of CFG_CARJUNCAOENTRARFECHATO
+    (void)abrirCartao(22);
+    pago = false;
+    bool fechou = false;
+    entrar(QStringLiteral("12"), [&](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("1"));
+        aoAbrirModal(QStringLiteral("frmTouchJuntarCartao"), [&](QWidget *j) {
+            digitar(j, QStringLiteral("22"));
+            tecla(j, Qt::Key_Return);
+            prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+            tecla(j, Qt::Key_F5);
+        });
+        botao(w, "btJuncao")->click();
+        fechou = !w->isVisible();
+        if (!fechou)
+            botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(fechou) << "the screen closes after the unfinished closing";
+    EXPECT_EQ(situacao(vendaDoCartao(12)), QStringLiteral("A"));
+    EXPECT_EQ(itensDoCartao(12), 2);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free for the other terminals";
 }
 
 TEST_F(TelaTouchCartao, DeletionModeCancelsTheMarkedItemAndStoresTheCardsTotal)

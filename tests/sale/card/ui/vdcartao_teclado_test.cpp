@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
 #include <optional>
@@ -89,6 +92,61 @@ TEST_F(TelaTecladoCartao, ACardTypedGetsItsItemsAndIsStoredWithEsc)
     EXPECT_EQ(itensCartao(7), 2);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO WHERE CAR_CODIGO = 7").asInteger(), 1) << "left open";
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free for the other terminals";
+}
+
+// Immediate closing: a new card's consumer is identified as it starts launching and shown in the
+// identified-customer panel; with the Dotz programme opening by itself the identification opens
+// even without automatic identification, asking only the Dotz number.
+TEST_F(TelaTecladoCartao, InImmediateModeANewCardsConsumerIsIdentifiedAndShown)
+{
+    struct Caso
+    {
+        const char *nome, *automatica, *dotz; // CFG_CARIDENTCLIAUTO, CFG_DOTZABRIRAUTO
+        int dialogos;
+        bool painel;
+        const char *nomeMostrado, *dotzNoCartao;
+    };
+    const Caso casos[] = {
+        {"automatic", "S", "N", 1, true, "ANA SILVA", "6367000000000018"},
+        {"Dotz only", "N", "S", 1, false, "", "6367000000000018"},
+        {"neither", "N", "N", 0, false, "", ""},
+    };
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+    qint64 numero = 40;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_CARIDENTCLIAUTO"), QString::fromLatin1(c.automatica));
+        definirConfig(QStringLiteral("CFG_DOTZABRIRAUTO"), QString::fromLatin1(c.dotz));
+        int dialogos = 0;
+        if (c.dialogos > 0)
+            aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [&dialogos](QWidget *d) {
+                ++dialogos;
+                if (edit(d, "edNumero")->isVisible()) {
+                    const bool cnpj = d->findChild<QLabel *>(QStringLiteral("lbNumero"))->text().contains(QLatin1String("CNPJ"));
+                    edit(d, "edNumero")->setText(cnpj ? QStringLiteral("11222333000181") : QStringLiteral("52998224725"));
+                    edit(d, "edNome")->setText(QStringLiteral("ANA SILVA"));
+                }
+                edit(d, "edDotz")->setText(QStringLiteral("6367000000000018"));
+                d->findChild<QPushButton *>(QStringLiteral("btConfirmar"))->click();
+            });
+        bool painel = false;
+        QString nome, dotz;
+        tela([&](QWidget *w) {
+            digitar(w, QString::number(++numero));
+            tecla(w, Qt::Key_Return);
+            EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+            painel = w->findChild<QWidget *>(QStringLiteral("pnlDadosCliente"))->isVisible();
+            nome = w->findChild<QLabel *>(QStringLiteral("lblVEN_NOMECLI"))->text();
+            dotz = TmdCartao::criar().sVEN_DOTZID;
+            tecla(w, Qt::Key_Escape);
+            tecla(w, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialogos, c.dialogos);
+        EXPECT_EQ(painel, c.painel);
+        EXPECT_EQ(nome, QString::fromLatin1(c.nomeMostrado));
+        EXPECT_EQ(dotz, QString::fromLatin1(c.dotzNoCartao));
+    }
 }
 
 // A weight typed by hand is launched as typed, and an accompaniment is never launched by itself.
@@ -329,6 +387,31 @@ TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEve
     Autorizacao::registrarVerificador({});
 }
 
+// The touch fee choice pages its grid, and a tap on its background cancels it.
+TEST_F(TelaTecladoCartao, TheTouchEntranceChoicePagesItsGridAndATapOnItsBackgroundCancels)
+{
+    for (int i = 1; i <= 40; ++i)
+        executar("INSERT INTO CADPORTARIA (LOJ_CODIGO, POR_CODIGO, POR_REFERENCIA, POR_VALOR, POR_AUTORIZACAO) VALUES (1, :C, 'P', :V, 'N')",
+                 {{"C", 100 + i}, {"V", i}});
+    int rolagem = -1;
+    aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&](QWidget *p) {
+        auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+        p->findChild<QPushButton *>(QStringLiteral("btnPaginaAbaixo"))->click();
+        rolagem = grade->verticalScrollBar()->value();
+        p->findChild<QPushButton *>(QStringLiteral("btnPaginaAcima"))->click();
+        EXPECT_EQ(grade->verticalScrollBar()->value(), 0);
+        QWidget *fundo = p->findChild<QWidget *>(QStringLiteral("pnlCorpo"));
+        QMouseEvent toque(QEvent::MouseButtonPress, QPointF(2, 2), fundo->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(fundo, &toque);
+    });
+    int codigo = 5;
+    Currency valor(3);
+    EXPECT_FALSE(TfrmTouchPortaria::ExibirForm(codigo, valor));
+    EXPECT_GT(rolagem, 0) << "the page down moved the grid";
+    EXPECT_EQ(codigo, 5);
+}
+
 TEST_F(TelaTecladoCartao, TheCardRangesScreenOpensOnlyWhenTheStoreWorksWithRanges)
 {
     definirConfig(QStringLiteral("CFG_CARINTERVALO"), QStringLiteral("N"));
@@ -345,7 +428,15 @@ TEST_F(TelaTecladoCartao, TheCardRangesScreenOpensOnlyWhenTheStoreWorksWithRange
     aoAbrirModal(QStringLiteral("frmCadIntervaloCartao"), [&](QWidget *w) {
         aberta = true;
         proposta = edit(w, "edtSequencia")->text();
-        linhas = w->findChild<QTableWidget *>(QStringLiteral("DBGrid1"))->rowCount();
+        auto *grade = w->findChild<QTableWidget *>(QStringLiteral("DBGrid1"));
+        linhas = grade->rowCount();
+        // A range picked with no date is refused and the date asked again.
+        edit(w, "dedData")->clear();
+        prompter->esperarMensagem(QStringLiteral("Informe a Data."));
+        emit grade->cellClicked(0, 0);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(focado(w), QStringLiteral("dedData"));
+        EXPECT_NE(edit(w, "edtCartaoInicial")->text(), QStringLiteral("10"));
         static_cast<QDialog *>(w)->reject();
     });
     TfrmCadIntervaloCartao::ExibirForm(true);
