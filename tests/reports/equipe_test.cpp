@@ -32,10 +32,12 @@
 #include "reports/staff/ui/TelasEquipe.h"
 #include "reports/ui/TfrmMenus.h"
 #include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
 #include "support/Apoio.h"
 #include "core/db/FbClient.h"
 #include "support/Modal.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
@@ -46,6 +48,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 #include <QValidator>
 #include <QRadioButton>
@@ -1183,6 +1186,56 @@ TEST_F(EquipeTest, CourierTipsConfirmFromTheOptionsOrTheCourierAndAnEmptyRunIsSt
     prompter->verificarPendentes();
     EXPECT_EQ(tela.focusWidget(), tela.rgTipo[0]);
     EXPECT_EQ(auditorias(), esperadas + 1);
+}
+
+// Each people lookup shows the grid its report asks for: waiters and couriers by name with their
+// phone, the courier tips by code or name.
+TEST_F(EquipeTest, PeopleLookupsListTheColumnsOfTheirReport)
+{
+    const QStringList porNome{QStringLiteral("Nome")}, colunasPorNome{QStringLiteral("Nome"), QStringLiteral("Telefone"), QStringLiteral("Codigo")};
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *botao;
+        QStringList opcoes, colunas;
+    } casos[] = {
+        {"delivery fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, "btnCodigo", porNome,
+         colunasPorNome},
+        {"courier revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatEntregador>()); }, "btnCodigo", porNome,
+         colunasPorNome},
+        {"service charge", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaProduto>()); }, "btnCodigoGarcom",
+         porNome, colunasPorNome},
+        {"waiter revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "btnCodigo", porNome,
+         colunasPorNome},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, "btnEntregador",
+         {QStringLiteral("Código"), QStringLiteral("Descrição")}, {QStringLiteral("Codigo"), QStringLiteral("Descrição")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(0);
+        QStringList opcoes, colunas;
+        bool aberta = false;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+            aberta = true;
+            auto *p = static_cast<TfrmPesquisar *>(w);
+            for (int i = 0; i < p->cbxOpcao()->count(); ++i)
+                opcoes << p->cbxOpcao()->itemText(i);
+            const QAbstractItemModel *m = p->grdDados()->model();
+            for (int i = 0; i < m->columnCount(); ++i)
+                if (!p->grdDados()->isColumnHidden(i))
+                    colunas << m->headerData(i, Qt::Horizontal).toString();
+            p->reject();
+        });
+        auto *botao = tela->findChild<QPushButton *>(QString::fromLatin1(c.botao));
+        ASSERT_TRUE(botao);
+        botao->click();
+        ASSERT_TRUE(aberta);
+        EXPECT_EQ(opcoes, c.opcoes);
+        EXPECT_EQ(colunas, c.colunas);
+    }
 }
 
 } // namespace equipe_teste

@@ -87,8 +87,17 @@ bool CampoCodigo::pesquisar()
     const QString restricao = restricaoPesquisa ? restricaoPesquisa(parametros) : QString();
     const QString opcao = !rotuloNome.isEmpty() ? rotuloNome : nome ? QStringLiteral("Descrição") : QStringLiteral("Nome");
     const QString coluna = rotuloNome.isEmpty() ? QStringLiteral("Descrição") : rotuloNome;
-    if (!TfrmPesquisar::Pesquisar(titulo, {{opcao, colunaNome}}, {{colunaNome, coluna, {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}},
-                                  chaves, tabela, condicao + restricao, parametros))
+    QVector<tOpcao> opcoes;
+    for (const Coluna &o : opcoesPesquisa)
+        opcoes.push_back({o.rotulo, o.campo});
+    if (opcoes.isEmpty())
+        opcoes = {{opcao, colunaNome}};
+    QVector<tCampo> colunas;
+    for (const Coluna &c : colunasPesquisa)
+        colunas.push_back({c.campo, c.rotulo, {}, c.valor});
+    if (colunas.isEmpty())
+        colunas = {{colunaNome, coluna, {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}};
+    if (!TfrmPesquisar::Pesquisar(titulo, opcoes, colunas, chaves, tabela, condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
     return conferir();
@@ -232,7 +241,9 @@ CampoCodigo operador(CampoCodigo c)
 
 CampoCodigo cliente(CampoCodigo c)
 {
-    return tipo(std::move(c), "Consulta de Clientes", "CADCLIENTE", "CLI_CODIGO", "CLI_NOME", "LOJ_CODIGO = :L", "Código do Cliente inexistente.");
+    c = tipo(std::move(c), "Consulta de Clientes", "CADCLIENTE", "CLI_CODIGO", "CLI_NOME", "LOJ_CODIGO = :L", "Código do Cliente inexistente.");
+    c.rotuloNome = QStringLiteral("Nome"); // a customer is found by name
+    return c;
 }
 
 Controle::Cabecalho cabecalho(const QComboBox *loja)

@@ -6,6 +6,8 @@
 #include "reports/ControleHora.h"
 #include "reports/ui/TelaRelatorio.h"
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,16 @@ struct CampoCodigo
     SqlParams parametrosCondicao; // the values of condicao's own parameters, besides :L
     // The lookup's option and column for the name; empty: "Descrição" (or "Nome" without a name field).
     QString rotuloNome;
+    // A search option or a grid column of the lookup: its caption and its column (a money column
+    // shown as such).
+    struct Coluna
+    {
+        QString rotulo, campo;
+        bool valor = false;
+    };
+    // When given, the lookup's own options and grid columns, in their order, instead of the name
+    // and "Código".
+    std::vector<Coluna> opcoesPesquisa, colunasPesquisa;
     // When set, the lookup opens only if it passes (it tells why not).
     std::function<bool()> antesPesquisa;
 };

@@ -275,8 +275,18 @@ int TelaEquipe::escolha(const std::vector<QRadioButton *> &r)
 
 namespace {
 
+// A person is found by name; the grid shows the name, the phone and the code.
+void PorNome(CampoCodigo &c)
+{
+    c.opcoesPesquisa = {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")}};
+    c.colunasPesquisa = {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")},
+                         {QStringLiteral("Telefone"), QStringLiteral("FUN_FONE")},
+                         {QStringLiteral("Codigo"), QStringLiteral("FUN_CODIGO")}};
+}
+
 void Entregador(CampoCodigo &c)
 {
+    PorNome(c);
     c.titulo = QStringLiteral("Consulta de Entregador");
     c.tabela = QStringLiteral("CADFUNCIONARIO");
     c.colunaCodigo = QStringLiteral("FUN_CODIGO");
@@ -295,7 +305,7 @@ void Garcom(CampoCodigo &c)
     c.colunaNome = QStringLiteral("FUN_NOME");
     c.condicao = QStringLiteral("LOJ_CODIGO = :L");
     c.inexistente = QStringLiteral("Código de garçom inexistente.");
-    c.rotuloNome = QStringLiteral("Nome");
+    PorNome(c);
     c.restricaoPesquisa = [](SqlParams &) { return QStringLiteral(" AND FUN_GARCOM = 'S'"); };
 }
 
@@ -823,6 +833,9 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     // Active couriers only; a code not found is told when confirming and the name reads "TODOS".
     m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ATIVO = 'S' AND FUN_ENTREGADOR = 'S'");
     m_entregador.inexistente = QStringLiteral("Entregador não cadastrado.");
+    // Here the couriers are listed by code or by name, the code first.
+    m_entregador.opcoesPesquisa = {{QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
+    m_entregador.colunasPesquisa = {{QStringLiteral("Codigo"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
     ligarPesquisa(m_entregador);
     edtEntregador = m_entregador.codigo;
     // Entering the courier checks nothing here, not even the store: the confirm tells.
