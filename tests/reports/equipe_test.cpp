@@ -1238,4 +1238,37 @@ TEST_F(EquipeTest, PeopleLookupsListTheColumnsOfTheirReport)
     }
 }
 
+// Shown on a chosen store, a staff report screen starts where choosing that store leads; without
+// one, and on the tips grid, it starts on the store combo.
+TEST_F(EquipeTest, StaffScreensOpenOnTheFieldAfterAChosenStore)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *campo; // with a store chosen; empty: the store combo
+    } casos[] = {
+        {"delivery fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, "edtCodigo"},
+        {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, "dedInicial"},
+        {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, "dedInicial"},
+        {"service charge", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaDetalhado>()); }, "edtCodigo"},
+        {"service summary", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaResumido>()); }, "dedInicial"},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, "dedInicial"},
+        {"courier revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatEntregador>()); }, "edtCodigo"},
+        {"waiter revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "edtCodigo"},
+        {"tips grid", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjeta>()); }, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(-1);
+        EXPECT_EQ(tela->focoInicial(), tela->cbxLoja);
+        tela->cbxLoja->setCurrentIndex(0);
+        QWidget *esperado = *c.campo ? tela->findChild<QWidget *>(QString::fromLatin1(c.campo)) : tela->cbxLoja;
+        ASSERT_TRUE(esperado);
+        EXPECT_EQ(tela->focoInicial(), esperado) << tela->focoInicial()->objectName().toStdString();
+    }
+}
+
 } // namespace equipe_teste

@@ -294,7 +294,22 @@ void TelaRelatorio::executarModal()
 
 QWidget *TelaRelatorio::focoInicial() const
 {
+    if (m_abreAposLoja && lojaEscolhida() > 0)
+        if (QWidget *w = campoAposLoja())
+            return w;
     return cbxLoja;
+}
+
+QWidget *TelaRelatorio::campoAposLoja() const
+{
+    if (m_focoAposLoja)
+        return m_focoAposLoja;
+    // The first field after the combo that takes the focus (the initial date, or the first filter
+    // of a screen without a period).
+    for (QWidget *w = cbxLoja->nextInFocusChain(); w && w != cbxLoja; w = w->nextInFocusChain())
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w))
+            return w;
+    return nullptr;
 }
 
 void TelaRelatorio::semPeriodo()
@@ -531,13 +546,7 @@ void TelaRelatorio::cbxLojaClick()
         return;
     }
     MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-    QWidget *proximo = m_focoAposLoja;
-    // The first field after the combo that takes the focus (the initial date, or the first filter
-    // of a screen without a period).
-    for (QWidget *w = cbxLoja->nextInFocusChain(); !proximo && w && w != cbxLoja; w = w->nextInFocusChain())
-        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w))
-            proximo = w;
-    if (proximo)
+    if (QWidget *proximo = campoAposLoja())
         proximo->setFocus();
 }
 

@@ -1812,6 +1812,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
 {
     m_semConsulta = true;
     m_textos.loja = QStringLiteral("Selecione uma loja.");
+    abrirAposLoja(); // shown on a chosen store, it starts on the period
     btConsultar->hide();
     gridFatData->hide();
     const auto loja = [this] { return lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(md()).iLOJ_CODIGO; };

@@ -61,6 +61,8 @@ TelaEquipe::TelaEquipe(const QString &nomeForm, const QString &titulo, QWidget *
     // Esc in the store combo closes the screen (each screen names its first filter, from which
     // Esc goes back to the store).
     escParaLoja(nullptr);
+    // Shown on a chosen store, the screen starts on the field that store leads to.
+    abrirAposLoja();
     resize(860, 260);
 }
 
@@ -583,8 +585,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     // Esc goes back to the store from the waiter code (from the first date on the summary).
     escParaLoja(tipo == Tipo::Resumido ? static_cast<QWidget *>(dedInicial) : edtCodigo);
-    if (tipo == Tipo::Produto)
-        focoAposLoja(edtCodigo); // the store chosen, the waiter comes next
+    if (tipo != Tipo::Resumido)
+        focoAposLoja(edtCodigo); // the store chosen, the waiter (the first filter) comes next
     auto *g = new QGroupBox(QStringLiteral("% Taxa de Serviço"), this);
     g->setObjectName(QStringLiteral("grpPorcTxServ"));
     auto *h = new QHBoxLayout(g);
@@ -999,10 +1001,12 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
         rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     }
-    if (tipo != Tipo::Resumido)
+    if (tipo != Tipo::Resumido) {
         escParaLoja(edtCodigo); // Esc goes back to the store from the waiter code
-    else
+        focoAposLoja(edtCodigo); // the store chosen, the waiter comes next
+    } else {
         m_f2Confirma = true;
+    }
 }
 
 void TfrmConsFatGarcomDetalhado::ExibirForm() { Exibir<TfrmConsFatGarcomDetalhado>(); }
