@@ -1271,4 +1271,31 @@ TEST_F(EquipeTest, StaffScreensOpenOnTheFieldAfterAChosenStore)
     }
 }
 
+// On the detailed service charge screen F2 looks the waiter up from any field; the waiter picked
+// fills the code.
+TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
+{
+    TfrmConsTxServicoMesaDetalhado tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    tela.activateWindow();
+    QString titulo;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        for (QLabel *l : p->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Consulta de Garçom"))
+                titulo = l->text();
+        p->lerTudo();
+        p->grdDados()->selectRow(0);
+        p->accept();
+    });
+    tela.dedFinal->setFocus();
+    tecla(tela.dedFinal, Qt::Key_F2);
+    verificarModaisPendentes();
+    EXPECT_EQ(titulo, QStringLiteral("Consulta de Garçom"));
+    EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
+    EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
+}
+
 } // namespace equipe_teste

@@ -187,6 +187,10 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
                     (void)c->pesquisar();
                     return;
                 }
+            if (m_pesquisaF2) {
+                (void)m_pesquisaF2->pesquisar();
+                return;
+            }
             if (m_f2Confirma) {
                 btnConfirmarClick();
                 return;
@@ -566,6 +570,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
         connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+        if (tipo == Tipo::Detalhado)
+            m_pesquisaF2 = &m_garcom; // F2 looks the waiter up from any field
     }
     if (tipo == Tipo::Produto) {
         novaLinhaFiltros();
@@ -985,6 +991,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
         connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+        if (tipo == Tipo::Detalhado)
+            m_pesquisaF2 = &m_garcom; // F2 looks the waiter up from any field
     }
     if (tipo == Tipo::Produto) {
         novaLinhaFiltros();
