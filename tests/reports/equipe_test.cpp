@@ -1298,4 +1298,69 @@ TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
     EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
 }
 
+// The by-product screens go from the store through the waiter, the group and the product to the
+// period.
+TEST_F(EquipeTest, ByProductScreensTabThroughTheCodesBeforeThePeriod)
+{
+    TfrmConsTxServicoMesaProduto servico;
+    TfrmConsFatGarcomProduto garcons;
+    for (Relatorios::TelaRelatorio *t : {static_cast<Relatorios::TelaRelatorio *>(&servico), static_cast<Relatorios::TelaRelatorio *>(&garcons)}) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        t->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        t->cbxLoja->setCurrentIndex(0);
+        t->show();
+        t->activateWindow();
+        QCoreApplication::processEvents();
+        t->cbxLoja->setFocus();
+        QStringList ordem;
+        for (int i = 0; i < 5; ++i) {
+            tecla(t->focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            ordem << (t->focusWidget() ? t->focusWidget()->objectName() : QString());
+        }
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("edtCodigoGarcom"), QStringLiteral("edtGrupo"), QStringLiteral("edtCodigoProduto"),
+                                      QStringLiteral("dedInicial"), QStringLiteral("dedFinal")}));
+        t->hide();
+    }
+}
+
+// Which fields stand out while they have the focus: none on the detailed waiter revenue, the
+// store and the period but not the codes on the waiter revenue by product, the cheque filters but
+// not the store.
+TEST_F(EquipeTest, FieldsTakeTheFocusColourWhereTheirScreenSaysSo)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *campo;
+        bool colore;
+    } casos[] = {
+        {"waiter revenue, date", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "dedInicial", false},
+        {"waiter revenue, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "edtCodigo", false},
+        {"by product, date", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "dedInicial", true},
+        {"by product, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "cbxLoja", true},
+        {"by product, group", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtGrupo", false},
+        {"by product, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtCodigoGarcom", false},
+        {"cheques, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "cbxLoja", false},
+        {"cheques, bank", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "edtCHQ_BANCO", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        auto *campo = tela->findChild<QWidget *>(QString::fromLatin1(c.campo));
+        ASSERT_TRUE(campo);
+        tela->btnSair->setFocus();
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(tela->focusWidget(), campo);
+        EXPECT_EQ(campo->styleSheet().contains(QStringLiteral("background")), c.colore) << campo->styleSheet().toStdString();
+    }
+}
+
 } // namespace equipe_teste

@@ -403,7 +403,7 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
 {
     // The filter with the focus stands out; leaving it, it takes the window colour back.
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && !m_semCorNoFoco)
-        if (auto *w = qobject_cast<QWidget *>(o))
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->property("semCorNoFoco").toBool())
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     if (e->type() == QEvent::FocusIn)
         if (auto *w = qobject_cast<QWidget *>(o)) {

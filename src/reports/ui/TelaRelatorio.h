@@ -150,6 +150,8 @@ protected:
     bool m_semConsulta = false;
     // The filters do not change colour with the focus.
     bool m_semCorNoFoco = false;
+    // This one does not (the others do).
+    static void semCorNoFoco(QWidget *w) { w->setProperty("semCorNoFoco", true); }
     // validarFiltros runs after the date checks, not before them.
     bool m_filtrosDepoisDoPeriodo = false;
     // The consult refuses to run without a store chosen.

@@ -617,6 +617,7 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
+    semCorNoFoco(cbxLoja); // the filters stand out with the focus, the store does not
     QHBoxLayout *h = filtros();
     rbCheque = new QRadioButton(QStringLiteral("Por Cheque"), this);
     rbCheque->setObjectName(QStringLiteral("rbCheque"));

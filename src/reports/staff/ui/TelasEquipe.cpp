@@ -241,6 +241,12 @@ void TelaEquipe::ligarPesquisa(CampoCodigo &c)
         connect(b, &QPushButton::clicked, this, [&c] { (void)c.pesquisar(); });
 }
 
+void TelaEquipe::ordemTab(const std::vector<QWidget *> &campos)
+{
+    for (size_t i = 1; i < campos.size(); ++i)
+        setTabOrder(campos[i - 1], campos[i]);
+}
+
 QLineEdit *TelaEquipe::campoAbertura()
 {
     filtros()->addWidget(new QLabel(QStringLiteral("Nº Abertura Caixa"), this));
@@ -611,6 +617,9 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     edtPorcTxServFim = porcentagem(QStringLiteral("edtPorcTxServFim"));
     h->addWidget(edtPorcTxServFim);
     filtros()->addWidget(g);
+    if (tipo == Tipo::Produto) // the waiter, the group and the product come before the period
+        ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2],
+                  edtPorcTxServIni, edtPorcTxServFim});
 }
 
 void TfrmConsTxServicoMesaDetalhado::ExibirForm() { Exibir<TfrmConsTxServicoMesaDetalhado>(); }
@@ -1014,6 +1023,15 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         focoAposLoja(edtCodigo); // the store chosen, the waiter comes next
     } else {
         m_f2Confirma = true;
+    }
+    if (tipo == Tipo::Detalhado)
+        m_semCorNoFoco = true; // its fields keep their colours
+    if (tipo == Tipo::Produto) {
+        // The store and the period take the focus colour, the code fields keep theirs.
+        for (QWidget *w : {static_cast<QWidget *>(edtCodigo), static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtCodigoProduto)})
+            semCorNoFoco(w);
+        // The waiter, the group and the product come before the period.
+        ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2]});
     }
 }
 

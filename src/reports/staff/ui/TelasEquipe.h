@@ -72,6 +72,8 @@ protected:
     // F2 in the field (or its button) opens the field's lookup; `c` lives as long as the screen.
     void ligarPesquisa(Relatorios::CampoCodigo &c);
     QLineEdit *campoAbertura();
+    // The tab order of the fields, in the order given.
+    void ordemTab(const std::vector<QWidget *> &campos);
     std::vector<QRadioButton *> opcoes(const QString &titulo, const QStringList &itens);
     static int escolha(const std::vector<QRadioButton *> &r);
 
