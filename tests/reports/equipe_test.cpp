@@ -22,6 +22,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
+#include "printing/Untfuncoes_impressora.h"
 #include "reports/Desempenho.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/VendasModo.h"
@@ -1360,6 +1361,39 @@ TEST_F(EquipeTest, FieldsTakeTheFocusColourWhereTheirScreenSaysSo)
         QCoreApplication::processEvents();
         ASSERT_EQ(tela->focusWidget(), campo);
         EXPECT_EQ(campo->styleSheet().contains(QStringLiteral("background")), c.colore) << campo->styleSheet().toStdString();
+    }
+}
+
+// The tips text breaks its page after the row that takes the line counter past 62, the last row
+// included: the 55th row ends the first page, and the closing dashes come after the heading of the
+// next one.
+TEST_F(EquipeTest, TipsTextBreaksThePageAfterTheRowThatFillsIt)
+{
+    for (const int linhas : {54, 55, 56}) {
+        SCOPED_TRACE(linhas);
+        Tabela t;
+        t.campos = QStringList{QStringLiteral("BALCAO"), QStringLiteral("DELIVERY"), QStringLiteral("MESA"), QStringLiteral("CARTAO"),
+                               QStringLiteral("VDMANUAL")};
+        for (int i = 0; i < linhas; ++i)
+            t.linhas.push_back({SqlValue(1), SqlValue(0), SqlValue(0), SqlValue(0), SqlValue(0)});
+        Equipe::Cabecalho c;
+        c.loja = QStringLiteral("001 - LOJA 1");
+        c.inicial = d1();
+        c.final = d2();
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        TextoGorjeta(F, c, t, true, nullptr);
+        const QString texto = QString::fromLatin1(F.conteudo());
+        const QString salto = Untfuncoes::EjectImpressora();
+        EXPECT_EQ(texto.count(salto), linhas >= 55 ? 1 : 0);
+        if (linhas >= 55) {
+            // 55 rows (each with its amount and its total) before the break; the next page opens
+            // on the heading and ends on the dashes.
+            const QString antes = texto.left(texto.indexOf(salto)), depois = texto.mid(texto.indexOf(salto));
+            EXPECT_EQ(antes.count(QStringLiteral("      1,00")), 2 * 55);
+            EXPECT_TRUE(depois.contains(QStringLiteral("Periodo.: ")));
+            EXPECT_TRUE(depois.trimmed().endsWith(QString(80, QLatin1Char('-'))));
+        }
     }
 }
 
