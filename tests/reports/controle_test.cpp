@@ -718,6 +718,14 @@ TEST_F(CadastrosTest, ProductListWithLevelsAndItsTexts)
     EXPECT_EQ(t->texto(3, QStringLiteral("SITTRIBUTARIA")), QStringLiteral("F"));
     EXPECT_EQ(ListarProdutos({1, 1, 1, 0})->registros(), 3) << "active only";
     EXPECT_EQ(SituacaoTributaria(QStringLiteral("X"), Currency(1)), QString());
+    // A report template runs the consult's own query: the situation is in it, also as PRO_ST.
+    Relatorios::Consulta consulta;
+    ASSERT_TRUE(ListarProdutos({1, 1, 0, 0}, &consulta));
+    const std::optional<Tabela> modelo = Relatorios::Ler(consulta);
+    ASSERT_TRUE(modelo);
+    EXPECT_EQ(modelo->texto(0, QStringLiteral("SITTRIBUTARIA")).trimmed(), QStringLiteral("T7.00"));
+    EXPECT_EQ(modelo->texto(0, QStringLiteral("PRO_ST")).trimmed(), QStringLiteral("T7.00"));
+    EXPECT_EQ(modelo->texto(3, QStringLiteral("SITTRIBUTARIA")).trimmed(), QStringLiteral("F"));
 
     ArquivoImpressao F40;
     F40.abrirMemoria();
