@@ -1192,6 +1192,22 @@ TEST_F(ControleTest, ProductMovementSaysNothingOnAnEmptyPeriodAndLooksUpPdvs)
     auto *pdv = cupons.findChild<QPushButton *>(QStringLiteral("btnPDV"));
     ASSERT_TRUE(pdv);
     EXPECT_EQ(pdv->text(), QStringLiteral("(F2)"));
+    // A terminal chosen there fills the code and its name, and the focus moves on.
+    cupons.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    cupons.cbxLoja->setCurrentIndex(0);
+    cupons.show();
+    cupons.activateWindow();
+    QCoreApplication::processEvents();
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        p->lerTudo();
+        p->grdDados()->selectRow(0);
+        p->accept();
+    });
+    pdv->click();
+    EXPECT_FALSE(cupons.edtPDV->text().isEmpty());
+    EXPECT_FALSE(cupons.edtPDV_DESCRICAO->text().isEmpty());
+    EXPECT_NE(cupons.focusWidget(), cupons.edtPDV);
 }
 
 // Where the focus starts and goes: the product report opens on the group and warns of an unknown

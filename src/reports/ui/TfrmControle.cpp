@@ -1103,7 +1103,9 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
 void TFrmConsCuponsCancelados::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtPDV) {
-        (void)m_pdv.pesquisar();
+        // A terminal chosen is as if typed and confirmed with Enter: the focus moves on.
+        if (m_pdv.pesquisar())
+            focusNextChild();
         return;
     }
     TelaRelatorio::keyPressEvent(e);
