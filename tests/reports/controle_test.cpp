@@ -395,6 +395,20 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     vales.dedFinal->setText(dma(d2()));
     vales.btConsultarClick();
     ASSERT_EQ(vales.gridFatData->rowCount(), 4);
+    // The grid shows the voucher; what became of it is the panel's, for the current row.
+    EXPECT_EQ(vales.gridFatData->columnCount(), 8);
+    const auto linhaDoVale = [&vales](const char *numero) {
+        for (int r = 0; r < vales.gridFatData->rowCount(); ++r)
+            if (vales.gridFatData->item(r, 0)->text() == QLatin1String(numero))
+                return r;
+        return -1;
+    };
+    vales.gridFatData->setCurrentCell(linhaDoVale("3"), 0);
+    EXPECT_EQ(vales.lblNumero->text(), QStringLiteral("3"));
+    EXPECT_EQ(vales.lblDataRC->text(), d3().toString(QStringLiteral("dd/MM/yyyy")));
+    vales.gridFatData->setCurrentCell(linhaDoVale("1"), 0);
+    EXPECT_EQ(vales.lblNumero->text(), QStringLiteral("1"));
+    EXPECT_EQ(vales.lblDataRC->text(), QString());
     vales.show();
     for (QWidget *w : {static_cast<QWidget *>(vales.dedInicial), static_cast<QWidget *>(vales.rdordenacao)}) {
         vales.btConsultarClick();
@@ -415,6 +429,7 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     EXPECT_EQ(vales.gridFatData->rowCount(), 0);
     EXPECT_EQ(vales.lbAberto->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(vales.btnImprimir->isEnabled());
+    EXPECT_EQ(vales.lblNumero->text(), QString());
 }
 
 // The movement by operator: each code has its "[F2]" button; the operator is searched by "Nome";

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QInputDialog>
@@ -1136,13 +1137,34 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
                     {QStringLiteral("CVA_ABERTURA"), QStringLiteral("Abertura"), 'i'},
                     {QStringLiteral("OPERADOR"), QStringLiteral("Operador")},
                     {QStringLiteral("CVA_VALOR"), QStringLiteral("Valor"), 'm'},
-                    {QStringLiteral("SITUACAO"), QStringLiteral("Situação")},
-                    {QStringLiteral("CVA_CODNOVO"), QStringLiteral("N.CODIGO:"), 'i'},
-                    {QStringLiteral("CVA_RDATA"), QStringLiteral("DATA R/C:"), 'd'},
-                    {QStringLiteral("CVA_RHORA"), QStringLiteral("H. R/C:"), 'h'},
-                    {QStringLiteral("CVA_RPDV"), QStringLiteral("PDV R/C:"), 'i'},
-                    {QStringLiteral("CVA_RABERTURA"), QStringLiteral("ABER.R/C:"), 'i'},
-                    {QStringLiteral("OPERADORCANCELA"), QStringLiteral("OPERADOR R/C:")}});
+                    {QStringLiteral("SITUACAO"), QStringLiteral("Situação")}});
+    // Under the grid, what became of the current voucher.
+    auto *painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("pnlContraVale"));
+    auto *g = new QGridLayout(painel);
+    g->setContentsMargins(0, 0, 0, 0);
+    int n = 0;
+    const auto par = [&](const char *legenda, const char *nome) {
+        g->addWidget(rotulo(painel, QString::fromUtf8(legenda)), n / 4, (n % 4) * 2);
+        auto *l = new QLabel(painel);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setMinimumWidth(90);
+        l->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        g->addWidget(l, n / 4, (n % 4) * 2 + 1);
+        ++n;
+        return l;
+    };
+    lblNumero = par("NUMERO:", "lblNumero");
+    lblSituacao = par("SITUACAO:", "lblSituacao");
+    lblCodNovo = par("N.CODIGO:", "lblCodNovo");
+    lblDataRC = par("DATA R/C:", "lblDataRC");
+    lblHoraRC = par("H. R/C:", "lblHoraRC");
+    lblPDVRC = par("PDV R/C:", "lblPDVRC");
+    lblAberturaRC = par("ABER.R/C:", "lblAberturaRC");
+    lblOperadorRC = par("OPERADOR R/C:", "lblOperadorRC");
+    if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
+        v->insertWidget(v->indexOf(gridFatData) + 1, painel);
+    connect(gridFatData, &QTableWidget::currentCellChanged, this, [this](int linha) { mostrarVale(linha); });
     lbAberto = adicionarTotal(QStringLiteral("lbAberto"), QStringLiteral("EM ABERTO:"));
     lbCancelado = adicionarTotal(QStringLiteral("lbCancelado"), QStringLiteral("CANCELADOS:"));
     lbRecebidos = adicionarTotal(QStringLiteral("lbRecebidos"), QStringLiteral("RECEBIDOS:"));
@@ -1167,6 +1189,28 @@ void TfrmConsMovContraVale::mostrarTotais()
     lbAberto->setText(s.aberto.format(QStringLiteral("###,##0.00")));
     lbCancelado->setText(s.cancelado.format(QStringLiteral("###,##0.00")));
     lbRecebidos->setText(s.recebido.format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsMovContraVale::mostrarVale(int linha)
+{
+    const bool ha = m_temResultado && linha >= 0 && linha < m_tabela.registros();
+    const auto campo = [&](QLabel *l, const char *coluna, char formato) {
+        l->setText(ha ? Relatorios::TextoGrade(m_tabela.valor(linha, QString::fromLatin1(coluna)), formato) : QString());
+    };
+    campo(lblNumero, "CVA_CODIGO", 'i');
+    campo(lblSituacao, "SITUACAO", 't');
+    campo(lblCodNovo, "CVA_CODNOVO", 'i');
+    campo(lblDataRC, "CVA_RDATA", 'd');
+    campo(lblHoraRC, "CVA_RHORA", 'h');
+    campo(lblPDVRC, "CVA_RPDV", 'i');
+    campo(lblAberturaRC, "CVA_RABERTURA", 'i');
+    campo(lblOperadorRC, "OPERADORCANCELA", 't');
+}
+
+void TfrmConsMovContraVale::limparResultado()
+{
+    TelaRelatorio::limparResultado();
+    mostrarVale(-1);
 }
 
 void TfrmConsMovContraVale::aoEntrarFiltro(QWidget *, Qt::FocusReason)

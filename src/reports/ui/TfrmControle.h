@@ -237,11 +237,15 @@ public:
 
     QComboBox *rdordenacao;
     QLabel *lbAberto, *lbCancelado, *lbRecebidos;
+    // The panel of the current voucher: number, situation, new number, and when, where and by
+    // whom it was received or cancelled.
+    QLabel *lblNumero, *lblSituacao, *lblCodNovo, *lblDataRC, *lblHoraRC, *lblPDVRC, *lblAberturaRC, *lblOperadorRC;
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override;
     void aposSemResultado() override;
+    void limparResultado() override;
     int moduloAuditoria() const override { return 64; }
     int numeroRelatorio() const override { return 34; }
     void btnImprimirClick() override;
@@ -249,6 +253,7 @@ protected:
     void aoEntrarFiltro(QWidget *, Qt::FocusReason) override;
 
 private:
+    void mostrarVale(int linha);
     bool m_consultou = false; // a consult passed its checks and ran
 };
 
