@@ -1506,13 +1506,22 @@ void TfrmConsMovProdOperador::btnImprimirClick()
         tImpressora imp;
         Untfuncoes::DadosImpressora(79, imp);
         ArquivoImpressao F;
+        const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
+        bool gravado = false;
         {
-            const Relatorios::Espera aguarde;
+            // The wait box stays up until the viewer's file is written, and goes before it shows
+            // (or before a file that cannot be written is told).
+            auto aguarde = std::make_optional<Relatorios::Espera>();
             F.abrirMemoria();
             escreverTexto(F, imp, cab, 80, false, porProduto, *t);
+            QString erro;
+            gravado = gravarArquivoAtomico(arquivo, F.conteudo(), erro, ArquivoAtomico::Sincronia::Atomica);
+            aguarde.reset();
+            if (!gravado)
+                Aviso(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
         }
-        const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
-        if (mostrarArquivo(arquivo, F.conteudo(), tituloVisualizacao(), QStringLiteral("RelMovProdOperador.TXT"))) {
+        if (gravado) {
+            TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QStringLiteral("D"), tituloVisualizacao(), QStringLiteral("RelMovProdOperador.TXT"));
             if (imp.ImpWindows) {
                 Untfuncoes::MsgSemRelWindows();
             } else if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório?"))) {
