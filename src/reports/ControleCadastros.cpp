@@ -205,9 +205,16 @@ QString TextoSituacaoProduto(int situacao)
 
 std::optional<Relatorios::Tabela> ListarProdutos(const FiltroProduto &f, Relatorios::Consulta *consulta)
 {
+    // The fiscal situation, worked out by the query so that a report template reading it gets it
+    // too: "T" and the rate with two decimals, or the first letter of F, I or N (a rate of 18 gives
+    // T18.00). The rate takes a decimal type wide enough for any rate.
+    const QString situacao = QStringLiteral(
+        "CASE WHEN UPPER(TRIM(R.PRO_ST)) = 'T' THEN 'T' || TRIM(CAST(CAST(COALESCE(R.PRO_ALIQUOTA, 0) AS DECIMAL(18,2)) AS VARCHAR(24))) "
+        "WHEN UPPER(SUBSTRING(TRIM(R.PRO_ST) FROM 1 FOR 1)) IN ('F', 'I', 'N') THEN UPPER(SUBSTRING(TRIM(R.PRO_ST) FROM 1 FOR 1)) ELSE '' END");
     Relatorios::Consulta c;
     c.sql = QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_CST, COALESCE(R.PRO_CODBARRA, '') AS PRO_CODBARRA, "
-                           "R.PRO_BALANCA, D.DPI_DESCRICAO, N.PNI_DESCRICAO, R.PRO_IAT, R.PRO_IPPT, R.PRO_ST, N.PNI_VALOR, "
+                           "R.PRO_BALANCA, D.DPI_DESCRICAO, N.PNI_DESCRICAO, R.PRO_IAT, R.PRO_IPPT, ")
+            + situacao + QStringLiteral(" AS SITTRIBUTARIA, ") + situacao + QStringLiteral(" AS PRO_ST, N.PNI_VALOR, ") + QStringLiteral(
                            "N.PNI_VALOR AS PNI_VALORPO, P.GRP_CODIGO, G.GRP_DESCRICAO, R.PRO_ALIQUOTA AS ALI_FISCAL "
                            "FROM CADPRODUTO P "
                            "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
@@ -233,8 +240,6 @@ std::optional<Relatorios::Tabela> ListarProdutos(const FiltroProduto &f, Relator
     if (!t)
         return t;
     Relatorios::Tabela &r = *t;
-    r.acrescentar(QStringLiteral("SITTRIBUTARIA"),
-                  [&](int i) { return SqlValue(SituacaoTributaria(r.texto(i, QStringLiteral("PRO_ST")), r.dinheiro(i, QStringLiteral("ALI_FISCAL")))); });
     r.acrescentar(QStringLiteral("CODIGOPRODUTO"), [&](int i) {
         const QString barra = r.texto(i, QStringLiteral("PRO_CODBARRA")).trimmed();
         return SqlValue(barra.isEmpty() ? QString::number(r.inteiro(i, QStringLiteral("PRO_CODIGO"))) : barra);

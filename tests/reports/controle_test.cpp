@@ -395,6 +395,20 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     vales.dedFinal->setText(dma(d2()));
     vales.btConsultarClick();
     ASSERT_EQ(vales.gridFatData->rowCount(), 4);
+    // The grid shows the voucher; what became of it is the panel's, for the current row.
+    EXPECT_EQ(vales.gridFatData->columnCount(), 8);
+    const auto linhaDoVale = [&vales](const char *numero) {
+        for (int r = 0; r < vales.gridFatData->rowCount(); ++r)
+            if (vales.gridFatData->item(r, 0)->text() == QLatin1String(numero))
+                return r;
+        return -1;
+    };
+    vales.gridFatData->setCurrentCell(linhaDoVale("3"), 0);
+    EXPECT_EQ(vales.lblNumero->text(), QStringLiteral("3"));
+    EXPECT_EQ(vales.lblDataRC->text(), d3().toString(QStringLiteral("dd/MM/yyyy")));
+    vales.gridFatData->setCurrentCell(linhaDoVale("1"), 0);
+    EXPECT_EQ(vales.lblNumero->text(), QStringLiteral("1"));
+    EXPECT_EQ(vales.lblDataRC->text(), QString());
     vales.show();
     for (QWidget *w : {static_cast<QWidget *>(vales.dedInicial), static_cast<QWidget *>(vales.rdordenacao)}) {
         vales.btConsultarClick();
@@ -415,6 +429,7 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     EXPECT_EQ(vales.gridFatData->rowCount(), 0);
     EXPECT_EQ(vales.lbAberto->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(vales.btnImprimir->isEnabled());
+    EXPECT_EQ(vales.lblNumero->text(), QString());
 }
 
 // The movement by operator: each code has its "[F2]" button; the operator is searched by "Nome";
@@ -718,6 +733,14 @@ TEST_F(CadastrosTest, ProductListWithLevelsAndItsTexts)
     EXPECT_EQ(t->texto(3, QStringLiteral("SITTRIBUTARIA")), QStringLiteral("F"));
     EXPECT_EQ(ListarProdutos({1, 1, 1, 0})->registros(), 3) << "active only";
     EXPECT_EQ(SituacaoTributaria(QStringLiteral("X"), Currency(1)), QString());
+    // A report template runs the consult's own query: the situation is in it, also as PRO_ST.
+    Relatorios::Consulta consulta;
+    ASSERT_TRUE(ListarProdutos({1, 1, 0, 0}, &consulta));
+    const std::optional<Tabela> modelo = Relatorios::Ler(consulta);
+    ASSERT_TRUE(modelo);
+    EXPECT_EQ(modelo->texto(0, QStringLiteral("SITTRIBUTARIA")).trimmed(), QStringLiteral("T7.00"));
+    EXPECT_EQ(modelo->texto(0, QStringLiteral("PRO_ST")).trimmed(), QStringLiteral("T7.00"));
+    EXPECT_EQ(modelo->texto(3, QStringLiteral("SITTRIBUTARIA")).trimmed(), QStringLiteral("F"));
 
     ArquivoImpressao F40;
     F40.abrirMemoria();
@@ -1188,6 +1211,22 @@ TEST_F(ControleTest, ProductMovementSaysNothingOnAnEmptyPeriodAndLooksUpPdvs)
     auto *pdv = cupons.findChild<QPushButton *>(QStringLiteral("btnPDV"));
     ASSERT_TRUE(pdv);
     EXPECT_EQ(pdv->text(), QStringLiteral("(F2)"));
+    // A terminal chosen there fills the code and its name, and the focus moves on.
+    cupons.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    cupons.cbxLoja->setCurrentIndex(0);
+    cupons.show();
+    cupons.activateWindow();
+    QCoreApplication::processEvents();
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        p->lerTudo();
+        p->grdDados()->selectRow(0);
+        p->accept();
+    });
+    pdv->click();
+    EXPECT_FALSE(cupons.edtPDV->text().isEmpty());
+    EXPECT_FALSE(cupons.edtPDV_DESCRICAO->text().isEmpty());
+    EXPECT_NE(cupons.focusWidget(), cupons.edtPDV);
 }
 
 // Where the focus starts and goes: the product report opens on the group and warns of an unknown

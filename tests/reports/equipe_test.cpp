@@ -22,6 +22,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
+#include "printing/Untfuncoes_impressora.h"
 #include "reports/Desempenho.h"
 #include "reports/MenuRelatorio.h"
 #include "reports/VendasModo.h"
@@ -32,10 +33,12 @@
 #include "reports/staff/ui/TelasEquipe.h"
 #include "reports/ui/TfrmMenus.h"
 #include "kit/MendroBtnMenu.h"
+#include "kit/TfrmPesquisar.h"
 #include "support/Apoio.h"
 #include "core/db/FbClient.h"
 #include "support/Modal.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
@@ -46,6 +49,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 #include <QValidator>
 #include <QRadioButton>
@@ -1183,6 +1187,214 @@ TEST_F(EquipeTest, CourierTipsConfirmFromTheOptionsOrTheCourierAndAnEmptyRunIsSt
     prompter->verificarPendentes();
     EXPECT_EQ(tela.focusWidget(), tela.rgTipo[0]);
     EXPECT_EQ(auditorias(), esperadas + 1);
+}
+
+// Each people lookup shows the grid its report asks for: waiters and couriers by name with their
+// phone, the courier tips by code or name.
+TEST_F(EquipeTest, PeopleLookupsListTheColumnsOfTheirReport)
+{
+    const QStringList porNome{QStringLiteral("Nome")}, colunasPorNome{QStringLiteral("Nome"), QStringLiteral("Telefone"), QStringLiteral("Codigo")};
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *botao;
+        QStringList opcoes, colunas;
+    } casos[] = {
+        {"delivery fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, "btnCodigo", porNome,
+         colunasPorNome},
+        {"courier revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatEntregador>()); }, "btnCodigo", porNome,
+         colunasPorNome},
+        {"service charge", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaProduto>()); }, "btnCodigoGarcom",
+         porNome, colunasPorNome},
+        {"waiter revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "btnCodigo", porNome,
+         colunasPorNome},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, "btnEntregador",
+         {QStringLiteral("Código"), QStringLiteral("Descrição")}, {QStringLiteral("Codigo"), QStringLiteral("Descrição")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(0);
+        QStringList opcoes, colunas;
+        bool aberta = false;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+            aberta = true;
+            auto *p = static_cast<TfrmPesquisar *>(w);
+            for (int i = 0; i < p->cbxOpcao()->count(); ++i)
+                opcoes << p->cbxOpcao()->itemText(i);
+            const QAbstractItemModel *m = p->grdDados()->model();
+            for (int i = 0; i < m->columnCount(); ++i)
+                if (!p->grdDados()->isColumnHidden(i))
+                    colunas << m->headerData(i, Qt::Horizontal).toString();
+            p->reject();
+        });
+        auto *botao = tela->findChild<QPushButton *>(QString::fromLatin1(c.botao));
+        ASSERT_TRUE(botao);
+        botao->click();
+        ASSERT_TRUE(aberta);
+        EXPECT_EQ(opcoes, c.opcoes);
+        EXPECT_EQ(colunas, c.colunas);
+    }
+}
+
+// Shown on a chosen store, a staff report screen starts where choosing that store leads; without
+// one, and on the tips grid, it starts on the store combo.
+TEST_F(EquipeTest, StaffScreensOpenOnTheFieldAfterAChosenStore)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *campo; // with a store chosen; empty: the store combo
+    } casos[] = {
+        {"delivery fees", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, "edtCodigo"},
+        {"fees by value", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, "dedInicial"},
+        {"cancelled orders", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCancelamentoDelivery>()); }, "dedInicial"},
+        {"service charge", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaDetalhado>()); }, "edtCodigo"},
+        {"service summary", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaResumido>()); }, "dedInicial"},
+        {"courier tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjetaEntregador>()); }, "dedInicial"},
+        {"courier revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatEntregador>()); }, "edtCodigo"},
+        {"waiter revenue", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "edtCodigo"},
+        {"tips grid", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjeta>()); }, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(-1);
+        EXPECT_EQ(tela->focoInicial(), tela->cbxLoja);
+        tela->cbxLoja->setCurrentIndex(0);
+        QWidget *esperado = *c.campo ? tela->findChild<QWidget *>(QString::fromLatin1(c.campo)) : tela->cbxLoja;
+        ASSERT_TRUE(esperado);
+        EXPECT_EQ(tela->focoInicial(), esperado) << tela->focoInicial()->objectName().toStdString();
+    }
+}
+
+// On the detailed service charge screen F2 looks the waiter up from any field; the waiter picked
+// fills the code.
+TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
+{
+    TfrmConsTxServicoMesaDetalhado tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    tela.activateWindow();
+    QString titulo;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        for (QLabel *l : p->findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Consulta de Garçom"))
+                titulo = l->text();
+        p->lerTudo();
+        p->grdDados()->selectRow(0);
+        p->accept();
+    });
+    tela.dedFinal->setFocus();
+    tecla(tela.dedFinal, Qt::Key_F2);
+    verificarModaisPendentes();
+    EXPECT_EQ(titulo, QStringLiteral("Consulta de Garçom"));
+    EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
+    EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
+}
+
+// The by-product screens go from the store through the waiter, the group and the product to the
+// period.
+TEST_F(EquipeTest, ByProductScreensTabThroughTheCodesBeforeThePeriod)
+{
+    TfrmConsTxServicoMesaProduto servico;
+    TfrmConsFatGarcomProduto garcons;
+    for (Relatorios::TelaRelatorio *t : {static_cast<Relatorios::TelaRelatorio *>(&servico), static_cast<Relatorios::TelaRelatorio *>(&garcons)}) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        t->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        t->cbxLoja->setCurrentIndex(0);
+        t->show();
+        t->activateWindow();
+        QCoreApplication::processEvents();
+        t->cbxLoja->setFocus();
+        QStringList ordem;
+        for (int i = 0; i < 5; ++i) {
+            tecla(t->focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            ordem << (t->focusWidget() ? t->focusWidget()->objectName() : QString());
+        }
+        EXPECT_EQ(ordem, (QStringList{QStringLiteral("edtCodigoGarcom"), QStringLiteral("edtGrupo"), QStringLiteral("edtCodigoProduto"),
+                                      QStringLiteral("dedInicial"), QStringLiteral("dedFinal")}));
+        t->hide();
+    }
+}
+
+// Which fields stand out while they have the focus: none on the detailed waiter revenue, the
+// store and the period but not the codes on the waiter revenue by product, the cheque filters but
+// not the store.
+TEST_F(EquipeTest, FieldsTakeTheFocusColourWhereTheirScreenSaysSo)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        const char *campo;
+        bool colore;
+    } casos[] = {
+        {"waiter revenue, date", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "dedInicial", false},
+        {"waiter revenue, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomDetalhado>()); }, "edtCodigo", false},
+        {"by product, date", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "dedInicial", true},
+        {"by product, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "cbxLoja", true},
+        {"by product, group", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtGrupo", false},
+        {"by product, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtCodigoGarcom", false},
+        {"cheques, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "cbxLoja", false},
+        {"cheques, bank", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "edtCHQ_BANCO", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        auto *campo = tela->findChild<QWidget *>(QString::fromLatin1(c.campo));
+        ASSERT_TRUE(campo);
+        tela->btnSair->setFocus();
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(tela->focusWidget(), campo);
+        EXPECT_EQ(campo->styleSheet().contains(QStringLiteral("background")), c.colore) << campo->styleSheet().toStdString();
+    }
+}
+
+// The tips text breaks its page after the row that takes the line counter past 62, the last row
+// included: the 55th row ends the first page, and the closing dashes come after the heading of the
+// next one.
+TEST_F(EquipeTest, TipsTextBreaksThePageAfterTheRowThatFillsIt)
+{
+    for (const int linhas : {54, 55, 56}) {
+        SCOPED_TRACE(linhas);
+        Tabela t;
+        t.campos = QStringList{QStringLiteral("BALCAO"), QStringLiteral("DELIVERY"), QStringLiteral("MESA"), QStringLiteral("CARTAO"),
+                               QStringLiteral("VDMANUAL")};
+        for (int i = 0; i < linhas; ++i)
+            t.linhas.push_back({SqlValue(1), SqlValue(0), SqlValue(0), SqlValue(0), SqlValue(0)});
+        Equipe::Cabecalho c;
+        c.loja = QStringLiteral("001 - LOJA 1");
+        c.inicial = d1();
+        c.final = d2();
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        TextoGorjeta(F, c, t, true, nullptr);
+        const QString texto = QString::fromLatin1(F.conteudo());
+        const QString salto = Untfuncoes::EjectImpressora();
+        EXPECT_EQ(texto.count(salto), linhas >= 55 ? 1 : 0);
+        if (linhas >= 55) {
+            // 55 rows (each with its amount and its total) before the break; the next page opens
+            // on the heading and ends on the dashes.
+            const QString antes = texto.left(texto.indexOf(salto)), depois = texto.mid(texto.indexOf(salto));
+            EXPECT_EQ(antes.count(QStringLiteral("      1,00")), 2 * 55);
+            EXPECT_TRUE(depois.contains(QStringLiteral("Periodo.: ")));
+            EXPECT_TRUE(depois.trimmed().endsWith(QString(80, QLatin1Char('-'))));
+        }
+    }
 }
 
 } // namespace equipe_teste

@@ -16,6 +16,9 @@
 #include "kit/MendroBtnMenu.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
+#include "core/Prompt.h"
+#include "reports/ui/TfrmControle.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -346,4 +349,45 @@ TEST_F(OperadorDataTest, BothScreensRunOnEnterInTheProductCheckTheGroupFirstAndS
         tecla(Qt::Key_Return);
         prompter->verificarPendentes();
     }
+}
+
+// The summary's wait box stays up until the viewer's file is written, and is down when the viewer
+// shows it.
+TEST_F(OperadorDataTest, TheWaitBoxCoversTheViewersFile)
+{
+    struct Observador : ScriptedPrompter
+    {
+        QString arquivo;
+        bool escritoAoFechar = false, fechou = false;
+        void mensagem(const PromptMessage &m) override
+        {
+            if (!m.exibir && !fechou) {
+                fechou = true;
+                escritoAoFechar = QFile::exists(arquivo);
+            }
+            ScriptedPrompter::mensagem(m);
+        }
+    };
+    prompter.reset();
+    auto observador = std::make_unique<Observador>();
+    Observador *o = observador.get();
+    prompter = std::move(observador);
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    o->arquivo = Relatorios::arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
+    QFile::remove(o->arquivo);
+    TfrmConsMovProdOperador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    bool esperaFechada = false;
+    aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&](QWidget *v) {
+        esperaFechada = o->fechou;
+        static_cast<QDialog *>(v)->accept();
+    });
+    prompter->responder(false, QStringLiteral("Confirma impressão do Relatório?"));
+    tela.btnImprimir->click();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(o->escritoAoFechar) << "the file is written before the wait box goes";
+    EXPECT_TRUE(esperaFechada) << "the viewer shows without it";
 }

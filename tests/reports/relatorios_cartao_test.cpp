@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace RelatoriosCartao;
 using Apoio::dma;
@@ -300,8 +301,14 @@ TEST_F(RelatoriosCartaoTest, EntranceScreenStartsOnThePeriodAndSearchesFromAnyFi
     EXPECT_EQ(static_cast<Relatorios::TelaRelatorio &>(tela).focoInicial(), tela.dedInicial);
     tela.show();
     tela.dedInicial->setFocus();
-    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+    QStringList opcoes, colunas;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
         auto *p = static_cast<TfrmPesquisar *>(w);
+        for (int i = 0; i < p->cbxOpcao()->count(); ++i)
+            opcoes << p->cbxOpcao()->itemText(i);
+        for (int i = 0; i < p->grdDados()->model()->columnCount(); ++i)
+            if (!p->grdDados()->isColumnHidden(i))
+                colunas << p->grdDados()->model()->headerData(i, Qt::Horizontal).toString();
         p->lerTudo();
         p->grdDados()->selectRow(0);
         p->accept();
@@ -310,6 +317,9 @@ TEST_F(RelatoriosCartaoTest, EntranceScreenStartsOnThePeriodAndSearchesFromAnyFi
     QCoreApplication::sendEvent(&tela, &f2);
     EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
     EXPECT_NE(tela.focusWidget(), tela.edtCodigo);
+    // Entrances are found by reference and listed with their value.
+    EXPECT_EQ(opcoes, QStringList{QStringLiteral("Referência")});
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Referencia"), QStringLiteral("Valor"), QStringLiteral("Codigo")}));
 }
 
 // The hints of both tab-card menus carry the two-digit number and the caption, and typing "0" then

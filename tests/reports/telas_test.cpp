@@ -753,3 +753,59 @@ TEST_F(TelasRelatorioTest, EnterInTheFinalDateConfirmsOnlyWhereTheScreenSaysSo)
             EXPECT_NE(tela->focusWidget(), tela->dedFinal);
     }
 }
+
+// The detail headers read in their screen's order: the delivery's order, terminal and opening,
+// then its customer on a row of its own; the table's number, terminal, control, opening and
+// guests. Showing cancelled items, the product total stands without its "=".
+TEST_F(TelasRelatorioTest, DetailHeadersReadInOrderAndTheCancelledTotalHasNoEqualsSign)
+{
+    const auto emOrdem = [](const QString &texto, const QStringList &partes) {
+        qsizetype antes = -1;
+        for (const QString &p : partes) {
+            const qsizetype k = texto.indexOf(p);
+            if (k <= antes)
+                return false;
+            antes = k;
+        }
+        return true;
+    };
+    {
+        TfrmFatVenda tela(VendasModo::Modo::Delivery);
+        escolherPeriodo(tela, d1(), d1());
+        tela.btConsultarClick();
+        ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+        TfrmDetalheVenda d(tela);
+        const QStringList linhas = d.lblCabecalho->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(linhas.size(), 2) << d.lblCabecalho->text().toStdString();
+        EXPECT_TRUE(emOrdem(linhas[0], {QStringLiteral("Data: "), QStringLiteral("Hora: "), QStringLiteral("Pedido: "), QStringLiteral("PDV: "),
+                                        QStringLiteral("Abertura: ")}))
+            << linhas[0].toStdString();
+        EXPECT_TRUE(emOrdem(linhas[1], {QStringLiteral("Cliente: "), QStringLiteral("Telefone: ")})) << linhas[1].toStdString();
+        auto *legenda = qobject_cast<QLabel *>(d.lblTotalProduto->property("legenda").value<QObject *>());
+        ASSERT_TRUE(legenda);
+        EXPECT_EQ(legenda->text(), QStringLiteral("Total de Produto ="));
+    }
+    {
+        TfrmFatVenda tela(VendasModo::Modo::Mesa);
+        escolherPeriodo(tela, d1(), d2());
+        tela.btConsultarClick();
+        ASSERT_GT(tela.gridFatData->rowCount(), 0);
+        TfrmDetalheVenda d(tela);
+        EXPECT_TRUE(emOrdem(d.lblCabecalho->text(), {QStringLiteral("Data: "), QStringLiteral("Hora: "), QStringLiteral("Mesa: "), QStringLiteral("PDV: "),
+                                                     QStringLiteral("Controle: "), QStringLiteral("Abertura: "), QStringLiteral("Qtd. Pessoas: ")}))
+            << d.lblCabecalho->text().toStdString();
+    }
+    // A cancelled item on the delivery order.
+    item(1, d1(), 4, 9, "1", "3", "12:00:00", "S", "D");
+    TfrmFatVenda tela(VendasModo::Modo::Delivery);
+    escolherPeriodo(tela, d1(), d1());
+    tela.cbxCancelado->setCurrentIndex(1);
+    tela.cbxMomento->setEnabled(true);
+    tela.cbxMomento->setCurrentIndex(0);
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    TfrmDetalheVenda d(tela);
+    auto *legenda = qobject_cast<QLabel *>(d.lblTotalProduto->property("legenda").value<QObject *>());
+    ASSERT_TRUE(legenda);
+    EXPECT_EQ(legenda->text(), QStringLiteral("Total de Produto"));
+}

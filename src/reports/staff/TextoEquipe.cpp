@@ -595,7 +595,9 @@ void TextoGorjeta(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t, bool
             linha += D(Dinheiro(t.dinheiro(i, campos[k])), 12);
         linha += D(Dinheiro(t.dinheiro(i, campos[4])), 11) + D(Dinheiro(total), 11);
         x.nova(linha);
-        if (x.e.linha > 62 && i + 1 < n) {
+        // The page ends after the row that fills it, the last one too: the closing dashes then
+        // come under the next page's heading.
+        if (x.e.linha > 62) {
             x.e.quebrarPagina();
             x.cabecalho();
         }

@@ -294,7 +294,22 @@ void TelaRelatorio::executarModal()
 
 QWidget *TelaRelatorio::focoInicial() const
 {
+    if (m_abreAposLoja && lojaEscolhida() > 0)
+        if (QWidget *w = campoAposLoja())
+            return w;
     return cbxLoja;
+}
+
+QWidget *TelaRelatorio::campoAposLoja() const
+{
+    if (m_focoAposLoja)
+        return m_focoAposLoja;
+    // The first field after the combo that takes the focus (the initial date, or the first filter
+    // of a screen without a period).
+    for (QWidget *w = cbxLoja->nextInFocusChain(); w && w != cbxLoja; w = w->nextInFocusChain())
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w))
+            return w;
+    return nullptr;
 }
 
 void TelaRelatorio::semPeriodo()
@@ -388,7 +403,7 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
 {
     // The filter with the focus stands out; leaving it, it takes the window colour back.
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && !m_semCorNoFoco)
-        if (auto *w = qobject_cast<QWidget *>(o))
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->property("semCorNoFoco").toBool())
             Untfuncoes::MudaCor(w, e->type() == QEvent::FocusIn ? QLatin1Char('E') : QLatin1Char('S'));
     if (e->type() == QEvent::FocusIn)
         if (auto *w = qobject_cast<QWidget *>(o)) {
@@ -531,13 +546,7 @@ void TelaRelatorio::cbxLojaClick()
         return;
     }
     MDIdentity(ModuloAtual()).iLOJ_CODIGO = lojaEscolhida();
-    QWidget *proximo = m_focoAposLoja;
-    // The first field after the combo that takes the focus (the initial date, or the first filter
-    // of a screen without a period).
-    for (QWidget *w = cbxLoja->nextInFocusChain(); !proximo && w && w != cbxLoja; w = w->nextInFocusChain())
-        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w))
-            proximo = w;
-    if (proximo)
+    if (QWidget *proximo = campoAposLoja())
         proximo->setFocus();
 }
 

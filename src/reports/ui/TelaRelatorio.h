@@ -126,6 +126,10 @@ protected:
     void semPeriodo();
     // The field the focus goes to once a store is chosen (by default the next one after the combo).
     void focoAposLoja(QWidget *proximo) { m_focoAposLoja = proximo; }
+    QWidget *campoAposLoja() const;
+    // Shown with a store already chosen (the user's one store, or the store worked on), the screen
+    // opens where choosing it would lead, not on the combo.
+    void abrirAposLoja() { m_abreAposLoja = true; }
     // A code field (a waiter, courier, product, group or terminal of the chosen store): entering
     // it with no store chosen warns "Selecione uma loja." and puts the focus back on the store
     // combo; otherwise its text is selected. A lookup registered for a field makes it one.
@@ -146,6 +150,8 @@ protected:
     bool m_semConsulta = false;
     // The filters do not change colour with the focus.
     bool m_semCorNoFoco = false;
+    // This one does not (the others do).
+    static void semCorNoFoco(QWidget *w) { w->setProperty("semCorNoFoco", true); }
     // validarFiltros runs after the date checks, not before them.
     bool m_filtrosDepoisDoPeriodo = false;
     // The consult refuses to run without a store chosen.
@@ -224,6 +230,7 @@ private:
     bool m_escLoja = false, m_escFecha = false;
     bool m_lojaSempreLivre = false;
     QWidget *m_focoAposLoja = nullptr;
+    bool m_abreAposLoja = false;
     std::vector<QWidget *> m_camposCodigo;
     bool m_avisandoLoja = false;
     QWidget *m_primeiroFiltro = nullptr;

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QKeyEvent>
@@ -87,8 +88,17 @@ bool CampoCodigo::pesquisar()
     const QString restricao = restricaoPesquisa ? restricaoPesquisa(parametros) : QString();
     const QString opcao = !rotuloNome.isEmpty() ? rotuloNome : nome ? QStringLiteral("Descrição") : QStringLiteral("Nome");
     const QString coluna = rotuloNome.isEmpty() ? QStringLiteral("Descrição") : rotuloNome;
-    if (!TfrmPesquisar::Pesquisar(titulo, {{opcao, colunaNome}}, {{colunaNome, coluna, {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}},
-                                  chaves, tabela, condicao + restricao, parametros))
+    QVector<tOpcao> opcoes;
+    for (const Coluna &o : opcoesPesquisa)
+        opcoes.push_back({o.rotulo, o.campo});
+    if (opcoes.isEmpty())
+        opcoes = {{opcao, colunaNome}};
+    QVector<tCampo> colunas;
+    for (const Coluna &c : colunasPesquisa)
+        colunas.push_back({c.campo, c.rotulo, {}, c.valor});
+    if (colunas.isEmpty())
+        colunas = {{colunaNome, coluna, {}, false}, {colunaCodigo, QStringLiteral("Código"), {}, false}};
+    if (!TfrmPesquisar::Pesquisar(titulo, opcoes, colunas, chaves, tabela, condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
     return conferir();
@@ -232,7 +242,9 @@ CampoCodigo operador(CampoCodigo c)
 
 CampoCodigo cliente(CampoCodigo c)
 {
-    return tipo(std::move(c), "Consulta de Clientes", "CADCLIENTE", "CLI_CODIGO", "CLI_NOME", "LOJ_CODIGO = :L", "Código do Cliente inexistente.");
+    c = tipo(std::move(c), "Consulta de Clientes", "CADCLIENTE", "CLI_CODIGO", "CLI_NOME", "LOJ_CODIGO = :L", "Código do Cliente inexistente.");
+    c.rotuloNome = QStringLiteral("Nome"); // a customer is found by name
+    return c;
 }
 
 Controle::Cabecalho cabecalho(const QComboBox *loja)
@@ -607,6 +619,7 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
+    semCorNoFoco(cbxLoja); // the filters stand out with the focus, the store does not
     QHBoxLayout *h = filtros();
     rbCheque = new QRadioButton(QStringLiteral("Por Cheque"), this);
     rbCheque->setObjectName(QStringLiteral("rbCheque"));
@@ -1092,7 +1105,9 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
 void TFrmConsCuponsCancelados::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtPDV) {
-        (void)m_pdv.pesquisar();
+        // A terminal chosen is as if typed and confirmed with Enter: the focus moves on.
+        if (m_pdv.pesquisar())
+            focusNextChild();
         return;
     }
     TelaRelatorio::keyPressEvent(e);
@@ -1123,13 +1138,34 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
                     {QStringLiteral("CVA_ABERTURA"), QStringLiteral("Abertura"), 'i'},
                     {QStringLiteral("OPERADOR"), QStringLiteral("Operador")},
                     {QStringLiteral("CVA_VALOR"), QStringLiteral("Valor"), 'm'},
-                    {QStringLiteral("SITUACAO"), QStringLiteral("Situação")},
-                    {QStringLiteral("CVA_CODNOVO"), QStringLiteral("N.CODIGO:"), 'i'},
-                    {QStringLiteral("CVA_RDATA"), QStringLiteral("DATA R/C:"), 'd'},
-                    {QStringLiteral("CVA_RHORA"), QStringLiteral("H. R/C:"), 'h'},
-                    {QStringLiteral("CVA_RPDV"), QStringLiteral("PDV R/C:"), 'i'},
-                    {QStringLiteral("CVA_RABERTURA"), QStringLiteral("ABER.R/C:"), 'i'},
-                    {QStringLiteral("OPERADORCANCELA"), QStringLiteral("OPERADOR R/C:")}});
+                    {QStringLiteral("SITUACAO"), QStringLiteral("Situação")}});
+    // Under the grid, what became of the current voucher.
+    auto *painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("pnlContraVale"));
+    auto *g = new QGridLayout(painel);
+    g->setContentsMargins(0, 0, 0, 0);
+    int n = 0;
+    const auto par = [&](const char *legenda, const char *nome) {
+        g->addWidget(rotulo(painel, QString::fromUtf8(legenda)), n / 4, (n % 4) * 2);
+        auto *l = new QLabel(painel);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setMinimumWidth(90);
+        l->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+        g->addWidget(l, n / 4, (n % 4) * 2 + 1);
+        ++n;
+        return l;
+    };
+    lblNumero = par("NUMERO:", "lblNumero");
+    lblSituacao = par("SITUACAO:", "lblSituacao");
+    lblCodNovo = par("N.CODIGO:", "lblCodNovo");
+    lblDataRC = par("DATA R/C:", "lblDataRC");
+    lblHoraRC = par("H. R/C:", "lblHoraRC");
+    lblPDVRC = par("PDV R/C:", "lblPDVRC");
+    lblAberturaRC = par("ABER.R/C:", "lblAberturaRC");
+    lblOperadorRC = par("OPERADOR R/C:", "lblOperadorRC");
+    if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
+        v->insertWidget(v->indexOf(gridFatData) + 1, painel);
+    connect(gridFatData, &QTableWidget::currentCellChanged, this, [this](int linha) { mostrarVale(linha); });
     lbAberto = adicionarTotal(QStringLiteral("lbAberto"), QStringLiteral("EM ABERTO:"));
     lbCancelado = adicionarTotal(QStringLiteral("lbCancelado"), QStringLiteral("CANCELADOS:"));
     lbRecebidos = adicionarTotal(QStringLiteral("lbRecebidos"), QStringLiteral("RECEBIDOS:"));
@@ -1154,6 +1190,28 @@ void TfrmConsMovContraVale::mostrarTotais()
     lbAberto->setText(s.aberto.format(QStringLiteral("###,##0.00")));
     lbCancelado->setText(s.cancelado.format(QStringLiteral("###,##0.00")));
     lbRecebidos->setText(s.recebido.format(QStringLiteral("###,##0.00")));
+}
+
+void TfrmConsMovContraVale::mostrarVale(int linha)
+{
+    const bool ha = m_temResultado && linha >= 0 && linha < m_tabela.registros();
+    const auto campo = [&](QLabel *l, const char *coluna, char formato) {
+        l->setText(ha ? Relatorios::TextoGrade(m_tabela.valor(linha, QString::fromLatin1(coluna)), formato) : QString());
+    };
+    campo(lblNumero, "CVA_CODIGO", 'i');
+    campo(lblSituacao, "SITUACAO", 't');
+    campo(lblCodNovo, "CVA_CODNOVO", 'i');
+    campo(lblDataRC, "CVA_RDATA", 'd');
+    campo(lblHoraRC, "CVA_RHORA", 'h');
+    campo(lblPDVRC, "CVA_RPDV", 'i');
+    campo(lblAberturaRC, "CVA_RABERTURA", 'i');
+    campo(lblOperadorRC, "OPERADORCANCELA", 't');
+}
+
+void TfrmConsMovContraVale::limparResultado()
+{
+    TelaRelatorio::limparResultado();
+    mostrarVale(-1);
 }
 
 void TfrmConsMovContraVale::aoEntrarFiltro(QWidget *, Qt::FocusReason)
@@ -1449,13 +1507,22 @@ void TfrmConsMovProdOperador::btnImprimirClick()
         tImpressora imp;
         Untfuncoes::DadosImpressora(79, imp);
         ArquivoImpressao F;
+        const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
+        bool gravado = false;
         {
-            const Relatorios::Espera aguarde;
+            // The wait box stays up until the viewer's file is written, and goes before it shows
+            // (or before a file that cannot be written is told).
+            auto aguarde = std::make_optional<Relatorios::Espera>();
             F.abrirMemoria();
             escreverTexto(F, imp, cab, 80, false, porProduto, *t);
+            QString erro;
+            gravado = gravarArquivoAtomico(arquivo, F.conteudo(), erro, ArquivoAtomico::Sincronia::Atomica);
+            aguarde.reset();
+            if (!gravado)
+                Aviso(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
         }
-        const QString arquivo = arquivoTemporario(QStringLiteral("RELTEMP.TXT"));
-        if (mostrarArquivo(arquivo, F.conteudo(), tituloVisualizacao(), QStringLiteral("RelMovProdOperador.TXT"))) {
+        if (gravado) {
+            TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QStringLiteral("D"), tituloVisualizacao(), QStringLiteral("RelMovProdOperador.TXT"));
             if (imp.ImpWindows) {
                 Untfuncoes::MsgSemRelWindows();
             } else if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Relatório?"))) {
@@ -1800,6 +1867,7 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
 {
     m_semConsulta = true;
     m_textos.loja = QStringLiteral("Selecione uma loja.");
+    abrirAposLoja(); // shown on a chosen store, it starts on the period
     btConsultar->hide();
     gridFatData->hide();
     const auto loja = [this] { return lojaEscolhida() > 0 ? lojaEscolhida() : MDIdentity(md()).iLOJ_CODIGO; };

@@ -6,6 +6,8 @@
 #include "reports/ControleHora.h"
 #include "reports/ui/TelaRelatorio.h"
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,16 @@ struct CampoCodigo
     SqlParams parametrosCondicao; // the values of condicao's own parameters, besides :L
     // The lookup's option and column for the name; empty: "Descrição" (or "Nome" without a name field).
     QString rotuloNome;
+    // A search option or a grid column of the lookup: its caption and its column (a money column
+    // shown as such).
+    struct Coluna
+    {
+        QString rotulo, campo;
+        bool valor = false;
+    };
+    // When given, the lookup's own options and grid columns, in their order, instead of the name
+    // and "Código".
+    std::vector<Coluna> opcoesPesquisa, colunasPesquisa;
     // When set, the lookup opens only if it passes (it tells why not).
     std::function<bool()> antesPesquisa;
 };
@@ -225,11 +237,15 @@ public:
 
     QComboBox *rdordenacao;
     QLabel *lbAberto, *lbCancelado, *lbRecebidos;
+    // The panel of the current voucher: number, situation, new number, and when, where and by
+    // whom it was received or cancelled.
+    QLabel *lblNumero, *lblSituacao, *lblCodNovo, *lblDataRC, *lblHoraRC, *lblPDVRC, *lblAberturaRC, *lblOperadorRC;
 
 protected:
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override;
     void aposSemResultado() override;
+    void limparResultado() override;
     int moduloAuditoria() const override { return 64; }
     int numeroRelatorio() const override { return 34; }
     void btnImprimirClick() override;
@@ -237,6 +253,7 @@ protected:
     void aoEntrarFiltro(QWidget *, Qt::FocusReason) override;
 
 private:
+    void mostrarVale(int linha);
     bool m_consultou = false; // a consult passed its checks and ran
 };
 

@@ -175,6 +175,9 @@ TfrmDetalheVenda::TfrmDetalheVenda(TfrmFatVenda &listagem, QWidget *parent) : QD
         for (QLabel *x : {lblDesconto, lblTotalPagar, lblCredito, lblTotalPago, lblTroco, lblNumero, lblTransf, lblCliente, lblExtras, lblGorjeta})
             if (x)
                 mostrar(x, false);
+        // The product total stays alone, under the items, without its "=".
+        if (auto *c = qobject_cast<QLabel *>(lblTotalProduto->property("legenda").value<QObject *>()))
+            c->setText(c->text().remove(QStringLiteral(" =")));
     }
     Consultar();
 }
@@ -199,12 +202,17 @@ void TfrmDetalheVenda::Consultar()
     switch (m) {
     case Modo::Balcao: cab += QStringLiteral("  Controle: ") + t.texto(i, QStringLiteral("VBA_CTRLALEAT")); break;
     case Modo::Delivery:
-        cab += QStringLiteral("  Pedido: ") + t.texto(i, QStringLiteral("VDE_NUMPEDIDO")) + QStringLiteral("  Cliente: ") +
-               t.texto(i, QStringLiteral("CLIENTE")) + QStringLiteral("  Telefone: ") + t.texto(i, QStringLiteral("CLI_FONE"));
+        // The order's terminal and opening on the first row, its customer on a second one.
+        cab += QStringLiteral("  Pedido: ") + t.texto(i, QStringLiteral("VDE_NUMPEDIDO")) + QStringLiteral("  PDV: ") +
+               t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Abertura: ") + t.texto(i, QStringLiteral("CAI_ABERTURA")) +
+               QStringLiteral("\nCliente: ") + t.texto(i, QStringLiteral("CLIENTE")) + QStringLiteral("  Telefone: ") +
+               t.texto(i, QStringLiteral("CLI_FONE"));
         break;
     case Modo::Mesa:
-        cab += QStringLiteral("  Mesa: ") + t.texto(i, QStringLiteral("MES_CODIGO")) + QStringLiteral("  Controle: ") +
-               t.texto(i, QStringLiteral("VME_CONTROLE")) + QStringLiteral("  Qtd. Pessoas: ") + t.texto(i, QStringLiteral("VME_QTDECLI"));
+        cab += QStringLiteral("  Mesa: ") + t.texto(i, QStringLiteral("MES_CODIGO")) + QStringLiteral("  PDV: ") +
+               t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Controle: ") + t.texto(i, QStringLiteral("VME_CONTROLE")) +
+               QStringLiteral("  Abertura: ") + t.texto(i, QStringLiteral("CAI_ABERTURA")) + QStringLiteral("  Qtd. Pessoas: ") +
+               t.texto(i, QStringLiteral("VME_QTDECLI"));
         break;
     case Modo::Cartao:
         // The card's header reads in its own order: terminal, control, opening, card, customer.
@@ -219,7 +227,7 @@ void TfrmDetalheVenda::Consultar()
                QStringLiteral("  Tipo Venda: ") + t.texto(i, QStringLiteral("TIPOVENDA"));
         break;
     }
-    if (m != Modo::Cartao)
+    if (m == Modo::Balcao || m == Modo::Manual)
         cab += QStringLiteral("  PDV: ") + t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Abertura: ") +
                t.texto(i, QStringLiteral("CAI_ABERTURA"));
     lblCabecalho->setText(cab);

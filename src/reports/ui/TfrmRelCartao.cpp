@@ -81,6 +81,10 @@ void configurarPortaria(Relatorios::CampoCodigo &c, QLineEdit *codigo, QLineEdit
     c.colunaNome = QStringLiteral("POR_REFERENCIA");
     c.condicao = QStringLiteral("LOJ_CODIGO = :L");
     c.inexistente = QStringLiteral("Portaria não cadastrada.");
+    c.opcoesPesquisa = {{QStringLiteral("Referência"), QStringLiteral("POR_REFERENCIA")}};
+    c.colunasPesquisa = {{QStringLiteral("Referencia"), QStringLiteral("POR_REFERENCIA")},
+                         {QStringLiteral("Valor"), QStringLiteral("POR_VALOR"), true},
+                         {QStringLiteral("Codigo"), QStringLiteral("POR_CODIGO")}};
     c.loja = std::move(loja);
 }
 

@@ -61,6 +61,8 @@ TelaEquipe::TelaEquipe(const QString &nomeForm, const QString &titulo, QWidget *
     // Esc in the store combo closes the screen (each screen names its first filter, from which
     // Esc goes back to the store).
     escParaLoja(nullptr);
+    // Shown on a chosen store, the screen starts on the field that store leads to.
+    abrirAposLoja();
     resize(860, 260);
 }
 
@@ -185,6 +187,10 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
                     (void)c->pesquisar();
                     return;
                 }
+            if (m_pesquisaF2) {
+                (void)m_pesquisaF2->pesquisar();
+                return;
+            }
             if (m_f2Confirma) {
                 btnConfirmarClick();
                 return;
@@ -235,6 +241,12 @@ void TelaEquipe::ligarPesquisa(CampoCodigo &c)
         connect(b, &QPushButton::clicked, this, [&c] { (void)c.pesquisar(); });
 }
 
+void TelaEquipe::ordemTab(const std::vector<QWidget *> &campos)
+{
+    for (size_t i = 1; i < campos.size(); ++i)
+        setTabOrder(campos[i - 1], campos[i]);
+}
+
 QLineEdit *TelaEquipe::campoAbertura()
 {
     filtros()->addWidget(new QLabel(QStringLiteral("Nº Abertura Caixa"), this));
@@ -275,8 +287,18 @@ int TelaEquipe::escolha(const std::vector<QRadioButton *> &r)
 
 namespace {
 
+// A person is found by name; the grid shows the name, the phone and the code.
+void PorNome(CampoCodigo &c)
+{
+    c.opcoesPesquisa = {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")}};
+    c.colunasPesquisa = {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")},
+                         {QStringLiteral("Telefone"), QStringLiteral("FUN_FONE")},
+                         {QStringLiteral("Codigo"), QStringLiteral("FUN_CODIGO")}};
+}
+
 void Entregador(CampoCodigo &c)
 {
+    PorNome(c);
     c.titulo = QStringLiteral("Consulta de Entregador");
     c.tabela = QStringLiteral("CADFUNCIONARIO");
     c.colunaCodigo = QStringLiteral("FUN_CODIGO");
@@ -295,7 +317,7 @@ void Garcom(CampoCodigo &c)
     c.colunaNome = QStringLiteral("FUN_NOME");
     c.condicao = QStringLiteral("LOJ_CODIGO = :L");
     c.inexistente = QStringLiteral("Código de garçom inexistente.");
-    c.rotuloNome = QStringLiteral("Nome");
+    PorNome(c);
     c.restricaoPesquisa = [](SqlParams &) { return QStringLiteral(" AND FUN_GARCOM = 'S'"); };
 }
 
@@ -554,6 +576,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
         connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+        if (tipo == Tipo::Detalhado)
+            m_pesquisaF2 = &m_garcom; // F2 looks the waiter up from any field
     }
     if (tipo == Tipo::Produto) {
         novaLinhaFiltros();
@@ -573,8 +597,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     // Esc goes back to the store from the waiter code (from the first date on the summary).
     escParaLoja(tipo == Tipo::Resumido ? static_cast<QWidget *>(dedInicial) : edtCodigo);
-    if (tipo == Tipo::Produto)
-        focoAposLoja(edtCodigo); // the store chosen, the waiter comes next
+    if (tipo != Tipo::Resumido)
+        focoAposLoja(edtCodigo); // the store chosen, the waiter (the first filter) comes next
     auto *g = new QGroupBox(QStringLiteral("% Taxa de Serviço"), this);
     g->setObjectName(QStringLiteral("grpPorcTxServ"));
     auto *h = new QHBoxLayout(g);
@@ -593,6 +617,9 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     edtPorcTxServFim = porcentagem(QStringLiteral("edtPorcTxServFim"));
     h->addWidget(edtPorcTxServFim);
     filtros()->addWidget(g);
+    if (tipo == Tipo::Produto) // the waiter, the group and the product come before the period
+        ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2],
+                  edtPorcTxServIni, edtPorcTxServFim});
 }
 
 void TfrmConsTxServicoMesaDetalhado::ExibirForm() { Exibir<TfrmConsTxServicoMesaDetalhado>(); }
@@ -823,6 +850,9 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     // Active couriers only; a code not found is told when confirming and the name reads "TODOS".
     m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ATIVO = 'S' AND FUN_ENTREGADOR = 'S'");
     m_entregador.inexistente = QStringLiteral("Entregador não cadastrado.");
+    // Here the couriers are listed by code or by name, the code first.
+    m_entregador.opcoesPesquisa = {{QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
+    m_entregador.colunasPesquisa = {{QStringLiteral("Codigo"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
     ligarPesquisa(m_entregador);
     edtEntregador = m_entregador.codigo;
     // Entering the courier checks nothing here, not even the store: the confirm tells.
@@ -970,6 +1000,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
         connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+        if (tipo == Tipo::Detalhado)
+            m_pesquisaF2 = &m_garcom; // F2 looks the waiter up from any field
     }
     if (tipo == Tipo::Produto) {
         novaLinhaFiltros();
@@ -986,10 +1018,21 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
         rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     }
-    if (tipo != Tipo::Resumido)
+    if (tipo != Tipo::Resumido) {
         escParaLoja(edtCodigo); // Esc goes back to the store from the waiter code
-    else
+        focoAposLoja(edtCodigo); // the store chosen, the waiter comes next
+    } else {
         m_f2Confirma = true;
+    }
+    if (tipo == Tipo::Detalhado)
+        m_semCorNoFoco = true; // its fields keep their colours
+    if (tipo == Tipo::Produto) {
+        // The store and the period take the focus colour, the code fields keep theirs.
+        for (QWidget *w : {static_cast<QWidget *>(edtCodigo), static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtCodigoProduto)})
+            semCorNoFoco(w);
+        // The waiter, the group and the product come before the period.
+        ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2]});
+    }
 }
 
 void TfrmConsFatGarcomDetalhado::ExibirForm() { Exibir<TfrmConsFatGarcomDetalhado>(); }

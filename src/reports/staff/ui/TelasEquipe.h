@@ -56,6 +56,7 @@ protected:
     QLineEdit *edtAbertura = nullptr;
     QDate m_ini, m_fim;
     bool m_f2Confirma = false; // F2 (outside a code field) runs "Confirmar [F6]"
+    Relatorios::CampoCodigo *m_pesquisaF2 = nullptr; // F2 outside a code field opens this lookup
     bool m_enterAberturaConfirma = true; // Enter in the opening field runs "Confirmar [F6]" (else it moves on)
     bool m_enterFinalConfirma = true;    // Enter in the final date runs "Confirmar [F6]" (else it moves on)
 
@@ -71,6 +72,8 @@ protected:
     // F2 in the field (or its button) opens the field's lookup; `c` lives as long as the screen.
     void ligarPesquisa(Relatorios::CampoCodigo &c);
     QLineEdit *campoAbertura();
+    // The tab order of the fields, in the order given.
+    void ordemTab(const std::vector<QWidget *> &campos);
     std::vector<QRadioButton *> opcoes(const QString &titulo, const QStringList &itens);
     static int escolha(const std::vector<QRadioButton *> &r);
 
