@@ -57,14 +57,16 @@ void LigarDocumentoCartao()
             b->sDOC_DOCUMENTO = DOC_DOCUMENTO;
         }
     };
-    g.SistemaECFModo = [](int TipoVenda) {
-        switch (TipoVenda) {
-        case tvBalcao: return TmdBalcao::instancia() && TmdBalcao::instancia()->bSistemaECF;
-        case tvDelivery: return mdDelivery && mdDelivery->bSistemaECF;
-        case tvMesa: return mdMesa && mdMesa->bSistemaECF;
-        case tvCartao: return mdCartao && mdCartao->bSistemaECF;
-        default: return false;
-        }
+    g.SistemaECFModo = [](int TipoVenda) -> std::optional<bool> {
+        if (TipoVenda == tvBalcao && TmdBalcao::instancia())
+            return TmdBalcao::instancia()->bSistemaECF;
+        if (TipoVenda == tvDelivery && mdDelivery)
+            return mdDelivery->bSistemaECF;
+        if (TipoVenda == tvMesa && mdMesa)
+            return mdMesa->bSistemaECF;
+        if (TipoVenda == tvCartao && mdCartao)
+            return mdCartao->bSistemaECF;
+        return std::nullopt;
     };
     g.GarcomPosicaoMesa = [] { return mdMesa ? std::pair<int, int>(mdMesa->iGAR_CODIGO, mdMesa->iPosicaoCli) : std::pair<int, int>(); };
     g.AtualizarValoresCartao = [](const QDateTime &VCA_HRFECHATO) {

@@ -486,10 +486,10 @@ bool FechamentoTouch::reservarContaCliente()
 
 bool FechamentoTouch::sistemaECFModo(bool fiscal) const
 {
-    // The sale mode's module says whether its sales go to the fiscal printer; without one wired,
-    // whether this closing closed a coupon.
+    // The sale mode's module says whether its sales go to the fiscal printer; without one (a sale
+    // closed away from its mode's screen), whether this closing closed a coupon.
     const GanchosFechamento &g = GanchosFechamento::instancia();
-    return g.SistemaECFModo ? g.SistemaECFModo(m_p.iTipoVenda) : fiscal;
+    return (g.SistemaECFModo ? g.SistemaECFModo(m_p.iTipoVenda) : std::nullopt).value_or(fiscal);
 }
 
 bool FechamentoTouch::atualizaHoraFimProducao(bool fiscal) const

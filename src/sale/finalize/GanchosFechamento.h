@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // One card transaction asked of the card client.
@@ -125,8 +126,8 @@ struct GanchosFechamento
     // customer before its identification and gives the module what the customer search returned.
     Gancho<void(int CLI_CODIGO, const QString &DOC_DOCUMENTO)> GuardarClienteBalcao{Registro, "GuardarClienteBalcao"};
     // Whether the sale mode's module (counter, delivery, table or tab card, by sale type) sends its
-    // sales to the fiscal printer.
-    Gancho<bool(int TipoVenda)> SistemaECFModo{Registro, "SistemaECFModo"};
+    // sales to the fiscal printer; none when that module is not open.
+    Gancho<std::optional<bool>(int TipoVenda)> SistemaECFModo{Registro, "SistemaECFModo"};
     // The table module's waiter and guest position: the table's fee item is launched under them.
     Gancho<std::pair<int, int>()> GarcomPosicaoMesa{Registro, "GarcomPosicaoMesa"};
     // The tab card's row takes its charges and its closing time as its coupon closes.

@@ -1006,7 +1006,7 @@ TEST_F(FinalizaVendaTela, TheAccountReceiptFollowsTheSaleModesPrinter)
     Untecf::RegistrarImpressaoFiscal();
     executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 8, 'BRUNO LIMA')");
     int perguntado = 0;
-    GanchosFechamento::instancia().SistemaECFModo = [&perguntado](int tipo) {
+    GanchosFechamento::instancia().SistemaECFModo = [&perguntado](int tipo) -> std::optional<bool> {
         perguntado = tipo;
         return false;
     };
