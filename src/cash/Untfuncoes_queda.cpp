@@ -516,9 +516,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             } else if (etapa == 8) {
                 // A step that could not run is told and logged; the recovery goes on with the next.
                 const bool relGerencial = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
+                // The slip of the step that journalled it: the closing's is the sale's own, the
+                // dispatch's carries the pre-order's lines.
+                const bool doFechamento = d.Operacao.value(Untmd::kOrigemDadosCliente) == Untmd::kOrigemFechamento;
                 if (!chamarOuAvisar(srv.imprimirDadosClienteDelivery,
                                     {true, QStringLiteral("A reimpressão dos dados do cliente do delivery")}, false, relGerencial,
-                                    true, false))
+                                    !doFechamento, false))
                     logQueda(QStringLiteral("TratarQuedaSistema: dados do cliente do delivery não reimpressos"));
                 proximaEtapa(9);
             }

@@ -15,6 +15,8 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/counter/QuedaFinalizacao.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmBalInformacao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -49,6 +51,23 @@ void LigarDocumentoCartao()
         mdDelivery->Cliente.CLI_FONE = CLI_FONE;
         mdDelivery->sDOC_DOCUMENTO = DOC_DOCUMENTO;
     };
+    g.GuardarClienteBalcao = [](int CLI_CODIGO, const QString &DOC_DOCUMENTO) {
+        if (TmdBalcao *b = TmdBalcao::instancia()) {
+            b->iCLI_CODIGO = CLI_CODIGO;
+            b->sDOC_DOCUMENTO = DOC_DOCUMENTO;
+        }
+    };
+    g.SistemaECFModo = [](int TipoVenda) -> std::optional<bool> {
+        if (TipoVenda == tvBalcao && TmdBalcao::instancia())
+            return TmdBalcao::instancia()->bSistemaECF;
+        if (TipoVenda == tvDelivery && mdDelivery)
+            return mdDelivery->bSistemaECF;
+        if (TipoVenda == tvMesa && mdMesa)
+            return mdMesa->bSistemaECF;
+        if (TipoVenda == tvCartao && mdCartao)
+            return mdCartao->bSistemaECF;
+        return std::nullopt;
+    };
     g.GarcomPosicaoMesa = [] { return mdMesa ? std::pair<int, int>(mdMesa->iGAR_CODIGO, mdMesa->iPosicaoCli) : std::pair<int, int>(); };
     g.AtualizarValoresCartao = [](const QDateTime &VCA_HRFECHATO) {
         if (mdCartao)
@@ -61,6 +80,10 @@ void LigarDocumentoCartao()
     g.InformacaoAdicionalCartao = [](const QString &ModoVenda) {
         if (mdCartao)
             mdCartao->PegarInformacoesAdicionais(ModoVenda);
+    };
+    g.InformacaoBalcaoTeclado = [](const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Resposta) {
+        return TfrmBalInformacao::ExibirForm(Legenda, Resposta, Tipo, NaoNulo ? QStringLiteral("S") : QStringLiteral("N"),
+                                             QStringLiteral("Informação Adicional"));
     };
     g.ClienteDoModo = [](int TipoVenda) {
         ClienteModoVenda c;

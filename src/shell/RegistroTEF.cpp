@@ -19,6 +19,8 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 #include "kit/MenuPrincipal.h"
 
 namespace Shell {
@@ -250,7 +252,11 @@ bool imprimirConfirmar(bool vinculado, const std::function<bool()> &gravarVenda)
     if (!clienteArquivo())
         return false;
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
-    if (nfce && Unttef::TemImpressoraComprovante())
+    // A closing that closed no coupon (the sale stored without the coupon mark) has nothing on the
+    // fiscal printer to bind the receipt to: it goes to the receipt printer, as on NFC-e.
+    const bool semCupom = !MD.exists() || !MDVenda->cdsVenda.Active() || MDVenda->cdsVenda.IsEmpty()
+                          || MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString() != QLatin1String("S");
+    if ((nfce || semCupom) && Unttef::TemImpressoraComprovante())
         return Unttef::FuTEFImprimirNaoFiscal(ultimaResposta(), vinculado, gravarVenda);
     if (nfce || MDIdentity->iECF <= 0) {
         // No printer to bind the receipt to: the sale is stored and its payment confirmed; a sale

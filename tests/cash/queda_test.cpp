@@ -72,9 +72,10 @@ protected:
         md.dCAI_DATA = hoje();
         md.iCAI_ABERTURA = 1;
     }
-    void gravarJournal(int etapa, int tipo, const QString &coo)
+    void gravarJournal(int etapa, int tipo, const QString &coo, const QMap<QString, QString> &operacao = {})
     {
         Untmd::tDadosControleOperacao d;
+        d.Operacao = operacao;
         d.Etapa = QString::number(etapa);
         d.VEN_CF = "S";
         d.LOJ_CODIGO = "1";
@@ -330,6 +331,39 @@ TEST_F(QuedaTest, DeliveryDispatchResumesFromTheStepReached)
     EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
     EXPECT_EQ(passos, QStringList{"cozinha"});
     EXPECT_EQ(situacao(), "A");
+    srv = Untfuncoes::QuedaServicos();
+}
+
+// The customer slip printed again is the one of the step that was interrupted: a sale closing's
+// is the sale's own, the dispatch's carries the pre-order's lines.
+TEST_F(QuedaTest, TheCustomerSlipPrintedAgainIsTheInterruptedSteps)
+{
+    venda(hoje(), 10, 2, "A", 1, 1, 1);
+    executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 10)", {{"D", hoje()}});
+    definirConfig("CFG_DELIMPCONFRELGERENCIAL", "S");
+    auto &srv = Untfuncoes::QuedaServicos::instancia();
+    srv.enviarTRP = [](bool, const QTime &) {};
+    srv.imprimirDepto = [](bool, bool, bool) {};
+    const struct
+    {
+        const char *nome;
+        QMap<QString, QString> operacao;
+        const char *esperado; // keep the input block, management report, pre-order lines
+    } casos[] = {
+        {"dispatch", {}, "false true true"},
+        {"closing", {{Untmd::kOrigemDadosCliente, Untmd::kOrigemFechamento}}, "false true false"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString chamada;
+        srv.imprimirDadosClienteDelivery = [&chamada](bool manter, bool rel, bool pre, bool) {
+            chamada = QStringList{manter ? "true" : "false", rel ? "true" : "false", pre ? "true" : "false"}.join(' ');
+        };
+        gravarJournal(8, 2, "", c.operacao);
+        EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true)) << prompter.textos().join('|').toStdString();
+        EXPECT_EQ(chamada, QString::fromLatin1(c.esperado));
+        EXPECT_FALSE(QFile::exists(md.ArquivoControleOperacao()));
+    }
     srv = Untfuncoes::QuedaServicos();
 }
 

@@ -40,4 +40,9 @@ struct tDadosControleOperacao
     QMap<QString, QString> Operacao;
 };
 
+// The delivery customer-data stage (8) written by the sale closing rather than by the order's
+// dispatch: a named value of its record.
+inline const QString kOrigemDadosCliente = QStringLiteral("ORIGEM");
+inline const QString kOrigemFechamento = QStringLiteral("FECHAMENTO");
+
 } // namespace Untmd

@@ -185,6 +185,11 @@ bool FechamentoTouch::identificarConsumidor()
         identificarDelivery();
         return true;
     }
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    // The counter's customer is the one this identification gives, or none.
+    const bool balcao = p.iTipoVenda == tvBalcao && g.GuardarClienteBalcao;
+    if (balcao)
+        g.GuardarClienteBalcao(0, QString());
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 3 || p.iTipoVenda == 4 || p.iTipoVenda == 2) && valores) {
         // The mandatory customer search.
         MDInput(md).DesbloquearTecladoMouse();
@@ -203,7 +208,8 @@ bool FechamentoTouch::identificarConsumidor()
                 return false;
             nome = MDIdentity(md).sNome_ClientePesquisado;
         }
-        const QString tabela = p.iTipoVenda == 1 ? QStringLiteral("cdsVendaBalcao") : QString();
+        if (balcao)
+            g.GuardarClienteBalcao(cliente, documento);
         ClientDataSet *modo = p.iTipoVenda == 1 ? &MDVenda(md).cdsVendaBalcao
                               : p.iTipoVenda == 3 ? &MDVenda(md).cdsVendaMesa
                               : p.iTipoVenda == 4 ? &MDVenda(md).cdsVendaCartao

@@ -129,6 +129,11 @@ private:
     // The card receipts failed after the coupon closed; `antes` are the sale's record sets before
     // its store, which is held uncommitted until the card's answer.
     [[nodiscard]] Resultado cartaoNaoConfirmado(const std::vector<ClientDataSet> &antes);
+    // Whether this closing's footer lists the imported pre-sales' order numbers, so that their
+    // items' production end times are brought up to date with the sale's store.
+    bool atualizaHoraFimProducao(bool fiscal) const;
+    // The sale mode module's fiscal-printer flag (the account receipt's kind).
+    bool sistemaECFModo(bool fiscal) const;
     // Stores the sale; with `reter` the store stays uncommitted (see TMDVenda::EfetivarVenda).
     [[nodiscard]] bool gravarVenda(const QString &VEN_CF, bool reter = false);
     // A store held for the card receipts is given up: the sale's record sets go back to `antes`.

@@ -202,8 +202,6 @@ QStringList FechamentoTouch::RodapeCupom() const
     // both screens list the numbers under "P", the setting's "print the order numbers" value, so
     // one setting means the same on either screen.
     if (senhasPreVenda) {
-        // Items whose production ended after the import take the end time before the coupon.
-        mdVendaFinal.VerificarObterHoraFimProducao();
         // The order numbers of the pre-sales and of this closing, then the pre-sales' own numbers.
         NumerosDoisPorLinha senhas(linhas, QStringLiteral("S E N H A: "), nfce);
         for (const PreVendaRodape &pv : preVendas)
@@ -232,13 +230,21 @@ QStringList FechamentoTouch::RodapeCupom() const
             linhas << cortar(info) << Untecf::AtivarNegrito(ecf, QStringLiteral("SENHA: ") + numero);
         }
     } else if (p.iTipoVenda == 2 && MDVenda(md).cdsVendaDelivery.Active() && !MDVenda(md).cdsVendaDelivery.IsEmpty()) {
+        // The order's number, or its order-display number, beside the sale's information when it
+        // fits on the line, else below it.
         const ClientDataSet &d = MDVenda(md).cdsVendaDelivery;
         const int oim = int(d.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
-        if (oim >= 1)
-            linhas << negrito(QStringLiteral("S E N H A: ") + QString::number(oim).leftJustified(4, QLatin1Char(' ')));
+        const bool pedido = oim >= 1;
+        const QString numero = pedido ? QString::number(oim).leftJustified(4, QLatin1Char(' '))
+                                      : QString::number(d.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger())
+                                            .leftJustified(6, QLatin1Char(' '));
+        const QString rotulo = pedido ? QStringLiteral("SENHA: ") : QStringLiteral("PEDIDO: ");
+        if (info.isEmpty())
+            linhas << negrito((pedido ? QStringLiteral("S E N H A: ") : QStringLiteral("P E D I D O: ")) + numero);
+        else if (info.size() < (pedido ? 35 : 32))
+            linhas << cortar(info) + Untecf::AtivarNegrito(ecf, QStringLiteral(" - ") + rotulo + numero);
         else
-            linhas << negrito(QStringLiteral("P E D I D O: ")
-                              + QString::number(d.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()).leftJustified(6, QLatin1Char(' ')));
+            linhas << cortar(info) << Untecf::AtivarNegrito(ecf, rotulo + numero);
     } else if (p.iTipoVenda == 4) {
         if (!info.isEmpty())
             linhas << cortar(info);
@@ -260,6 +266,9 @@ QStringList FechamentoTouch::RodapeCupom() const
     if (!v.FieldByName(QStringLiteral("VEN_DOTZID")).asString().trimmed().isEmpty())
         linhas << cortar(Untdotz::MensagemDotzCupomFiscal(md, p.vVlrTotal, v.FieldByName(QStringLiteral("CAI_DATA")).asDate()));
     linhas << mensagemSemCpf();
+    // The program's credit, as the electronic invoice carries it.
+    if (nfce)
+        linhas << QStringLiteral("Sistema Zunt Mendro") << QStringLiteral("www.zunt.com.br");
     return linhas;
 }
 
@@ -360,7 +369,6 @@ QStringList FechamentoTouch::MontarRodapeNFCe() const
     const ClientDataSet &it = MDVenda(md).cdsVendaItem;
     const int tipoSite = it.Active() && !it.IsEmpty() ? int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : -1;
     if (senhasPreVenda) {
-        mdVendaFinal.VerificarObterHoraFimProducao();
         NumerosDoisPorLinha senhas(linhas, QStringLiteral("S E N H A: "), nfce);
         for (const PreVendaRodape &pv : preVendas)
             if (pv.OIM_CONTROLE >= 1)
@@ -476,6 +484,28 @@ bool FechamentoTouch::reservarContaCliente()
     return true;
 }
 
+bool FechamentoTouch::sistemaECFModo(bool fiscal) const
+{
+    // The sale mode's module says whether its sales go to the fiscal printer; without one (a sale
+    // closed away from its mode's screen), whether this closing closed a coupon.
+    const GanchosFechamento &g = GanchosFechamento::instancia();
+    return (g.SistemaECFModo ? g.SistemaECFModo(m_p.iTipoVenda) : std::nullopt).value_or(fiscal);
+}
+
+bool FechamentoTouch::atualizaHoraFimProducao(bool fiscal) const
+{
+    const PagamentoTouch &p = m_p;
+    TMDCore &md = ModuloAtual();
+    if (preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda).empty()
+        || MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() != QLatin1String("P"))
+        return false;
+    if (fiscal)
+        return true; // the coupon's footer
+    // Without a coupon only the electronic invoice's footer lists them, when it is issued now.
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
+    return nfce && !(p.iTipoVenda == tvDelivery && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")) == QLatin1String("S"));
+}
+
 bool FechamentoTouch::gravarVenda(const QString &VEN_CF, bool reter)
 {
     PagamentoTouch &p = m_p;
@@ -529,6 +559,11 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF, bool reter)
                 MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
                 return false;
             }
+    // The footers that list the pre-sales' order numbers bring their items' production end times
+    // up to date: done here, in the transaction that stores the sale, since the electronic
+    // invoice's footer is built only once the sale is stored.
+    if (atualizaHoraFimProducao(VEN_CF == QLatin1String("S")))
+        mdVendaFinal.VerificarObterHoraFimProducao();
     // The paper invoice tied to the sale is stored with it.
     if (p.iOrdemNF >= 1)
         MDVenda(md).DuplicarVendaParaNFManual(p.iOrdemNF, p.sSerieNF, p.sSubSerieNF);
@@ -812,6 +847,12 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
                 const int depois = venda.Active() ? int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()) : antes;
                 if (depois != antes && antes == p.iVEN_CONTROLE)
                     p.iVEN_CONTROLE = depois;
+                // The operator is told the sale is done while its invoice prints.
+                if (!p.bAutoAtendimento) {
+                    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Conta ok!"), false, false);
+                    g.Pausa(1000);
+                    fecharMensagem();
+                }
             }
         }
     }
@@ -963,7 +1004,7 @@ void FechamentoTouch::aposVenda(bool fiscal)
     if (p.vVlrTransfCtaCliente > Currency() && p.iTipoVenda >= 1 && p.iTipoVenda <= 4
         && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVENDA")) == QLatin1String("S"))
         Untfuncoes::ComprovanteContaCliente(p.iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                            fiscal && !nfce);
+                                            !nfce && sistemaECFModo(fiscal));
     if (CVA_CODIGO >= 1) {
         // The voucher goes to the fiscal printer when the terminal asks and the coupon closed here;
         // when that fails the operator may have it on the receipt printer.
@@ -1094,10 +1135,13 @@ void FechamentoTouch::dadosClienteDelivery()
     TMDCore &md = ModuloAtual();
     const bool relGerencial = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
     bool journal = false;
+    // Marked as the closing's, so that the recovery prints the slip the closing prints (the
+    // dispatch's slip carries the pre-order's lines).
     if (!MDJournal(md).ExisteControleOperacao())
-        journal = MDJournal(md).GravarControlepOperacao(8, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString(),
-                                                        MDIdentity(md).iLOJ_CODIGO, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                                        p.iVEN_CONTROLE, tvDelivery);
+        journal = MDJournal(md).GravarControlepOperacaoFinalizarVenda(
+            8, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString(), MDIdentity(md).iLOJ_CODIGO,
+            MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), p.iVEN_CONTROLE, tvDelivery, {},
+            {{Untmd::kOrigemDadosCliente, Untmd::kOrigemFechamento}});
     PontoQueda::Marcar("fechamento.dadoscliente");
     (void)chamarOuAvisar(Untfuncoes::QuedaServicos::instancia().imprimirDadosClienteDelivery,
                          {true, QStringLiteral("A impressão dos dados do cliente do delivery")}, true, relGerencial, false, false);

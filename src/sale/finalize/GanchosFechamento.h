@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // One card transaction asked of the card client.
@@ -96,6 +97,10 @@ struct GanchosFechamento
     // ---- Electronic invoice (NFC-e / SAT): hands the stored sale with its footer over.
     Gancho<bool(const QStringList &Rodape, int VEN_CONTROLE, const QDate &CAI_DATA)> TransmitirNota{Registro, "TransmitirNota"};
 
+    // The pause the operator reads the closing's last notice in ("Conta ok!" after the invoice).
+    Gancho<void(int Milissegundos)> Pausa{Registro, "Pausa", &GanchosFechamento::PausaPadrao};
+    static void PausaPadrao(int Milissegundos);
+
     // ---- Loyalty: the closed sale's data for the loyalty programmes it takes part in.
     Gancho<void(int VEN_CONTROLE, const QDate &CAI_DATA)> EnviarFidelidade{Registro, "EnviarFidelidade"};
 
@@ -117,6 +122,12 @@ struct GanchosFechamento
     Gancho<QString()> DocumentoDelivery{Registro, "DocumentoDelivery"};
     Gancho<void(int CLI_CODIGO, int DOI_CODIGO, const QString &CLI_NOME, const QString &CLI_FONE, const QString &DOC_DOCUMENTO)>
         GuardarClienteDelivery{Registro, "GuardarClienteDelivery"};
+    // The counter module's customer and consumer document: the counter's closing clears the
+    // customer before its identification and gives the module what the customer search returned.
+    Gancho<void(int CLI_CODIGO, const QString &DOC_DOCUMENTO)> GuardarClienteBalcao{Registro, "GuardarClienteBalcao"};
+    // Whether the sale mode's module (counter, delivery, table or tab card, by sale type) sends its
+    // sales to the fiscal printer; none when that module is not open.
+    Gancho<std::optional<bool>(int TipoVenda)> SistemaECFModo{Registro, "SistemaECFModo"};
     // The table module's waiter and guest position: the table's fee item is launched under them.
     Gancho<std::pair<int, int>()> GarcomPosicaoMesa{Registro, "GarcomPosicaoMesa"};
     // The tab card's row takes its charges and its closing time as its coupon closes.
@@ -126,6 +137,10 @@ struct GanchosFechamento
     // The tab card's additional information, asked by the card's module under its own settings
     // ("D" the keyboard screen, "TS" the touch one) when the card's sale is closed.
     Gancho<void(const QString &ModoVenda)> InformacaoAdicionalCartao{Registro, "InformacaoAdicionalCartao"};
+    // The keyboard counter's information box (a terminal whose counter is not the touch one): the
+    // sale's additional information asked by the touch payment screen there, of any kind.
+    Gancho<bool(const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Resposta)> InformacaoBalcaoTeclado{
+        Registro, "InformacaoBalcaoTeclado"};
 
     static GanchosFechamento &instancia();
 };

@@ -624,10 +624,11 @@ bool PagamentoTouch::LancarPagamento()
         if (!dialogos.validarTicket(v, rFinalizador.VAL_CODIGO, iVAL_CODIGO, sVAL_TICKET))
             return recusar();
     }
-    // Cheque data: asked of a delivery sale only when it closes directly.
+    // Cheque data: the touch screen never asks them of a delivery order (the order's settling
+    // does); the keyboard screen asks them of an order closed directly, which has no settling.
     const bool delivery = iTipoVenda == tvDelivery;
     const bool pedeCheque = rFinalizador.DadosAdicionaisCheque.toUpper() == QLatin1String("S")
-                            && (!delivery || cfgS(QStringLiteral("CFG_DELFECHDIRETO")));
+                            && (!delivery || (telaTeclado() && cfgS(QStringLiteral("CFG_DELFECHDIRETO"))));
     TDadosCheque cheque;
     if (pedeCheque) {
         // Every payment hands the cheque dialog in; a payment whose cheque data cannot be asked is refused.
@@ -664,7 +665,8 @@ bool PagamentoTouch::LancarPagamento()
         MDVenda(md).IncluirContraValeRecebido(CVA_CODIGO);
     if (iVAL_CODIGO > 0)
         MDVenda(md).IncluirRelVendaFinalTicket(iVAL_CODIGO, sVAL_TICKET);
-    // What the operator typed is kept, a delivery order's closed directly too.
+    // What the operator typed is kept, a delivery order's closed directly too: asked and then
+    // dropped, the data typed would be lost, and such an order has no settling to ask them again.
     if (pedeCheque)
         MDVenda(md).IncluirDadosCheque(cheque);
     vVlrPago += v;

@@ -84,29 +84,60 @@ bool TmdVendaFinal::InserirFinalizadores(int /*VEN_CONTROLE*/, int VFI_NUMFINA, 
 void TmdVendaFinal::VerificarObterHoraFimProducao()
 {
     TMDCore &md = ModuloAtual();
+    ClientDataSet &itensVenda = MDVenda(md).cdsVendaItem;
     const QDate data = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
     const int controle = int(MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     const SqlParams chave{{"LOJ", MDIdentity(md).iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
+    // The items launched in this sale and not yet stored are rows of the open sale only: the
+    // table cannot see them, and they are stored with the sale after this call.
+    auto semHoraPendente = [&itensVenda]() {
+        return itensVenda.updateStatus() == ClientDataSet::UpdateStatus::Inserted
+               && itensVenda.FieldByName(QStringLiteral("VIT_HRPRODUCAOFIM")).isNull();
+    };
+    bool pendentes = false;
+    if (itensVenda.Active()) {
+        const qint64 marca = itensVenda.Bookmark();
+        for (itensVenda.First(); !itensVenda.Eof() && !pendentes; itensVenda.Next())
+            pendentes = semHoraPendente();
+        itensVenda.GotoBookmark(marca);
+    }
+    // Everything runs in the transaction the closing stores the sale in (the main component):
+    // the stored items take their end time with the sale, or lose it with it, and no other
+    // component keeps their rows locked while the sale is written.
     DataSetPtr itens;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ "
                                     "AND VEN_CONTROLE = :VEN AND CAI_DATA = :DATA AND VIT_HRPRODUCAOFIM IS NULL"),
-                     itens, TMDDatabase::ibtAuxiliar, chave)
-            != TMDDatabase::rsOk
-        || itens->Eof())
+                     itens, TMDDatabase::ibtPrincipal, chave)
+        != TMDDatabase::rsOk)
+        return;
+    const bool gravados = !itens->Eof();
+    if (!gravados && !pendentes)
         return;
     DataSetPtr pre;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT PVI_HRPRODUCAOFIM FROM PREVENDAITEM WHERE LOJ_CODIGO = :LOJ "
                                     "AND PRV_CONTROLE = :PRV AND PVI_HRPRODUCAOFIM IS NOT NULL"),
-                     pre, TMDDatabase::ibtAuxiliar,
-                     {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PRV", itens->FieldByName(QStringLiteral("VEN_CONTROLE"))}})
+                     pre, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PRV", controle}})
             != TMDDatabase::rsOk
         || pre->Eof())
         return;
     const SqlValue hora = pre->FieldByName(QStringLiteral("PVI_HRPRODUCAOFIM"));
-    // Part of the caller's transaction: neither started nor committed here. A failure is shown
-    // and logged by ExecutarSQL and the items keep no end time.
-    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = :HORA WHERE LOJ_CODIGO = :LOJ "
-                                        "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_HRPRODUCAOFIM IS NULL"),
-                         0, TMDDatabase::ibtAuxiliar,
-                         {{"HORA", hora}, {"LOJ", MDIdentity(md).iLojaPadrao}, {"DATA", data}, {"VEN", controle}});
+    // Not started nor committed here: a failure is shown and logged by ExecutarSQL, and the
+    // items keep no end time.
+    if (gravados)
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = :HORA WHERE LOJ_CODIGO = :LOJ "
+                                            "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_HRPRODUCAOFIM IS NULL"),
+                             0, TMDDatabase::ibtPrincipal,
+                             {{"HORA", hora}, {"LOJ", MDIdentity(md).iLojaPadrao}, {"DATA", data}, {"VEN", controle}});
+    // The stored rows are left as the table has them (the kitchen may have ended some since they
+    // were read): only the rows still to be stored are given the time here.
+    if (pendentes) {
+        const qint64 marca = itensVenda.Bookmark();
+        for (itensVenda.First(); !itensVenda.Eof(); itensVenda.Next())
+            if (semHoraPendente()) {
+                itensVenda.Edit();
+                itensVenda.setValue(QStringLiteral("VIT_HRPRODUCAOFIM"), hora);
+                itensVenda.Post();
+            }
+        itensVenda.GotoBookmark(marca);
+    }
 }

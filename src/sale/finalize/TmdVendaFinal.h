@@ -16,7 +16,8 @@ public:
     // anything but codes; nothing is added then.
     [[nodiscard]] bool InserirFinalizadores(int VEN_CONTROLE, int VFI_NUMFINA, const QString &Filtro);
     // The first production end time of the imported pre-sale's items goes to the sale's items
-    // that have none, in the caller's transaction (auxiliary component).
+    // that have none: the stored ones in the caller's transaction (the main component, in which the
+    // closing stores the sale), the ones still to be stored in the open sale's rows.
     void VerificarObterHoraFimProducao();
 };
 

@@ -207,3 +207,44 @@ TEST(CartaoDaVenda, ConfirmedExactlyWhenTheSaleWasStoredAfterItsReceiptsPrinted)
         GanchosFechamento::instancia() = GanchosFechamento();
     }
 }
+
+// A closing that closed no coupon on a terminal without NFC-e: the file client's receipt has no
+// coupon to be bound to and prints on the receipt printer before the sale is stored and the card
+// confirmed.
+TEST(CartaoDaVenda, WithoutACouponTheFileClientsReceiptPrintsOnTheReceiptPrinter)
+{
+    TestDatabase db;
+    ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+    TMDIdentity &id = MDIdentity(m.md());
+    id.iTEF_NUMVIAS = 1;
+    id.gb_NFCSAT = false;
+    id.gb_PDVTrabNotaFiscCons = false;
+    id.iECF = 0;
+    Suplente suplente(Cliente::Arquivo, db.dir() + QStringLiteral("/cliente"), m.md());
+    Shell::RegistrarTEF();
+    ScriptedInterfaceTef dialogo;
+    const QString saida = db.dir() + QStringLiteral("/comprovante.txt");
+    ASSERT_NO_FATAL_FAILURE(impressoraComprovante(db, m.md(), saida));
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(QStringLiteral("Aguardando resposta do G.P. (TEF)"));
+    prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA"));
+    prompter.permitirMensagem(QString());
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    PedidoCartao pedido;
+    pedido.FIN_CODIGO = 2;
+    pedido.Valor = Currency(25);
+    pedido.TEFOpera = QStringLiteral("CRT");
+    pedido.TEF_REDE = QStringLiteral("P");
+    pedido.VEN_CONTROLE = 1;
+    RespostaCartao r;
+    ASSERT_TRUE(g.TransacaoCartao(pedido, r)) << prompter.textos().join('|').toStdString();
+    bool impressoAoGravar = false;
+    const bool confirmado = g.ImprimirConfirmarCartao(false, [&] {
+        impressoAoGravar = QFile(saida).size() > 0;
+        return true;
+    });
+    EXPECT_TRUE(confirmado) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(impressoAoGravar) << "the receipt printed before the store";
+    EXPECT_EQ(suplente.livro(r.NSU), QStringLiteral("confirmada"));
+    GanchosFechamento::instancia() = GanchosFechamento();
+}

@@ -88,16 +88,37 @@ TEST_F(PagamentosVenda, ProductionEndTimeOfTheFirstPreSaleItemFillsTheItemsWitho
         executar("INSERT INTO PREVENDAITEM (LOJ_CODIGO, PRV_CONTROLE, PVI_NUMLANCTO, PRO_CODIGO, PVI_HRPRODUCAOFIM) "
                  "VALUES (1, :V, :N, 1, :H)",
                  {{"V", venda}, {"N", n}, {"H", QDateTime(Dia, n == 1 ? QTime(12, 5) : QTime(12, 9, 30))}});
-
-    TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
-    mdVendaFinal.VerificarObterHoraFimProducao();
-    tr.confirmar();
+    // One more item launched in this sale, not stored yet.
+    const std::optional<ProdutoConsultado> p =
+        md.ConsProduto({.PRO_CODIGO = "1", .sTipoTelaVenda = QStringLiteral("D"), .TipoVenda = tvBalcao});
+    ASSERT_TRUE(p.has_value());
+    ASSERT_TRUE(bool(md.InserirVendaItem(
+        {.CAI_DATA = Dia, .VEN_CONTROLE = venda, .VIT_NUMLANCTO = 3, .VIT_NUMLANCTOF = 3, .VIT_HORA = QTime(12, 0),
+         .PRO_CODIGO = p->iPRO_CODIGO, .PNI_NIVEL = p->PNI_NIVEL, .PRO_DESCRICAO = p->PRO_DESCRICAO,
+         .PNI_DESCRICAO = p->PNI_DESCRICAO, .PRO_UNIDADE = p->PRO_UNIDADE, .VIT_VLRUNIT = p->PNI_VALOR,
+         .VIT_QTDE = Currency(1), .TipoVendaSite = 1, .VIT_ALIQUOTA = QStringLiteral("T18,00")})));
     auto hora = [&](int n) {
         return ler("SELECT VIT_HRPRODUCAOFIM FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N",
-                   {{"V", venda}, {"N", n}}).asDateTime().time();
+                   {{"V", venda}, {"N", n}});
     };
-    EXPECT_EQ(hora(1), QTime(12, 5));
-    EXPECT_EQ(hora(2), QTime(11, 0)); // kept its own
+
+    // A closing that fails gives the times up with the sale; no other component keeps the items.
+    {
+        TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
+        mdVendaFinal.VerificarObterHoraFimProducao();
+        EXPECT_FALSE(md.TrabalhoAberto(TMDDatabase::ibtAuxiliar));
+        tr.cancelar();
+    }
+    EXPECT_TRUE(hora(1).isNull());
+
+    // The closing stores the sale in the same transaction: stored and new items take the time.
+    TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
+    mdVendaFinal.VerificarObterHoraFimProducao();
+    ASSERT_EQ(md.AplicarVenda(), 0);
+    tr.confirmar();
+    EXPECT_EQ(hora(1).asDateTime().time(), QTime(12, 5));
+    EXPECT_EQ(hora(2).asDateTime().time(), QTime(11, 0)); // kept its own
+    EXPECT_EQ(hora(3).asDateTime().time(), QTime(12, 5));
 }
 
 } // namespace

@@ -93,6 +93,7 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
                     lista->item(r)->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
                 regras.DefinirReferencia(selecao->referencia());
                 mostrarReferencia();
+                lista->setFocus(); // the choosing goes on in the list
             });
             linha->addWidget(b);
         }
@@ -128,10 +129,15 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
     d.aoConfirmar = [&] {
         // In the item list: the keyboard screen goes on to the entry field, the touch one marks.
         if (lista && lista->hasFocus()) {
-            if (o.touch)
-                alternar(lista->currentRow());
-            else
+            if (o.touch) {
+                // Marks or unmarks the item and moves to the next one.
+                const int linha = lista->currentRow();
+                alternar(linha);
+                if (linha + 1 < lista->count())
+                    lista->setCurrentRow(linha + 1);
+            } else {
                 ed->setFocus();
+            }
             return;
         }
         if (ed->text().isEmpty() && !o.ProgFide) {

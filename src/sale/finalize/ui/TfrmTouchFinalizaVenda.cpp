@@ -9,6 +9,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/FinalizaComum.h"
+#include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
@@ -632,6 +633,10 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         };
         d.trocoMoeda = [](Currency troco, int &moe, Currency &valor) { return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor); };
         d.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
+            // A terminal with the keyboard counter asks on that counter's own box.
+            const GanchosFechamento &g = GanchosFechamento::instancia();
+            if (!MDIdentity->bPDV_TOUCHVDBALCAO && g.InformacaoBalcaoTeclado)
+                return g.InformacaoBalcaoTeclado(legenda, tipo, naoNulo, resposta);
             if (tipo == QLatin1String("X"))
                 return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
             return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);

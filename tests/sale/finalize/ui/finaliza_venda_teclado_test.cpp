@@ -1056,7 +1056,8 @@ TEST_F(FinalizaVendaTeclado, TheOrderNumberIsScrambledWhenAskedAndReachesTheProd
 }
 
 // The item discount's list of items: it has the focus first; on the keyboard dialog Space marks or
-// unmarks an item and moves on, Enter goes to the entry field; on the touch dialog Enter marks.
+// unmarks an item and moves on, Enter goes to the entry field; on the touch dialog Enter marks or unmarks and moves on;
+// the buttons that mark or unmark them all leave the focus in the list.
 // Either way the marks shown are the items the reference value counts.
 TEST_F(FinalizaVendaTeclado, TheItemDiscountListMarksWithItsKeysAndTheReferenceFollows)
 {
@@ -1073,7 +1074,7 @@ TEST_F(FinalizaVendaTeclado, TheItemDiscountListMarksWithItsKeysAndTheReferenceF
         int teclaMarca;
         int linhaDepois; // the current row after the mark
     };
-    const Caso casos[] = {{"frmDesctoItem", false, Qt::Key_Space, 1}, {"frmTouchDesctoItem", true, Qt::Key_Return, 0}};
+    const Caso casos[] = {{"frmDesctoItem", false, Qt::Key_Space, 1}, {"frmTouchDesctoItem", true, Qt::Key_Return, 1}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         bool viu = false;
@@ -1098,6 +1099,14 @@ TEST_F(FinalizaVendaTeclado, TheItemDiscountListMarksWithItsKeysAndTheReferenceF
                 tecla(d, Qt::Key_Return);
                 EXPECT_EQ(d->focusWidget(), d->findChild<QLineEdit *>("edDesconto"));
             }
+            // Marking or unmarking them all gives the list the focus again.
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("Desmarcar Todos")) {
+                    d->findChild<QLineEdit *>("edDesconto")->setFocus();
+                    b->click();
+                    EXPECT_EQ(d->focusWidget(), lista);
+                    EXPECT_EQ(lista->item(1)->checkState(), Qt::Unchecked);
+                }
             tecla(d, Qt::Key_Escape);
         });
         const EntradaDesconto e{.ValorReferencia = bal->vTotBruto, .ValorTotal = bal->vTotBruto};

@@ -240,6 +240,34 @@ TEST_F(FinalizaVendaTela, CashWithChangeClosesTheCouponWithItsFooterAndStoresThe
     EXPECT_FALSE(md->ExisteControleOperacao());
 }
 
+// The sale's additional information on a terminal with the keyboard counter is asked on that
+// counter's own box, which takes any kind (the touch counter's keyboards take texts and numbers only).
+TEST_F(FinalizaVendaTela, TheKeyboardCountersTerminalAsksTheInformationOnItsOwnBox)
+{
+    definirConfig("CFG_BALPEGARINF", "S");
+    definirConfig("CFG_BALINFLEGENDA", "MESA");
+    definirConfig("CFG_BALINFTIPO", "D");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    md->bPDV_TOUCHVDBALCAO = false;
+    QString pedido;
+    GanchosFechamento::instancia().InformacaoBalcaoTeclado = [&pedido](const QString &legenda, const QString &tipo, bool,
+                                                                      QString &resposta) {
+        pedido = legenda + QLatin1Char(' ') + tipo;
+        resposta = QStringLiteral("12");
+        return true;
+    };
+    prompter->responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btValor2")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(pedido, QStringLiteral("MESA D"));
+    EXPECT_EQ(venda("VEN_INFADICIONAL").asString().trimmed(), QStringLiteral("MESA 12"));
+}
+
 TEST_F(FinalizaVendaTela, TwoMethodsTypedOnTheKeypadAndAPaymentRemovedOnTheWay)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
@@ -825,7 +853,8 @@ TEST_F(FinalizaVendaTela, ProductionGoesBeforeOrAfterTheElectronicInvoiceAsTheSt
         const char *antes;
         const char *ordem;
     };
-    const Caso casos[] = {{"S", "producao nota"}, {"N", "nota producao"}};
+    // Once the invoice is handed over, the operator reads "Conta ok!" for a second.
+    const Caso casos[] = {{"S", "producao nota pausa:1000"}, {"N", "nota pausa:1000 producao"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.antes);
         fiscal(false);
@@ -837,6 +866,7 @@ TEST_F(FinalizaVendaTela, ProductionGoesBeforeOrAfterTheElectronicInvoiceAsTheSt
             ordem << QStringLiteral("nota");
             return true;
         };
+        g.Pausa = [&ordem](int ms) { ordem << QStringLiteral("pausa:%1").arg(ms); };
         ASSERT_TRUE(lancar("1"));
         ASSERT_TRUE(lancar("2"));
         PagamentoTouch p;
@@ -849,13 +879,17 @@ TEST_F(FinalizaVendaTela, ProductionGoesBeforeOrAfterTheElectronicInvoiceAsTheSt
         // data are not what is at stake).
         md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
         prompter->limpar();
-        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!").esperarMensagem("Conta ok!");
         const DialogosFechamento dialogos;
         {
             FechamentoTouch f(p, dialogos);
             EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
         }
         EXPECT_EQ(ordem.join(' '), QString::fromLatin1(c.ordem));
+        const auto aviso = std::find_if(prompter->mensagens.rbegin(), prompter->mensagens.rend(),
+                                        [](const PromptMessage &m) { return m.texto == QLatin1String("Conta ok!"); });
+        ASSERT_NE(aviso, prompter->mensagens.rend());
+        EXPECT_FALSE(aviso->modal) << "the notice does not wait for the operator";
         EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
         md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
         g = GanchosFechamento();
@@ -959,6 +993,40 @@ TEST_F(FinalizaVendaTela, TransferToAnOpenAccountPrintsTheReceiptTheCustomerSign
     EXPECT_TRUE(rolo.contains("Cliente..: 8 - BRUNO LIMA"));
     EXPECT_TRUE(rolo.contains("Valor Debitado.: 8,50"));
     EXPECT_TRUE(rolo.contains("Operador.: 5 - MARIA"));
+    EXPECT_FALSE(cupomAberto());
+}
+
+// The receipt's printer is the sale mode's: a counter whose sales do not go to the fiscal printer
+// has it on its receipt printer (none here), even after the coupon this closing closed.
+TEST_F(FinalizaVendaTela, TheAccountReceiptFollowsTheSaleModesPrinter)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal({QStringLiteral("CLIENTE")}));
+    definirConfig("CFG_CTACLIENTE", "O");
+    definirConfig("CFG_CTACLIENTEIMPCOMPPOSVENDA", "S");
+    Untecf::RegistrarImpressaoFiscal();
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 8, 'BRUNO LIMA')");
+    int perguntado = 0;
+    GanchosFechamento::instancia().SistemaECFModo = [&perguntado](int tipo) -> std::optional<bool> {
+        perguntado = tipo;
+        return false;
+    };
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "3");
+        botao(w, "btnEnter")->click();
+        aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *c) {
+            c->findChild<QLineEdit *>("edCodigo")->setText("8");
+            botao(c, "btnSim")->click();
+        });
+        botao(w, "btnTransfContaCliente")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(perguntado, 1);
+    EXPECT_FALSE(bobina().contains("CONTA ASSINADA")) << bobina().toStdString();
     EXPECT_FALSE(cupomAberto());
 }
 

@@ -92,14 +92,29 @@ TEST_P(ClienteDoModo, ComesFromTheSaleModesModule)
 INSTANTIATE_TEST_SUITE_P(Casos, ClienteDoModo, ::testing::ValuesIn(kCasosCliente),
                          [](const ::testing::TestParamInfo<CasoCliente> &i) { return std::string(i.param.nome); });
 
-// A cheque's data asked on a delivery order closed directly are kept with its payment.
+// A cheque's data asked on the keyboard screen of a delivery order closed directly are kept with
+// its payment; the touch screen leaves a delivery order's cheque to its settling.
 TEST_F(PagamentoModoVenda, AChequeTypedOnADeliveryOrderIsKeptWithItsPayment)
 {
     executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
              "FIN_AUTGERENTE, FIN_PRIORIDADE, FIN_DADOSADICIONAIS) VALUES (1, 7, 'Cheque', 'S', 'N', 'N', 'N', 'N', 7, 'S')");
     definirConfig("CFG_DELFECHDIRETO", "S");
     ASSERT_TRUE(lancar("1"));
+    {
+        PagamentoTouch toque;
+        ASSERT_TRUE(toque.Preparar(entrada(2, false)));
+        toque.dialogos.dadosCheque = [](const QString &, const QString &, TDadosCheque &) {
+            ADD_FAILURE() << "the touch screen asks no cheque of a delivery order";
+            return false;
+        };
+        ASSERT_TRUE(toque.EscolherFinalizador(toque.LinhaFinalizador(7)));
+        toque.ccyValor = QStringLiteral("1,00");
+        ASSERT_TRUE(toque.LancarPagamento()) << prompter->textos().join('|').toStdString();
+        EXPECT_TRUE(!md->cdsVendaFinalCheque.Active() || md->cdsVendaFinalCheque.IsEmpty());
+        toque.CancelarFinalizadores();
+    }
     PagamentoTouch p;
+    p.sModoTela = QStringLiteral("D");
     ASSERT_TRUE(p.Preparar(entrada(2, false)));
     int perguntas = 0;
     p.dialogos.dadosCheque = [&perguntas](const QString &, const QString &, TDadosCheque &d) {
@@ -405,6 +420,104 @@ TEST_F(PagamentoModoVenda, TheElectronicInvoiceHasItsOwnFooterAndTheCouponItsCit
     const QString cidadania = QStringLiteral("NP:12345678000190 19122026 ") + QString::number(p.vVlrTotal.raw() / 100);
     EXPECT_TRUE(cupom.contains(cidadania)) << cupom.join('|').toStdString();
     EXPECT_FALSE(cupom.join('|').contains(QStringLiteral("Projeto Arredondar")));
+}
+
+
+// The counter's mandatory customer search gives the counter module its customer and document;
+// the module's customer is cleared before the search, so a search given up leaves none.
+TEST_F(PagamentoModoVenda, TheCountersCustomerSearchGoesToTheCounterModule)
+{
+    definirConfig("CFG_NFCEVALIDENTCLIOBRIG", "1");
+    ASSERT_TRUE(lancar("1"));
+    const auto antes = TelasCliente::instancia().ConsultarCliente.funcao();
+    for (const bool escolhe : {true, false}) {
+        SCOPED_TRACE(escolhe ? "chosen" : "given up");
+        QStringList guardados;
+        GanchosFechamento::instancia().GuardarClienteBalcao = [&guardados](int cliente, const QString &documento) {
+            guardados << QString::number(cliente) + QLatin1Char(' ') + documento;
+        };
+        TelasCliente::instancia().ConsultarCliente = [escolhe](const TelasCliente::Consulta &, int &cliente, QString &, QString &doc) {
+            cliente = 8;
+            doc = QStringLiteral("12345678909");
+            return escolhe;
+        };
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar(entrada(1, false)));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+        ASSERT_TRUE(p.LancarPagamento());
+        if (escolhe)
+            prompter->responder(false, "Conta ok!\n\nCONFIRMA FECHAMENTO?");
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true; // the terminal's invoice asks for the consumer
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
+        md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+        EXPECT_EQ(guardados, escolhe ? (QStringList{"0 ", "8 12345678909"}) : (QStringList{"0 "}));
+        p.CancelarFinalizadores();
+    }
+    TelasCliente::instancia().ConsultarCliente = antes;
+}
+
+// The delivery order's line on the coupon: its order number (or its order-display number) alone
+// in bold, beside the sale's information when both fit on one line, else below it.
+TEST_F(PagamentoModoVenda, TheDeliveryOrdersNumberGoesBesideOrBelowTheSalesInformation)
+{
+    const struct
+    {
+        const char *info;
+        int senha; // the order display's number (0: none)
+        QStringList linhas; // the lines that start with the information or carry the number
+    } casos[] = {
+        {"", 0, {"P E D I D O: 42"}},
+        {"PORTARIA B", 0, {"PORTARIA B - PEDIDO: 42"}},
+        {"ENTREGAR NO BLOCO C APTO 1204 FUNDOS", 0, {"ENTREGAR NO BLOCO C APTO 1204 FUNDOS", "PEDIDO: 42"}},
+        {"", 7, {"S E N H A: 7"}},
+        {"ENTREGAR NO BLOCO C APTO 1204", 7, {"ENTREGAR NO BLOCO C APTO 1204 - SENHA: 7"}},
+        {"ENTREGAR NO BLOCO C APTO 1204 FUNDOS", 7, {"ENTREGAR NO BLOCO C APTO 1204 FUNDOS", "SENHA: 7"}},
+    };
+    ASSERT_TRUE(lancar("1"));
+    ClientDataSet &d = md->cdsVendaDelivery;
+    ASSERT_TRUE(d.Active());
+    d.Append();
+    for (const char *chave : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+        d.setValue(QString::fromLatin1(chave), md->cdsVenda.FieldByName(QString::fromLatin1(chave)));
+    d.Post();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.info) + " / " + std::to_string(c.senha));
+        d.Edit();
+        d.setValue(QStringLiteral("VDE_NUMPEDIDO"), 42);
+        d.setValue(QStringLiteral("OIM_CONTROLE"), c.senha);
+        d.Post();
+        ClientDataSet &v = md->cdsVenda;
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_INFADICIONAL"), QString::fromLatin1(c.info));
+        v.Post();
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar(entrada(2, true)));
+        const DialogosFechamento dialogos;
+        const QStringList cupom = FechamentoTouch(p, dialogos).RodapeCupom();
+        QStringList vistas;
+        for (const QString &l : cupom) {
+            // without the printer's bold marks and the padding to its columns
+            QString t = l;
+            t.remove(Untecf::AtivarNegrito(md->iECF)).remove(Untecf::DesativarNegrito(md->iECF));
+            t = t.trimmed();
+            if (t.contains(QStringLiteral("42")) || t.contains(QStringLiteral(": 7")) || (*c.info && t.startsWith(QString::fromLatin1(c.info).left(8))))
+                vistas << t;
+        }
+        EXPECT_EQ(vistas, c.linhas) << cupom.join('|').toStdString();
+        EXPECT_FALSE(cupom.contains(QStringLiteral("Sistema Zunt Mendro"))) << "the credit lines are the electronic invoice's";
+    }
+    // On an NFC-e terminal the footer ends with the program's credit.
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    PagamentoTouch p;
+    ASSERT_TRUE(p.Preparar(entrada(2, true)));
+    const DialogosFechamento dialogos;
+    const QStringList cupom = FechamentoTouch(p, dialogos).RodapeCupom();
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+    ASSERT_GE(cupom.size(), 2);
+    EXPECT_EQ(cupom.mid(cupom.size() - 2), (QStringList{"Sistema Zunt Mendro", "www.zunt.com.br"})) << cupom.join('|').toStdString();
 }
 
 } // namespace
