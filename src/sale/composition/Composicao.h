@@ -142,6 +142,9 @@ struct ParametrosComposicao
     int pi_NumLanctoPrinc = 0;
     bool pb_TrocProdVO = false;
     bool pb_Filho = false;
+    // The touch counter is swapping an item for its combo or loose counterpart: the product given
+    // is composed and launched at once, without the screen.
+    bool gb_CombOrDescComb = false;
     int iPosicaoCli = 0;                     // table sale: the guest position
     int MES_CODIGO = 0;                      // table sale on a restaurant printer: the table the items go to
     // Opens the sale mode's sale when none is open yet and gives its VEN_CONTROLE back.

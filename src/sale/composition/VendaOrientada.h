@@ -48,6 +48,9 @@ struct ModoVendaVO
     bool gb_CombOrDescComb = false;
     // The screen refreshes its running total from the items (after each step and after an undo).
     std::function<void()> AtualizarTotal;
+    // The department tickets of the sale's items not printed yet (the counter's, when the store
+    // prints them per launch); unset: none are printed here.
+    std::function<void()> ImprimirDepto;
 };
 
 // What the step screen of a group step is given and gives back.

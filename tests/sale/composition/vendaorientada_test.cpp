@@ -504,6 +504,95 @@ TEST_F(VendaOrientadaTeste, SuggestionsOfOneMainItemAreAskedTheOthersStay)
     EXPECT_EQ(itens().back(), (Item{kSorvete, 1, "N", "N"}));
 }
 
+// Multi-level touch groups: a dessert with steps of its own, chosen on a saved suggestion, becomes
+// the main item of its steps' launches; once the suggestions are answered the department tickets
+// of the launch go.
+TEST_F(VendaOrientadaTeste, ANestedProductChosenOnASuggestionIsTheMainItemOfItsSteps)
+{
+    definirConfig("CFG_GRUPOTOUCHMULTINIVEL", "S");
+    definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, "
+             "PRO_CODIGOREF, CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1305, 1, 13, NULL, 0, 1, 'N')");
+    auto &imprimir = TmdBalcao::ganchos().ImprimirDepto;
+    const auto antes = imprimir.funcao();
+    int tickets = 0;
+    imprimir = [&tickets] { ++tickets; };
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    ASSERT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 1);
+    ASSERT_EQ(itens().size(), 3u); // the combo, its drink and its sauce
+    tickets = 0;
+
+    passos = {tocar(kSorvete), tocar(kRefrigerante)};
+    VendaOrientadaBalcao::PedirSugestoes(1);
+    imprimir = antes;
+    ASSERT_EQ(abertos.size(), 4u);
+    EXPECT_EQ(abertos[2].VIT_NUMLANCTOPRINC, 1);
+    EXPECT_EQ(abertos[3].PRO_CODIGO, kSorvete);
+    EXPECT_EQ(abertos[3].VIT_NUMLANCTOPRINC, 4) << "the dessert's own step is tied to the dessert";
+    const std::vector<Item> v = itens();
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[3], (Item{kSorvete, 1, "N", "N"}));
+    EXPECT_EQ(v[4], (Item{kRefrigerante, 4, "N", "N"}));
+    EXPECT_EQ(tickets, 1);
+    EXPECT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 0);
+}
+
+// Department tickets per launch: the drink goes to the kitchen as the optional dessert comes up,
+// the sauce once no step is left; the dessert's step, followed by the mandatory sauce, prints
+// nothing of its own.
+TEST_F(VendaOrientadaTeste, DepartmentTicketsGoAsTheGuidedSaleReachesAnOptionalStepOrItsEnd)
+{
+    definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
+    auto &imprimir = TmdBalcao::ganchos().ImprimirDepto;
+    const auto antes = imprimir.funcao();
+    std::vector<size_t> impressos; // the sale's items at each printing
+    imprimir = [this, &impressos] { impressos.push_back(itens().size()); };
+    passos = {tocar(kSuco), continuar()};
+    const bool lancou = lancar(kCombo, QStringLiteral("TS"));
+    imprimir = antes;
+    ASSERT_TRUE(lancou);
+    ASSERT_GE(impressos.size(), 2u);
+    EXPECT_EQ(impressos[0], 2u); // the combo and its drink, as the dessert is offered
+    EXPECT_EQ(impressos[1], 3u); // the sauce, at the end
+}
+
+// A fixed product whose insertion failed: the fiscal printer's refusal is offered again (yes tries
+// once more), off the printer the guided sale is undone without a question.
+TEST_F(VendaOrientadaTeste, AFailedFixedProductIsOfferedAgainOnlyOnTheFiscalPrinter)
+{
+    for (const bool naImpressora : {false, true}) {
+        SCOPED_TRACE(naImpressora);
+        ModoVendaVO m = VendaOrientadaBalcao::Modo(QStringLiteral("TS"));
+        m.bSistemaECF = naImpressora;
+        int tentativas = 0;
+        m.InserirItem = [&tentativas](int, Currency, int, const QString &, int, int) {
+            return ++tentativas == 1 ? InsercaoVO::Falhou : InsercaoVO::Inserido;
+        };
+        if (naImpressora)
+            prompter->responder(true, QStringLiteral("Problema ao registrar o item. Deseja tentar novamente?"));
+        EXPECT_EQ(VendaOrientada::LancarProdutoVO(m, kMolho, Currency(1), Currency(1), 0), naImpressora);
+        EXPECT_EQ(tentativas, naImpressora ? 2 : 1);
+        prompter->verificarPendentes();
+    }
+}
+
+// The step's list of launched items names each product by its list description when it has one.
+TEST_F(VendaOrientadaTeste, LaunchedItemsOfAStepShowTheListDescriptionFirst)
+{
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    executar("UPDATE RCADPRODUTO SET PRO_MDESCRICAO = 'Suco natural' WHERE PRO_CODIGO = 1302");
+    passos = {[](PassoGrupoVO &r) {
+                  EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+                  EXPECT_EQ(r.Tocar(indice(r, kRefrigerante)), PassoGrupoVO::Toque::Concluido);
+                  EXPECT_EQ(r.ItensLancados(),
+                            (QStringList{QStringLiteral("1 001302 Suco natural"), QStringLiteral("1 001303 Refrigerante lata")}));
+                  return true;
+              },
+              continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+}
+
 // The dish of the day swapped for the combo on the fiscal printer: the combo's mandatory steps are
 // asked (its optional one saved as a suggestion), the dish goes without a question, and the printer's subtotal is the combo's; swapped back, the
 // combo goes with the items of its guided sale. A combo whose mandatory step is given up keeps

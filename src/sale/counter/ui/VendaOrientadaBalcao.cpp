@@ -61,6 +61,7 @@ ModoVendaVO Modo(const QString &ModoVenda)
         return ComposicaoBalcao::ComporNoPasso(produto, obrigatorio, principal, qtde, ModoVenda);
     };
     m.gb_CombOrDescComb = g_trocando;
+    m.ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao();
     m.AtualizarTotal = [] {
         TmdBalcao &b = TmdBalcao::criar();
         if (b.PreVendaTerminal())
@@ -249,6 +250,11 @@ bool excluirMarcados(TmdBalcao &bal, bool semPerguntar, bool Sugerir = true)
 bool ExcluirItensMarcados()
 {
     return excluirMarcados(TmdBalcao::criar(), false);
+}
+
+bool TrocandoPorContraparte()
+{
+    return g_trocando;
 }
 
 int Contraparte(int VIT_NUMLANCTO)
