@@ -155,6 +155,18 @@ TEST_F(ConfigVO, StepsKeptByTheHeadOfficeOrAViewerCannotChange)
     EXPECT_FALSE(ConfigVendaOrientada::PodeAlterar(2));
 }
 
+// The menu leaves an audit row of the screen's module once the screen it opened closes.
+TEST_F(ConfigVO, TheMenuRecordsTheScreenItOpened)
+{
+    TfrmMenuTouchPDA menu;
+    const QStringList antes = auditoria();
+    aoAbrirModal(QStringLiteral("frmConfigVendaOrientada"), [](QWidget *w) { w->close(); });
+    menu.findChild<MendroBtnMenu *>(QStringLiteral("btnConfigVendaOrientada"))->click();
+    const QStringList depois = auditoria();
+    ASSERT_EQ(depois.size(), antes.size() + 1) << depois.join('|').toStdString();
+    EXPECT_EQ(depois.last(), QStringLiteral("1/14/4/"));
+}
+
 // From the guided-sale menu's fourth button: a product, a new step typed and saved with F5.
 TEST_F(ConfigVO, ScreenIsReachedFromTheMenuAndSavesAStep)
 {
