@@ -147,6 +147,25 @@ TEST_F(ConfigVO, ReplicationReplacesTheDestinationsSteps)
     EXPECT_EQ(ConfigVendaOrientada::ProdutosComVendaOrientada(1, 2).size(), 0u);
 }
 
+// "Executar" without an origin asks for it, whether or not a destination kind was chosen, and the
+// panel stays; with an origin and no destination kind nothing is copied and the panel closes.
+TEST_F(ConfigVO, ReplicationWithoutAnOriginAsksForIt)
+{
+    TfrmConfigVendaOrientada f;
+    ASSERT_TRUE(f.PrepararLojas());
+    f.show();
+    f.edProduto->setFocus();
+    f.btnAvancado->click();
+    ASSERT_TRUE(f.pnlReplicar->isVisible());
+    prompter->esperarMensagem(QStringLiteral("Informe o produto origem. "));
+    f.btnExecutar->click();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(f.pnlReplicar->isVisible());
+    f.edOrigem->setText(QStringLiteral("1"));
+    f.btnExecutar->click();
+    EXPECT_FALSE(f.pnlReplicar->isVisible());
+}
+
 TEST_F(ConfigVO, StepsKeptByTheHeadOfficeOrAViewerCannotChange)
 {
     EXPECT_TRUE(ConfigVendaOrientada::PodeAlterar(2));
