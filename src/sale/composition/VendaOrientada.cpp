@@ -249,9 +249,44 @@ bool LancarProdutoVO(ModoVendaVO &m, int Produto, Currency rQtde, Currency QtdPr
     }
 }
 
+namespace {
+
+// The undo on a pre-sale: its items, newest first back to the main item, are cancelled in the
+// pre-sale (nothing of a pre-sale is on the fiscal printer) and leave the touch receipt.
+void excluirItensPreVenda(ModoVendaVO &m, const QString &USU_NOMEAut)
+{
+    ClientDataSet &it = *m.cdsPreVendaItem;
+    if (!it.Active() || !m.CancelarPreVendaItem)
+        return;
+    const QDateTime hora = QDateTime::currentDateTime();
+    std::vector<std::pair<int, int>> itens; // number, main number
+    for (it.First(); !it.Eof(); it.Next())
+        if (it.FieldByName(QStringLiteral("PVI_CANCELADO")).asString() != QLatin1String("S"))
+            itens.emplace_back(int(it.FieldByName(QStringLiteral("PVI_NUMLANCTO")).asInteger()),
+                               int(it.FieldByName(QStringLiteral("PVI_NUMLANCTOPRINCIPAL")).asInteger()));
+    std::sort(itens.begin(), itens.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[numero, principal] : itens) {
+        if (it.Locate(QStringLiteral("PVI_NUMLANCTO"), {numero})) {
+            m.CancelarPreVendaItem(USU_NOMEAut, hora);
+            if (m.cdsCupomVenda && m.cdsCupomVenda->Active() && m.cdsCupomVenda->Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+                m.cdsCupomVenda->Delete();
+        }
+        if (principal == 0)
+            break;
+    }
+    if (m.AtualizarTotal)
+        m.AtualizarTotal();
+}
+
+} // namespace
+
 void ExcluirItensDeVendaOrientada(ModoVendaVO &m, int PRO_CODIGOPrincipal, const QString &USU_NOMEAut, bool CodigoProprio)
 {
     MDIdentity->bCancVO = false;
+    if (m.cdsPreVendaItem) {
+        excluirItensPreVenda(m, USU_NOMEAut);
+        return;
+    }
     ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return;
@@ -413,16 +448,18 @@ bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRI
 
 namespace {
 
-// The sale's last launched item: its product and launch number (0, 0 without items).
-std::pair<int, int> ultimoLancado()
+// The sale's (or the pre-sale's) last launched item: its product and launch number (0, 0 without
+// items).
+std::pair<int, int> ultimoLancado(const ModoVendaVO &m)
 {
-    ClientDataSet &it = MDVenda->cdsVendaItem;
+    ClientDataSet &it = m.cdsPreVendaItem ? *m.cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString numeroLancto = m.cdsPreVendaItem ? QStringLiteral("PVI_NUMLANCTO") : QStringLiteral("VIT_NUMLANCTO");
     std::pair<int, int> ultimo{0, 0};
     if (!it.Active())
         return ultimo;
     const int atual = it.RecNo();
     for (it.First(); !it.Eof(); it.Next()) {
-        const int numero = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+        const int numero = int(it.FieldByName(numeroLancto).asInteger());
         if (numero > ultimo.second)
             ultimo = {int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()), numero};
     }
@@ -472,7 +509,7 @@ void LancSuge(ModoVendaVO &m, int pi_NumeLctoPrin, TPilhaVO &p_pilha)
                 resto.Empilhar(agora);
             }
             if (multinivel) {
-                const auto [produto, numero] = ultimoLancado();
+                const auto [produto, numero] = ultimoLancado(m);
                 if (produto > 0 && VerificarVOProduto(produto, false, false)) {
                     principais.emplace_back(produto, numero);
                     principal = numero;

@@ -130,7 +130,10 @@ bool PassoGrupoVO::CancelarHabilitado() const
 QStringList PassoGrupoVO::ItensLancados() const
 {
     QStringList linhas;
-    ClientDataSet &it = MDVenda->cdsVendaItem;
+    // A counter selling by pre-sale lists the pre-sale's items.
+    const bool preVenda = m_e.Modo && m_e.Modo->cdsPreVendaItem;
+    ClientDataSet &it = preVenda ? *m_e.Modo->cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString p = preVenda ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
     if (!it.Active() || m_e.VIT_NUMLANCTOPRINC <= 0)
         return linhas;
     std::vector<std::pair<int, QString>> itens;
@@ -152,14 +155,14 @@ QStringList PassoGrupoVO::ItensLancados() const
     };
     for (it.First(); !it.Eof(); it.Next()) {
         const auto f = [&it](const char *c) { return it.FieldByName(QLatin1String(c)); };
-        if (int(f("VIT_NUMLANCTOPRINCIPAL").asInteger()) != m_e.VIT_NUMLANCTOPRINC
-            || f("VIT_CANCELADO").asString() == QLatin1String("S"))
+        const auto g = [&it, &p](const char *c) { return it.FieldByName(p + QLatin1String(c)); };
+        if (int(g("NUMLANCTOPRINCIPAL").asInteger()) != m_e.VIT_NUMLANCTOPRINC || g("CANCELADO").asString() == QLatin1String("S"))
             continue;
         const int produto = int(f("PRO_CODIGO").asInteger());
-        const QString barras = f("CodigoBarras").asString().trimmed();
+        const QString barras = it.hasField(QStringLiteral("CodigoBarras")) ? f("CodigoBarras").asString().trimmed() : QString();
         const QString codigo = barras.isEmpty() ? QString::number(produto) : barras;
-        itens.emplace_back(int(f("VIT_NUMLANCTO").asInteger()),
-                           f("VIT_QTDE").asCurrency().format(QStringLiteral("0.###")) + QLatin1Char(' ')
+        itens.emplace_back(int(g("NUMLANCTO").asInteger()),
+                           g("QTDE").asCurrency().format(QStringLiteral("0.###")) + QLatin1Char(' ')
                                + codigo.rightJustified(6, QLatin1Char('0')) + QLatin1Char(' ')
                                + descricao(produto, f("PRO_DESCRICAO").asString().trimmed()));
     }

@@ -6,6 +6,7 @@
 #include "core/db/ClientDataSet.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/model/TMD.h"
@@ -591,6 +592,44 @@ TEST_F(VendaOrientadaTeste, LaunchedItemsOfAStepShowTheListDescriptionFirst)
               },
               continuar()};
     ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+}
+
+// On the fiscal printer a step's fixed product without a tax code is refused with its code, and
+// the guided sale is undone.
+TEST_F(VendaOrientadaTeste, AFixedProductWithoutATaxCodeIsToldWithItsCode)
+{
+    fiscal(true);
+    executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 0 WHERE PRO_CODIGO = 1306");
+    passos = {tocar(kSuco), continuar()};
+    prompter->esperarMensagemContendo(QStringLiteral("\r\nCódigo do Produto: 1306."));
+    EXPECT_FALSE(lancar(kCombo, QStringLiteral("TS")));
+    prompter->verificarPendentes();
+    EXPECT_EQ(ativos(), std::vector<int>{});
+}
+
+// A counter that sells by pre-sale: the step lists the pre-sale's items, and a mandatory step given
+// up cancels them in the pre-sale, newest back to the combo.
+TEST_F(VendaOrientadaTeste, OnAPreSaleCounterAGivenUpMandatoryStepCancelsThePreSalesItems)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    QStringList estado; // the pre-sale's items as the undo leaves them
+    passos = {[&estado](PassoGrupoVO &r) {
+        EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+        EXPECT_EQ(r.ItensLancados(), QStringList{QStringLiteral("1 001302 Suco de laranja")});
+        const bool cancelado = r.Cancelar() == PassoGrupoVO::Cancelamento::Cancelado;
+        ClientDataSet &itens = TMDPreVenda::instancia().cdsPreVendaItem;
+        const bool filtrado = itens.Filtered(); // the cancelled items are out of the view
+        itens.setFiltered(false);
+        for (itens.First(); !itens.Eof(); itens.Next())
+            estado << QString::number(itens.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()) + QLatin1Char(':')
+                          + itens.FieldByName(QStringLiteral("PVI_CANCELADO")).asString();
+        itens.setFiltered(filtrado);
+        return !cancelado;
+    }};
+    prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
+    EXPECT_FALSE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(estado, (QStringList{QStringLiteral("1301:S"), QStringLiteral("1302:S")}));
 }
 
 // The dish of the day swapped for the combo on the fiscal printer: the combo's mandatory steps are
