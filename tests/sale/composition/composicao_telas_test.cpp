@@ -5,6 +5,7 @@
 #include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/composition/ui/TfrmComporProduto.h"
@@ -263,6 +264,36 @@ TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
     EXPECT_EQ(bal->vTotBruto, Currency(22));
     const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText();
     EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Bacon"))) << memo.toStdString();
+}
+
+// The keyboard screen's "Observação [*]" opens the keyboard sale screens' observation editor; the
+// text goes with the composition's last item.
+TEST_F(TelasComposicao, KeyboardObservationIsTypedOnTheSaleScreensEditor)
+{
+    auto &editor = DialogosTecladoVenda::instancia().Observacao;
+    const auto antes = editor.funcao();
+    int aberto = 0;
+    editor = [&aberto](QString &obs) {
+        ++aberto;
+        obs = QStringLiteral("BEM PASSADO");
+        return true;
+    };
+    ParametrosComposicao p = parametros(false);
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1313"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        botao(w, "btnObservacao")->click();
+        tecla(w, Qt::Key_F5);
+    });
+    p.iPRO_COMPAUTOMATICAMENTE = kXSalada;
+    const bool lancou = TfrmComporProduto::ExibirForm(p);
+    editor = antes;
+    ASSERT_TRUE(lancou) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(aberto, 1);
+    EXPECT_EQ(ler("SELECT VIT_OBSERVACAO FROM VENDAITEM WHERE PRO_CODIGO = 1313").asString(), QStringLiteral("BEM PASSADO"));
 }
 
 TEST_F(TelasComposicao, KeyboardCancelAsksWhenTheCompositionHasLines)
