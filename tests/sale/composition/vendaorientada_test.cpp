@@ -6,11 +6,15 @@
 #include "core/db/ClientDataSet.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QTime>
 #include <deque>
 #include <functional>
@@ -630,6 +634,28 @@ TEST_F(VendaOrientadaTeste, OnAPreSaleCounterAGivenUpMandatoryStepCancelsThePreS
     prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
     EXPECT_FALSE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(estado, (QStringList{QStringLiteral("1301:S"), QStringLiteral("1302:S")}));
+}
+
+// While a code is typed on the step screen the arrows walk the tiles, each putting its code in the
+// entry, selected.
+TEST_F(VendaOrientadaTeste, TheArrowsWalkTheStepsTilesIntoTheCodeEntry)
+{
+    ModoVendaVO m = VendaOrientadaBalcao::Modo(QStringLiteral("TS"));
+    QStringList codigos;
+    aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&codigos](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        codigo->setFocus();
+        for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            tecla(w, k);
+            codigos << codigo->text() + (codigo->selectedText() == codigo->text() ? QStringLiteral("*") : QString());
+        }
+        static_cast<QDialog *>(w)->reject();
+    });
+    SaidaPassoVO saida;
+    EXPECT_FALSE(TfrmTouchProdutoVOGrupoObrigatorio::ExibirForm(
+        {.Modo = &m, .PRO_CODIGO = kCombo, .LanctoObrigatorio = true, .HabilitarDigitacao = true, .CVO_SEQUENCIA = 1}, saida));
+    // The tiles by description: the soda, then the juice.
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("1303*"), QStringLiteral("1302*"), QStringLiteral("1303*")}));
 }
 
 // The dish of the day swapped for the combo on the fiscal printer: the combo's mandatory steps are

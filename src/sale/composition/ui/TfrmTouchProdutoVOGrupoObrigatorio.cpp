@@ -296,7 +296,10 @@ void TfrmTouchProdutoVOGrupoObrigatorio::keyPressEvent(QKeyEvent *e)
         const int atual = std::max(0, dbcgProduto->currentIndex().row());
         int linha = atual;
         if (k == Qt::Key_Up || k == Qt::Key_Down) {
-            linha = std::clamp(atual + (k == Qt::Key_Up ? -1 : 1), 0, m_mProduto->rowCount() - 1);
+            // No tile reached yet: the arrows start on the first one.
+            linha = dbcgProduto->currentIndex().isValid()
+                        ? std::clamp(atual + (k == Qt::Key_Up ? -1 : 1), 0, m_mProduto->rowCount() - 1)
+                        : 0;
         } else {
             Untfuncoes::PaginarGrade(dbcgProduto, k == Qt::Key_PageUp ? -1 : 1);
             const QModelIndex topo = dbcgProduto->indexAt(QPoint(PecasTelaComposicao::kGap, PecasTelaComposicao::kGap));
