@@ -327,6 +327,10 @@ void ligarVenda()
         ligar(DialogosTouchVenda::instancia().ConsLancto, [](int VEN_CONTROLE) { TfrmTouchConsLancto::ExibirForm('V', VEN_CONTROLE); }),
         ligar(DialogosTouchVenda::instancia().MenuObservacao,
               [](ClientDataSet *cdsCupom) { TfrmTouchMenuObservacao::ExibirForm(cdsCupom, false); }),
+        ligar(DialogosTouchVenda::instancia().ObservacaoDigitada,
+              [](int PRO_CODIGO, const QString &Descricao, QString &Observacao) {
+                  return TfrmTouchObservacao::ExibirForm(PRO_CODIGO, Descricao, Observacao);
+              }),
         // The keyboard dialogs the keyboard table screen borrows from the counter's.
         ligar(DialogosTecladoVenda::instancia().ConsProduto,
               [](int &PRO_CODIGO, int &PNI_NIVEL, const FiltroConsProduto &Filtro) {

@@ -221,8 +221,10 @@ bool ReplicarParaProduto(int loja, int origem, int destino)
     return true;
 }
 
-bool ReplicarParaGrupo(int loja, int origem, int grupo)
+bool ReplicarParaGrupo(int loja, int origem, int grupo, bool *copiaFalhou)
 {
+    if (copiaFalhou)
+        *copiaFalhou = false;
     if (origem <= 0) {
         aviso(QStringLiteral("Informe o produto origem. "));
         return false;
@@ -255,6 +257,8 @@ bool ReplicarParaGrupo(int loja, int origem, int grupo)
     for (int destino : destinos)
         if (!copiar(tr, loja, passos, destino)) {
             aviso(QStringLiteral("Ocorreu um erro ao importar as configurações. "));
+            if (copiaFalhou)
+                *copiaFalhou = true;
             return false; // every copy is undone with the scope
         }
     tr.confirmar();

@@ -45,7 +45,8 @@ std::optional<QString> DescricaoReferencia(int loja, int produto);
 // Replaces the destination's steps by a copy of the origin's (without reference products); a group
 // copies to each of its products but the origin. False after the warning; nothing changes then.
 [[nodiscard]] bool ReplicarParaProduto(int loja, int origem, int destino);
-[[nodiscard]] bool ReplicarParaGrupo(int loja, int origem, int grupo);
+// copiaFalhou (when given): set when a copy failed after the checks (everything undone, told).
+[[nodiscard]] bool ReplicarParaGrupo(int loja, int origem, int grupo, bool *copiaFalhou = nullptr);
 // The products of the store that have steps, narrowed to those whose steps offer `grupo` (0: all).
 std::vector<std::pair<int, QString>> ProdutosComVendaOrientada(int loja, int grupo);
 

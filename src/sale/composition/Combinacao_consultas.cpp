@@ -6,6 +6,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/EscolhaProduto.h"
 #include "sale/model/TMDVenda.h"
 
 namespace Combinacao {
@@ -81,17 +82,18 @@ std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
     const bool touch = grupoTouch();
     QString sql = touch
         ? QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(NULLIF(TRIM(R.PRO_MDESCRICAO), ''), P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
-                         "P.PRO_UNIDADE, P.PRO_IMAGEMVENDA, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR FROM CADPRODUTOGRUPOTOUCH G "
+                         "P.PRO_UNIDADE, P.PRO_IMAGEMVENDA, N.PNI_NIVEL, N.PNI_DESCRICAO, COALESCE(PI.PPI_VALOR, N.PNI_VALOR) AS PNI_VALOR "
+                         "FROM CADPRODUTOGRUPOTOUCH G "
                          "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
                          "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
-                         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = G.LOJ_CODIGO AND N.PRO_CODIGO = G.PRO_CODIGO "
-                         "WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = G.LOJ_CODIGO AND N.PRO_CODIGO = G.PRO_CODIGO ")
+              + PrecoPromocao::Juncao() + QStringLiteral("WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
                          "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL")
-        : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEMVENDA, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR "
-                         "FROM CADPRODUTO P "
+        : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEMVENDA, N.PNI_NIVEL, N.PNI_DESCRICAO, "
+                         "COALESCE(PI.PPI_VALOR, N.PNI_VALOR) AS PNI_VALOR FROM CADPRODUTO P "
                          "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
-                         "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
-                         "WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                         "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO ")
+              + PrecoPromocao::Juncao() + QStringLiteral("WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
                          "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL");
     if (ordem == QLatin1String("C"))
         sql += QStringLiteral(" ORDER BY P.PRO_CODIGO, N.PNI_DESCRICAO");
@@ -101,7 +103,10 @@ std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
     else
         sql += QStringLiteral(" ORDER BY P.PRO_DESCRICAO, N.PNI_DESCRICAO");
     DataSetPtr ds;
-    if (!consultar(sql, ds, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"GRP", GRP_CODIGO}}))
+    // The tile shows the price of the day: the promotion's when there is one, else the level's.
+    SqlParams params = PrecoPromocao::Parametros(m);
+    params.insert(params.end(), {{QStringLiteral("LOJ"), MDIdentity(m).iLOJ_CODIGO}, {QStringLiteral("GRP"), GRP_CODIGO}});
+    if (!consultar(sql, ds, params))
         return produtos;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         ProdutoTile p;

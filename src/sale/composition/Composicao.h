@@ -140,8 +140,14 @@ struct ParametrosComposicao
     int iPRO_COMPAUTOMATICAMENTE = 0;        // the product to compose; 0: chosen on the screen
     bool pb_ProdObri = false;
     int pi_NumLanctoPrinc = 0;
+    // A swap of a composition already in the sale. No caller asks for it: the counter swaps only
+    // the items a group step chose, never a composed item or its parts, so a launch always
+    // registers and inserts its main item with every part.
     bool pb_TrocProdVO = false;
     bool pb_Filho = false;
+    // The touch counter is swapping an item for its combo or loose counterpart: the product given
+    // is composed and launched at once, without the screen.
+    bool gb_CombOrDescComb = false;
     int iPosicaoCli = 0;                     // table sale: the guest position
     int MES_CODIGO = 0;                      // table sale on a restaurant printer: the table the items go to
     // Opens the sale mode's sale when none is open yet and gives its VEN_CONTROLE back.

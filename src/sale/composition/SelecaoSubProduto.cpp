@@ -122,8 +122,9 @@ SelecaoSubProduto::Escolha SelecaoSubProduto::Escolher(std::size_t i)
             return Escolha::Desceu;
         }
     }
-    // An NFC-e terminal takes only a product whose tax registration the document allows.
-    if (terminalNFCe() && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), linha.PRO_CODIGO, m_pedido.AutoAtendimento, true))
+    // An NFC-e terminal takes only a product whose tax registration the document allows; the
+    // keyboard picker tells a refusal in the self-service box, the touch one in the plain box.
+    if (terminalNFCe() && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), linha.PRO_CODIGO, !m_touch, true))
         return Escolha::Nenhuma;
     if (!MDVenda->ValiRestHoraProd(linha.PRO_CODIGO, int(m_pedido.TipoVenda), false))
         return Escolha::Nenhuma;

@@ -219,10 +219,12 @@ bool LancarProdutoVO(ModoVendaVO &m, int Produto, Currency rQtde, Currency QtdPr
                     break;
                 }
                 bloqueio.liberar();
-                if (r == InsercaoVO::Falhou
-                    && Untfuncoes::Confirmar(QStringLiteral("Problema ao registrar o item. Deseja tentar novamente?")))
+                // Only a registration the fiscal printer refused is offered again; off the printer
+                // the guided sale is undone at once.
+                const bool naImpressora = r == InsercaoVO::Falhou && m.bSistemaECF;
+                if (naImpressora && Untfuncoes::Confirmar(QStringLiteral("Problema ao registrar o item. Deseja tentar novamente?")))
                     continue;
-                if (r == InsercaoVO::Falhou && m.bSistemaECF)
+                if (naImpressora)
                     (void)Untecf::PDVAtualizarGT(QStringLiteral("S")); // best effort: the next reading refreshes it anyway
                 ExcluirItensDeVendaOrientada(m, VIT_NUMLANCTOPRINCIPAL);
                 return false;
@@ -247,9 +249,44 @@ bool LancarProdutoVO(ModoVendaVO &m, int Produto, Currency rQtde, Currency QtdPr
     }
 }
 
+namespace {
+
+// The undo on a pre-sale: its items, newest first back to the main item, are cancelled in the
+// pre-sale (nothing of a pre-sale is on the fiscal printer) and leave the touch receipt.
+void excluirItensPreVenda(ModoVendaVO &m, const QString &USU_NOMEAut)
+{
+    ClientDataSet &it = *m.cdsPreVendaItem;
+    if (!it.Active() || !m.CancelarPreVendaItem)
+        return;
+    const QDateTime hora = QDateTime::currentDateTime();
+    std::vector<std::pair<int, int>> itens; // number, main number
+    for (it.First(); !it.Eof(); it.Next())
+        if (it.FieldByName(QStringLiteral("PVI_CANCELADO")).asString() != QLatin1String("S"))
+            itens.emplace_back(int(it.FieldByName(QStringLiteral("PVI_NUMLANCTO")).asInteger()),
+                               int(it.FieldByName(QStringLiteral("PVI_NUMLANCTOPRINCIPAL")).asInteger()));
+    std::sort(itens.begin(), itens.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[numero, principal] : itens) {
+        if (it.Locate(QStringLiteral("PVI_NUMLANCTO"), {numero})) {
+            m.CancelarPreVendaItem(USU_NOMEAut, hora);
+            if (m.cdsCupomVenda && m.cdsCupomVenda->Active() && m.cdsCupomVenda->Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+                m.cdsCupomVenda->Delete();
+        }
+        if (principal == 0)
+            break;
+    }
+    if (m.AtualizarTotal)
+        m.AtualizarTotal();
+}
+
+} // namespace
+
 void ExcluirItensDeVendaOrientada(ModoVendaVO &m, int PRO_CODIGOPrincipal, const QString &USU_NOMEAut, bool CodigoProprio)
 {
     MDIdentity->bCancVO = false;
+    if (m.cdsPreVendaItem) {
+        excluirItensPreVenda(m, USU_NOMEAut);
+        return;
+    }
     ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return;
@@ -399,9 +436,39 @@ bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRI
         }
         if (m.AtualizarTotal)
             m.AtualizarTotal();
+        // The department tickets of what the steps launched go while the operator moves on to a
+        // step that may be skipped, or once none is left.
+        PassoVO proximo;
+        if (ativo("CFG_BALDEPTOLANCTOITEM") && m.ImprimirDepto && MDVenda->cdsVendaItem.Active()
+            && !MDVenda->cdsVendaItem.IsEmpty() && (!vo.ConsultarTopo(proximo) || !proximo.Obrigatorio))
+            m.ImprimirDepto();
     }
     return resultado;
 }
+
+namespace {
+
+// The sale's (or the pre-sale's) last launched item: its product and launch number (0, 0 without
+// items).
+std::pair<int, int> ultimoLancado(const ModoVendaVO &m)
+{
+    ClientDataSet &it = m.cdsPreVendaItem ? *m.cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString numeroLancto = m.cdsPreVendaItem ? QStringLiteral("PVI_NUMLANCTO") : QStringLiteral("VIT_NUMLANCTO");
+    std::pair<int, int> ultimo{0, 0};
+    if (!it.Active())
+        return ultimo;
+    const int atual = it.RecNo();
+    for (it.First(); !it.Eof(); it.Next()) {
+        const int numero = int(it.FieldByName(numeroLancto).asInteger());
+        if (numero > ultimo.second)
+            ultimo = {int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()), numero};
+    }
+    if (atual > 0)
+        it.setRecNo(atual);
+    return ultimo;
+}
+
+} // namespace
 
 void LancSuge(ModoVendaVO &m, int pi_NumeLctoPrin, TPilhaVO &p_pilha)
 {
@@ -413,21 +480,53 @@ void LancSuge(ModoVendaVO &m, int pi_NumeLctoPrin, TPilhaVO &p_pilha)
     PassoVO p;
     while (deste.Desempilhar(p))
         vo.Empilhar(p);
+    // The main items the steps' launches are tied to: a product with steps of its own launched on
+    // a step (multi-level touch groups) becomes the main item of the steps it brings, until they
+    // are answered and the step that launched it comes back on top.
+    std::vector<std::pair<int, int>> principais;
+    int principal = pi_NumeLctoPrin;
+    if (vo.ConsultarTopo(p))
+        principais.emplace_back(p.Produto, pi_NumeLctoPrin);
+    const bool multinivel = ativo("CFG_GRUPOTOUCHMULTINIVEL");
     const GanchosVendaOrientada &g = GanchosVendaOrientada::instancia();
     while (vo.Quantidade() > 0 && g.PassoGrupo) {
         PassoVO topo;
         (void)vo.ConsultarTopo(topo);
         SaidaPassoVO saida;
         const bool ok = g.PassoGrupo({.Modo = &m, .PRO_CODIGO = topo.Produto, .LanctoObrigatorio = topo.Obrigatorio,
-                                      .VIT_NUMLANCTOPRINC = pi_NumeLctoPrin, .CVO_SEQUENCIA = topo.Sequencia,
+                                      .VIT_NUMLANCTOPRINC = principal, .CVO_SEQUENCIA = topo.Sequencia,
                                       .Qtde = Currency(1), .pi_ProdRefe = topo.ProdutoReferencia,
                                       .QtdeLancada = topo.QtdeLancada, .pi_QtdeTotal = int(topo.QtdProduto.rounded())},
                                      saida);
-        if (ok && !topo.Obrigatorio && !saida.pb_LancouSugestivo)
-            resto.Empilhar(topo); // left open again, as it stood
+        if (ok) {
+            PassoVO agora;
+            (void)vo.ConsultarTopo(agora);
+            if (!agora.Obrigatorio && !saida.pb_LancouSugestivo) {
+                // Left open again, as it now stands; a nested step keeps the main item its
+                // launches were tied to, so that its mark shows on that item.
+                if (agora.pi_NumeLctoPrin <= 0)
+                    agora.pi_NumeLctoPrin = principal;
+                resto.Empilhar(agora);
+            }
+            if (multinivel) {
+                const auto [produto, numero] = ultimoLancado(m);
+                if (produto > 0 && VerificarVOProduto(produto, false, false)) {
+                    principais.emplace_back(produto, numero);
+                    principal = numero;
+                } else if (!principais.empty() && principais.back().first != topo.Produto) {
+                    principais.pop_back();
+                    if (!principais.empty())
+                        principal = principais.back().second;
+                }
+            }
+        }
         (void)vo.Desempilhar(topo);
         if (vo.ConsultarTopo(topo) && topo.Completo())
             (void)vo.Desempilhar(topo);
+        // The department tickets go once the suggestions are answered.
+        if (vo.Quantidade() == 0 && ativo("CFG_BALDEPTOLANCTOITEM") && m.ImprimirDepto && MDVenda->cdsVendaItem.Active()
+            && !MDVenda->cdsVendaItem.IsEmpty())
+            m.ImprimirDepto();
         if (m.AtualizarTotal)
             m.AtualizarTotal();
     }

@@ -9,6 +9,7 @@
 #include "core/Gancho.h"
 #include "sale/model/TPilhaVO.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -48,6 +49,14 @@ struct ModoVendaVO
     bool gb_CombOrDescComb = false;
     // The screen refreshes its running total from the items (after each step and after an undo).
     std::function<void()> AtualizarTotal;
+    // A counter that sells by pre-sale: the pre-sale's items (PVI_ fields) stand for the sale's
+    // in the step's list and in an undo, each cancelled as the current row through
+    // CancelarPreVendaItem. Unset: the sale's items.
+    ClientDataSet *cdsPreVendaItem = nullptr;
+    std::function<void(const QString &USU_NOMEAut, const QDateTime &Hora)> CancelarPreVendaItem;
+    // The department tickets of the sale's items not printed yet (the counter's, when the store
+    // prints them per launch); unset: none are printed here.
+    std::function<void()> ImprimirDepto;
 };
 
 // What the step screen of a group step is given and gives back.

@@ -16,6 +16,7 @@
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -129,21 +130,41 @@ bool PassoGrupoVO::CancelarHabilitado() const
 QStringList PassoGrupoVO::ItensLancados() const
 {
     QStringList linhas;
-    ClientDataSet &it = MDVenda->cdsVendaItem;
+    // A counter selling by pre-sale lists the pre-sale's items.
+    const bool preVenda = m_e.Modo && m_e.Modo->cdsPreVendaItem;
+    ClientDataSet &it = preVenda ? *m_e.Modo->cdsPreVendaItem : MDVenda->cdsVendaItem;
+    const QString p = preVenda ? QStringLiteral("PVI_") : QStringLiteral("VIT_");
     if (!it.Active() || m_e.VIT_NUMLANCTOPRINC <= 0)
         return linhas;
     std::vector<std::pair<int, QString>> itens;
+    std::map<int, QString> descricoes; // the product's list description, read once per product
+    const auto descricao = [&descricoes](int produto, const QString &propria) {
+        const auto d = descricoes.find(produto);
+        if (d != descricoes.end())
+            return d->second;
+        // The list description (PRO_MDESCRICAO) first, the item's own description without one.
+        QString texto = propria;
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_MDESCRICAO FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", produto}})
+                == TMDDatabase::rsOk
+            && !ds->Eof() && !ds->FieldByName(QStringLiteral("PRO_MDESCRICAO")).asString().trimmed().isEmpty())
+            texto = ds->FieldByName(QStringLiteral("PRO_MDESCRICAO")).asString().trimmed();
+        descricoes[produto] = texto;
+        return texto;
+    };
     for (it.First(); !it.Eof(); it.Next()) {
         const auto f = [&it](const char *c) { return it.FieldByName(QLatin1String(c)); };
-        if (int(f("VIT_NUMLANCTOPRINCIPAL").asInteger()) != m_e.VIT_NUMLANCTOPRINC
-            || f("VIT_CANCELADO").asString() == QLatin1String("S"))
+        const auto g = [&it, &p](const char *c) { return it.FieldByName(p + QLatin1String(c)); };
+        if (int(g("NUMLANCTOPRINCIPAL").asInteger()) != m_e.VIT_NUMLANCTOPRINC || g("CANCELADO").asString() == QLatin1String("S"))
             continue;
-        const QString barras = f("CodigoBarras").asString().trimmed();
-        const QString codigo = barras.isEmpty() ? QString::number(f("PRO_CODIGO").asInteger()) : barras;
-        itens.emplace_back(int(f("VIT_NUMLANCTO").asInteger()),
-                           f("VIT_QTDE").asCurrency().format(QStringLiteral("0.###")) + QLatin1Char(' ')
+        const int produto = int(f("PRO_CODIGO").asInteger());
+        const QString barras = it.hasField(QStringLiteral("CodigoBarras")) ? f("CodigoBarras").asString().trimmed() : QString();
+        const QString codigo = barras.isEmpty() ? QString::number(produto) : barras;
+        itens.emplace_back(int(g("NUMLANCTO").asInteger()),
+                           g("QTDE").asCurrency().format(QStringLiteral("0.###")) + QLatin1Char(' ')
                                + codigo.rightJustified(6, QLatin1Char('0')) + QLatin1Char(' ')
-                               + f("PRO_DESCRICAO").asString().trimmed());
+                               + descricao(produto, f("PRO_DESCRICAO").asString().trimmed()));
     }
     std::sort(itens.begin(), itens.end());
     for (const auto &i : itens)

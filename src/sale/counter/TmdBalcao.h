@@ -92,6 +92,9 @@ public:
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
                                        const QString &CorDe = {}, const QString &CorAte = {}, const QString &CorFonte = {},
                                        bool ConfirmarQtde = true);
+    // The same for the fixed product of a guided-sale step: a missing tax code is told with the
+    // product's code.
+    [[nodiscard]] bool CarregarProdutoVO(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
     // The last CarregarProduto was refused by a launch rule (not by the look-up).
     bool bRecusadoPorRegra = false;
     // The same on a launch path: the product passes the path's launch rules (the electronic

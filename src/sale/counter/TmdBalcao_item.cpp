@@ -38,17 +38,32 @@ Currency total2(Currency qtde, Currency valor)
 
 } // namespace
 
-bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL,
-                                const QString &CorDe, const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde)
+namespace {
+// Without a path: the document's checks only (the tax code of a fiscal sale, the electronic
+// invoice's product check).
+RegrasLancamento regrasDocumento(const QString &ModoVenda)
 {
-    // Without a path: the document's checks only (the tax code of a fiscal sale, the electronic
-    // invoice's product check).
     RegrasLancamento regras;
     regras.ProdutoNFCe = true;
     regras.NFCeSomenteSemNiveis = false;
     regras.NFCeAutoAtendimento = ModoVenda == QLatin1String("AA");
     regras.Aliquota = true;
-    return carregarProduto(regras, VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, ConfirmarQtde);
+    return regras;
+}
+} // namespace
+
+bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL,
+                                const QString &CorDe, const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde)
+{
+    return carregarProduto(regrasDocumento(ModoVenda), VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte,
+                           CorFonte, ConfirmarQtde);
+}
+
+bool TmdBalcao::CarregarProdutoVO(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+{
+    RegrasLancamento regras = regrasDocumento(ModoVenda);
+    regras.AliquotaComCodigo = true;
+    return carregarProduto(regras, VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, 0, {}, {}, {}, true);
 }
 
 bool TmdBalcao::CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,

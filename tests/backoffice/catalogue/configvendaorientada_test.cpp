@@ -147,12 +147,43 @@ TEST_F(ConfigVO, ReplicationReplacesTheDestinationsSteps)
     EXPECT_EQ(ConfigVendaOrientada::ProdutosComVendaOrientada(1, 2).size(), 0u);
 }
 
+// "Executar" without an origin asks for it, whether or not a destination kind was chosen, and the
+// panel stays; with an origin and no destination kind nothing is copied and the panel closes.
+TEST_F(ConfigVO, ReplicationWithoutAnOriginAsksForIt)
+{
+    TfrmConfigVendaOrientada f;
+    ASSERT_TRUE(f.PrepararLojas());
+    f.show();
+    f.edProduto->setFocus();
+    f.btnAvancado->click();
+    ASSERT_TRUE(f.pnlReplicar->isVisible());
+    prompter->esperarMensagem(QStringLiteral("Informe o produto origem. "));
+    f.btnExecutar->click();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(f.pnlReplicar->isVisible());
+    f.edOrigem->setText(QStringLiteral("1"));
+    f.btnExecutar->click();
+    EXPECT_FALSE(f.pnlReplicar->isVisible());
+}
+
 TEST_F(ConfigVO, StepsKeptByTheHeadOfficeOrAViewerCannotChange)
 {
     EXPECT_TRUE(ConfigVendaOrientada::PodeAlterar(2));
     EXPECT_FALSE(ConfigVendaOrientada::PodeAlterar(1));
     definirConfig("CFG_SINCVO", "S");
     EXPECT_FALSE(ConfigVendaOrientada::PodeAlterar(2));
+}
+
+// The menu leaves an audit row of the screen's module once the screen it opened closes.
+TEST_F(ConfigVO, TheMenuRecordsTheScreenItOpened)
+{
+    TfrmMenuTouchPDA menu;
+    const QStringList antes = auditoria();
+    aoAbrirModal(QStringLiteral("frmConfigVendaOrientada"), [](QWidget *w) { w->close(); });
+    menu.findChild<MendroBtnMenu *>(QStringLiteral("btnConfigVendaOrientada"))->click();
+    const QStringList depois = auditoria();
+    ASSERT_EQ(depois.size(), antes.size() + 1) << depois.join('|').toStdString();
+    EXPECT_EQ(depois.last(), QStringLiteral("1/14/4/"));
 }
 
 // From the guided-sale menu's fourth button: a product, a new step typed and saved with F5.

@@ -9,6 +9,7 @@
 #include "support/SimuladorECF.h"
 
 #include <QRegularExpression>
+#include <map>
 
 using namespace Combinacao;
 
@@ -296,6 +297,25 @@ TEST_F(LancamentoCombinacao, MesaComImpressoraComumNaoRegistraMasNumera)
     }
     EXPECT_EQ(MD->cdsVendaItem.FieldByName(QStringLiteral("VIT_POSICAOCLI")).asInteger(), 2);
     MD->CancelarAlteracoesVenda(); // a table sale's lines wait for its own storing
+}
+
+} // namespace
+
+namespace {
+
+// The touch window's tiles show each pizza at the price of the day: a promotion's price where the
+// pizza has one, the level's price otherwise.
+TEST_F(LancamentoCombinacao, TheTilesShowThePromotionPriceOfTheDay)
+{
+    executar("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 91, 'Pizzas', 'S')");
+    executar("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 91, 'Marguerita', 91, 'S')");
+    executar("INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_VALOR, PPI_VALORMIX, PPI_ATIVO, PPI_DOM, "
+             "PPI_SEG, PPI_TER, PPI_QUA, PPI_QUI, PPI_SEX, PPI_SAB) VALUES (1, 91, 1, 1332, 44.0, 0, 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S')");
+    std::map<int, Currency> precos;
+    for (const auto &t : ProdutosGrupo(3))
+        precos[t.PRO_CODIGO] = t.PNI_VALOR;
+    EXPECT_EQ(precos[1332], c("44"));
+    EXPECT_EQ(precos[1331], c("40"));
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/composition/ui/TfrmComporProduto.h"
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
@@ -154,6 +157,77 @@ TEST_F(TelasComposicao, TouchMainProductTypedByCodeIsCheckedBeforeTheComposition
     EXPECT_FALSE(TfrmTouchComporProduto::ExibirForm(p));
 }
 
+// Swapping a loose item for a counterpart that composes by itself launches the counterpart at once,
+// as it stands: no composition screen waits for the operator in the middle of the swap.
+TEST_F(TelasComposicao, ASwapForACounterpartThatComposesByItselfLaunchesItWithoutTheScreen)
+{
+    definirConfig("CFG_BALTROCARPRODUTOVO", "S");
+    executar("INSERT INTO RELPRODUTOAVULSOCOMBO (PRO_CODIGOAVULSO, PRO_CODIGOCOMBO) VALUES (2, 1312)");
+    const auto lancarTS = [this](int produto) {
+        Currency q(1);
+        return bal->CarregarProduto(QString::number(produto), QStringLiteral("TS"), q)
+               && bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("TS"), q);
+    };
+    ASSERT_TRUE(lancarTS(2));
+    bool tela = false;
+    aoAbrirModalSempre(QStringLiteral("frmTouchComporProduto"), [](QWidget *) { return true; }, [&](QWidget *w) {
+        tela = true;
+        botao(w, "btnCancelar")->click();
+    });
+    ASSERT_TRUE(VendaOrientadaBalcao::TrocarPorContraparte(1, lancarTS)) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(tela);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE COALESCE(VIT_CANCELADO, 'N') <> 'S'").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312 AND COALESCE(VIT_CANCELADO, 'N') <> 'S'")
+                  .asString(),
+              QStringLiteral("S"));
+}
+
+// A touch-only terminal types codes on the screen's own keypads: the main product's on the first
+// step, a component's on the composition; each keypad's "Cancelar" closes its entry. The
+// observation is typed on the touch editor, for the main product.
+TEST_F(TelasComposicao, TouchScreenTypesCodesOnItsKeypadsAndTheObservationOnTheTouchEditor)
+{
+    auto &editor = DialogosTouchVenda::instancia().ObservacaoDigitada;
+    const auto antes = editor.funcao();
+    QString editado;
+    editor = [&editado](int produto, const QString &descricao, QString &obs) {
+        editado = QString::number(produto) + QLatin1Char(' ') + descricao;
+        obs = QStringLiteral("SEM SAL");
+        return true;
+    };
+    ParametrosComposicao p = parametros(true);
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        QWidget *painel = w->findChild<QWidget *>(QStringLiteral("pnlCodigoPrincipal"));
+        ASSERT_NE(painel, nullptr);
+        EXPECT_FALSE(painel->isVisible());
+        botao(w, "btnLanctoCodigo")->click();
+        EXPECT_TRUE(painel->isVisible());
+        EXPECT_FALSE(grade(w, "dbcgProdutoPrincipal")->isEnabled()) << "the step waits while a code is typed";
+        for (const char *b : {"btn1", "btn3", "btn1", "btn9", "btnBack", "btnLimpar", "btn1", "btn3", "btn1", "btn1", "btnEnter"})
+            botao(w, b)->click();
+        ASSERT_TRUE(grade(w, "dbgComposicao")->isVisible()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(rotulo(w, "lblProduto"), QStringLiteral("X-Salada"));
+        QWidget *pnlComp = w->findChild<QWidget *>(QStringLiteral("pnlCodigo"));
+        EXPECT_FALSE(pnlComp->isVisible());
+        botao(w, "btnLanctoCodigo")->click();
+        EXPECT_TRUE(pnlComp->isVisible());
+        EXPECT_FALSE(grade(w, "dbcgComponente")->isEnabled());
+        for (const char *b : {"btnComp1", "btnComp3", "btnComp1", "btnComp5", "btnCompEnter"})
+            botao(w, b)->click();
+        EXPECT_EQ(grade(w, "dbgComposicao")->model()->rowCount(), 1) << prompter->textos().join('|').toStdString();
+        botao(w, "btnCompCancelar")->click();
+        EXPECT_FALSE(pnlComp->isVisible());
+        EXPECT_TRUE(grade(w, "dbcgComponente")->isEnabled());
+        botao(w, "btnObservacao")->click();
+        EXPECT_EQ(editado, QStringLiteral("1311 X-Salada"));
+        botao(w, "btnConfirmar")->click();
+    });
+    const bool lancou = TfrmTouchComporProduto::ExibirForm(p);
+    editor = antes;
+    ASSERT_TRUE(lancou) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_OBSERVACAO FROM VENDAITEM WHERE PRO_CODIGO = 1315").asString(), QStringLiteral("SEM SAL"));
+}
+
 TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
 {
     TfrmVdBalcao frm;
@@ -190,6 +264,36 @@ TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
     EXPECT_EQ(bal->vTotBruto, Currency(22));
     const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText();
     EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Bacon"))) << memo.toStdString();
+}
+
+// The keyboard screen's "Observação [*]" opens the keyboard sale screens' observation editor; the
+// text goes with the composition's last item.
+TEST_F(TelasComposicao, KeyboardObservationIsTypedOnTheSaleScreensEditor)
+{
+    auto &editor = DialogosTecladoVenda::instancia().Observacao;
+    const auto antes = editor.funcao();
+    int aberto = 0;
+    editor = [&aberto](QString &obs) {
+        ++aberto;
+        obs = QStringLiteral("BEM PASSADO");
+        return true;
+    };
+    ParametrosComposicao p = parametros(false);
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1313"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        botao(w, "btnObservacao")->click();
+        tecla(w, Qt::Key_F5);
+    });
+    p.iPRO_COMPAUTOMATICAMENTE = kXSalada;
+    const bool lancou = TfrmComporProduto::ExibirForm(p);
+    editor = antes;
+    ASSERT_TRUE(lancou) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(aberto, 1);
+    EXPECT_EQ(ler("SELECT VIT_OBSERVACAO FROM VENDAITEM WHERE PRO_CODIGO = 1313").asString(), QStringLiteral("BEM PASSADO"));
 }
 
 TEST_F(TelasComposicao, KeyboardCancelAsksWhenTheCompositionHasLines)

@@ -6,10 +6,15 @@
 #include "core/db/ClientDataSet.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/VendaOrientada.h"
+#include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
+#include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QTime>
 #include <deque>
 #include <functional>
@@ -502,6 +507,155 @@ TEST_F(VendaOrientadaTeste, SuggestionsOfOneMainItemAreAskedTheOthersStay)
     EXPECT_EQ(deNovo.QtdProduto, Currency(2));
     EXPECT_EQ(deNovo.QtdeLancada, 1);
     EXPECT_EQ(itens().back(), (Item{kSorvete, 1, "N", "N"}));
+}
+
+// Multi-level touch groups: a dessert with steps of its own, chosen on a saved suggestion, becomes
+// the main item of its steps' launches; once the suggestions are answered the department tickets
+// of the launch go.
+TEST_F(VendaOrientadaTeste, ANestedProductChosenOnASuggestionIsTheMainItemOfItsSteps)
+{
+    definirConfig("CFG_GRUPOTOUCHMULTINIVEL", "S");
+    definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, "
+             "PRO_CODIGOREF, CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1305, 1, 13, NULL, 0, 1, 'N')");
+    auto &imprimir = TmdBalcao::ganchos().ImprimirDepto;
+    const auto antes = imprimir.funcao();
+    int tickets = 0;
+    imprimir = [&tickets] { ++tickets; };
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    ASSERT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 1);
+    ASSERT_EQ(itens().size(), 3u); // the combo, its drink and its sauce
+    tickets = 0;
+
+    passos = {tocar(kSorvete), tocar(kRefrigerante)};
+    VendaOrientadaBalcao::PedirSugestoes(1);
+    imprimir = antes;
+    ASSERT_EQ(abertos.size(), 4u);
+    EXPECT_EQ(abertos[2].VIT_NUMLANCTOPRINC, 1);
+    EXPECT_EQ(abertos[3].PRO_CODIGO, kSorvete);
+    EXPECT_EQ(abertos[3].VIT_NUMLANCTOPRINC, 4) << "the dessert's own step is tied to the dessert";
+    const std::vector<Item> v = itens();
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[3], (Item{kSorvete, 1, "N", "N"}));
+    EXPECT_EQ(v[4], (Item{kRefrigerante, 4, "N", "N"}));
+    EXPECT_EQ(tickets, 1);
+    EXPECT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 0);
+}
+
+// Department tickets per launch: the drink goes to the kitchen as the optional dessert comes up,
+// the sauce once no step is left; the dessert's step, followed by the mandatory sauce, prints
+// nothing of its own.
+TEST_F(VendaOrientadaTeste, DepartmentTicketsGoAsTheGuidedSaleReachesAnOptionalStepOrItsEnd)
+{
+    definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
+    auto &imprimir = TmdBalcao::ganchos().ImprimirDepto;
+    const auto antes = imprimir.funcao();
+    std::vector<size_t> impressos; // the sale's items at each printing
+    imprimir = [this, &impressos] { impressos.push_back(itens().size()); };
+    passos = {tocar(kSuco), continuar()};
+    const bool lancou = lancar(kCombo, QStringLiteral("TS"));
+    imprimir = antes;
+    ASSERT_TRUE(lancou);
+    ASSERT_GE(impressos.size(), 2u);
+    EXPECT_EQ(impressos[0], 2u); // the combo and its drink, as the dessert is offered
+    EXPECT_EQ(impressos[1], 3u); // the sauce, at the end
+}
+
+// A fixed product whose insertion failed: the fiscal printer's refusal is offered again (yes tries
+// once more), off the printer the guided sale is undone without a question.
+TEST_F(VendaOrientadaTeste, AFailedFixedProductIsOfferedAgainOnlyOnTheFiscalPrinter)
+{
+    for (const bool naImpressora : {false, true}) {
+        SCOPED_TRACE(naImpressora);
+        ModoVendaVO m = VendaOrientadaBalcao::Modo(QStringLiteral("TS"));
+        m.bSistemaECF = naImpressora;
+        int tentativas = 0;
+        m.InserirItem = [&tentativas](int, Currency, int, const QString &, int, int) {
+            return ++tentativas == 1 ? InsercaoVO::Falhou : InsercaoVO::Inserido;
+        };
+        if (naImpressora)
+            prompter->responder(true, QStringLiteral("Problema ao registrar o item. Deseja tentar novamente?"));
+        EXPECT_EQ(VendaOrientada::LancarProdutoVO(m, kMolho, Currency(1), Currency(1), 0), naImpressora);
+        EXPECT_EQ(tentativas, naImpressora ? 2 : 1);
+        prompter->verificarPendentes();
+    }
+}
+
+// The step's list of launched items names each product by its list description when it has one.
+TEST_F(VendaOrientadaTeste, LaunchedItemsOfAStepShowTheListDescriptionFirst)
+{
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    executar("UPDATE RCADPRODUTO SET PRO_MDESCRICAO = 'Suco natural' WHERE PRO_CODIGO = 1302");
+    passos = {[](PassoGrupoVO &r) {
+                  EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+                  EXPECT_EQ(r.Tocar(indice(r, kRefrigerante)), PassoGrupoVO::Toque::Concluido);
+                  EXPECT_EQ(r.ItensLancados(),
+                            (QStringList{QStringLiteral("1 001302 Suco natural"), QStringLiteral("1 001303 Refrigerante lata")}));
+                  return true;
+              },
+              continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+}
+
+// On the fiscal printer a step's fixed product without a tax code is refused with its code, and
+// the guided sale is undone.
+TEST_F(VendaOrientadaTeste, AFixedProductWithoutATaxCodeIsToldWithItsCode)
+{
+    fiscal(true);
+    executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 0 WHERE PRO_CODIGO = 1306");
+    passos = {tocar(kSuco), continuar()};
+    prompter->esperarMensagemContendo(QStringLiteral("\r\nCódigo do Produto: 1306."));
+    EXPECT_FALSE(lancar(kCombo, QStringLiteral("TS")));
+    prompter->verificarPendentes();
+    EXPECT_EQ(ativos(), std::vector<int>{});
+}
+
+// A counter that sells by pre-sale: the step lists the pre-sale's items, and a mandatory step given
+// up cancels them in the pre-sale, newest back to the combo.
+TEST_F(VendaOrientadaTeste, OnAPreSaleCounterAGivenUpMandatoryStepCancelsThePreSalesItems)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    QStringList estado; // the pre-sale's items as the undo leaves them
+    passos = {[&estado](PassoGrupoVO &r) {
+        EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+        EXPECT_EQ(r.ItensLancados(), QStringList{QStringLiteral("1 001302 Suco de laranja")});
+        const bool cancelado = r.Cancelar() == PassoGrupoVO::Cancelamento::Cancelado;
+        ClientDataSet &itens = TMDPreVenda::instancia().cdsPreVendaItem;
+        const bool filtrado = itens.Filtered(); // the cancelled items are out of the view
+        itens.setFiltered(false);
+        for (itens.First(); !itens.Eof(); itens.Next())
+            estado << QString::number(itens.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()) + QLatin1Char(':')
+                          + itens.FieldByName(QStringLiteral("PVI_CANCELADO")).asString();
+        itens.setFiltered(filtrado);
+        return !cancelado;
+    }};
+    prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
+    EXPECT_FALSE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(estado, (QStringList{QStringLiteral("1301:S"), QStringLiteral("1302:S")}));
+}
+
+// While a code is typed on the step screen the arrows walk the tiles, each putting its code in the
+// entry, selected.
+TEST_F(VendaOrientadaTeste, TheArrowsWalkTheStepsTilesIntoTheCodeEntry)
+{
+    ModoVendaVO m = VendaOrientadaBalcao::Modo(QStringLiteral("TS"));
+    QStringList codigos;
+    aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&codigos](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+        codigo->setFocus();
+        for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            tecla(w, k);
+            codigos << codigo->text() + (codigo->selectedText() == codigo->text() ? QStringLiteral("*") : QString());
+        }
+        static_cast<QDialog *>(w)->reject();
+    });
+    SaidaPassoVO saida;
+    EXPECT_FALSE(TfrmTouchProdutoVOGrupoObrigatorio::ExibirForm(
+        {.Modo = &m, .PRO_CODIGO = kCombo, .LanctoObrigatorio = true, .HabilitarDigitacao = true, .CVO_SEQUENCIA = 1}, saida));
+    // The tiles by description: the soda, then the juice.
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("1303*"), QStringLiteral("1302*"), QStringLiteral("1303*")}));
 }
 
 // The dish of the day swapped for the combo on the fiscal printer: the combo's mandatory steps are

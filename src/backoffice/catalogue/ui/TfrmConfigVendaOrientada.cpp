@@ -488,12 +488,19 @@ void TfrmConfigVendaOrientada::replicar()
     }
     const int origem = edOrigem->text().toInt();
     bool ok = true;
+    bool copiaFalhou = false;
+    if (origem <= 0 && !rbProduto->isChecked() && !rbGrupo->isChecked()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o produto origem. "));
+        return;
+    }
     if (rbProduto->isChecked())
         ok = ConfigVendaOrientada::ReplicarParaProduto(loja(), origem, edDestino->text().toInt());
     else if (rbGrupo->isChecked())
-        ok = ConfigVendaOrientada::ReplicarParaGrupo(loja(), origem, edGrupoDestino->text().toInt());
-    if (!ok)
-        return; // told; the panel stays
+        ok = ConfigVendaOrientada::ReplicarParaGrupo(loja(), origem, edGrupoDestino->text().toInt(), &copiaFalhou);
+    // A refusal (told) keeps the panel; a group copy that failed halfway was undone and told, and
+    // the panel closes as after a copy.
+    if (!ok && !copiaFalhou)
+        return;
     pnlReplicar->hide();
     atualizarBotoes();
     edProduto->setFocus();

@@ -55,7 +55,9 @@ TfrmConsProdutosVendaOrientada::TfrmConsProdutosVendaOrientada(QWidget *parent)
     botoes->addWidget(cancelar);
     raiz->addLayout(botoes);
 
-    // "TODOS", then every touch group as "000 - description".
+    // "TODOS", then every touch group of the store as "000 - description". The store's own groups
+    // only: on a database shared by several stores each code would otherwise come once per store,
+    // with the other stores' descriptions, while the products listed are the store's.
     cbxGrupo->addItem(QStringLiteral("TODOS"));
     m_grupos.push_back(0);
     DataSetPtr ds;

@@ -1,7 +1,8 @@
 #pragma once
 // Touch dialogs that a touch sale screen of one mode borrows from another mode's screens (the
-// quantity pad, the product-code box, the launch list, the observation menu and the product
-// information), filled at start by the shell with the counter's dialogs.
+// quantity pad, the product-code box, the launch list, the observation menu, the typed
+// observation and the product information), filled at start by the shell with the counter's
+// dialogs.
 #include "core/Currency.h"
 #include "core/Gancho.h"
 
@@ -21,6 +22,9 @@ struct DialogosTouchVenda
     Gancho<void(int VEN_CONTROLE)> ConsLancto{Registro, "ConsLancto"};
     // The observation menu over the screen's item list.
     Gancho<void(ClientDataSet *cdsCupom)> MenuObservacao{Registro, "MenuObservacao"};
+    // The touch editor of a typed observation of the product (code and description shown); true
+    // when confirmed, the text in Observacao.
+    Gancho<bool(int PRO_CODIGO, const QString &Descricao, QString &Observacao)> ObservacaoDigitada{Registro, "ObservacaoDigitada"};
     // The product's information box; true when its sell button was pressed.
     Gancho<bool(const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo)> InformacaoItem{
         Registro, "InformacaoItem"};

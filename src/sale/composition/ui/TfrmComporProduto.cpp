@@ -1,8 +1,10 @@
 #include "sale/composition/ui/TfrmComporProduto.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
 #include "core/TMDIdentity.h"
 #include "sale/model/TMDVenda.h"
@@ -16,7 +18,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,11 +194,10 @@ void TfrmComporProduto::montar()
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { reject(); });
     connect(btnObservacao, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QString texto = QInputDialog::getText(this, QStringLiteral("Observação"), QStringLiteral("Observação"),
-                                                    QLineEdit::Normal, m_comp.Observacao, &ok);
-        if (ok)
-            m_comp.Observacao = texto.left(40);
+        // The keyboard sale screens' observation dialog.
+        QString obs = m_comp.Observacao;
+        if (chamarOuAvisar(DialogosTecladoVenda::instancia().Observacao, {true, QStringLiteral("A observação")}, obs).value_or(false))
+            m_comp.Observacao = obs.left(40);
     });
     connect(edCodigo, &QLineEdit::returnPressed, this, [this] {
         if (edCodigo->text().trimmed().isEmpty())

@@ -1,9 +1,11 @@
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
@@ -20,7 +22,6 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +132,39 @@ QWidget *comPaginas(QWidget *pai, QListView *v, bool abaixo = false)
     return pnl;
 }
 
+// The code keypad under a code field: the digits, "Limpar", back, the field's own "Enter" and a
+// "Cancelar" that the screen connects to close the code entry. `prefixo` keeps the keys of each
+// step's pad apart by name.
+QGridLayout *tecladoCodigo(QWidget *pai, QLineEdit *ed, QPushButton *enter, QPushButton *cancelar, const QString &prefixo)
+{
+    auto *grade = new QGridLayout;
+    grade->setSpacing(4);
+    const QStringList teclas{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("4"),
+                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
+                             QStringLiteral("3"), QStringLiteral("Limpar"), QStringLiteral("0"), QStringLiteral("←")};
+    for (int k = 0; k < teclas.size(); ++k) {
+        const QString t = teclas[k];
+        const QString nome = prefixo
+                             + (t == QLatin1String("Limpar") ? QStringLiteral("Limpar")
+                                : t == QStringLiteral("←")   ? QStringLiteral("Back")
+                                                             : t);
+        QPushButton *b = novoBotao(pai, t, nome.toLatin1().constData());
+        grade->addWidget(b, k / 3, k % 3);
+        QObject::connect(b, &QPushButton::clicked, ed, [ed, t] {
+            if (t == QLatin1String("Limpar"))
+                ed->clear();
+            else if (t == QStringLiteral("←"))
+                ed->backspace();
+            else if (ed->text().size() < ed->maxLength())
+                ed->setText(ed->text() + t);
+            ed->setFocus();
+        });
+    }
+    grade->addWidget(enter, 4, 0, 1, 2);
+    grade->addWidget(cancelar, 4, 2);
+    return grade;
+}
+
 // A tile of the group's colours, or the default gradient in white when they are not set.
 Untfuncoes::TileVenda tileCores(const QString &de, const QString &ate, const QString &fonte)
 {
@@ -177,11 +211,21 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
         frm.setGeometry(tela->availableGeometry());
     if (p.iPRO_COMPAUTOMATICAMENTE > 0 && !frm.ChamaItemComposicao(p.iPRO_COMPAUTOMATICAMENTE))
         return false;
+    // With the function keys the code entry of the step shown opens at once.
+    if (p.ExibirTeclasAtalho)
+        frm.abrirCodigo(true);
     // The sale-hour restrictions are judged against one reference time per sale.
     const bool fixou = !MDIdentity->gb_GerouHoraAberVend;
     if (fixou)
         (void)MDVenda->InicVariRestProd();
-    if (frm.exec() != QDialog::Accepted || !frm.m_confirmado) {
+    // A swap for a counterpart launches the product given as it stands, without the screen (its
+    // confirmation checks still apply and tell what they refuse).
+    const bool semTela = p.gb_CombOrDescComb && p.iPRO_COMPAUTOMATICAMENTE > 0;
+    if (semTela)
+        frm.confirmar();
+    else
+        (void)frm.exec();
+    if (!frm.m_confirmado) {
         if (fixou)
             MDIdentity->gb_GerouHoraAberVend = false;
         p.iCodProduto = 0;
@@ -251,23 +295,32 @@ void TfrmTouchComporProduto::montar()
     lp->addWidget(rotuloTitulo(principal, QStringLiteral("PRODUTOS")));
     dbcgProdutoPrincipal = novaGrade(principal, "dbcgProdutoPrincipal", m_mProdutoPrincipal, &m_tProdutoPrincipal);
     lp->addWidget(comPaginas(principal, dbcgProdutoPrincipal), 1);
+    // The main product's code entry (the code and its keypad), opened by "Lançamento por Código".
+    pnlCodigoPrincipal = new QWidget(principal);
+    pnlCodigoPrincipal->setObjectName(QStringLiteral("pnlCodigoPrincipal"));
+    auto *lcp = new QVBoxLayout(pnlCodigoPrincipal);
+    lcp->setContentsMargins(0, 0, 0, 0);
     auto *linhaCodigo = new QHBoxLayout;
     linhaCodigo->setContentsMargins(0, 6, 0, 0);
-    edCodigo = new QLineEdit(principal);
+    edCodigo = new QLineEdit(pnlCodigoPrincipal);
     edCodigo->setObjectName(QStringLiteral("edCodigo"));
     edCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,14}")), edCodigo));
+    edCodigo->setMaxLength(14);
     edCodigo->setMinimumHeight(40);
     QFont fe = edCodigo->font();
     fe.setPointSize(16);
     edCodigo->setFont(fe);
-    btnEnter = novoBotao(principal, QStringLiteral("Enter"), "btnEnter");
-    btnEnter->setMinimumWidth(120);
-    auto *lblCodigo = new QLabel(QStringLiteral("Código:"), principal);
+    btnEnter = novoBotao(pnlCodigoPrincipal, QStringLiteral("Enter"), "btnEnter");
+    const QString textoCancelarCodigo = m_p.ExibirTeclasAtalho ? QStringLiteral("Cancelar (F9)") : QStringLiteral("Cancelar");
+    btnCancelarCodigo = novoBotao(pnlCodigoPrincipal, textoCancelarCodigo, "btnCancelarCodigo");
+    auto *lblCodigo = new QLabel(QStringLiteral("Código:"), pnlCodigoPrincipal);
     lblCodigo->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: #1F4E8C;"));
     linhaCodigo->addWidget(lblCodigo);
     linhaCodigo->addWidget(edCodigo, 1);
-    linhaCodigo->addWidget(btnEnter);
-    lp->addLayout(linhaCodigo);
+    lcp->addLayout(linhaCodigo);
+    lcp->addLayout(tecladoCodigo(pnlCodigoPrincipal, edCodigo, btnEnter, btnCancelarCodigo, QStringLiteral("btn")));
+    pnlCodigoPrincipal->hide();
+    lp->addWidget(pnlCodigoPrincipal);
     m_etapas->addWidget(principal);
 
     // Composition step: the list on the left, operations, categories and components on the right.
@@ -367,17 +420,18 @@ void TfrmTouchComporProduto::montar()
     direita->addWidget(comPaginas(comp, dbcgComponente), 1);
     pnlCodigo = new QWidget(comp);
     pnlCodigo->setObjectName(QStringLiteral("pnlCodigo"));
-    auto *lcod = new QHBoxLayout(pnlCodigo);
+    auto *lcod = new QVBoxLayout(pnlCodigo);
     lcod->setContentsMargins(0, 4, 0, 0);
     edCompCodigo = new QLineEdit(pnlCodigo);
     edCompCodigo->setObjectName(QStringLiteral("edCompCodigo"));
     edCompCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,14}")), edCompCodigo));
+    edCompCodigo->setMaxLength(14);
     edCompCodigo->setMinimumHeight(40);
     edCompCodigo->setFont(fe);
     btnCompEnter = novoBotao(pnlCodigo, QStringLiteral("Enter"), "btnCompEnter");
-    btnCompEnter->setMinimumWidth(120);
-    lcod->addWidget(edCompCodigo, 1);
-    lcod->addWidget(btnCompEnter);
+    btnCompCancelar = novoBotao(pnlCodigo, textoCancelarCodigo, "btnCompCancelar");
+    lcod->addWidget(edCompCodigo);
+    lcod->addLayout(tecladoCodigo(pnlCodigo, edCompCodigo, btnCompEnter, btnCompCancelar, QStringLiteral("btnComp")));
     pnlCodigo->hide();
     direita->addWidget(pnlCodigo);
     lc->addLayout(direita, 1);
@@ -441,6 +495,8 @@ void TfrmTouchComporProduto::montar()
     connect(dbgComposicao, &QListView::clicked, this, [this](const QModelIndex &) { excluirSelecionado(); });
     connect(btnExcluir, &QPushButton::clicked, this, [this] { excluirSelecionado(); });
     connect(btnLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });
+    connect(btnCancelarCodigo, &QPushButton::clicked, this, [this] { abrirCodigo(false); });
+    connect(btnCompCancelar, &QPushButton::clicked, this, [this] { abrirCodigo(false); });
     connect(btnCompEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
     connect(edCompCodigo, &QLineEdit::returnPressed, btnCompEnter, &QPushButton::click);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
@@ -455,11 +511,12 @@ void TfrmTouchComporProduto::montar()
         CalcularVlrProdutoComposto();
     });
     connect(btnObservacao, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QString texto = QInputDialog::getText(this, QStringLiteral("Observação"), QStringLiteral("Observação"),
-                                                    QLineEdit::Normal, m_comp.Observacao, &ok);
-        if (ok)
-            m_comp.Observacao = texto.left(40);
+        // The touch observation editor, for the main product and its description.
+        QString obs = m_comp.Observacao;
+        if (chamarOuAvisar(DialogosTouchVenda::instancia().ObservacaoDigitada, {true, QStringLiteral("A observação")},
+                           m_comp.Produto(), m_comp.DescricaoProduto(), obs)
+                .value_or(false))
+            m_comp.Observacao = obs.left(40);
     });
 }
 
@@ -663,7 +720,8 @@ void TfrmTouchComporProduto::TelaProdutoPrincipal(bool principal)
     m_etapas->setCurrentIndex(principal ? 0 : 1);
     lblTitulo->setText(principal ? QStringLiteral("Composição de Produto - Produto Principal")
                                  : QStringLiteral("Composição de Produto"));
-    btnLanctoCodigo->setEnabled(!principal);
+    // Each step has its own code entry; a step shown starts with it closed.
+    abrirCodigo(false);
     atualizarLista();
 }
 
@@ -759,11 +817,23 @@ void TfrmTouchComporProduto::excluirSelecionado()
 
 void TfrmTouchComporProduto::alternarCodigo()
 {
-    pnlCodigo->setVisible(!pnlCodigo->isVisible());
-    dbcgGrupo->setEnabled(!pnlCodigo->isVisible());
-    dbcgComponente->setEnabled(!pnlCodigo->isVisible());
-    if (pnlCodigo->isVisible())
-        edCompCodigo->setFocus();
+    const bool principal = m_etapas->currentIndex() == 0;
+    abrirCodigo(!(principal ? pnlCodigoPrincipal : pnlCodigo)->isVisible());
+}
+
+void TfrmTouchComporProduto::abrirCodigo(bool abrir)
+{
+    // The code entry lies over the current step: its grids and their page buttons wait meanwhile;
+    // the other step's entry is closed.
+    const bool principal = m_etapas->currentIndex() == 0;
+    pnlCodigoPrincipal->setVisible(abrir && principal);
+    pnlCodigo->setVisible(abrir && !principal);
+    for (QListView *grade : {dbcgGrupoPrincipal, dbcgProdutoPrincipal})
+        grade->parentWidget()->setEnabled(!(abrir && principal));
+    for (QListView *grade : {dbcgGrupo, dbcgComponente})
+        grade->parentWidget()->setEnabled(!(abrir && !principal));
+    if (abrir)
+        (principal ? edCodigo : edCompCodigo)->setFocus();
 }
 
 void TfrmTouchComporProduto::lancarCodigo()

@@ -51,6 +51,8 @@ private:
     void tocarComponente(int linha);
     void excluirSelecionado();
     void alternarCodigo();
+    // Opens or closes the code entry of the step shown (closing the other step's).
+    void abrirCodigo(bool abrir);
     void lancarCodigo();
     void confirmar();
     void cancelar();
@@ -74,8 +76,9 @@ private:
     QStackedWidget *m_etapas = nullptr;
     QListView *dbcgGrupoPrincipal = nullptr, *dbcgProdutoPrincipal = nullptr;
     QStringListModel *m_mGrupoPrincipal = nullptr, *m_mProdutoPrincipal = nullptr;
+    QWidget *pnlCodigoPrincipal = nullptr;
     QLineEdit *edCodigo = nullptr;
-    QPushButton *btnEnter = nullptr;
+    QPushButton *btnEnter = nullptr, *btnCancelarCodigo = nullptr;
     QListView *dbgComposicao = nullptr, *dbcgGrupo = nullptr, *dbcgComponente = nullptr;
     QListView *dbcgNivel1 = nullptr, *dbcgNivel2 = nullptr;
     QStringListModel *m_mNivel1 = nullptr, *m_mNivel2 = nullptr;
@@ -86,7 +89,7 @@ private:
     std::vector<QPushButton *> m_botoesOperacao;
     QWidget *pnlCodigo = nullptr;
     QLineEdit *edCompCodigo = nullptr;
-    QPushButton *btnCompEnter = nullptr;
+    QPushButton *btnCompEnter = nullptr, *btnCompCancelar = nullptr;
     QWidget *pnlTitulo = nullptr, *pnlRodape = nullptr;
     QLabel *lblProduto = nullptr, *lblQtde = nullptr, *lblVlrUnitario = nullptr, *lblSubtotal = nullptr,
            *lblTitulo = nullptr;

@@ -5,7 +5,9 @@
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
+#include "kit/Barras.h"
 #include "kit/TInterface.h"
+#include "kit/TileVenda.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -90,8 +93,21 @@ TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrup
     setStyleSheet(MendroInterface->folhaEstilo()
                   + QStringLiteral("#frmTouchProdutoVOGrupoObrigatorio { background: #F4F7FB; }"
                                    "QPushButton { font-size: 12pt; }"));
-    auto *raiz = new QVBoxLayout(this);
+    auto *externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    externo->setSpacing(0);
+    // The sale screens' title bar (sale type, operator, the clock) and footer around the step.
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTituloPasso"));
+    const int tipo = m_regras.TipoVenda();
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, tipo >= 1 && tipo <= 5 ? tipo : 0, false, false, false);
+    externo->addWidget(pnlTitulo);
+    auto *raiz = new QVBoxLayout;
     raiz->setContentsMargins(8, 8, 8, 8);
+    externo->addLayout(raiz, 1);
+    auto *pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodapePasso"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
 
     auto *titulo = PecasTelaComposicao::rotuloTitulo(this, QStringLiteral("Selecionar Sub-produto"), "lblTitulo");
     raiz->addWidget(titulo);
@@ -180,6 +196,7 @@ TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrup
     direita->addWidget(btnCancelar);
     corpo->addLayout(direita, 2);
     raiz->addLayout(corpo, 1);
+    externo->addWidget(pnlRodape);
 
     // The tiles in the group's colours, or the default gradient in white.
     const QColor de = Untfuncoes::CorCadastro(m_regras.CorFundo());
@@ -271,6 +288,30 @@ void TfrmTouchProdutoVOGrupoObrigatorio::cancelar()
 
 void TfrmTouchProdutoVOGrupoObrigatorio::keyPressEvent(QKeyEvent *e)
 {
+    // While a code is typed the arrows walk the tiles and the page keys page them; the tile
+    // reached puts its code in the entry, selected, for Enter to launch.
+    const int k = e->key();
+    if (edCodigo->isVisible() && m_mProduto->rowCount() > 0
+        && (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown)) {
+        const int atual = std::max(0, dbcgProduto->currentIndex().row());
+        int linha = atual;
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            // No tile reached yet: the arrows start on the first one.
+            linha = dbcgProduto->currentIndex().isValid()
+                        ? std::clamp(atual + (k == Qt::Key_Up ? -1 : 1), 0, m_mProduto->rowCount() - 1)
+                        : 0;
+        } else {
+            Untfuncoes::PaginarGrade(dbcgProduto, k == Qt::Key_PageUp ? -1 : 1);
+            const QModelIndex topo = dbcgProduto->indexAt(QPoint(PecasTelaComposicao::kGap, PecasTelaComposicao::kGap));
+            linha = topo.isValid() ? topo.row() : std::clamp(atual + (k == Qt::Key_PageUp ? -1 : 1), 0, m_mProduto->rowCount() - 1);
+        }
+        dbcgProduto->setCurrentIndex(m_mProduto->index(linha, 0));
+        if (linha < int(m_regras.Tiles().size()))
+            edCodigo->setText(QString::number(m_regras.Tiles()[size_t(linha)].PRO_CODIGO));
+        edCodigo->selectAll();
+        edCodigo->setFocus();
+        return;
+    }
     if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier)) {
         cancelar();
         return;

@@ -5,6 +5,7 @@
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
@@ -50,6 +51,8 @@ bool comporNoBalcao(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda, Para
         p.vTotBruto = bal.vTotBruto;
         return true;
     };
+    // The swap of an item for its combo or loose counterpart composes the counterpart at once.
+    p.gb_CombOrDescComb = touch && VendaOrientadaBalcao::TrocandoPorContraparte();
     if (ajustar)
         ajustar(p);
     const bool lancou = touch ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p);

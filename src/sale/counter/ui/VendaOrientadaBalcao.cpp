@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
@@ -39,7 +40,8 @@ ModoVendaVO Modo(const QString &ModoVenda)
         const QString codigo = QString::number(produto);
         Currency q = qtde;
         b.iPNI_NIVEL = 0;
-        if (!b.CarregarProduto(codigo, ModoVenda, q))
+        // A step's fixed product (no step number) names its code when its tax code is missing.
+        if (!(sequencia == 0 ? b.CarregarProdutoVO(codigo, ModoVenda, q) : b.CarregarProduto(codigo, ModoVenda, q)))
             return InsercaoVO::Recusado;
         // The receipt row remembers the step that launched it (a later swap asks it again).
         b.gi_NumLancPrinAux = principal;
@@ -61,6 +63,13 @@ ModoVendaVO Modo(const QString &ModoVenda)
         return ComposicaoBalcao::ComporNoPasso(produto, obrigatorio, principal, qtde, ModoVenda);
     };
     m.gb_CombOrDescComb = g_trocando;
+    m.ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao();
+    if (bal.PreVendaTerminal()) {
+        m.cdsPreVendaItem = &TMDPreVenda::instancia().cdsPreVendaItem;
+        m.CancelarPreVendaItem = [](const QString &USU_NOMEAut, const QDateTime &Hora) {
+            TMDPreVenda::instancia().CancPreVendaItem(USU_NOMEAut, Hora, QStringLiteral("A"));
+        };
+    }
     m.AtualizarTotal = [] {
         TmdBalcao &b = TmdBalcao::criar();
         if (b.PreVendaTerminal())
@@ -249,6 +258,11 @@ bool excluirMarcados(TmdBalcao &bal, bool semPerguntar, bool Sugerir = true)
 bool ExcluirItensMarcados()
 {
     return excluirMarcados(TmdBalcao::criar(), false);
+}
+
+bool TrocandoPorContraparte()
+{
+    return g_trocando;
 }
 
 int Contraparte(int VIT_NUMLANCTO)

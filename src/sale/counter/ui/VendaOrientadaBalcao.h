@@ -45,5 +45,7 @@ int Contraparte(int VIT_NUMLANCTO);
 // old item (with the items of its guided sale) is deleted without questions. False when nothing
 // was swapped (the operator was told why, or gave up a step).
 [[nodiscard]] bool TrocarPorContraparte(int VIT_NUMLANCTO, const std::function<bool(int PRO_CODIGO)> &Lancar);
+// An item is being swapped for its counterpart (TrocarPorContraparte is launching it).
+[[nodiscard]] bool TrocandoPorContraparte();
 
 } // namespace VendaOrientadaBalcao

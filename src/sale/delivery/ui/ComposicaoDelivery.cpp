@@ -112,6 +112,9 @@ bool Combinar(VendaDelivery &Venda)
         d.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
         d.vTotBruto = r.vTotBruto;
         d.GuardarTotais();
+        // The keyboard window has the order's delivery fee worked out again whatever its kind.
+        if (!touch)
+            d.AtualizarTaxaEntrega(true);
         VerificarCombosAutomaticos(true);
     }
     Venda.AtualizarCupom();
