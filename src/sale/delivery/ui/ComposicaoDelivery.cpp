@@ -42,11 +42,13 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
                            .QtdeProduto = Venda.touch() ? Venda.rQtde : Currency(1),
                            .iPRO_COMPAUTOMATICAMENTE = PRO_COMPAUTOMATICAMENTE,
                            .pb_ProdObri = true};
+    int primeiroItem = d.iVIT_NUMLANCTO; // the first item this composition launches
     // The first component opens the order under its number, as a first item does.
-    p.AbrirVenda = [&d, &p, &Venda](int &VEN_CONTROLE) {
+    p.AbrirVenda = [&d, &p, &Venda, &primeiroItem](int &VEN_CONTROLE) {
         if (!d.bVendaAberta && !d.NovaVenda(Venda.sModoVenda))
             return false;
         VEN_CONTROLE = d.iVEN_CONTROLE;
+        primeiroItem = d.iVIT_NUMLANCTO;
         p.VIT_NUMLANCTO = d.iVIT_NUMLANCTO;
         p.VIT_NUMLANCTOF = d.iVIT_NUMLANCTOF;
         p.vTotBruto = d.vTotBruto;
@@ -66,6 +68,9 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
             const int produto = p.iCodProduto > 0 ? p.iCodProduto : p.iProdPrincipal;
             (void)d.ExecutarVendaGuiada(Venda.sModoVenda, produto, p.iNumLanctoPrinc, p.QtdeProduto); // a step given up was told
         }
+        // The composed items (and their steps' items) reach production at once when the store
+        // sends per launch, as a launched item's steps do; a refused send was told.
+        (void)d.EnviarLanctoProducao(primeiroItem);
         VerificarCombosAutomaticos(true);
         Venda.rQtde = Currency(1); // a refused or cancelled composition keeps the pending quantity
     }
