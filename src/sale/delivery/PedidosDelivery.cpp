@@ -459,6 +459,8 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
         MDVenda->FecharVenda();
     if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
         d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO); // the order is found by its own cash day
+    if (Touch)
+        d.ResponderCallCenter(3, p.CAI_DATA, p.VDE_NUMPEDIDO);
     EntregaPedido::ImprimirSaida(venda, p.CAI_DATA);
     return Resultado::Expedido;
 }
@@ -644,9 +646,12 @@ int FechamentoEntregador::Fechar(const QString &ModoVenda)
         tr.confirmar();
     }
     (void)MDLogs->GravarAuditoria(Pedidos.back().CAI_DATA, valor); // the audit total is a tally; its failure is logged there
-    if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
-        for (const Pedido &p : Pedidos)
+    for (const Pedido &p : Pedidos) {
+        if (ModoVenda == QLatin1String("TS"))
+            d.ResponderCallCenter(4, p.CAI_DATA, p.VDE_NUMPEDIDO);
+        if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
             d.ValiEnviStatCallCent(4, p.CAI_DATA, p.VDE_NUMPEDIDO);
+    }
     for (const Pedido &p : Pedidos)
         TmdDelivery::AvisarStatusOnline(p.CAI_DATA, p.VEN_CONTROLE, 4, ENT_CODIGO);
     const int n = int(Pedidos.size());

@@ -10,6 +10,8 @@
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -122,7 +124,7 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
         // A dispatched order is settled on the settling screen (which holds the order itself), never edited.
         Liberar();
         const bool fechado = chamarOuAvisar(Telas::instancia().FecharPedido, {true, QStringLiteral("O fechamento do pedido")},
-                                            p.VEN_CONTROLE, p.CAI_DATA)
+                                            p.VEN_CF.trimmed().toUpper() != QLatin1String("S"), p.VEN_CONTROLE, p.CAI_DATA)
                                  .value_or(false);
         if (fechado)
             return Reabertura::Encerrada;
@@ -186,6 +188,34 @@ bool VendaDelivery::MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido)
         (void)chamarOuAvisar(t.Texto, {true, QStringLiteral("O histórico do cliente")}, touch(), QStringLiteral("Histórico"), historico,
                              true);
     return true;
+}
+
+bool VendaDelivery::ClienteCadastrado(int CLI_CODIGO, bool Salvo, int DOI_CODIGO)
+{
+    if (Salvo)
+        d.iDOI_CODIGO = DOI_CODIGO;
+    const bool aceito = MostrarDadosCliente(CLI_CODIGO, Salvo && !d.bVendaAberta);
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (!d.bVendaAberta || !v.Active() || v.IsEmpty())
+        return aceito;
+    // The sale row was written at the first item: a card or a document added since reaches it here.
+    v.Edit();
+    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1) {
+        const QString dotz = d.Cliente.CLI_DOTZID.trimmed();
+        v.setValue(QStringLiteral("VEN_DOTZID"), dotz.isEmpty() ? SqlValue()
+                                                                : SqlValue(Untfuncoes::Criptografar(
+                                                                      dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))));
+    }
+    if (d.sDOC_DOCUMENTO.trimmed().isEmpty()) {
+        v.setValue(QStringLiteral("DOC_CODIGO"), SqlValue());
+    } else {
+        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda->ConsultarDocumentoCliente(d.iDOI_CODIGO, d.sDOC_DOCUMENTO));
+        v.setValue(QStringLiteral("DOI_CODIGO"), d.iDOI_CODIGO);
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), d.sDOC_DOCUMENTO);
+    }
+    v.Post();
+    d.bAlterado = true;
+    return aceito;
 }
 
 bool VendaDelivery::IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome)

@@ -55,6 +55,11 @@ public:
     [[nodiscard]] Reabertura ReabrirPedido(const QDate &DataPedido, int NumPedido, QChar Estado);
     // Loads the customer and its fee rule; with InclusaoPedido the blocked customer is asked for.
     [[nodiscard]] bool MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido);
+    // After the customer registration of an order screen (Salvo: the registration saved the
+    // customer, whose document kind it gives back): the customer shown again (a blocked one asked
+    // for only while no order exists) and, on an order already stored, its loyalty card and
+    // consumer document written into the sale row. False when a blocked customer was refused.
+    [[nodiscard]] bool ClienteCadastrado(int CLI_CODIGO, bool Salvo, int DOI_CODIGO);
 
     // The keyboard screen's customer: by the phone typed (a phone not registered opens the quick
     // registration), or by a name asked through `pedirNome` when no phone is typed; then the
@@ -173,8 +178,10 @@ public:
         Gancho<bool(bool Touch, Currency &VDE_VLRTXENTR)> AlterarVlrTxEntr{Registro, "AlterarVlrTxEntr"};
         // A text window of the mode; true when confirmed with the edited lines.
         Gancho<bool(bool Touch, const QString &Titulo, QStringList &Texto, bool SomenteLeitura)> Texto{Registro, "Texto"};
-        // The settling screen of a dispatched order; true when it was settled.
-        Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> FecharPedido{Registro, "FecharPedido"};
+        // The settling screen of a dispatched order; true when it was settled. Change and tip are
+        // editable only while the order has no fiscal coupon (PermitirAlteracaoFinalizadores).
+        Gancho<bool(bool PermitirAlteracaoFinalizadores, int VEN_CONTROLE, const QDate &CAI_DATA)> FecharPedido{Registro,
+                                                                                                               "FecharPedido"};
         static Telas &instancia();
     };
 

@@ -505,15 +505,23 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     // A dispatched order goes to the settling screen, never to editing.
     executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = %1").arg(aberta));
     int fechada = 0;
-    VendaDelivery::Telas::instancia().FecharPedido = [&](int VEN_CONTROLE, const QDate &) {
+    std::optional<bool> alteraFinalizadores;
+    VendaDelivery::Telas::instancia().FecharPedido = [&](bool altera, int VEN_CONTROLE, const QDate &) {
         fechada = VEN_CONTROLE;
+        alteraFinalizadores = altera;
         return true;
     };
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
     EXPECT_EQ(fechada, aberta);
+    EXPECT_EQ(alteraFinalizadores, true) << "no fiscal coupon yet: change and tip may be changed";
+    // With its fiscal coupon printed, change and tip stay as the coupon has them.
+    executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'S' WHERE VEN_CONTROLE = %1").arg(aberta));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    EXPECT_EQ(alteraFinalizadores, false);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'N' WHERE VEN_CONTROLE = %1").arg(aberta));
 
     // Not settled there: its payments may be changed on the payment screen, and then it is settled.
-    VendaDelivery::Telas::instancia().FecharPedido = [](int, const QDate &) { return false; };
+    VendaDelivery::Telas::instancia().FecharPedido = [](bool, int, const QDate &) { return false; };
     prompter->responder(false, QStringLiteral("Deseja alterar os finalizadores?"));
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
     EXPECT_EQ(situacao(aberta), QStringLiteral("E"));

@@ -570,8 +570,10 @@ void TfrmVdDelivery::dadosCliente()
     c.CLI_CODIGO = d.iCLI_CODIGO;
     c.Fone = edFone->text();
     c.TipoVenda = tvDelivery;
-    if (chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, c).value_or(false))
-        (void)m_venda.MostrarDadosCliente(c.CLI_CODIGO, false); // the customer just saved is there
+    const bool salvo =
+        chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, c).value_or(false);
+    (void)m_venda.ClienteCadastrado(salvo ? c.CLI_CODIGO : d.iCLI_CODIGO, salvo, c.DOI_CODIGO); // a refusal was told
+    mostrar();
     focarProduto();
 }
 
@@ -703,8 +705,8 @@ bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         auto *campo = qobject_cast<QLineEdit *>(o);
-        // Alt+G, in any field, opens the cash drawer.
-        if (campo && k->key() == Qt::Key_G && k->modifiers() == Qt::AltModifier) {
+        // Alt+G, in any field and in either case (Shift or Caps Lock), opens the cash drawer.
+        if (campo && k->key() == Qt::Key_G && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier)) {
             Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
             return true;
         }
