@@ -197,6 +197,46 @@ TEST_F(VendaDeliveryTeste, NewOrderShowsTheCustomerAndItsFeeAndIsPaidOnTheTouchS
     EXPECT_EQ(ler("SELECT VDE_TXENTRALTERADA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("N"));
 }
 
+// The customer registration on an order already stored writes the document and the loyalty card
+// given there into the sale row, which was written at the first item; before that, the row gets
+// them as the order opens.
+TEST_F(VendaDeliveryTeste, ARegistrationOnAnOpenOrderStoresItsDocumentAndCardInTheSale)
+{
+    definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+    for (const char *modo : {"D", "TS"}) {
+        SCOPED_TRACE(modo);
+        executar("UPDATE CADCLIENTE SET DOC_CODIGO = NULL, CLI_DOTZID = NULL WHERE CLI_CODIGO = 1");
+        VendaDelivery v{QString::fromLatin1(modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(lancarNa(v, {"2"}));
+        const ClientDataSet &venda = MDVenda->cdsVenda;
+        EXPECT_TRUE(venda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed().isEmpty());
+
+        // Saved with a document and a card while the order is open.
+        executar("UPDATE OR INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) "
+                 "VALUES (1, 50, 1, '52998224725') MATCHING (LOJ_CODIGO, DOC_CODIGO)");
+        executar("UPDATE CADCLIENTE SET DOC_CODIGO = 50, CLI_DOTZID = '1234567890123456' WHERE CLI_CODIGO = 1");
+        v.d.bAlterado = false;
+        EXPECT_TRUE(v.ClienteCadastrado(1, true, 1));
+        EXPECT_EQ(venda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed(), QStringLiteral("52998224725"));
+        EXPECT_EQ(venda.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger(), 1);
+        EXPECT_EQ(venda.FieldByName(QStringLiteral("DOC_CODIGO")).asInteger(), 50);
+        const QString cartao = venda.FieldByName(QStringLiteral("VEN_DOTZID")).asString().trimmed();
+        EXPECT_FALSE(cartao.isEmpty());
+        EXPECT_NE(cartao, QStringLiteral("1234567890123456")) << "the card is stored enciphered";
+        EXPECT_TRUE(v.d.bAlterado);
+
+        // Both taken away again.
+        executar("UPDATE CADCLIENTE SET DOC_CODIGO = NULL, CLI_DOTZID = NULL WHERE CLI_CODIGO = 1");
+        EXPECT_TRUE(v.ClienteCadastrado(1, true, 1));
+        EXPECT_TRUE(venda.FieldByName(QStringLiteral("DOC_CODIGO")).isNull());
+        EXPECT_TRUE(venda.FieldByName(QStringLiteral("VEN_DOTZID")).asString().trimmed().isEmpty());
+        v.Liberar();
+        md->CancelarTransacao(TMDDatabase::ibtTravamento);
+        md->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    }
+}
+
 TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 {
     supervisora();
