@@ -11,7 +11,9 @@
 #include "core/settings/Untmd.h"
 #include "core/Untfuncoes_number.h"
 #include "core/journal/TMDJournal.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/model/TMDVenda.h"
 #include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -410,6 +412,16 @@ bool ExpedicaoPedidos::DocumentoNaExpedicao() const
     if (!Touch)
         nfce = nfce && config("CFG_DELMOMENTOGERACAONFCE") == QLatin1String("S");
     return cupom || nfce;
+}
+
+bool ExpedicaoPedidos::ValidarImpressora()
+{
+    TmdDelivery &d = TmdDelivery::criar();
+    if (!Untmd::gb_VendDeliFisc || config("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") != QLatin1String("E")) {
+        d.sVEN_NUMSERIE.clear();
+        return true;
+    }
+    return ValidarECFTelaVenda(d.sVEN_NUMSERIE) && TMDFiscal::ValidarConfigFinalizadorECF();
 }
 
 ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, const QString &Entregador)

@@ -143,6 +143,10 @@ public:
 
     // Whether the fiscal coupon or the NFC-e would be issued at dispatch on this terminal.
     bool DocumentoNaExpedicao() const;
+    // As the screen opens: when the fiscal coupon is issued at dispatch, the fiscal printer, its
+    // day and its payment methods are checked (the serial number kept for the coupon); otherwise
+    // the serial is cleared. False after the checks' own messages.
+    [[nodiscard]] bool ValidarImpressora();
 
     enum class Resultado { Expedido, NaoConfirmado, Recusado };
     // Dispatches order `i` to the courier (asking first); an expedited order leaves the list, a
