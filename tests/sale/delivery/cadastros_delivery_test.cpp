@@ -6,6 +6,9 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/CadastrosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/CadastrosDeliveryTelas.h"
+
+#include <QLineEdit>
 
 using namespace CadastrosDelivery;
 
@@ -69,6 +72,51 @@ TEST_F(CadastrosNaLoja, AFeeCodeTakenMeanwhileMovesToTheNextAndBothOptionsAreSto
     ASSERT_TRUE(LerRegiao(1, 1, rl, encontrado));
     EXPECT_TRUE(encontrado);
     EXPECT_EQ(rl.TXE_CODIGO, 2);
+}
+
+// Incluir [F3] on a code that exists asks before editing it: "Não" goes back to the code field
+// with nothing loaded, "Sim" edits the record.
+template <class Tela>
+void incluirExistente(ScriptedPrompter &prompter, const QString &pergunta, QLineEdit *(*primeiro)(Tela &))
+{
+    Tela f;
+    f.iPermissao = 2;
+    f.cEstadoTabela = QLatin1Char('B');
+    f.edtCodigo()->setText(QStringLiteral("1"));
+    prompter.responder(false, pergunta);
+    f.btnIncluirClick();
+    EXPECT_EQ(f.cEstadoTabela, QLatin1Char('B'));
+    EXPECT_FALSE(f.bOk);
+    EXPECT_TRUE(primeiro(f)->text().isEmpty()) << "nothing of the record stays";
+    f.edtCodigo()->setText(QStringLiteral("1"));
+    prompter.responder(true, pergunta);
+    f.btnIncluirClick();
+    EXPECT_EQ(f.cEstadoTabela, QLatin1Char('E'));
+    EXPECT_FALSE(primeiro(f)->text().isEmpty());
+    prompter.verificarPendentes();
+}
+
+TEST_F(CadastrosNaLoja, IncluirOnACodeThatExistsAsksBeforeEditingIt)
+{
+    executar("UPDATE OR INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 1, 'Centro', 1) "
+             "MATCHING (LOJ_CODIGO, REG_CODIGO)");
+    executar("UPDATE OR INSERT INTO CADTEMPODELIVERY (LOJ_CODIGO, TVD_CODIGO, TVD_DESCRICAO, TVD_TEMPO) VALUES (1, 1, 'Produção', 20) "
+             "MATCHING (LOJ_CODIGO, TVD_CODIGO)");
+    {
+        SCOPED_TRACE("taxa");
+        incluirExistente<TfrmCadTaxaEntrega>(*prompter, QStringLiteral("Já existe taxa de entrega com o código 1. Deseja alterá-la?"),
+                                             [](TfrmCadTaxaEntrega &f) { return f.edtReferencia; });
+    }
+    {
+        SCOPED_TRACE("região");
+        incluirExistente<TfrmCadRegiao>(*prompter, QStringLiteral("Já existe Região com o código 1. Deseja alterá-lo?"),
+                                        [](TfrmCadRegiao &f) { return f.edtDescricao; });
+    }
+    {
+        SCOPED_TRACE("tempo");
+        incluirExistente<TfrmCadTempoDelivery>(*prompter, QStringLiteral("Já existe Tempo de Venda Delivery com o código 1. Deseja alterá-lo?"),
+                                               [](TfrmCadTempoDelivery &f) { return f.edtDescricao; });
+    }
 }
 
 TEST_F(CadastrosNaLoja, TimesInServiceGoIntoTheNextOrderWithoutARestart)

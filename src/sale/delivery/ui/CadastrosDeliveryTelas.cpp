@@ -128,6 +128,25 @@ bool TfrmCadTaxaEntrega::CarregarRegistro(int cod, bool &encontrado)
     return true;
 }
 
+QString TfrmCadTaxaEntrega::PerguntaCodigoExistente(int codigo) const
+{
+    return QStringLiteral("Já existe taxa de entrega com o código %1. Deseja alterá-la?").arg(codigo);
+}
+
+bool TfrmCadTaxaEntrega::Localizar()
+{
+    QVector<TChave> chave{{QStringLiteral("TXE_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Taxa de Entrega"),
+                                  {{QStringLiteral("Referência"), QStringLiteral("TXE_REFERENCIA")}, {QStringLiteral("Valor"), QStringLiteral("TXE_VALOR")}},
+                                  {{QStringLiteral("TXE_REFERENCIA"), QStringLiteral("Referência"), {}, false},
+                                   {QStringLiteral("TXE_VALOR"), QStringLiteral("Valor"), {}, true},
+                                   {QStringLiteral("TXE_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADTAXAENTREGA"), QStringLiteral("LOJ_CODIGO = :LOJA"), {{QStringLiteral("LOJA"), loja()}}))
+        return false;
+    edtCodigo()->setText(chave.front().Valor);
+    return true;
+}
+
 bool TfrmCadTaxaEntrega::GravarRegistro()
 {
     Taxa t;
@@ -234,6 +253,23 @@ bool TfrmCadRegiao::CarregarRegistro(int cod, bool &encontrado)
     return true;
 }
 
+QString TfrmCadRegiao::PerguntaCodigoExistente(int codigo) const
+{
+    return QStringLiteral("Já existe Região com o código %1. Deseja alterá-lo?").arg(codigo);
+}
+
+bool TfrmCadRegiao::Localizar()
+{
+    QVector<TChave> chave{{QStringLiteral("REG_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Região"), {{QStringLiteral("Descrição"), QStringLiteral("REG_NOME")}},
+                                  {{QStringLiteral("REG_NOME"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("REG_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADREGIAO"), QStringLiteral("LOJ_CODIGO = :LOJA"), {{QStringLiteral("LOJA"), loja()}}))
+        return false;
+    edtCodigo()->setText(chave.front().Valor);
+    return true;
+}
+
 bool TfrmCadRegiao::GravarRegistro()
 {
     // A region must point to an existing fee: without one the orders of its customers have no fee.
@@ -282,6 +318,11 @@ TfrmCadTempoDelivery::TfrmCadTempoDelivery(QWidget *parent) : TCadPadrao(QString
 void TfrmCadTempoDelivery::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
     abrirCadastro<TfrmCadTempoDelivery>(sFrmName, CampoControle);
+}
+
+QString TfrmCadTempoDelivery::PerguntaCodigoExistente(int codigo) const
+{
+    return QStringLiteral("Já existe Tempo de Venda Delivery com o código %1. Deseja alterá-lo?").arg(codigo);
 }
 
 bool TfrmCadTempoDelivery::GravarRegistro()
