@@ -355,7 +355,8 @@ bool TfrmCadTempoDelivery::ExcluirRegistro()
 
 bool TfrmAlterarTempoDelivery::ExibirForm()
 {
-    DialogoVenda d(QStringLiteral("Alteração do tempo do pedido"));
+    DialogoVenda d(QStringLiteral("TEMPO DA VENDA DELIVERY"));
+    d.setWindowTitle(QStringLiteral("Alteração do tempo do pedido")); // the caption; the title bar keeps its own text
     d.setObjectName(QStringLiteral("frmAlterarTempoDelivery"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Tempo da Venda Delivery"), d.corpo()));
     auto *g = new QGridLayout;
@@ -471,9 +472,18 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
                 return true; // digits only
         return false;
     };
+    // Enter: from a code field on to the next control, elsewhere back to the previous one (from the
+    // first round to the last).
     d.aoConfirmar = [&] {
-        if (QWidget *f = d.focusWidget())
-            f->nextInFocusChain()->setFocus();
+        QWidget *f = d.focusWidget();
+        if (!f)
+            return;
+        const bool codigo = f == linhas[0].codigo || f == linhas[1].codigo;
+        QWidget *w = f;
+        do
+            w = codigo ? w->nextInFocusChain() : w->previousInFocusChain();
+        while (w != f && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled() && d.isAncestorOf(w)));
+        w->setFocus(Qt::TabFocusReason);
     };
     linhas[0].codigo->setFocus();
     d.exec();
