@@ -641,14 +641,19 @@ int FechamentoEntregador::Fechar(const QString &ModoVenda)
     if (Pedidos.empty())
         return 0;
     TmdDelivery &d = TmdDelivery::criar();
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("PROCESSANDO, AGUARDE..."), false, false);
+    struct Aviso // the notice goes on every way out
+    {
+        ~Aviso() { Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false); }
+    } aviso;
     const QTime hora = agoraSegundos();
     Currency valor;
     {
-        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
+        TransacaoEscopo tr(*MDDatabase, CallCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal);
         for (const Pedido &p : Pedidos) {
             d.dDataVenda = p.CAI_DATA;
             valor += p.VEN_VLRBRUTO;
-            if (!d.FecharPedido(p.CAI_DATA, p.VEN_CONTROLE, p.VDE_NUMPEDIDO, hora, QLatin1Char('S'), false)) {
+            if (!d.FecharPedido(p.CAI_DATA, p.VEN_CONTROLE, p.VDE_NUMPEDIDO, hora, QLatin1Char('S'), CallCenter)) {
                 tr.cancelar();
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
                 Untfuncoes::AbrirGaveta(ModoVenda, true);

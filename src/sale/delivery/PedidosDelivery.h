@@ -192,7 +192,11 @@ public:
     // cheque not given) or a failure rolls the whole run back. Then records the run in the day's
     // audit total, writes the status files and opens the drawer. The number of orders settled,
     // or -1 when nothing was stored.
+    // While it runs the operator sees "PROCESSANDO, AGUARDE...".
     int Fechar(const QString &ModoVenda);
+    // The call-centre console's run: each order read from the database and settled on the
+    // transaction component the console works on (6), the drawer left closed by the orders.
+    bool CallCenter = false;
     // The closing of the courier for the current cash date on the report printer.
     void Imprimir() const;
 };

@@ -254,6 +254,7 @@ TEST_F(PedidosNaLoja, CourierClosingShowsWhatHeOwesAndSettlesTheRunWhole)
     EXPECT_EQ(f.TOTTXENTR, Currency(10));
     EXPECT_EQ(f.TotalLiquido(), Currency(14));
 
+    prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."));
     EXPECT_EQ(f.Fechar(QStringLiteral("D")), 2);
     EXPECT_EQ(situacao(a), QStringLiteral("F"));
     EXPECT_EQ(situacao(b), QStringLiteral("F"));
@@ -277,7 +278,8 @@ TEST_F(PedidosNaLoja, ACourierRunWithAChequeNotGivenIsRolledBackWhole)
     TmdDelivery::Telas::instancia().DadosCheque = [](const QString &, const QString &, TDadosCheque &) { return false; };
     FechamentoEntregador f;
     ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
-    prompter->esperarMensagem(QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
+    prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."))
+        .esperarMensagem(QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
     EXPECT_EQ(f.Fechar(QStringLiteral("D")), -1);
     EXPECT_EQ(situacao(a), QStringLiteral("E")) << "the first order of the run is not left settled";
     EXPECT_EQ(situacao(b), QStringLiteral("E"));

@@ -5,6 +5,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/StatusPedidoDelivery.h"
 #include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -219,14 +220,21 @@ TEST_F(StatusPedido, TheCallCentreAnswerFollowsTheCallCentreSettingAndLayout)
     }
 }
 
-// The touch courier closing answers the call centre for each settled order; the keyboard one does not.
+// The courier closing: the touch one answers the call centre for each settled order, the keyboard
+// one does not; the call-centre console's run settles on the console's own transaction.
 TEST_F(StatusPedido, TheTouchCourierClosingAnswersTheCallCentre)
 {
     configurar("CFG_CALLCENTER", "S");
     configurar("CFG_CALLTIPOLAYOUT", "3");
     configurar("CFG_CALLENVIARSTATUSPEDIDO", "N");
-    for (const char *modo : {"D", "TS"}) {
-        SCOPED_TRACE(modo);
+    struct Caso
+    {
+        const char *modo;
+        bool callCenter;
+        bool responde;
+    };
+    for (const Caso &c : {Caso{"D", false, false}, Caso{"TS", false, true}, Caso{"TS", true, true}}) {
+        SCOPED_TRACE(std::string(c.modo) + (c.callCenter ? " console" : ""));
         const int venda = pedido();
         ASSERT_GT(venda, 0);
         executar("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = '7311' WHERE VEN_CONTROLE = :V", {{"V", venda}});
@@ -234,10 +242,13 @@ TEST_F(StatusPedido, TheTouchCourierClosingAnswersTheCallCentre)
         QList<int> recebidos;
         TmdDelivery::Ganchos::instancia().RetornoCallCenter = [&](int status, const QDate &, int, const QString &) { recebidos << status; };
         PedidosDelivery::FechamentoEntregador f;
+        f.CallCenter = c.callCenter;
         ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
-        EXPECT_EQ(f.Fechar(QString::fromLatin1(modo)), 1);
+        prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."));
+        EXPECT_EQ(f.Fechar(QString::fromLatin1(c.modo)), 1);
         EXPECT_EQ(situacao(venda), QStringLiteral("F"));
-        EXPECT_EQ(recebidos, QString::fromLatin1(modo) == QLatin1String("TS") ? QList<int>{5} : QList<int>{});
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtAuxiliar2)) << "the run is committed";
+        EXPECT_EQ(recebidos, c.responde ? QList<int>{5} : QList<int>{});
         TmdDelivery::Ganchos::instancia() = TmdDelivery::Ganchos();
     }
 }
