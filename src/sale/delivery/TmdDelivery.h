@@ -182,6 +182,8 @@ public:
 
     // Stores the order's delivery data and runs the payment step; true when the sale was stored.
     [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal);
+    // The last payment step reported the sale cancelled there.
+    bool bVendaCanceladaPagamento = false;
     // The message lines handed to the payment step (the customer on the coupon).
     QStringList MensagemCupom() const;
 

@@ -395,6 +395,7 @@ QStringList TmdDelivery::MensagemCupom() const
 bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal)
 {
     MDVenda->VO.Limpar();
+    bVendaCanceladaPagamento = false;
     ClientDataSet &vd = MDVenda->cdsVendaDelivery;
     if (!bVendaAberta || !vd.Active() || vd.IsEmpty())
         return false;
@@ -426,6 +427,7 @@ bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFisc
     } else {
         pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
     }
+    bVendaCanceladaPagamento = pago.VendaCancelada;
     if (!pago)
         return false;
     if (MDVenda->AplicarVenda() != 0) {

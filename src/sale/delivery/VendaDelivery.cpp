@@ -24,7 +24,6 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
-#include "sale/composition/CombosVenda.h"
 #include "sale/delivery/PagamentoPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -83,6 +82,7 @@ bool VendaDelivery::NovoPedido(int CLI_CODIGO)
     Liberar();
     cdsCupom.EmptyDataSet();
     memCupom.clear();
+    m_cupomEncerrado = false;
     Untfuncoes::TXTAbrirCupom(memCupom);
     d.iVDE_NUMPEDIDO = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
     d.iCLI_CODIGO = CLI_CODIGO;
@@ -418,7 +418,7 @@ VendaDelivery::Lancamento VendaDelivery::LancarItem()
         return Lancamento::Falhou;
     }
     rQtde = Currency(1);
-    VerificarCombosAutomaticos(true);
+    AposLancamento(Regras(), RecursosLancamentoVenda()); // the automatic combos of the order's path
     AtualizarCupom();
     return Lancamento::Lancado;
 }
@@ -569,7 +569,7 @@ void VendaDelivery::ItensExcluidos(bool Excluiu)
 {
     if (Excluiu) {
         d.bAlterado = true;
-        VerificarCombosAutomaticos(true);
+        AposLancamento(Regras(), RecursosLancamentoVenda());
     }
     d.vTotBruto = MDVenda->TotalItem(d.iVEN_CONTROLE);
     // The stored gross follows the items, as the launch keeps it.
@@ -593,8 +593,19 @@ VendaDelivery::Final VendaDelivery::Finalizar()
     if (PedidoImportado())
         return Final::Falhou;
     MDVenda->VO.Limpar();
+    const Currency total = d.vTotBruto + d.vVDE_VLRTXENTR - d.vVEN_VLRDESCTO;
     if (!d.FinalizarVenda(sModoVenda, true))
         return Final::Falhou;
+    if (!touch()) {
+        // The keyboard preview ends with the order's closing (or its cancellation in the payment
+        // step) and keeps it until the next order starts.
+        if (d.bVendaCanceladaPagamento)
+            Untfuncoes::TXTCancelaCupom(memCupom, QString::number(d.iVDE_NUMPEDIDO), total);
+        else
+            Untfuncoes::TXTFinalizarCupom(memCupom, d.iVEN_CONTROLE, tvDelivery,
+                                          QStringLiteral("NÚMERO DE PEDIDO: ") + QString::number(d.iVDE_NUMPEDIDO));
+        m_cupomEncerrado = true;
+    }
     d.InicializarVenda(sModoVenda);
     if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA)) {
         MDVenda->VO.Limpar();
@@ -634,6 +645,9 @@ bool VendaDelivery::PodeSair() const
 
 void VendaDelivery::AtualizarCupom()
 {
+    if (d.iVEN_CONTROLE <= 0 && m_cupomEncerrado)
+        return; // the closed order's preview stays until the next order
+    m_cupomEncerrado = false;
     if (d.iVEN_CONTROLE > 0 && MDVenda->cdsVendaItem.Active()) {
         int numero = 1, numeroF = 1;
         MDVenda->TouchMostrarLanctos(d.iVEN_CONTROLE, cdsCupom, numero, numeroF);

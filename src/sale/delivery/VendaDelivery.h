@@ -186,11 +186,16 @@ public:
     };
 
 private:
+    bool m_cupomEncerrado = false; // the keyboard preview shows the order just closed or cancelled
     [[nodiscard]] bool travarPedido(int NumPedido);
     // The checks of the product loaded, before its quantity is asked (see LerCodigo).
     // Composicao: the composition of a product that composes by itself, run after the hour check.
     // Aliquota false: the tax code is left to the launch (a touched tile).
     [[nodiscard]] bool ValidarProduto(const std::function<DesvioComposicao()> &Composicao, bool Aliquota);
+public:
+    // The launch rules of the order's path (keyboard or touch).
     [[nodiscard]] RegrasLancamento Regras() const;
+
+private:
     [[nodiscard]] ProdutoLancamento produtoRegras() const;
 };

@@ -237,6 +237,37 @@ TEST_F(VendaDeliveryTeste, ARegistrationOnAnOpenOrderStoresItsDocumentAndCardInT
     }
 }
 
+// The keyboard preview ends with the order's closing, or with its cancellation in the payment
+// step, and keeps it until the next order starts.
+TEST_F(VendaDeliveryTeste, KeyboardPreviewEndsWithTheClosedOrCancelledOrder)
+{
+    for (const bool cancelada : {false, true}) {
+        SCOPED_TRACE(cancelada ? "cancelada" : "fechada");
+        if (cancelada)
+            TelasFinaliza::instancia().FinalizaVenda = [](const EntradaFinalizaVenda &, QStringList *) {
+                return ResultadoFinalizaVenda{.Finalizada = true, .VendaCancelada = true};
+            };
+        VendaDelivery v(QStringLiteral("D"));
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(lancarNa(v, {"2"}));
+        const int numero = v.d.iVDE_NUMPEDIDO;
+        ASSERT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
+        v.AtualizarCupom(); // as the screen does when it goes back to the order number
+        const QString cupom = v.memCupom.join(QLatin1Char('\n'));
+        if (cancelada) {
+            EXPECT_TRUE(cupom.contains(QStringLiteral("CUPOM CANCELADO"))) << cupom.toStdString();
+            EXPECT_TRUE(cupom.contains(QStringLiteral("Cupom: %1").arg(numero))) << cupom.toStdString();
+        } else {
+            EXPECT_TRUE(cupom.contains(QStringLiteral("NÚMERO DE PEDIDO: %1").arg(numero))) << cupom.toStdString();
+        }
+        ASSERT_TRUE(v.NovoPedido(1));
+        const QString novo = v.memCupom.join(QLatin1Char('\n'));
+        EXPECT_FALSE(novo.contains(QStringLiteral("CUPOM CANCELADO")) || novo.contains(QStringLiteral("NÚMERO DE PEDIDO")))
+            << "the next order starts a preview of its own";
+        v.Liberar();
+    }
+}
+
 TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 {
     supervisora();

@@ -6,7 +6,8 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/composition/Composicao.h"
 #include "sale/composition/Combinacao.h"
-#include "sale/composition/CombosVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/TfrmCombProduto.h"
 #include "sale/composition/ui/TfrmTouchCombProduto.h"
@@ -71,7 +72,7 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
         // The composed items (and their steps' items) reach production at once when the store
         // sends per launch, as a launched item's steps do; a refused send was told.
         (void)d.EnviarLanctoProducao(primeiroItem);
-        VerificarCombosAutomaticos(true);
+        AposLancamento(Venda.Regras(), RecursosLancamentoVenda()); // the automatic combos of the order's path
         Venda.rQtde = Currency(1); // a refused or cancelled composition keeps the pending quantity
     }
     Venda.AtualizarCupom();
@@ -117,7 +118,7 @@ bool Combinar(VendaDelivery &Venda)
         d.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
         d.vTotBruto = r.vTotBruto;
         d.GuardarTotais();
-        VerificarCombosAutomaticos(true);
+        AposLancamento(Venda.Regras(), RecursosLancamentoVenda()); // the automatic combos of the order's path
     }
     Venda.AtualizarCupom();
     return r.combinou;

@@ -10,7 +10,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
@@ -468,7 +468,7 @@ void TfrmVdDelivery::confirmarProduto(int PNI_NIVEL)
     edQtde->selectAll();
     // A product sold by weight takes the scale's reading; a failed reading leaves 1 to be typed.
     Currency peso;
-    if (d.bPegarPesoBalanca && TfrmBalanca::PesarProduto(peso)) {
+    if (LancamentoTela::LerBalanca(d, RegrasDoCaminho(CaminhoLancamento::DeliveryTeclado), peso)) {
         m_venda.rQtde = peso;
         edQtde->setText(m_venda.TextoQtde());
         confirmarQtde();
