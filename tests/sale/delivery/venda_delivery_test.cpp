@@ -321,6 +321,10 @@ TEST_F(VendaDeliveryTeste, FeeChangedByHandIsStoredAndNeverRecomputed)
     EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "the percentage no longer follows the items";
     ASSERT_TRUE(v.MostrarDadosCliente(1, false));
     EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "not even when the customer is loaded again";
+    MarcasExclusao::Alternar(v.cdsCupom, 2);
+    prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    ASSERT_TRUE(v.ExcluirMarcados());
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "nor when an item is deleted";
     const int venda = v.d.iVEN_CONTROLE;
     ASSERT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
     EXPECT_EQ(ler("SELECT VDE_TXENTRALTERADA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
