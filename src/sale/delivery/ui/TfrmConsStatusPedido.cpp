@@ -303,6 +303,12 @@ bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, i
     auto *lblTitulo = new QLabel(titulo, d.corpo());
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     d.layoutCorpo()->addWidget(lblTitulo);
+    // The order's cash date and opening time beside the number of the title.
+    auto *lblData = new QLabel(QStringLiteral("Data: %1   Hora: %2")
+                                   .arg(dCaiData.toString(QStringLiteral("dd/MM/yyyy")), det.VDE_HRABERTURA.toString(QStringLiteral("hh:mm"))),
+                               d.corpo());
+    lblData->setObjectName(QStringLiteral("lblData"));
+    d.layoutCorpo()->addWidget(lblData);
 
     QTableWidget *itens = novaGrade(d.corpo(),
                                     {QStringLiteral("Lançto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Un"),
