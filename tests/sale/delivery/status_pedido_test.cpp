@@ -9,6 +9,12 @@
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmTouchStatusPedido.h"
+#include "support/Modal.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace StatusPedidoDelivery;
 
@@ -94,6 +100,28 @@ TEST_F(StatusPedido, OrderConsoleLayoutAlwaysListsDeliveredAndOtherLayoutsNothin
     QString obs;
     int cop = -1;
     EXPECT_TRUE(Confirmar(nullptr, obs, cop)) << "an empty list still confirms";
+}
+
+// The touch picker on the order console's reasons has no observation to type: its field, label and
+// keyboard are hidden; the text-file layout shows them.
+TEST_F(StatusPedido, TheConsoleReasonsPickerHidesTheObservation)
+{
+    for (const char *layout : {"3", "2"}) {
+        SCOPED_TRACE(layout);
+        configurar("CFG_CALLTIPOLAYOUT", layout);
+        bool campo = true, rotulo = true;
+        aoAbrirModal(QStringLiteral("frmTouchStatusPedido"), [&](QWidget *w) {
+            campo = w->findChild<QLineEdit *>(QStringLiteral("edtObservacao"))->isVisible();
+            rotulo = w->findChild<QLabel *>(QStringLiteral("lblObservacao"))->isVisible();
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        int status = 0, cop = 0;
+        QString obs;
+        EXPECT_FALSE(TfrmTouchStatusPedido::ExibirForm(status, cop, obs));
+        const bool mostra = QString::fromLatin1(layout) != QLatin1String("3");
+        EXPECT_EQ(campo, mostra);
+        EXPECT_EQ(rotulo, mostra);
+    }
 }
 
 // The settled order of the call centre or the platform: the settling asks for its status reply, and
