@@ -472,6 +472,25 @@ QString VendaDelivery::TeclarTaxa(const QString &Texto, bool Selecionado, QChar 
     return t + Tecla;
 }
 
+QString VendaDelivery::DigitarTaxa(const QString &Texto, int &Cursor, int InicioSel, int TamanhoSel, QChar Tecla)
+{
+    QString t = Texto;
+    int pos = qBound(0, Cursor, int(t.size()));
+    if (TamanhoSel > 0 && InicioSel >= 0 && InicioSel + TamanhoSel <= t.size()) {
+        t.remove(InicioSel, TamanhoSel);
+        pos = InicioSel;
+    }
+    const int virgula = t.indexOf(QLatin1Char(','));
+    const bool aceita = Tecla == QLatin1Char(',') ? virgula < 0
+                        : Tecla.isDigit()          ? virgula < 0 || pos <= virgula || t.size() - virgula - 1 < 2
+                                                   : false;
+    if (!aceita || t.size() >= 10)
+        return TamanhoSel > 0 ? Texto : t; // a refused key leaves the selection as it was
+    t.insert(pos, Tecla);
+    Cursor = pos + 1;
+    return t;
+}
+
 bool VendaDelivery::ObservacaoPedido()
 {
     MDVenda->VO.Limpar();

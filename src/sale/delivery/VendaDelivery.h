@@ -128,6 +128,10 @@ public:
     // is all selected (a key then replaces it). At most 8 characters and two decimals; no digit
     // after a lone "0"; one ',' and never first.
     static QString TeclarTaxa(const QString &Texto, bool Selecionado, QChar Tecla);
+    // A key typed in the fee edit at the caret `Cursor` (moved past what went in): the selection
+    // [InicioSel, InicioSel + TamanhoSel) gives way to it; one comma; a digit after the comma is
+    // dropped once two decimals are there, a digit before it always goes in (up to 10 characters).
+    static QString DigitarTaxa(const QString &Texto, int &Cursor, int InicioSel, int TamanhoSel, QChar Tecla);
     // The general observation; true when edited.
     [[nodiscard]] bool ObservacaoPedido();
     // The marked receipt lines cancelled in the order (confirmation, supervisor by the settings,

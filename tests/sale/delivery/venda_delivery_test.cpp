@@ -353,6 +353,32 @@ TEST_F(VendaDeliveryTeste, FeeKeypadAndCheck)
     for (const Caso &c : casos)
         EXPECT_EQ(VendaDelivery::TeclarTaxa(QString::fromLatin1(c.texto), c.selecionado, QLatin1Char(c.tecla)), QString::fromLatin1(c.depois))
             << c.texto << " + " << c.tecla;
+    // Typed in the edit: at the caret, a digit before the comma always goes in, one after it only
+    // while there are fewer than two decimals.
+    struct Digitado
+    {
+        const char *texto;
+        int cursor, inicioSel, tamanhoSel;
+        char tecla;
+        const char *depois;
+        int cursorDepois;
+    } digitados[] = {
+        {"5,00", 0, -1, 0, '1', "15,00", 1},   // before the comma, although the decimals are full
+        {"5,00", 4, -1, 0, '1', "5,00", 4},    // after it with two decimals: dropped
+        {"5,0", 3, -1, 0, '7', "5,07", 4},
+        {"5,00", 0, 0, 4, '8', "8", 1},        // the selection gives way
+        {"5,00", 1, 0, 4, 'x', "5,00", 1},     // a refused key leaves it
+        {"12", 1, -1, 0, ',', "1,2", 2},
+        {"1,2", 1, -1, 0, ',', "1,2", 1},      // one comma
+    };
+    for (const Digitado &c : digitados) {
+        int cursor = c.cursor;
+        EXPECT_EQ(VendaDelivery::DigitarTaxa(QString::fromLatin1(c.texto), cursor, c.inicioSel, c.tamanhoSel, QLatin1Char(c.tecla)),
+                  QString::fromLatin1(c.depois))
+            << c.texto << " + " << c.tecla << " at " << c.cursor;
+        if (QString::fromLatin1(c.texto) != QString::fromLatin1(c.depois))
+            EXPECT_EQ(cursor, c.cursorDepois) << c.texto << " + " << c.tecla;
+    }
     prompter->esperarMensagem(QStringLiteral("O valor da taxa de entrega deve ser maior ou igual a zero."));
     EXPECT_FALSE(VendaDelivery::ValidarTaxa(Currency::fromString(QStringLiteral("-0.01"))));
     EXPECT_TRUE(VendaDelivery::ValidarTaxa(Currency()));
