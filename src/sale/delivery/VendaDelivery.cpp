@@ -634,6 +634,11 @@ VendaDelivery::Final VendaDelivery::Finalizar()
         ub_VoltMenu = true;
         return Final::VoltarMenu;
     }
+    // The touch screen takes the next customer's promotional coupons at once; they wait for the
+    // next order, which launches them as it opens.
+    if (touch() && TmdDelivery::UtilizaProgramaFidelidade(true))
+        (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")},
+                             d.iVEN_CONTROLE);
     return Final::Finalizado;
 }
 
