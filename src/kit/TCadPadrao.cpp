@@ -368,6 +368,14 @@ void TCadPadrao::AnalisarModoTabela(bool Incluir)
         return;
     if (!encontrado && recusarSemPermissao())
         return;
+    if (encontrado && Incluir) {
+        const QString pergunta = PerguntaCodigoExistente(codigo());
+        if (!pergunta.isEmpty() && !Untfuncoes::Confirmar(pergunta)) {
+            bOk = false;
+            voltarParaCodigo();
+            return;
+        }
+    }
     cEstadoTabela = encontrado ? QLatin1Char('E') : QLatin1Char('I');
     if (!encontrado)
         LimparDados();

@@ -97,6 +97,9 @@ protected:
     virtual bool ExcluirRegistro();
     // The search of the "[F2]" button; true when a code was chosen into edtCodigo.
     virtual bool Localizar();
+    // The question ("Já existe ... com o código N. Deseja alterá-lo?") asked when Incluir [F3]
+    // finds the code typed; "Não" goes back to the code field. Empty: edited without asking.
+    virtual QString PerguntaCodigoExistente(int codigo) const { return {}; }
 
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;

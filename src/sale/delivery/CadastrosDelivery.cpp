@@ -44,6 +44,8 @@ bool gravar(int loja, int &codigo, bool inclusao, const QString &insert, const Q
     } else {
         r = MDDatabase->ExecutarSQL(update, 3, TMDDatabase::ibtPrincipal, params);
     }
+    // The audit row records a change that was stored: a refused update leaves none, so that the
+    // log never shows what did not happen.
     if (r != TMDDatabase::rsOk)
         return false;
     MDLogs->GravarLogBD(loja, modulo, inclusao ? 1 : 2, QString::number(codigo) + QStringLiteral(" - ") + texto);
@@ -150,6 +152,10 @@ void AuditarExclusao(int loja, int modulo, int codigo, const QString &texto)
 
 bool AlterarTemposEmServico(int producao, int entrega)
 {
+    // This store's settings only: the delivery times are registered per store, so a code chosen
+    // here names this store's entries and would point another store's orders at times that are
+    // not theirs (or at none). Written even when the store has no row yet, so that the choice is
+    // never silently dropped.
     const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (:LOJ, :K, :V) "
                                        "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     for (const auto &[chave, valor] : {std::pair{"CFG_DELTEMPOPRODUCAO", producao}, std::pair{"CFG_DELTEMPOENTREGA", entrega}})

@@ -28,7 +28,7 @@ struct LinhaStatus
 };
 // The minutes of each phase, on the terminal's cash date `caixa`, and their overruns.
 void CalcularAtrasos(LinhaStatus &l, const QDate &caixa, const QDateTime &agora);
-// "  25 min": the number right-aligned in four characters (a longer one keeps its first four digits).
+// "  25": the number right-aligned in four characters (a longer one keeps its first four digits).
 QString TextoMinutos(int minutos);
 
 struct FiltroStatus

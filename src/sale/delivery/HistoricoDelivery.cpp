@@ -162,7 +162,7 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
         return false; // told by the opening
     }
     const bool porLancto = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO"));
-    bool copiou = false;
+    bool copiou = false, recusado = false;
     for (const Item &i : Itens) {
         if (!i.Selecionado)
             continue;
@@ -192,8 +192,10 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
                                            .VIT_COMPOSTOTIPO = i.VIT_COMPOSTOTIPO,
                                            .COP_CODIGO = i.COP_CODIGO};
         const int lancto = d.iVIT_NUMLANCTO;
-        if (!d.InserirItem(Venda.sModoVenda, QString::number(i.PRO_CODIGO), i.VIT_QTDE, 0, {}, QStringLiteral("N"), &grupo))
-            break; // the fiscal printer refused it (told); the items before it stay
+        if (!d.InserirItem(Venda.sModoVenda, QString::number(i.PRO_CODIGO), i.VIT_QTDE, 0, {}, QStringLiteral("N"), &grupo)) {
+            recusado = true; // the fiscal printer refused it (told); the items before it stay
+            break;
+        }
         copiou = true;
         d.bAlterado = true;
         d.sVIT_OBSERVACAO.clear();
@@ -211,7 +213,8 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
     }
     d.InicializarVariaveisProduto();
     Venda.AtualizarCupom();
-    return copiou;
+    // A refusal stops the copy and keeps the items dialog open, the items copied before it in the order.
+    return copiou && !recusado;
 }
 
 } // namespace HistoricoDelivery

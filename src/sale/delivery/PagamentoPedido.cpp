@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMDVenda.h"
 
@@ -31,9 +32,12 @@ bool AlterarPagamento(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int VEN_CONTROLE
             v.Post();
             const QTime agora = QTime::currentTime();
             // A settling given up at a cheque was told; the order stays in its situation.
-            if (Untfuncoes::Confirmar(QStringLiteral("Deseja fechar o pedido?")))
-                (void)d.FecharPedido(CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, QTime(agora.hour(), agora.minute(), agora.second()),
-                                     QLatin1Char('N'), false);
+            // A settled order tells the call centre, as the settling screen's does.
+            if (Untfuncoes::Confirmar(QStringLiteral("Deseja fechar o pedido?"))
+                && d.FecharPedido(CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, QTime(agora.hour(), agora.minute(), agora.second()),
+                                  QLatin1Char('N'), false)
+                && MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLENVIARSTATUSPEDIDO")) == QLatin1String("S"))
+                d.ValiEnviStatCallCent(4, MDIdentity->dCAI_DATA, VDE_NUMPEDIDO);
             if (MDVenda->AplicarVenda() != 0) {
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a confirmação dos dados."));
                 MDVenda->CancelarAlteracoesVenda();

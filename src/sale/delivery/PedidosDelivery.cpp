@@ -11,7 +11,9 @@
 #include "core/settings/Untmd.h"
 #include "core/Untfuncoes_number.h"
 #include "core/journal/TMDJournal.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/model/TMDVenda.h"
 #include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -412,6 +414,16 @@ bool ExpedicaoPedidos::DocumentoNaExpedicao() const
     return cupom || nfce;
 }
 
+bool ExpedicaoPedidos::ValidarImpressora()
+{
+    TmdDelivery &d = TmdDelivery::criar();
+    if (!Untmd::gb_VendDeliFisc || config("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY") != QLatin1String("E")) {
+        d.sVEN_NUMSERIE.clear();
+        return true;
+    }
+    return ValidarECFTelaVenda(d.sVEN_NUMSERIE) && TMDFiscal::ValidarConfigFinalizadorECF();
+}
+
 ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, const QString &Entregador)
 {
     if (i < 0 || i >= int(Pedidos.size()))
@@ -459,6 +471,8 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
         MDVenda->FecharVenda();
     if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
         d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO); // the order is found by its own cash day
+    if (Touch)
+        d.ResponderCallCenter(3, p.CAI_DATA, p.VDE_NUMPEDIDO);
     EntregaPedido::ImprimirSaida(venda, p.CAI_DATA);
     return Resultado::Expedido;
 }
@@ -627,14 +641,19 @@ int FechamentoEntregador::Fechar(const QString &ModoVenda)
     if (Pedidos.empty())
         return 0;
     TmdDelivery &d = TmdDelivery::criar();
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("PROCESSANDO, AGUARDE..."), false, false);
+    struct Aviso // the notice goes on every way out
+    {
+        ~Aviso() { Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false); }
+    } aviso;
     const QTime hora = agoraSegundos();
     Currency valor;
     {
-        TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtPrincipal);
+        TransacaoEscopo tr(*MDDatabase, CallCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal);
         for (const Pedido &p : Pedidos) {
             d.dDataVenda = p.CAI_DATA;
             valor += p.VEN_VLRBRUTO;
-            if (!d.FecharPedido(p.CAI_DATA, p.VEN_CONTROLE, p.VDE_NUMPEDIDO, hora, QLatin1Char('S'), false)) {
+            if (!d.FecharPedido(p.CAI_DATA, p.VEN_CONTROLE, p.VDE_NUMPEDIDO, hora, QLatin1Char('S'), CallCenter)) {
                 tr.cancelar();
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
                 Untfuncoes::AbrirGaveta(ModoVenda, true);
@@ -644,9 +663,12 @@ int FechamentoEntregador::Fechar(const QString &ModoVenda)
         tr.confirmar();
     }
     (void)MDLogs->GravarAuditoria(Pedidos.back().CAI_DATA, valor); // the audit total is a tally; its failure is logged there
-    if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
-        for (const Pedido &p : Pedidos)
+    for (const Pedido &p : Pedidos) {
+        if (ModoVenda == QLatin1String("TS"))
+            d.ResponderCallCenter(4, p.CAI_DATA, p.VDE_NUMPEDIDO);
+        if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
             d.ValiEnviStatCallCent(4, p.CAI_DATA, p.VDE_NUMPEDIDO);
+    }
     for (const Pedido &p : Pedidos)
         TmdDelivery::AvisarStatusOnline(p.CAI_DATA, p.VEN_CONTROLE, 4, ENT_CODIGO);
     const int n = int(Pedidos.size());

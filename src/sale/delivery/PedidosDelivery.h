@@ -143,6 +143,10 @@ public:
 
     // Whether the fiscal coupon or the NFC-e would be issued at dispatch on this terminal.
     bool DocumentoNaExpedicao() const;
+    // As the screen opens: when the fiscal coupon is issued at dispatch, the fiscal printer, its
+    // day and its payment methods are checked (the serial number kept for the coupon); otherwise
+    // the serial is cleared. False after the checks' own messages.
+    [[nodiscard]] bool ValidarImpressora();
 
     enum class Resultado { Expedido, NaoConfirmado, Recusado };
     // Dispatches order `i` to the courier (asking first); an expedited order leaves the list, a
@@ -188,7 +192,11 @@ public:
     // cheque not given) or a failure rolls the whole run back. Then records the run in the day's
     // audit total, writes the status files and opens the drawer. The number of orders settled,
     // or -1 when nothing was stored.
+    // While it runs the operator sees "PROCESSANDO, AGUARDE...".
     int Fechar(const QString &ModoVenda);
+    // The call-centre console's run: each order read from the database and settled on the
+    // transaction component the console works on (6), the drawer left closed by the orders.
+    bool CallCenter = false;
     // The closing of the courier for the current cash date on the report printer.
     void Imprimir() const;
 };

@@ -115,6 +115,11 @@ bool CarregarOpcoes(std::vector<Opcao> &opcoes, int &atual, bool SomenteCancelam
     return true;
 }
 
+bool MotivosCallCenter()
+{
+    return layout() == 3 && !plataforma();
+}
+
 bool ObservacaoLiberada(const Opcao *opcao)
 {
     return !opcao || opcao->CODIGO != 1;

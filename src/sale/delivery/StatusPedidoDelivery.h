@@ -23,6 +23,9 @@ struct Opcao
 [[nodiscard]] bool CarregarOpcoes(std::vector<Opcao> &opcoes, int &atual, bool SomenteCancelamento = false);
 // Whether the observation may be typed for the choice (status 1 takes the server time instead).
 bool ObservacaoLiberada(const Opcao *opcao);
+// The choices are the order console's reasons (layout 3 without the online platform): no
+// observation is typed with them.
+bool MotivosCallCenter();
 // The confirmation of `opcao` (null: an empty list) with the observation typed: refused with
 // "É necessário uma observação." when the choice requires one and none was typed; otherwise the
 // observation as it is to be stored and its code (0 without one), the text registered among the

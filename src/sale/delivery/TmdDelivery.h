@@ -157,6 +157,11 @@ public:
     // The items' total stored on the sale row (the look-ups of every terminal read it) and the fee
     // by percentage recomputed, after items were launched or cancelled outside InserirItem.
     void GuardarTotais();
+    // The items launched from VIT_NUMLANCTOInicial on, sent to the production terminals at once
+    // when the store sends delivery items per launch (the order's production start set at the
+    // first send); true when nothing was to be sent or the send went through. Pedido: whether the
+    // items have a production terminal (an empty hook is then told to the operator).
+    [[nodiscard]] bool EnviarLanctoProducao(int VIT_NUMLANCTOInicial, bool Pedido = true);
     // A product that opens its composition by itself, composed on the order screen that is open
     // (filled by it): nullopt when the product does not, else whether the composition was
     // confirmed (the composition launches the items).
@@ -177,6 +182,8 @@ public:
 
     // Stores the order's delivery data and runs the payment step; true when the sale was stored.
     [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal);
+    // The last payment step reported the sale cancelled there.
+    bool bVendaCanceladaPagamento = false;
     // The message lines handed to the payment step (the customer on the coupon).
     QStringList MensagemCupom() const;
 
@@ -241,6 +248,10 @@ public:
     // The status of a call-centre order of the store (layout "0": its status file; layout "3":
     // the console's XML answer, 3 dispatched and 4 closed becoming 7 and 5).
     void ValiEnviStatCallCent(int ps_Status, const QDate &pd_CaiData, int pi_NumPedi);
+    // The touch screens' answer to the call centre for its order `pi_NumPedi` of that cash date,
+    // dispatched (3) or settled (4), when the store works with the call centre (CFG_CALLCENTER):
+    // layout 2 the answer file, layout 3 the order console; an online-platform order gets none.
+    void ResponderCallCenter(int ps_Status, const QDate &pd_CaiData, int pi_NumPedi);
 
     // Dialogs the rules need, filled by the delivery screens; an empty one tells the operator.
     struct Telas

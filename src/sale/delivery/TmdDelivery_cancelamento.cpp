@@ -16,6 +16,7 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "sale/model/TMDVenda.h"
 
@@ -140,6 +141,7 @@ bool TmdDelivery::CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, con
     if (VEN_CF == QLatin1String("S") && !estornado) {
         if (Untecf::UltimoCupomFiscal(false) != VEN_CONTROLE) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível cancelar cupom que não seja o último emitido pela impressora fiscal."));
+            Untfuncoes::Mensagem(kAtencao, kNaoCancelado);
             return false;
         }
         QString coo;
@@ -176,6 +178,13 @@ bool TmdDelivery::CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, con
         return false; // a coupon cancelled stays cancelled: its journal tells the next start
     }
     justificar(justificativa);
+    // The coupon's payment records are marked refunded with the cancellation, in its transaction.
+    if (VEN_CF == QLatin1String("S")
+        && !Untpafecf::CancelarECFR07(int(v.FieldByName(QStringLiteral("VEN_ECF")).asInteger()),
+                                      v.FieldByName(QStringLiteral("VEN_COO")).asString(), 0, TMDDatabase::ibtPrincipal)) {
+        desfazer();
+        return false; // told by the database layer; a coupon cancelled keeps its journal for the next start
+    }
     if (MDVenda->AplicarVenda() != 0) {
         desfazer();
         return false;

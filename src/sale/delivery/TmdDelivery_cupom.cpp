@@ -11,6 +11,7 @@
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -26,6 +27,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "loyalty/Untdotz.h"
 #include "sale/model/TMDVenda.h"
 
 #include <algorithm>
@@ -63,7 +65,7 @@ QMap<int, MetodoFiscal> metodosFiscais()
     return m;
 }
 
-tFinalizadores pagamento(int Codigo, const QString &Nome, Currency Valor, const MetodoFiscal *f)
+tFinalizadores pagamento(int Codigo, const QString &Nome, Currency Valor, const MetodoFiscal *f, const QString &TEFOpera = QStringLiteral("   "))
 {
     tFinalizadores p;
     p.Codigo = Codigo;
@@ -72,7 +74,7 @@ tFinalizadores pagamento(int Codigo, const QString &Nome, Currency Valor, const 
     const QString ecf = f && !f->ECF.isEmpty() ? f->ECF : TMDFiscal::FormaDinheiroNoEcf();
     p.ECF_DESCRICAO = ecf.left(16);
     p.FormaFiscal = p.ECF_DESCRICAO;
-    p.TEFOpera = QStringLiteral("   ");
+    p.TEFOpera = TEFOpera;
     p.TEF_REDE = f ? f->Rede : QStringLiteral("P");
     p.EmiteCVale = f ? f->EmiteCVale : QStringLiteral("N");
     p.ContraVale = f ? f->CVale : QStringLiteral("N");
@@ -129,21 +131,25 @@ QStringList TmdDelivery::RodapeCupomDelivery(int iCodEntregador, bool ExibirDado
     const int colunas = Untecf::QuantidadeColunas(ecf);
     const bool nota = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
     QStringList l;
+    // The digest of the program's file list opens the footer when the fiscal data hold it.
+    if (!MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty())
+        l << QStringLiteral("MD-5:") + Untpafecf::ObterMD5RELACAOTXT();
+    const auto negrito = [nota](const QString &s) { return nota ? QStringLiteral("<b>") + s + QStringLiteral("</b>") : s; };
     const QString prePedido = texto(vd, "VDE_PREPEDIDO").trimmed();
     if (prePedido.isEmpty() || prePedido == QLatin1String("0")) {
         const int senha = int(vd.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
         const QString info = texto(v, "VEN_INFADICIONAL").trimmed();
         if (senha >= 1)
-            l << TMDFiscal::FormMensNegr(QStringLiteral("S E N H A: ") + QString::number(senha).leftJustified(4));
+            l << negrito(TMDFiscal::FormMensNegr(QStringLiteral("S E N H A: ") + QString::number(senha).leftJustified(4)));
         else if (info.isEmpty())
-            l << TMDFiscal::FormMensNegr(QStringLiteral("P E D I D O: ")
-                                         + QString::number(vd.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()).leftJustified(6));
+            l << negrito(TMDFiscal::FormMensNegr(QStringLiteral("P E D I D O: ")
+                                                 + QString::number(vd.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()).leftJustified(6)));
         else
             l << (nota ? QStringLiteral("\r") : QString()) + info.left(colunas);
     } else {
         const bool online = vd.FieldByName(QStringLiteral("VDE_TIPOENTREGA")).asInteger() == 1
                             || vd.FieldByName(QStringLiteral("APP_CODIGO")).asInteger() == 2;
-        l << (online ? QStringLiteral("PEDIDO ONLINE: ") : QStringLiteral("PEDIDO CALL-CENTER: ")) + prePedido;
+        l << (online ? negrito(QStringLiteral("PEDIDO ONLINE: ") + prePedido) : QStringLiteral("PEDIDO CALL-CENTER: ") + prePedido);
         l << QString() << QStringLiteral("Num. Pedido Sistema: ") + texto(vd, "VDE_NUMPEDIDO");
     }
     if (!ativa("CFG_DELDADOSCLIRELGERENCIAL")) {
@@ -177,6 +183,11 @@ QStringList TmdDelivery::RodapeCupomDelivery(int iCodEntregador, bool ExibirDado
                 l << obs.split(QLatin1Char('\n'));
         }
     }
+    // The loyalty programme's points of the sale.
+    if (!texto(v, "VEN_DOTZID").trimmed().isEmpty())
+        l << Untdotz::MensagemDotzCupomFiscal(ModuloAtual(), v.FieldByName(QStringLiteral("VEN_VLRTOTAL")).asCurrency(),
+                                              v.FieldByName(QStringLiteral("CAI_DATA")).asDate())
+                 .left(colunas);
     for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"}) {
         const QString m = MDSettings->LerConfiguracao(QString::fromLatin1(chave));
         if (!m.trimmed().isEmpty())
@@ -194,9 +205,13 @@ taFinalizadores TmdDelivery::PagamentosCupomDelivery()
         const int codigo = int(fi.FieldByName(QStringLiteral("Codigo")).asInteger());
         const auto it = metodos.constFind(codigo);
         lista.push_back(pagamento(codigo, texto(fi, "Nome"), fi.FieldByName(QStringLiteral("Valor")).asCurrency(),
-                                  it == metodos.cend() ? nullptr : &*it));
+                                  it == metodos.cend() ? nullptr : &*it, texto(fi, "TEFOpera")));
     }
-    std::stable_sort(lista.begin(), lista.end(), [](const tFinalizadores &a, const tFinalizadores &b) { return a.Valor < b.Valor; });
+    // The printer takes the payments without a card operation first, each group by value.
+    std::stable_sort(lista.begin(), lista.end(), [](const tFinalizadores &a, const tFinalizadores &b) {
+        const QString ta = a.TEFOpera.trimmed(), tb = b.TEFOpera.trimmed();
+        return ta != tb ? ta < tb : a.Valor < b.Valor;
+    });
     const ClientDataSet &v = MDVenda->cdsVenda;
     if (v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() > 0) {
         const int conta = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FINACTACLIENTE")));
@@ -235,10 +250,14 @@ bool TmdDelivery::ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDad
         return false;
     }
     const int ecf = MDIdentity->iECF;
+    // Keyboard and mouse wait while the coupon is printed; every way out frees them.
+    MDInput->BloquearTecladoMouse();
     // Intent first, in the order's row (it outlives the item steps' journal entries) and in the
     // journal; without both the printer is not driven.
-    if (!MarcarCupomDelivery(data, controle, QStringLiteral("P")))
+    if (!MarcarCupomDelivery(data, controle, QStringLiteral("P"))) {
+        MDInput->DesbloquearTecladoMouse();
         return false;
+    }
     // The coupon's step in the journal: its items, or its closing with the payments (`valores`).
     auto journal = [&](const QMap<QString, QString> &valores) {
         OperacaoJournal j(*MDJournal, EtapaCupomDelivery, MDIdentity->iLojaPadrao, data);
@@ -249,6 +268,7 @@ bool TmdDelivery::ImprimirCupomFiscalDelivery(int iCodEntregador, bool ExibirDad
     };
     if (!journal({})) {
         (void)MarcarCupomDelivery(data, controle, {}); // nothing reached the printer
+        MDInput->DesbloquearTecladoMouse();
         return false;
     }
     PontoQueda::Marcar("delivery.cupomexpedicao.intencao");

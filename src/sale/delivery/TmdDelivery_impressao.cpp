@@ -13,6 +13,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
+#include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "sale/model/TMDVenda.h"
 
@@ -101,6 +102,13 @@ bool TmdDelivery::ImprimirDadosPedido(int pi_CodEntr, bool pb_ExibDadoEntr, bool
     const ClientDataSet &v = MDVenda->cdsVenda;
     if (!v.Active() || v.IsEmpty())
         return true;
+    // Keyboard and mouse wait while the sheet is built and printed (free again before a question
+    // and at the end).
+    MDInput->BloquearTecladoMouse();
+    struct Liberar
+    {
+        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
+    } liberar;
     const int ecf = MDIdentity->iECF;
     const bool nota = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
     const int colunas = pb_RelGere ? Untecf::QuantidadeColunas(ecf) : 48;
@@ -108,8 +116,20 @@ bool TmdDelivery::ImprimirDadosPedido(int pi_CodEntr, bool pb_ExibDadoEntr, bool
     if (!pb_RelGere) {
         tImpressora imp;
         Untfuncoes::DadosImpressora(99, imp);
-        if (imp.ImpressoraSelecionada)
-            (void)Untfuncoes::ImprimirArquivo(imp, linhas, false, 1); // a job that could not open was told
+        if (!imp.ImpressoraSelecionada)
+            return true;
+        ArquivoImpressao F;
+        if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, true))
+            return true; // the job that could not open was told
+        // Each line on its own, the paper fed past the tear bar, then the cut.
+        int linha = 0;
+        for (const QString &l : linhas)
+            Untfuncoes::Say(linha + 1, 0, linha, F, l);
+        for (int i = 0; i < imp.AjusteBobina; ++i)
+            Untfuncoes::Say(linha + 1, 0, linha, F, QString());
+        if (!imp.CMDGuilhotina.isEmpty())
+            Untfuncoes::Say(linha + 1, 0, linha, F, imp.CMDGuilhotina);
+        Untfuncoes::FecharImpressao(F);
         return true;
     }
     for (;;) {
@@ -125,6 +145,7 @@ bool TmdDelivery::ImprimirDadosPedido(int pi_CodEntr, bool pb_ExibDadoEntr, bool
         MDInput->DesbloquearTecladoMouse();
         if (!Untfuncoes::Confirmar(QStringLiteral("Problema de impressão. Deseja tentar novamente?")))
             return true;
+        MDInput->BloquearTecladoMouse();
         if (Untecf::CupomFiscalAberto(ecf))
             (void)Untecf::CancelarCupom(ecf, true, QStringLiteral("0"), false, true);
         else
@@ -189,12 +210,35 @@ void TmdDelivery::ValiEnviStatCallCent(int ps_Status, const QDate &pd_CaiData, i
         return; // taken at the store
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("0"))
         (void)GeraArquCallCentStatPedi(ps_Status, prePedido.toLongLong(), false); // a failure was told and logged
-    else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("2") && (ps_Status == 3 || ps_Status == 4)) {
-        // The text-file call centre's answer: 0 dispatched (with the courier), 1 closed.
-        if (auto &g = Ganchos::instancia().RetornoCallCenter)
-            g(ps_Status == 3 ? 0 : 1, pd_CaiData, int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), {});
-    } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("3") && (ps_Status == 3 || ps_Status == 4)) {
-        if (auto &g = Ganchos::instancia().RetornoCallCenter)
-            g(ps_Status == 3 ? 7 : 5, pd_CaiData, int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), {});
-    }
+}
+
+void TmdDelivery::ResponderCallCenter(int ps_Status, const QDate &pd_CaiData, int pi_NumPedi)
+{
+    if (ps_Status != 3 && ps_Status != 4)
+        return;
+    if (!ativa("CFG_CALLCENTER"))
+        return;
+    const int layout = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")));
+    if (layout != 2 && layout != 3)
+        return;
+    // A settled order answers the console only while the online platform is off (its orders
+    // answer through the platform).
+    if (layout == 3 && ps_Status == 4 && ativa("CFG_ZUNTFOODAPP"))
+        return;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VD.APP_CODIGO, VD.VDE_PREPEDIDO, VD.VEN_CONTROLE FROM VENDADELIVERY VD WHERE VD.LOJ_CODIGO = :LOJ "
+                                             "AND VD.CAI_DATA = :DATA AND VD.VDE_NUMPEDIDO = :NUM"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", pd_CaiData}, {"NUM", pi_NumPedi}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return;
+    if (ds->FieldByName(QStringLiteral("APP_CODIGO")).asInteger() != 0)
+        return; // an online-platform order
+    if (layout == 2 && ds->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed().toLongLong() <= 0)
+        return; // taken at the store
+    // The text-file call centre's answer: 0 dispatched (with the courier), 1 closed (with the
+    // server's time); the console's: 7 dispatched, 5 delivered and settled.
+    if (auto &g = Ganchos::instancia().RetornoCallCenter)
+        g(layout == 2 ? (ps_Status == 3 ? 0 : 1) : (ps_Status == 3 ? 7 : 5), pd_CaiData,
+          int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), {});
 }

@@ -307,23 +307,29 @@ bool TmdDelivery::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency 
     // The steps of the product just launched follow it (the main item is the one just written).
     // The guided sale stores the totals and recomputes the fee itself.
     const bool vendaGuiada = ativa("CFG_GRUPOTOUCH");
-    const bool guiada = !vendaGuiada || ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, iVIT_NUMLANCTO - 1, fQtde);
-    if (!vendaGuiada)
+    if (!vendaGuiada) {
+        // Without touch groups a plain item goes to production with the order's tickets.
         AtualizarTaxaEntrega(false);
-    if (!guiada)
-        return false;
-    // Production at the launch: with the guided sale's touch groups in use; otherwise the order's
-    // items go with its tickets.
-    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO")) && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"))) {
-        if (!dtVIT_HRPRODUCAOINI.isValid()) {
-            const QTime hora = MDDatabase->HoraServidor();
-            dtVIT_HRPRODUCAOINI = QDateTime(dDataVenda, QTime(hora.hour(), hora.minute(), hora.second()));
-        }
-        return chamarOuAvisar(Ganchos::instancia().EnviarTRPporLancto, {trp > 0, QStringLiteral("O envio dos itens à produção")},
-                              primeiroItem, false, dtVIT_HRPRODUCAOINI)
-            .value_or(trp <= 0);
+        return true;
     }
-    return true;
+    const bool guiada = ExecutarVendaGuiada(ModoVenda, PRO_CODIGO, iVIT_NUMLANCTO - 1, fQtde);
+    // Production at the launch follows the guided sale also when a step was given up: what was
+    // launched (and not undone) goes to production.
+    const bool enviado = EnviarLanctoProducao(primeiroItem, trp > 0);
+    return guiada && enviado;
+}
+
+bool TmdDelivery::EnviarLanctoProducao(int VIT_NUMLANCTOInicial, bool Pedido)
+{
+    if (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO")))
+        return true;
+    if (!dtVIT_HRPRODUCAOINI.isValid()) {
+        const QTime hora = MDDatabase->HoraServidor();
+        dtVIT_HRPRODUCAOINI = QDateTime(dDataVenda, QTime(hora.hour(), hora.minute(), hora.second()));
+    }
+    return chamarOuAvisar(Ganchos::instancia().EnviarTRPporLancto, {Pedido, QStringLiteral("O envio dos itens à produção")},
+                          VIT_NUMLANCTOInicial, false, dtVIT_HRPRODUCAOINI)
+        .value_or(!Pedido);
 }
 
 bool TmdDelivery::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, Currency Qtde)
@@ -389,6 +395,7 @@ QStringList TmdDelivery::MensagemCupom() const
 bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal)
 {
     MDVenda->VO.Limpar();
+    bVendaCanceladaPagamento = false;
     ClientDataSet &vd = MDVenda->cdsVendaDelivery;
     if (!bVendaAberta || !vd.Active() || vd.IsEmpty())
         return false;
@@ -420,6 +427,7 @@ bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFisc
     } else {
         pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
     }
+    bVendaCanceladaPagamento = pago.VendaCancelada;
     if (!pago)
         return false;
     if (MDVenda->AplicarVenda() != 0) {

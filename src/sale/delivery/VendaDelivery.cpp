@@ -10,6 +10,8 @@
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -22,7 +24,6 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
-#include "sale/composition/CombosVenda.h"
 #include "sale/delivery/PagamentoPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -81,6 +82,7 @@ bool VendaDelivery::NovoPedido(int CLI_CODIGO)
     Liberar();
     cdsCupom.EmptyDataSet();
     memCupom.clear();
+    m_cupomEncerrado = false;
     Untfuncoes::TXTAbrirCupom(memCupom);
     d.iVDE_NUMPEDIDO = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
     d.iCLI_CODIGO = CLI_CODIGO;
@@ -122,7 +124,7 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
         // A dispatched order is settled on the settling screen (which holds the order itself), never edited.
         Liberar();
         const bool fechado = chamarOuAvisar(Telas::instancia().FecharPedido, {true, QStringLiteral("O fechamento do pedido")},
-                                            p.VEN_CONTROLE, p.CAI_DATA)
+                                            p.VEN_CF.trimmed().toUpper() != QLatin1String("S"), p.VEN_CONTROLE, p.CAI_DATA)
                                  .value_or(false);
         if (fechado)
             return Reabertura::Encerrada;
@@ -186,6 +188,34 @@ bool VendaDelivery::MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido)
         (void)chamarOuAvisar(t.Texto, {true, QStringLiteral("O histórico do cliente")}, touch(), QStringLiteral("Histórico"), historico,
                              true);
     return true;
+}
+
+bool VendaDelivery::ClienteCadastrado(int CLI_CODIGO, bool Salvo, int DOI_CODIGO)
+{
+    if (Salvo)
+        d.iDOI_CODIGO = DOI_CODIGO;
+    const bool aceito = MostrarDadosCliente(CLI_CODIGO, Salvo && !d.bVendaAberta);
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (!d.bVendaAberta || !v.Active() || v.IsEmpty())
+        return aceito;
+    // The sale row was written at the first item: a card or a document added since reaches it here.
+    v.Edit();
+    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1) {
+        const QString dotz = d.Cliente.CLI_DOTZID.trimmed();
+        v.setValue(QStringLiteral("VEN_DOTZID"), dotz.isEmpty() ? SqlValue()
+                                                                : SqlValue(Untfuncoes::Criptografar(
+                                                                      dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))));
+    }
+    if (d.sDOC_DOCUMENTO.trimmed().isEmpty()) {
+        v.setValue(QStringLiteral("DOC_CODIGO"), SqlValue());
+    } else {
+        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda->ConsultarDocumentoCliente(d.iDOI_CODIGO, d.sDOC_DOCUMENTO));
+        v.setValue(QStringLiteral("DOI_CODIGO"), d.iDOI_CODIGO);
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), d.sDOC_DOCUMENTO);
+    }
+    v.Post();
+    d.bAlterado = true;
+    return aceito;
 }
 
 bool VendaDelivery::IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome)
@@ -388,7 +418,7 @@ VendaDelivery::Lancamento VendaDelivery::LancarItem()
         return Lancamento::Falhou;
     }
     rQtde = Currency(1);
-    VerificarCombosAutomaticos(true);
+    AposLancamento(Regras(), RecursosLancamentoVenda()); // the automatic combos of the order's path
     AtualizarCupom();
     return Lancamento::Lancado;
 }
@@ -440,6 +470,25 @@ QString VendaDelivery::TeclarTaxa(const QString &Texto, bool Selecionado, QChar 
     if (!Tecla.isDigit() || t == QLatin1String("0") || (virgula >= 0 && t.size() - virgula - 1 >= 2))
         return t;
     return t + Tecla;
+}
+
+QString VendaDelivery::DigitarTaxa(const QString &Texto, int &Cursor, int InicioSel, int TamanhoSel, QChar Tecla)
+{
+    QString t = Texto;
+    int pos = qBound(0, Cursor, int(t.size()));
+    if (TamanhoSel > 0 && InicioSel >= 0 && InicioSel + TamanhoSel <= t.size()) {
+        t.remove(InicioSel, TamanhoSel);
+        pos = InicioSel;
+    }
+    const int virgula = t.indexOf(QLatin1Char(','));
+    const bool aceita = Tecla == QLatin1Char(',') ? virgula < 0
+                        : Tecla.isDigit()          ? virgula < 0 || pos <= virgula || t.size() - virgula - 1 < 2
+                                                   : false;
+    if (!aceita || t.size() >= 10)
+        return TamanhoSel > 0 ? Texto : t; // a refused key leaves the selection as it was
+    t.insert(pos, Tecla);
+    Cursor = pos + 1;
+    return t;
 }
 
 bool VendaDelivery::ObservacaoPedido()
@@ -539,7 +588,7 @@ void VendaDelivery::ItensExcluidos(bool Excluiu)
 {
     if (Excluiu) {
         d.bAlterado = true;
-        VerificarCombosAutomaticos(true);
+        AposLancamento(Regras(), RecursosLancamentoVenda());
     }
     d.vTotBruto = MDVenda->TotalItem(d.iVEN_CONTROLE);
     // The stored gross follows the items, as the launch keeps it.
@@ -554,6 +603,9 @@ void VendaDelivery::ItensExcluidos(bool Excluiu)
         else
             MDVenda->CancelarAlteracoesVenda(); // the record set's apply told why; the totals stay as stored
     }
+    // A fee by percentage follows the items left; a fee the operator typed stays as typed: it was
+    // a deliberate figure of this order (refused by supervisor or not), and replacing it because an
+    // item went would charge the customer what the operator had taken away.
     d.AtualizarTaxaEntrega(false);
     AtualizarCupom();
 }
@@ -563,14 +615,30 @@ VendaDelivery::Final VendaDelivery::Finalizar()
     if (PedidoImportado())
         return Final::Falhou;
     MDVenda->VO.Limpar();
+    const Currency total = d.vTotBruto + d.vVDE_VLRTXENTR - d.vVEN_VLRDESCTO;
     if (!d.FinalizarVenda(sModoVenda, true))
         return Final::Falhou;
+    if (!touch()) {
+        // The keyboard preview ends with the order's closing (or its cancellation in the payment
+        // step) and keeps it until the next order starts.
+        if (d.bVendaCanceladaPagamento)
+            Untfuncoes::TXTCancelaCupom(memCupom, QString::number(d.iVDE_NUMPEDIDO), total);
+        else
+            Untfuncoes::TXTFinalizarCupom(memCupom, d.iVEN_CONTROLE, tvDelivery,
+                                          QStringLiteral("NÚMERO DE PEDIDO: ") + QString::number(d.iVDE_NUMPEDIDO));
+        m_cupomEncerrado = true;
+    }
     d.InicializarVenda(sModoVenda);
     if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA)) {
         MDVenda->VO.Limpar();
         ub_VoltMenu = true;
         return Final::VoltarMenu;
     }
+    // The touch screen takes the next customer's promotional coupons at once; they wait for the
+    // next order, which launches them as it opens.
+    if (touch() && TmdDelivery::UtilizaProgramaFidelidade(true))
+        (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")},
+                             d.iVEN_CONTROLE);
     return Final::Finalizado;
 }
 
@@ -604,6 +672,9 @@ bool VendaDelivery::PodeSair() const
 
 void VendaDelivery::AtualizarCupom()
 {
+    if (d.iVEN_CONTROLE <= 0 && m_cupomEncerrado)
+        return; // the closed order's preview stays until the next order
+    m_cupomEncerrado = false;
     if (d.iVEN_CONTROLE > 0 && MDVenda->cdsVendaItem.Active()) {
         int numero = 1, numeroF = 1;
         MDVenda->TouchMostrarLanctos(d.iVEN_CONTROLE, cdsCupom, numero, numeroF);

@@ -55,6 +55,11 @@ public:
     [[nodiscard]] Reabertura ReabrirPedido(const QDate &DataPedido, int NumPedido, QChar Estado);
     // Loads the customer and its fee rule; with InclusaoPedido the blocked customer is asked for.
     [[nodiscard]] bool MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido);
+    // After the customer registration of an order screen (Salvo: the registration saved the
+    // customer, whose document kind it gives back): the customer shown again (a blocked one asked
+    // for only while no order exists) and, on an order already stored, its loyalty card and
+    // consumer document written into the sale row. False when a blocked customer was refused.
+    [[nodiscard]] bool ClienteCadastrado(int CLI_CODIGO, bool Salvo, int DOI_CODIGO);
 
     // The keyboard screen's customer: by the phone typed (a phone not registered opens the quick
     // registration), or by a name asked through `pedirNome` when no phone is typed; then the
@@ -123,6 +128,10 @@ public:
     // is all selected (a key then replaces it). At most 8 characters and two decimals; no digit
     // after a lone "0"; one ',' and never first.
     static QString TeclarTaxa(const QString &Texto, bool Selecionado, QChar Tecla);
+    // A key typed in the fee edit at the caret `Cursor` (moved past what went in): the selection
+    // [InicioSel, InicioSel + TamanhoSel) gives way to it; one comma; a digit after the comma is
+    // dropped once two decimals are there, a digit before it always goes in (up to 10 characters).
+    static QString DigitarTaxa(const QString &Texto, int &Cursor, int InicioSel, int TamanhoSel, QChar Tecla);
     // The general observation; true when edited.
     [[nodiscard]] bool ObservacaoPedido();
     // The marked receipt lines cancelled in the order (confirmation, supervisor by the settings,
@@ -173,17 +182,24 @@ public:
         Gancho<bool(bool Touch, Currency &VDE_VLRTXENTR)> AlterarVlrTxEntr{Registro, "AlterarVlrTxEntr"};
         // A text window of the mode; true when confirmed with the edited lines.
         Gancho<bool(bool Touch, const QString &Titulo, QStringList &Texto, bool SomenteLeitura)> Texto{Registro, "Texto"};
-        // The settling screen of a dispatched order; true when it was settled.
-        Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> FecharPedido{Registro, "FecharPedido"};
+        // The settling screen of a dispatched order; true when it was settled. Change and tip are
+        // editable only while the order has no fiscal coupon (PermitirAlteracaoFinalizadores).
+        Gancho<bool(bool PermitirAlteracaoFinalizadores, int VEN_CONTROLE, const QDate &CAI_DATA)> FecharPedido{Registro,
+                                                                                                               "FecharPedido"};
         static Telas &instancia();
     };
 
 private:
+    bool m_cupomEncerrado = false; // the keyboard preview shows the order just closed or cancelled
     [[nodiscard]] bool travarPedido(int NumPedido);
     // The checks of the product loaded, before its quantity is asked (see LerCodigo).
     // Composicao: the composition of a product that composes by itself, run after the hour check.
     // Aliquota false: the tax code is left to the launch (a touched tile).
     [[nodiscard]] bool ValidarProduto(const std::function<DesvioComposicao()> &Composicao, bool Aliquota);
+public:
+    // The launch rules of the order's path (keyboard or touch).
     [[nodiscard]] RegrasLancamento Regras() const;
+
+private:
     [[nodiscard]] ProdutoLancamento produtoRegras() const;
 };

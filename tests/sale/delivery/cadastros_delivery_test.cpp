@@ -6,6 +6,14 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/CadastrosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/CadastrosDeliveryTelas.h"
+#include "support/Modal.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace CadastrosDelivery;
 
@@ -71,18 +79,101 @@ TEST_F(CadastrosNaLoja, AFeeCodeTakenMeanwhileMovesToTheNextAndBothOptionsAreSto
     EXPECT_EQ(rl.TXE_CODIGO, 2);
 }
 
+// Incluir [F3] on a code that exists asks before editing it: "Não" goes back to the code field
+// with nothing loaded, "Sim" edits the record.
+template <class Tela>
+void incluirExistente(ScriptedPrompter &prompter, const QString &pergunta, QLineEdit *(*primeiro)(Tela &))
+{
+    Tela f;
+    f.iPermissao = 2;
+    f.cEstadoTabela = QLatin1Char('B');
+    f.edtCodigo()->setText(QStringLiteral("1"));
+    prompter.responder(false, pergunta);
+    f.btnIncluirClick();
+    EXPECT_EQ(f.cEstadoTabela, QLatin1Char('B'));
+    EXPECT_FALSE(f.bOk);
+    EXPECT_TRUE(primeiro(f)->text().isEmpty()) << "nothing of the record stays";
+    f.edtCodigo()->setText(QStringLiteral("1"));
+    prompter.responder(true, pergunta);
+    f.btnIncluirClick();
+    EXPECT_EQ(f.cEstadoTabela, QLatin1Char('E'));
+    EXPECT_FALSE(primeiro(f)->text().isEmpty());
+    prompter.verificarPendentes();
+}
+
+TEST_F(CadastrosNaLoja, IncluirOnACodeThatExistsAsksBeforeEditingIt)
+{
+    executar("UPDATE OR INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 1, 'Centro', 1) "
+             "MATCHING (LOJ_CODIGO, REG_CODIGO)");
+    executar("UPDATE OR INSERT INTO CADTEMPODELIVERY (LOJ_CODIGO, TVD_CODIGO, TVD_DESCRICAO, TVD_TEMPO) VALUES (1, 1, 'Produção', 20) "
+             "MATCHING (LOJ_CODIGO, TVD_CODIGO)");
+    {
+        SCOPED_TRACE("taxa");
+        incluirExistente<TfrmCadTaxaEntrega>(*prompter, QStringLiteral("Já existe taxa de entrega com o código 1. Deseja alterá-la?"),
+                                             [](TfrmCadTaxaEntrega &f) { return f.edtReferencia; });
+    }
+    {
+        SCOPED_TRACE("região");
+        incluirExistente<TfrmCadRegiao>(*prompter, QStringLiteral("Já existe Região com o código 1. Deseja alterá-lo?"),
+                                        [](TfrmCadRegiao &f) { return f.edtDescricao; });
+    }
+    {
+        SCOPED_TRACE("tempo");
+        incluirExistente<TfrmCadTempoDelivery>(*prompter, QStringLiteral("Já existe Tempo de Venda Delivery com o código 1. Deseja alterá-lo?"),
+                                               [](TfrmCadTempoDelivery &f) { return f.edtDescricao; });
+    }
+}
+
 TEST_F(CadastrosNaLoja, TimesInServiceGoIntoTheNextOrderWithoutARestart)
 {
     int producao = 1, entrega = 2;
     ASSERT_TRUE(GravarTempo(1, producao, true, {QStringLiteral("Cozinha"), 25}));
     ASSERT_TRUE(GravarTempo(1, entrega, true, {QStringLiteral("Moto"), 30}));
+    // Another store keeps its own times: the codes are this store's entries.
+    executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (2, 'CFG_DELTEMPOPRODUCAO', '7') "
+             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    executar("DELETE FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_DELTEMPOENTREGA'");
     ASSERT_TRUE(AlterarTemposEmServico(producao, entrega));
     EXPECT_EQ(MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTEMPOPRODUCAO")), QStringLiteral("1"));
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 2 AND CFG_HABILITACAO = 'CFG_DELTEMPOPRODUCAO'").asString(),
+              QStringLiteral("7"));
+    EXPECT_EQ(ler("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_DELTEMPOENTREGA'").asString(),
+              QStringLiteral("2"))
+        << "a store without the row gets it";
     const int venda = pedido();
     ASSERT_GT(venda, 0);
     EXPECT_EQ(ler("SELECT TVD_CODPRODUCAO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("1"));
     ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, venda, numeroPedido(venda), 7));
     EXPECT_EQ(ler("SELECT TVD_CODENTREGA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("2"));
+}
+
+// The change dialog of the times in service: its title bar and caption, and Enter moving from a
+// code field on to the next control but from anywhere else back to the previous one.
+TEST_F(CadastrosNaLoja, TheTimesInServiceDialogTitleAndItsEnterKey)
+{
+    QString barra, legenda;
+    QStringList focos;
+    aoAbrirModal(QStringLiteral("frmAlterarTempoDelivery"), [&](QWidget *w) {
+        barra = w->findChild<QLabel *>(QStringLiteral("lblTitulo"))->text();
+        legenda = w->windowTitle();
+        const auto enter = [&] {
+            QWidget *f = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(f, &k);
+            QWidget *agora = w->focusWidget();
+            focos << (agora ? agora->objectName() : QString());
+        };
+        enter(); // from the production code
+        w->findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->setFocus();
+        enter(); // from a button: back
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    EXPECT_FALSE(TfrmAlterarTempoDelivery::ExibirForm());
+    EXPECT_EQ(barra, QStringLiteral("TEMPO DA VENDA DELIVERY"));
+    EXPECT_EQ(legenda, QStringLiteral("Alteração do tempo do pedido"));
+    ASSERT_EQ(focos.size(), 2);
+    EXPECT_EQ(focos[0], QStringLiteral("edtEntrega")) << "on from the production code";
+    EXPECT_EQ(focos[1], QStringLiteral("edtEntrega")) << "back from the search button to the last field that takes the focus";
 }
 
 } // namespace

@@ -5,6 +5,13 @@
 #include "core/TMDIdentity.h"
 #include "sale/delivery/ConsultasPedido.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmConsStatusPedido.h"
+#include "support/Modal.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace ConsultasPedido;
 
@@ -58,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextoMinutos, RightAlignedInFour)
 {
-    EXPECT_EQ(TextoMinutos(25), QStringLiteral("  25 min"));
-    EXPECT_EQ(TextoMinutos(0), QStringLiteral("   0 min"));
+    EXPECT_EQ(TextoMinutos(25), QStringLiteral("  25"));
+    EXPECT_EQ(TextoMinutos(0), QStringLiteral("   0"));
 }
 
 TEST(DatasStatus, InvalidDatesAreRefusedInOrder)
@@ -173,6 +180,34 @@ TEST_F(ConsultasNaLoja, DetailCountsTheItemsOfTheOrdersSituation)
     EXPECT_EQ(det.VEN_VLRBRUTO, subtotal(1) + subtotal(2));
     EXPECT_EQ(det.TotalPagar(), det.VEN_VLRBRUTO) << "fee and discount are zero on a cancelled order";
     EXPECT_EQ(det.VEN_VLRPAGO, Currency());
+}
+
+// The status query screen: its columns under the group headings, the bare minutes, and the
+// waiting box while the orders are read.
+TEST_F(ConsultasNaLoja, StatusScreenGroupsItsColumnsAndShowsTheBareMinutes)
+{
+    ASSERT_GT(pedido(), 0);
+    QStringList grupos, titulos, linha;
+    aoAbrirModal(QStringLiteral("frmConsStatusPedido"), [&](QWidget *w) {
+        for (QLabel *l : w->findChild<QWidget *>(QStringLiteral("pnlGrupos"))->findChildren<QLabel *>())
+            grupos << l->text();
+        w->findChild<QPushButton *>(QStringLiteral("btnConsultar"))->click();
+        auto *g = w->findChild<QTableWidget *>(QStringLiteral("dbgPedido"));
+        for (int c = 0; c < g->columnCount(); ++c) {
+            titulos << g->horizontalHeaderItem(c)->text();
+            linha << (g->rowCount() > 0 && g->item(0, c) ? g->item(0, c)->text().trimmed() : QString());
+        }
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
+    TfrmConsStatusPedido::Exibirform(false, false);
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("DADOS DO PEDIDO"), QStringLiteral("TEMPO"), QStringLiteral("ATRASO")}));
+    ASSERT_EQ(titulos.size(), 13);
+    EXPECT_EQ(titulos.mid(7), (QStringList{QStringLiteral("Produção"), QStringLiteral("Entrega"), QStringLiteral("Geral"),
+                                           QStringLiteral("Produção"), QStringLiteral("Entrega"), QStringLiteral("Geral")}));
+    bool numero = false;
+    linha.value(7).toInt(&numero);
+    EXPECT_TRUE(numero) << "the minutes alone: " << linha.value(7).toStdString();
 }
 
 } // namespace

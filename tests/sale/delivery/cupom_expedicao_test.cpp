@@ -11,6 +11,8 @@
 #include "sale/model/TMDVenda.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QRegularExpression>
+
 using namespace PedidosDelivery;
 
 namespace {
@@ -115,6 +117,22 @@ TEST_F(CupomExpedicao, TheFooterNamesTheOrderItsCustomerAndTheStoreMessages)
                               "\rObrigado pela preferência"})
         EXPECT_TRUE(l.contains(QString::fromUtf8(linha))) << linha << " in " << l.join('|').toStdString();
     EXPECT_FALSE(l.join('|').contains(QStringLiteral("Entr:"))) << "not dispatched yet: no courier line";
+    EXPECT_FALSE(l.join('|').contains(QStringLiteral("MD-5:"))) << "no file-list digest loaded";
+
+    // The file-list digest opens the footer; a sale with a loyalty card gets its points line.
+    const QString md5Antes = MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT;
+    MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    config("CFG_DOTZNOMEPARCEIRO", "Loja Teste");
+    executar("UPDATE VENDA SET VEN_DOTZID = '1234567890123456' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    const QStringList comMd5 = d->RodapeCupomDelivery(7, true, true);
+    MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT = md5Antes;
+    EXPECT_EQ(comMd5.value(0), QStringLiteral("MD-5:0123456789ABCDEF0123456789ABCDEF"));
+    EXPECT_TRUE(comMd5.value(1).contains(QStringLiteral("P E D I D O: 1")));
+    const qsizetype pontos = comMd5.indexOf(QRegularExpression(QStringLiteral("^Você ganhou \\d+ dotz - Loja Teste!$")));
+    EXPECT_GT(pontos, comMd5.indexOf(QStringLiteral("Perto da praça"))) << comMd5.join('|').toStdString();
+    EXPECT_LT(pontos, comMd5.indexOf(QString::fromUtf8("\rObrigado pela preferência"))) << "before the store's messages";
+    executar("UPDATE VENDA SET VEN_DOTZID = NULL WHERE VEN_CONTROLE = :V", {{"V", venda}});
 
     // The customer data in a management report of their own leave the coupon without them.
     config("CFG_DELDADOSCLIRELGERENCIAL", "S");
@@ -148,6 +166,39 @@ TEST_F(CupomExpedicao, PaymentsGoToThePrinterByTheirFiscalNameAndTheAccountShare
     EXPECT_EQ(p[1].Valor, Currency::fromString(QStringLiteral("2.50")));
     EXPECT_EQ(p[0].VFI_NUMFINA, 1);
     EXPECT_EQ(p[1].VFI_NUMFINA, 2);
+}
+
+// The payments reach the printer with their card operation, those without one first, each group
+// by value.
+TEST_F(CupomExpedicao, PaymentsGoToThePrinterWithTheirCardOperationThoseWithoutOneFirst)
+{
+    const int venda = pedido({"2", "2"});
+    ASSERT_GT(venda, 0);
+    ASSERT_NO_FATAL_FAILURE(carregar(venda));
+    ClientDataSet &fi = MDVenda->cdsFina;
+    fi.EmptyDataSet();
+    struct Linha
+    {
+        int codigo;
+        const char *tef;
+        int valor;
+    };
+    for (const Linha &l : {Linha{3, "CRT", 5}, Linha{1, "", 20}, Linha{4, "CRT", 2}, Linha{2, "", 7}}) {
+        fi.Append();
+        fi.setValue(QStringLiteral("Codigo"), l.codigo);
+        fi.setValue(QStringLiteral("Nome"), QStringLiteral("F%1").arg(l.codigo));
+        fi.setValue(QStringLiteral("Valor"), Currency(l.valor));
+        fi.setValue(QStringLiteral("TEFOpera"), QString::fromLatin1(l.tef));
+        fi.Post();
+    }
+    const taFinalizadores p = d->PagamentosCupomDelivery();
+    ASSERT_EQ(p.size(), 4u);
+    QList<int> ordem;
+    for (const tFinalizadores &f : p)
+        ordem << f.Codigo;
+    EXPECT_EQ(ordem, (QList<int>{2, 1, 4, 3}));
+    EXPECT_EQ(p[2].TEFOpera.trimmed(), QStringLiteral("CRT"));
+    EXPECT_TRUE(p[0].TEFOpera.trimmed().isEmpty());
 }
 
 // ---- Never twice

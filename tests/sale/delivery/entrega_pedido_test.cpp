@@ -182,13 +182,16 @@ TEST_F(EntregaPedidoTeste, TheDetailViewOffersTheStepsOnlyInItsSettlingModeAndSe
     ASSERT_GT(venda, 0);
     const EntregaPedido::Pedido p = pedidoOnline(venda);
     bool botoes = true;
+    QString data;
     aoAbrirModal(QStringLiteral("frmConsDetalhesPedido"), [&](QWidget *w) {
         botoes = w->findChild<QPushButton *>(QStringLiteral("btnConfirmarEntrega")) != nullptr
                  || w->findChild<QPushButton *>(QStringLiteral("btnPedidoPronto")) != nullptr;
+        data = w->findChild<QLabel *>(QStringLiteral("lblData"))->text();
         w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
     });
     EXPECT_FALSE(TfrmConsDetalhesPedido::ExibirForm(p.CAI_DATA, p.VDE_NUMPEDIDO, venda, QStringLiteral("A"), 0, false));
     EXPECT_FALSE(botoes) << "a plain view has only its close button";
+    EXPECT_TRUE(data.startsWith(QStringLiteral("Data: ") + p.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")))) << data.toStdString();
 
     QString titulo;
     aoAbrirModal(QStringLiteral("frmConsDetalhesPedido"), [&](QWidget *w) {

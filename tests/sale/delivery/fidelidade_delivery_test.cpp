@@ -4,6 +4,9 @@
 // was refused are dropped, and the typed-code rule both order screens share.
 #include "DeliveryTeste.h"
 
+#include "sale/finalize/EntradaFinalizaVenda.h"
+#include "sale/finalize/TelasFinaliza.h"
+
 #include "core/db/TMDDatabase.h"
 #include "loyalty/CuponsDigitados.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -278,6 +281,33 @@ TEST_F(FidelidadeDelivery, TypedCodeComposesOrLoads)
         bool confirmada = false;
         EXPECT_EQ(v.LerCodigo(QStringLiteral(" "), lida, confirmada), VendaDelivery::Codigo::Recusado);
         v.Liberar();
+    }
+}
+
+// On the touch screen a finished order opens the coupon screen for the next customer when the
+// coupon programme opens it by itself; the keyboard screen does not.
+TEST_F(FidelidadeDelivery, AFinishedTouchOrderOpensTheCouponScreenForTheNext)
+{
+    TelasFinaliza::instancia().TouchFinalizaVenda = [](const EntradaFinalizaVenda &e) {
+        return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
+    };
+    for (const char *modo : {"TS", "D"}) {
+        SCOPED_TRACE(modo);
+        GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+        g.UtilizaProgramaFidelidade = [](int TipoVenda, bool) { return TipoVenda == 2; };
+        QList<int> aberturas;
+        g.AbrirCupons = [&](int venda) { aberturas << venda; };
+        VendaDelivery v{QString::fromLatin1(modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        Currency lida;
+        ASSERT_TRUE(v.CarregarProduto(QStringLiteral("2"), lida));
+        v.rQtde = Currency(1);
+        ASSERT_TRUE(v.LancarProduto());
+        aberturas.clear();
+        ASSERT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
+        EXPECT_EQ(aberturas, QString::fromLatin1(modo) == QLatin1String("TS") ? QList<int>{0} : QList<int>{})
+            << "opened without an order: the coupons wait for the next one";
+        g.AbrirCupons = nullptr;
     }
 }
 

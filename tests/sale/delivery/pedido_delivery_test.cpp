@@ -261,6 +261,50 @@ TEST_F(PedidoDelivery, AnOrderPaidThroughTEFIsCancelledOnlyWithItsCardPaymentRev
     }
 }
 
+// A fiscal order is cancelled only while its coupon is the printer's last one (a card payment
+// reversed through TEF skips the printer); the cancelled coupon's payment records are marked
+// refunded with the order.
+TEST_F(PedidoDelivery, AFiscalOrderNeedsTheLastCouponAndItsPaymentRecordsAreRefunded)
+{
+    const int a = pedido();
+    const int b = pedido();
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, a);
+    executar("UPDATE VENDA SET VEN_CF = 'S', VEN_ECF = 1, VEN_COO = CAST(VEN_CONTROLE + 100 AS VARCHAR(9)) "
+             "WHERE VEN_CONTROLE IN (:A, :B)",
+             {{"A", a}, {"B", b}});
+    for (const int venda : {a, b})
+        executar("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_COO, R07_MEIOPGTO, R07_VLRPAGO, R07_DATA, R07_NUMFINA, R07_ECF) "
+                 "VALUES (1, 'BE0001', :COO, 'Dinheiro', 10, :D, 1, 1)",
+                 {{"COO", QString::number(venda + 100)}, {"D", MDIdentity->dCAI_DATA}});
+    const auto estorno = [this](int venda) {
+        return ler("SELECT R07_ESTORNO FROM ECFR07 WHERE R07_COO = :COO", {{"COO", QString::number(venda + 100)}}).asString();
+    };
+
+    prompter->esperarMensagem(QStringLiteral("Não é possível cancelar cupom que não seja o último emitido pela impressora fiscal."));
+    prompter->esperarMensagem(QStringLiteral("O pedido NÃO foi cancelado."));
+    ASSERT_TRUE(d->AbrirVendaDelivery(MDIdentity->dCAI_DATA, a));
+    EXPECT_FALSE(d->CancelarPedido(QStringLiteral("D"), a, QStringLiteral("A"), false));
+    EXPECT_EQ(situacao(a), QStringLiteral("A"));
+    EXPECT_EQ(estorno(a), QStringLiteral("N"));
+    md->CancelarTransacao(TMDDatabase::ibtTravamento);
+    md->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    d->InicializarVenda(QStringLiteral("D"));
+
+    executar("INSERT INTO VENDAFINALTEF (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, FIN_CODIGO, VFI_NUMFINA, VFT_NSU, VFT_SEQUENCIA) "
+             "VALUES (1, :D, :V, 1, 1, '123456', 1)",
+             {{"D", MDIdentity->dCAI_DATA}, {"V", a}});
+    TmdDelivery::Ganchos::instancia().CancelarTEF = [](int) { return true; };
+    ASSERT_TRUE(d->AbrirVendaDelivery(MDIdentity->dCAI_DATA, a));
+    const bool cancelado = d->CancelarPedido(QStringLiteral("D"), a, QStringLiteral("A"), false);
+    TmdDelivery::Ganchos::instancia().CancelarTEF = {};
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(situacao(a), QStringLiteral("C"));
+    EXPECT_EQ(estorno(a), QStringLiteral("S"));
+    EXPECT_EQ(estorno(b), QStringLiteral("N")) << "only the cancelled coupon's records";
+    prompter->verificarPendentes();
+}
+
 TEST_F(PedidoDelivery, CancellingTheOrderBeingEnteredCancelsItsSale)
 {
     ASSERT_TRUE(lancar({"2"}));

@@ -12,6 +12,7 @@
 #include "sale/model/TiposVenda.h"
 #include "support/Modal.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -253,6 +254,7 @@ TEST_F(PedidosNaLoja, CourierClosingShowsWhatHeOwesAndSettlesTheRunWhole)
     EXPECT_EQ(f.TOTTXENTR, Currency(10));
     EXPECT_EQ(f.TotalLiquido(), Currency(14));
 
+    prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."));
     EXPECT_EQ(f.Fechar(QStringLiteral("D")), 2);
     EXPECT_EQ(situacao(a), QStringLiteral("F"));
     EXPECT_EQ(situacao(b), QStringLiteral("F"));
@@ -276,7 +278,8 @@ TEST_F(PedidosNaLoja, ACourierRunWithAChequeNotGivenIsRolledBackWhole)
     TmdDelivery::Telas::instancia().DadosCheque = [](const QString &, const QString &, TDadosCheque &) { return false; };
     FechamentoEntregador f;
     ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
-    prompter->esperarMensagem(QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
+    prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."))
+        .esperarMensagem(QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
     EXPECT_EQ(f.Fechar(QStringLiteral("D")), -1);
     EXPECT_EQ(situacao(a), QStringLiteral("E")) << "the first order of the run is not left settled";
     EXPECT_EQ(situacao(b), QStringLiteral("E"));
@@ -305,6 +308,44 @@ TEST_F(PedidosNaLoja, TouchDispatchScreenDispatchesTheTouchedOrderAndClosesWhenE
     EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
 }
 
+
+// A store whose call centre answers by file sees the call centre's number of each order beside
+// the order's own on the dispatch screen; the screen of a non-fiscal terminal opens without the
+// printer's checks.
+TEST_F(PedidosNaLoja, TheDispatchScreenShowsTheCallCentresNumberWhenItAnswersByFile)
+{
+    const int a = pedido();
+    ASSERT_GT(a, 0);
+    executar("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = '4455' WHERE VEN_CONTROLE = :V", {{"V", a}});
+    struct Caso
+    {
+        const char *callcenter, *layout;
+        bool coluna;
+    };
+    for (const Caso &c : {Caso{"S", "2", true}, Caso{"N", "2", false}, Caso{"S", "0", false}}) {
+        SCOPED_TRACE(std::string(c.callcenter) + c.layout);
+        definirConfig(QStringLiteral("CFG_CALLCENTER"), QString::fromLatin1(c.callcenter));
+        definirConfig(QStringLiteral("CFG_CALLTIPOLAYOUT"), QString::fromLatin1(c.layout));
+        QStringList titulos, linha;
+        aoAbrirModal(QStringLiteral("frmTouchExpedirPedido"), [&](QWidget *w) {
+            w->findChild<QTableWidget *>(QStringLiteral("grdEntregadores"))->setCurrentCell(0, 0);
+            w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click(); // the courier's orders show
+            auto *pedidos = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+            for (int i = 0; i < pedidos->columnCount(); ++i) {
+                titulos << pedidos->horizontalHeaderItem(i)->text();
+                linha << (pedidos->item(0, i) ? pedidos->item(0, i)->text() : QString());
+            }
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        TfrmTouchExpedirPedido::ExibirForm();
+        ASSERT_FALSE(titulos.isEmpty());
+        EXPECT_EQ(titulos.value(0), QStringLiteral("Pedido"));
+        EXPECT_EQ(titulos.value(1), c.coluna ? QStringLiteral("Call-Center") : QStringLiteral("Cliente"));
+        if (c.coluna)
+            EXPECT_EQ(linha.value(1), QStringLiteral("4455"));
+    }
+    EXPECT_EQ(situacao(a), QStringLiteral("A"));
+}
 
 // "Cancelar Pedido" of the touch menu: the open order picked on the list (its lock taken) is asked
 // about and cancelled; "Não" rolls the lock back so another terminal may take the order.

@@ -5,8 +5,16 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/StatusPedidoDelivery.h"
 #include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "sale/delivery/FechamentoPedido.h"
+#include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmTouchStatusPedido.h"
+#include "support/Modal.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace StatusPedidoDelivery;
 
@@ -94,6 +102,28 @@ TEST_F(StatusPedido, OrderConsoleLayoutAlwaysListsDeliveredAndOtherLayoutsNothin
     EXPECT_TRUE(Confirmar(nullptr, obs, cop)) << "an empty list still confirms";
 }
 
+// The touch picker on the order console's reasons has no observation to type: its field, label and
+// keyboard are hidden; the text-file layout shows them.
+TEST_F(StatusPedido, TheConsoleReasonsPickerHidesTheObservation)
+{
+    for (const char *layout : {"3", "2"}) {
+        SCOPED_TRACE(layout);
+        configurar("CFG_CALLTIPOLAYOUT", layout);
+        bool campo = true, rotulo = true;
+        aoAbrirModal(QStringLiteral("frmTouchStatusPedido"), [&](QWidget *w) {
+            campo = w->findChild<QLineEdit *>(QStringLiteral("edtObservacao"))->isVisible();
+            rotulo = w->findChild<QLabel *>(QStringLiteral("lblObservacao"))->isVisible();
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        int status = 0, cop = 0;
+        QString obs;
+        EXPECT_FALSE(TfrmTouchStatusPedido::ExibirForm(status, cop, obs));
+        const bool mostra = QString::fromLatin1(layout) != QLatin1String("3");
+        EXPECT_EQ(campo, mostra);
+        EXPECT_EQ(rotulo, mostra);
+    }
+}
+
 // The settled order of the call centre or the platform: the settling asks for its status reply, and
 // the reply chosen goes to the channel the order came from, then both are stored.
 TEST_F(StatusPedido, TheSettlingAsksForTheReplyAndTheReplyGoesWhereTheOrderCameFrom)
@@ -163,6 +193,92 @@ TEST_F(StatusPedido, TheSettlingAsksForTheReplyAndTheReplyGoesWhereTheOrderCameF
     FechamentoPedido f(true, false, loja, MDIdentity->dCAI_DATA);
     ASSERT_TRUE(f.Carregar());
     EXPECT_EQ(f.Fechar(), FechamentoPedido::Fechamento::Fechado);
+}
+
+// The touch screens' answer to the call centre follows the store's call-centre setting and layout,
+// not the status-file setting: layout 2 the answer file (0 dispatched, 1 closed), layout 3 the
+// console (7 dispatched, 5 settled); none for an order taken at the store or one of the platform.
+TEST_F(StatusPedido, TheCallCentreAnswerFollowsTheCallCentreSettingAndLayout)
+{
+    struct Caso
+    {
+        const char *nome, *callcenter, *layout, *plataforma;
+        int app;
+        const char *prePedido;
+        int status;   // 3 dispatched, 4 settled
+        int esperado; // what the call centre receives, -1 nothing
+    };
+    const Caso casos[] = {
+        {"texto expedido", "S", "2", "N", 0, "7311", 3, 0},
+        {"texto fechado", "S", "2", "N", 0, "7311", 4, 1},
+        {"console expedido", "S", "3", "N", 0, "7311", 3, 7},
+        {"console fechado", "S", "3", "N", 0, "7311", 4, 5},
+        {"console fechado com plataforma", "S", "3", "S", 0, "7311", 4, -1},
+        {"sem call center", "N", "2", "N", 0, "7311", 4, -1},
+        {"pedido da plataforma", "S", "2", "N", 3, "7311", 4, -1},
+        {"pedido da loja", "S", "2", "N", 0, "", 3, -1},
+        {"layout de arquivo de status", "S", "0", "N", 0, "7311", 4, -1},
+    };
+    configurar("CFG_CALLENVIARSTATUSPEDIDO", "N");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        configurar("CFG_CALLCENTER", c.callcenter);
+        configurar("CFG_CALLTIPOLAYOUT", c.layout);
+        configurar("CFG_ZUNTFOODAPP", c.plataforma);
+        const int venda = pedido();
+        ASSERT_GT(venda, 0);
+        executar("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = :P, APP_CODIGO = :A WHERE VEN_CONTROLE = :V",
+                 {{"P", QString::fromLatin1(c.prePedido).isEmpty() ? SqlValue() : SqlValue(QString::fromLatin1(c.prePedido))},
+                  {"A", c.app > 0 ? SqlValue(c.app) : SqlValue()},
+                  {"V", venda}});
+        QList<int> recebidos;
+        TmdDelivery::Ganchos::instancia().RetornoCallCenter = [&](int status, const QDate &, int v, const QString &) {
+            EXPECT_EQ(v, venda);
+            recebidos << status;
+        };
+        d->ResponderCallCenter(c.status, MDIdentity->dCAI_DATA, numeroPedido(venda));
+        EXPECT_EQ(recebidos, c.esperado < 0 ? QList<int>{} : QList<int>{c.esperado});
+        // The status file's routine writes its file for layout 0 and answers no other layout.
+        if (QString::fromLatin1(c.layout) != QLatin1String("0")) {
+            recebidos.clear();
+            d->ValiEnviStatCallCent(c.status, MDIdentity->dCAI_DATA, numeroPedido(venda));
+            EXPECT_TRUE(recebidos.isEmpty());
+        }
+        TmdDelivery::Ganchos::instancia() = TmdDelivery::Ganchos();
+    }
+}
+
+// The courier closing: the touch one answers the call centre for each settled order, the keyboard
+// one does not; the call-centre console's run settles on the console's own transaction.
+TEST_F(StatusPedido, TheTouchCourierClosingAnswersTheCallCentre)
+{
+    configurar("CFG_CALLCENTER", "S");
+    configurar("CFG_CALLTIPOLAYOUT", "3");
+    configurar("CFG_CALLENVIARSTATUSPEDIDO", "N");
+    struct Caso
+    {
+        const char *modo;
+        bool callCenter;
+        bool responde;
+    };
+    for (const Caso &c : {Caso{"D", false, false}, Caso{"TS", false, true}, Caso{"TS", true, true}}) {
+        SCOPED_TRACE(std::string(c.modo) + (c.callCenter ? " console" : ""));
+        const int venda = pedido();
+        ASSERT_GT(venda, 0);
+        executar("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = '7311' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+        ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, venda, numeroPedido(venda), 7));
+        QList<int> recebidos;
+        TmdDelivery::Ganchos::instancia().RetornoCallCenter = [&](int status, const QDate &, int, const QString &) { recebidos << status; };
+        PedidosDelivery::FechamentoEntregador f;
+        f.CallCenter = c.callCenter;
+        ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
+        prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."));
+        EXPECT_EQ(f.Fechar(QString::fromLatin1(c.modo)), 1);
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtAuxiliar2)) << "the run is committed";
+        EXPECT_EQ(recebidos, c.responde ? QList<int>{5} : QList<int>{});
+        TmdDelivery::Ganchos::instancia() = TmdDelivery::Ganchos();
+    }
 }
 
 } // namespace

@@ -10,7 +10,12 @@
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTableWidget>
+#include <QValidator>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -111,6 +116,43 @@ TEST_F(TelaFecharPedido, TwoTerminalsCannotSettleOneOrderAtOnce)
     }
     EXPECT_EQ(situacao(venda), QStringLiteral("E")) << "nothing settled";
     EXPECT_FALSE(FechamentoPedido::TravarPedido(numero + 1000, p)) << "an order that is not there";
+}
+
+// Esc never leaves the settling screen: from the change it goes back to the payments. The change
+// and tip take only digits and one comma with two decimals.
+TEST_F(TelaFecharPedido, EscStaysOnTheScreenAndTheAmountsTakeOnlyDigitsAndOneComma)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    bool aberta = false;
+    QString foco;
+    QStringList aceitos, recusados;
+    aoAbrirModal(QStringLiteral("frmFecharPedido"), [&](QWidget *w) {
+        auto *troco = w->findChild<QLineEdit *>(QStringLiteral("edtTroco"));
+        for (const char *t : {"12", "12,5", "12,50", "", "1234567890,99"}) {
+            QString texto = QString::fromLatin1(t);
+            int pos = 0;
+            (troco->validator()->validate(texto, pos) == QValidator::Invalid ? recusados : aceitos) << texto;
+        }
+        for (const char *t : {"12a", "1,2,3", "12,505", "1.234,00", "-1"}) {
+            QString texto = QString::fromLatin1(t);
+            int pos = 0;
+            (troco->validator()->validate(texto, pos) == QValidator::Invalid ? recusados : aceitos) << texto;
+        }
+        troco->setFocus();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(troco, &esc);
+        aberta = w->isVisible();
+        foco = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        w->findChild<QPushButton *>(QStringLiteral("btNao"))->click();
+    });
+    EXPECT_FALSE(TfrmFecharPedido::CreateForm(true, false, venda, MDIdentity->dCAI_DATA));
+    EXPECT_TRUE(aberta) << "Esc did not close the screen";
+    EXPECT_EQ(foco, QStringLiteral("grdFinalizadores"));
+    EXPECT_EQ(aceitos, (QStringList{QStringLiteral("12"), QStringLiteral("12,5"), QStringLiteral("12,50"), QString(),
+                                    QStringLiteral("1234567890,99")}));
+    EXPECT_EQ(recusados.size(), 5);
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
 }
 
 TEST_F(TelaFecharPedido, NoLeavesTheOrderAsItWas)

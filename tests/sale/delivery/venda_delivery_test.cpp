@@ -197,6 +197,77 @@ TEST_F(VendaDeliveryTeste, NewOrderShowsTheCustomerAndItsFeeAndIsPaidOnTheTouchS
     EXPECT_EQ(ler("SELECT VDE_TXENTRALTERADA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("N"));
 }
 
+// The customer registration on an order already stored writes the document and the loyalty card
+// given there into the sale row, which was written at the first item; before that, the row gets
+// them as the order opens.
+TEST_F(VendaDeliveryTeste, ARegistrationOnAnOpenOrderStoresItsDocumentAndCardInTheSale)
+{
+    definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));
+    for (const char *modo : {"D", "TS"}) {
+        SCOPED_TRACE(modo);
+        executar("UPDATE CADCLIENTE SET DOC_CODIGO = NULL, CLI_DOTZID = NULL WHERE CLI_CODIGO = 1");
+        VendaDelivery v{QString::fromLatin1(modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(lancarNa(v, {"2"}));
+        const ClientDataSet &venda = MDVenda->cdsVenda;
+        EXPECT_TRUE(venda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed().isEmpty());
+
+        // Saved with a document and a card while the order is open.
+        executar("UPDATE OR INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) "
+                 "VALUES (1, 50, 1, '52998224725') MATCHING (LOJ_CODIGO, DOC_CODIGO)");
+        executar("UPDATE CADCLIENTE SET DOC_CODIGO = 50, CLI_DOTZID = '1234567890123456' WHERE CLI_CODIGO = 1");
+        v.d.bAlterado = false;
+        EXPECT_TRUE(v.ClienteCadastrado(1, true, 1));
+        EXPECT_EQ(venda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed(), QStringLiteral("52998224725"));
+        EXPECT_EQ(venda.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger(), 1);
+        EXPECT_EQ(venda.FieldByName(QStringLiteral("DOC_CODIGO")).asInteger(), 50);
+        const QString cartao = venda.FieldByName(QStringLiteral("VEN_DOTZID")).asString().trimmed();
+        EXPECT_FALSE(cartao.isEmpty());
+        EXPECT_NE(cartao, QStringLiteral("1234567890123456")) << "the card is stored enciphered";
+        EXPECT_TRUE(v.d.bAlterado);
+
+        // Both taken away again.
+        executar("UPDATE CADCLIENTE SET DOC_CODIGO = NULL, CLI_DOTZID = NULL WHERE CLI_CODIGO = 1");
+        EXPECT_TRUE(v.ClienteCadastrado(1, true, 1));
+        EXPECT_TRUE(venda.FieldByName(QStringLiteral("DOC_CODIGO")).isNull());
+        EXPECT_TRUE(venda.FieldByName(QStringLiteral("VEN_DOTZID")).asString().trimmed().isEmpty());
+        v.Liberar();
+        md->CancelarTransacao(TMDDatabase::ibtTravamento);
+        md->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    }
+}
+
+// The keyboard preview ends with the order's closing, or with its cancellation in the payment
+// step, and keeps it until the next order starts.
+TEST_F(VendaDeliveryTeste, KeyboardPreviewEndsWithTheClosedOrCancelledOrder)
+{
+    for (const bool cancelada : {false, true}) {
+        SCOPED_TRACE(cancelada ? "cancelada" : "fechada");
+        if (cancelada)
+            TelasFinaliza::instancia().FinalizaVenda = [](const EntradaFinalizaVenda &, QStringList *) {
+                return ResultadoFinalizaVenda{.Finalizada = true, .VendaCancelada = true};
+            };
+        VendaDelivery v(QStringLiteral("D"));
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(lancarNa(v, {"2"}));
+        const int numero = v.d.iVDE_NUMPEDIDO;
+        ASSERT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
+        v.AtualizarCupom(); // as the screen does when it goes back to the order number
+        const QString cupom = v.memCupom.join(QLatin1Char('\n'));
+        if (cancelada) {
+            EXPECT_TRUE(cupom.contains(QStringLiteral("CUPOM CANCELADO"))) << cupom.toStdString();
+            EXPECT_TRUE(cupom.contains(QStringLiteral("Cupom: %1").arg(numero))) << cupom.toStdString();
+        } else {
+            EXPECT_TRUE(cupom.contains(QStringLiteral("NÚMERO DE PEDIDO: %1").arg(numero))) << cupom.toStdString();
+        }
+        ASSERT_TRUE(v.NovoPedido(1));
+        const QString novo = v.memCupom.join(QLatin1Char('\n'));
+        EXPECT_FALSE(novo.contains(QStringLiteral("CUPOM CANCELADO")) || novo.contains(QStringLiteral("NÚMERO DE PEDIDO")))
+            << "the next order starts a preview of its own";
+        v.Liberar();
+    }
+}
+
 TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 {
     supervisora();
@@ -250,6 +321,10 @@ TEST_F(VendaDeliveryTeste, FeeChangedByHandIsStoredAndNeverRecomputed)
     EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "the percentage no longer follows the items";
     ASSERT_TRUE(v.MostrarDadosCliente(1, false));
     EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "not even when the customer is loaded again";
+    MarcasExclusao::Alternar(v.cdsCupom, 2);
+    prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    ASSERT_TRUE(v.ExcluirMarcados());
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency()) << "nor when an item is deleted";
     const int venda = v.d.iVEN_CONTROLE;
     ASSERT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
     EXPECT_EQ(ler("SELECT VDE_TXENTRALTERADA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
@@ -278,6 +353,32 @@ TEST_F(VendaDeliveryTeste, FeeKeypadAndCheck)
     for (const Caso &c : casos)
         EXPECT_EQ(VendaDelivery::TeclarTaxa(QString::fromLatin1(c.texto), c.selecionado, QLatin1Char(c.tecla)), QString::fromLatin1(c.depois))
             << c.texto << " + " << c.tecla;
+    // Typed in the edit: at the caret, a digit before the comma always goes in, one after it only
+    // while there are fewer than two decimals.
+    struct Digitado
+    {
+        const char *texto;
+        int cursor, inicioSel, tamanhoSel;
+        char tecla;
+        const char *depois;
+        int cursorDepois;
+    } digitados[] = {
+        {"5,00", 0, -1, 0, '1', "15,00", 1},   // before the comma, although the decimals are full
+        {"5,00", 4, -1, 0, '1', "5,00", 4},    // after it with two decimals: dropped
+        {"5,0", 3, -1, 0, '7', "5,07", 4},
+        {"5,00", 0, 0, 4, '8', "8", 1},        // the selection gives way
+        {"5,00", 1, 0, 4, 'x', "5,00", 1},     // a refused key leaves it
+        {"12", 1, -1, 0, ',', "1,2", 2},
+        {"1,2", 1, -1, 0, ',', "1,2", 1},      // one comma
+    };
+    for (const Digitado &c : digitados) {
+        int cursor = c.cursor;
+        EXPECT_EQ(VendaDelivery::DigitarTaxa(QString::fromLatin1(c.texto), cursor, c.inicioSel, c.tamanhoSel, QLatin1Char(c.tecla)),
+                  QString::fromLatin1(c.depois))
+            << c.texto << " + " << c.tecla << " at " << c.cursor;
+        if (QString::fromLatin1(c.texto) != QString::fromLatin1(c.depois))
+            EXPECT_EQ(cursor, c.cursorDepois) << c.texto << " + " << c.tecla;
+    }
     prompter->esperarMensagem(QStringLiteral("O valor da taxa de entrega deve ser maior ou igual a zero."));
     EXPECT_FALSE(VendaDelivery::ValidarTaxa(Currency::fromString(QStringLiteral("-0.01"))));
     EXPECT_TRUE(VendaDelivery::ValidarTaxa(Currency()));
@@ -505,15 +606,23 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     // A dispatched order goes to the settling screen, never to editing.
     executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = %1").arg(aberta));
     int fechada = 0;
-    VendaDelivery::Telas::instancia().FecharPedido = [&](int VEN_CONTROLE, const QDate &) {
+    std::optional<bool> alteraFinalizadores;
+    VendaDelivery::Telas::instancia().FecharPedido = [&](bool altera, int VEN_CONTROLE, const QDate &) {
         fechada = VEN_CONTROLE;
+        alteraFinalizadores = altera;
         return true;
     };
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
     EXPECT_EQ(fechada, aberta);
+    EXPECT_EQ(alteraFinalizadores, true) << "no fiscal coupon yet: change and tip may be changed";
+    // With its fiscal coupon printed, change and tip stay as the coupon has them.
+    executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'S' WHERE VEN_CONTROLE = %1").arg(aberta));
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    EXPECT_EQ(alteraFinalizadores, false);
+    executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'N' WHERE VEN_CONTROLE = %1").arg(aberta));
 
     // Not settled there: its payments may be changed on the payment screen, and then it is settled.
-    VendaDelivery::Telas::instancia().FecharPedido = [](int, const QDate &) { return false; };
+    VendaDelivery::Telas::instancia().FecharPedido = [](bool, int, const QDate &) { return false; };
     prompter->responder(false, QStringLiteral("Deseja alterar os finalizadores?"));
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
     EXPECT_EQ(situacao(aberta), QStringLiteral("E"));

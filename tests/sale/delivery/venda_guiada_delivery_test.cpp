@@ -158,4 +158,36 @@ TEST_F(VendaGuiadaDelivery, MandatoryStepGivenUpUndoesTheLaunch)
     v.Liberar();
 }
 
+// With the order's launches sent one by one, a launch whose optional step is given up still sends
+// what it launched: the combo and its drink reach production from the combo's launch on, and the
+// order keeps them.
+TEST_F(VendaGuiadaDelivery, AStepGivenUpStillSendsWhatWasLaunchedToProduction)
+{
+    QList<int> envios;
+    TmdDelivery::Ganchos::instancia().EnviarTRPporLancto = [&envios](int lancto, bool, const QDateTime &) {
+        envios << lancto;
+        return true;
+    };
+    struct Desligar
+    {
+        ~Desligar() { TmdDelivery::Ganchos::instancia().EnviarTRPporLancto = {}; }
+    } desligar;
+    definirConfig("CFG_DELTRPPORLANCTO", "S");
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, kPudim));
+    passos = {tocar(kSuco), [](PassoGrupoVO &) { return false; }}; // the dessert's screen closed without a choice
+    EXPECT_FALSE(lancarNa(v, kCombo));
+    const int venda = v.d.iVEN_CONTROLE;
+    EXPECT_EQ(itens(venda), (std::vector<Item>{{kPudim, 0, "N"}, {kCombo, 0, "N"}, {kSuco, 2, "N"}}));
+    EXPECT_EQ(envios, (QList<int>{1, 2}));
+    EXPECT_TRUE(v.d.dtVIT_HRPRODUCAOINI.isValid());
+
+    // Without touch groups a plain item waits for the order's tickets.
+    definirConfig("CFG_GRUPOTOUCH", "N");
+    ASSERT_TRUE(lancarNa(v, kPudim));
+    EXPECT_EQ(envios, (QList<int>{1, 2}));
+    v.Liberar();
+}
+
 } // namespace

@@ -341,6 +341,7 @@ TEST_F(ImportacaoPedido, DispatchAndCourierClosingAreStoredOnTheOrderAsTheyAreSe
     PedidosDelivery::FechamentoEntregador f;
     ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
     ASSERT_EQ(f.Pedidos.size(), 1u);
+    prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."));
     EXPECT_EQ(f.Fechar(QStringLiteral("TS")), 1);
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("F"));
     EXPECT_EQ(gravado(), QStringLiteral("4|"));

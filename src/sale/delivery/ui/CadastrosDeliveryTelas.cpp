@@ -128,6 +128,25 @@ bool TfrmCadTaxaEntrega::CarregarRegistro(int cod, bool &encontrado)
     return true;
 }
 
+QString TfrmCadTaxaEntrega::PerguntaCodigoExistente(int codigo) const
+{
+    return QStringLiteral("Já existe taxa de entrega com o código %1. Deseja alterá-la?").arg(codigo);
+}
+
+bool TfrmCadTaxaEntrega::Localizar()
+{
+    QVector<TChave> chave{{QStringLiteral("TXE_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Taxa de Entrega"),
+                                  {{QStringLiteral("Referência"), QStringLiteral("TXE_REFERENCIA")}, {QStringLiteral("Valor"), QStringLiteral("TXE_VALOR")}},
+                                  {{QStringLiteral("TXE_REFERENCIA"), QStringLiteral("Referência"), {}, false},
+                                   {QStringLiteral("TXE_VALOR"), QStringLiteral("Valor"), {}, true},
+                                   {QStringLiteral("TXE_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADTAXAENTREGA"), QStringLiteral("LOJ_CODIGO = :LOJA"), {{QStringLiteral("LOJA"), loja()}}))
+        return false;
+    edtCodigo()->setText(chave.front().Valor);
+    return true;
+}
+
 bool TfrmCadTaxaEntrega::GravarRegistro()
 {
     Taxa t;
@@ -234,6 +253,23 @@ bool TfrmCadRegiao::CarregarRegistro(int cod, bool &encontrado)
     return true;
 }
 
+QString TfrmCadRegiao::PerguntaCodigoExistente(int codigo) const
+{
+    return QStringLiteral("Já existe Região com o código %1. Deseja alterá-lo?").arg(codigo);
+}
+
+bool TfrmCadRegiao::Localizar()
+{
+    QVector<TChave> chave{{QStringLiteral("REG_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Região"), {{QStringLiteral("Descrição"), QStringLiteral("REG_NOME")}},
+                                  {{QStringLiteral("REG_NOME"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("REG_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADREGIAO"), QStringLiteral("LOJ_CODIGO = :LOJA"), {{QStringLiteral("LOJA"), loja()}}))
+        return false;
+    edtCodigo()->setText(chave.front().Valor);
+    return true;
+}
+
 bool TfrmCadRegiao::GravarRegistro()
 {
     // A region must point to an existing fee: without one the orders of its customers have no fee.
@@ -284,6 +320,11 @@ void TfrmCadTempoDelivery::ExibirForm(const QString &sFrmName, const QString &Ca
     abrirCadastro<TfrmCadTempoDelivery>(sFrmName, CampoControle);
 }
 
+QString TfrmCadTempoDelivery::PerguntaCodigoExistente(int codigo) const
+{
+    return QStringLiteral("Já existe Tempo de Venda Delivery com o código %1. Deseja alterá-lo?").arg(codigo);
+}
+
 bool TfrmCadTempoDelivery::GravarRegistro()
 {
     bool ok = false;
@@ -314,7 +355,8 @@ bool TfrmCadTempoDelivery::ExcluirRegistro()
 
 bool TfrmAlterarTempoDelivery::ExibirForm()
 {
-    DialogoVenda d(QStringLiteral("Alteração do tempo do pedido"));
+    DialogoVenda d(QStringLiteral("TEMPO DA VENDA DELIVERY"));
+    d.setWindowTitle(QStringLiteral("Alteração do tempo do pedido")); // the caption; the title bar keeps its own text
     d.setObjectName(QStringLiteral("frmAlterarTempoDelivery"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Tempo da Venda Delivery"), d.corpo()));
     auto *g = new QGridLayout;
@@ -430,9 +472,18 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
                 return true; // digits only
         return false;
     };
+    // Enter: from a code field on to the next control, elsewhere back to the previous one (from the
+    // first round to the last).
     d.aoConfirmar = [&] {
-        if (QWidget *f = d.focusWidget())
-            f->nextInFocusChain()->setFocus();
+        QWidget *f = d.focusWidget();
+        if (!f)
+            return;
+        const bool codigo = f == linhas[0].codigo || f == linhas[1].codigo;
+        QWidget *w = f;
+        do
+            w = codigo ? w->nextInFocusChain() : w->previousInFocusChain();
+        while (w != f && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled() && d.isAncestorOf(w)));
+        w->setFocus(Qt::TabFocusReason);
     };
     linhas[0].codigo->setFocus();
     d.exec();

@@ -23,6 +23,8 @@ protected:
     bool CarregarRegistro(int codigo, bool &encontrado) override;
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
+    bool Localizar() override;
+    QString PerguntaCodigoExistente(int codigo) const override;
 };
 
 class TfrmCadRegiao : public TCadPadrao
@@ -40,6 +42,8 @@ protected:
     bool CarregarRegistro(int codigo, bool &encontrado) override;
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
+    bool Localizar() override;
+    QString PerguntaCodigoExistente(int codigo) const override;
 
 private:
     // The fee typed: its reference shown; false (told) when there is no such fee.
@@ -58,6 +62,7 @@ public:
 protected:
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
+    QString PerguntaCodigoExistente(int codigo) const override;
 };
 
 class TfrmAlterarTempoDelivery

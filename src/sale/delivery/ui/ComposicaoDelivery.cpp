@@ -6,7 +6,8 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/composition/Composicao.h"
 #include "sale/composition/Combinacao.h"
-#include "sale/composition/CombosVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/RegrasLancamento.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
 #include "sale/composition/ui/TfrmCombProduto.h"
 #include "sale/composition/ui/TfrmTouchCombProduto.h"
@@ -42,11 +43,13 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
                            .QtdeProduto = Venda.touch() ? Venda.rQtde : Currency(1),
                            .iPRO_COMPAUTOMATICAMENTE = PRO_COMPAUTOMATICAMENTE,
                            .pb_ProdObri = true};
+    int primeiroItem = d.iVIT_NUMLANCTO; // the first item this composition launches
     // The first component opens the order under its number, as a first item does.
-    p.AbrirVenda = [&d, &p, &Venda](int &VEN_CONTROLE) {
+    p.AbrirVenda = [&d, &p, &Venda, &primeiroItem](int &VEN_CONTROLE) {
         if (!d.bVendaAberta && !d.NovaVenda(Venda.sModoVenda))
             return false;
         VEN_CONTROLE = d.iVEN_CONTROLE;
+        primeiroItem = d.iVIT_NUMLANCTO;
         p.VIT_NUMLANCTO = d.iVIT_NUMLANCTO;
         p.VIT_NUMLANCTOF = d.iVIT_NUMLANCTOF;
         p.vTotBruto = d.vTotBruto;
@@ -66,7 +69,10 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
             const int produto = p.iCodProduto > 0 ? p.iCodProduto : p.iProdPrincipal;
             (void)d.ExecutarVendaGuiada(Venda.sModoVenda, produto, p.iNumLanctoPrinc, p.QtdeProduto); // a step given up was told
         }
-        VerificarCombosAutomaticos(true);
+        // The composed items (and their steps' items) reach production at once when the store
+        // sends per launch, as a launched item's steps do; a refused send was told.
+        (void)d.EnviarLanctoProducao(primeiroItem);
+        AposLancamento(Venda.Regras(), RecursosLancamentoVenda()); // the automatic combos of the order's path
         Venda.rQtde = Currency(1); // a refused or cancelled composition keeps the pending quantity
     }
     Venda.AtualizarCupom();
@@ -115,7 +121,7 @@ bool Combinar(VendaDelivery &Venda)
         // The keyboard window has the order's delivery fee worked out again whatever its kind.
         if (!touch)
             d.AtualizarTaxaEntrega(true);
-        VerificarCombosAutomaticos(true);
+        AposLancamento(Venda.Regras(), RecursosLancamentoVenda()); // the automatic combos of the order's path
     }
     Venda.AtualizarCupom();
     return r.combinou;

@@ -40,7 +40,9 @@ void RegistrarTelasVendaDelivery()
     v.Texto = [](bool Touch, const QString &Titulo, QStringList &Texto, bool SomenteLeitura) {
         return Touch ? TfrmTouchTexto::ExibirForm(Titulo, Texto, SomenteLeitura) : TfrmTexto::ExibirForm(Titulo, Texto, SomenteLeitura);
     };
-    v.FecharPedido = [](int VEN_CONTROLE, const QDate &CAI_DATA) { return TfrmFecharPedido::CreateForm(true, false, VEN_CONTROLE, CAI_DATA); };
+    v.FecharPedido = [](bool PermitirAlteracaoFinalizadores, int VEN_CONTROLE, const QDate &CAI_DATA) {
+        return TfrmFecharPedido::CreateForm(PermitirAlteracaoFinalizadores, false, VEN_CONTROLE, CAI_DATA);
+    };
 
     // The route of a delivery: the default web browser on the map service's link.
     ConsultaRota::Ganchos::instancia().AbrirLink = [](const QString &Link) { return QDesktopServices::openUrl(QUrl(Link)); };

@@ -66,10 +66,18 @@ bool exibir(Currency &VDE_VLRTXENTR, bool touch)
         d.botao(QStringLiteral("&Cancelar [ESC]"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btCancelar"));
     }
     d.aoConfirmar = confirmar;
-    d.aoTecla = DialogoVenda::soValor(ccyVlrNovo, [&](QChar c) {
-        if (!touch && c.isDigit() && ccyVlrNovo->hasSelectedText())
-            ccyVlrNovo->clear();
-        teclar(c);
+    // Typed keys go in at the caret (a digit before the comma always, after it up to two
+    // decimals); the touch keypad's keys are appended.
+    d.aoTecla = DialogoVenda::soValor(ccyVlrNovo, [ccyVlrNovo](QChar c) {
+        int cursor = ccyVlrNovo->cursorPosition();
+        const int inicio = ccyVlrNovo->hasSelectedText() ? ccyVlrNovo->selectionStart() : -1;
+        const int tamanho = ccyVlrNovo->hasSelectedText() ? int(ccyVlrNovo->selectedText().size()) : 0;
+        const QString antes = ccyVlrNovo->text();
+        const QString depois = VendaDelivery::DigitarTaxa(antes, cursor, inicio, tamanho, c);
+        if (depois == antes && tamanho > 0)
+            return; // refused: the selection stays
+        ccyVlrNovo->setText(depois);
+        ccyVlrNovo->setCursorPosition(cursor);
     });
     if (!touch) {
         auto valor = d.aoTecla;

@@ -13,7 +13,9 @@
 #include "kit/TfrmPesquisar.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,10 +84,41 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
 
     QTableWidget *grade = novaGrade(d.corpo(),
                                     {QStringLiteral("Data"), QStringLiteral("Ped."), QStringLiteral("Valor"), QStringLiteral("Sit."),
-                                     QStringLiteral("PDV"), QStringLiteral("Aber."), QStringLiteral("Ent."), QStringLiteral("Tempo Produção"),
-                                     QStringLiteral("Tempo Entrega"), QStringLiteral("Tempo Geral"), QStringLiteral("Atraso Produção"),
-                                     QStringLiteral("Atraso Entrega"), QStringLiteral("Atraso Geral")},
+                                     QStringLiteral("PDV"), QStringLiteral("Aber."), QStringLiteral("Ent."), QStringLiteral("Produção"),
+                                     QStringLiteral("Entrega"), QStringLiteral("Geral"), QStringLiteral("Produção"),
+                                     QStringLiteral("Entrega"), QStringLiteral("Geral")},
                                     QStringLiteral("dbgPedido"));
+    // The group headings over the columns, each as wide as the columns it names.
+    auto *pnlGrupos = new QWidget(d.corpo());
+    pnlGrupos->setObjectName(QStringLiteral("pnlGrupos"));
+    auto *hg = new QHBoxLayout(pnlGrupos);
+    hg->setContentsMargins(0, 0, 0, 0);
+    hg->setSpacing(0);
+    struct Grupo
+    {
+        const char *texto;
+        int de, ate;
+        QLabel *rotulo;
+    };
+    Grupo grupos[] = {{"DADOS DO PEDIDO", 0, 6, nullptr}, {"TEMPO", 7, 9, nullptr}, {"ATRASO", 10, 12, nullptr}};
+    for (Grupo &gr : grupos) {
+        gr.rotulo = new QLabel(QString::fromLatin1(gr.texto), pnlGrupos);
+        gr.rotulo->setAlignment(Qt::AlignCenter);
+        gr.rotulo->setFrameShape(QFrame::StyledPanel);
+        hg->addWidget(gr.rotulo);
+    }
+    hg->addStretch();
+    const auto ajustarGrupos = [grade, grupos] {
+        for (const Grupo &gr : grupos) {
+            int largura = 0;
+            for (int c = gr.de; c <= gr.ate; ++c)
+                largura += grade->horizontalHeader()->sectionSize(c);
+            gr.rotulo->setFixedWidth(largura);
+        }
+    };
+    QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionResized, pnlGrupos, ajustarGrupos);
+    ajustarGrupos();
+    d.layoutCorpo()->addWidget(pnlGrupos);
     d.layoutCorpo()->addWidget(grade);
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Legenda Situação: (A) - Aberto  |  (E) - Expedido  |  (F) - Fechado"), d.corpo()));
 
@@ -123,7 +156,10 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
         f.abertura = edtAbertura->text().trimmed().toInt();
         f.entregador = edtEntregador->text().trimmed().toInt();
         limpar();
-        if (!LerStatus(f, linhas))
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
+        const bool lido = LerStatus(f, linhas);
+        Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
+        if (!lido)
             return false;
         if (linhas.empty()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nenhum pedido encontrado. "));
@@ -267,6 +303,12 @@ bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, i
     auto *lblTitulo = new QLabel(titulo, d.corpo());
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     d.layoutCorpo()->addWidget(lblTitulo);
+    // The order's cash date and opening time beside the number of the title.
+    auto *lblData = new QLabel(QStringLiteral("Data: %1   Hora: %2")
+                                   .arg(dCaiData.toString(QStringLiteral("dd/MM/yyyy")), det.VDE_HRABERTURA.toString(QStringLiteral("hh:mm"))),
+                               d.corpo());
+    lblData->setObjectName(QStringLiteral("lblData"));
+    d.layoutCorpo()->addWidget(lblData);
 
     QTableWidget *itens = novaGrade(d.corpo(),
                                     {QStringLiteral("Lançto"), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Un"),

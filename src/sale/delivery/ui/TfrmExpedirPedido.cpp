@@ -2,6 +2,7 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
@@ -28,15 +29,17 @@ const Ordem kOrdens[] = {{"btnOrdem1", "Pedido", "Pedido", "VDE_NUMPEDIDO"},    
                          {"btnOrdem5", "Endereço", "Endereço", "CLI_ENDERECO"},    {"btnOrdem6", "Bairro", "Bairro", "CLI_BAIRRO"},
                          {"btnOrdem7", "Região", "Região", "REG_NOME"}};
 
-std::vector<GradePedidos::Coluna> colunasExpedicao(bool areaAtuacao)
+std::vector<GradePedidos::Coluna> colunasExpedicao(bool areaAtuacao, bool callCenter)
 {
     using C = GradePedidos::Coluna;
-    std::vector<C> c{{QStringLiteral("Pedido"), [](const Pedido &p) { return QString::number(p.VDE_NUMPEDIDO); }},
-                     {QStringLiteral("Cliente"), [](const Pedido &p) { return p.CLI_NOME; }},
-                     {QStringLiteral("Endereço"), [](const Pedido &p) { return p.CLI_ENDERECO; }},
-                     {QStringLiteral("Fone"), [](const Pedido &p) { return p.CLI_FONE; }},
-                     {QStringLiteral("Bairro"), [](const Pedido &p) { return p.CLI_BAIRRO; }},
-                     {QStringLiteral("Hora"), [](const Pedido &p) { return p.VDE_HRABERTURA.toString(QStringLiteral("hh:mm")); }}};
+    std::vector<C> c{{QStringLiteral("Pedido"), [](const Pedido &p) { return QString::number(p.VDE_NUMPEDIDO); }}};
+    if (callCenter)
+        c.push_back({QStringLiteral("Call-Center"), [](const Pedido &p) { return p.VDE_PREPEDIDO; }});
+    c.insert(c.end(), {{QStringLiteral("Cliente"), [](const Pedido &p) { return p.CLI_NOME; }},
+                       {QStringLiteral("Endereço"), [](const Pedido &p) { return p.CLI_ENDERECO; }},
+                       {QStringLiteral("Fone"), [](const Pedido &p) { return p.CLI_FONE; }},
+                       {QStringLiteral("Bairro"), [](const Pedido &p) { return p.CLI_BAIRRO; }},
+                       {QStringLiteral("Hora"), [](const Pedido &p) { return p.VDE_HRABERTURA.toString(QStringLiteral("hh:mm")); }}});
     if (!areaAtuacao)
         c.push_back({QStringLiteral("Região"), [](const Pedido &p) { return p.REG_NOME; }});
     return c;
@@ -45,6 +48,8 @@ std::vector<GradePedidos::Coluna> colunasExpedicao(bool areaAtuacao)
 void exibirExpedicao(bool touch)
 {
     ExpedicaoPedidos e(touch);
+    if (!e.ValidarImpressora())
+        return; // told by the checks
     if (!e.CarregarEntregadores())
         return;
     if (e.Entregadores.empty()) {
@@ -70,7 +75,10 @@ void exibirExpedicao(bool touch)
     QHBoxLayout *be = pe.botoesEntregador;
     QVBoxLayout *vp = pe.layoutPedidos;
     paginas->addWidget(pnlEntregador);
-    GradePedidos grade(pnlPedidos, colunasExpedicao(area), false);
+    // The call centre's own number of its orders, for a store whose call centre answers by file.
+    const bool callCenter = MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLCENTER")).toUpper() == QLatin1String("S")
+                            && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 2;
+    GradePedidos grade(pnlPedidos, colunasExpedicao(area, callCenter), false);
     vp->addWidget(grade.tabela());
     auto *pnlOrdenar = new QWidget(pnlPedidos);
     pnlOrdenar->setObjectName(QStringLiteral("pnlOrdenar"));

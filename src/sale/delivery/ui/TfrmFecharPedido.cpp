@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -23,6 +25,18 @@ namespace {
 QString valor(Currency v)
 {
     return v.format(QStringLiteral("###,###,##0.00"));
+}
+
+// The amount as typed in the change and tip edits: no thousands mark, two decimals after the comma.
+QString valorEdicao(Currency v)
+{
+    return v.format(QStringLiteral("0.00"));
+}
+
+// Only digits and one decimal comma with at most two decimals reach the change and tip edits.
+void somenteValor(QLineEdit *ed)
+{
+    ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d{0,10}(,\\d{0,2})?$")), ed));
 }
 
 Currency lerValor(const QLineEdit *ed)
@@ -84,10 +98,12 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
     v->addWidget(grade);
     auto *gv = new QGridLayout;
     v->addLayout(gv);
-    auto *edTroco = new QLineEdit(valor(r.Troco), valores);
+    auto *edTroco = new QLineEdit(valorEdicao(r.Troco), valores);
     edTroco->setObjectName(QStringLiteral("edtTroco"));
-    auto *edGorjeta = new QLineEdit(valor(r.Gorjeta), valores);
+    somenteValor(edTroco);
+    auto *edGorjeta = new QLineEdit(valorEdicao(r.Gorjeta), valores);
     edGorjeta->setObjectName(QStringLiteral("edtGorjeta"));
+    somenteValor(edGorjeta);
     gv->addWidget(new QLabel(QStringLiteral("Troco"), valores), 0, 0);
     gv->addWidget(edTroco, 0, 1);
     gv->addWidget(new QLabel(QStringLiteral("Gorjeta"), valores), 1, 0);
@@ -101,8 +117,8 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
     paginas->addWidget(valores);
 
     auto mostrarEdicao = [&] {
-        edTroco->setText(valor(r.Troco));
-        edGorjeta->setText(valor(r.Gorjeta));
+        edTroco->setText(valorEdicao(r.Troco));
+        edGorjeta->setText(valorEdicao(r.Gorjeta));
     };
     QObject::connect(edTroco, &QLineEdit::editingFinished, &d, [&] {
         (void)r.DefinirTroco(lerValor(edTroco)); // a refusal was told and zeroes the change
@@ -176,6 +192,22 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
     d.aoConfirmar = [&] {
         if (paginas->currentWidget() == resumo)
             sim();
+    };
+    // Esc never leaves the screen ("&Não" does): from the change it goes back to the payments,
+    // elsewhere to the previous control.
+    d.aoCancelar = [&] {
+        QWidget *f = d.focusWidget();
+        if (f == edTroco) {
+            grade->setFocus();
+            return;
+        }
+        if (!f)
+            return;
+        QWidget *w = f;
+        do
+            w = w->previousInFocusChain();
+        while (w != f && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled() && d.isAncestorOf(w)));
+        w->setFocus(Qt::BacktabFocusReason);
     };
     btSim->setFocus();
     if (d.execSobreFundo() == QDialog::Accepted) {

@@ -3,6 +3,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/db/TMDDatabase.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/ui/GradePedidos.h"
 #include "kit/DialogoVenda.h"
@@ -26,9 +27,10 @@ QString valorFechamento(Currency v)
     return v.format(QStringLiteral("###,##0.00"));
 }
 
-bool exibirFechamento(bool touch)
+bool exibirFechamento(bool touch, bool callCenter = false)
 {
     FechamentoEntregador f;
+    f.CallCenter = callCenter;
     if (!f.CarregarEntregadores())
         return false;
     if (f.Entregadores.empty()) {
@@ -218,7 +220,10 @@ void TfrmFechatoEntregador::ExibirForm()
     (void)exibirFechamento(false); // no courier was told on the screen
 }
 
-bool TfrmTouchFechatoEntregador::ExibirForm(bool, int, bool)
+// The screen is always shown modally: the consoles that ask for it without waiting get it over
+// them, their lists refreshed when it closes. Their own transaction component is the one the
+// call-centre run settles on.
+bool TfrmTouchFechatoEntregador::ExibirForm(bool, int ComponenteTransacao, bool UtilizaCallCenter)
 {
-    return exibirFechamento(true);
+    return exibirFechamento(true, UtilizaCallCenter || ComponenteTransacao == TMDDatabase::ibtAuxiliar2);
 }

@@ -51,6 +51,7 @@ bool itens(VendaDelivery &venda, const HistoricoDelivery::Pedido &p, const QStri
     if (lista.empty())
         return false;
     DialogoVenda d(touch ? QStringLiteral("Dados do pedido") : QStringLiteral("Itens do pedido"));
+    d.setWindowTitle(QStringLiteral("Item de Pedido de Histório de Delivery")); // the caption; the title bar keeps its own text
     d.setObjectName(touch ? QStringLiteral("frmTouchHistDeliveryItem") : QStringLiteral("frmHistDeliveryItem"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Fone: %1   %2").arg(fone, nome), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Data: %1   Hora: %2   N.Ped: %3")

@@ -10,6 +10,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "kit/ImagensQuiosque.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/RegrasDelivery.h"
@@ -199,8 +200,16 @@ protected:
             return; // no digit shortcuts in the homologation configuration
         TMenuPadrao::keyPressEvent(e);
     }
+    // The store's own picture of the menu (menu.jpg of the picture folder) when it has one.
+    QPixmap imagemFundo(const QSize &s) const override
+    {
+        if (m_fundo.isNull())
+            return TMenuPadrao::imagemFundo(s);
+        return m_fundo.scaled(s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
 
 private:
+    QPixmap m_fundo = Untfuncoes::ImagemPastaImagens(QStringLiteral("menu.jpg"));
     QLabel *lblFat = nullptr, *lblTC = nullptr, *lblTM = nullptr;
     QTimer m_relogio;
 };

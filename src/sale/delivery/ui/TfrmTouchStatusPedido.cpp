@@ -60,7 +60,9 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
     QObject::connect(lista, &QListWidget::currentRowChanged, &d, [&] { ed->setEnabled(ObservacaoLiberada(opcao())); });
     lista->setCurrentRow(atual);
     ed->setEnabled(ObservacaoLiberada(opcao()));
-    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Observação"), d.corpo()));
+    auto *lblObservacao = new QLabel(QStringLiteral("Observação"), d.corpo());
+    lblObservacao->setObjectName(QStringLiteral("lblObservacao"));
+    d.layoutCorpo()->addWidget(lblObservacao);
     d.layoutCorpo()->addWidget(ed);
     bool confirmado = false;
     auto confirmar = [&] {
@@ -77,7 +79,7 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
     for (char c = 'A'; c <= 'Z'; ++c)
         teclas << QString(QLatin1Char(c));
     teclas << QStringLiteral("Ç") << QStringLiteral("Espaço") << QStringLiteral("\b") << QStringLiteral("Enter");
-    d.teclado(teclas, 10, [&](const QString &k) {
+    QWidget *teclado = d.teclado(teclas, 10, [&](const QString &k) {
         if (k == QLatin1String("Enter")) {
             confirmar();
             return;
@@ -89,6 +91,10 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
         else if (ed->text().size() < 100)
             ed->insert(k == QLatin1String("Espaço") ? QStringLiteral(" ") : k);
     });
+    // The order console's reasons take no observation: the list has the room.
+    if (MotivosCallCenter())
+        for (QWidget *w : {teclado, static_cast<QWidget *>(lblObservacao), static_cast<QWidget *>(ed)})
+            w->hide();
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     QPushButton *cancelar = d.botao(QStringLiteral("Cancelar"), [&d] { d.done(QDialog::Rejected); });
     cancelar->setObjectName(QStringLiteral("btnCancelar"));

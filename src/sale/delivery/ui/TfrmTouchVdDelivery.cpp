@@ -457,23 +457,9 @@ void TfrmTouchVdDelivery::dadosCliente()
     c.CLI_CODIGO = d.iCLI_CODIGO;
     c.Fone = d.Cliente.CLI_FONE;
     c.TipoVenda = tvDelivery;
-    if (chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, c).value_or(false)) {
-        d.iDOI_CODIGO = c.DOI_CODIGO;
-        (void)m_venda.MostrarDadosCliente(c.CLI_CODIGO, false); // the customer just saved is there
-        ClientDataSet &v = MDVenda->cdsVenda;
-        if (d.bVendaAberta && v.Active() && !v.IsEmpty()) {
-            v.Edit();
-            if (d.sDOC_DOCUMENTO.isEmpty()) {
-                v.setValue(QStringLiteral("DOC_CODIGO"), SqlValue());
-            } else {
-                v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda->ConsultarDocumentoCliente(d.iDOI_CODIGO, d.sDOC_DOCUMENTO));
-                v.setValue(QStringLiteral("DOI_CODIGO"), d.iDOI_CODIGO);
-                v.setValue(QStringLiteral("DOC_DOCUMENTO"), d.sDOC_DOCUMENTO);
-            }
-            v.Post();
-            d.bAlterado = true;
-        }
-    }
+    const bool salvo =
+        chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, c).value_or(false);
+    (void)m_venda.ClienteCadastrado(salvo ? c.CLI_CODIGO : d.iCLI_CODIGO, salvo, c.DOI_CODIGO); // a refusal was told
     MostrarPedido();
     voltarLancamento();
 }

@@ -10,7 +10,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
@@ -468,7 +468,7 @@ void TfrmVdDelivery::confirmarProduto(int PNI_NIVEL)
     edQtde->selectAll();
     // A product sold by weight takes the scale's reading; a failed reading leaves 1 to be typed.
     Currency peso;
-    if (d.bPegarPesoBalanca && TfrmBalanca::PesarProduto(peso)) {
+    if (LancamentoTela::LerBalanca(d, RegrasDoCaminho(CaminhoLancamento::DeliveryTeclado), peso)) {
         m_venda.rQtde = peso;
         edQtde->setText(m_venda.TextoQtde());
         confirmarQtde();
@@ -570,8 +570,10 @@ void TfrmVdDelivery::dadosCliente()
     c.CLI_CODIGO = d.iCLI_CODIGO;
     c.Fone = edFone->text();
     c.TipoVenda = tvDelivery;
-    if (chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, c).value_or(false))
-        (void)m_venda.MostrarDadosCliente(c.CLI_CODIGO, false); // the customer just saved is there
+    const bool salvo =
+        chamarOuAvisar(TelasCliente::instancia().CadastrarCliente, {true, QStringLiteral("O cadastro do cliente")}, c).value_or(false);
+    (void)m_venda.ClienteCadastrado(salvo ? c.CLI_CODIGO : d.iCLI_CODIGO, salvo, c.DOI_CODIGO); // a refusal was told
+    mostrar();
     focarProduto();
 }
 
@@ -703,8 +705,8 @@ bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         auto *campo = qobject_cast<QLineEdit *>(o);
-        // Alt+G, in any field, opens the cash drawer.
-        if (campo && k->key() == Qt::Key_G && k->modifiers() == Qt::AltModifier) {
+        // Alt+G, in any field and in either case (Shift or Caps Lock), opens the cash drawer.
+        if (campo && k->key() == Qt::Key_G && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier)) {
             Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
             return true;
         }
