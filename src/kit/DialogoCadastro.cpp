@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 DialogoCadastro::DialogoCadastro(const QString &titulo, QWidget *parent, bool botaoFechar)
@@ -19,9 +20,10 @@ DialogoCadastro::DialogoCadastro(const QString &titulo, QWidget *parent, bool bo
     auto *v = new QVBoxLayout(m_rodape);
     v->setContentsMargins(22, 8, 22, 4);
     v->setSpacing(4);
-    m_botoes = new QHBoxLayout;
-    m_botoes->addStretch(1);
-    v->addLayout(m_botoes);
+    m_linhasBotoes = new QVBoxLayout;
+    m_linhasBotoes->setSpacing(4);
+    v->addLayout(m_linhasBotoes);
+    novaLinhaBotoes();
     m_status = new QLabel(m_rodape);
     m_status->setObjectName(QStringLiteral("sbStatus"));
     m_status->setStyleSheet(QStringLiteral("background: transparent; color: #3b4b5d;"));
@@ -36,10 +38,28 @@ DialogoCadastro::DialogoCadastro(const QString &titulo, QWidget *parent, bool bo
         raiz->addWidget(m_rodape);
 }
 
+void DialogoCadastro::novaLinhaBotoes()
+{
+    m_botoes = new QHBoxLayout;
+    m_botoes->addStretch(1);
+    m_linhasBotoes->addLayout(m_botoes);
+    m_larguraLinha = 0;
+}
+
 void DialogoCadastro::adicionarBotoesRodape(std::initializer_list<QPushButton *> botoes)
 {
-    for (QPushButton *b : botoes)
+    // A row holds what fits the screen's width (less the footer's margins); the next button
+    // starts another row, right-aligned as the first, so no button is left outside the screen.
+    const QScreen *tela = screen();
+    const int cabe = tela ? tela->availableGeometry().width() - 2 * 22 - 16 : 0;
+    for (QPushButton *b : botoes) {
+        b->ensurePolished();
+        const int largura = b->sizeHint().width() + m_botoes->spacing();
+        if (cabe > 0 && m_larguraLinha > 0 && m_larguraLinha + largura > cabe)
+            novaLinhaBotoes();
         m_botoes->addWidget(b);
+        m_larguraLinha += largura;
+    }
 }
 
 void DialogoCadastro::paintEvent(QPaintEvent *e)

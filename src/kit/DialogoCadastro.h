@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 
 class DialogoCadastro : public DialogoMendro
@@ -19,7 +20,8 @@ public:
     // The footer panel ("pnlRodape") and its status line ("sbStatus").
     QWidget *rodape() const { return m_rodape; }
     QLabel *barraStatus() const { return m_status; }
-    // The buttons, right-aligned on the footer, in this order.
+    // The buttons, right-aligned on the footer, in this order; on more rows when one row would be
+    // wider than the screen.
     void adicionarBotoesRodape(std::initializer_list<QPushButton *> botoes);
 
 protected:
@@ -29,6 +31,9 @@ protected:
 
 private:
     QWidget *m_rodape;
-    QHBoxLayout *m_botoes;
+    void novaLinhaBotoes();
+    QVBoxLayout *m_linhasBotoes;
+    QHBoxLayout *m_botoes; // the row being filled
+    int m_larguraLinha = 0;
     QLabel *m_status;
 };

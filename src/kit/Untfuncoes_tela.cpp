@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -323,6 +324,11 @@ private:
         CamadaAlphaBlend *fundo = a.fundoProprio ? nullptr : a.fundo.data();
         if (fundo && fundo->isVisible())
             connect(fundo, &QObject::destroyed, this, [a] { devolverFoco(a); });
+        else if (cobreATela(d))
+            // A window as large as the screen has no backdrop: the window manager, seeing it go,
+            // gives the keyboard to no one after the program asked for it; asked once the window
+            // is gone, it gives it back.
+            QTimer::singleShot(0, this, [a] { devolverFoco(a); });
         else
             devolverFoco(a);
     }

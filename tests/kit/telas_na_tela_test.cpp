@@ -2,7 +2,10 @@
 // on (1366x768 and 1024x768, the two runs of this program): each window inside the screen, each of
 // its buttons inside the window, and each with a title. The walk needs no list of screens: it opens
 // every enabled button of every menu it meets, checks each modal window that comes up and closes
-// it, so a screen added to a menu is checked by the same walk.
+// it, so a screen added to a menu is checked by the same walk. The main menu's buttons come from
+// the screen registry (MenuPrincipal): they are opened once with the cash register closed and,
+// once the walk has opened it as a cashier does, again, so the sale screens (the kiosk among them)
+// show as they do in a store's day, and each window they open on the way is checked as well.
 #include "support/Modal.h"
 
 #include "core/Prompt.h"
@@ -12,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -38,7 +42,7 @@ bool prepararLojaDemo(const QString &pasta)
     const QString setup = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup"));
     QProcess p;
     // every optional button of the menus on: registered discounts, paper invoices, the fiscal menu
-    p.start(setup, {pasta, QStringLiteral("--descontos"), QStringLiteral("--venda-manual"), QStringLiteral("--versao-paf"),
+    p.start(setup, {pasta, QStringLiteral("--descontos"), QStringLiteral("--venda-manual"), QStringLiteral("--quiosque"), QStringLiteral("--versao-paf"),
                     QStringLiteral("2.1")});
     return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
@@ -129,12 +133,48 @@ public:
     }
     std::map<QString, QStringList> faltas; // "title (object)": what does not fit
     QStringList vistas;                    // every window checked
+    QStringList abertos;                   // every menu button opened: "menu > caption"
     QStringList naoFecham;                 // windows that stayed up through every way of closing
     static constexpr int kTentativas = 40;
 
 private:
     QTimer m_relogio;
     bool m_saindo = false;
+    // The walk opens this terminal's cash register when it first meets its opening, so the sale
+    // screens and what they open are reached as a cashier reaches them.
+    enum class Caixa { Fechado, Abrindo, Aberto } m_caixa = Caixa::Fechado;
+    static constexpr int kEsperaAbertura = 2000; // ticks for the opening to read its terminal
+
+    void abrirCaixa(QWidget *w)
+    {
+        const int vez = w->property("passeioAbertura").toInt();
+        w->setProperty("passeioAbertura", vez + 1);
+        auto *confirma = w->findChild<QPushButton *>(QStringLiteral("btConfirma"));
+        if (vez == 0) {
+            depois(w, [w] {
+                if (auto *pdv = w->findChild<QLineEdit *>(QStringLiteral("cedPDV"))) {
+                    pdv->setFocus();
+                    tecla(w, Qt::Key_Return);
+                }
+            });
+            return;
+        }
+        if (confirma && confirma->isEnabled()) {
+            m_caixa = Caixa::Abrindo;
+            depois(w, [w] {
+                if (auto *operador = w->findChild<QComboBox *>(QStringLiteral("cbxOperador")))
+                    operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
+                if (auto *fundo = w->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial")))
+                    fundo->setText(QStringLiteral("100,00"));
+                tecla(w, Qt::Key_F5);
+            });
+            return;
+        }
+        if (vez > kEsperaAbertura) {
+            ADD_FAILURE() << "the cash register's opening never let its terminal be confirmed";
+            m_caixa = Caixa::Aberto; // the walk goes on with what it reaches
+        }
+    }
 
     void passo()
     {
@@ -150,39 +190,72 @@ private:
             w->setProperty("passeioVista", true);
             const QString nome = QStringLiteral("%1 (%2)").arg(tituloDe(w), w->objectName());
             vistas << nome;
+            if (qEnvironmentVariableIsSet("MENDRO_PASSEIO"))
+                std::fprintf(stderr, "passeio: janela %s\n", qPrintable(nome));
             if (const QStringList f = faltasDe(w); !f.isEmpty())
                 faltas[nome] << f;
             // MENDRO_CAPTURAS=<folder>: a picture of each window, for a look by eye
             if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty() && !w->objectName().isEmpty())
                 w->grab().save(QDir(pasta).filePath(w->objectName() + QStringLiteral(".png")));
         }
-        if (w->objectName() == QLatin1String("frmTouchLogin") || w->objectName() == QLatin1String("frmLogin")) {
-            if (!w->property("passeioLogin").toBool()) {
+        // a window whose button is being opened waits for what the button opens
+        if (w->property("passeioOcupada").toBool())
+            return;
+        // A login is typed once; refused, it is closed as any other window.
+        if ((w->objectName() == QLatin1String("frmTouchLogin") || w->objectName() == QLatin1String("frmLogin"))
+            && !w->property("passeioLogin").toBool()) {
+            {
                 w->setProperty("passeioLogin", true);
-                depois(w, [w] {
-                    digitar(w, QStringLiteral("gerente"));
+                // the opening of the cash register hands the terminal to its operator
+                const bool operador = m_caixa == Caixa::Abrindo;
+                if (operador)
+                    m_caixa = Caixa::Aberto;
+                depois(w, [w, operador] {
+                    digitar(w, operador ? QStringLiteral("caixa") : QStringLiteral("gerente"));
                     tecla(w, Qt::Key_Return);
-                    digitar(w, QStringLiteral("1234"));
+                    digitar(w, operador ? QStringLiteral("1111") : QStringLiteral("1234"));
                     tecla(w, Qt::Key_Return);
                 });
             }
             return;
         }
+        if (w->objectName() == QLatin1String("frmAberturaCaixa") && m_caixa == Caixa::Fechado) {
+            abrirCaixa(w);
+            return;
+        }
+        // the opening's question and its notice are answered yes
+        if (m_caixa == Caixa::Abrindo && (w->objectName() == QLatin1String("frmConfirmar") || w->objectName() == QLatin1String("frmMensagem"))) {
+            depois(w, [w] { tecla(w, Qt::Key_Return); });
+            return;
+        }
         if (auto *menu = qobject_cast<TMenuPadrao *>(w)) {
-            const int proximo = menu->property("passeioProximo").toInt();
-            const QList<MendroBtnMenu *> botoes = menu->botoes();
-            for (int i = proximo; i < botoes.size(); ++i) {
-                MendroBtnMenu *b = botoes[i];
+            // Each button is opened once, whichever menu instance shows it; the main menu's once
+            // more with the cash register open, when its sale screens open for real.
+            const bool principal = w->objectName() == QLatin1String("frmMenu");
+            for (MendroBtnMenu *b : menu->botoes()) {
                 if (!b->isVisibleTo(menu) || !b->isEnabled() || pular(b))
                     continue;
-                menu->setProperty("passeioProximo", i + 1);
+                const QString chave = QStringLiteral("%1%2 > %3")
+                                          .arg(principal && m_caixa == Caixa::Aberto ? QStringLiteral("[caixa aberto] ") : QString(),
+                                               menu->objectName(), b->text());
+                if (abertos.contains(chave))
+                    continue;
+                abertos << chave;
                 if (qEnvironmentVariableIsSet("MENDRO_PASSEIO"))
-                    std::fprintf(stderr, "passeio: %s > %s\n", qPrintable(menu->objectName()), qPrintable(b->text()));
-                depois(b, [b] { b->click(); });
+                    std::fprintf(stderr, "passeio: %s\n", qPrintable(chave));
+                // the click may wait for the database before its screen shows; meanwhile the
+                // menu takes no other click
+                depois(b, [menu = QPointer<TMenuPadrao>(menu), b] {
+                    menu->setProperty("passeioOcupada", true);
+                    b->click();
+                    if (menu)
+                        menu->setProperty("passeioOcupada", false);
+                });
                 return;
             }
-            menu->setProperty("passeioProximo", int(botoes.size()));
-            if (w->objectName() == QLatin1String("frmMenu"))
+            if (principal && m_caixa == Caixa::Fechado)
+                ADD_FAILURE() << "the walk left the main menu without opening the cash register";
+            if (principal)
                 m_saindo = true;
             depois(menu, [menu] { tecla(menu, Qt::Key_Escape); });
             return;
@@ -208,13 +281,17 @@ private:
             std::fflush(stdout);
             std::_Exit(1);
         }
+        // Esc, then closing the window as its title bar's close does (a kiosk asks its login
+        // there), then rejecting it
         depois(w, [w, vezes] {
-            if (vezes % 2 == 0)
+            if (vezes % 3 == 0)
                 tecla(w, Qt::Key_Escape);
+            else if (vezes % 3 == 1)
+                w->close();
             else if (auto *d = qobject_cast<QDialog *>(w))
                 d->reject();
             else
-                w->close();
+                w->hide();
         });
     }
 
@@ -250,8 +327,8 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
 
     for (const QString &janela : passeio.naoFecham)
         ADD_FAILURE() << janela.toStdString() << ": does not close with Esc, nor when rejected or closed";
-    // Each screen shows the title it is given. The menus must be reached; a screen the demo day
-    // does not open (the partial view wants an open cash register) is checked when it shows.
+    // Each screen shows the title it is given, and is reached; a screen the demo day does not open
+    // is checked when it shows.
     struct Titulo
     {
         const char *objeto;
@@ -263,12 +340,13 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
         {"frmMenuComunicacao", "COMUNICAÇÃO", true},
         {"frmMenuCliente", "CLIENTES", true},
         {"frmMenuDotz", "DOTZ", true},
-        {"frmConfigProdutoGrupoTouch", "Configuração de Produto por Grupo Venda Orientada", false},
+        {"frmConfigProdutoGrupoTouch", "Configuração de Produto por Grupo Venda Orientada", true},
         {"frmCadProdutoInativoTPV", "Cadastro de Produtos Indisponíveis  por Tipo de Venda", false},
-        {"frmConsMovProdutoHora", "Movimentação de Produtos de Venda Por Hora", false},
-        {"frmConfigPromocaoItem", "Configuração de valor de item de promoção por produto", false},
-        {"frmCadProduto", "Cadastro de Produto", false},
-        {"frmVisualCaixaParcial", "Visualização de Caixa Parcial", false},
+        {"frmConsMovProdutoHora", "Movimentação de Produtos de Venda Por Hora", true},
+        {"frmConfigPromocaoItem", "Configuração de valor de item de promoção por produto", true},
+        {"frmCadProduto", "Cadastro de Produto", true},
+        {"frmVisualCaixaParcial", "Visualização de Caixa Parcial", true},
+        {"frmTouchVdBalcao", "Movimentação de Balcão", true},
     };
     for (const Titulo &t : titulos) {
         const QString sufixo = QStringLiteral("(%1)").arg(QString::fromLatin1(t.objeto));

@@ -36,6 +36,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -939,6 +940,17 @@ bool TfrmAutoAtendimentoNovo::eventFilter(QObject *obj, QEvent *e)
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin) {
         gb_TimeOutConfirmar = false;
         reiniciarTempoOcioso();
+    }
+    // Touching the total or its caption is the "CONFIRMAR" of the group and product screens (the
+    // screen's own button, so a button that is off does nothing); on the other screens it is only
+    // shown.
+    if (e->type() == QEvent::MouseButtonRelease && (obj == m_total.legenda || obj == m_total.inteiro || obj == m_total.centavos)
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
+        && static_cast<QWidget *>(obj)->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint())
+        && (telaAtual() == Grupos || telaAtual() == Produtos)) {
+        if (auto *b = m_telas->currentWidget()->findChild<QPushButton *>(QStringLiteral("btnConfirmar")); b && b->isEnabled())
+            b->click();
+        return true;
     }
     return QDialog::eventFilter(obj, e);
 }

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
@@ -871,6 +872,47 @@ TEST_F(Quiosque, TheTotalShowsItsWholePartAndCentsApartNeverCut)
             EXPECT_TRUE(frm.rect().contains(QRect(l->mapTo(&frm, QPoint(0, 0)), l->size()))) << l->objectName().toStdString();
         }
         EXPECT_LT(inteiro->mapTo(&frm, QPoint(0, 0)).x(), centavos->mapTo(&frm, QPoint(0, 0)).x());
+    }
+}
+
+// Touching the total, its whole part, its cents or its caption is the "CONFIRMAR" of the group and
+// product screens: an empty order says so and stays, an order goes to its review; on the review
+// itself the total is only shown.
+TEST_F(Quiosque, TouchingTheTotalConfirmsOnTheGroupAndProductScreens)
+{
+    TfrmAutoAtendimentoNovo frm;
+    frm.resize(1024, 768);
+    frm.show();
+    const auto tocar = [&frm](const char *nome) {
+        auto *l = frm.findChild<QLabel *>(QLatin1String(nome));
+        ASSERT_TRUE(l) << nome;
+        const QPointF meio = QRectF(l->rect()).center();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent toque(t, meio, l->mapToGlobal(meio), Qt::LeftButton,
+                              t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(l, &toque);
+        }
+    };
+    frm.tocarInicio();
+    prompter->esperarMensagem(QStringLiteral("Seu pedido está vazio."));
+    tocar("lbVlrTotal");
+    EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Grupos);
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "the empty order was told";
+
+    prompter->responder(true, QStringLiteral("Deseja mais alguma coisa?"));
+    ASSERT_TRUE(frm.VenderProdutoAA(1, 1));
+    struct Caso { const char *rotulo; bool produtos; };
+    for (const Caso &c : {Caso{"lblLegendaTotal", false}, Caso{"lbVlrTotal", true}, Caso{"lblCentavos", false}}) {
+        SCOPED_TRACE(c.rotulo);
+        if (frm.telaAtual() == TfrmAutoAtendimentoNovo::Pedido)
+            frm.comprarMais();
+        if (c.produtos)
+            frm.tocarGrupo(1);
+        ASSERT_EQ(frm.telaAtual(), c.produtos ? TfrmAutoAtendimentoNovo::Produtos : TfrmAutoAtendimentoNovo::Grupos);
+        tocar(c.rotulo);
+        EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Pedido);
+        tocar(c.rotulo);
+        EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Pedido) << "the review does not confirm again";
     }
 }
 

@@ -438,6 +438,7 @@ QWidget *TfrmMapaMesa::montarTeclado()
     }
     auto *limpar = botaoMapa(pnl, QStringLiteral("Limpar"), "btnLimpar");
     btnEnter = botaoMapa(pnl, QStringLiteral("Enter"), "btnEnter");
+    btnEnter->setMinimumHeight(36); // as high as the keys beside it: the side column fits a 768-pixel screen
     btnEnter->setStyleSheet(QStringLiteral("QPushButton { background: #1F4E8C; color: white; font-weight: bold; }"));
     g->addWidget(limpar, 2, 3);
     g->addWidget(btnEnter, 4, 1, 1, 3);
