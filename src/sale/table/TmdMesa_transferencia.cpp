@@ -662,6 +662,13 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
                                            "MES_CODIGOORIGEM) SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, :MESA "
                                            "FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                             pt);
+        // The production displays show the table the sale now stands on.
+        SqlParams pp = po;
+        pp.push_back({"MESA", iMesaDestino});
+        ok = ok
+             && executarMov(QStringLiteral("UPDATE TRP SET TRP_CTRLVENDA2 = :MESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                           "AND VEN_CONTROLE = :VEN"),
+                            pp);
     }
     PontoQueda::Marcar("mesa.transferencia.mesa");
     if (!ok)

@@ -247,8 +247,16 @@ TEST_F(TransferenciaTeste, AWholeTableMovedToAFreeTableKeepsItsNumbersAndRecords
 {
     const int origem = mesaCom(1, {QStringLiteral("1"), QStringLiteral("2")});
     const qint64 controle = ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", origem}}).asInteger();
+    // A row the production display shows for the table, and another sale's row that stays.
+    for (auto [venda, seq] : {std::pair{origem, 1}, std::pair{origem + 1000, 2}})
+        executar("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+                 "TRP_CTRLVENDA, TRP_CTRLVENDA2) SELECT LOJ_CODIGO, 1, :S, 0, CAI_DATA, :V, 1, :C, 1 FROM VENDA "
+                 "WHERE VEN_CONTROLE = :O",
+                 {{"V", venda}, {"S", seq}, {"C", controle}, {"O", origem}});
     entrar(1);
     ASSERT_TRUE(mesa->TransferirMesa(1, 5, origem, mesa->iVME_CONTROLE)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT LIST(TRP_CTRLVENDA2) FROM (SELECT TRP_CTRLVENDA2 FROM TRP ORDER BY TRP_SEQ)").asString(),
+              QStringLiteral("5,1"));
     EXPECT_EQ(vendaDaMesa(5), origem);
     EXPECT_EQ(vendaDaMesa(1), 0);
     EXPECT_EQ(ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", origem}}).asInteger(), controle);
