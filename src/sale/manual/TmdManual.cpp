@@ -245,6 +245,18 @@ void TmdManual::AlterarConsumidor(int DOI_CODIGO, const QString &Documento, cons
     escreverConsumidor();
 }
 
+void TmdManual::AlterarDotz(const QString &Numero)
+{
+    sVEN_DOTZID = Numero.trimmed();
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (!bVendaAberta || !v.Active() || v.IsEmpty())
+        return;
+    bVendaAlterada = true;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_DOTZID"), sVEN_DOTZID.isEmpty() ? SqlValue() : SqlValue(sVEN_DOTZID));
+    v.Post();
+}
+
 void TmdManual::InicializarVenda(const QString &ModoVenda)
 {
     iVEN_CONTROLE = iVMA_CTRLALEAT = 0;

@@ -91,6 +91,8 @@ public:
     void AlterarTipoVenda(int Tipo);
     // The consumer of the note: kept, and written to the open sale's row.
     void AlterarConsumidor(int DOI_CODIGO, const QString &Documento, const QString &Nome, const QString &Endereco);
+    // The consumer's loyalty-card number: kept, and written to the open sale's row.
+    void AlterarDotz(const QString &Numero);
     // True when the coupon belongs to another note (told when ExibirMensagemErro).
     [[nodiscard]] bool CupomVinculadoNF(const QString &VEN_NUMSERIE, const QString &VEN_COO, bool ExibirMensagemErro);
     [[nodiscard]] bool VendaPossuiItens();

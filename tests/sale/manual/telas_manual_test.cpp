@@ -388,6 +388,7 @@ TEST_F(TelasManual, TouchModoExclusaoTiraOItemMarcadoDoTotal)
                 tecla(codigo, Qt::Key_Return);
             }
             EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency::fromString(QStringLiteral("11.5"))));
+            EXPECT_FALSE(Apoio::botao(w, "btCancCupom")->isEnabled()); // only the deletion mode enables it
             Apoio::botao(w, "btExcluir")->click();
             QWidget *painel = w->findChild<QWidget *>(QStringLiteral("pnlModoExclusao"));
             ASSERT_NE(painel, nullptr);
@@ -518,4 +519,41 @@ TEST_F(TelasManual, TouchNoteNumberIsCheckedAsTheSubseriesIsLeft)
     EXPECT_EQ(consultas, 4) << "the number accepted is not checked again";
     EXPECT_EQ(numero, 56);
     EXPECT_EQ(tipo, 3);
+}
+
+// "Dados da NF" asks the consumer again once the note data are confirmed; "Sair" on a note without
+// items asks the next note, whose refusal closes the screen.
+TEST_F(TelasManual, TouchDadosDaNFPedeOConsumidorDeNovo)
+{
+    md->bPDV_TOUCHVDMANUAL = true;
+    int consumidor = 0;
+    const auto identificar = [&consumidor](QWidget *c) {
+        ++consumidor;
+        Apoio::botao(c, "btnCancelar")->click();
+    };
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        campo(d, "edtNroOrdem")->setText(QStringLiteral("810"));
+        Apoio::botao(d, "btnBalcao")->click();
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), identificar);
+        aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+            ASSERT_EQ(consumidor, 1);
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d2) {
+                Apoio::botao(d2, "btnBalcao")->click(); // the kind is touched again
+                aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), identificar);
+                Apoio::botao(d2, "btnConfirmar")->click();
+            });
+            Apoio::botao(w, "btnDadosNF")->click();
+            EXPECT_EQ(consumidor, 2);
+            EXPECT_EQ(Apoio::rotulo(w, "lbNF"), QStringLiteral("810 1 A")); // the note itself unchanged
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d3) { Apoio::botao(d3, "btnCancNum")->click(); });
+            Apoio::botao(w, "btFechar")->click();
+            feito = true;
+        });
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(consumidor, 2);
+    EXPECT_EQ(mdManual, nullptr);
 }
