@@ -19,6 +19,7 @@
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ bool ativaMesa(const char *chave)
 
 } // namespace
 
-bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda)
+bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda,
+                             bool RefaItemCupo, bool ExibCombFrac)
 {
     if (!bVendaAberta)
         return false;
@@ -54,6 +56,8 @@ bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency T
     ResultadoFinalizaVenda pago;
     if (ModoVenda == QLatin1String("D")) {
         QStringList cupom;
+        if (RefaItemCupo)
+            cupomConferido(cupom, ExibCombFrac);
         pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
     } else if (ModoVenda == QLatin1String("TS")) {
         pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
@@ -68,6 +72,23 @@ bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency T
     // told and dropped, and the sale ended all the same.
     (void)guardarVisita(kErroFinalizacao, true);
     return true;
+}
+
+// The table's receipt as the payment screen shows it: the items, then the conference's additions,
+// credit and split as stored on the table's row.
+void TmdMesa::cupomConferido(QStringList &cupom, bool ExibCombFrac)
+{
+    MDVenda->MostrarLanctos(iVEN_CONTROLE, cupom, iVIT_NUMLANCTO, iVIT_NUMLANCTOF, ExibCombFrac);
+    const ClientDataSet &vm = MDVenda->cdsVendaMesa;
+    Untfuncoes::TXTConferenciaMesa(cupom, {.Bruto = vTotBruto,
+                                           .Servico = vm.FieldByName(QStringLiteral("VME_VLRTXSERV")).asCurrency(),
+                                           .TotCouvert = vm.FieldByName(QStringLiteral("VME_TOTCOUVERT")).asCurrency(),
+                                           .TotEstaciona = vm.FieldByName(QStringLiteral("VME_TOTESTACIONA")).asCurrency(),
+                                           .Credito = vCredito,
+                                           .QtdCouvert = int(vm.FieldByName(QStringLiteral("VME_QTDCOUVERT")).asInteger()),
+                                           .QtdVeic = int(vm.FieldByName(QStringLiteral("VME_QTDVEIC")).asInteger()),
+                                           .CFG_PAGTOIND = MDSettings->LerConfiguracao(QStringLiteral("CFG_PAGTOIND")),
+                                           .Pessoas = int(vm.FieldByName(QStringLiteral("VME_QTDECLI")).asInteger())});
 }
 
 bool TmdMesa::CancelarMesa(const QString &ModoVenda)
