@@ -191,7 +191,9 @@ public:
                                       bool RefaItemCupo = false, bool ExibCombFrac = true);
     // Cancels the whole table after the question (a justification and a supervisor when the store
     // asks them); true when cancelled.
-    [[nodiscard]] bool CancelarMesa(const QString &ModoVenda);
+    // Cupom (the keyboard screen's receipt, or null): a line per item cancelled on a restaurant
+    // printer, and the cancellation's block once the table is cancelled.
+    [[nodiscard]] bool CancelarMesa(const QString &ModoVenda, QStringList *Cupom = nullptr);
 
     // ---- Transfers between tables.
     // Both work on the table loaded in this module, whose screen has just launched on it: the
@@ -300,7 +302,7 @@ private:
     void guardarItemImpresso();
     // Cancels the sale's live items on the restaurant printer's table, in order, each journalled and
     // stored; false at the first the printer refuses.
-    [[nodiscard]] bool cancelarItensNaImpressora(const QString &Supervisor, const QString &ModoVenda);
+    [[nodiscard]] bool cancelarItensNaImpressora(const QString &Supervisor, QStringList *Cupom);
     void cupomConferido(QStringList &cupom, bool ExibCombFrac);
     Conferencia m_conferencia;
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);

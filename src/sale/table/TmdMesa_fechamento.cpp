@@ -91,7 +91,7 @@ void TmdMesa::cupomConferido(QStringList &cupom, bool ExibCombFrac)
                                            .Pessoas = int(vm.FieldByName(QStringLiteral("VME_QTDECLI")).asInteger())});
 }
 
-bool TmdMesa::CancelarMesa(const QString &ModoVenda)
+bool TmdMesa::CancelarMesa(const QString &ModoVenda, QStringList *Cupom)
 {
     if (!bVendaAberta)
         return false;
@@ -116,7 +116,7 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
         return false;
     // A restaurant printer holds the table's items: each is cancelled there first; a refusal
     // leaves the table open with the items the printer still holds.
-    if (ItemMesaRestaurante::Ativo(bSistemaECF) && !cancelarItensNaImpressora(supervisor, ModoVenda))
+    if (ItemMesaRestaurante::Ativo(bSistemaECF) && !cancelarItensNaImpressora(supervisor, Cupom))
         return false; // the screen shows the total left
     AtualizarValorMesa();
     MDVenda->CancelarVenda(iVEN_CONTROLE, supervisor, QString(), true, justificativa);
@@ -127,12 +127,13 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");
     (void)guardarVisita(MensagensMesa::kErroConfirmacao); // a failed store was told; the table stays as it was stored
+    if (Cupom)
+        Untfuncoes::TXTCancelaMesa(*Cupom, iMES_CODIGO, iVEN_CONTROLE);
     return true;
 }
 
-bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, const QString &ModoVenda)
+bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, QStringList *Cupom)
 {
-    Q_UNUSED(ModoVenda);
     ClientDataSet &it = MDVenda->cdsVendaItem;
     const QString mesa = QString::number(iMES_CODIGO);
     for (;;) {
@@ -165,6 +166,10 @@ bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, const QString
                         .Mesa = mesa, .DescAcres = QStringLiteral("D"), .Valor = QStringLiteral("0")}))
                 return false; // the printer said why
         }
+        if (Cupom)
+            *Cupom << QStringLiteral("*** ITEM ") + QString::number(numero).rightJustified(3) + QStringLiteral(" EXCLUÍDO  ")
+                          + MDIdentity->sMOE_SIMBOLO + valor.format(QStringLiteral("###,###,##0.00")).rightJustified(9)
+                          + QLatin1Char('-');
         MDVenda->CancVendaItem(Supervisor, QDateTime::currentDateTime(), QStringLiteral("D"), true);
         vTotBruto -= valor;
         AtualizarValorMesa();
