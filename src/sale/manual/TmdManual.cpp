@@ -193,8 +193,10 @@ bool TmdManual::InserirVdManual(int VEN_CONTROLE)
                                              "COALESCE(M.VMA_SUBSERIE, '') = :SUB"),
                               ds, TMDDatabase::ibtPrincipal, chave)
         != TMDDatabase::rsOk) {
+        // No terminal known to hold the note: the operator is told the note was not taken.
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a inclusão da nota fiscal."));
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
-        return false; // the database layer told the operator
+        return false;
     }
     if (!ds->IsEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Essa NF está sendo lançada pelo PDV ")
