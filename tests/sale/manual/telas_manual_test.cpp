@@ -350,6 +350,10 @@ TEST_F(TelasManual, NotaZeradaSoFechaPresaAUmCupomIdentificado)
             auto *pdvs = c->findChild<QListWidget *>(QStringLiteral("dbcgPDV"));
             ASSERT_NE(pdvs, nullptr);
             pdvs->setCurrentRow(1); // "Caixa 4"
+            // Enter on the terminal list moves on to the COO, asking nothing yet.
+            pdvs->setFocus();
+            tecla(pdvs, Qt::Key_Return);
+            EXPECT_TRUE(esperarFoco(campo(c, "edtCOO")));
             campo(c, "edtCOO")->setText(QStringLiteral("42"));
             Apoio::botao(c, "btnConfirmar")->click();
         });

@@ -194,6 +194,7 @@ TEST_F(MesaTeste, SpaceInTheHoldDialogTogglesTheItemAndClearsSelectAll)
         const QString colunas = w->findChild<QLabel *>(QStringLiteral("lblColunas"))->text();
         for (const char *c : {"Lançto", "Código", "Produto"})
             EXPECT_TRUE(colunas.contains(QString::fromUtf8(c))) << c;
+        EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr) << "the sale screens' title bar";
         w->findChild<QPushButton *>(QStringLiteral("btnDisponivel"))->click();
         auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstItens"));
         ASSERT_EQ(lista->count(), 3);

@@ -28,6 +28,8 @@ void TfrmProdutoEspera::ExibirForm(const QString &sTipoTelaVenda)
     };
     DialogoVenda d(QStringLiteral("Produto em espera"));
     d.setObjectName(QStringLiteral("frmProdutoEspera"));
+    // the sale screens' frame: the whole screen, the title bar with its close button, the footer
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.fechar = true, .corpoInteiro = true});
     auto *titulo = new QLabel(d.corpo());
     titulo->setObjectName(QStringLiteral("lblTitulo"));
     d.layoutCorpo()->addWidget(titulo);

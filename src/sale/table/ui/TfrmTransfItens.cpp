@@ -144,12 +144,25 @@ QPushButton *novoBotao(DialogoVenda &d, const QString &texto, const char *nome, 
     return b;
 }
 
+// Both screens: the whole screen under the sale screens' title bar (the touch one with its close
+// button) with the hh:nn clock refreshed every 30 seconds, the footer below, the heading above.
+void moldura(DialogoVenda &d, bool touch)
+{
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 3, .fechar = touch, .corpoInteiro = true, .relogioSegundos = 30});
+    auto *titulo = new QLabel(d.titulo(), d.corpo());
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    d.layoutCorpo()->addWidget(titulo);
+}
+
 } // namespace
 
 bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_CONTROLE)
 {
     DialogoVenda d(QStringLiteral("Transferência de Itens"));
     d.setObjectName(QStringLiteral("frmTransfItens"));
+    moldura(d, false);
     TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE});
     auto *cab = new QHBoxLayout;
     d.layoutCorpo()->addLayout(cab);
@@ -300,6 +313,7 @@ bool TfrmTouchTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int
 {
     DialogoVenda d(QStringLiteral("Transferência de Itens"));
     d.setObjectName(QStringLiteral("frmTouchTransfItens"));
+    moldura(d, true);
     TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE});
     auto *lbOrigem = new QLabel(QStringLiteral("Mesa Origem: %1").arg(MesCodigoOrigem), d.corpo());
     lbOrigem->setObjectName(QStringLiteral("lbMesaOrigem"));

@@ -264,6 +264,9 @@ TEST_F(TelasTransfFechParc, TheKeyboardTwinsRefuseTheOriginAskBeforeMovingAndRew
         prompter->verificarPendentes();
         EXPECT_EQ(ed->text(), QString());
         EXPECT_TRUE(ed->hasFocus());
+        // The sale screens' frame: the title bar above, the footer below.
+        EXPECT_NE(t->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr);
+        EXPECT_NE(t->findChild<QWidget *>(QStringLiteral("pnlRodape")), nullptr);
         // The list under its captions, each line in their columns.
         const QString colunas = t->findChild<QLabel *>(QStringLiteral("lblColunas"))->text();
         for (const char *c : {"Lançto.", "Pos.", "Produto", "Vlr. Unit.", "Qtde.", "Subtotal", "Garçom"})
