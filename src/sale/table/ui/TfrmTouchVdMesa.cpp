@@ -30,6 +30,7 @@
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "kit/Barras.h"
 
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -840,6 +841,10 @@ void TfrmTouchVdMesa::reject()
     MDVenda->VO.Limpar();
     if (!ub_ExecClose) {
         ub_ExecClose = true;
+        // The table is stored and released behind a wait box, which goes whatever the outcome.
+        const QString aguarde = QStringLiteral("Aguarde, processando...");
+        Untfuncoes::Mensagem(kAtencao, aguarde, false, false);
+        const auto fechar = qScopeGuard([&aguarde] { Untfuncoes::Mensagem(kAtencao, aguarde, false, false, false); });
         SairDaMesa();
     }
     MDIdentity->gb_GerouHoraAberVend = false;

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,7 @@ protected:
         diaAberto(md->dCAI_DATA);
         definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
         definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando...")); // leaving the screen
     }
     // Chooses the table on the map with the touch screen, which `operar` works on.
     bool escolher(int numero, std::function<void(QWidget *)> operar)
@@ -106,6 +108,12 @@ TEST_F(TelaTouchMesa, ATableOpenedAndLeftWithoutItemsIsGivenBack)
 {
     prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
     EXPECT_TRUE(escolher(4, [](QWidget *w) { botao(w, "btFecha")->click(); }));
+    // Leaving shows the wait box while the table is released, and closes it.
+    const auto espera = std::find_if(prompter->mensagens.begin(), prompter->mensagens.end(), [](const PromptMessage &m) {
+        return m.texto == QLatin1String("Aguarde, processando...") && !m.modal;
+    });
+    ASSERT_NE(espera, prompter->mensagens.end());
+    EXPECT_EQ(prompter->fechamentos.size(), 1u);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 0);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));

@@ -36,6 +36,7 @@ protected:
         definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
         definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
         MDIdentity->bPDV_TOUCHVDMESA = true; // a terminal that sells tables on the touch screen
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando...")); // leaving the touch screen
         TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
             pagamentos.push_back(e.VEN_VLRBRUTO);
             MDVenda->AlterarSituacaoVenda(md->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
