@@ -39,6 +39,20 @@ struct CasoControle
     int esperado;
 };
 
+// The people count asked as a table opens: cancelled, the table opens all the same with nobody
+// counted; the new sale starts as no fiscal coupon.
+TEST_F(MesaTeste, ACancelledPeopleCountStillOpensTheTable)
+{
+    definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESAQTDECLIMOMENTO"), QStringLiteral("I"));
+    pessoas = 4;
+    pessoasConfirma = false;
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), Entrada::Aberta);
+    EXPECT_EQ(mesa->iVME_QTDECLI, 0);
+    EXPECT_EQ(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString(), QStringLiteral("N"));
+    ASSERT_TRUE(mesa->SairMesa());
+}
+
 TEST_F(MesaTeste, TheNextControlNumberFillsTheLowestGapOfTheOpenDatesAndSkipsReservedOnes)
 {
     const QDate hoje = md->dCAI_DATA;
