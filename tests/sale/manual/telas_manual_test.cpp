@@ -507,6 +507,15 @@ TEST_F(TelasManual, TouchNoteNumberIsCheckedAsTheSubseriesIsLeft)
         prompter->esperarMensagem(QStringLiteral("Digite a série da Nota Fiscal."));
         tecla(serie, Qt::Key_Return);
         prompter->verificarPendentes();
+        // The keypad's "Ç" goes in as "C", its "Espaço" as a blank.
+        serie->setFocus();
+        for (const char *k : {"Ç", "Espaço"})
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == QString::fromUtf8(k)) {
+                    b->click();
+                    break;
+                }
+        EXPECT_EQ(serie->text(), QStringLiteral("C "));
         serie->setText(QStringLiteral("1"));
         tecla(serie, Qt::Key_Return);
         EXPECT_TRUE(sub->hasFocus());
