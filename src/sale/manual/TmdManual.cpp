@@ -342,6 +342,7 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     bPRO_QTDEFRACIONADA = p.PRO_QTDEFRACIONADA;
     bPRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO;
     bEtiqueta = etiqueta;
+    bPegarPesoBalanca = bPRO_BALANCA && !etiqueta;
     sVIT_OBSERVACAO.clear();
     // The product's registered rate is only the proposal: the paper note's rate is typed.
     QString aliquota, motivo;

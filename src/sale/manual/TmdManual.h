@@ -49,6 +49,7 @@ public:
     Currency vPNI_VALOR, vPNI_VALORPO;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false, bPRO_ACOMPANHAMENTO = false;
     bool bEtiqueta = false; // read from a scale label that carries its quantity
+    bool bPegarPesoBalanca = false; // a weighed product without a label: its weight is read on the scale
     QString sALI_FISCAL;
     QString sVIT_OBSERVACAO;
     QString us_DesmVO;

@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFocusEvent>
 #include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 using Apoio::campo;
 
@@ -569,4 +571,40 @@ TEST_F(TelasManual, TouchDadosDaNFPedeOConsumidorDeNovo)
     ASSERT_TRUE(feito);
     EXPECT_EQ(consumidor, 2);
     EXPECT_EQ(mdManual, nullptr);
+}
+
+// A product sold by weight takes the terminal's scale reading once its rate is accepted, and is
+// launched at once with it.
+TEST_F(TelasManual, TecladoProdutoPesadoLeABalancaELancaNaHora)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("600\n640\n640\n");
+    }
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    md->bPDV_TOUCHVDMANUAL = false;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtNroOrdem", QStringLiteral("611"));
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("3"));
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        tecla(w, Qt::Key_F5);
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    qunsetenv("MENDRO_BALANCA_DIR");
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("0.64")));
 }

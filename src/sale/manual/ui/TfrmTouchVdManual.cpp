@@ -16,7 +16,7 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
@@ -406,7 +406,10 @@ bool TfrmTouchVdManual::lancarProduto(const QString &codigo, int nivel)
     m.sALI_FISCAL = aliquota;
     // A product sold by weight takes the scale's weight; without one a fractional product asks it.
     const bool etiqueta = qtde != rQtde;
-    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(qtde);
+    Currency peso;
+    const bool pesado = !etiqueta && LancamentoTela::LerBalanca(m, RegrasDoCaminho(CaminhoLancamento::Manual), peso);
+    if (pesado)
+        qtde = peso;
     if (pesado) {
         rQtde = qtde;
         mostrarQtde();
