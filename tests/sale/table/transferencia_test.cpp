@@ -107,6 +107,35 @@ TEST_F(TransferenciaTeste, ItemsMovedToAFreeTableOpenASaleThereWithTheOriginsOpe
     ASSERT_TRUE(mesa->SairMesa());
 }
 
+// On a terminal of electronic documents a free destination opens its sale only after the
+// sale-start checks: a terminal whose date is not the cash date's moves nothing.
+TEST_F(TransferenciaTeste, AFreeDestinationOnAnElectronicInvoiceTerminalPassesTheSaleStartChecks)
+{
+    const int origem = mesaCom(1, {QStringLiteral("1"), QStringLiteral("2")});
+    entrar(1);
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    const QDate caixa = md->dCAI_DATA;
+    md->dCAI_DATA = QDate::currentDate().addDays(-5);
+    struct Restaurar
+    {
+        TMD *m;
+        QDate data;
+        ~Restaurar()
+        {
+            m->gb_NFCSAT = m->gb_PDVTrabNotaFiscCons = false;
+            m->dCAI_DATA = data;
+        }
+    } restaurar{md.get(), caixa};
+    prompter->esperarMensagemContendo(QStringLiteral("está diferente da Data do Caixa"));
+    prompter->esperarMensagem(QStringLiteral("Impossível abrir a mesa para a operação de transferência. A operação será encerrada."));
+    bool sair = false;
+    EXPECT_FALSE(mesa->TransferirItens(QStringLiteral("2"), 1, 2, origem, sair));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(sair);
+    EXPECT_EQ(vendaDaMesa(2), 0);
+    EXPECT_EQ(itens(origem).size(), 2);
+}
+
 TEST_F(TransferenciaTeste, ItemsJoiningAnOpenTableContinueItsNumbersAndACombinationMovesWhole)
 {
     const int destino = mesaCom(2, {QStringLiteral("1")});
