@@ -62,6 +62,14 @@ TEST_F(MesaTeste, TheAreaLookupListsTheTablesOpenTodayAndSearchesTheirAreas)
     }
     aoAbrirModal(QStringLiteral("frmConsMesaArea"), [](QWidget *w) {
         digitar(w, QStringLiteral("VA"));
+        // Two columns under their headings; the part found drawn in yellow on the current row.
+        const QString colunas = w->findChild<QLabel *>(QStringLiteral("lblColunas"))->text();
+        EXPECT_TRUE(colunas.startsWith(QStringLiteral("Área")) && colunas.trimmed().endsWith(QStringLiteral("Mesa")));
+        auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstMesas"));
+        ASSERT_EQ(lista->count(), 1);
+        auto *celula = qobject_cast<QLabel *>(lista->itemWidget(lista->item(0)));
+        ASSERT_NE(celula, nullptr);
+        EXPECT_TRUE(celula->text().contains(QStringLiteral("<span style=\"color:yellow\">VA</span>"))) << celula->text().toStdString();
         tecla(w, Qt::Key_Return);
     });
     EXPECT_EQ(TfrmConsMesaArea::ExibirForm(false), 1);
