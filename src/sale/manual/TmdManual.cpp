@@ -193,8 +193,10 @@ bool TmdManual::InserirVdManual(int VEN_CONTROLE)
                                              "COALESCE(M.VMA_SUBSERIE, '') = :SUB"),
                               ds, TMDDatabase::ibtPrincipal, chave)
         != TMDDatabase::rsOk) {
+        // No terminal known to hold the note: the operator is told the note was not taken.
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a inclusão da nota fiscal."));
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
-        return false; // the database layer told the operator
+        return false;
     }
     if (!ds->IsEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Essa NF está sendo lançada pelo PDV ")
@@ -243,6 +245,18 @@ void TmdManual::AlterarConsumidor(int DOI_CODIGO, const QString &Documento, cons
         return;
     bVendaAlterada = true;
     escreverConsumidor();
+}
+
+void TmdManual::AlterarDotz(const QString &Numero)
+{
+    sVEN_DOTZID = Numero.trimmed();
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (!bVendaAberta || !v.Active() || v.IsEmpty())
+        return;
+    bVendaAlterada = true;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_DOTZID"), sVEN_DOTZID.isEmpty() ? SqlValue() : SqlValue(sVEN_DOTZID));
+    v.Post();
 }
 
 void TmdManual::InicializarVenda(const QString &ModoVenda)
@@ -328,6 +342,7 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     bPRO_QTDEFRACIONADA = p.PRO_QTDEFRACIONADA;
     bPRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO;
     bEtiqueta = etiqueta;
+    bPegarPesoBalanca = bPRO_BALANCA && !etiqueta;
     sVIT_OBSERVACAO.clear();
     // The product's registered rate is only the proposal: the paper note's rate is typed.
     QString aliquota, motivo;

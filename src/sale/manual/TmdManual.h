@@ -49,6 +49,7 @@ public:
     Currency vPNI_VALOR, vPNI_VALORPO;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false, bPRO_ACOMPANHAMENTO = false;
     bool bEtiqueta = false; // read from a scale label that carries its quantity
+    bool bPegarPesoBalanca = false; // a weighed product without a label: its weight is read on the scale
     QString sALI_FISCAL;
     QString sVIT_OBSERVACAO;
     QString us_DesmVO;
@@ -91,6 +92,8 @@ public:
     void AlterarTipoVenda(int Tipo);
     // The consumer of the note: kept, and written to the open sale's row.
     void AlterarConsumidor(int DOI_CODIGO, const QString &Documento, const QString &Nome, const QString &Endereco);
+    // The consumer's loyalty-card number: kept, and written to the open sale's row.
+    void AlterarDotz(const QString &Numero);
     // True when the coupon belongs to another note (told when ExibirMensagemErro).
     [[nodiscard]] bool CupomVinculadoNF(const QString &VEN_NUMSERIE, const QString &VEN_COO, bool ExibirMensagemErro);
     [[nodiscard]] bool VendaPossuiItens();

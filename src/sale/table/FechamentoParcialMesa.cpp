@@ -754,7 +754,7 @@ FechamentoParcialMesa::Resultado FechamentoParcialMesa::Confirmar()
             acrescimo += servico;
             servico = Currency();
         }
-        pago = mesa.FinalizarVenda(mesa.vTotBruto, acrescimo, servico, m_modo);
+        pago = mesa.FinalizarVenda(mesa.vTotBruto, acrescimo, servico, m_modo, true, false);
     }
     if (!pago) {
         MDVenda->CancelarAlteracoesVenda();

@@ -217,18 +217,20 @@ TmdMesa::Entrada TmdMesa::EntrarMesa(int MES_CODIGO, const QString &ModoVenda)
         iMES_CODIGO = MES_CODIGO;
         return sVEN_SITUACAO == QLatin1String("P") ? Entrada::AguardandoPagamento : Entrada::Carregada;
     }
-    if (mesaAtiva(QStringLiteral("CFG_MESAREA")) && !NovaArea(ModoVenda, sMESA_AREA))
-        return recusar();
+    // The area and the people are asked, and the table opens whatever the answers: a cancelled
+    // dialog leaves the area as it was and no people counted, both changeable on the table.
+    if (mesaAtiva(QStringLiteral("CFG_MESAREA")))
+        AlterarArea(ModoVenda, false);
     int pessoas = 0;
-    if (sCFG_MESAQTDECLI == QLatin1String("S") && sCFG_MESAQTDECLIMOMENTO == QLatin1String("I")) {
-        const std::optional<bool> r =
-            chamarOuAvisar(Telas::instancia().QtdCliente, {true, QStringLiteral("A quantidade de pessoas")}, ModoVenda, pessoas);
-        if (!r.value_or(false))
-            return recusar();
-    }
+    if (sCFG_MESAQTDECLI == QLatin1String("S") && sCFG_MESAQTDECLIMOMENTO == QLatin1String("I")
+        && !chamarOuAvisar(Telas::instancia().QtdCliente, {true, QStringLiteral("A quantidade de pessoas")}, ModoVenda, pessoas)
+                .value_or(false))
+        pessoas = 0;
     dDataVenda = MDIdentity->dCAI_DATA;
-    const int controle =
-        MDVenda->InserirVenda({.TipoVenda = tvMesa, .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteMesa)});
+    const int controle = MDVenda->InserirVenda({.TipoVenda = tvMesa,
+                                                .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteMesa),
+                                                .VEN_CF = QStringLiteral("N"),
+                                                .VEN_NUMSERIE = sVEN_NUMSERIE});
     if (controle <= 0)
         return recusar();
     iVEN_CONTROLE = controle;

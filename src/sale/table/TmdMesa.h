@@ -184,11 +184,16 @@ public:
     // The payment of the table on the payment screen of the mode ("D" keyboard, "TS" touch; the
     // waiter terminal "T" stores it without one). TotalBruto: the items' gross; Acrescimo: the
     // additions; TxServico: the service charge when it is not among the additions. True when
-    // paid; the sale is then stored (a failed store is told and dropped).
-    [[nodiscard]] bool FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda);
+    // paid; the sale is then stored (a failed store is told and dropped). RefaItemCupo: the
+    // keyboard payment screen's receipt is rebuilt from the sale's items and its conference
+    // (ExibCombFrac: combined items shown as fractions); otherwise no receipt is open to show.
+    [[nodiscard]] bool FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda,
+                                      bool RefaItemCupo = false, bool ExibCombFrac = true);
     // Cancels the whole table after the question (a justification and a supervisor when the store
     // asks them); true when cancelled.
-    [[nodiscard]] bool CancelarMesa(const QString &ModoVenda);
+    // Cupom (the keyboard screen's receipt, or null): a line per item cancelled on a restaurant
+    // printer, and the cancellation's block once the table is cancelled.
+    [[nodiscard]] bool CancelarMesa(const QString &ModoVenda, QStringList *Cupom = nullptr);
 
     // ---- Transfers between tables.
     // Both work on the table loaded in this module, whose screen has just launched on it: the
@@ -297,7 +302,8 @@ private:
     void guardarItemImpresso();
     // Cancels the sale's live items on the restaurant printer's table, in order, each journalled and
     // stored; false at the first the printer refuses.
-    [[nodiscard]] bool cancelarItensNaImpressora(const QString &Supervisor, const QString &ModoVenda);
+    [[nodiscard]] bool cancelarItensNaImpressora(const QString &Supervisor, QStringList *Cupom);
+    void cupomConferido(QStringList &cupom, bool ExibCombFrac);
     Conferencia m_conferencia;
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
     [[nodiscard]] bool guardarVisita(const QString &mensagemErro, bool liberarEntrada = false);

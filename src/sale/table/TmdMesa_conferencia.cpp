@@ -22,12 +22,14 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
 
+#include <QScopeGuard>
 #include <optional>
 
 namespace {
@@ -256,14 +258,18 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
     }
 
     std::optional<OperacaoJournal> journal;
-    if (fiscal && MDIdentity->bPDV_TERMINALGARCOM) {
-        // A waiter terminal checks its printer first; refused, the values stay on the table as
-        // with a credit above the amount (the validation told why).
-        QString serie, data;
-        if (!Untecf::ValidarECF(MDIdentity->iECF, serie, data, true, true, true, false))
-            return false;
-    }
     if (fiscal) {
+        // The wait box stays up while the printer works, and goes whatever the outcome.
+        const QString aguarde = QStringLiteral("Aguarde, processando...");
+        Untfuncoes::Mensagem(kAtencao, aguarde, false, false);
+        const auto fecharAguarde = qScopeGuard([&aguarde] { Untfuncoes::Mensagem(kAtencao, aguarde, false, false, false); });
+        if (MDIdentity->bPDV_TERMINALGARCOM) {
+            // A waiter terminal checks its printer first; refused, the values stay on the table as
+            // with a credit above the amount (the validation told why).
+            QString serie, data;
+            if (!Untecf::ValidarECF(MDIdentity->iECF, serie, data, true, true, true, false))
+                return false;
+        }
         if (!conferenciaFiscal(c, horaConferencia, journal)) {
             desfazerConferencia();
             return false;
@@ -276,6 +282,19 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
             Untfuncoes::ImprimirCupomAngola(false, true, false);
         else
             Untfuncoes::ImprimirCupom(c.Pessoas, false, false, false);
+    }
+
+    // In the fiscal software's homologation a table of nothing still leaves its trace on the
+    // printer: the sale opened as a coupon (journalled by the coupon's own opening), the coupon
+    // cancelled, and the sale cancelled; either refused, the conference is undone.
+    if (MDConfigFiscal->gb_SISTHMLG && Untfuncoes::Arredondar(c.Bruto, 2) == Currency()) {
+        if (!TMDFiscal::ImprimirCupomFiscal(tvMesa, false, true, false)
+            || !Untecf::CancelarCupom(MDIdentity->iECF, true, QString::number(iMES_CODIGO), true, true)) {
+            desfazerConferencia();
+            return false;
+        }
+        MDVenda->CancelarVenda(iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
+        sVEN_SITUACAO = QStringLiteral("C");
     }
 
     // Production of the conferred items, asked for when one of them is routed to a display.

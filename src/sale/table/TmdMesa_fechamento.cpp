@@ -19,6 +19,7 @@
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ bool ativaMesa(const char *chave)
 
 } // namespace
 
-bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda)
+bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda,
+                             bool RefaItemCupo, bool ExibCombFrac)
 {
     if (!bVendaAberta)
         return false;
@@ -54,6 +56,8 @@ bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency T
     ResultadoFinalizaVenda pago;
     if (ModoVenda == QLatin1String("D")) {
         QStringList cupom;
+        if (RefaItemCupo)
+            cupomConferido(cupom, ExibCombFrac);
         pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
     } else if (ModoVenda == QLatin1String("TS")) {
         pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
@@ -70,7 +74,24 @@ bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency T
     return true;
 }
 
-bool TmdMesa::CancelarMesa(const QString &ModoVenda)
+// The table's receipt as the payment screen shows it: the items, then the conference's additions,
+// credit and split as stored on the table's row.
+void TmdMesa::cupomConferido(QStringList &cupom, bool ExibCombFrac)
+{
+    MDVenda->MostrarLanctos(iVEN_CONTROLE, cupom, iVIT_NUMLANCTO, iVIT_NUMLANCTOF, ExibCombFrac);
+    const ClientDataSet &vm = MDVenda->cdsVendaMesa;
+    Untfuncoes::TXTConferenciaMesa(cupom, {.Bruto = vTotBruto,
+                                           .Servico = vm.FieldByName(QStringLiteral("VME_VLRTXSERV")).asCurrency(),
+                                           .TotCouvert = vm.FieldByName(QStringLiteral("VME_TOTCOUVERT")).asCurrency(),
+                                           .TotEstaciona = vm.FieldByName(QStringLiteral("VME_TOTESTACIONA")).asCurrency(),
+                                           .Credito = vCredito,
+                                           .QtdCouvert = int(vm.FieldByName(QStringLiteral("VME_QTDCOUVERT")).asInteger()),
+                                           .QtdVeic = int(vm.FieldByName(QStringLiteral("VME_QTDVEIC")).asInteger()),
+                                           .CFG_PAGTOIND = MDSettings->LerConfiguracao(QStringLiteral("CFG_PAGTOIND")),
+                                           .Pessoas = int(vm.FieldByName(QStringLiteral("VME_QTDECLI")).asInteger())});
+}
+
+bool TmdMesa::CancelarMesa(const QString &ModoVenda, QStringList *Cupom)
 {
     if (!bVendaAberta)
         return false;
@@ -95,7 +116,7 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
         return false;
     // A restaurant printer holds the table's items: each is cancelled there first; a refusal
     // leaves the table open with the items the printer still holds.
-    if (ItemMesaRestaurante::Ativo(bSistemaECF) && !cancelarItensNaImpressora(supervisor, ModoVenda))
+    if (ItemMesaRestaurante::Ativo(bSistemaECF) && !cancelarItensNaImpressora(supervisor, Cupom))
         return false; // the screen shows the total left
     AtualizarValorMesa();
     MDVenda->CancelarVenda(iVEN_CONTROLE, supervisor, QString(), true, justificativa);
@@ -106,12 +127,13 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");
     (void)guardarVisita(MensagensMesa::kErroConfirmacao); // a failed store was told; the table stays as it was stored
+    if (Cupom)
+        Untfuncoes::TXTCancelaMesa(*Cupom, iMES_CODIGO, iVEN_CONTROLE);
     return true;
 }
 
-bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, const QString &ModoVenda)
+bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, QStringList *Cupom)
 {
-    Q_UNUSED(ModoVenda);
     ClientDataSet &it = MDVenda->cdsVendaItem;
     const QString mesa = QString::number(iMES_CODIGO);
     for (;;) {
@@ -144,6 +166,10 @@ bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, const QString
                         .Mesa = mesa, .DescAcres = QStringLiteral("D"), .Valor = QStringLiteral("0")}))
                 return false; // the printer said why
         }
+        if (Cupom)
+            *Cupom << QStringLiteral("*** ITEM ") + QString::number(numero).rightJustified(3) + QStringLiteral(" EXCLUÍDO  ")
+                          + MDIdentity->sMOE_SIMBOLO + valor.format(QStringLiteral("###,###,##0.00")).rightJustified(9)
+                          + QLatin1Char('-');
         MDVenda->CancVendaItem(Supervisor, QDateTime::currentDateTime(), QStringLiteral("D"), true);
         vTotBruto -= valor;
         AtualizarValorMesa();

@@ -448,8 +448,14 @@ bool TmdMesa::TransferirItens(const QString &ListaItens, int MesaOrigem, int Mes
         novo.abertura = aberturaOrigem;
         bool aberta = false;
         const QString modo = MDIdentity->bPDV_TOUCHVDMESA ? QStringLiteral("TS") : QStringLiteral("D");
+        // A terminal of electronic documents checks its last sale and its dates first, as at any
+        // sale's start; each check tells its own refusal.
+        const bool inicioOk = !(MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons)
+                              || (MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO)
+                                  && TMDCaixa::instancia().ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate())
+                                  && TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA));
         QString areaNova;
-        bool areaOk = !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA")) || NovaArea(modo, areaNova);
+        bool areaOk = inicioOk && (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA")) || NovaArea(modo, areaNova));
         int pessoas = 0;
         if (areaOk && sCFG_MESAQTDECLI == QLatin1String("S") && sCFG_MESAQTDECLIMOMENTO == QLatin1String("I")) {
             int q = 0;
@@ -662,6 +668,13 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
                                            "MES_CODIGOORIGEM) SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, :MESA "
                                            "FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                             pt);
+        // The production displays show the table the sale now stands on.
+        SqlParams pp = po;
+        pp.push_back({"MESA", iMesaDestino});
+        ok = ok
+             && executarMov(QStringLiteral("UPDATE TRP SET TRP_CTRLVENDA2 = :MESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                           "AND VEN_CONTROLE = :VEN"),
+                            pp);
     }
     PontoQueda::Marcar("mesa.transferencia.mesa");
     if (!ok)

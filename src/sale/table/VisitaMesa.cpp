@@ -54,10 +54,10 @@ bool Conferir(TmdMesa &m, const QString &ModoVenda)
     return m.FechatoParcial(ModoVenda, sair);
 }
 
-bool Cancelar(TmdMesa &m, const QString &ModoVenda)
+bool Cancelar(TmdMesa &m, const QString &ModoVenda, QStringList *Cupom)
 {
     MDVenda->VO.Limpar();
-    if (!m.CancelarMesa(ModoVenda))
+    if (!m.CancelarMesa(ModoVenda, Cupom))
         return false;
     MDIdentity->gb_GerouHoraAberVend = false;
     return true;

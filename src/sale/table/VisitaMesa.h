@@ -7,6 +7,7 @@
 #include "sale/composition/RegrasGarcom.h"
 
 #include <QString>
+#include <QStringList>
 
 class ClientDataSet;
 class TmdMesa;
@@ -33,7 +34,7 @@ namespace VisitaMesa {
 
 // Cancels the whole table (the module asks and authorises). True when cancelled: the visit ended
 // and the next sale takes its opening time again.
-[[nodiscard]] bool Cancelar(TmdMesa &m, const QString &ModoVenda);
+[[nodiscard]] bool Cancelar(TmdMesa &m, const QString &ModoVenda, QStringList *Cupom = nullptr);
 
 // "Confirmar Exclusão" on a touch table screen or the waiter's window: the items marked on the
 // screen's list (cdsCupom) are cancelled with their combo and composition companions, by the

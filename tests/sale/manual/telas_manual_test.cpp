@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFocusEvent>
 #include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 using Apoio::campo;
 
@@ -350,6 +352,10 @@ TEST_F(TelasManual, NotaZeradaSoFechaPresaAUmCupomIdentificado)
             auto *pdvs = c->findChild<QListWidget *>(QStringLiteral("dbcgPDV"));
             ASSERT_NE(pdvs, nullptr);
             pdvs->setCurrentRow(1); // "Caixa 4"
+            // Enter on the terminal list moves on to the COO, asking nothing yet.
+            pdvs->setFocus();
+            tecla(pdvs, Qt::Key_Return);
+            EXPECT_TRUE(esperarFoco(campo(c, "edtCOO")));
             campo(c, "edtCOO")->setText(QStringLiteral("42"));
             Apoio::botao(c, "btnConfirmar")->click();
         });
@@ -388,6 +394,7 @@ TEST_F(TelasManual, TouchModoExclusaoTiraOItemMarcadoDoTotal)
                 tecla(codigo, Qt::Key_Return);
             }
             EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency::fromString(QStringLiteral("11.5"))));
+            EXPECT_FALSE(Apoio::botao(w, "btCancCupom")->isEnabled()); // only the deletion mode enables it
             Apoio::botao(w, "btExcluir")->click();
             QWidget *painel = w->findChild<QWidget *>(QStringLiteral("pnlModoExclusao"));
             ASSERT_NE(painel, nullptr);
@@ -502,6 +509,15 @@ TEST_F(TelasManual, TouchNoteNumberIsCheckedAsTheSubseriesIsLeft)
         prompter->esperarMensagem(QStringLiteral("Digite a série da Nota Fiscal."));
         tecla(serie, Qt::Key_Return);
         prompter->verificarPendentes();
+        // The keypad's "Ç" goes in as "C", its "Espaço" as a blank.
+        serie->setFocus();
+        for (const char *k : {"Ç", "Espaço"})
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == QString::fromUtf8(k)) {
+                    b->click();
+                    break;
+                }
+        EXPECT_EQ(serie->text(), QStringLiteral("C "));
         serie->setText(QStringLiteral("1"));
         tecla(serie, Qt::Key_Return);
         EXPECT_TRUE(sub->hasFocus());
@@ -518,4 +534,77 @@ TEST_F(TelasManual, TouchNoteNumberIsCheckedAsTheSubseriesIsLeft)
     EXPECT_EQ(consultas, 4) << "the number accepted is not checked again";
     EXPECT_EQ(numero, 56);
     EXPECT_EQ(tipo, 3);
+}
+
+// "Dados da NF" asks the consumer again once the note data are confirmed; "Sair" on a note without
+// items asks the next note, whose refusal closes the screen.
+TEST_F(TelasManual, TouchDadosDaNFPedeOConsumidorDeNovo)
+{
+    md->bPDV_TOUCHVDMANUAL = true;
+    int consumidor = 0;
+    const auto identificar = [&consumidor](QWidget *c) {
+        ++consumidor;
+        Apoio::botao(c, "btnCancelar")->click();
+    };
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        campo(d, "edtNroOrdem")->setText(QStringLiteral("810"));
+        Apoio::botao(d, "btnBalcao")->click();
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), identificar);
+        aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+            ASSERT_EQ(consumidor, 1);
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d2) {
+                Apoio::botao(d2, "btnBalcao")->click(); // the kind is touched again
+                aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), identificar);
+                Apoio::botao(d2, "btnConfirmar")->click();
+            });
+            Apoio::botao(w, "btnDadosNF")->click();
+            EXPECT_EQ(consumidor, 2);
+            EXPECT_EQ(Apoio::rotulo(w, "lbNF"), QStringLiteral("810 1 A")); // the note itself unchanged
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d3) { Apoio::botao(d3, "btnCancNum")->click(); });
+            Apoio::botao(w, "btFechar")->click();
+            feito = true;
+        });
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(consumidor, 2);
+    EXPECT_EQ(mdManual, nullptr);
+}
+
+// A product sold by weight takes the terminal's scale reading once its rate is accepted, and is
+// launched at once with it.
+TEST_F(TelasManual, TecladoProdutoPesadoLeABalancaELancaNaHora)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("600\n640\n640\n");
+    }
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    md->bPDV_TOUCHVDMANUAL = false;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtNroOrdem", QStringLiteral("611"));
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("3"));
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        tecla(w, Qt::Key_F5);
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    qunsetenv("MENDRO_BALANCA_DIR");
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("0.64")));
 }

@@ -10,6 +10,7 @@
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,6 +62,14 @@ TEST_F(MesaTeste, TheAreaLookupListsTheTablesOpenTodayAndSearchesTheirAreas)
     }
     aoAbrirModal(QStringLiteral("frmConsMesaArea"), [](QWidget *w) {
         digitar(w, QStringLiteral("VA"));
+        // Two columns under their headings; the part found drawn in yellow on the current row.
+        const QString colunas = w->findChild<QLabel *>(QStringLiteral("lblColunas"))->text();
+        EXPECT_TRUE(colunas.startsWith(QStringLiteral("Área")) && colunas.trimmed().endsWith(QStringLiteral("Mesa")));
+        auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstMesas"));
+        ASSERT_EQ(lista->count(), 1);
+        auto *celula = qobject_cast<QLabel *>(lista->itemWidget(lista->item(0)));
+        ASSERT_NE(celula, nullptr);
+        EXPECT_TRUE(celula->text().contains(QStringLiteral("<span style=\"color:yellow\">VA</span>"))) << celula->text().toStdString();
         tecla(w, Qt::Key_Return);
     });
     EXPECT_EQ(TfrmConsMesaArea::ExibirForm(false), 1);
@@ -177,6 +186,36 @@ TEST_F(MesaTeste, TheHoldDialogMovesTheMarkedItemsBetweenItsViews)
         w->findChild<QPushButton *>(QStringLiteral("btnDisponivel"))->click();
         w->findChild<QPushButton *>(QStringLiteral("btnSelecionarTudo"))->click();
         w->findChild<QPushButton *>(QStringLiteral("btnAcao"))->click();
+    });
+    TfrmProdutoEspera::ExibirForm(QStringLiteral("N"));
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(true)), (std::vector<int>{1, 2, 3}));
+}
+
+// Space toggles the current item's mark and turns the select-all control off, so that the next F6
+// marks every item again; the panels show under their captions.
+TEST_F(MesaTeste, SpaceInTheHoldDialogTogglesTheItemAndClearsSelectAll)
+{
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(lancar(QStringLiteral("2")));
+    aoAbrirModal(QStringLiteral("frmProdutoEspera"), [](QWidget *w) {
+        const QString colunas = w->findChild<QLabel *>(QStringLiteral("lblColunas"))->text();
+        for (const char *c : {"Lançto", "Código", "Produto"})
+            EXPECT_TRUE(colunas.contains(QString::fromUtf8(c))) << c;
+        EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr) << "the sale screens' title bar";
+        w->findChild<QPushButton *>(QStringLiteral("btnDisponivel"))->click();
+        auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstItens"));
+        ASSERT_EQ(lista->count(), 3);
+        tecla(w, Qt::Key_F6);
+        lista->setFocus();
+        lista->setCurrentRow(0);
+        tecla(lista, Qt::Key_Space);
+        EXPECT_EQ(lista->item(0)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
+        tecla(w, Qt::Key_F6); // select-all was turned off: every item marked again
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(lista->item(i)->checkState(), Qt::Checked) << i;
+        tecla(w, Qt::Key_Return); // the last items held: the dialog closes
     });
     TfrmProdutoEspera::ExibirForm(QStringLiteral("N"));
     EXPECT_EQ(numeros(ProdutosEspera::Itens(true)), (std::vector<int>{1, 2, 3}));

@@ -91,6 +91,34 @@ TEST_F(FechamentoMesaTeste, APaidTableIsStoredAndReleasedAndAnUnpaidOneStaysAwai
     }
 }
 
+// The partial closing pays the table with its receipt rebuilt: the items, then the conference's
+// service charge and total; the map pays it with no receipt open.
+TEST_F(FechamentoMesaTeste, ThePartialClosingShowsTheTablesReceiptOnThePaymentScreen)
+{
+    const struct
+    {
+        const char *nome;
+        bool refazer;
+    } casos[] = {{"partial closing", true}, {"map", false}};
+    int numero = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NO_FATAL_FAILURE(mesaConferida(++numero));
+        QStringList recebido;
+        TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &, QStringList *cupom) {
+            if (cupom)
+                recebido = *cupom;
+            return ResultadoFinalizaVenda{};
+        };
+        EXPECT_FALSE(mesa->FinalizarVenda(Currency(11), Currency(), Currency(), QStringLiteral("D"), c.refazer, false));
+        const QString texto = recebido.join(QLatin1Char('\n'));
+        EXPECT_EQ(texto.contains(QStringLiteral("SUBTOTAL")), c.refazer) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("TX. DE SERVICO 10 %")), c.refazer) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("1,10")), c.refazer) << texto.toStdString();
+        ASSERT_TRUE(mesa->SairMesa());
+    }
+}
+
 TEST_F(FechamentoMesaTeste, ACancelledTableHasItsItemsCancelledAndIsFreed)
 {
     ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), Entrada::Aberta);

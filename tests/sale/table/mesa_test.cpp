@@ -39,6 +39,20 @@ struct CasoControle
     int esperado;
 };
 
+// The people count asked as a table opens: cancelled, the table opens all the same with nobody
+// counted; the new sale starts as no fiscal coupon.
+TEST_F(MesaTeste, ACancelledPeopleCountStillOpensTheTable)
+{
+    definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESAQTDECLIMOMENTO"), QStringLiteral("I"));
+    pessoas = 4;
+    pessoasConfirma = false;
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), Entrada::Aberta);
+    EXPECT_EQ(mesa->iVME_QTDECLI, 0);
+    EXPECT_EQ(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString(), QStringLiteral("N"));
+    ASSERT_TRUE(mesa->SairMesa());
+}
+
 TEST_F(MesaTeste, TheNextControlNumberFillsTheLowestGapOfTheOpenDatesAndSkipsReservedOnes)
 {
     const QDate hoje = md->dCAI_DATA;
@@ -296,8 +310,10 @@ TEST_F(MesaTeste, TheFiscalCheckIsPrintedOnceAndItsNumberStoredWithTheConference
     QString antes;
     ASSERT_TRUE(Untecf::NumeroCupom(2, antes));
     bool sair = false;
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     ASSERT_TRUE(mesa->FechatoParcial(kModo, sair))
         << prompter->textos().join('|').toStdString() << logECF().toStdString();
+    EXPECT_EQ(prompter->fechamentos.size(), 1u) << "the wait box goes once the check is printed";
     QString depois;
     ASSERT_TRUE(Untecf::NumeroCupom(2, depois));
     EXPECT_EQ(depois.toInt(), antes.toInt() + 1);
@@ -308,6 +324,32 @@ TEST_F(MesaTeste, TheFiscalCheckIsPrintedOnceAndItsNumberStoredWithTheConference
     EXPECT_EQ(ler("SELECT VME_VLRTXSERV FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asCurrency(), Currency::fromString(QStringLiteral("0.55")));
     EXPECT_TRUE(bobina().contains(QStringLiteral("CONFERENCIA DE MESA")));
     EXPECT_FALSE(md->ExisteControleOperacao()) << "the journal is cleared once the conference is stored";
+}
+
+// In the fiscal software's homologation a table of nothing is conferred with a coupon opened and
+// cancelled on the printer, and its sale is cancelled.
+TEST_F(MesaTeste, InHomologationATableOfNothingLeavesACancelledCouponAndIsCancelled)
+{
+    fiscal(true);
+    md->gb_SISTHMLG = true;
+    struct Restaurar
+    {
+        TMD *m;
+        ~Restaurar() { m->gb_SISTHMLG = false; }
+    } restaurar{md.get()};
+    mesa->bSistemaECF = true;
+    ASSERT_EQ(mesa->EntrarMesa(1, kModo), Entrada::Aberta);
+    QString antes;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, antes));
+    bool sair = false;
+    ASSERT_TRUE(mesa->FechatoParcial(kModo, sair))
+        << prompter->textos().join('|').toStdString() << logECF().toStdString();
+    QString depois;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, depois));
+    EXPECT_GT(depois.toInt(), antes.toInt()) << "a coupon was opened";
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(2)) << "and cancelled";
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", mesa->iVEN_CONTROLE}}).asString(),
+              QStringLiteral("C"));
 }
 
 } // namespace

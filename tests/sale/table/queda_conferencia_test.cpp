@@ -50,6 +50,7 @@ void conferirMesa(ScriptedPrompter &prompter, bool lancarItens)
             ASSERT_TRUE(mesa.LanctoItem(mesa.iPRO_CODIGO, QStringLiteral("D"), q));
         }
     bool sair = false;
+    prompter.permitirMensagem(QStringLiteral("Aguarde, processando...")); // up while the printer works
     ASSERT_TRUE(mesa.FechatoParcial(QStringLiteral("D"), sair)) << prompter.textos().join('|').toStdString();
 }
 

@@ -63,6 +63,7 @@ void pagarUmCafe(ScriptedPrompter &prompter)
     fp.DefinirTipo(0, FechamentoParcialMesa::PorQuantidade);
     ASSERT_TRUE(fp.DefinirNumero(0, 1));
     prompter.responder(true, QStringLiteral("Confirma fechamento parcial da mesa?"));
+    prompter.permitirMensagem(QStringLiteral("Aguarde, processando...")); // up while the printer works
     ASSERT_EQ(fp.Confirmar(), FechamentoParcialMesa::Resultado::Parcial) << prompter.textos().join('|').toStdString();
     TelasFinaliza::instancia() = TelasFinaliza();
 }

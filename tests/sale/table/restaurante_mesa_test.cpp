@@ -119,7 +119,13 @@ TEST_F(RestauranteMesaTeste, ATableCancelledIsCancelledItemByItemOnThePrinter)
     ASSERT_TRUE(lancar(QStringLiteral("1")));
     ASSERT_TRUE(lancar(QStringLiteral("2")));
     prompter->responder(true, QStringLiteral("Deseja cancelar a mesa 1?"));
-    ASSERT_TRUE(mesa->CancelarMesa(QStringLiteral("D"))) << prompter->textos().join('|').toStdString();
+    QStringList cupom;
+    ASSERT_TRUE(mesa->CancelarMesa(QStringLiteral("D"), &cupom)) << prompter->textos().join('|').toStdString();
+    // The keyboard receipt: a line per item cancelled on the printer, then the table's cancellation.
+    ASSERT_GE(cupom.size(), 3);
+    EXPECT_EQ(cupom.at(0), QStringLiteral("*** ITEM   1 EXCLUÍDO  R$     5,50-"));
+    EXPECT_TRUE(cupom.at(1).startsWith(QStringLiteral("*** ITEM   2 EXCLUÍDO  R$"))) << cupom.at(1).toStdString();
+    EXPECT_TRUE(cupom.join('|').contains(QStringLiteral("CANCELAMENTO DE MESA")));
     EXPECT_TRUE(naImpressora(1).isEmpty());
     EXPECT_TRUE(guardados().isEmpty());
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("C"));

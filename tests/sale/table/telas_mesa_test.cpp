@@ -120,6 +120,8 @@ TEST_F(MesaTeste, TheTouchBillSplitDividesTheTotalByThePeople)
          Currency(50)},
         {"three people typed on the keypad", {}, 0,
          [](QWidget *w) {
+             EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTotalizacao")), nullptr);
+             EXPECT_FALSE(botaoComTexto(w, QStringLiteral(","))->isEnabled()) << "people are counted whole";
              ASSERT_TRUE(botaoComTexto(w, QStringLiteral("3")));
              botaoComTexto(w, QStringLiteral("3"))->click();
              botaoComTexto(w, QStringLiteral("Enter"))->click();
@@ -243,7 +245,13 @@ TEST_F(MesaTeste, TheWaiterIsChosenByCodeOnTheKeyboardAndOnTheTouchList)
 
     codigo = 0;
     aoAbrirModal(QStringLiteral("frmTouchSelecionarGarcom"), [this](QWidget *w) {
+        QPushButton *btnCodigo = w->findChild<QPushButton *>(QStringLiteral("btnCodigo"));
         clicar(w, "btnCodigo");
+        EXPECT_EQ(btnCodigo->text(), QStringLiteral("Fechar informação por código"));
+        clicar(w, "btnCodigo");
+        EXPECT_EQ(btnCodigo->text(), QStringLiteral("Informar por código"));
+        clicar(w, "btnCodigo");
+        EXPECT_FALSE(botaoComTexto(w, QStringLiteral(","))->isEnabled()) << "a code has no decimals";
         prompter->esperarMensagem(QStringLiteral("Código do Garçom inválido."));
         digitar(w, QStringLiteral("12")); // inactive: not on the touch list
         tecla(w, Qt::Key_Return);

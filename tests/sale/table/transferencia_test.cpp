@@ -107,6 +107,35 @@ TEST_F(TransferenciaTeste, ItemsMovedToAFreeTableOpenASaleThereWithTheOriginsOpe
     ASSERT_TRUE(mesa->SairMesa());
 }
 
+// On a terminal of electronic documents a free destination opens its sale only after the
+// sale-start checks: a terminal whose date is not the cash date's moves nothing.
+TEST_F(TransferenciaTeste, AFreeDestinationOnAnElectronicInvoiceTerminalPassesTheSaleStartChecks)
+{
+    const int origem = mesaCom(1, {QStringLiteral("1"), QStringLiteral("2")});
+    entrar(1);
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    const QDate caixa = md->dCAI_DATA;
+    md->dCAI_DATA = QDate::currentDate().addDays(-5);
+    struct Restaurar
+    {
+        TMD *m;
+        QDate data;
+        ~Restaurar()
+        {
+            m->gb_NFCSAT = m->gb_PDVTrabNotaFiscCons = false;
+            m->dCAI_DATA = data;
+        }
+    } restaurar{md.get(), caixa};
+    prompter->esperarMensagemContendo(QStringLiteral("está diferente da Data do Caixa"));
+    prompter->esperarMensagem(QStringLiteral("Impossível abrir a mesa para a operação de transferência. A operação será encerrada."));
+    bool sair = false;
+    EXPECT_FALSE(mesa->TransferirItens(QStringLiteral("2"), 1, 2, origem, sair));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(sair);
+    EXPECT_EQ(vendaDaMesa(2), 0);
+    EXPECT_EQ(itens(origem).size(), 2);
+}
+
 TEST_F(TransferenciaTeste, ItemsJoiningAnOpenTableContinueItsNumbersAndACombinationMovesWhole)
 {
     const int destino = mesaCom(2, {QStringLiteral("1")});
@@ -247,8 +276,16 @@ TEST_F(TransferenciaTeste, AWholeTableMovedToAFreeTableKeepsItsNumbersAndRecords
 {
     const int origem = mesaCom(1, {QStringLiteral("1"), QStringLiteral("2")});
     const qint64 controle = ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", origem}}).asInteger();
+    // A row the production display shows for the table, and another sale's row that stays.
+    for (auto [venda, seq] : {std::pair{origem, 1}, std::pair{origem + 1000, 2}})
+        executar("INSERT INTO TRP (LOJ_CODIGO, TRP_CODIGO, TRP_SEQ, TRP_SEQAUX, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+                 "TRP_CTRLVENDA, TRP_CTRLVENDA2) SELECT LOJ_CODIGO, 1, :S, 0, CAI_DATA, :V, 1, :C, 1 FROM VENDA "
+                 "WHERE VEN_CONTROLE = :O",
+                 {{"V", venda}, {"S", seq}, {"C", controle}, {"O", origem}});
     entrar(1);
     ASSERT_TRUE(mesa->TransferirMesa(1, 5, origem, mesa->iVME_CONTROLE)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT LIST(TRP_CTRLVENDA2) FROM (SELECT TRP_CTRLVENDA2 FROM TRP ORDER BY TRP_SEQ)").asString(),
+              QStringLiteral("5,1"));
     EXPECT_EQ(vendaDaMesa(5), origem);
     EXPECT_EQ(vendaDaMesa(1), 0);
     EXPECT_EQ(ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", origem}}).asInteger(), controle);

@@ -3,6 +3,7 @@
 #include "sale/finalize/NotaManual.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
 #include "kit/DialogoVenda.h"
 #include "kit/PainelTeclado.h"
 
@@ -87,13 +88,15 @@ bool TfrmTouchManualDadosNota::executar(bool coletar, bool alterar, Dados &dados
         return e;
     };
     QLineEdit *edtNroOrdem = campo("edtNroOrdem", 6, QStringLiteral("[0-9]*"));
-    QLineEdit *edtSerie = campo("edtSerie", 3, QStringLiteral("[0-9A-Za-z]*"));
-    QLineEdit *edtSubserie = campo("edtSubserie", 2, QStringLiteral("[0-9A-Za-z]*"));
+    // The keypad's "Ç" goes in as "C" and its "Espaço" as a blank; letters are upper-case.
+    QLineEdit *edtSerie = campo("edtSerie", 3, QStringLiteral("[0-9A-Za-zÇç ]*"));
+    QLineEdit *edtSubserie = campo("edtSubserie", 2, QStringLiteral("[0-9A-Za-zÇç ]*"));
     for (QLineEdit *e : {edtSerie, edtSubserie})
         QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            if (t != t.toUpper()) {
+            const QString limpo = Untfuncoes::TiraAcento(t).toUpper();
+            if (t != limpo) {
                 const int c = e->cursorPosition();
-                e->setText(t.toUpper());
+                e->setText(limpo);
                 e->setCursorPosition(c);
             }
         });

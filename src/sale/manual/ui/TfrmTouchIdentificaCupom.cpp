@@ -20,6 +20,9 @@ bool TfrmTouchIdentificaCupom::ExibirForm(QString &VEN_NUMSERIE, QString &VEN_CO
     TmdManual &manual = TmdManual::criar();
     DialogoVenda d(QStringLiteral("Identificação de Cupom Fiscal"));
     d.setObjectName(QStringLiteral("frmTouchIdentificaCupom"));
+    // the sale screens' frame: the manual invoice's title bar with its clock, the footer with the
+    // fiscal menu; the dialog itself keeps 800 x 600 (set below)
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 5, .corpoInteiro = true, .relogioSegundos = 30});
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
 
@@ -99,9 +102,17 @@ bool TfrmTouchIdentificaCupom::ExibirForm(QString &VEN_NUMSERIE, QString &VEN_CO
     QObject::connect(dbcgPDV, &QListWidget::itemClicked, edtCOO, [edtCOO] { edtCOO->setFocus(); });
     QObject::connect(dbcgECF, &QListWidget::itemClicked, &d, [confirmar] { confirmar(); });
     d.layoutCorpo()->addWidget(d.tecladoNumerico(edtCOO, confirmar));
-    d.aoConfirmar = confirmar;
+    // Enter on the terminal list moves on to the COO; elsewhere it confirms.
+    d.aoConfirmar = [&] {
+        if (d.focusWidget() == dbcgPDV) {
+            edtCOO->setFocus();
+            return;
+        }
+        confirmar();
+    };
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    d.setWindowState(Qt::WindowNoState);
     d.resize(800, 600);
     edtCOO->setFocus();
     if (d.exec() != QDialog::Accepted)

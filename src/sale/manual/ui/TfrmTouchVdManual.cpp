@@ -16,14 +16,16 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/VendaManual.h"
 #include "sale/manual/ui/TfrmTouchAliquota.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
 #include "sale/model/TMDVenda.h"
@@ -239,16 +241,28 @@ void TfrmTouchVdManual::abrirCuponsAutomaticos()
     });
 }
 
-// After a payment screen, paid or not: the coupon programme asks again and the title's figures
-// are read again; a next note refused closes the screen instead.
-void TfrmTouchVdManual::depoisDoPagamento(bool continua)
+// After a payment screen, paid or not: a closed note is followed by the next one's data (refused:
+// the screen closes) and the first category; the coupon programme asks again, the title's figures
+// are read again and the focus goes back to the code pad or the products.
+void TfrmTouchVdManual::depoisDoPagamento(bool fechou)
 {
-    atualizarCupom();
-    if (!continua)
+    if (fechou && !proximaNota())
         return;
+    if (fechou)
+        m_area->EscolherGrupo(0);
+    atualizarCupom();
     abrirCuponsAutomaticos();
     if (m_figuras->ativo())
         m_figuras->Atualizar();
+    focarEntrada();
+}
+
+void TfrmTouchVdManual::focarEntrada()
+{
+    if (m_area->CodigoAberto())
+        m_area->edCodigo()->setFocus();
+    else
+        m_area->setFocus();
 }
 
 TfrmTouchVdManual::~TfrmTouchVdManual()
@@ -322,24 +336,50 @@ bool TfrmTouchVdManual::AlterarDadosNota(bool Alterar)
     }
     m.AlterarTipoVenda(tipo);
     lblTipoVenda->setText(Untfuncoes::ObterNomeTipoVendaSite(-1, tvManual, m.TipoVenda).remove(QLatin1Char(':')));
-    if (!Alterar) {
-        // The consumer of the new note.
-        TfrmTouchIdentificarCliente::Entrada e{.TipoVenda = tvManual, .TipoDoc = m.iDOI_CODIGO, .sDoc = m.sDOC_DOCUMENTO,
-                                               .Nome = m.sVEN_NOMECLI, .Endereco = m.sVEN_ENDERECOCLI,
-                                               .TipoVendaManual = m.TipoVenda};
-        if (IdentificacaoPinPad::ClienteInterativo()) { // the consumer may type the CPF on the PIN pad
-            int tipoDoc = m.iDOI_CODIGO;
-            QString doc = m.sDOC_DOCUMENTO, nome = m.sVEN_NOMECLI, endereco = m.sVEN_ENDERECOCLI;
-            if (TfrmIdentificarClientePinPad::Identificar({.TipoVenda = tvManual, .TipoVendaManual = m.TipoVenda,
-                                                           .CONTROLE = m.iVEN_CONTROLE, .TelaTouch = true},
-                                                          tipoDoc, doc, nome, endereco))
-                m.AlterarConsumidor(tipoDoc, doc, nome, endereco);
-        } else if (const auto c = TfrmTouchIdentificarCliente::ExibirForm(e)) {
-            m.AlterarConsumidor(c->TipoDoc, c->sDoc, c->Nome, c->Endereco);
-        }
-    }
+    // The consumer is asked after every confirmed note data, "Dados da NF" included.
+    identificarCliente();
     atualizarCupom();
     return true;
+}
+
+void TfrmTouchVdManual::identificarCliente()
+{
+    TmdManual &m = *mdManual;
+    int tipoDoc = m.iDOI_CODIGO;
+    QString doc = m.sDOC_DOCUMENTO, nome = m.sVEN_NOMECLI, endereco = m.sVEN_ENDERECOCLI;
+    bool confirmado = false;
+    if (IdentificacaoPinPad::ClienteInterativo()) { // the consumer may type the CPF on the PIN pad
+        confirmado = TfrmIdentificarClientePinPad::Identificar(
+            {.TipoVenda = tvManual, .TipoVendaManual = m.TipoVenda, .CONTROLE = m.iVEN_CONTROLE, .TelaTouch = true}, tipoDoc, doc,
+            nome, endereco);
+    } else if (const auto c = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = tvManual, .TipoDoc = m.iDOI_CODIGO,
+                                                                       .sDoc = m.sDOC_DOCUMENTO, .Nome = m.sVEN_NOMECLI,
+                                                                       .Endereco = m.sVEN_ENDERECOCLI, .TipoVendaManual = m.TipoVenda})) {
+        confirmado = true;
+        tipoDoc = c->TipoDoc;
+        doc = c->sDoc;
+        nome = c->Nome;
+        endereco = c->Endereco;
+    }
+    if (confirmado && (doc != m.sDOC_DOCUMENTO || nome != m.sVEN_NOMECLI || endereco != m.sVEN_ENDERECOCLI))
+        m.AlterarConsumidor(tipoDoc, doc, nome, endereco);
+    // The loyalty card follows when the store opens its entry by itself.
+    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
+        && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DOTZABRIRAUTO"))) {
+        QString numero = m.sVEN_DOTZID;
+        if (TfrmTouchDotz::ExibirForm(tvManual, numero, m.iVEN_CONTROLE))
+            m.AlterarDotz(numero);
+    }
+}
+
+// After leaving a note (paid, cancelled or left): the first category, the title's figures read
+// again, and the focus on the code pad when it is open, else on the products.
+void TfrmTouchVdManual::voltarInicio()
+{
+    m_area->EscolherGrupo(0);
+    if (m_figuras->ativo())
+        m_figuras->Atualizar();
+    focarEntrada();
 }
 
 bool TfrmTouchVdManual::lancarProduto(const QString &codigo, int nivel)
@@ -366,7 +406,10 @@ bool TfrmTouchVdManual::lancarProduto(const QString &codigo, int nivel)
     m.sALI_FISCAL = aliquota;
     // A product sold by weight takes the scale's weight; without one a fractional product asks it.
     const bool etiqueta = qtde != rQtde;
-    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(qtde);
+    Currency peso;
+    const bool pesado = !etiqueta && LancamentoTela::LerBalanca(m, RegrasDoCaminho(CaminhoLancamento::Manual), peso);
+    if (pesado)
+        qtde = peso;
     if (pesado) {
         rQtde = qtde;
         mostrarQtde();
@@ -412,7 +455,8 @@ void TfrmTouchVdManual::ConfigurarBotoes()
                                 && !m.VendaPossuiItens()));
     btCompor->setEnabled(MDSettings->LerConfiguracao(QStringLiteral("CFG_COMPORPRODUTO")).trimmed().toUpper() == QLatin1String("S"));
     btCombinar->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
-    btCancCupom->setEnabled(m.bVendaAberta);
+    // Only leaving the deletion mode enables it (see ativarModoExclusao).
+    btCancCupom->setEnabled(false);
 }
 
 bool TfrmTouchVdManual::proximaNota()
@@ -435,7 +479,7 @@ void TfrmTouchVdManual::finalizar()
         // A note whose items add up to nothing cannot be paid.
         if (Untfuncoes::Arredondar(m.vTotBruto, 2) <= Currency())
             return;
-        depoisDoPagamento(!m.FinalizarVenda(kModoTouch) || proximaNota());
+        depoisDoPagamento(m.FinalizarVenda(kModoTouch));
         return;
     }
     m.sVEN_NUMSERIE.clear();
@@ -445,7 +489,7 @@ void TfrmTouchVdManual::finalizar()
         return;
     if (!m.VincularCupom(serie, coo, kModoTouch, m.dVMA_DTEMISSAO))
         return;
-    depoisDoPagamento(!m.FinalizarVendaZerada(kModoTouch) || proximaNota());
+    depoisDoPagamento(m.FinalizarVendaZerada(kModoTouch));
 }
 
 void TfrmTouchVdManual::cancelarNota()
@@ -455,19 +499,28 @@ void TfrmTouchVdManual::cancelarNota()
         return; // enabled after the deletion mode, but there is no note to cancel yet
     if (!mdManual->CancelarVendaManual(kModoTouch))
         return;
+    if (m_figuras->ativo())
+        m_figuras->Atualizar();
     MDIdentity->gb_GerouHoraAberVend = false;
-    (void)proximaNota();
+    if (proximaNota())
+        focarEntrada();
 }
 
 void TfrmTouchVdManual::sair()
 {
     TmdManual &m = *mdManual;
-    MDVenda->VO.Limpar();
-    if (m.bVendaAlterada || m.bVendaAberta) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    // Coupons typed without a note are freed on leaving, unless the operator stays.
+    if (ProgramaFidelidadeAtivo(*MDStore)
+        && chamarOuAvisar(GanchosFidelidadeVenda::instancia().VeriFechTelaCupoFide,
+                          {true, QStringLiteral("O lançamento dos cupons promocionais")})
+               .value_or(false))
         return;
-    }
-    (void)proximaNota();
+    MDVenda->VO.Limpar();
+    if (m.bVendaAlterada || m.bVendaAberta)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    else if (!proximaNota())
+        return;
+    voltarInicio();
 }
 
 void TfrmTouchVdManual::reject()

@@ -36,9 +36,12 @@ private:
     void finalizar();
     void cancelarNota();
     void sair();
+    void identificarCliente();
+    void voltarInicio();
     void atualizarCupom();
     void abrirCuponsAutomaticos();
-    void depoisDoPagamento(bool continua);
+    void depoisDoPagamento(bool fechou);
+    void focarEntrada();
     void mostrarQtde();
     [[nodiscard]] bool proximaNota();
     void ativarModoExclusao(bool ativo);

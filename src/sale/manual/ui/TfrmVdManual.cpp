@@ -11,7 +11,7 @@
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "kit/CampoMascara.h"
 #include "sale/composition/ui/PecasTecladoVenda.h"
-#include "production/balanca/TfrmBalanca.h"
+#include "sale/composition/LancamentoTela.h"
 #include "sale/finalize/IdentificacaoPinPad.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
@@ -399,7 +399,7 @@ void TfrmVdManual::carregarProduto(int PNI_NIVEL)
         return;
     // A product sold by weight takes the scale's weight and is launched at once.
     Currency peso;
-    if (m.bPRO_BALANCA && TfrmBalanca::PesarProduto(peso)) {
+    if (LancamentoTela::LerBalanca(m, RegrasDoCaminho(CaminhoLancamento::Manual), peso)) {
         m_pesado = true;
         edQtde->setText(peso.format(Untfuncoes::MascaraQTDE()).trimmed());
         lancarItem();

@@ -347,9 +347,13 @@ QWidget *TfrmMapaMesa::montarDados()
     };
     dbeMesa2 = campo(QStringLiteral("Mesa:"), "dbeMesa2");
     QLabel *rotuloArea = nullptr;
-    dbeArea2 = campo(m_config.areaExpandida ? QStringLiteral("Área Expandida: ") : QStringLiteral("Área: "), "dbeArea2", &rotuloArea);
+    dbeArea2 = campo(QStringLiteral("Área: "), "dbeArea2", &rotuloArea);
     rotuloArea->setVisible(m_config.area);
     dbeArea2->setVisible(m_config.area);
+    // Expanded areas add their own line under the area's.
+    dbAreaExp = campo(QStringLiteral("Área Expandida: "), "dbAreaExp", &rotuloArea);
+    rotuloArea->setVisible(m_config.areaExpandida);
+    dbAreaExp->setVisible(m_config.areaExpandida);
     DBText1 = campo(QStringLiteral("Garçom Conferência"), "DBText1", &lblGarcomConf);
     lblGarcomConf->setVisible(m_config.garcomConferencia);
     DBText1->setVisible(m_config.garcomConferencia);
@@ -502,7 +506,7 @@ void TfrmMapaMesa::mostrarLinha(int linha)
     pnlcdsVazio->setVisible(m_modelo->rowCount() == 0);
     if (linha < 0) {
         imgDados->clear();
-        for (QLabel *l : {dbeMesa2, dbeArea2, DBText1, DBText2, DBText3, dbtHrConfere})
+        for (QLabel *l : {dbeMesa2, dbeArea2, dbAreaExp, DBText1, DBText2, DBText3, dbtHrConfere})
             l->clear();
         return;
     }
@@ -513,6 +517,7 @@ void TfrmMapaMesa::mostrarLinha(int linha)
     pnlSituacao->show();
     dbeMesa2->setText(QString::number(l.MES_CODIGO));
     dbeArea2->setText(l.VME_AREA);
+    dbAreaExp->setText(l.VME_AREA);
     DBText1->setText(l.GarcomConferencia);
     lblGarcomConf->setEnabled(l.situacao != Situacao::Ocupada);
     DBText2->setText(l.VEN_SITUACAO.isEmpty() ? QString() : l.VEN_VLRTOTAL.format(QStringLiteral("###,###,##0.00")).trimmed());

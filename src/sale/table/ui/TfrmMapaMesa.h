@@ -67,7 +67,7 @@ private:
                 *btnFechMesa = nullptr, *btnTransf = nullptr;
     QPushButton *btnMesaOcio = nullptr, *btnMesaDisp = nullptr, *btnMesaOcup = nullptr, *btnMesaAguaFech = nullptr,
                 *btnMesaToda = nullptr;
-    QLabel *pnlSituacao = nullptr, *imgDados = nullptr, *dbeMesa2 = nullptr, *dbeArea2 = nullptr, *lblArea2 = nullptr,
+    QLabel *pnlSituacao = nullptr, *imgDados = nullptr, *dbeMesa2 = nullptr, *dbeArea2 = nullptr, *dbAreaExp = nullptr, *lblArea2 = nullptr,
            *DBText1 = nullptr, *lblGarcomConf = nullptr, *DBText2 = nullptr, *DBText3 = nullptr, *dbtHrConfere = nullptr,
            *lblDifeMesaAber = nullptr, *pnlcdsVazio = nullptr;
     QTimer *tmrMapaMesa = nullptr;

@@ -8,6 +8,8 @@
 #include "sale/table/TmdMesa.h"
 #include "kit/DialogoVenda.h"
 
+#include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,12 +28,53 @@ void TfrmProdutoEspera::ExibirForm(const QString &sTipoTelaVenda)
     };
     DialogoVenda d(QStringLiteral("Produto em espera"));
     d.setObjectName(QStringLiteral("frmProdutoEspera"));
+    // the sale screens' frame: the whole screen, the title bar with its close button, the footer
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.fechar = true, .corpoInteiro = true});
     auto *titulo = new QLabel(d.corpo());
     titulo->setObjectName(QStringLiteral("lblTitulo"));
     d.layoutCorpo()->addWidget(titulo);
+    // The panels in columns under their captions, in a fixed-width font so that they line up.
+    QFont fonte(QStringLiteral("Monospace"));
+    fonte.setStyleHint(QFont::TypeWriter);
+    const auto colunas = [](const QString &lancto, const QString &codigo, const QString &produto) {
+        return QStringLiteral("%1 %2 %3").arg(lancto, 7).arg(codigo, 8).arg(produto.left(40), -40);
+    };
+    auto *cab = new QLabel(colunas(QStringLiteral("Lançto"), QStringLiteral("Código"), QStringLiteral("Produto")), d.corpo());
+    cab->setObjectName(QStringLiteral("lblColunas"));
+    cab->setFont(fonte);
+    cab->setStyleSheet(QStringLiteral("font-weight: bold; padding-left: 24px;"));
+    d.layoutCorpo()->addWidget(cab);
+    auto *meio = new QHBoxLayout;
+    d.layoutCorpo()->addLayout(meio);
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstItens"));
-    d.layoutCorpo()->addWidget(lista);
+    lista->setFont(fonte);
+    lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    meio->addWidget(lista, 1);
+    // Paged ten panels at a time.
+    constexpr int kPorPagina = 10;
+    auto *paginas = new QVBoxLayout;
+    meio->addLayout(paginas);
+    const auto paginar = [lista](int passo) {
+        if (lista->count() == 0)
+            return;
+        const int topo = qBound(0, lista->row(lista->itemAt(2, 2)) + passo, lista->count() - 1);
+        lista->scrollToItem(lista->item(topo), QAbstractItemView::PositionAtTop);
+        lista->setCurrentRow(topo);
+    };
+    auto *btnAcima = new QPushButton(QStringLiteral("▲"), d.corpo());
+    btnAcima->setObjectName(QStringLiteral("btnPaginaAcima"));
+    btnAcima->setFocusPolicy(Qt::NoFocus);
+    auto *btnAbaixo = new QPushButton(QStringLiteral("▼"), d.corpo());
+    btnAbaixo->setObjectName(QStringLiteral("btnPaginaAbaixo"));
+    btnAbaixo->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton *b : {btnAcima, btnAbaixo}) {
+        b->setFixedWidth(60);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        paginas->addWidget(b);
+    }
+    QObject::connect(btnAcima, &QPushButton::clicked, lista, [paginar] { paginar(-kPorPagina); });
+    QObject::connect(btnAbaixo, &QPushButton::clicked, lista, [paginar] { paginar(kPorPagina); });
     bool emEspera = true;
     bool selecionarTudo = false;
     std::vector<ProdutosEspera::Item> visiveis;
@@ -40,8 +83,10 @@ void TfrmProdutoEspera::ExibirForm(const QString &sTipoTelaVenda)
         visiveis = ProdutosEspera::Itens(emEspera);
         lista->clear();
         for (const ProdutosEspera::Item &i : visiveis) {
-            auto *linha = new QListWidgetItem(QStringLiteral("%1  %2  %3").arg(i.VIT_NUMLANCTO).arg(i.PRO_CODIGO).arg(i.PRO_DESCRICAO), lista);
-            linha->setFlags(linha->flags() | Qt::ItemIsUserCheckable);
+            // The mark is shown, and changed only by the dialog's own touch and Space.
+            auto *linha = new QListWidgetItem(
+                colunas(QString::number(i.VIT_NUMLANCTO), QString::number(i.PRO_CODIGO), i.PRO_DESCRICAO), lista);
+            linha->setFlags(linha->flags() & ~Qt::ItemIsUserCheckable);
             linha->setCheckState(Qt::Unchecked);
         }
         selecionarTudo = false;
@@ -80,10 +125,13 @@ void TfrmProdutoEspera::ExibirForm(const QString &sTipoTelaVenda)
     };
     d.botao(QStringLiteral("Selecionar Tudo [F6]"), inverterTudo)->setObjectName(QStringLiteral("btnSelecionarTudo"));
     d.botao(legenda(QStringLiteral("Sai&r "), " [ESC]"), [&d] { d.reject(); })->setObjectName(QStringLiteral("btnSair"));
-    QObject::connect(lista, &QListWidget::itemClicked, lista, [&](QListWidgetItem *item) {
+    auto alternar = [&](QListWidgetItem *item) {
+        if (!item)
+            return;
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         selecionarTudo = false;
-    });
+    };
+    QObject::connect(lista, &QListWidget::itemClicked, lista, alternar);
     d.aoConfirmar = executar;
     d.aoTecla = [&](int key, const QString &) {
         if (key == Qt::Key_F2) {
@@ -93,6 +141,10 @@ void TfrmProdutoEspera::ExibirForm(const QString &sTipoTelaVenda)
         }
         if (key == Qt::Key_F6) {
             inverterTudo();
+            return true;
+        }
+        if (key == Qt::Key_Space && d.focusWidget() == lista) {
+            alternar(lista->currentItem());
             return true;
         }
         return false;

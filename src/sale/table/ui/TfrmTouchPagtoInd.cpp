@@ -6,8 +6,10 @@
 #include "kit/DialogoVenda.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 bool TfrmTouchPagtoInd::ExibirForm(Currency ValorTotal, Currency ValorCredito, int &QtdePess, Currency &VlrIndividual)
@@ -17,8 +19,11 @@ bool TfrmTouchPagtoInd::ExibirForm(Currency ValorTotal, Currency ValorCredito, i
     DialogoVenda d(QStringLiteral("Pagamento Individual"));
     d.setObjectName(QStringLiteral("frmTouchPagtoInd"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Individualização de pagamento"), d.corpo()));
-    auto *form = new QFormLayout;
-    d.layoutCorpo()->addLayout(form);
+    // The totalling panel: the amount, the count it is split by and each one's share.
+    auto *pnlTotalizacao = new QGroupBox(QStringLiteral("Totalização"), d.corpo());
+    pnlTotalizacao->setObjectName(QStringLiteral("pnlTotalizacao"));
+    auto *form = new QFormLayout(pnlTotalizacao);
+    d.layoutCorpo()->addWidget(pnlTotalizacao);
     auto rotulo = [&](const char *nome, const QString &texto = {}) {
         auto *l = new QLabel(texto, d.corpo());
         l->setObjectName(QString::fromLatin1(nome));
@@ -76,8 +81,8 @@ bool TfrmTouchPagtoInd::ExibirForm(Currency ValorTotal, Currency ValorCredito, i
         confirmado = true;
         d.accept();
     };
-    d.layoutCorpo()->addWidget(d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3,
-                                         [&](const QString &k) {
+    QWidget *teclado = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3,
+                                 [&](const QString &k) {
         edQtde->setFocus();
         if (k == QLatin1String(","))
             return; // no decimal people
@@ -86,7 +91,11 @@ bool TfrmTouchPagtoInd::ExibirForm(Currency ValorTotal, Currency ValorCredito, i
                 edQtde->insert(k);
             edQtde->end(false);
         }
-    }));
+    });
+    // People are counted whole: the decimal key stays off.
+    if (auto *decimal = teclado->findChild<QPushButton *>(QStringLiteral("tecla_,")))
+        decimal->setEnabled(false);
+    d.layoutCorpo()->addWidget(teclado);
     d.aoConfirmar = confirmar;
     d.botoesConfirmarCancelar(true, confirmar);
     if (QtdePess > 0)

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 bool TfrmTouchSelecionarGarcom::ExibirForm(int &iGAR_CODIGO, QString &GAR_NOME, int TipoVenda)
 {
@@ -32,7 +33,29 @@ bool TfrmTouchSelecionarGarcom::ExibirForm(int &iGAR_CODIGO, QString &GAR_NOME, 
     for (const Garcons::Garcom &g : garcons)
         lista->addItem(g.FUN_NOME);
     lista->setCurrentRow(0);
-    d.layoutCorpo()->addWidget(lista);
+    lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Eleven names a page, paged by the two buttons beside the list.
+    constexpr int kPorPagina = 11;
+    auto *meio = new QHBoxLayout;
+    meio->addWidget(lista, 1);
+    auto *paginas = new QVBoxLayout;
+    const auto paginar = [lista](int passo) {
+        if (lista->count() == 0)
+            return;
+        const int topo = qBound(0, lista->row(lista->itemAt(2, 2)) + passo, lista->count() - 1);
+        lista->scrollToItem(lista->item(topo), QAbstractItemView::PositionAtTop);
+    };
+    for (const auto &[texto, nome, passo] : {std::tuple{"▲", "btnPaginaAcima", -kPorPagina}, std::tuple{"▼", "btnPaginaAbaixo", kPorPagina}}) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), d.corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(60);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        QObject::connect(b, &QPushButton::clicked, lista, [paginar, passo] { paginar(passo); });
+        paginas->addWidget(b);
+    }
+    meio->addLayout(paginas);
+    d.layoutCorpo()->addLayout(meio);
     auto *painelCodigo = new QWidget(d.corpo());
     painelCodigo->setObjectName(QStringLiteral("pnlCodigo"));
     auto *lc = new QHBoxLayout(painelCodigo);
@@ -71,20 +94,29 @@ bool TfrmTouchSelecionarGarcom::ExibirForm(int &iGAR_CODIGO, QString &GAR_NOME, 
         edCodigo->setFocus();
     };
     QObject::connect(lista, &QListWidget::itemClicked, lista, [&](QListWidgetItem *item) { escolher(lista->row(item)); });
-    d.botao(QStringLiteral("Informar por código"), [&] {
+    QPushButton *btnCodigo = nullptr;
+    btnCodigo = d.botao(QStringLiteral("Informar por código"), [&] {
         painelCodigo->setVisible(!painelCodigo->isVisible());
+        // The button names what it does next.
+        btnCodigo->setText(painelCodigo->isVisible() ? QStringLiteral("Fechar informação por código")
+                                                     : QStringLiteral("Informar por código"));
         if (painelCodigo->isVisible()) {
             edCodigo->clear();
             edCodigo->setFocus();
         }
-    })->setObjectName(QStringLiteral("btnCodigo"));
-    d.layoutCorpo()->addWidget(d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3,
-                                         [&](const QString &k) {
+    });
+    btnCodigo->setObjectName(QStringLiteral("btnCodigo"));
+    QWidget *teclado = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3,
+                                 [&](const QString &k) {
         if (k == QLatin1String(","))
             return;
         if (!DialogoVenda::teclaDeEdicao(edCodigo, k, confirmarCodigo) && edCodigo->text().size() < 5)
             edCodigo->insert(k);
-    }));
+    });
+    // A waiter's code has no decimals: the decimal key stays off.
+    if (auto *decimal = teclado->findChild<QPushButton *>(QStringLiteral("tecla_,")))
+        decimal->setEnabled(false);
+    d.layoutCorpo()->addWidget(teclado);
     auto confirmar = [&] {
         if (painelCodigo->isVisible())
             confirmarCodigo();

@@ -30,6 +30,7 @@
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "kit/Barras.h"
 
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -76,12 +77,13 @@ TfrmTouchVdMesa::TfrmTouchVdMesa(QWidget *parent) : QDialog(parent)
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     Untfuncoes::CriarListaCupom(cdsCupom);
 
-    auto *meio = new QHBoxLayout;
-    meio->setContentsMargins(8, 8, 8, 8);
-    meio->setSpacing(8);
-    meio->addWidget(montarCupom());
-    meio->addWidget(montarAreas(), 1);
-    layout->addLayout(meio, 1);
+    m_meio = new QHBoxLayout;
+    m_meio->setContentsMargins(8, 8, 8, 8);
+    m_meio->setSpacing(8);
+    m_pnlCupom = montarCupom();
+    montarAreas();
+    layout->addLayout(m_meio, 1);
+    montaLayout(MDVenda->GetLayoutVenda());
     layout->addWidget(montarBotoes());
     auto *pnlRodape = new QWidget(this);
     pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
@@ -208,27 +210,18 @@ QWidget *TfrmTouchVdMesa::montarCupom()
 QWidget *TfrmTouchVdMesa::montarAreas()
 {
     m_areas = new QStackedWidget(this);
-    auto *vendas = new QWidget(m_areas);
+    auto *vendas = m_vendas = new QWidget(m_areas);
     vendas->setObjectName(QStringLiteral("pnlVendas"));
-    auto *v = new QVBoxLayout(vendas);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *pnlGrupo = new QWidget(vendas);
+    auto *pnlGrupo = m_pnlGrupo = new QWidget(vendas);
     pnlGrupo->setObjectName(QStringLiteral("pnlLayoutGrupo"));
-    auto *hg = new QHBoxLayout(pnlGrupo);
-    hg->setContentsMargins(0, 0, 0, 0);
     m_grupos = new PecasTouchVenda::ModeloTiles(this);
     dbcgGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos, QSize(93, 62));
-    dbcgGrupo->setFixedHeight(2 * (62 + 6) + 4);
-    auto *pg = new QVBoxLayout;
-    auto *upG = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
-    auto *downG = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
-    pg->addWidget(upG);
-    pg->addWidget(downG);
-    hg->addWidget(dbcgGrupo, 1);
-    hg->addLayout(pg);
-    v->addWidget(pnlGrupo);
+    m_lblGrupos = rotulo(pnlGrupo, QStringLiteral("CATEGORIAS"), "lblGrupos", 11, true);
+    m_lblGrupos->hide();
+    auto *upG = m_upGrupo = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
+    auto *downG = m_downGrupo = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
 
-    auto *pnlProduto = new QWidget(vendas);
+    auto *pnlProduto = m_pnlProduto = new QWidget(vendas);
     pnlProduto->setObjectName(QStringLiteral("pnlLayoutProduto"));
     auto *vp = new QVBoxLayout(pnlProduto);
     vp->setContentsMargins(0, 0, 0, 0);
@@ -249,7 +242,11 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     hpr->addWidget(dbcgProduto, 1);
     hpr->addLayout(pp);
     vp->addLayout(hpr, 1);
-    v->addWidget(pnlProduto, 1);
+    m_btnVoltarGrupo = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("Volta para Categorias"), "btnVoltarGrupo");
+    m_btnVoltarGrupo->setFixedHeight(80);
+    m_btnVoltarGrupo->hide();
+    vp->addWidget(m_btnVoltarGrupo);
+    connect(m_btnVoltarGrupo, &QPushButton::clicked, this, [this] { mostrarCategorias(true); });
     m_areas->addWidget(vendas);
 
     const PecasTouchVenda::PainelCodigo c = PecasTouchVenda::painelCodigo(m_areas, "edProduto");
@@ -276,6 +273,7 @@ QWidget *TfrmTouchVdMesa::montarAreas()
         if (!i.isValid())
             return;
         escolherGrupo(i.row());
+        mostrarCategorias(false);
         // The coupon tile: the promotional coupons typed for the table, their products launched on it.
         const PecasTouchVenda::Tile &g = m_grupos->tile(i.row());
         if (ProdutosTouch::ExecutarFuncaoGrupoVO(g.funcaoEspecifica, g.funcao) == ProdutosTouch::kFuncaoCupomFidelidade) {
@@ -288,6 +286,84 @@ QWidget *TfrmTouchVdMesa::montarAreas()
             tocarProduto(i.row());
     });
     return m_areas;
+}
+
+void TfrmTouchVdMesa::montaLayout(int Layout)
+{
+    // The receipt column on its side of the selling area.
+    m_meio->removeWidget(m_pnlCupom);
+    m_meio->removeWidget(m_areas);
+    if (PecasTouchVenda::cupomDireita(Layout)) {
+        m_meio->addWidget(m_areas, 1);
+        m_meio->addWidget(m_pnlCupom);
+    } else {
+        m_meio->addWidget(m_pnlCupom);
+        m_meio->addWidget(m_areas, 1);
+    }
+    // The categories: a strip above the products, a column beside them, or the two by turns.
+    const PecasTouchVenda::ArranjoGrupos arranjo = PecasTouchVenda::arranjoGrupos(Layout);
+    m_alternado = arranjo == PecasTouchVenda::ArranjoGrupos::Alternado;
+    const bool coluna = arranjo == PecasTouchVenda::ArranjoGrupos::Coluna;
+    delete m_vendas->layout(); // the panels stay; only their arrangement goes
+    delete m_pnlGrupo->layout();
+    m_pnlGrupo->setMinimumSize(0, 0);
+    m_pnlGrupo->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dbcgGrupo->setMinimumHeight(0);
+    dbcgGrupo->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_pnlGrupo->show();
+    m_pnlProduto->show();
+    auto *g = new QVBoxLayout(m_pnlGrupo);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(0);
+    m_lblGrupos->setVisible(arranjo != PecasTouchVenda::ArranjoGrupos::Faixa);
+    m_lblGrupos->setWordWrap(m_alternado);
+    m_lblGrupos->setAlignment(m_alternado ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblGrupos->setText(m_alternado ? QStringLiteral("SELECIONE A CATEGORIA PARA ESCOLHA DO PRODUTO") : QStringLiteral("CATEGORIAS"));
+    m_lblGrupos->setFixedHeight(m_alternado ? 100 : 25);
+    g->addWidget(m_lblGrupos);
+    // The page buttons beside the grid, or under it in the column.
+    QBoxLayout *grade = coluna ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
+    QBoxLayout *paginas = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+    grade->setSpacing(1);
+    grade->addWidget(dbcgGrupo, 1);
+    paginas->addWidget(m_upGrupo);
+    paginas->addWidget(m_downGrupo);
+    grade->addLayout(paginas);
+    g->addLayout(grade, 1);
+    m_btnVoltarGrupo->setVisible(m_alternado);
+    QBoxLayout *area = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout(m_vendas)) : new QVBoxLayout(m_vendas);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(8);
+    switch (arranjo) {
+    case PecasTouchVenda::ArranjoGrupos::Faixa:
+        dbcgGrupo->setFixedHeight(2 * (62 + 6) + 4);
+        area->addWidget(m_pnlGrupo);
+        area->addWidget(m_pnlProduto, 1);
+        break;
+    case PecasTouchVenda::ArranjoGrupos::Coluna:
+        m_pnlGrupo->setFixedWidth(186);
+        if (PecasTouchVenda::colunaAntes(Layout)) {
+            area->addWidget(m_pnlGrupo);
+            area->addWidget(m_pnlProduto, 1);
+        } else {
+            area->addWidget(m_pnlProduto, 1);
+            area->addWidget(m_pnlGrupo);
+        }
+        break;
+    case PecasTouchVenda::ArranjoGrupos::Alternado:
+        area->addWidget(m_pnlGrupo, 1);
+        area->addWidget(m_pnlProduto, 1);
+        mostrarCategorias(true);
+        break;
+    }
+}
+
+void TfrmTouchVdMesa::mostrarCategorias(bool categorias)
+{
+    if (!m_alternado)
+        return;
+    m_pnlGrupo->setVisible(categorias);
+    m_pnlProduto->setVisible(!categorias);
 }
 
 QPushButton *TfrmTouchVdMesa::novoBotao(const QString &texto, const char *nome)
@@ -765,6 +841,10 @@ void TfrmTouchVdMesa::reject()
     MDVenda->VO.Limpar();
     if (!ub_ExecClose) {
         ub_ExecClose = true;
+        // The table is stored and released behind a wait box, which goes whatever the outcome.
+        const QString aguarde = QStringLiteral("Aguarde, processando...");
+        Untfuncoes::Mensagem(kAtencao, aguarde, false, false);
+        const auto fechar = qScopeGuard([&aguarde] { Untfuncoes::Mensagem(kAtencao, aguarde, false, false, false); });
         SairDaMesa();
     }
     MDIdentity->gb_GerouHoraAberVend = false;

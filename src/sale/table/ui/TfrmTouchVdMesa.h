@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QHBoxLayout;
 class QStackedWidget;
 class QWidget;
 struct ProdutoTile;
@@ -59,6 +60,10 @@ private:
     void preencherCabecalho();
     void carregarGrupos();
     void escolherGrupo(int linha);
+    // Places the receipt and the categories by the employee's touch layout (TMD.GetLayoutVenda).
+    void montaLayout(int Layout);
+    // In the alternating layouts, the categories (true) or the products in the area.
+    void mostrarCategorias(bool categorias);
     void tocarProduto(int linha);
     // modoEntrada: the sub-product dialog's look ("N" keyboard for the typed code, "TS" touch for
     // a tile or a bar code read).
@@ -95,6 +100,11 @@ private:
     bool m_combinando = false;
 
     QStackedWidget *m_areas = nullptr;
+    QHBoxLayout *m_meio = nullptr;
+    QWidget *m_pnlCupom = nullptr, *m_vendas = nullptr, *m_pnlGrupo = nullptr, *m_pnlProduto = nullptr;
+    QLabel *m_lblGrupos = nullptr;
+    QPushButton *m_upGrupo = nullptr, *m_downGrupo = nullptr, *m_btnVoltarGrupo = nullptr;
+    bool m_alternado = false; // the categories and the products take turns in the area
     QListView *dbcgGrupo = nullptr, *dbcgProduto = nullptr, *dbcgCupom = nullptr;
     QLabel *lblProdutos = nullptr;
     QLabel *lbMesa = nullptr, *lbControle = nullptr, *lbHRAbertura = nullptr, *lblArea = nullptr, *lblGarcom = nullptr,

@@ -3,6 +3,7 @@
 #include "sale/table/TransferenciaMesa.h"
 #include "kit/DialogoVenda.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,16 +17,33 @@ namespace {
 
 using Itens = TransferenciaMesa::Itens;
 
+// The list's columns, under their captions: launch number, position, product, unit price,
+// quantity, subtotal and waiter.
+QString colunas(const QString &lancto, const QString &pos, const QString &produto, const QString &unit, const QString &qtde,
+                const QString &subtotal, const QString &garcom)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+        .arg(lancto, 7)
+        .arg(pos, 4)
+        .arg(produto.left(30), -30)
+        .arg(unit, 10)
+        .arg(qtde, 8)
+        .arg(subtotal, 10)
+        .arg(garcom, 6);
+}
+
+QString cabecalhoItens(bool touch)
+{
+    return colunas(touch ? QStringLiteral("Lanç.") : QStringLiteral("Lançto."), QStringLiteral("Pos."), QStringLiteral("Produto"),
+                   QStringLiteral("Vlr. Unit."), QStringLiteral("Qtde."), QStringLiteral("Subtotal"), QStringLiteral("Garçom"));
+}
+
 QString linhaItem(const Itens::Item &i)
 {
     const QString v = QStringLiteral("###,###,##0.00");
-    return QStringLiteral("%1  Pos. %2  %3  %4 x %5 = %6  Garçom %7")
-        .arg(i.numero, 3)
-        .arg(i.posicao)
-        .arg(i.descricao.left(30), -30)
-        .arg(i.qtde.format(QStringLiteral("#########0.###")).trimmed(), i.unitario.format(v).trimmed(),
-             i.subtotal.format(v).trimmed())
-        .arg(i.garcom);
+    return colunas(QString::number(i.numero), QString::number(i.posicao), i.descricao, i.unitario.format(v).trimmed(),
+                   i.qtde.format(QStringLiteral("#########0.###")).trimmed(), i.subtotal.format(v).trimmed(),
+                   QString::number(i.garcom));
 }
 
 // What both twins share: the list over the rules, the marks, and the buttons that follow them.
@@ -101,11 +119,21 @@ void voltarFoco(QWidget &d)
         f->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
 }
 
-QListWidget *novaLista(QWidget *pai)
+// The item list under its column captions, both in a fixed-width font so that they line up.
+QListWidget *novaLista(QWidget *pai, QBoxLayout *layout, bool touch)
 {
+    QFont fonte(QStringLiteral("Monospace"));
+    fonte.setStyleHint(QFont::TypeWriter);
+    auto *cab = new QLabel(cabecalhoItens(touch), pai);
+    cab->setObjectName(QStringLiteral("lblColunas"));
+    cab->setFont(fonte);
+    cab->setStyleSheet(QStringLiteral("font-weight: bold; padding-left: 24px;"));
+    layout->addWidget(cab);
     auto *l = new QListWidget(pai);
     l->setObjectName(QStringLiteral("dbgItens"));
+    l->setFont(fonte);
     l->setMinimumSize(620, 260);
+    layout->addWidget(l);
     return l;
 }
 
@@ -116,12 +144,25 @@ QPushButton *novoBotao(DialogoVenda &d, const QString &texto, const char *nome, 
     return b;
 }
 
+// Both screens: the whole screen under the sale screens' title bar (the touch one with its close
+// button) with the hh:nn clock refreshed every 30 seconds, the footer below, the heading above.
+void moldura(DialogoVenda &d, bool touch)
+{
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 3, .fechar = touch, .corpoInteiro = true, .relogioSegundos = 30});
+    auto *titulo = new QLabel(d.titulo(), d.corpo());
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    d.layoutCorpo()->addWidget(titulo);
+}
+
 } // namespace
 
 bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_CONTROLE)
 {
     DialogoVenda d(QStringLiteral("Transferência de Itens"));
     d.setObjectName(QStringLiteral("frmTransfItens"));
+    moldura(d, false);
     TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE});
     auto *cab = new QHBoxLayout;
     d.layoutCorpo()->addLayout(cab);
@@ -141,8 +182,7 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
         edPosicao->setMaxLength(4);
         cab->addWidget(edPosicao);
     }
-    t.lista = novaLista(d.corpo());
-    d.layoutCorpo()->addWidget(t.lista);
+    t.lista = novaLista(d.corpo(), d.layoutCorpo(), false);
 
     bool sim = false;
     auto confirmar = [&] {
@@ -174,20 +214,42 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
     novoBotao(d, QStringLiteral("Cancela&r [F7]"), "btnCancelar", [&d] { d.reject(); });
     t.conectar();
 
+    bool verificando = false; // the destination's check is running
+    QString aceito;           // the destination text last accepted
     // Leaving the destination (Enter): the origin and unknown tables are refused at once.
     auto destinoDigitado = [&] {
         if (t.edDestino->text().trimmed().isEmpty())
             return;
-        if (!t.regras.ValidarDestino(t.edDestino->text(), false)) {
+        verificando = true;
+        const bool valido = t.regras.ValidarDestino(t.edDestino->text(), false).has_value();
+        verificando = false;
+        if (!valido) {
             t.edDestino->clear();
             t.edDestino->setFocus();
             return;
         }
+        aceito = t.edDestino->text().trimmed();
         if (edPosicao)
             edPosicao->setFocus();
         else
             t.lista->setFocus();
     };
+    // Left by the mouse or Tab, the destination is checked the same way (the focus is not moved);
+    // a text already accepted, or the check itself taking the focus away, is not checked again.
+    QObject::connect(t.edDestino, &QLineEdit::editingFinished, &d, [&] {
+        const QString texto = t.edDestino->text().trimmed();
+        if (verificando || t.edDestino->hasFocus() || texto.isEmpty() || texto == aceito)
+            return;
+        verificando = true;
+        const bool valido = t.regras.ValidarDestino(texto, false).has_value();
+        verificando = false;
+        if (valido) {
+            aceito = texto;
+            return;
+        }
+        t.edDestino->clear();
+        t.edDestino->setFocus();
+    });
     auto posicaoDigitada = [&] {
         t.regras.FiltrarPosicao(edPosicao->text().trimmed().toInt());
         t.mostrar(0);
@@ -251,6 +313,7 @@ bool TfrmTouchTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int
 {
     DialogoVenda d(QStringLiteral("Transferência de Itens"));
     d.setObjectName(QStringLiteral("frmTouchTransfItens"));
+    moldura(d, true);
     TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE});
     auto *lbOrigem = new QLabel(QStringLiteral("Mesa Origem: %1").arg(MesCodigoOrigem), d.corpo());
     lbOrigem->setObjectName(QStringLiteral("lbMesaOrigem"));
@@ -278,8 +341,7 @@ bool TfrmTouchTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int
     vi->addWidget(new QLabel(QStringLiteral("Selecione os itens:"), pItens));
     auto *posicao = new QHBoxLayout;
     vi->addLayout(posicao);
-    t.lista = novaLista(pItens);
-    vi->addWidget(t.lista);
+    t.lista = novaLista(pItens, vi, true);
     auto *botoesItens = new QHBoxLayout;
     vi->addLayout(botoesItens);
     passos->addWidget(pDestino);

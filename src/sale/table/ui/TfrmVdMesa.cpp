@@ -688,7 +688,14 @@ void TfrmVdMesa::cancelar()
 {
     if (!m_botoes[bCancelar]->isEnabled())
         return;
-    if (!VisitaMesa::Cancelar(mesaTeclado(), kModoVdMesa)) {
+    // The receipt takes a line per item the restaurant printer cancelled, and the table's
+    // cancellation; a refusal shows what is left.
+    QStringList cupom = memCupom->toPlainText().split(QLatin1Char('\n'));
+    const bool cancelada = VisitaMesa::Cancelar(mesaTeclado(), kModoVdMesa, &cupom);
+    memCupom->setPlainText(cupom.join(QLatin1Char('\n')));
+    memCupom->moveCursor(QTextCursor::End);
+    if (!cancelada) {
+        mostrarTotais();
         restaurarFoco();
         return;
     }

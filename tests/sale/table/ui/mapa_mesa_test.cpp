@@ -162,6 +162,28 @@ TEST_F(MapaMesaTeste, EachFilterListsItsTablesInTableOrder)
     }
 }
 
+// With expanded areas the data panel keeps the area's line and adds the expanded one; with areas
+// alone only the area's.
+TEST_F(MapaMesaTeste, TheDataPanelShowsTheAreaAndWithExpandedAreasItsOwnLine)
+{
+    definirConfig(QStringLiteral("CFG_MESAREA"), QStringLiteral("S"));
+    for (const bool expandida : {false, true}) {
+        SCOPED_TRACE(expandida ? "expanded" : "areas");
+        definirConfig(QStringLiteral("CFG_MESAREAEXPANDIDA"), expandida ? QStringLiteral("S") : QStringLiteral("N"));
+        TfrmMapaMesa frm;
+        frm.sModoVenda = QStringLiteral("TS");
+        frm.AtualizarTabela();
+        frm.show();
+        QStringList rotulos;
+        for (const QLabel *l : frm.findChild<QWidget *>(QStringLiteral("pnlDados"))->findChildren<QLabel *>())
+            if (l->isVisible())
+                rotulos << l->text();
+        EXPECT_TRUE(rotulos.contains(QStringLiteral("Área: ")));
+        EXPECT_EQ(rotulos.contains(QStringLiteral("Área Expandida: ")), expandida);
+        EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("dbAreaExp"))->isVisible(), expandida);
+    }
+}
+
 TEST_F(MapaMesaTeste, AMissingIdleTimeLeavesEveryTableNotIdle)
 {
     executar("DELETE FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_TEMPMESAOCIOMAPAMESA'");

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,7 @@ protected:
         diaAberto(md->dCAI_DATA);
         definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
         definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando...")); // leaving the screen
     }
     // Chooses the table on the map with the touch screen, which `operar` works on.
     bool escolher(int numero, std::function<void(QWidget *)> operar)
@@ -106,6 +108,12 @@ TEST_F(TelaTouchMesa, ATableOpenedAndLeftWithoutItemsIsGivenBack)
 {
     prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
     EXPECT_TRUE(escolher(4, [](QWidget *w) { botao(w, "btFecha")->click(); }));
+    // Leaving shows the wait box while the table is released, and closes it.
+    const auto espera = std::find_if(prompter->mensagens.begin(), prompter->mensagens.end(), [](const PromptMessage &m) {
+        return m.texto == QLatin1String("Aguarde, processando...") && !m.modal;
+    });
+    ASSERT_NE(espera, prompter->mensagens.end());
+    EXPECT_EQ(prompter->fechamentos.size(), 1u);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 0);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
@@ -294,6 +302,55 @@ TEST_F(TelaTouchMesa, DeletionSwitchedOffIsRefusedAndTheModeNeverStarts)
         botao(w, "btFecha")->click();
     }));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_CANCELADO = 'S'").asInteger(), 0);
+}
+
+// The screen follows the operator's touch layout: the receipt on his side, the categories in a
+// strip, in a column, or taking turns with the products ("Volta para Categorias").
+TEST_F(TelaTouchMesa, TheReceiptAndTheCategoriesFollowTheOperatorsLayout)
+{
+    md->iFUN_CODIGO = 11; // an employee of the store, whose side of the receipt counts
+    const struct
+    {
+        const char *layout; // CFG_LAYOUTVENDA
+        int lado;           // FUN_LAYOUTVDCUPOM: 1 the receipt on the right
+        bool coluna, alternado;
+    } casos[] = {{"0", 1, false, false}, {"1", 0, true, false}, {"2", 1, false, true}};
+    int numero = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.layout);
+        definirConfig(QStringLiteral("CFG_LAYOUTVENDA"), QString::fromLatin1(c.layout));
+        executar("UPDATE CADFUNCIONARIO SET FUN_LAYOUTVDCUPOM = :L WHERE FUN_CODIGO = 11", {{"L", c.lado}});
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        EXPECT_TRUE(escolher(++numero, [&c](QWidget *w) {
+            QWidget *cupom = w->findChild<QWidget *>(QStringLiteral("pnlLayoutCupom"));
+            QWidget *grupo = w->findChild<QWidget *>(QStringLiteral("pnlLayoutGrupo"));
+            QWidget *produto = w->findChild<QWidget *>(QStringLiteral("pnlLayoutProduto"));
+            ASSERT_TRUE(cupom && grupo && produto);
+            QPushButton *voltar = botao(w, "btnVoltarGrupo");
+            const auto x = [w](QWidget *p) { return p->mapTo(w, QPoint(0, 0)).x(); };
+            const auto y = [w](QWidget *p) { return p->mapTo(w, QPoint(0, 0)).y(); };
+            if (c.alternado) {
+                EXPECT_GT(x(cupom), x(grupo)) << "the receipt on the right";
+                EXPECT_TRUE(grupo->isVisible());
+                EXPECT_FALSE(produto->isVisible()) << "the categories first";
+                auto *grade = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"));
+                ASSERT_GT(grade->model()->rowCount(), 0);
+                emit grade->clicked(grade->model()->index(0, 0));
+                EXPECT_FALSE(grupo->isVisible());
+                EXPECT_TRUE(produto->isVisible() && voltar->isVisible()) << "the category's products in their place";
+                voltar->click();
+                EXPECT_TRUE(grupo->isVisible());
+            } else {
+                EXPECT_EQ(x(cupom) > x(produto), c.lado == 1);
+                EXPECT_FALSE(voltar->isVisible());
+                if (c.coluna)
+                    EXPECT_EQ(y(grupo), y(produto)) << "a column beside the products";
+                else
+                    EXPECT_LT(y(grupo), y(produto)) << "a strip above the products";
+            }
+            botao(w, "btFecha")->click();
+        }));
+    }
 }
 
 } // namespace

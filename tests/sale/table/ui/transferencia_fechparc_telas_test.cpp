@@ -36,6 +36,7 @@ protected:
         definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
         definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
         MDIdentity->bPDV_TOUCHVDMESA = true; // a terminal that sells tables on the touch screen
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando...")); // leaving the touch screen
         TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
             pagamentos.push_back(e.VEN_VLRBRUTO);
             MDVenda->AlterarSituacaoVenda(md->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
@@ -256,9 +257,24 @@ TEST_F(TelasTransfFechParc, TheKeyboardTwinsRefuseTheOriginAskBeforeMovingAndRew
         ed->setText(QStringLiteral("1"));
         tecla(t, Qt::Key_Return);
         EXPECT_EQ(ed->text(), QString());
+        auto *lista = t->findChild<QListWidget *>(QStringLiteral("dbgItens"));
+        // Left without Enter, the field is checked all the same.
+        prompter->esperarMensagem(QStringLiteral("Mesa destino deve ser diferente da mesa origem."));
+        ed->setText(QStringLiteral("1"));
+        lista->setFocus();
+        prompter->verificarPendentes();
+        EXPECT_EQ(ed->text(), QString());
+        EXPECT_TRUE(ed->hasFocus());
+        // The sale screens' frame: the title bar above, the footer below.
+        EXPECT_NE(t->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr);
+        EXPECT_NE(t->findChild<QWidget *>(QStringLiteral("pnlRodape")), nullptr);
+        // The list under its captions, each line in their columns.
+        const QString colunas = t->findChild<QLabel *>(QStringLiteral("lblColunas"))->text();
+        for (const char *c : {"Lançto.", "Pos.", "Produto", "Vlr. Unit.", "Qtde.", "Subtotal", "Garçom"})
+            EXPECT_TRUE(colunas.contains(QString::fromUtf8(c))) << c;
+        EXPECT_EQ(lista->item(0)->text().size(), colunas.size());
         ed->setText(QStringLiteral("2"));
         tecla(t, Qt::Key_Return);
-        auto *lista = t->findChild<QListWidget *>(QStringLiteral("dbgItens"));
         lista->setFocus();
         lista->setCurrentRow(1);
         tecla(t, Qt::Key_Space);
