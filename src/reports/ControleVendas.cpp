@@ -608,6 +608,8 @@ void TextoContraVales(ArquivoImpressao &F, const tImpressora &imp, const Cabecal
     Untfuncoes::Cabecalho80Col(c.loja, titulo, e.pagina, F, e.linha, c.momento);
     e.nova(imp.AComprimido + imp.AComprimido);
     e.nova(periodo(inicial, final));
+    // The row is 135 wide, not 131: the value column is widened by 4 (below), so the rule spans the
+    // widened row and the value's title has 4 more blanks before it to stay over its column.
     e.regua(135);
     e.nova(QStringLiteral("Numero  Emissao     H.E.       PDV   Aber. Operador             Valor  Situacao   Data R/C    H. R/C     "
                           "PDV R/C Aber. R/C  Oper. R/C"));
@@ -617,10 +619,11 @@ void TextoContraVales(ArquivoImpressao &F, const tImpressora &imp, const Cabecal
             const SqlValue v = t.valor(i, QString::fromLatin1(campo));
             return v.isNull() ? QString() : v.asTime().toString(QStringLiteral("hh:mm:ss"));
         };
-        // The value gets the width of its largest amount: a voucher of 1.000,00 is never printed cut.
+        // The value gets the width of its largest amount (10, not 6): a voucher of 1.000,00 is never
+        // printed cut. The situation keeps its 8 letters ("Cancelado" prints as "Cancelad").
         e.nova(D(tx("CVA_CODIGO"), 6) + Br(2) + E(DataCurta(t.valor(i, QStringLiteral("CVA_DATA")).asDate()), 10) + Br(2) + C(hora("CVA_HORA"), 8) +
                Br(2) + D(tx("CVA_PDV"), 3) + Br(2) + D(tx("CVA_ABERTURA"), 6) + Br(2) + E(tx("OPERADOR"), 14) + Br(2) +
-               D(M(t.dinheiro(i, QStringLiteral("CVA_VALOR")), "###,##0.00"), 10) + Br(2) + E(tx("SITUACAO"), 9) + Br(2) +
+               D(M(t.dinheiro(i, QStringLiteral("CVA_VALOR")), "###,##0.00"), 10) + Br(2) + E(tx("SITUACAO"), 8) + Br(3) +
                E(DataCurta(t.valor(i, QStringLiteral("CVA_RDATA")).asDate()), 10) + Br(2) + C(hora("CVA_RHORA"), 8) + Br(2) + D(tx("CVA_RPDV"), 8) +
                Br(2) + D(tx("CVA_RABERTURA"), 8) + Br(2) + E(tx("OPERADORCANCELA"), 11));
         if (e.linha > 62 && i + 1 < t.registros())

@@ -365,6 +365,8 @@ std::optional<Relatorios::Tabela> ListarItens(Modo m, int loja, const QDate &dat
         return SqlValue(r.inteiro(i, QStringLiteral("PNI_NIVEL")) > 0 && !nivel.isEmpty() ? produto + QStringLiteral(" / ") + nivel : produto);
     });
     // The line total the sale stored; only a line stored without one shows quantity x price.
+    // The exact quantity is used for every mode, delivery and table included: a weighed item
+    // (0,350 kg) taken as a whole number would show 0,00 or a whole kilo's price, a wrong line value.
     r.acrescentar(QStringLiteral("SUBTOTAL"), [&](int i) {
         const Currency s = r.dinheiro(i, QStringLiteral("VIT_SUBTOTAL"));
         if (s > Currency())

@@ -29,6 +29,7 @@
 
 #include "kit/MendroBtnMenu.h"
 #include "kit/TfrmPesquisar.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
 #include <QAbstractItemModel>
 #include <QTableView>
 
@@ -243,6 +244,18 @@ TEST_F(ControleTest, VouchersBySituationWithTheirTotals)
     F.abrirMemoria();
     TextoContraVales(F, texto(3), {QStringLiteral("001 - LOJA")}, d1(), d2(), todos);
     EXPECT_TRUE(F.texto().contains(QStringLiteral("1.234,56"))) << "a large voucher is printed whole";
+    // The value column is the one widened (by 4, so the rule and the titles follow); the situation
+    // keeps its 8 letters and the return columns their places.
+    const QStringList linhas = F.texto().split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(linhas.contains(QString(135, QLatin1Char('-'))));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Numero  Emissao     H.E.       PDV   Aber. Operador             Valor  Situacao   Data R/C    H. R/C     "
+                                               "PDV R/C Aber. R/C  Oper. R/C")));
+    const QStringList cancelados = linhas.filter(QStringLiteral("Cancelad"));
+    ASSERT_EQ(cancelados.size(), 1);
+    EXPECT_FALSE(cancelados[0].contains(QStringLiteral("Cancelado"))) << cancelados[0].toStdString();
+    const qsizetype situacao = linhas.filter(QStringLiteral("Situacao"))[0].indexOf(QStringLiteral("Situacao"));
+    EXPECT_EQ(cancelados[0].indexOf(QStringLiteral("Cancelad")) - situacao, 0) << cancelados[0].toStdString();
+    EXPECT_EQ(cancelados[0].mid(situacao + 8, 3), QStringLiteral("   ")) << cancelados[0].toStdString();
     EXPECT_TRUE(F.texto().contains(QStringLiteral("TOTALIZACAO: EM ABERTO:      5,00   CANCELADOS:      3,00   RECEBIDOS:  1.234,56")));
 }
 
@@ -360,6 +373,8 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     cheques.dedFinal->setText(dma(d2()));
     cheques.btConsultarClick();
     ASSERT_EQ(cheques.gridFatData->rowCount(), 2);
+    for (const auto &m : prompter->mensagens)
+        EXPECT_NE(m.texto, QStringLiteral("Aguarde, processando...")) << "the cheque consult shows no wait box";
     // The panel under the grid shows the sale the current cheque paid, captioned by its mode.
     EXPECT_EQ(cheques.lblControle->text(), QStringLiteral("Pedido"));
     EXPECT_EQ(cheques.lblValorControle->text(), QStringLiteral("900"));
@@ -433,7 +448,7 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
 }
 
 // The movement by operator: each code has its "[F2]" button; the operator is searched by "Nome";
-// the product search lists only the products of the group typed.
+// the product search lists only the products of the group typed; an operator or group chosen moves on.
 TEST_F(ControleTest, MovementByOperatorLookupsFindOperatorsByNameAndProductsOfTheGroup)
 {
     executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 8, 'SOBREMESAS')"));
@@ -471,6 +486,61 @@ TEST_F(ControleTest, MovementByOperatorLookupsFindOperatorsByNameAndProductsOfTh
     EXPECT_GT(todos, 1);
     tela.edtGrupo->setText(QStringLiteral("8"));
     EXPECT_EQ(abrir("btnProduto").linhas, 1);
+
+    // A choice of operator or group fills the code and moves the focus on, as Enter there does.
+    tela.activateWindow();
+    for (QLineEdit *campo : {tela.edtOperador, tela.edtGrupo}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        campo->clear();
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+            auto *p = static_cast<TfrmPesquisar *>(w);
+            p->lerTudo();
+            p->grdDados()->selectRow(0);
+            p->accept();
+        });
+        tela.findChild<QPushButton *>(QStringLiteral("btn") + campo->objectName().mid(3))->click();
+        EXPECT_FALSE(campo->text().isEmpty());
+        EXPECT_NE(tela.focusWidget(), campo);
+    }
+}
+
+// F12 opens the fiscal menu from the discounts report whatever Shift, Ctrl or Alt is held, as F7
+// closes it and Esc steps back; the product list has no F12.
+TEST_F(ControleTest, FunctionKeysOfTheDiscountsReportIgnoreModifiersAndTheProductListHasNoF12)
+{
+    auto &g = Untecf::GanchosECF::instancia();
+    const auto anteriores = std::pair{g.menuFiscal56, g.menuFiscalAnterior};
+    int aberturas = 0;
+    g.menuFiscal56 = g.menuFiscalAnterior = [&](quint32, quint32) { ++aberturas; };
+    const auto tecla = [](QWidget &w, Qt::Key k, Qt::KeyboardModifiers m) {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QCoreApplication::sendEvent(&w, &e);
+    };
+    for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        SCOPED_TRACE(int(m));
+        TfrmConsDesconto descontos;
+        descontos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        descontos.cbxLoja->setCurrentIndex(0);
+        descontos.show();
+        descontos.activateWindow();
+        aberturas = 0;
+        tecla(descontos, Qt::Key_F12, m);
+        EXPECT_EQ(aberturas, 1);
+        descontos.dedFinal->setFocus();
+        tecla(descontos, Qt::Key_Escape, m);
+        EXPECT_EQ(descontos.focusWidget(), descontos.dedInicial);
+        tecla(descontos, Qt::Key_F7, m);
+        EXPECT_FALSE(descontos.isVisible());
+
+        TfrmConsProdutoRetaguarda produtos;
+        produtos.show();
+        aberturas = 0;
+        tecla(produtos, Qt::Key_F12, m);
+        EXPECT_EQ(aberturas, 0);
+    }
+    g.menuFiscal56 = anteriores.first;
+    g.menuFiscalAnterior = anteriores.second;
 }
 
 // The discounts report opens on the initial date of the store worked on, warns when no store is

@@ -6,6 +6,9 @@
 #include "printing/RelatorioWindows.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
+#include "kit/TfrmPesquisar.h"
+#include <QAbstractItemModel>
+#include <QTableView>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -248,6 +251,41 @@ TEST_F(MapaVendasTest, ScreenRefusesAndShowsTheColumnsOfTheTerminalsThatSold)
     EXPECT_FALSE(tela.btnImprimir->isEnabled());
     EXPECT_TRUE(tela.lblPDV[0]->isHidden());
     EXPECT_EQ(rotulo(&tela, "lblTotQtde"), QStringLiteral("6,000"));
+}
+
+// Operators are looked up by "Nome"; a refused date takes the focus with its text unselected.
+TEST_F(MapaVendasTest, OperatorsAreLookedUpByNameAndARefusedDateIsNotSelected)
+{
+    TfrmConsMapaVenda tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    tela.activateWindow();
+    QString opcao, coluna;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+        auto *p = static_cast<TfrmPesquisar *>(w);
+        opcao = p->cbxOpcao()->currentText();
+        coluna = p->grdDados()->model()->headerData(0, Qt::Horizontal).toString();
+        p->reject();
+    });
+    tela.edtOperador->setFocus();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tela, &f2);
+    EXPECT_EQ(opcao, QStringLiteral("Nome"));
+    EXPECT_EQ(coluna, QStringLiteral("Nome"));
+
+    for (QLineEdit *data : {tela.dedInicial, tela.dedFinal}) {
+        SCOPED_TRACE(data->objectName().toStdString());
+        tela.dedInicial->setText(dma(d1()));
+        tela.dedFinal->setText(dma(d1()));
+        data->setText(QStringLiteral("32/01/2026"));
+        tela.edtAbertura->setFocus();
+        prompter->esperarMensagem(data == tela.dedInicial ? QStringLiteral("Data inicial inválida.") : QStringLiteral("Data final inválida."));
+        tela.btConsultarClick();
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.focusWidget(), data);
+        EXPECT_FALSE(data->hasSelectedText());
+    }
 }
 
 // The operator, group and product are checked in the store of the combo, the store reported,

@@ -131,12 +131,14 @@ TEST_F(MesasTest, TurnoverScreenChecksTheTableAndShowsTotals)
     EXPECT_EQ(rotulo(&tela, "lbqtdaber"), QStringLiteral("2"));
     EXPECT_EQ(rotulo(&tela, "lbtotvalor"), QStringLiteral("140,00"));
     EXPECT_FALSE(tela.btnImprimir->isVisible());
-    // A period without table sales.
+    // A period without table sales: its totals read zero.
     tela.dedInicial->setText(dma(d1().addDays(-5)));
     tela.dedFinal->setText(dma(d1().addDays(-5)));
     prompter->esperarMensagem(QStringLiteral("Não existem vendas a serem exibidas."));
     tela.btConsultarClick();
     prompter->verificarPendentes();
+    EXPECT_EQ(rotulo(&tela, "lbqtdaber"), QStringLiteral("0"));
+    EXPECT_EQ(rotulo(&tela, "lbtotvalor"), QStringLiteral("0,00"));
 
     // The "[F2]" button beside the table opens "Consulta de Mesas"; the table chosen is checked.
     tela.edtCodiMesa->clear();

@@ -245,6 +245,40 @@ TEST_F(LogAberturaTest, TheCardLineNamesTheCardSaleType)
     EXPECT_FALSE(mostrado.contains(QStringLiteral("Cartao 1001")));
 }
 
+// A choice made from a lookup button acts as the Enter of its field: the terminal moves on to the
+// next filter, the entrance runs the report.
+TEST_F(LogAberturaTest, TheLookupButtonsActAsTheEnterOfTheirField)
+{
+    log(5, 1, "ANA", 1, "10");
+    TfrmConsVendaCartaoLogAbertura tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    tela.activateWindow();
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d3()));
+    const auto escolherPrimeiro = [] {
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) {
+            auto *p = static_cast<TfrmPesquisar *>(w);
+            p->lerTudo();
+            p->grdDados()->selectRow(0);
+            p->accept();
+        });
+    };
+    escolherPrimeiro();
+    tela.btnCodigoPDV->click();
+    EXPECT_FALSE(tela.edtCodigoPDV->text().isEmpty());
+    EXPECT_FALSE(tela.edtNomePDV->text().isEmpty());
+    EXPECT_EQ(tela.focusWidget(), tela.edtAbertura);
+
+    // The entrance listed first ("FEM") opened no card: the report runs and says so.
+    escolherPrimeiro();
+    prompter->esperarMensagem(QStringLiteral("Não registro para os dados informados."));
+    tela.btnCodigo->click();
+    prompter->verificarPendentes();
+    EXPECT_EQ(tela.edtCodigo->text(), QStringLiteral("2"));
+}
+
 TEST_F(LogAberturaTest, ALongLogRepeatsTheHeaderOnTheNextPage)
 {
     for (int n = 1; n <= 20; ++n)

@@ -428,7 +428,7 @@ TEST_F(TelasRelatorioTest, EachSalesListingClearsItsOwnFiltersOnEnteringTheIniti
 }
 
 // The manual listing's sale type and the delivery's type and application take the focus colour
-// like every filter, and entering them keeps the result.
+// like every filter, and entering them keeps the result; the manual listing's moment does not.
 TEST_F(TelasRelatorioTest, SaleTypeAndDeliveryCombosTakeTheFocusColourAndKeepTheResult)
 {
     for (const VendasModo::Modo modo : {VendasModo::Modo::Manual, VendasModo::Modo::Delivery}) {
@@ -447,6 +447,16 @@ TEST_F(TelasRelatorioTest, SaleTypeAndDeliveryCombosTakeTheFocusColourAndKeepThe
             entrar(c);
             EXPECT_NE(c->palette().color(QPalette::Base), antes) << c->objectName().toStdString();
             EXPECT_GT(tela.gridFatData->rowCount(), 0) << c->objectName().toStdString();
+        }
+        if (modo == VendasModo::Modo::Manual) {
+            // The moment is the one filter of the invoice listing that keeps its colour.
+            entrar(tela.cbxCancelado); // closes the result, so entering the moment clears nothing
+            tela.cbxCancelado->setCurrentIndex(1);
+            ASSERT_TRUE(tela.cbxMomento->isEnabled());
+            const QColor antes = tela.cbxMomento->palette().color(QPalette::Base);
+            entrar(tela.cbxMomento);
+            ASSERT_TRUE(tela.cbxMomento->hasFocus());
+            EXPECT_EQ(tela.cbxMomento->palette().color(QPalette::Base), antes);
         }
     }
 }
@@ -794,6 +804,18 @@ TEST_F(TelasRelatorioTest, DetailHeadersReadInOrderAndTheCancelledTotalHasNoEqua
         EXPECT_TRUE(emOrdem(d.lblCabecalho->text(), {QStringLiteral("Data: "), QStringLiteral("Hora: "), QStringLiteral("Mesa: "), QStringLiteral("PDV: "),
                                                      QStringLiteral("Controle: "), QStringLiteral("Abertura: "), QStringLiteral("Qtd. Pessoas: ")}))
             << d.lblCabecalho->text().toStdString();
+    }
+    {
+        TfrmFatVenda tela(VendasModo::Modo::Manual);
+        escolherPeriodo(tela, d2(), d2());
+        tela.btConsultarClick();
+        ASSERT_GT(tela.gridFatData->rowCount(), 0);
+        TfrmDetalheVenda d(tela);
+        EXPECT_TRUE(emOrdem(d.lblCabecalho->text(), {QStringLiteral("Data: "), QStringLiteral("Hora: "), QStringLiteral("N.Fiscal: "), QStringLiteral("PDV: "),
+                                                     QStringLiteral("Abert.: "), QStringLiteral("Série: "), QStringLiteral("Subsérie: "),
+                                                     QStringLiteral("Tipo Venda: ")}))
+            << d.lblCabecalho->text().toStdString();
+        EXPECT_FALSE(d.lblCabecalho->text().contains(QStringLiteral("Abertura"))) << d.lblCabecalho->text().toStdString();
     }
     // A cancelled item on the delivery order.
     item(1, d1(), 4, 9, "1", "3", "12:00:00", "S", "D");

@@ -493,13 +493,15 @@ void TelaRelatorio::btConsultarClick()
     if (m_comPeriodo && !LerData(dedInicial->text()).isValid()) {
         Aviso(m_textos.inicial);
         dedInicial->setFocus();
-        dedInicial->selectAll();
+        if (!m_dataRecusadaSemSelecao)
+            dedInicial->selectAll();
         return;
     }
     if (m_comPeriodo && !LerData(dedFinal->text()).isValid()) {
         Aviso(m_textos.final);
         dedFinal->setFocus();
-        dedFinal->selectAll();
+        if (!m_dataRecusadaSemSelecao)
+            dedFinal->selectAll();
         return;
     }
     if (m_comPeriodo && validarPeriodo() && LerData(dedFinal->text()) < LerData(dedInicial->text())) {
@@ -509,9 +511,11 @@ void TelaRelatorio::btConsultarClick()
     }
     if (m_filtrosDepoisDoPeriodo && !validarFiltros())
         return;
-    espera(true);
+    if (!m_consultaSemEspera)
+        espera(true);
     std::optional<Tabela> t = consultar();
-    espera(false);
+    if (!m_consultaSemEspera)
+        espera(false);
     if (!t || t->vazia()) {
         if (t) {
             // The consult ran and found nothing: the rows of the previous one are not this

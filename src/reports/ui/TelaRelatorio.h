@@ -156,6 +156,10 @@ protected:
     bool m_filtrosDepoisDoPeriodo = false;
     // The consult refuses to run without a store chosen.
     bool m_exigeLoja = true;
+    // The consult runs without the wait box.
+    bool m_consultaSemEspera = false;
+    // A date refused by the consult takes the focus with its text as typed, not selected.
+    bool m_dataRecusadaSemSelecao = false;
     // The wait box the consult shows, closed (or shown again) by a consult that asks a question or
     // shows a report of its own before it ends.
     void mostrarEspera(bool mostrar);

@@ -51,6 +51,7 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
+    m_dataRecusadaSemSelecao = true;
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("Abertura"), this));
     edtAbertura = Relatorios::campoNumerico(this, QStringLiteral("edtAbertura"), 2);
@@ -93,6 +94,7 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
     m_operador = {edtOperador, edtnome, QStringLiteral("Consulta de Operadores de Caixa"), QStringLiteral("CADFUNCIONARIO"),
                   QStringLiteral("FUN_CODIGO"), QStringLiteral("FUN_NOME"), QStringLiteral("LOJ_CODIGO = :L AND FUN_OPERADORCX = 'S'"),
                   QStringLiteral("Código do Operador inexistente."), lojaCombo, {}};
+    m_operador.rotuloNome = QStringLiteral("Nome"); // operators are looked up by their name
     m_grupo = {edtGrupo, edtdescricao, QStringLiteral("Consulta de Grupo de Produtos"), QStringLiteral("CADGRUPOPRODUTO"),
                QStringLiteral("GRP_CODIGO"), QStringLiteral("GRP_DESCRICAO"), QStringLiteral("LOJ_CODIGO = :L"),
                QStringLiteral("Código de Grupo de Produto inexistente."), lojaCombo, {}};

@@ -557,6 +557,9 @@ void TfrmConsProdutoRetaguarda::keyPressEvent(QKeyEvent *e)
             btConsultarClick();
         return;
     }
+    // The product list has no F12 key; its status bar still opens the fiscal menu.
+    if (e->key() == Qt::Key_F12 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        return;
     TelaRelatorio::keyPressEvent(e);
 }
 
@@ -619,6 +622,7 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
+    m_consultaSemEspera = true; // the cheque consult is quick and shows no wait box
     semCorNoFoco(cbxLoja); // the filters stand out with the focus, the store does not
     QHBoxLayout *h = filtros();
     rbCheque = new QRadioButton(QStringLiteral("Por Cheque"), this);
@@ -910,6 +914,12 @@ void TfrmConsDesconto::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F6) {
         btnImprimirClick();
+        return;
+    }
+    // Esc, F7 and F12 act the same whatever Shift, Ctrl or Alt is held.
+    if ((e->key() == Qt::Key_Escape || e->key() == Qt::Key_F7 || e->key() == Qt::Key_F12) && e->modifiers() != Qt::NoModifier) {
+        QKeyEvent simples(QEvent::KeyPress, e->key(), Qt::NoModifier);
+        TelaRelatorio::keyPressEvent(&simples);
         return;
     }
     TelaRelatorio::keyPressEvent(e);
@@ -1549,8 +1559,14 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
                 // nothing opens.
                 if (c == &m_produto && !m_grupo.conferir())
                     return;
-                if (c->pesquisar() && c == &m_produto)
-                    btnImprimirClick();
+                // A choice acts as the Enter typed in the field: the product runs the report, the
+                // operator and the group move on.
+                if (c->pesquisar()) {
+                    if (c == &m_produto)
+                        btnImprimirClick();
+                    else
+                        focusNextChild();
+                }
                 return;
             }
     }

@@ -222,12 +222,15 @@ void TfrmDetalheVenda::Consultar()
                t.texto(i, QStringLiteral("CLIENTE_VENDA"));
         break;
     case Modo::Manual:
-        cab += QStringLiteral("  N.Fiscal: ") + t.texto(i, QStringLiteral("VMA_NUMERO")) + QStringLiteral("  Série: ") +
+        // The invoice's number, its terminal and opening, then its series and the type it stood for.
+        cab += QStringLiteral("  N.Fiscal: ") + t.texto(i, QStringLiteral("VMA_NUMERO")) + QStringLiteral("  PDV: ") +
+               t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Abert.: ") + t.texto(i, QStringLiteral("CAI_ABERTURA")) +
+               QStringLiteral("  Série: ") +
                t.texto(i, QStringLiteral("VMA_SERIE")) + QStringLiteral("  Subsérie: ") + t.texto(i, QStringLiteral("VMA_SUBSERIE")) +
                QStringLiteral("  Tipo Venda: ") + t.texto(i, QStringLiteral("TIPOVENDA"));
         break;
     }
-    if (m == Modo::Balcao || m == Modo::Manual)
+    if (m == Modo::Balcao)
         cab += QStringLiteral("  PDV: ") + t.texto(i, QStringLiteral("PDV_CODIGO")) + QStringLiteral("  Abertura: ") +
                t.texto(i, QStringLiteral("CAI_ABERTURA"));
     lblCabecalho->setText(cab);

@@ -174,6 +174,8 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
     cbxMomento->setEnabled(false);
     filtros()->addWidget(cbxMomento);
     registrarFiltro(cbxMomento);
+    if (modo == Modo::Manual)
+        semCorNoFoco(cbxMomento); // on the invoice listing every filter but the moment stands out with the focus
     connect(cbxCancelado, &QComboBox::currentIndexChanged, this, [this](int i) {
         cbxMomento->setEnabled(i == 1);
         cbxMomento->setCurrentIndex(i == 1 ? 0 : -1);

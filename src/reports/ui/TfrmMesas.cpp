@@ -163,6 +163,8 @@ void TfrmFatGiroMesa::mostrarTotais()
 
 void TfrmFatGiroMesa::aposSemResultado()
 {
+    // The totals are those of this consult: with no rows they read zero.
+    mostrarTotais();
     dedInicial->setFocus();
 }
 

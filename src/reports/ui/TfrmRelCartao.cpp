@@ -278,8 +278,15 @@ TfrmConsVendaCartaoLogAbertura::TfrmConsVendaCartaoLogAbertura(QWidget *parent)
                 ed->setFocus();
         });
     }
-    connect(btnCodigoPDV, &QPushButton::clicked, this, [this] { (void)m_pdv.pesquisar(); });
-    connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
+    // A choice acts as the Enter typed in its field: the terminal moves on, the entrance confirms.
+    connect(btnCodigoPDV, &QPushButton::clicked, this, [this] {
+        if (m_pdv.pesquisar())
+            focusNextChild();
+    });
+    connect(btnCodigo, &QPushButton::clicked, this, [this] {
+        if (m_portaria.pesquisar())
+            btnConfirmarClick();
+    });
     setTabOrder(dedFinal, edtCartao);
     setTabOrder(edtCartao, edtControle);
     setTabOrder(edtControle, edtCodigoPDV);
@@ -355,10 +362,10 @@ void TfrmConsVendaCartaoLogAbertura::keyPressEvent(QKeyEvent *e)
     if (semModificador(e)) {
         switch (e->key()) {
         case Qt::Key_F2:
-            if (focusWidget() == edtCodigoPDV && m_pdv.pesquisar())
-                focusNextChild();
-            else if (focusWidget() == edtCodigo && m_portaria.pesquisar())
-                btnConfirmarClick();
+            if (focusWidget() == edtCodigoPDV)
+                btnCodigoPDV->click();
+            else if (focusWidget() == edtCodigo)
+                btnCodigo->click();
             return;
         case Qt::Key_F6:
             btnConfirmarClick();
