@@ -3,6 +3,7 @@
 #include "kit/DialogoMendro.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -38,8 +39,10 @@ std::optional<int> EscolherItem(const QString &Nome, const QString &Titulo, cons
     d.setTextValue(Itens.value(qBound(0, Atual, int(Itens.size()) - 1)));
     if (DialogoMendro::executarEmMoldura(d, Titulo) != QDialog::Accepted)
         return std::nullopt;
-    const int i = int(Itens.indexOf(d.textValue()));
-    return i >= 0 ? std::optional<int>(i) : std::nullopt;
+    // By its place in the list, not its caption: two certificates may carry the same name.
+    const auto *lista = d.findChild<QComboBox *>();
+    const int i = lista ? lista->currentIndex() : int(Itens.indexOf(d.textValue()));
+    return i >= 0 && i < Itens.size() ? std::optional<int>(i) : std::nullopt;
 }
 
 } // namespace Untfuncoes

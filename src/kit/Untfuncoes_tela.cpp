@@ -323,18 +323,20 @@ private:
         // backdrop of its opener is gone, so the window manager sees it last.
         CamadaAlphaBlend *fundo = a.fundoProprio ? nullptr : a.fundo.data();
         if (fundo && fundo->isVisible())
-            connect(fundo, &QObject::destroyed, this, [a] { devolverFoco(a); });
+            connect(fundo, &QObject::destroyed, this, [a] { devolverFoco(a, true); });
         else if (cobreATela(d))
             // A window as large as the screen has no backdrop: the window manager, seeing it go,
             // gives the keyboard to no one after the program asked for it; asked once the window
             // is gone, it gives it back.
-            QTimer::singleShot(0, this, [a] { devolverFoco(a); });
+            QTimer::singleShot(0, this, [a] { devolverFoco(a, true); });
         else
             devolverFoco(a);
     }
 
-    // The keyboard goes back where it was, unless the operator is already somewhere else.
-    static void devolverFoco(const Abertura &a)
+    // The keyboard goes back where it was, unless the operator is already somewhere else. Given
+    // back later (Depois), after the opener went on: where the opener put the focus meanwhile
+    // (the next order's number after a closing, say) it stays, and only the window is activated.
+    static void devolverFoco(const Abertura &a, bool Depois = false)
     {
         QWidget *janela = a.foco ? a.foco->window() : a.janela.data();
         if (!janela || !janela->isVisible())
@@ -342,8 +344,19 @@ private:
         QWidget *ativa = QApplication::activeWindow();
         if (ativa && ativa != janela && ativa->isVisible() && !dynamic_cast<const CamadaAlphaBlend *>(ativa))
             return;
+        // Given back later, a box the opener raised meanwhile keeps the keyboard (it may not be
+        // active yet: activation comes from the window system after the box shows).
+        if (Depois) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != janela && modal->isVisible() && !dynamic_cast<const CamadaAlphaBlend *>(modal))
+                return;
+        }
         if (ativa != janela)
             janela->activateWindow();
+        if (Depois && a.foco && janela->focusWidget() && janela->focusWidget() != a.foco) {
+            janela->focusWidget()->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         if (a.foco && a.foco->isVisible() && a.foco->isEnabled())
             a.foco->setFocus(Qt::OtherFocusReason);
     }

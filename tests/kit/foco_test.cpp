@@ -160,6 +160,39 @@ TEST_F(FocoDialogos, TheKeyboardGoesBackToTheOpenersFieldAfterEnterAndEsc)
         }
 }
 
+// A window as large as the screen (a closing, a reduction) has no backdrop: when it closes the
+// keyboard goes back to the opener's field, unless the opener moved it meanwhile (a closed sale
+// puts it on the next order's number), which stays.
+TEST_F(FocoDialogos, AFullScreenWindowGivesTheKeyboardBackWithoutUndoingWhereTheOpenerPutIt)
+{
+    for (const bool moveu : {false, true}) {
+        SCOPED_TRACE(moveu ? "the opener moves the focus after the window" : "the opener does nothing");
+        segundo->setFocus();
+        ASSERT_TRUE(esperarAte([this] { return segundo->hasFocus(); }));
+        aoAbrirModal(QStringLiteral("frmTelaCheia"), [](QWidget *d) { tecla(d, Qt::Key_Escape); });
+        {
+            QDialog d(Untfuncoes::JanelaAtiva());
+            d.setObjectName(QStringLiteral("frmTelaCheia"));
+            auto *campo = new QLineEdit(&d);
+            (new QVBoxLayout(&d))->addWidget(campo);
+            d.setWindowState(Qt::WindowFullScreen);
+            campo->setFocus();
+            (void)d.exec();
+        }
+        if (moveu)
+            primeiro->setFocus();
+        QWidget *esperado = moveu ? primeiro : segundo;
+        // The keyboard is given back once the window has gone: let that happen, then look.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(esperarAte([esperado] { return esperado->hasFocus(); }));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(esperado->hasFocus()) << "focus on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+}
+
 // A box over a dialog gives the keyboard back to the dialog's field, and the dialog's close to
 // the screen's.
 TEST_F(FocoDialogos, ABoxOverADialogGivesTheKeyboardBackToTheDialog)

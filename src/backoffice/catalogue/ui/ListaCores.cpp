@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/ListaCores.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
+#include "kit/DialogoMendro.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -72,7 +73,13 @@ QColor Cor(const QString &texto)
 
 QString EscolherOutra(QWidget *pai)
 {
-    const QColor escolhida = QColorDialog::getColor(Qt::white, pai);
+    // The toolkit's own colour dialog inside the program's frame over the dimmed screen.
+    QColorDialog dlg(Qt::white, pai);
+    dlg.setObjectName(QStringLiteral("dlgCor"));
+    dlg.setOption(QColorDialog::DontUseNativeDialog);
+    if (DialogoMendro::executarEmMoldura(dlg, QStringLiteral("Cores")) != QDialog::Accepted)
+        return QStringLiteral("clNone");
+    const QColor escolhida = dlg.selectedColor();
     return escolhida.isValid() ? ImagemCatalogo::CorParaTexto(escolhida.rgb() & 0xFFFFFF, true) : QStringLiteral("clNone");
 }
 

@@ -1,26 +1,43 @@
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 
-#include <QProgressDialog>
+#include "kit/DialogoMendro.h"
 
-ProgressoLote::ProgressoLote(QWidget *pai)
-    : m_dialogo(std::make_unique<QProgressDialog>(QStringLiteral("Aguarde, processando..."), QStringLiteral("Cancelar"), 0, 1, pai))
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ProgressoLote::ProgressoLote(QWidget *pai) : m_moldura(std::make_unique<DialogoMendro>(QStringLiteral("ATENÇÃO"), pai ? pai->window() : nullptr))
 {
-    m_dialogo->setObjectName(QStringLiteral("dlgProgressoLote"));
-    m_dialogo->setWindowTitle(QStringLiteral("ATENÇÃO"));
-    m_dialogo->setWindowModality(Qt::WindowModal);
-    m_dialogo->setMinimumDuration(400);
-    m_dialogo->setAutoClose(false);
-    m_dialogo->setAutoReset(false);
+    m_moldura->setObjectName(QStringLiteral("dlgProgressoLote"));
+    m_moldura->setWindowModality(Qt::WindowModal);
+    m_moldura->layoutCorpo()->addWidget(new QLabel(QStringLiteral("Aguarde, processando..."), m_moldura->corpo()));
+    m_barra = new QProgressBar(m_moldura->corpo());
+    m_barra->setRange(0, 1);
+    m_barra->setValue(0);
+    m_moldura->layoutCorpo()->addWidget(m_barra);
+    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), m_moldura->corpo());
+    cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    m_moldura->layoutCorpo()->addWidget(cancelar, 0, Qt::AlignRight);
+    QObject::connect(cancelar, &QPushButton::clicked, m_moldura.get(), [this] { m_cancelado = true; });
+    m_moldura->redimensionarNaTela(QSize(360, m_moldura->sizeHint().height()));
 }
 
 ProgressoLote::~ProgressoLote() = default;
 
 std::function<bool(int, int)> ProgressoLote::callback()
 {
-    return [d = m_dialogo.get()](int feito, int total) {
-        if (d->maximum() != total)
-            d->setMaximum(total > 0 ? total : 1);
-        d->setValue(feito);
-        return !d->wasCanceled();
+    return [this](int feito, int total) {
+        if (!m_moldura->isVisible()) {
+            m_moldura->show();
+            m_moldura->raise();
+        }
+        if (m_barra->maximum() != total)
+            m_barra->setMaximum(total > 0 ? total : 1);
+        m_barra->setValue(feito);
+        // The bar is drawn and "Cancelar" can be pressed while the change runs.
+        QCoreApplication::processEvents();
+        return !m_cancelado;
     };
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The progress bar of a bulk change: "Aguarde, processando..." with the rows done, and a
-// "Cancelar" that stops the change before it is committed (nothing of it is then written).
+// "Cancelar" that stops the change before it is committed (nothing of it is then written). It
+// shows inside the program's frame, over the screen that started the change.
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QProgressDialog;
+class DialogoMendro;
+class QProgressBar;
 class QWidget;
 
 class ProgressoLote
@@ -17,5 +19,7 @@ public:
     std::function<bool(int feito, int total)> callback();
 
 private:
-    std::unique_ptr<QProgressDialog> m_dialogo;
+    std::unique_ptr<DialogoMendro> m_moldura;
+    QProgressBar *m_barra = nullptr;
+    bool m_cancelado = false;
 };

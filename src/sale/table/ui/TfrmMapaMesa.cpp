@@ -330,6 +330,8 @@ QWidget *TfrmMapaMesa::montarDados()
     pnl->setObjectName(QStringLiteral("pnlDados"));
     pnl->setStyleSheet(QStringLiteral("QWidget#pnlDados { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
     auto *g = new QGridLayout(pnl);
+    // Tight lines: with the expanded area's line too, the side column still fits a 768-pixel screen.
+    g->setVerticalSpacing(2);
     g->addWidget(rotuloMapa(pnl, QStringLiteral("Dados da mesa"), nullptr, true), 0, 0, 1, 3);
     imgDados = rotuloMapa(pnl, QString(), "imgDados");
     imgDados->setFixedSize(64, 64);
