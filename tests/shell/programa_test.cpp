@@ -3092,9 +3092,8 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
                     {QStringLiteral("--vendas-anteriores"), dia.dados.path()});
         ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
     }
-    const QString arquivo = dia.dados.filePath(QStringLiteral("sintegra-mes.txt"));
-    const PastaAtual pasta(dia.dados.path());
-    ASSERT_TRUE(pasta.pronta);
+    // the bare name typed goes to the store's reports folder, whatever the working folder
+    const QString arquivo = dia.dados.filePath(QStringLiteral("Relatorios/sintegra-mes.txt"));
     bool gerado = false;
     QString proposto;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
@@ -3128,7 +3127,7 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     const QDate mes = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(-1);
-    EXPECT_EQ(proposto, QStringLiteral("C:\\Sintegra - ") + mes.toString(QStringLiteral("yyyy-MM")) + QStringLiteral(".TXT"));
+    EXPECT_EQ(proposto, QStringLiteral("Sintegra - ") + mes.toString(QStringLiteral("yyyy-MM")) + QStringLiteral(".TXT"));
     ASSERT_TRUE(gerado);
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
