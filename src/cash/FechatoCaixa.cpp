@@ -19,6 +19,7 @@
 #include "core/Untfuncoes_files.h"
 #include "core/Untfuncoes_text.h"
 #include "core/journal/OperacaoJournal.h"
+#include "core/startup/Pastas.h"
 #include "fiscal/ecf/Untecf.h"
 #include "kit/access/Untfuncoes_acesso.h"
 
@@ -177,16 +178,18 @@ void FechatoCaixa::GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV,
 {
     if (simMaiusc(m, "CFG_FECCXSALVARAUTOMATICAMENTE")) {
         QString pasta = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_FECCXPATHSALVARREL")).trimmed();
+        // An empty or relative folder is taken in the data folder, never in the working folder,
+        // which may be the program's own (read-only once installed).
+        if (pasta.isEmpty())
+            pasta = Pastas::ouPadrao({}, MDIdentity(m), QStringLiteral("Relatorios/"));
+        else if (QDir::isRelativePath(pasta))
+            pasta = Pastas::gravacao(MDIdentity(m), pasta);
         bool usavel = true;
-        if (pasta.isEmpty()) {
-            pasta = QDir::currentPath();
-        } else {
-            try {
-                usavel = Untfuncoes::VerificarCriarDir(pasta);
-            } catch (const std::runtime_error &e) {
-                aviso(QString::fromUtf8(e.what()));
-                usavel = false;
-            }
+        try {
+            usavel = Untfuncoes::VerificarCriarDir(pasta);
+        } catch (const std::runtime_error &e) {
+            aviso(QString::fromUtf8(e.what()));
+            usavel = false;
         }
         if (usavel && !Untfuncoes::CopiarArquivo(Relatorio, QDir(pasta).filePath(NomeCopiaSalva(Data, PDV, Abertura)), true, false))
             logFechamento(m, QStringLiteral("cópia do relatório não gravada em ") + pasta);

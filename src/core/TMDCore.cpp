@@ -81,10 +81,7 @@ TMDCore *moduloDe(TMDDatabase &db)
 
 QString TMDCore::pastaDadosPadrao()
 {
-    const QByteArray env = qgetenv("MENDRO_DADOS");
-    if (!env.isEmpty())
-        return QString::fromLocal8Bit(env);
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return Untfuncoes::PastaDadosPadrao();
 }
 
 bool TMDCore::falhar(const QString &texto)

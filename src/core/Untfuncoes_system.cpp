@@ -56,6 +56,12 @@ void setDataFolder(const QString &folder)
     dataFolder() = folder;
 }
 
+QString PastaDadosPadrao()
+{
+    const QString env = qEnvironmentVariable("MENDRO_DADOS");
+    return env.isEmpty() ? QDir::home().filePath(QStringLiteral("Mendro")) : env;
+}
+
 QString SysSystemDir()
 {
     QString dir = systemFolderOverride();
@@ -67,11 +73,8 @@ QString SysSystemDir()
         // the same place (MENDRO_DADOS being the data folder a normal start uses).
         QString dados = dataFolder();
         if (dados.isEmpty())
-            dados = qEnvironmentVariable("MENDRO_DADOS");
-        if (dados.isEmpty() && QCoreApplication::instance())
-            dados = QCoreApplication::applicationDirPath();
-        if (!dados.isEmpty())
-            dir = QDir(dados).filePath(QStringLiteral("Sistema"));
+            dados = PastaDadosPadrao();
+        dir = QDir(dados).filePath(QStringLiteral("Sistema"));
     }
     while (dir.size() > 1 && (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\'))))
         dir.chop(1);

@@ -10,8 +10,11 @@ namespace Untfuncoes {
 int CreateProcessSimple(const QString &ComandoLinha, bool Aguardar);
 // The folder where the maker libraries keep their INI files: the folder set by setSystemFolder,
 // else the environment variable MENDRO_SYSTEM_DIR, else "Sistema" in the data folder (the one
-// set by setDataFolder, else MENDRO_DADOS, else the program folder). No final separator.
+// set by setDataFolder, else PastaDadosPadrao). No final separator.
 QString SysSystemDir();
+// The data folder of a start that names none: MENDRO_DADOS, else "Mendro" in the user's home
+// folder (as the set-up program and scripts/run.sh make it), never the program's folder.
+QString PastaDadosPadrao();
 void setSystemFolder(const QString &folder);
 // The data folder start-up uses (Pastas::definir sets it), under which the system folder lies.
 void setDataFolder(const QString &folder);

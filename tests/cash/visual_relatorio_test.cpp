@@ -159,8 +159,8 @@ TEST_F(VisualRelatorioTest, SavingProposesTheStoresReportsFolderAndSaysWhereTheF
     TMDCore::makeCurrent(nullptr);
 }
 
-// Printing to a file proposes the report's name in the store's reports folder (not Qt's print.pdf
-// in the home folder) and, once printed, tells the operator where the file went.
+// Printing to a file proposes the report's bare name in the store's reports folder (not Qt's
+// print.pdf in the home folder, nor a caller's "C:\" folder) and, once printed, tells the operator where the file went.
 TEST_F(VisualRelatorioTest, PrintingToAFileProposesTheReportsFolderAndSaysWhereTheFileWent)
 {
     TestDatabase db;
@@ -170,7 +170,8 @@ TEST_F(VisualRelatorioTest, PrintingToAFileProposesTheReportsFolderAndSaysWhereT
     abrirModuloTeste(md, db, dados);
     md.sPathTMPRelatorio = dados + QStringLiteral("/Relatorios/");
     md.sPathExecApli = pasta.filePath(QStringLiteral("programa")) + QLatin1Char('/');
-    TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("Cx 2026.TXT"), false);
+    // a caller's Windows name keeps only its bare name
+    TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("C:\\Cx 2026.TXT"), false);
     const QString destino = dados + QStringLiteral("/Relatorios/Cx 2026.pdf");
     QString proposta;
     aoAbrirModal(QStringLiteral("dlgImprimirMoldura"), [&](QWidget *w) {

@@ -544,6 +544,11 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
     // This day the salad is weighed by hand: the terminal's scale does not answer.
     QFile::remove(dados.filePath(QStringLiteral("balanca/PcScale.txt")));
+    // The program runs in an empty working folder of this test's own: a day writes nothing there.
+    QTemporaryDir trabalho;
+    ASSERT_TRUE(trabalho.isValid());
+    const PastaAtual atual(trabalho.path());
+    ASSERT_TRUE(atual.pronta);
 
     bool abriuCaixa = false, vendeu = false, cadastrou = false, guiada = false, sugerida = false;
     int linhas = 0;
@@ -702,6 +707,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
         tecla(login, Qt::Key_Return);
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(QDir(trabalho.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+        << "nothing was written in the working folder";
     EXPECT_TRUE(cadastrou);
     EXPECT_TRUE(abriuCaixa);
     ASSERT_TRUE(vendeu);
@@ -3092,9 +3099,13 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
                     {QStringLiteral("--vendas-anteriores"), dia.dados.path()});
         ASSERT_TRUE(setup.waitForFinished(120000) && setup.exitCode() == 0);
     }
-    const QString arquivo = dia.dados.filePath(QStringLiteral("sintegra-mes.txt"));
-    const PastaAtual pasta(dia.dados.path());
-    ASSERT_TRUE(pasta.pronta);
+    // the bare name typed goes to the store's reports folder, whatever the working folder: the
+    // program runs in an empty folder of this test's own, which must stay empty
+    const QString arquivo = dia.dados.filePath(QStringLiteral("Relatorios/sintegra-mes.txt"));
+    QTemporaryDir trabalho;
+    ASSERT_TRUE(trabalho.isValid());
+    const PastaAtual atual(trabalho.path());
+    ASSERT_TRUE(atual.pronta);
     bool gerado = false;
     QString proposto;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
@@ -3128,7 +3139,9 @@ TEST(Programa, StoreDaySintegraFileOfLastMonthFromItsDialog)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     const QDate mes = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).addMonths(-1);
-    EXPECT_EQ(proposto, QStringLiteral("C:\\Sintegra - ") + mes.toString(QStringLiteral("yyyy-MM")) + QStringLiteral(".TXT"));
+    EXPECT_EQ(proposto, QStringLiteral("Sintegra - ") + mes.toString(QStringLiteral("yyyy-MM")) + QStringLiteral(".TXT"));
+    EXPECT_EQ(QDir(trabalho.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+        << "nothing was written in the working folder";
     ASSERT_TRUE(gerado);
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

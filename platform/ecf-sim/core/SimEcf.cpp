@@ -1,7 +1,6 @@
 #include "SimEcf.h"
 #include "SimTexto.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -39,6 +38,14 @@ QList<std::pair<QString, QString>> marcasNegrito(const QString &fabricante)
 }
 } // namespace
 
+QString pastaDados()
+{
+    // As the program finds its own when it names none: MENDRO_DADOS, else "Mendro" in the home
+    // folder; never the program's folder, which an installation keeps read-only.
+    const QString dados = qEnvironmentVariable("MENDRO_DADOS");
+    return dados.isEmpty() ? QDir::home().filePath(QStringLiteral("Mendro")) : dados;
+}
+
 Impressora &impressora()
 {
     static Impressora i(QString::fromLatin1(MarcaDaBiblioteca));
@@ -52,12 +59,8 @@ QString Impressora::pasta() const
     const QString p = qEnvironmentVariable("MENDRO_ECF_SIM_DIR");
     if (!p.isEmpty())
         return p;
-    // The printer of the program's data folder (MENDRO_DADOS, else the program's folder, as the
-    // program finds its own), where the demo's set-up programmed it.
-    QString dados = qEnvironmentVariable("MENDRO_DADOS");
-    if (dados.isEmpty())
-        dados = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QDir(dados).filePath(QStringLiteral("ecf-sim"));
+    // The printer of the program's data folder, where the demo's set-up programmed it.
+    return QDir(pastaDados()).filePath(QStringLiteral("ecf-sim"));
 }
 
 QString pastaSistema()
@@ -65,10 +68,7 @@ QString pastaSistema()
     const QString sistema = qEnvironmentVariable("MENDRO_SYSTEM_DIR");
     if (!sistema.isEmpty())
         return sistema;
-    QString dados = qEnvironmentVariable("MENDRO_DADOS");
-    if (dados.isEmpty() && QCoreApplication::instance())
-        dados = QCoreApplication::applicationDirPath();
-    return dados.isEmpty() ? QString() : QDir(dados).filePath(QStringLiteral("Sistema"));
+    return QDir(pastaDados()).filePath(QStringLiteral("Sistema"));
 }
 
 QString Impressora::arquivo(const QString &sufixo) const

@@ -226,9 +226,11 @@ private:
 extern const char *const MarcaDaBiblioteca;
 // The one printer of this library.
 Impressora &impressora();
+// The program's data folder as a start that names none finds it: MENDRO_DADOS, else "Mendro" in
+// the home folder.
+QString pastaDados();
 // The system folder where the makers' installations keep their settings files: MENDRO_SYSTEM_DIR,
-// else "Sistema" in the program's data folder (MENDRO_DADOS, else the program's folder), as the
-// program finds it. Empty when there is neither a variable nor an application.
+// else "Sistema" in the program's data folder (pastaDados), as the program finds it.
 QString pastaSistema();
 // Its state, for the reads of the maker's entries.
 inline const Estado &est() { return impressora().estado(); }

@@ -4,9 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-
-#include <dlfcn.h>
 
 using namespace epson;
 using ecfsim::digitos;
@@ -26,8 +23,9 @@ bool gravar(const QString &arquivo, const QStringList &linhas)
     return true;
 }
 
-// A Windows name ("c:\\retorno", "C:\PAFEpson_CTP.txt") is a file of this library's folder, which
-// stands for the drive's root.
+// A Windows name ("c:\\retorno", "C:\PAFEpson_CTP.txt") is a file of the terminal's answer folder,
+// which stands for the drive's root: "EPSON" of the system folder (ecfsim::pastaSistema), where
+// the program's driver looks for it (made when missing, as the root always exists).
 QString caminho(const QString &nome)
 {
     QString n = nome;
@@ -35,10 +33,8 @@ QString caminho(const QString &nome)
         n = n.mid(2);
         while (n.startsWith(QLatin1Char('\\')))
             n.remove(0, 1);
-        Dl_info info{};
-        QString pasta = impressora().pasta();
-        if (dladdr(reinterpret_cast<void *>(&gravar), &info) && info.dli_fname)
-            pasta = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+        const QString pasta = QDir(ecfsim::pastaSistema()).filePath(QStringLiteral("EPSON"));
+        QDir().mkpath(pasta);
         return QDir(pasta).filePath(n.replace(QLatin1Char('\\'), QLatin1Char('/')));
     }
     return n;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,7 +55,9 @@ QFont fonteRelatorio(bool touch)
 
 TfrmVisualRelatorio::TfrmVisualRelatorio(const QString &Arquivo, const QString &titulo, const QString &NomeArqSalvar,
                                          bool touch, QWidget *parent)
-    : QDialog(parent), m_arquivo(Arquivo), m_nomeSalvar(NomeArqSalvar)
+    // Only the bare name is proposed, in the store's reports folder: a caller's Windows name
+    // ("C:\RelatorioReducaZ.txt") or path loses its folder.
+    : QDialog(parent), m_arquivo(Arquivo), m_nomeSalvar(NomeArqSalvar.section(QRegularExpression(QStringLiteral("[\\\\/]")), -1))
 {
     setObjectName(QStringLiteral("frmVisualRelatorio"));
     setWindowTitle(QStringLiteral("Visualização de relatório"));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -61,6 +62,19 @@ QString relatorios(const TMDIdentity &id)
     const QString pasta = ouPadrao(id.sPathTMPRelatorio, id, QStringLiteral("Relatorios/"));
     QDir().mkpath(pasta);
     return pasta;
+}
+
+QString arquivoLocal(const TMDIdentity &id, const QString &nome)
+{
+    QString n = nome.trimmed();
+    const bool windows = n.contains(QLatin1Char('\\')) || (n.size() >= 2 && n.at(0).isLetter() && n.at(1) == QLatin1Char(':'));
+    if (windows)
+        n = n.section(QRegularExpression(QStringLiteral("[\\\\/:]")), -1).trimmed();
+    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String(".."))
+        return {};
+    if (QDir::isAbsolutePath(n))
+        return QDir::cleanPath(n);
+    return QDir::cleanPath(relatorios(id) + n);
 }
 
 QString ouPadrao(const QString &pasta, const TMDIdentity &id, const QString &subpasta)

@@ -23,4 +23,9 @@ QString gravacao(const TMDIdentity &id, const QString &nome);
 // The store's reports folder (in the data folder), with a final "/": where a report the operator
 // saves or prints to a file is proposed.
 QString relatorios(const TMDIdentity &id);
+// A file name typed by the operator or proposed by a screen, as a file of this machine: a Windows
+// name ("C:\Sintegra - 2026-11.TXT", "\\servidor\x.TXT") keeps only its bare name; a bare or
+// relative name goes to the store's reports folder, never to the working folder (which may be the
+// program's); a full path of this machine stays. Empty when no name is left.
+QString arquivoLocal(const TMDIdentity &id, const QString &nome);
 }

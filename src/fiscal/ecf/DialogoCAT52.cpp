@@ -38,7 +38,11 @@ Foco Confirmar(const QString &Inicio, const QString &Termino, const QString &Des
         return recusa(QStringLiteral("Informe um Caminho para geração dos arquivos."), Foco::Destino);
     if (!Untfuncoes::Confirmar(QStringLiteral("Gerar arquivo Portaria CAT-52?")))
         return Foco::Nenhum;
-    QString pasta = Destino;
+    QString pasta = Destino.trimmed();
+    // A relative folder is one of the data folder, never of the working folder (which may be the
+    // program's own).
+    if (QDir::isRelativePath(pasta))
+        pasta = Pastas::gravacao(*MDIdentity, pasta);
     if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
         pasta += QLatin1Char('/');
     // the facade tells its progress, success and failure

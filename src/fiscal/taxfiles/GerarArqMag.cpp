@@ -1,7 +1,9 @@
 #include "fiscal/taxfiles/GerarArqMag.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
 #include "core/Titulos.h"
+#include "core/startup/Pastas.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
@@ -17,7 +19,7 @@ QDate MesProposto(const QDate &Hoje)
 
 QString NomeArquivo(Arquivo Tipo, const QString &Ano, int Mes)
 {
-    return (Tipo == Arquivo::Sintegra ? QStringLiteral("C:\\Sintegra - ") : QStringLiteral("C:\\Vendas - ")) + Ano.trimmed()
+    return (Tipo == Arquivo::Sintegra ? QStringLiteral("Sintegra - ") : QStringLiteral("Vendas - ")) + Ano.trimmed()
          + QLatin1Char('-') + QStringLiteral("%1").arg(Mes, 2, 10, QLatin1Char('0')) + QStringLiteral(".TXT");
 }
 
@@ -45,6 +47,9 @@ Foco Confirmar(Arquivo Tipo, const Pedido &P)
             || arquivo.trimmed().isEmpty())
             return Foco::Nenhum;
     }
+    // A bare name (the proposed one) or a Windows one goes to the store's reports folder, never to
+    // the working folder, which may be the program's own.
+    arquivo = Pastas::arquivoLocal(*MDIdentity, arquivo);
     const QDate inicio(ano, P.mes + 1, 1);
     const QDate fim = Untfuncoes::IncrementaMes(inicio, 1).addDays(-1);
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma geração?")))

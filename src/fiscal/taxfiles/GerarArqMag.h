@@ -10,7 +10,8 @@ enum class Arquivo { Sintegra, Paraguai };
 
 // The month proposed on opening: the one before today's (December of last year in January).
 QDate MesProposto(const QDate &Hoje);
-// "C:\Sintegra - 2017-02.TXT" and "C:\Vendas - 2017-02.TXT" (Mes 1 to 12).
+// "Sintegra - 2017-02.TXT" and "Vendas - 2017-02.TXT" (Mes 1 to 12), written in the store's
+// reports folder.
 QString NomeArquivo(Arquivo Tipo, const QString &Ano, int Mes);
 
 struct Pedido
@@ -26,7 +27,7 @@ struct Pedido
 enum class Foco { Nenhum, Mes, Ano, Finalidade };
 
 // Checks the choice, asks for the file name (Paraguayan book), asks "Confirma geração?" and runs
-// the writer for the whole month.
+// the writer for the whole month on the file `Pastas::arquivoLocal` makes of the name.
 Foco Confirmar(Arquivo Tipo, const Pedido &P);
 
 } // namespace GerarArqMag

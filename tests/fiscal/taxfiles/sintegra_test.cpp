@@ -3,6 +3,7 @@
 #include "../ecf/EcfTeste.h"
 
 #include "core/log/TMDLogs.h"
+#include "core/startup/Pastas.h"
 #include "fiscal/taxfiles/Untlivrovendas.h"
 #include "fiscal/taxfiles/Untsintegra_arquivo.h"
 #include "fiscal/taxfiles/ui/TfrmGerarArqMag.h"
@@ -296,9 +297,10 @@ TEST_F(SintegraTeste, TheDialogProposesLastMonthAndChecksBeforeWriting)
     TfrmGerarArqMag frm(GerarArqMag::Arquivo::Sintegra, QDate(2018, 1, 15));
     EXPECT_EQ(frm.cbxMes->currentIndex(), 11);
     EXPECT_EQ(frm.edtAno->text(), "2017");
-    EXPECT_EQ(frm.edtArquivo->text(), "C:\\Sintegra - 2017-12.TXT");
+    EXPECT_EQ(frm.edtArquivo->text(), "Sintegra - 2017-12.TXT");
     frm.edtAno->setText("2026");
-    EXPECT_EQ(frm.edtArquivo->text(), "C:\\Sintegra - 2026-12.TXT");
+    EXPECT_EQ(frm.edtArquivo->text(), "Sintegra - 2026-12.TXT");
+    md->sPathTMPRelatorio = pasta.filePath("Relatorios/");
 
     GerarArqMag::Pedido p;
     p.loja = 1;
@@ -333,6 +335,12 @@ TEST_F(SintegraTeste, TheDialogProposesLastMonthAndChecksBeforeWriting)
     QFile f(p.arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readLine().mid(107, 16), "2026110120261130");
+    // a Windows name is written under its bare name in the store's reports folder
+    p.arquivo = "C:\\Fiscal\\Sintegra - 2026-11.TXT";
+    prompter->responder(true, "Confirma geração?");
+    prompter->esperarMensagem("Aguarde, processando...").esperarMensagem("Arquivo gerado com sucesso.");
+    EXPECT_EQ(GerarArqMag::Confirmar(GerarArqMag::Arquivo::Sintegra, p), GerarArqMag::Foco::Nenhum);
+    EXPECT_TRUE(QFile::exists(pasta.filePath("Relatorios/Sintegra - 2026-11.TXT")));
     EXPECT_EQ(GerarArqMag::MesProposto(QDate(2024, 3, 31)), QDate(2024, 2, 1));
 }
 
@@ -401,6 +409,26 @@ TEST_F(SintegraTeste, TheDailyLinesSpreadOnlyASoundTotal)
         ASSERT_EQ(d.size(), 1) << (c.total ? c.total : "NULL") << c.situacao;
         EXPECT_EQ(d[0].mid(58, 16).toStdString(), c.valor) << (c.total ? c.total : "NULL") << c.situacao;
     }
+}
+
+// Where a typed or proposed file name is written on this machine: a Windows name keeps its bare
+// name, a bare or relative one goes to the reports folder, never to the working folder.
+TEST_F(SintegraTeste, ATypedFileNameGoesToTheReportsFolderAndAWindowsNameKeepsItsBareName)
+{
+    md->sPathTMPRelatorio = pasta.filePath("Relatorios/");
+    const QString rel = pasta.filePath("Relatorios/");
+    const struct { const char *digitado; QString esperado; } casos[] = {
+        {"C:\\Sintegra - 2026-11.TXT", rel + "Sintegra - 2026-11.TXT"},
+        {" \\\\servidor\\fiscal\\livro.TXT ", rel + "livro.TXT"},
+        {"c:vendas.txt", rel + "vendas.txt"},
+        {"Vendas - 2026-11.TXT", rel + "Vendas - 2026-11.TXT"},
+        {"mes/sintegra.txt", rel + "mes/sintegra.txt"},
+        {"/srv/fiscal/sintegra.txt", "/srv/fiscal/sintegra.txt"},
+        {"C:\\", ""},
+        {"  ", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Pastas::arquivoLocal(*md, c.digitado), c.esperado) << c.digitado;
 }
 
 // The Paraguayan book's dialog starts its run with Enter in the purpose; both dialogs carry the

@@ -287,8 +287,8 @@ TEST_F(TransmitirNota, TheConsoleReprintsTheMarkedAuthorisedDocumentsWithTheirIt
     TMDNFe::Liberar();
 }
 
-// Outside a sale closing the DANFE is not printed: it becomes a PDF in the "NFCE" folder beside
-// the program, through the report engine, with the key, the protocol and the QR code as an image;
+// Outside a sale closing the DANFE is not printed: it becomes a PDF in the "NFCE" folder of the
+// data folder (the template is read from the program's, where nothing is written), through the report engine, with the key, the protocol and the QR code as an image;
 // its path is kept for the caller. Without the template nothing is written and the path stays
 // empty; a SAT extract gives no file.
 TEST_F(TransmitirNota, OutsideASaleClosingTheDanfeIsAPdfWithTheKeyAndTheQrCode)
@@ -303,7 +303,8 @@ TEST_F(TransmitirNota, OutsideASaleClosingTheDanfeIsAPdfWithTheKeyAndTheQrCode)
     q.NotaFiscal.Nota().nNF = 1;
     ASSERT_EQ(q.Retorno.chNFe.size(), 44);
     ASSERT_FALSE(q.Retorno.xUrlDanfe.isEmpty());
-    const QString pdf = pasta.filePath(QStringLiteral("NFCE/") + q.Retorno.chNFe + QStringLiteral("-nfe.pdf"));
+    md->sPathDados = pasta.filePath(QStringLiteral("dados/"));
+    const QString pdf = pasta.filePath(QStringLiteral("dados/NFCE/") + q.Retorno.chNFe + QStringLiteral("-nfe.pdf"));
 
     md->us_CamiNotaNfce.clear();
     EXPECT_FALSE(TTransmitirNotaNFCE::ImprimirNota(*md, q, {}, false).ok()) << "no template in the program folder";
@@ -331,6 +332,7 @@ TEST_F(TransmitirNota, OutsideASaleClosingTheDanfeIsAPdfWithTheKeyAndTheQrCode)
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the QR code is drawn as an image";
     EXPECT_FALSE(QFileInfo::exists(pdf + QStringLiteral(".tmp")));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(QStringLiteral("NFCE")))) << "nothing beside the program";
     EXPECT_EQ(trabalhos().size(), 1) << "only the closing's print went to the printer";
 
     ASSERT_TRUE(QFile::remove(pdf));

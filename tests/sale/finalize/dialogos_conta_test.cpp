@@ -478,13 +478,23 @@ TEST_F(DialogosConta, LoyaltyCpfCapturedOnThePinPad)
     definirConfig("CFG_TEF", "S");
     prompter.permitirMensagem("Solicitando informação ao Consumidor...")
         .permitirMensagem("Solicitando confirmação ao Consumidor...");
-    aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
+    // A long programme name: the question is read whole, wrapped inside the dialog.
+    const QString programa = QStringLiteral("Clube de Vantagens das Lanchonetes e Restaurantes da Rede no Brasil");
+    aoAbrirModal("frmTouchIdentificarCliente", [programa](QWidget *w) {
+        auto *pergunta = w->findChild<QLabel *>("lblPergunta");
+        ASSERT_NE(pergunta, nullptr);
+        EXPECT_EQ(pergunta->text(), QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + programa);
+        EXPECT_TRUE(pergunta->wordWrap());
+        const QRect onde(pergunta->mapTo(w, QPoint(0, 0)), pergunta->size());
+        EXPECT_TRUE(w->rect().contains(onde)) << "the question lies inside its dialog";
+        EXPECT_GE(pergunta->height(), pergunta->heightForWidth(pergunta->width())) << "no line of it is cut off";
+        EXPECT_GT(pergunta->fontMetrics().horizontalAdvance(pergunta->text()), pergunta->width()) << "it takes more than a line";
         clicarVisivel(w, "btnPinPad");
         EXPECT_EQ(campo(w, "edDocumento")->text(), "529.982.247-25");
         clicarVisivel(w, "btnConfirmar");
     });
     const auto cliente = TfrmTouchIdentificarCliente::ExibirForm(
-        {.TipoVenda = 1, .TipoVendaManual = 0, .CupomFidelidade = true, .ls_NomeProgFide = "Fidelidade"});
+        {.TipoVenda = 1, .TipoVendaManual = 0, .CupomFidelidade = true, .ls_NomeProgFide = programa});
     qunsetenv("MENDRO_PINPAD_ROTEIRO");
     ASSERT_TRUE(cliente);
     EXPECT_EQ(cliente->sDoc, "529.982.247-25");

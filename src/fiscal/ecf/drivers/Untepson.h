@@ -27,6 +27,10 @@ bool Eps_AbrirPorta();
 bool Eps_FecharPorta();
 bool Eps_VerificaECFLigado();
 QString Eps_PathRetorno();
+// The folder of this machine that the library's drive root ("C:\", the answer folder above)
+// stands for: "EPSON" of the system folder, in the data folder, never the library's own folder,
+// which is the program's.
+QString PastaRetornoLocal();
 
 // Fiscal coupon
 bool Eps_AbrirCupom(const QString &sDocumento, int iNumero);

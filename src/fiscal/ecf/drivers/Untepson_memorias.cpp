@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_system.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/Untepson_comum.h"
 
@@ -18,14 +19,14 @@ using namespace comum;
 namespace {
 
 // The Windows names the library writes on ("C:\retorno.txt") become names of this machine: the
-// drive's root stands for the terminal's answer folder, the folder of the loaded library.
+// drive's root stands for the terminal's answer folder (`PastaRetornoLocal`).
 QString local(const QString &nomeWindows)
 {
     QString n = nomeWindows;
     n.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
     if (n.size() > 2 && n.at(1) == QLatin1Char(':'))
         n = n.mid(3);
-    return QDir(Dll().Pasta()).filePath(n.replace(QLatin1Char('\\'), QLatin1Char('/')));
+    return QDir(PastaRetornoLocal()).filePath(n.replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 // A fiscal-memory reading of `tipo`, printed (no file) or into "retorno.txt" of the answer folder.
@@ -116,6 +117,11 @@ bool dadosMFMFD(const QString &inicio, const QString &fim, int faixa, int tipoAr
 }
 
 } // namespace
+
+QString PastaRetornoLocal()
+{
+    return QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("EPSON"));
+}
 
 // ---- readings and files ----
 

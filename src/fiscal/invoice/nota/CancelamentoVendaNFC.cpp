@@ -271,7 +271,8 @@ bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autoriza
     if (venda.VEN_SITUACAO == QLatin1String("F") && venda.VNE_STATUS == QLatin1String("T")) {
         documentoCancelado = nfe.CancelarNFCe(venda.VEN_CONTROLE, venda.CAI_DATA, QStringLiteral("T"), QStringLiteral(" "), true, usuario);
     } else if (venda.VEN_SITUACAO == QLatin1String("F") && venda.VNE_STATUS == QLatin1String("R")) {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Inutilizar a nota %1 ?").arg(numero)))
+        // Voiding a number cannot be undone either: "Não" is proposed.
+        if (!Untfuncoes::Confirmar(QStringLiteral("Inutilizar a nota %1 ?").arg(numero), false, 2))
             return false;
         documentoCancelado = nfe.InutilizarNFCe(venda.CAI_DATA, false, numero, numero, venda.VNE_SERIE,
                                                 QStringLiteral("INUTILIZACAO AUTOMATICA PELO SISTEMA"), true);

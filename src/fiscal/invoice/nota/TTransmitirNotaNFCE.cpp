@@ -406,7 +406,7 @@ ResultadoExtrato TTransmitirNotaNFCE::ImprimirNota(TMDCore &md, const TQfxNFCe &
     if (o.sat)
         return {};
     QString arquivo;
-    const ResultadoExtrato r = TImprimirNota::GerarPdf(q, id, o, id.sPathExecApli, arquivo);
+    const ResultadoExtrato r = TImprimirNota::GerarPdf(q, id, o, id.sPathExecApli, Pastas::gravacao(id, QStringLiteral("NFCE")), arquivo);
     if (!r.ok()) {
         MDLogs(md).GravarLogPDVTXT(kTagTransmissao, QStringLiteral("Erro Exception ") + r.erro);
         return r;

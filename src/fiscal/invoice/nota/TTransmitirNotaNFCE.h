@@ -58,7 +58,8 @@ public:
 
     // One receipt of an authorised document. pb_ChamMetoPDV true (a sale closing): on the receipt
     // printer. False (the consoles and background flows): the DANFE as a PDF file in the "NFCE"
-    // folder beside the program, whose path goes to the module's us_CamiNotaNfce; a SAT extract
+    // folder of the data folder (the template is read from the program's), whose path goes to the
+    // module's us_CamiNotaNfce; a SAT extract
     // gives nothing in this case.
     [[nodiscard]] static ResultadoExtrato ImprimirNota(TMDCore &md, const TQfxNFCe &q, const OpcoesDanfe &o,
                                                        bool pb_ChamMetoPDV);

@@ -256,14 +256,14 @@ ResultadoExtrato TImprimirNota::MontarRelatorio(const TQfxNFCe &q, const TMDIden
 }
 
 ResultadoExtrato TImprimirNota::GerarPdf(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
-                                        const QString &pastaPrograma, QString &arquivo)
+                                        const QString &pastaPrograma, const QString &pastaDestino, QString &arquivo)
 {
     RelatorioWindows r;
     const ResultadoExtrato montado = MontarRelatorio(q, loja, o, pastaPrograma, r);
     if (!montado.ok())
         return montado;
     QString erro;
-    const QString pasta = QDir(pastaPrograma).filePath(QStringLiteral("NFCE"));
+    const QString pasta = QDir::cleanPath(pastaDestino);
     if (!QDir().mkpath(pasta))
         return {QStringLiteral("Não foi possível criar a pasta ") + pasta + QLatin1Char('.')};
     QString digitos = q.Retorno.chNFe;

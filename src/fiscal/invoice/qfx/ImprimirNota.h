@@ -42,10 +42,12 @@ public:
                                                         bool viaConsumidor, ArquivoImpressao &F, int colunas);
     // The same receipt as a PDF file through the report engine: the template "DanfeNFCe.json" of
     // the program's "Relatorios" folder gives the page; the text lines are the rows and the QR code
-    // is drawn as an image under them. Written to `pastaPrograma` + "NFCE/" (created when missing)
-    // as the key's digits + "-nfe.pdf", by the engine's safe save; `arquivo` gets the path.
+    // is drawn as an image under them. Written to `pastaDestino` (created when missing; the
+    // program's folder is only read) as the key's digits + "-nfe.pdf", by the engine's safe save;
+    // `arquivo` gets the path.
     [[nodiscard]] static ResultadoExtrato GerarPdf(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
-                                                   const QString &pastaPrograma, QString &arquivo);
+                                                   const QString &pastaPrograma, const QString &pastaDestino,
+                                                   QString &arquivo);
     // The report of that PDF, loaded and filled, before it is drawn.
     [[nodiscard]] static ResultadoExtrato MontarRelatorio(const TQfxNFCe &q, const TMDIdentity &loja, const OpcoesDanfe &o,
                                                           const QString &pastaPrograma, RelatorioWindows &r);
