@@ -7,12 +7,12 @@
 
 namespace SaidaCartao {
 
-void GuardarAberto(TmdCartao &m)
+bool GuardarAberto(TmdCartao &m)
 {
     // The card's gross, discount and paid values as they stand, seen by the other terminals.
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
                            .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
-    m.SairCartao(true); // a failed store was told and its changes dropped
+    return m.SairCartaoGravado(true); // a failed store was told and its changes dropped
 }
 
 } // namespace SaidaCartao

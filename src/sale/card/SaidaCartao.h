@@ -7,7 +7,7 @@ class TmdCartao;
 namespace SaidaCartao {
 
 // The card must hold its open sale (bVendaAberta). A failed store is told by the module and its
-// changes dropped; the card is released either way.
-void GuardarAberto(TmdCartao &m);
+// changes dropped; the card is released either way. True when the sale was stored.
+[[nodiscard]] bool GuardarAberto(TmdCartao &m);
 
 } // namespace SaidaCartao

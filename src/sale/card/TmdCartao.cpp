@@ -473,6 +473,11 @@ void TmdCartao::LiberarCartao()
 
 void TmdCartao::SairCartao(bool ImprimirTickets)
 {
+    (void)SairCartaoGravado(ImprimirTickets); // a failed store was told
+}
+
+bool TmdCartao::SairCartaoGravado(bool ImprimirTickets)
+{
     const bool tickets = ImprimirTickets && itensSemTicket();
     // The launches are stored as they are made; what is still pending (the additional
     // information, the customer count) goes now. A failed store is told and dropped.
@@ -482,7 +487,7 @@ void TmdCartao::SairCartao(bool ImprimirTickets)
         LiberarCartao();
         MDVenda->FecharVenda();
         bVendaAberta = false;
-        return;
+        return false;
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
@@ -494,6 +499,7 @@ void TmdCartao::SairCartao(bool ImprimirTickets)
         imprimirTickets();
     MDVenda->FecharVenda();
     bVendaAberta = false;
+    return true;
 }
 
 // ---- Customer binding and activation.

@@ -135,6 +135,9 @@ public:
     // tickets of the items not yet printed follow, from the sale as stored (a card left on a sale
     // screen).
     void SairCartao(bool ImprimirTickets = false);
+    // The same, telling whether the card's sale was stored (false: the failure was told, the
+    // changes dropped and the card let go).
+    [[nodiscard]] bool SairCartaoGravado(bool ImprimirTickets);
 
     // ---- Customer binding and activation.
     void BuscarClienteRelacionadoCartao(const QString &sCARTAO, qint64 &rCARTAO);

@@ -161,13 +161,16 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
         resultado = false;
     // The production rows go at each launch whatever CFG_GRUPOTOUCH says: with CFG_CARTRPPORLANCTO
     // on, neither leaving the card nor its closing sends them (the closing skips the items sent at
-    // their launch), so a card without touch groups would never reach the production display. The
-    // tickets go with them: the touch card prints none as it is left.
+    // their launch), so a card without touch groups would never reach the production display.
     if (ativa("CFG_CARTRPPORLANCTO") && !EnviarProducaoItens(primeiroItem))
         resultado = false;
-    // Tickets at each launch: the item was stored by its insert. The waiter terminal prints them as
-    // the card is left.
-    if (!terminalGarcom)
+    // Tickets at each launch (the item was stored by its insert) only with touch groups: without
+    // them the card screens print the tickets of the items not yet printed as they leave the card
+    // (the waiter terminal always does). A card closed at once is never left that way, and no other
+    // mode prints on leaving: there they still go at each launch, or the kitchen would get none.
+    const bool impressoAoSair = terminalGarcom
+                                || ((modo == QLatin1String("TS") || modo == QLatin1String("D")) && !exata("CFG_CARFECHIMEDIATO", "S"));
+    if (ativa("CFG_GRUPOTOUCH") ? !terminalGarcom : !impressoAoSair)
         ImprimirTicketsLancto();
     return resultado;
 }

@@ -11,6 +11,7 @@
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/startup/TMDConexao.h"
+#include "sale/model/ProximoControle.h"
 
 #include <vector>
 
@@ -69,26 +70,60 @@ bool vendaAbertaServidor(int loja, qint64 cartao, QDate &data, int &venda, bool 
     return true;
 }
 
-// A card-sale number free on the cash server, reserved there (committed at once); 0 when none
-// could be reserved.
-int reservarControle(int loja, const QDate &data)
+// The next free card-sale number on the cash server, found as the terminal finds its own: from the
+// cash server's day counter, moved into the lowest gap of the numbers its open days use, a number
+// being free when neither a card row of those days nor a reservation there holds it; the counter
+// there is raised to the number given out (never lowered, so a gap below it stays a gap). -1 when
+// the cash server could not be read.
+int proximoControleServidorCaixa(int loja, const QDate &data)
 {
     const TMDIdentity &id = *MDIdentity;
+    const QString campo = QStringLiteral("VCA_CONTROLE");
+    const SqlParams dias{{"L", loja}, {"INI", id.dMenorDataAbertaSrvCx}, {"FIM", id.dMaiorDataAbertaSrvCx}};
+    BuscaControleLivre b;
+    b.contador = MDCountersCaixa->ExibirControleDataServidorCaixa(loja, data, campo);
+    DataSetPtr ds;
+    if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT VCA_CONTROLE FROM VENDACARTAO WHERE LOJ_CODIGO = :L AND CAI_DATA BETWEEN "
+                                                         ":INI AND :FIM AND VCA_CONTROLE IS NOT NULL ORDER BY VCA_CONTROLE"),
+                                          ds, TMDDatabase::ibtAuxiliar, dias)
+        != TMDDatabase::rsOk)
+        return -1;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        b.usados.push_back(int(ds->FieldByName(campo).asInteger()));
+    MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar);
+    // A read that fails ends the search: the number is taken as free and its counter raise refused.
+    bool falhou = false;
+    b.disponivel = [&](int n) {
+        if (falhou)
+            return true;
+        SqlParams p = dias;
+        p.emplace_back(QStringLiteral("N"), n);
+        DataSetPtr cartao, reserva;
+        falhou = MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT FIRST 1 1 FROM VENDACARTAO WHERE LOJ_CODIGO = :L AND CAI_DATA "
+                                                                  "BETWEEN :INI AND :FIM AND VCA_CONTROLE = :N"),
+                                                   cartao, TMDDatabase::ibtAuxiliar, p)
+                     != TMDDatabase::rsOk
+                 || MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT FIRST 1 1 FROM VENDACARTAOAUX WHERE LOJ_CODIGO = :L "
+                                                                     "AND VCA_CONTROLE = :N"),
+                                                      reserva, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"N", n}})
+                        != TMDDatabase::rsOk;
+        MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar);
+        return falhou || (cartao->IsEmpty() && reserva->IsEmpty());
+    };
+    b.gerar = [&](int n) { return falhou ? -1 : MDCountersCaixa->GerarControleDataServidorCaixa(loja, data, campo, n, false); };
+    const int n = ProximoControleLivre(b);
+    return falhou ? -1 : n;
+}
+
+// A card-sale number free on the cash server, reserved there (committed at once); 0 when none
+// could be reserved. A number another terminal reserved in between is refused by the key of the
+// reservation and the search runs again.
+int reservarControle(int loja, const QDate &data)
+{
     for (int tentativa = 0; tentativa < kTentativasControle; ++tentativa) {
-        const int numero = MDCountersCaixa->GerarControleDataServidorCaixa(loja, data, QStringLiteral("VCA_CONTROLE"));
+        const int numero = proximoControleServidorCaixa(loja, data);
         if (numero <= 0)
             return 0;
-        DataSetPtr ds;
-        if (MDConexao->ConsultarServidorCaixa(QStringLiteral("SELECT FIRST 1 1 FROM VENDACARTAO WHERE LOJ_CODIGO = :L AND CAI_DATA BETWEEN :INI "
-                                                             "AND :FIM AND VCA_CONTROLE = :N"),
-                                              ds, TMDDatabase::ibtAuxiliar,
-                                              {{"L", loja}, {"INI", id.dMenorDataAbertaSrvCx}, {"FIM", id.dMaiorDataAbertaSrvCx}, {"N", numero}})
-            != TMDDatabase::rsOk)
-            return 0;
-        const bool usado = !ds->IsEmpty();
-        MDConexao->CancelarTransacaoServidorCaixa(TMDDatabase::ibtAuxiliar);
-        if (usado)
-            continue;
         const quint8 r = MDConexao->ExecutarSQLServidorCaixa(QStringLiteral("INSERT INTO VENDACARTAOAUX (LOJ_CODIGO, VCA_CONTROLE) VALUES (:L, :N)"),
                                                              3, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"N", numero}});
         if (r == TMDDatabase::rsOk)

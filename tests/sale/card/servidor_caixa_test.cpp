@@ -308,6 +308,54 @@ TEST_F(ServidorCaixaTeste, AFinishedCardIsHandedToTheCashServerOnceAndLaterFinis
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA WHERE VEN_CONTROLEcaixa = :V", {{"V", vendaCaixa}}), 2);
 }
 
+// The card-sale number a hand-over takes on the cash server is found as the terminal finds its own:
+// the counter's next value moved into the lowest gap of the numbers used there, past reserved
+// ones, never below the counter; the counter follows the number given out.
+TEST_F(ServidorCaixaTeste, AHandedOverCardTakesTheCashServersLowestFreeNumberFromItsCounter)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::vector<int> usados, reservados;
+        int contador, numero;
+    };
+    const Caso casos[] = {
+        {"the gap at the counter", {1, 2, 5, 6}, {}, 3, 3},
+        {"the gap at the counter reserved", {1, 2, 5, 6}, {3}, 3, 4},
+        {"a gap below the counter stays", {1, 2, 3, 10}, {}, 5, 6},
+        {"no card there", {}, {}, 7, 8},
+    };
+    qint64 cartao = 80;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        servidor.executar("DELETE FROM VENDACARTAO");
+        servidor.executar("DELETE FROM VENDAITEM");
+        servidor.executar("DELETE FROM MAPEAMENTOVENDAITEM");
+        servidor.executar("DELETE FROM MAPEAMENTOVENDA");
+        servidor.executar("DELETE FROM CARTAOABERTO");
+        servidor.executar("DELETE FROM VENDA");
+        servidor.executar("DELETE FROM VENDACARTAOAUX");
+        servidor.executar("UPDATE OR INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA, VCA_CONTROLE) VALUES (1, :D, :C) MATCHING (LOJ_CODIGO, CAI_DATA)",
+                          {{"D", md->dCAI_DATA}, {"C", c.contador}});
+        int venda = 900;
+        for (int n : c.usados) {
+            servidor.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, :V, 4, 'F')",
+                              {{"D", md->dCAI_DATA}, {"V", ++venda}});
+            servidor.executar("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCA_CONTROLE, CAR_CODIGO, VCA_CARPRINCIPAL) "
+                              "VALUES (1, :D, :V, :N, :C, 'S')",
+                              {{"D", md->dCAI_DATA}, {"V", venda}, {"N", n}, {"C", 500 + n}});
+        }
+        for (int n : c.reservados)
+            servidor.executar("INSERT INTO VENDACARTAOAUX (LOJ_CODIGO, VCA_CONTROLE) VALUES (1, :N)", {{"N", n}});
+        ++cartao;
+        finalizar(cartao, {"2"});
+        EXPECT_EQ(noServidor("SELECT VCA_CONTROLE FROM VENDACARTAO WHERE CAR_CODIGO = :C", {{"C", cartao}}), c.numero);
+        EXPECT_EQ(noServidor("SELECT VCA_CONTROLE FROM CONTROLEDATA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", md->dCAI_DATA}}),
+                  std::max(c.contador, c.numero));
+        EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDACARTAOAUX WHERE VCA_CONTROLE = :N", {{"N", c.numero}}), 1) << "reserved there";
+    }
+}
+
 // What the cash server's checks refuse ends the terminal's sale cancelled; nothing reaches it.
 TEST_F(ServidorCaixaTeste, ACashServerThatCannotTakeTheCardEndsItCancelledHere)
 {

@@ -349,14 +349,20 @@ void TfrmTLGCartao::conferencia()
 void TfrmTLGCartao::deixarCartao(bool sairDasTelas)
 {
     TmdCartao &m = cartaoGarcom();
-    congelado([&m] {
+    bool guardado = true;
+    congelado([&m, &guardado] {
         MDVenda->VO.Limpar();
         if (m.bVendaAberta)
-            SaidaCartao::GuardarAberto(m);
+            guardado = SaidaCartao::GuardarAberto(m);
     });
     encerrarVisita();
-    ub_Sair = sairDasTelas;
-    if (!sairDasTelas)
+    // A store that failed (told, its launches dropped) does not keep the window on the card: the
+    // module has already let the card go and closed its sale, so another terminal may hold the card
+    // by now, launches made here would land on a card this terminal no longer holds, and the list
+    // would show dropped items as launched. "Fechar" then goes back to the screen that opened the
+    // card, where the waiter chooses it again and launches the items anew, as the message asks.
+    ub_Sair = sairDasTelas && guardado;
+    if (!ub_Sair)
         TfrmTouchConsCartao::AtualizarConsulta();
     done(QDialog::Accepted);
 }

@@ -34,9 +34,12 @@ std::function<void()> g_atualizar;
 
 } // namespace
 
-bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoConsulta, bool EntrarVenda, int &VEN_CONTROLE)
+bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoConsulta, bool EntrarVenda, int &VEN_CONTROLE,
+                                     bool *pb_VoltMenu)
 {
     VEN_CONTROLE = 0;
+    if (pb_VoltMenu)
+        *pb_VoltMenu = false;
     ConsultaCartao consulta(Tipo, Tipo.toUpper() == QLatin1Char('S') ? CAR_CODIGO : 0);
     if (!consulta.Valido() || !consulta.Ler())
         return false;
@@ -129,10 +132,14 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
         else
             (void)TfrmTouchVdCartao::ExibirForm(numero, QLatin1Char('A'), &voltarMenu); // a refusal was told
         cartao.InicializarVenda(QString());
-        if (voltarMenu)
+        if (voltarMenu) {
+            // The sale screen left the card screens: the lookup closes and so do its callers.
+            if (pb_VoltMenu)
+                *pb_VoltMenu = true;
             d.done(QDialog::Rejected);
-        else
+        } else {
             atualizar();
+        }
     };
     for (int i = 0; i < kPorPagina; ++i)
         QObject::connect(tiles[size_t(i)], &QPushButton::clicked, &d, [&, i] {

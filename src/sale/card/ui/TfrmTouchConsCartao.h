@@ -13,8 +13,10 @@ public:
     // Tipo "A", "C", "I" or "S" (this terminal's sales still open on the cash server; CAR_CODIGO
     // above 0 limits it to that card's sale there, and "Cancelar Venda" picks it); ModoConsulta
     // "A" enters the sale, "C" picks. True when a card was picked, its number in CAR_CODIGO;
-    // VEN_CONTROLE is the picked sale in "S", else 0.
-    static bool ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoConsulta, bool EntrarVenda, int &VEN_CONTROLE);
+    // VEN_CONTROLE is the picked sale in "S", else 0. pb_VoltMenu, when given, tells whether a
+    // card's sale entered from here left the card screens altogether (the lookup closed with it).
+    static bool ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoConsulta, bool EntrarVenda, int &VEN_CONTROLE,
+                           bool *pb_VoltMenu = nullptr);
     // Re-reads the open cards of the lookup being shown (none shown: nothing); an empty list closes it.
     static void AtualizarConsulta();
 

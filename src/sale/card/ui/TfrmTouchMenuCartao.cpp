@@ -45,12 +45,15 @@ bool menuAtiva(const char *chave)
     return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
 }
 
-// The card lookup from the menu; the card's sale, when entered, is the lookup's own.
-void consultar(char Tipo, char ModoConsulta)
+// The card lookup from the menu; the card's sale, when entered, is the lookup's own. True when
+// that sale left the card screens ("Fechar" on the card waiter terminal): the menu closes too.
+bool consultar(char Tipo, char ModoConsulta)
 {
     qint64 numero = 0;
     int venda = 0;
-    (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char(Tipo), numero, QLatin1Char(ModoConsulta), true, venda);
+    bool sair = false;
+    (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char(Tipo), numero, QLatin1Char(ModoConsulta), true, venda, &sair);
+    return sair;
 }
 
 // The waiter-results link of a card waiter terminal's footer: the store's CFG_MOBMETAEXIBIRLINK,
@@ -125,9 +128,11 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                      d.done(QDialog::Accepted);
              }},
             {"btAlterar", "Alterar Venda",
-             [atualizarFiguras] {
-                 consultar('A', 'A');
+             [&d, atualizarFiguras] {
+                 const bool sair = consultar('A', 'A');
                  atualizarFiguras();
+                 if (sair)
+                     d.done(QDialog::Accepted);
              }},
             {"btCancelar", "Cancelar Venda",
              [servidorCaixa] {
@@ -153,12 +158,14 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                  TmdCartao::criar().InicializarVenda(QString());
              }},
             {"btConsAberto", "Consultar Cartão em Aberto",
-             [atualizarFiguras] {
-                 consultar('A', 'A');
+             [&d, atualizarFiguras] {
+                 const bool sair = consultar('A', 'A');
                  atualizarFiguras();
+                 if (sair)
+                     d.done(QDialog::Accepted);
              }},
-            {"btConsExpedido", "Consultar Cartão Cancelado", [] { consultar('C', 'C'); }},
-            {"btConsCancelado", "Consultar Cartão Inativo", [] { consultar('I', 'I'); }},
+            {"btConsExpedido", "Consultar Cartão Cancelado", [] { (void)consultar('C', 'C'); }},
+            {"btConsCancelado", "Consultar Cartão Inativo", [] { (void)consultar('I', 'I'); }},
             {"btAtivaInativa", "Ativar/Inativar Cartão",
              [servidorCaixa] {
                  if (servidorCaixa)

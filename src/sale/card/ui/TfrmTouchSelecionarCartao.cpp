@@ -170,7 +170,14 @@ void TfrmTouchSelecionarCartao::ExibirForm(bool RetornarCartao, qint64 &CAR_CODI
              qint64 aberto = 0;
              int venda = 0;
              const bool servidorCaixa = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRABSERVIDORCAIXA"));
-             (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char(servidorCaixa ? 'S' : 'A'), aberto, QLatin1Char('A'), true, venda);
+             bool sair = false;
+             (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char(servidorCaixa ? 'S' : 'A'), aberto, QLatin1Char('A'), true, venda, &sair);
+             // A sale entered there that left the card screens takes the entry with it.
+             if (sair) {
+                 voltarMenu = true;
+                 d.done(QDialog::Rejected);
+                 return;
+             }
              edtNumero->setFocus();
          })->setObjectName(QStringLiteral("btConsAberto"));
     d.botao(QStringLiteral("Cancelar"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btCancelar"));

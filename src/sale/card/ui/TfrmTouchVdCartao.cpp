@@ -713,7 +713,7 @@ void TfrmTouchVdCartao::sair()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
         return;
     }
-    SaidaCartao::GuardarAberto(m);
+    (void)SaidaCartao::GuardarAberto(m); // a failed store was told; the card is left either way
     encerrarVisita();
 }
 

@@ -703,6 +703,12 @@ void TfrmVdCartao::aceitarGarcom()
     }
     m.iGAR_CODIGO = codigo;
     Lancamento(true);
+    // A card changed while its waiter was due (its area) is not launched on: the focus stays and
+    // Esc stores it.
+    if (m.bAlterado) {
+        m.bModoLancto = false;
+        return;
+    }
     focar(Produto);
 }
 

@@ -6,10 +6,12 @@
 #include "support/Modal.h"
 
 #include "core/TMDIdentity.h"
+#include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTLGCartao.h"
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
@@ -17,6 +19,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -192,6 +195,82 @@ TEST_F(TerminalGarcomCartao, FecharLeavesTheCardScreensAndTheNextVisitAddsWithou
     EXPECT_EQ(vendaDoCartao(32), venda) << "the same open sale";
     EXPECT_EQ(itensDoCartao(32), QStringLiteral("2 2"));
     EXPECT_EQ(ler("SELECT COUNT(*) - COUNT(DISTINCT VIT_NUMLANCTO) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 0);
+}
+
+// "Fechar" leaves the card screens whichever way the card was reached: through the open-card
+// lookup of the number entry or of the card menu, the lookup, the entry and the menu all close.
+TEST_F(TerminalGarcomCartao, FecharThroughTheOpenCardLookupLeavesEveryCardScreen)
+{
+    struct Caso
+    {
+        const char *nome, *tela, *botao; // the screen the lookup is opened from, and its button
+    };
+    const Caso casos[] = {
+        {"entry", "frmTouchSelecionarCartao", "btConsAberto"},
+        {"menu, Alterar Venda", "frmTouchMenuCartao", "btAlterar"},
+        {"menu, Consultar Cartão em Aberto", "frmTouchMenuCartao", "btConsAberto"},
+    };
+    cartao->iGAR_CODIGO = 5; // the terminal's waiter, kept from card to card
+    EXPECT_TRUE(entrar(QStringLiteral("36"), [](QWidget *w) { botao(w, "btLancarOutroCartao")->click(); }));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool janela = false, consultaAberta = true, telaAberta = true;
+        aoAbrirModal(QString::fromLatin1(c.tela), [&](QWidget *t) {
+            aoAbrirModal(QStringLiteral("frmTouchConsCartao"), [&](QWidget *consulta) {
+                aoAbrirModal(QStringLiteral("frmTLGCartao"), [&janela](QWidget *w) {
+                    janela = true;
+                    lancarCodigo(w, QStringLiteral("1"));
+                    botao(w, "btFechar")->click();
+                });
+                botao(consulta, "tile0")->click();
+                consultaAberta = consulta->isVisible();
+                if (consultaAberta)
+                    botao(consulta, "btnCancelar")->click();
+            });
+            botao(t, c.botao)->click();
+            telaAberta = t->isVisible();
+            if (telaAberta)
+                qobject_cast<QDialog *>(t)->reject();
+        });
+        bool voltar = false;
+        if (QLatin1String(c.tela) == QLatin1String("frmTouchMenuCartao")) {
+            TfrmTouchMenuCartao::ExibirForm(cartao->iGAR_CODIGO);
+        } else {
+            qint64 numero = 0;
+            bool cancelada = false;
+            TfrmTouchSelecionarCartao::ExibirForm(false, numero, cancelada, &voltar);
+            EXPECT_TRUE(voltar) << "the entry tells its menu to close";
+        }
+        EXPECT_TRUE(janela);
+        EXPECT_FALSE(consultaAberta);
+        EXPECT_FALSE(telaAberta);
+    }
+    EXPECT_EQ(itensDoCartao(36), QStringLiteral("1 1 1"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+// A store that fails on "Fechar" is told and its launches dropped; the card was already let go,
+// so the window does not stay on it: the waiter is back on the number entry to choose it again.
+TEST_F(TerminalGarcomCartao, AFailedStoreOnFecharGoesBackToTheEntryWithTheCardFree)
+{
+    const QString erro = QStringLiteral("Ocorreu erro durante a confirmação dos dados.\rPortanto, eles serão perdidos. Lance-os novamente.");
+    prompter->permitirMensagem(erro);
+    std::unique_ptr<FbAttachment> outro;
+    std::unique_ptr<FbTransaction> tr;
+    const bool entrada = entrar(QStringLiteral("37"), [&](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        // Another terminal holds the card's sale row: its values cannot be written.
+        outro = db.anexar();
+        tr = outro->startTransaction();
+        outro->execute(*tr, QStringLiteral("UPDATE VENDA SET VEN_CONTROLE = VEN_CONTROLE WHERE VEN_CONTROLE = :V"), {{"V", vendaDoCartao(37)}});
+        botao(w, "btFechar")->click();
+        EXPECT_FALSE(w->isVisible()) << "the window does not stay on a card it no longer holds";
+    });
+    ASSERT_TRUE(tr);
+    tr->rollback();
+    EXPECT_TRUE(prompter->contem(QStringLiteral("Ocorreu erro durante a confirmação dos dados.")));
+    EXPECT_TRUE(entrada) << "back on the entry, not out of the card screens";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free";
 }
 
 TEST_F(TerminalGarcomCartao, TheConferenceFollowsItsSettingAndEndsTheVisit)

@@ -189,6 +189,47 @@ TEST_F(TelaTouchCartao, AnUnpaidCardStaysOnTheScreenOpen)
     EXPECT_EQ(situacao(vendaDoCartao(28)), QStringLiteral("F"));
 }
 
+// Department tickets at each launch go only with touch groups; without them they are printed as
+// the card is left, except on a card closed at once, which is never left that way.
+TEST_F(TelaTouchCartao, TicketsAtEachLaunchGoWithTouchGroupsOtherwiseAsTheCardIsLeft)
+{
+    struct Caso
+    {
+        const char *nome, *grupos, *imediato; // CFG_GRUPOTOUCH, CFG_CARFECHIMEDIATO
+        bool aoLancar; // else as the card is left
+    };
+    const Caso casos[] = {
+        {"no touch groups", "N", "N", false},
+        {"touch groups", "S", "N", true},
+        {"closed at once", "N", "S", true},
+    };
+    definirConfig(QStringLiteral("CFG_CARDEPTOLANCTOITEM"), QStringLiteral("S"));
+    prompter->permitirMensagem(QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    int tickets = 0;
+    TmdCartao::Ganchos::instancia().ImprimirDepto = [&tickets] { ++tickets; };
+    int numero = 60;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QString::fromLatin1(c.grupos));
+        definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QString::fromLatin1(c.imediato));
+        tickets = 0;
+        int aoLancar = -1;
+        entrar(QString::number(++numero), [&](QWidget *w) {
+            lancarCodigo(w, QStringLiteral("2"));
+            ASSERT_EQ(itensLista(w), 1);
+            aoLancar = tickets;
+            botao(w, "btFechar")->click();
+            if (w->isVisible()) { // a card closed at once is cancelled to leave it
+                prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão %1?").arg(numero));
+                botao(w, "btCancelar")->click();
+            }
+        });
+        EXPECT_EQ(aoLancar > 0, c.aoLancar);
+        if (!c.aoLancar)
+            EXPECT_GT(tickets, 0) << "printed as the card is left";
+    }
+}
+
 TEST_F(TelaTouchCartao, InImmediateModeTheCardIsPaidOrCancelledNeverLeftOpen)
 {
     definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
@@ -92,6 +93,53 @@ TEST_F(TelaTecladoCartao, ACardTypedGetsItsItemsAndIsStoredWithEsc)
     EXPECT_EQ(itensCartao(7), 2);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO WHERE CAR_CODIGO = 7").asInteger(), 1) << "left open";
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free for the other terminals";
+}
+
+// A card whose area was changed while its waiter was due is not launched on when the waiter is
+// given: the focus stays on the waiter and Esc stores the change.
+TEST_F(TelaTecladoCartao, AWaiterGivenAfterTheAreaChangedKeepsTheCardFromLaunching)
+{
+    definirConfig(QStringLiteral("CFG_CARGARCOM"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARAREA"), QStringLiteral("S"));
+    TmdCartao::liberar(); // the card module reads the area setting as it is created
+    cartao = &TmdCartao::criar();
+    cartao->InicializarVenda(QStringLiteral("D"));
+    TfrmVdCartao::Telas::instancia().ConsGarcom = [](int codigo) { return codigo == 5; };
+    QString area = QStringLiteral("A1");
+    TmdCartao::Telas::instancia().InformacaoAdicional = [&area](const QString &, const QString &, const QString &, bool, QString &Texto) {
+        Texto = area;
+        return true;
+    };
+    const auto limpar = qScopeGuard([] { TfrmVdCartao::Telas::instancia().ConsGarcom = {}; });
+    tela([&area](QWidget *w) {
+        digitar(w, QStringLiteral("7"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edGarcom"));
+        digitar(w, QStringLiteral("5"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edProduto")) << "an unchanged card launches after its waiter";
+        digitar(w, QStringLiteral("2"));
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_Escape); // stored
+        ASSERT_EQ(focado(w), QStringLiteral("edCartao"));
+        // Back on the open card: the area changed from the waiter field, then the waiter.
+        digitar(w, QStringLiteral("7"));
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edGarcom"));
+        area = QStringLiteral("B2");
+        tecla(w, Qt::Key_F10);
+        edit(w, "edGarcom")->setText(QStringLiteral("5"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edGarcom")) << "the changed card is not launched on";
+        EXPECT_TRUE(edit(w, "edGarcom")->isReadOnly());
+        tecla(w, Qt::Key_Escape); // the change stored
+        EXPECT_EQ(focado(w), QStringLiteral("edCartao"));
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(itensCartao(7), 1);
+    EXPECT_EQ(ler("SELECT VCA_AREA FROM VENDACARTAO WHERE CAR_CODIGO = 7").asString().trimmed(), QStringLiteral("B2"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
 // Immediate closing: a new card's consumer is identified as it starts launching and shown in the
