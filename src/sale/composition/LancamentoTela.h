@@ -13,13 +13,15 @@
 namespace LancamentoTela {
 
 // The module's product as the rules see it. The tax code is needed when the sale goes to the
-// fiscal printer or the terminal issues NFC-e; the scale is read by the rules only when asked.
+// fiscal printer or the terminal issues NFC-e; the scale is read by the rules only when asked: the
+// touch screens read it for every product sold by weight, one read from a scale label included
+// (a reading replaces the label's quantity, see PecasTouchVenda::QtdeLancto).
 template <class Modulo>
 ProdutoLancamento Produto(const Modulo &m, bool PegarPesoBalanca)
 {
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     return {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-            .PegarPesoBalanca = PegarPesoBalanca && m.bPegarPesoBalanca, .ExigeAliquota = m.bSistemaECF || nfce};
+            .PegarPesoBalanca = PegarPesoBalanca && m.bPRO_BALANCA, .ExigeAliquota = m.bSistemaECF || nfce};
 }
 
 // The rules of the path on the module's product; a tax code found goes into the module. `Compor`
@@ -60,8 +62,9 @@ ResultadoRegrasLancamento AplicarTeclado(Modulo &m, const RegrasLancamento &Regr
 // A table or tab-card screen's launch rules, split as the screen runs them: its path's whole set
 // (the confirmation of a large quantity, the automatic combos, the display), the rules run as the
 // product is entered, and those run once the quantity is known and has passed its checks. The
-// screens take their rules from here only, and the launch-rules table test runs each path through
-// the same split, so a screen that drops or moves a rule fails its row.
+// screens take their rules from here only; the launch-rules table test runs each path through the
+// same split, which catches a rule dropped or moved here, not a screen that stops calling it (the
+// screens' own tests drive their launches).
 struct RegrasTela
 {
     RegrasLancamento Regras;
