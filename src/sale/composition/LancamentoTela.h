@@ -13,15 +13,13 @@
 namespace LancamentoTela {
 
 // The module's product as the rules see it. The tax code is needed when the sale goes to the
-// fiscal printer or the terminal issues NFC-e; the scale is read by the rules only when asked: the
-// touch screens read it for every product sold by weight, one read from a scale label included
-// (a reading replaces the label's quantity, see PecasTouchVenda::QtdeLancto).
+// fiscal printer or the terminal issues NFC-e; the scale is read by the rules only when asked.
 template <class Modulo>
 ProdutoLancamento Produto(const Modulo &m, bool PegarPesoBalanca)
 {
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
     return {.PRO_CODIGO = m.iPRO_CODIGO, .PRO_ACOMPANHAMENTO = m.bPRO_ACOMPANHAMENTO, .PRO_BALANCA = m.bPRO_BALANCA,
-            .PegarPesoBalanca = PegarPesoBalanca && m.bPRO_BALANCA, .ExigeAliquota = m.bSistemaECF || nfce};
+            .PegarPesoBalanca = PegarPesoBalanca && m.bPegarPesoBalanca, .ExigeAliquota = m.bSistemaECF || nfce};
 }
 
 // The rules of the path on the module's product; a tax code found goes into the module. `Compor`

@@ -19,11 +19,6 @@ TEST(QtdeLanctoTouch, AWeighedProductWithoutAReadingKeepsThePendingQuantityUnles
     const Currency pendente(2), lida(3), peso = Currency::fromRaw(6400), digitada(5);
     const Caso casos[] = {
         {"scale label", true, true, false, false, false, lida},
-        // A label still has the scale read and the fraction asked, as any product.
-        {"scale label, weighed, a reading", true, true, false, true, false, peso},
-        {"scale label in fractions, no reading", true, true, true, false, true, digitada},
-        {"scale label in fractions, a reading", true, true, true, true, false, peso},
-        {"scale label, not weighed", true, false, false, false, false, lida},
         {"weighed, a reading", false, true, false, true, false, peso},
         {"weighed, no reading", false, true, false, false, false, pendente},
         {"weighed and in fractions, no reading", false, true, true, false, true, digitada},

@@ -377,10 +377,10 @@ QWidget *painelCupom(QWidget *pai, QVBoxLayout *&v)
 bool QtdeLancto(Currency &rQtde, Currency lida, bool etiqueta, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
                 const QString &unidade, const std::function<bool(Currency &)> &pesar, bool recusarZero)
 {
-    // A label sets the quantity; the scale and the fraction dialog still follow it, as for any
-    // product.
-    if (etiqueta)
+    if (etiqueta) {
         rQtde = lida;
+        return true;
+    }
     if (balanca && pesar && pesar(rQtde))
         return true;
     // A weighed product the scale gave nothing for keeps the pending quantity, as any product not

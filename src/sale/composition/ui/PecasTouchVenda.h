@@ -133,12 +133,11 @@ struct ListaItens
 ListaItens listaItens(QWidget *pnl, QVBoxLayout *v, ModeloCupom *modelo, const char *nomeMenos, const char *nomeMais);
 
 // The quantity of the looked-up product before its launch, into rQtde: the quantity a scale label
-// gave (`etiqueta`: the look-up read `lida` from it) is taken first, even when it equals rQtde;
-// then a product sold by weight reads the scale (`pesar`, true with a weight; none on screens
-// without a scale), a weight replacing that quantity; without a weight it keeps the quantity so
-// far unless it is also sold in fractions, which has its quantity asked on the touch quantity
-// dialog of the sale type (starting from the label's). False when the dialog was given up, or
-// gave 0 or less and `recusarZero` is set.
+// gave (`etiqueta`: the look-up read `lida` from it) is taken as it is, even when it equals rQtde; a product sold by weight reads the
+// scale (`pesar`, true with a weight; none on screens without a scale); without a weight it keeps
+// the pending quantity unless it is also sold in fractions. A product sold in fractions has its
+// quantity asked on the touch quantity dialog of the sale type. False when the dialog was given
+// up, or gave 0 or less and `recusarZero` is set.
 bool QtdeLancto(Currency &rQtde, Currency lida, bool etiqueta, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
                 const QString &unidade, const std::function<bool(Currency &)> &pesar, bool recusarZero);
 

@@ -59,7 +59,8 @@ bool Compor(TmdMesa &m, const Cupom &cupom, const QString &ModoVenda, Currency &
     // composition's main item (given only when the product has steps); a step given up was told
     // and keeps what the composition launched. They go to production with the composition.
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && p.iNumLanctoPrinc > 0) {
-        const int produto = p.iCodProduto > 0 ? p.iCodProduto : p.iProdPrincipal;
+        // The product composed (the keyboard screen gives its last part as iCodProduto).
+        const int produto = p.iProdPrincipal > 0 ? p.iProdPrincipal : p.iCodProduto;
         (void)m.ExecutarVendaGuiada(ModoVenda, produto, p.QtdeProduto, {}, p.iNumLanctoPrinc);
     }
     (void)m.EnviarProducaoLancto(primeiro); // a refusal was told

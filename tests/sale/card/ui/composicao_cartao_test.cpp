@@ -106,7 +106,8 @@ TEST_F(ComposicaoNoCartao, TheGuidedStepsOfAComposedProductFollowItsMainItem)
     EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO)",
                   {{"V", venda}})
                   .asString(),
-              QStringLiteral("1312 1314 1311"));
+              QStringLiteral("1312 1314 1311"))
+        << prompter->textos().join('|').toStdString();
     EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1311", {{"V", venda}}).asInteger(),
               ler("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1312", {{"V", venda}}).asInteger());
     EXPECT_EQ(cartao->iVIT_NUMLANCTO, 4);

@@ -361,27 +361,25 @@ TEST_F(TelaTouchMesa, AScaleLabelKeepsItsWeightEvenWhenItEqualsThePendingQuantit
     definirConfig(QStringLiteral("CFG_QTDECASASDECQTDETOTAL"), QStringLiteral("3"));
     QTemporaryDir balanca;
     qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("640\n640\n640\n640\n640\n640\n");
+    }
     executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
     struct Caso
     {
         int mesa;
         const char *codigo;
-        const char *balanca; // what the scale shows
         const char *peso;
     };
     const Caso casos[] = {
-        {3, "2000030010000", "0\n0\n0\n", "1"},          // a label of exactly the pending quantity, the scale empty
-        {4, "2000030003501", "0\n0\n0\n", "0.35"},       // a label of another weight, the scale empty
-        {2, "2000030003501", "640\n640\n640\n", "0.64"}, // the scale is still read for a label: its reading wins
-        {5, "3", "640\n640\n640\n", "0.64"},             // no label: the scale's reading
+        {3, "2000030010000", "1"},    // a label of exactly the pending quantity
+        {4, "2000030003501", "0.35"}, // a label of another weight
+        {5, "3", "0.64"},             // no label: the scale's reading
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(std::string(c.codigo) + " / " + c.balanca);
-        {
-            QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
-            ASSERT_TRUE(pesos.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            pesos.write(c.balanca);
-        }
+        SCOPED_TRACE(c.codigo);
         executar("DELETE FROM VENDAITEM");
         prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
         EXPECT_TRUE(escolher(c.mesa, [&c](QWidget *w) {
