@@ -192,9 +192,11 @@ public:
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {},
                                   const QString &ModoObservacao = {});
-    // The guided sale of the item just inserted (its steps asked one by one, each launching items
-    // tied to it); false when it was cancelled, the main item staying launched.
-    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {});
+    // The guided sale of a main item (its steps asked one by one, each launching items tied to it);
+    // false when it was cancelled, the main item staying launched. VIT_NUMLANCTOPRINCIPAL: the main
+    // item's number (a composition's main item); 0: the item just inserted.
+    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {},
+                                           int VIT_NUMLANCTOPRINCIPAL = 0);
     // The open card screen's automatic composition (filled by the touch and keyboard card screens
     // while they are open): true when the composition launched the product.
     std::function<bool(int PRO_CODIGO)> ComporAutomatico;

@@ -175,7 +175,8 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
     return resultado;
 }
 
-bool TmdCartao::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd)
+bool TmdCartao::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd,
+                                    int VIT_NUMLANCTOPRINCIPAL)
 {
     ModoVendaVO m;
     m.TipoVenda = tvCartao;
@@ -186,8 +187,9 @@ bool TmdCartao::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Cu
     // screens rebuild their receipt from the items.
     m.InserirItem = InsercaoModuloVO(*this, ModoVenda, QStringLiteral("N"), ps_EspeProd);
     m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
-    // The main item is the one just inserted.
-    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
+    // The main item is the one named, else the one just inserted.
+    const int principal = VIT_NUMLANCTOPRINCIPAL > 0 ? VIT_NUMLANCTOPRINCIPAL : iVIT_NUMLANCTO - 1;
+    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, principal, Qtde);
     iPNI_NIVEL = 0;
     // An undone step took items away: the stored gross follows the items left.
     const bool gravou = GravarItens();

@@ -60,8 +60,9 @@ ResultadoRegrasLancamento AplicarTeclado(Modulo &m, const RegrasLancamento &Regr
 // A table or tab-card screen's launch rules, split as the screen runs them: its path's whole set
 // (the confirmation of a large quantity, the automatic combos, the display), the rules run as the
 // product is entered, and those run once the quantity is known and has passed its checks. The
-// screens take their rules from here only, and the launch-rules table test runs each path through
-// the same split, so a screen that drops or moves a rule fails its row.
+// screens take their rules from here only; the launch-rules table test runs each path through the
+// same split, which catches a rule dropped or moved here, not a screen that stops calling it (the
+// screens' own tests drive their launches).
 struct RegrasTela
 {
     RegrasLancamento Regras;

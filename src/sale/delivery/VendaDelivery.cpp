@@ -268,7 +268,8 @@ bool VendaDelivery::PedidoImportado(const QString &Mensagem) const
     return true;
 }
 
-bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL, bool AliquotaNaConsulta, bool *NaoCadastrado)
+bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL, bool AliquotaNaConsulta, bool *NaoCadastrado,
+                                    const QString &ModoEntrada)
 {
     if (PedidoImportado())
         return false;
@@ -278,11 +279,12 @@ bool VendaDelivery::CarregarProduto(const QString &Codigo, Currency &Lida, int P
     }
     d.iPNI_NIVEL = PNI_NIVEL;
     Lida = rQtde;
-    return d.CarregarProduto(Codigo.trimmed(), sModoVenda, Lida, PNI_NIVEL, AliquotaNaConsulta, NaoCadastrado);
+    return d.CarregarProduto(Codigo.trimmed(), ModoEntrada.isEmpty() ? sModoVenda : ModoEntrada, Lida, PNI_NIVEL,
+                             AliquotaNaConsulta, NaoCadastrado);
 }
 
 VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada, bool PorCodigo,
-                                               int PNI_NIVEL)
+                                               int PNI_NIVEL, const QString &ModoEntrada)
 {
     const auto composto = [&](int produto) {
         const std::optional<bool> c = d.ComporAutomatico ? d.ComporAutomatico(produto) : std::nullopt;
@@ -300,7 +302,7 @@ VendaDelivery::Codigo VendaDelivery::LerCodigo(const QString &Codigo, Currency &
     if (composto(Codigo.trimmed().toInt()))
         return Codigo::Composto;
     bool naoCadastrado = false;
-    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL, false, &naoCadastrado)) // the launch rules below ask the tax code
+    if (!CarregarProduto(Codigo, Lida, PNI_NIVEL, false, &naoCadastrado, ModoEntrada)) // the launch rules below ask the tax code
         return naoCadastrado ? Codigo::NaoEncontrado : Codigo::Recusado;
     if (!touch && PorCodigo && ProdutosTouch::RecusarPorCodigo(QString::number(d.iPRO_CODIGO)))
         return Codigo::Recusado;

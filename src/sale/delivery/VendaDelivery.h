@@ -72,8 +72,9 @@ public:
     // The product of the code (at the price level given, 0 to ask) into the module; the quantity a
     // scale label carried in `Lida` (rQtde otherwise). False, told, when the order is imported or
     // the product not found. AliquotaNaConsulta false: the tax code is left to the launch rules.
+    // ModoEntrada: the look of the look-up's dialogs ("N" keyboard, "TS" touch); empty: the screen's.
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, Currency &Lida, int PNI_NIVEL = 0, bool AliquotaNaConsulta = true,
-                                       bool *NaoCadastrado = nullptr);
+                                       bool *NaoCadastrado = nullptr, const QString &ModoEntrada = {});
     enum class Codigo
     {
         Recusado,  // told; nothing launched
@@ -88,8 +89,9 @@ public:
     // product data, the product's hours for the delivery screen, not an accompaniment, and its tax
     // rate when the items go to a fiscal document. PorCodigo: the operator typed the code (a
     // product of a special-function touch group is then refused: it is reached by its group only).
+    // ModoEntrada: as for CarregarProduto (the touch screen's "Enter" pad looks up with "N").
     [[nodiscard]] Codigo LerCodigo(const QString &Codigo, Currency &Lida, bool &Confirmada, bool PorCodigo = true,
-                                   int PNI_NIVEL = 0);
+                                   int PNI_NIVEL = 0, const QString &ModoEntrada = {});
     // The last checks and the launch of the loaded product with rQtde; the receipt and the fee
     // follow. True when the item went into the order.
     [[nodiscard]] bool LancarProduto() { return LancarItem() == Lancamento::Lancado; }

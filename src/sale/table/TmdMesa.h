@@ -19,6 +19,7 @@
 #include <QPair>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 class OperacaoJournal;
@@ -118,14 +119,22 @@ public:
                                    int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
                                    const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
     // The launch of the table screens: composition or plain insert, observation, guided sale and the
-    // production rows. True only for a plain item whose guided sale, if any, was completed.
+    // production rows. True only for a plain item whose guided sale, if any, was completed. A
+    // product that composes by itself (a bar code, a sub-product or a loyalty prize may name one)
+    // goes to ComporAutomatico in the table screens' modes ("TS", "D") and is launched in no other;
+    // the answer is false either way: it is never stored as a plain item without its parts.
     // ModoObservacao: the screen kind of the mandatory observation dialog; empty: ModoVenda.
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {},
                                   const QString &ModoObservacao = {});
-    // The guided sale of the item just inserted (its steps asked one by one, each launching items
-    // tied to it); false when it was cancelled, the main item staying launched.
-    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {});
+    // The open table screen's automatic composition (filled by the touch and keyboard table screens
+    // while they are open): true when the composition launched the product.
+    std::function<bool(int PRO_CODIGO)> ComporAutomatico;
+    // The guided sale of a main item (its steps asked one by one, each launching items tied to it);
+    // false when it was cancelled, the main item staying launched. VIT_NUMLANCTOPRINCIPAL: the main
+    // item's number (a composition's main item); 0: the item just inserted.
+    [[nodiscard]] bool ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd = {},
+                                           int VIT_NUMLANCTOPRINCIPAL = 0);
     // The loyalty products on the loaded table: with a list, the prizes redeemed, as (product,
     // quantity in thousandths), each marked as redeemed (the result stays false); without one,
     // the option product of each promotional coupon typed for the sale (quantity 1), the coupons

@@ -21,6 +21,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 namespace {
 
@@ -105,6 +106,14 @@ bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtd
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
     const int primeiroItem = iVIT_NUMLANCTO;
+    // The composition of the screen of its mode stores the items, their guided sale and their
+    // production rows itself.
+    if (Untfuncoes::VerificarChamadaComposicao(PRO_CODIGO)) {
+        const QString modo = ModoVenda.trimmed().toUpper();
+        if ((modo == QLatin1String("TS") || modo == QLatin1String("D")) && ComporAutomatico)
+            (void)ComporAutomatico(PRO_CODIGO); // a refusal or a cancel was told by the composition
+        return false;
+    }
     if (!InserirItem(ModoVenda, QString::number(PRO_CODIGO), fQtde, 0, {}, ps_ResgQuirm, ps_EspeProd))
         return false;
     bool resultado = true;
@@ -121,7 +130,8 @@ bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtd
     return resultado;
 }
 
-bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd)
+bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Currency Qtde, const QString &ps_EspeProd,
+                                  int VIT_NUMLANCTOPRINCIPAL)
 {
     ModoVendaVO m;
     m.TipoVenda = tvMesa;
@@ -133,8 +143,9 @@ bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Curr
     // their receipt from the items.
     m.InserirItem = InsercaoModuloVO(*this, ModoVenda, {}, ps_EspeProd);
     m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
-    // The main item is the one just inserted.
-    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, iVIT_NUMLANCTO - 1, Qtde);
+    // The main item is the one named, else the one just inserted.
+    const int principal = VIT_NUMLANCTOPRINCIPAL > 0 ? VIT_NUMLANCTOPRINCIPAL : iVIT_NUMLANCTO - 1;
+    const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, principal, Qtde);
     m.AtualizarTotal();
     iPNI_NIVEL = 0;
     bAlterado = true;

@@ -68,6 +68,14 @@ bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency
         m.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
         m.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
         m.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
+        // The guided-sale steps of the composed product (and of its main product) follow the
+        // composition's main item (given only when the product has steps); a step given up was
+        // told and keeps what the composition launched. They go to production with it.
+        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && p.iNumLanctoPrinc > 0) {
+            // The product composed (the keyboard screen gives its last part as iCodProduto).
+            const int produto = p.iProdPrincipal > 0 ? p.iProdPrincipal : p.iCodProduto;
+            (void)m.ExecutarVendaGuiada(ModoVenda, produto, p.QtdeProduto, {}, p.iNumLanctoPrinc);
+        }
         if (m.GravarItens() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRPPORLANCTO")))
             (void)m.EnviarProducaoItens(primeiro); // a refusal was told
         VerificarCombosAutomaticos(true);

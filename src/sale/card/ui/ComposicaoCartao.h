@@ -21,7 +21,9 @@ using Cupom = ComposicaoVenda::Cupom;
 
 // The composition screen over the loaded card: PRO_CODIGO a product composed when sold, 0 lets
 // the operator choose one ("Compor Produto", refused while the store does not compose). Qtde: the
-// pending quantity (given back as the screen left it). True when a composed item was launched.
+// pending quantity (given back as the screen left it). With touch groups in use, the guided-sale
+// steps of the composed product follow its main item in the screen's mode (ModoVenda: "TS" touch
+// card, "D" keyboard card, "TG" waiter terminal). True when a composed item was launched.
 [[nodiscard]] bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO);
 // The combination screen over the loaded card, when the store combines (CFG_COMBPRODQTDMAX above
 // 1). Atalhos: the touch screen shows its keys. True when a combination was launched.

@@ -529,7 +529,10 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel, bool bar
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto))
         return comporProduto(produto);
     Currency q = rQtde;
-    if (!m.CarregarProduto(codigo, kTS, q, nivel, false))
+    // The sub-product dialog: the keyboard one for a code typed on the code pad, the touch one for
+    // a tile or a code read on the bar-code entry.
+    const QString entrada = nivel == 0 && !barras ? QStringLiteral("N") : kTS;
+    if (!m.CarregarProduto(codigo, entrada, q, nivel, false))
         return false;
     // The card's launch rules as on the touch table screen (the counter's hours), then a scale
     // label's quantity or the scale's reading; the tax code once the quantity passed its checks.
@@ -538,6 +541,8 @@ bool TfrmTouchVdCartao::lancarProduto(const QString &codigo, int nivel, bool bar
         LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
+    // A confirmed composition launched the product as its main item already: it is not launched
+    // again on its own, which would charge it twice.
     if (r.LancadoPelaComposicao) {
         atualizarCupom();
         return true;

@@ -413,7 +413,10 @@ bool TfrmTouchVdDelivery::lancarProduto(const QString &codigo, bool digitado, in
         return false;
     Currency lida;
     bool composta = false;
-    switch (m_venda.LerCodigo(codigo, lida, composta, digitado, nivel)) {
+    // The "Enter" pad looks up with the keyboard sub-product dialog, a tile or typed digits with
+    // the touch one.
+    const QString entrada = digitado && m_area->CodigoAberto() ? QStringLiteral("N") : QString();
+    switch (m_venda.LerCodigo(codigo, lida, composta, digitado, nivel, entrada)) {
     case VendaDelivery::Codigo::Recusado:
     case VendaDelivery::Codigo::NaoEncontrado:
         return false;

@@ -1,6 +1,7 @@
 #include "sale/table/ui/ComposicaoMesa.h"
 
 #include "core/db/ClientDataSet.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/composition/Combinacao.h"
 #include "sale/composition/Composicao.h"
 #include "sale/composition/ItemMesaRestaurante.h"
@@ -33,7 +34,7 @@ ParametrosComposicao Parametros(TmdMesa &m, const Cupom &cupom, Currency Qtde, i
     return p;
 }
 
-bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO)
+bool Compor(TmdMesa &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO)
 {
     MDVenda->VO.Limpar();
     if (!m.bModoLancto || !m.bVendaAberta || !prepararRestaurante(m))
@@ -54,6 +55,14 @@ bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO)
             it.Post();
         }
     m.ItensLancados(p.VIT_NUMLANCTO, p.VIT_NUMLANCTOF, MDVenda->TotalItem(m.iVEN_CONTROLE), p.VIT_HRPRODUCAOINI);
+    // The guided-sale steps of the composed product (and of its main product) follow the
+    // composition's main item (given only when the product has steps); a step given up was told
+    // and keeps what the composition launched. They go to production with the composition.
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && p.iNumLanctoPrinc > 0) {
+        // The product composed (the keyboard screen gives its last part as iCodProduto).
+        const int produto = p.iProdPrincipal > 0 ? p.iProdPrincipal : p.iCodProduto;
+        (void)m.ExecutarVendaGuiada(ModoVenda, produto, p.QtdeProduto, {}, p.iNumLanctoPrinc);
+    }
     (void)m.EnviarProducaoLancto(primeiro); // a refusal was told
     VerificarCombosAutomaticos(false);
     m.vTotBruto = MDVenda->TotalItem(m.iVEN_CONTROLE);

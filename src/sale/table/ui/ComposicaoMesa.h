@@ -22,9 +22,11 @@ using Cupom = ComposicaoVenda::Cupom;
 // its table number, the items registered there).
 ParametrosComposicao Parametros(TmdMesa &m, const Cupom &cupom, Currency Qtde, int PRO_CODIGO);
 // The composition screen over the loaded table: PRO_CODIGO a product composed when sold, 0 lets
-// the operator choose one. Qtde: the pending quantity (given back as the screen left it). True
+// the operator choose one. Qtde: the pending quantity (given back as the screen left it). With
+// touch groups in use, the guided-sale steps of the composed product follow its main item in the
+// screen's mode (ModoVenda: "TS" touch screen, "D" keyboard screen, "T" waiter terminal). True
 // when a composed item was launched.
-[[nodiscard]] bool Compor(TmdMesa &m, const Cupom &cupom, Currency &Qtde, int PRO_CODIGO);
+[[nodiscard]] bool Compor(TmdMesa &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO);
 // The combination screen over the loaded table. Atalhos: the touch screen shows its keys (a
 // keyboard waiter terminal). True when a combination was launched.
 [[nodiscard]] bool Combinar(TmdMesa &m, const Cupom &cupom, bool Atalhos = false);

@@ -233,9 +233,15 @@ bool TfrmTerminalLanctoGarcom::lancar(const QString &codigo, int nivel)
     // typed on the code panel of an electronic-invoice terminal needs its tax code; the table's
     // hours are checked once the quantity is known.
     const LancamentoTela::RegrasTela regras = LancamentoTela::RegrasDaTela(CaminhoLancamento::MesaGarcom, false, m_area->CodigoAberto());
-    const ResultadoRegrasLancamento r = LancamentoTela::AplicarTouch(m, regras.Entrada, {});
+    // A product found that composes by itself (a bar code or a sub-product may name one) composes
+    // once the entry's checks let it be sold; a confirmed composition launched it as its main item
+    // already, so it is not launched again on its own (it would be charged twice).
+    const ResultadoRegrasLancamento r =
+        LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
+    if (r.LancadoPelaComposicao)
+        return true;
     if (!PecasTouchVenda::QtdeLancto(rQtde, q, m.bEtiqueta, m.bPRO_BALANCA, m.bPRO_QTDEFRACIONADA, int(tvMesa), m.sPRO_DESCRICAO,
                                      m.sPRO_UNIDADE, LancamentoTela::PesoLido(r), true))
         return false;
@@ -271,7 +277,7 @@ void TfrmTerminalLanctoGarcom::excluirMarcados()
 // sold, with the pending quantity.
 bool TfrmTerminalLanctoGarcom::comporProduto(int produto)
 {
-    const bool composto = ComposicaoMesa::Compor(mesaGarcom(), {.cdsCupom = &cdsCupom}, rQtde, produto);
+    const bool composto = ComposicaoMesa::Compor(mesaGarcom(), {.cdsCupom = &cdsCupom}, kT, rQtde, produto);
     if (composto)
         rQtde = Currency(1);
     mostrarQtde();

@@ -63,6 +63,8 @@ TmdMesa &mesaAtual()
 
 TfrmTouchVdMesa::TfrmTouchVdMesa(QWidget *parent) : QDialog(parent)
 {
+    // A product that composes by itself, launched by the table (a loyalty prize), composes here.
+    mesaAtual().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
     setObjectName(QStringLiteral("frmTouchVdMesa"));
     setWindowTitle(QStringLiteral("Movimentação de Mesa"));
     setStyleSheet(QStringLiteral("QDialog#frmTouchVdMesa { background: #EEF2F7; }"));
@@ -107,7 +109,11 @@ TfrmTouchVdMesa::TfrmTouchVdMesa(QWidget *parent) : QDialog(parent)
     preencherCabecalho();
 }
 
-TfrmTouchVdMesa::~TfrmTouchVdMesa() = default;
+TfrmTouchVdMesa::~TfrmTouchVdMesa()
+{
+    if (TmdMesa *m = TmdMesa::instancia())
+        m->ComporAutomatico = nullptr;
+}
 
 QWidget *TfrmTouchVdMesa::montarCupom()
 {
@@ -634,6 +640,8 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel, const QStr
         LancamentoTela::AplicarTouch(m, regras.Entrada, [this](int produto) { return comporProduto(produto); });
     if (!r)
         return false;
+    // A confirmed composition launched the product as its main item already: it is not launched
+    // again on its own, which would charge it twice.
     if (r.LancadoPelaComposicao) {
         atualizarCupom();
         return true;
@@ -643,6 +651,11 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel, const QStr
                                      m.sPRO_UNIDADE, pesado, true))
         return false;
     mostrarQtde();
+    // A quantity brought to 0 or less is refused before a tile's tax code is asked.
+    if (rQtde <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        return false;
+    }
     if (!LancamentoTela::AplicarAposQtde(m, regras) || !VisitaMesa::ValidarQtde(m, CaminhoLancamento::MesaTouch, rQtde))
         return false;
     const bool lancou = VisitaMesa::Lancar(m, regras.Regras, kTS, rQtde, gs_ItemEspeProd);
@@ -725,7 +738,7 @@ void TfrmTouchVdMesa::ConfigurarBotoes()
 bool TfrmTouchVdMesa::comporProduto(int produto)
 {
     m_compos = true;
-    const bool composto = ComposicaoMesa::Compor(mesaAtual(), {.cdsCupom = &cdsCupom}, rQtde, produto);
+    const bool composto = ComposicaoMesa::Compor(mesaAtual(), {.cdsCupom = &cdsCupom}, kTS, rQtde, produto);
     if (composto)
         rQtde = Currency(1);
     mostrarQtde();

@@ -73,6 +73,9 @@ QLabel *legendaVdMesa(QWidget *pai, const QString &texto, const char *nome = nul
 
 TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
 {
+    // A product that composes by itself, reached by a bar code, a sub-product or a loyalty prize,
+    // composes here once it is launched.
+    mesaTeclado().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
     QVBoxLayout *layout = nullptr;
     QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdMesa"), QStringLiteral("Movimentação de Mesa"), layout);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
@@ -233,7 +236,11 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     preencherCabecalho();
 }
 
-TfrmVdMesa::~TfrmVdMesa() = default;
+TfrmVdMesa::~TfrmVdMesa()
+{
+    if (TmdMesa *m = TmdMesa::instancia())
+        m->ComporAutomatico = nullptr;
+}
 
 bool TfrmVdMesa::Executar()
 {
@@ -445,7 +452,7 @@ bool TfrmVdMesa::comporProduto(int produto)
     TmdMesa &m = mesaTeclado();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
     QStringList linhas;
-    const bool composto = ComposicaoMesa::Compor(m, {.memCupom = &linhas}, q, produto);
+    const bool composto = ComposicaoMesa::Compor(m, {.memCupom = &linhas}, kModoVdMesa, q, produto);
     if (composto)
         m.rQtdeAux = Currency(1);
     aposComposicao();

@@ -89,6 +89,31 @@ TEST_F(ComposicaoNoCartao, TheFirstComposedItemOpensTheCardsSaleAndIsStoredAtOnc
     EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(34));
 }
 
+// With touch groups in use, the composed product's guided-sale steps follow the composition on
+// the card: a fixed-product step's item is tied to the composition's main item and stored with
+// the card's gross at once.
+TEST_F(ComposicaoNoCartao, TheGuidedStepsOfAComposedProductFollowItsMainItem)
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, PRO_CODIGOREF, "
+             "CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1312, 1, NULL, 1311, 0, 1, 'S')");
+    comporComQueijo();
+    QStringList linhas;
+    Currency q(1);
+    ASSERT_TRUE(ComposicaoCartao::Compor(*cartao, {.memCupom = &linhas}, QStringLiteral("D"), q, 1312))
+        << prompter->textos().join('|').toStdString();
+    const int venda = vendaDoCartao(41);
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO)",
+                  {{"V", venda}})
+                  .asString(),
+              QStringLiteral("1312 1314 1311"))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1311", {{"V", venda}}).asInteger(),
+              ler("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1312", {{"V", venda}}).asInteger());
+    EXPECT_EQ(cartao->iVIT_NUMLANCTO, 4);
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(17 + 18));
+}
+
 TEST_F(ComposicaoNoCartao, AGivenUpCompositionOpensNoSaleForTheCard)
 {
     aoAbrirModal(QStringLiteral("frmComporProduto"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });

@@ -98,7 +98,7 @@ TEST_F(ComposicaoNaMesa, AProductComposedWhenSoldGoesOnTheTableWithItsWaiterAndR
     naturalComQueijo();
     QStringList linhas;
     Currency q(1);
-    ASSERT_TRUE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, q, 1312)) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, QStringLiteral("D"), q, 1312)) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(enviadoDe, 2) << "the composition's items, not the table's earlier one";
     EXPECT_EQ(mesa->iVIT_NUMLANCTO, 4);
     EXPECT_EQ(mesa->vTotBruto, Currency::fromString(QStringLiteral("5.5")) + Currency(17));
@@ -110,12 +110,39 @@ TEST_F(ComposicaoNaMesa, AProductComposedWhenSoldGoesOnTheTableWithItsWaiterAndR
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
+// With touch groups in use, the composed product's guided-sale steps follow the composition: a
+// fixed-product step launches its product tied to the composition's main item, not to the last
+// part launched, and it is stored and sent to production with the composition.
+TEST_F(ComposicaoNaMesa, TheGuidedStepsOfAComposedProductFollowItsMainItem)
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESTRPPORLANCTO"), QStringLiteral("S"));
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, PRO_CODIGOREF, "
+             "CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1312, 1, NULL, 1311, 0, 1, 'S')");
+    int enviadoDe = 0;
+    TmdMesa::Ganchos::instancia().EnviarTRPporLancto = [&](int primeiro, bool, const QDateTime &) {
+        enviadoDe = primeiro;
+        return true;
+    };
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    naturalComQueijo();
+    QStringList linhas;
+    Currency q(1);
+    ASSERT_TRUE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, QStringLiteral("D"), q, 1312)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(mesa->iVIT_NUMLANCTO, 5) << "the step's item follows the composition's";
+    EXPECT_EQ(enviadoDe, 2);
+    ASSERT_TRUE(mesa->SairMesa());
+    EXPECT_EQ(ler(QString::fromLatin1(kItensGuardados)).asString(), QStringLiteral("1:11:2 1312:11:2 1314:11:2 1311:11:2"));
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1311").asInteger(),
+              ler("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE PRO_CODIGO = 1312").asInteger());
+}
+
 TEST_F(ComposicaoNaMesa, AGivenUpCompositionLeavesTheTableAsItWasAndATableOpenedForItIsGivenBack)
 {
     aoAbrirModal(QStringLiteral("frmComporProduto"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
     QStringList linhas;
     Currency q(1);
-    EXPECT_FALSE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, q, 1312));
+    EXPECT_FALSE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, QStringLiteral("D"), q, 1312));
     EXPECT_EQ(mesa->vTotBruto, Currency());
     ASSERT_TRUE(mesa->SairMesa());
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 2").asInteger(), 0);
@@ -146,7 +173,7 @@ TEST_F(CombinacaoNaMesa, OutsideTheLaunchModeNothingOpens)
     QStringList linhas;
     Currency q(1);
     EXPECT_FALSE(ComposicaoMesa::Combinar(*mesa, {.memCupom = &linhas}));
-    EXPECT_FALSE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, q, 0));
+    EXPECT_FALSE(ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, QStringLiteral("D"), q, 0));
     EXPECT_TRUE(prompter->mensagens.empty());
 }
 
@@ -245,7 +272,7 @@ TEST_P(PartesNaImpressora, EachPartGoesToThePrinterTableAndLeavesItWithItsCancel
             return ComposicaoMesa::Combinar(*mesa, {.memCupom = &linhas});
         }
         naturalComQueijo();
-        return ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, q, 1312);
+        return ComposicaoMesa::Compor(*mesa, {.memCupom = &linhas}, QStringLiteral("D"), q, 1312);
     };
     const int primeiro = mesa->iVIT_NUMLANCTO;
     ASSERT_TRUE(lancar()) << prompter->textos().join('|').toStdString();
