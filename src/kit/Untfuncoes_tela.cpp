@@ -370,8 +370,17 @@ private:
     static void acimaDoFundo(QObject *o)
     {
         auto *w = qobject_cast<QDialog *>(o);
-        if (!w || !w->isWindow() || !w->windowHandle() || camadas().empty())
+        if (!w || !w->isWindow() || !w->windowHandle())
             return;
+        if (camadas().empty()) {
+            // No backdrop (a full-screen screen, one that opens without dimming): a dialog built
+            // without a parent still belongs to the window at work, so the window manager keeps
+            // it above that window and hands the keyboard back there when it goes.
+            const QWidget *ativa = QApplication::activeWindow();
+            if (!w->parentWidget() && !w->windowHandle()->transientParent() && ativa && ativa != w && ativa->windowHandle())
+                w->windowHandle()->setTransientParent(ativa->windowHandle());
+            return;
+        }
         const QWidget *fundo = camadas().back().data();
         if (fundo && fundo != w && fundo->isVisible() && fundo->windowHandle())
             w->windowHandle()->setTransientParent(fundo->windowHandle());

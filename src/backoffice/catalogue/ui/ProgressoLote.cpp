@@ -29,14 +29,19 @@ ProgressoLote::~ProgressoLote() = default;
 std::function<bool(int, int)> ProgressoLote::callback()
 {
     return [this](int feito, int total) {
+        if (!m_relogio.isValid())
+            m_relogio.start();
+        if (m_barra->maximum() != total)
+            m_barra->setMaximum(total > 0 ? total : 1);
+        m_barra->setValue(feito);
+        // A change that ends at once shows nothing; a longer one shows the bar, drawn and with
+        // "Cancelar" pressable while it runs.
+        if (m_relogio.elapsed() < 400)
+            return !m_cancelado;
         if (!m_moldura->isVisible()) {
             m_moldura->show();
             m_moldura->raise();
         }
-        if (m_barra->maximum() != total)
-            m_barra->setMaximum(total > 0 ? total : 1);
-        m_barra->setValue(feito);
-        // The bar is drawn and "Cancelar" can be pressed while the change runs.
         QCoreApplication::processEvents();
         return !m_cancelado;
     };
