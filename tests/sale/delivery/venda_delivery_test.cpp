@@ -5,6 +5,8 @@
 
 #include "core/Autorizacao.h"
 #include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "printing/Untfuncoes_gaveta.h"
 #include "core/security/PasswordHash.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/delivery/ConsultaFone.h"
@@ -603,26 +605,58 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     prompter->esperarMensagem(QStringLiteral("PEDIDO CANCELADO."));
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'C'), VendaDelivery::Reabertura::Recusada);
 
-    // A dispatched order goes to the settling screen, never to editing.
+    // A dispatched order goes to the settling screen, never to editing. The screen answers on the
+    // order held in the sale record set; confirmed, the order is settled and stored here: the
+    // drawer opens for the money brought back and the day's audit tally counts the order.
     executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = %1").arg(aberta));
-    int fechada = 0;
+    int fechada = 0, gavetas = 0;
+    bool carregada = false;
     std::optional<bool> alteraFinalizadores;
     VendaDelivery::Telas::instancia().FecharPedido = [&](bool altera, int VEN_CONTROLE, const QDate &) {
         fechada = VEN_CONTROLE;
         alteraFinalizadores = altera;
+        const ClientDataSet &venda = MDVenda->cdsVenda;
+        carregada = venda.Active() && !venda.IsEmpty() && venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == VEN_CONTROLE;
         return true;
     };
+    Untfuncoes::registrarGavetaFiscal([&](int) { return ++gavetas > 0; });
+    const QString gavetaAntes = MDIdentity->sPDV_ABERGAVETA;
+    MDIdentity->sPDV_ABERGAVETA = QStringLiteral("F");
+    Currency auditoriaAntes, auditoriaDepois;
+    MDLogs->LerValorAuditoria(data, auditoriaAntes);
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    MDLogs->LerValorAuditoria(data, auditoriaDepois);
     EXPECT_EQ(fechada, aberta);
+    EXPECT_TRUE(carregada) << "the settling screen shows the order the rules hold";
     EXPECT_EQ(alteraFinalizadores, true) << "no fiscal coupon yet: change and tip may be changed";
-    // With its fiscal coupon printed, change and tip stay as the coupon has them.
-    executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'S' WHERE VEN_CONTROLE = %1").arg(aberta));
-    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    EXPECT_EQ(situacao(aberta), QStringLiteral("F"));
+    EXPECT_EQ(gavetas, 1);
+    EXPECT_EQ(auditoriaDepois - auditoriaAntes, ler(QStringLiteral("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = %1").arg(aberta)).asCurrency());
+    EXPECT_GT(auditoriaDepois, auditoriaAntes);
+    EXPECT_EQ(MDIdentity->dCAI_DATA, data);
+    {
+        // Stored and let go: another terminal may hold the order now.
+        auto md2 = outroTerminal();
+        EXPECT_TRUE(md2->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                       QStringLiteral("LOJ_CODIGO = 1 AND VDE_NUMPEDIDO = %1").arg(numeroPedido(aberta)), true,
+                                       TMDDatabase::ibtTravamento));
+        md2->CancelarTransacao(TMDDatabase::ibtTravamento);
+        TMDCore::makeCurrent(md.get());
+    }
+
+    // With its fiscal coupon printed, change and tip stay as the coupon has them; given up there,
+    // nothing else is offered and the order stays dispatched.
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E', VEN_CF = 'S' WHERE VEN_CONTROLE = %1").arg(aberta));
+    VendaDelivery::Telas::instancia().FecharPedido = [&](bool altera, int, const QDate &) {
+        alteraFinalizadores = altera;
+        return false;
+    };
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
     EXPECT_EQ(alteraFinalizadores, false);
+    EXPECT_EQ(situacao(aberta), QStringLiteral("E"));
     executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'N' WHERE VEN_CONTROLE = %1").arg(aberta));
 
     // Not settled there: its payments may be changed on the payment screen, and then it is settled.
-    VendaDelivery::Telas::instancia().FecharPedido = [](bool, int, const QDate &) { return false; };
     prompter->responder(false, QStringLiteral("Deseja alterar os finalizadores?"));
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
     EXPECT_EQ(situacao(aberta), QStringLiteral("E"));
@@ -631,7 +665,10 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
     EXPECT_TRUE(recebida.has_value()) << "the payment screen ran";
     EXPECT_EQ(situacao(aberta), QStringLiteral("F"));
+    EXPECT_EQ(gavetas, 2);
     EXPECT_EQ(MDIdentity->dCAI_DATA, data) << "the terminal's cash date as it was";
+    MDIdentity->sPDV_ABERGAVETA = gavetaAntes;
+    Untfuncoes::registrarGavetaFiscal({});
     prompter->verificarPendentes();
 }
 
