@@ -17,6 +17,7 @@
 #include "sale/delivery/ui/ComposicaoDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TelasCliente.h"
@@ -270,6 +271,31 @@ TEST_F(VendaDeliveryTeste, KeyboardPreviewEndsWithTheClosedOrCancelledOrder)
     }
 }
 
+// Cancelling the order being entered frees the promotional coupons launched into it.
+TEST_F(VendaDeliveryTeste, CancellingTheOrderBeingEnteredFreesItsCoupons)
+{
+    std::optional<std::pair<QDate, int>> liberados;
+    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = [&](const QDate &CAI_DATA, int VEN_CONTROLE) {
+        liberados = {CAI_DATA, VEN_CONTROLE};
+    };
+    TmdDelivery::Telas::instancia().Justificativa = [](const QString &, QString &j) {
+        j = QStringLiteral("CLIENTE DESISTIU");
+        return true;
+    };
+    VendaDelivery v(QStringLiteral("D"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, {"2"}));
+    const int venda = v.d.iVEN_CONTROLE;
+    prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
+    EXPECT_TRUE(v.Cancelar());
+    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = {};
+    ASSERT_TRUE(liberados.has_value());
+    EXPECT_EQ(liberados->first, MDIdentity->dCAI_DATA);
+    EXPECT_EQ(liberados->second, venda);
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    prompter->verificarPendentes();
+}
+
 TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 {
     supervisora();
@@ -290,9 +316,62 @@ TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERYAUX").asInteger(), 0);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERY").asInteger(), 0);
     prompter->verificarPendentes();
+
+    // The registration saved before the order exists: the keyboard screen asks again, the touch
+    // screen's "Dados Cliente" only shows the customer.
+    titulos.clear();
+    VendaDelivery teclado(QStringLiteral("D"));
+    prompter->responder(false, QStringLiteral("Deseja vender mesmo assim?"));
+    EXPECT_FALSE(teclado.ClienteCadastrado(1, true, 1));
+    EXPECT_TRUE(v.ClienteCadastrado(1, true, 1));
+    EXPECT_EQ(v.d.iCLI_CODIGO, 1);
+    EXPECT_EQ(titulos, QStringList({QStringLiteral("Cliente Bloqueado - Histórico")}));
+    prompter->verificarPendentes();
 }
 
 // ---- The fee.
+
+// The fee rule follows how the store charges: one fee for all on the keyboard screen, or the
+// customer's by its fee mode. A store that never set the fee settings charges the customer's own
+// entry, as its registration stored it.
+TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
+{
+    executar("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, TXE_VALOR, "
+             "TXE_PERCENTUAL) VALUES (1, 2, 'Loja', 'S', 'N', 7, 0)");
+    executar("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, TXE_VALOR, "
+             "TXE_PERCENTUAL) VALUES (1, 3, 'Norte', 'S', 'N', 9, 0)");
+    executar("UPDATE OR INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 4, 'Norte', 3) "
+             "MATCHING (LOJ_CODIGO, REG_CODIGO)");
+    definirConfig(QStringLiteral("TXE_CODIGO_SUGESTAO"), QStringLiteral("2"));
+    struct Caso
+    {
+        const char *fixa, *tipo, *modo;
+        int txe, reg; // the customer's fee entry and region (0: none)
+        int taxa;
+    };
+    const Caso casos[] = {
+        {"", "", "D", 1, 4, 5},    // never set: the customer's own entry
+        {"", "", "D", 0, 4, 9},    // ... or its region's when it has none
+        {"S", "", "D", 1, 4, 7},   // one fee for every customer
+        {"S", "", "TS", 1, 4, 5},  // the touch screen keeps the customer's rule
+        {"N", "T", "D", 1, 4, 5},  // by fee entry
+        {"N", "T", "D", 0, 4, 0},
+        {"N", "R", "D", 1, 4, 9},  // by region: the entry on the customer is not the rule
+        {"N", "B", "TS", 1, 4, 9}, // by district (a region)
+        {"N", "R", "D", 1, 0, 0},  // no region, no fee
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5").arg(c.fixa, c.tipo, c.modo).arg(c.txe).arg(c.reg).toStdString());
+        definirConfig(QStringLiteral("CFG_DELTAXAFIXA"), QString::fromLatin1(c.fixa));
+        definirConfig(QStringLiteral("CFG_DELTIPOTAXA"), QString::fromLatin1(c.tipo));
+        executar(QStringLiteral("UPDATE CADCLIENTE SET TXE_CODIGO = %1, REG_CODIGO = %2 WHERE CLI_CODIGO = 1")
+                     .arg(c.txe ? QString::number(c.txe) : QStringLiteral("NULL"), c.reg ? QString::number(c.reg) : QStringLiteral("NULL")));
+        VendaDelivery v{QString::fromLatin1(c.modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency(c.taxa));
+        v.Liberar();
+    }
+}
 
 TEST_F(VendaDeliveryTeste, FeeChangedByHandIsStoredAndNeverRecomputed)
 {
