@@ -751,6 +751,40 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     prompter->verificarPendentes();
 }
 
+// A call-centre order of the status-file layout settled from the touch screen takes the status
+// reply the operator picks; an order taken at the store is not asked.
+TEST_F(VendaDeliveryTeste, TouchSettlingOfACallCentreOrderStoresTheStatusChosen)
+{
+    definirConfig(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CALLTIPOLAYOUT"), QStringLiteral("2"));
+    const int venda = pedido({"2"});
+    ASSERT_GT(venda, 0);
+    md->CancelarTransacao(TMDDatabase::ibtTravamento);
+    md->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    const QDate data = MDIdentity->dCAI_DATA;
+    VendaDelivery::Telas::instancia().FecharPedido = [](bool, int, const QDate &) { return true; };
+    int perguntas = 0;
+    VendaDelivery::Telas::instancia().StatusPedido = [&](int &Status, int &Cop_Codigo, QString &) {
+        ++perguntas;
+        Status = 3;
+        Cop_Codigo = 12;
+        return true;
+    };
+    for (const char *prePedido : {"", "9911"}) {
+        SCOPED_TRACE(prePedido);
+        executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = %1").arg(venda));
+        executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = '%1', CRP_CODIGO = NULL WHERE VEN_CONTROLE = %2")
+                     .arg(QString::fromLatin1(prePedido))
+                     .arg(venda));
+        VendaDelivery v(QStringLiteral("TS"));
+        EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(venda), u'E'), VendaDelivery::Reabertura::Encerrada);
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    }
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CRP_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = %1").arg(venda)).asInteger(), 3);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COP_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = %1").arg(venda)).asInteger(), 12);
+}
+
 TEST_F(VendaDeliveryTeste, KeyboardCustomerByPhoneByNameOrRegistered)
 {
     VendaDelivery v(QStringLiteral("D"));
