@@ -288,7 +288,7 @@ void TmdDelivery::InicializarVariaveisProduto()
     bPRO_ACOMPANHAMENTO = bPegarPesoBalanca = bEtiqueta = false;
 }
 
-bool TmdDelivery::CarregarCliente(int CLI_CODIGO)
+bool TmdDelivery::CarregarCliente(int CLI_CODIGO, bool TaxaDaLoja)
 {
     bTXE_TRABVALOR = bTXE_TRABPERCENTUAL = false;
     vTXE_VALOR = vTXE_PERCENTUAL = Currency();
@@ -301,13 +301,29 @@ bool TmdDelivery::CarregarCliente(int CLI_CODIGO)
     iDOC_CODIGO = Cliente.DOC_CODIGO;
     iDOI_CODIGO = Cliente.DOI_CODIGO;
     sVEN_DOTZID = Cliente.CLI_DOTZID;
-    // The fee rule of the customer's entry, or of the region's entry when the customer has none.
+    // The fee rule. A store with one fee for everyone (CFG_DELTAXAFIXA "S", on the keyboard
+    // screen) charges its suggested fee entry. Otherwise it follows how the customer registration
+    // stores the fee: by fee entry ("T") the customer's own entry, by region or district ("R",
+    // "B") the entry of the customer's region. In the remaining mode (the setting empty or another
+    // value) the registration picks a region but keeps only that region's fee entry on the
+    // customer, so the customer's entry is read first and the region's only when it has none;
+    // reading the region alone would charge those customers nothing. A store that never set
+    // CFG_DELTAXAFIXA has its customers' fees: the registration treats only "S" as a fixed fee.
+    const bool fixa = TaxaDaLoja && MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTAXAFIXA")).trimmed().toUpper() == QLatin1String("S");
+    const QString modo = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTIPOTAXA")).trimmed().toUpper();
+    const QString entrada = fixa                              ? QStringLiteral(":SUGESTAO")
+                            : modo == QLatin1String("T")      ? QStringLiteral("C.TXE_CODIGO")
+                            : modo == QLatin1String("R") || modo == QLatin1String("B") ? QStringLiteral("R.TXE_CODIGO")
+                                                                                    : QStringLiteral("COALESCE(NULLIF(C.TXE_CODIGO, 0), R.TXE_CODIGO)");
+    SqlParams params{{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", CLI_CODIGO}};
+    if (fixa)
+        params.push_back({"SUGESTAO", int(MDSettings->LerConfiguracaoInt(QStringLiteral("TXE_CODIGO_SUGESTAO"), 0))});
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT T.TXE_TRABVALOR, T.TXE_TRABPERCENTUAL, T.TXE_VALOR, T.TXE_PERCENTUAL, C.REG_CODIGO "
                                              "FROM CADCLIENTE C LEFT JOIN CADREGIAO R ON R.LOJ_CODIGO = C.LOJ_CODIGO AND R.REG_CODIGO = "
-                                             "C.REG_CODIGO LEFT JOIN CADTAXAENTREGA T ON T.LOJ_CODIGO = C.LOJ_CODIGO AND T.TXE_CODIGO = "
-                                             "COALESCE(C.TXE_CODIGO, R.TXE_CODIGO) WHERE C.LOJ_CODIGO = :LOJ AND C.CLI_CODIGO = :CLI"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"CLI", CLI_CODIGO}})
+                                             "C.REG_CODIGO LEFT JOIN CADTAXAENTREGA T ON T.LOJ_CODIGO = C.LOJ_CODIGO AND T.TXE_CODIGO = ")
+                                  + entrada + QStringLiteral(" WHERE C.LOJ_CODIGO = :LOJ AND C.CLI_CODIGO = :CLI"),
+                              ds, TMDDatabase::ibtAuxiliar, params)
             == TMDDatabase::rsOk
         && !ds->IsEmpty()) {
         bTXE_TRABVALOR = ds->FieldByName(QStringLiteral("TXE_TRABVALOR")).asString().toUpper() == QLatin1String("S");

@@ -122,7 +122,8 @@ public:
 
     // ---- The customer and the fee.
     // Loads the customer into Cliente, with its fee entry's rule; false when there is none.
-    [[nodiscard]] bool CarregarCliente(int CLI_CODIGO);
+    // TaxaDaLoja: the keyboard order screen, where a store with one fixed fee charges it to all.
+    [[nodiscard]] bool CarregarCliente(int CLI_CODIGO, bool TaxaDaLoja = false);
     // The fee from the customer's rule: value, plus the percentage of the items' gross, rounded to
     // two decimals; a fee changed by hand stays. Forcar recomputes a fee by value too.
     void AtualizarTaxaEntrega(bool Forcar);

@@ -18,6 +18,7 @@
 #include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TMDVenda.h"
 
 using namespace RegrasDelivery;
@@ -86,6 +87,9 @@ bool TmdDelivery::CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, con
         }
         if (carregada) {
             MDVenda->CancelarVenda(VEN_CONTROLE, QString(), QStringLiteral("A"), false, 0);
+            // The promotional coupons launched into the order are free again.
+            (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade,
+                                 {false, QStringLiteral("A liberação dos cupons promocionais")}, MDIdentity->dCAI_DATA, VEN_CONTROLE);
             justificar(justificativa);
             if (MDVenda->AplicarVenda() != 0) {
                 desfazer();

@@ -18,13 +18,13 @@
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
-#include "sale/delivery/PagamentoPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/finalize/ValidacaoECFTela.h"
@@ -108,6 +108,7 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
     d.cEstadoPedido = QString(Estado);
     d.dDataVenda = DataPedido;
     d.iVDE_NUMPEDIDO = NumPedido;
+    const QDate caixa = MDIdentity->dCAI_DATA;
     TmdDelivery::PedidoConsultado p;
     if (!d.ConsPedido(NumPedido, p)) {
         d.bVendaAberta = false;
@@ -121,19 +122,16 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
         return Reabertura::Recusada;
     }
     if (situacao == QLatin1String("E")) {
-        // A dispatched order is settled on the settling screen (which holds the order itself), never edited.
-        Liberar();
-        const bool fechado = chamarOuAvisar(Telas::instancia().FecharPedido, {true, QStringLiteral("O fechamento do pedido")},
-                                            p.VEN_CF.trimmed().toUpper() != QLatin1String("S"), p.VEN_CONTROLE, p.CAI_DATA)
-                                 .value_or(false);
-        if (fechado)
-            return Reabertura::Encerrada;
-        // Not settled: an order without a fiscal coupon may have its payments changed (and then be
-        // settled) on the payment screen.
-        if (p.VEN_CF.trimmed().toUpper() != QLatin1String("S")
-            && PagamentoPedido::AlterarPagamento(p.CAI_DATA, NumPedido, p.VEN_CONTROLE, sModoVenda))
-            return Reabertura::Encerrada;
-        return Reabertura::Recusada;
+        // A dispatched order is settled on the settling screen, never edited: held under its lock
+        // and loaded, as an order opened for editing is.
+        if (!travarPedido(NumPedido) || !d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE)) {
+            Liberar();
+            MDIdentity->dCAI_DATA = caixa;
+            return Reabertura::Recusada;
+        }
+        const bool acertado = acertarExpedido(NumPedido, caixa);
+        MDIdentity->dCAI_DATA = caixa; // loading the order took its cash date
+        return acertado ? Reabertura::Encerrada : Reabertura::Recusada;
     }
     if (!travarPedido(NumPedido)) {
         Liberar();
@@ -164,11 +162,85 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
     return Reabertura::Editar;
 }
 
+bool VendaDelivery::acertarExpedido(int NumPedido, const QDate &caixa)
+{
+    const QDate data = d.dDataVenda;
+    const int venda = d.iVEN_CONTROLE;
+    const bool semCupom = d.sVEN_CF.trimmed().toUpper() != QLatin1String("S");
+    ClientDataSet &v = MDVenda->cdsVenda;
+    d.bVendaAberta = d.bModoLancto = true;
+    // Settled here (not in the settling screen's own transaction), so that the drawer opens for
+    // the money the courier brings back and the day's audit tally counts the order.
+    auto fechar = [&](bool status) {
+        if (!d.FecharPedido(data, venda, NumPedido, agoraSegundos(), QLatin1Char('N'), false))
+            return; // told; the order stays dispatched
+        if (status && touch() && ativa("CFG_CALLCENTER") && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 2) {
+            DataSetPtr ds;
+            if (MDDatabase->Consultar(QStringLiteral("SELECT VDE_PREPEDIDO FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                     "AND VDE_NUMPEDIDO = :NUM"),
+                                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", caixa}, {"NUM", NumPedido}})
+                    == TMDDatabase::rsOk
+                && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed().toLongLong() > 0) {
+                MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar2);
+                int situacaoCall = -1, motivo = -1;
+                QString observacao;
+                (void)chamarOuAvisar(Telas::instancia().StatusPedido, {true, QStringLiteral("O status do pedido")}, situacaoCall, motivo,
+                                     observacao);
+                if (situacaoCall >= 0) {
+                    ClientDataSet &vd = MDVenda->cdsVendaDelivery;
+                    vd.Edit();
+                    vd.setValue(QStringLiteral("CRP_CODIGO"), situacaoCall);
+                    vd.setValue(QStringLiteral("COP_CODIGO"), motivo);
+                    vd.Post();
+                }
+            }
+        }
+        if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLENVIARSTATUSPEDIDO")) == QLatin1String("S"))
+            d.ValiEnviStatCallCent(4, caixa, NumPedido);
+    };
+    bool salvar = true, alterado = false;
+    if (chamarOuAvisar(Telas::instancia().FecharPedido, {true, QStringLiteral("O fechamento do pedido")}, semCupom, venda, data)
+            .value_or(false)) {
+        fechar(true);
+    } else if (semCupom && Untfuncoes::Confirmar(QStringLiteral("Deseja alterar os finalizadores?"))) {
+        // The payments changed on the payment screen, then, when asked, the order settled.
+        const QString situacao = d.sVEN_SITUACAO;
+        if (d.FinalizarVenda(sModoVenda, false)) {
+            // Finishing leaves the order open again: it goes back to where it was.
+            v.Edit();
+            v.setValue(QStringLiteral("VEN_SITUACAO"), situacao);
+            v.Post();
+            alterado = true;
+            if (Untfuncoes::Confirmar(QStringLiteral("Deseja fechar o pedido?")))
+                fechar(false);
+        } else {
+            salvar = false;
+        }
+    }
+    d.bVendaAberta = d.bModoLancto = false;
+    bool fechado = false, gravado = false;
+    if (salvar && v.Active() && !v.IsEmpty()) {
+        fechado = v.FieldByName(QStringLiteral("VEN_SITUACAO")).asString() == QLatin1String("F");
+        if (MDVenda->AplicarVenda() != 0) {
+            fechado = false; // the record set's apply told why; Liberar drops the changes
+        } else {
+            gravado = true;
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+            if (fechado)
+                (void)MDLogs->GravarAuditoria(caixa, d.vTotBruto); // a tally; its failure is logged there
+        }
+    }
+    Liberar();
+    d.InicializarVenda(sModoVenda);
+    return fechado || (alterado && gravado);
+}
+
 bool VendaDelivery::MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido)
 {
     const bool alterada = d.sVDE_TXENTRALTERADA == QLatin1String("S");
     const Currency taxa = d.vVDE_VLRTXENTR;
-    if (!d.CarregarCliente(CLI_CODIGO))
+    if (!d.CarregarCliente(CLI_CODIGO, !touch()))
         return !InclusaoPedido;
     if (alterada)
         d.vVDE_VLRTXENTR = taxa; // a fee typed by hand stays, even when the customer is loaded again
@@ -194,7 +266,9 @@ bool VendaDelivery::ClienteCadastrado(int CLI_CODIGO, bool Salvo, int DOI_CODIGO
 {
     if (Salvo)
         d.iDOI_CODIGO = DOI_CODIGO;
-    const bool aceito = MostrarDadosCliente(CLI_CODIGO, Salvo && !d.bVendaAberta);
+    // The keyboard screen asks for a blocked customer while no order exists yet; the touch screen's
+    // "Dados Cliente" only shows the customer again.
+    const bool aceito = MostrarDadosCliente(CLI_CODIGO, Salvo && !d.bVendaAberta && !touch());
     ClientDataSet &v = MDVenda->cdsVenda;
     if (!d.bVendaAberta || !v.Active() || v.IsEmpty())
         return aceito;
@@ -218,8 +292,10 @@ bool VendaDelivery::ClienteCadastrado(int CLI_CODIGO, bool Salvo, int DOI_CODIGO
     return aceito;
 }
 
-bool VendaDelivery::IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome)
+bool VendaDelivery::IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome, bool *ForaDaArea)
 {
+    if (ForaDaArea)
+        *ForaDaArea = false;
     int codigo = d.iCLI_CODIGO;
     if (codigo <= 0) {
         TelasCliente::Cadastro c;
@@ -249,6 +325,8 @@ bool VendaDelivery::IdentificarCliente(const QString &Fone, const std::function<
         && !TMDContaCliente::ValidarLogradouro(codigo)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cliente com logradouro inativo ou não pertencente à área de atuação."));
         d.iCLI_CODIGO = 0;
+        if (ForaDaArea)
+            *ForaDaArea = true;
         return false;
     }
     d.iCLI_CODIGO = codigo;

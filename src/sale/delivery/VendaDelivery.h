@@ -57,14 +57,17 @@ public:
     [[nodiscard]] bool MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido);
     // After the customer registration of an order screen (Salvo: the registration saved the
     // customer, whose document kind it gives back): the customer shown again (a blocked one asked
-    // for only while no order exists) and, on an order already stored, its loyalty card and
+    // for only on the keyboard screen while no order exists) and, on an order already stored, its loyalty card and
     // consumer document written into the sale row. False when a blocked customer was refused.
     [[nodiscard]] bool ClienteCadastrado(int CLI_CODIGO, bool Salvo, int DOI_CODIGO);
 
     // The keyboard screen's customer: by the phone typed (a phone not registered opens the quick
     // registration), or by a name asked through `pedirNome` when no phone is typed; then the
     // trade-area check and the customer shown. False, told, when no customer goes with the order.
-    [[nodiscard]] bool IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome);
+    // ForaDaArea: set when the customer was refused by the trade-area check (the screen then
+    // clears the phone typed).
+    [[nodiscard]] bool IdentificarCliente(const QString &Fone, const std::function<bool(QString &Nome)> &pedirNome,
+                                          bool *ForaDaArea = nullptr);
 
     // ---- Launching.
     // An order that came from the call centre or the online platform: told and true.
@@ -184,16 +187,21 @@ public:
         Gancho<bool(bool Touch, Currency &VDE_VLRTXENTR)> AlterarVlrTxEntr{Registro, "AlterarVlrTxEntr"};
         // A text window of the mode; true when confirmed with the edited lines.
         Gancho<bool(bool Touch, const QString &Titulo, QStringList &Texto, bool SomenteLeitura)> Texto{Registro, "Texto"};
-        // The settling screen of a dispatched order; true when it was settled. Change and tip are
-        // editable only while the order has no fiscal coupon (PermitirAlteracaoFinalizadores).
+        // The settling screen of a dispatched order held in the sale record set; true when the
+        // operator confirmed (the rules then settle it). Change and tip are editable only while
+        // the order has no fiscal coupon (PermitirAlteracaoFinalizadores).
         Gancho<bool(bool PermitirAlteracaoFinalizadores, int VEN_CONTROLE, const QDate &CAI_DATA)> FecharPedido{Registro,
                                                                                                                "FecharPedido"};
+        // The touch status reply of a call-centre order just settled; true with a status chosen.
+        Gancho<bool(int &Status, int &Cop_Codigo, QString &Observacao)> StatusPedido{Registro, "StatusPedido"};
         static Telas &instancia();
     };
 
 private:
     bool m_cupomEncerrado = false; // the keyboard preview shows the order just closed or cancelled
     [[nodiscard]] bool travarPedido(int NumPedido);
+    // A dispatched order, held and loaded: settled on the settling screen, or its payments changed.
+    [[nodiscard]] bool acertarExpedido(int NumPedido, const QDate &caixa);
     // The checks of the product loaded, before its quantity is asked (see LerCodigo).
     // Composicao: the composition of a product that composes by itself, run after the hour check.
     // Aliquota false: the tax code is left to the launch (a touched tile).

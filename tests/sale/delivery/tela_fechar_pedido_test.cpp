@@ -155,6 +155,50 @@ TEST_F(TelaFecharPedido, EscStaysOnTheScreenAndTheAmountsTakeOnlyDigitsAndOneCom
     EXPECT_EQ(situacao(venda), QStringLiteral("A"));
 }
 
+// The values panel is worked from the keyboard alone: Enter goes from the payments to the change,
+// the tip and "Confirmar", which it presses; a change above the surplus is told, zeroed and typed
+// again in its edit.
+TEST_F(TelaFecharPedido, TheValuesPanelIsWorkedWithTheKeyboard)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    executar("UPDATE VENDAFINAL SET VFI_VALOR = 16 WHERE VEN_CONTROLE = :V", {{"V", venda}}); // 5,00 over the 11,00
+    prompter->esperarMensagem(QStringLiteral("Troco inválido . "));
+    QStringList passos;
+    aoAbrirModal(QStringLiteral("frmFecharPedido"), [&](QWidget *w) {
+        auto *grade = w->findChild<QTableWidget *>(QStringLiteral("grdFinalizadores"));
+        auto *troco = w->findChild<QLineEdit *>(QStringLiteral("edtTroco"));
+        auto *gorjeta = w->findChild<QLineEdit *>(QStringLiteral("edtGorjeta"));
+        auto *confirmar = w->findChild<QPushButton *>(QStringLiteral("btConfirmarValores"));
+        w->findChild<QPushButton *>(QStringLiteral("btAlterarValores"))->click();
+        if (!esperarFoco(grade))
+            passos << QStringLiteral("grade");
+        tecla(grade, Qt::Key_Return); // the only payment is the last: on to the change
+        if (!esperarFoco(troco))
+            passos << QStringLiteral("troco");
+        troco->selectAll();
+        digitar(troco, QStringLiteral("6"));
+        tecla(troco, Qt::Key_Return);
+        if (!esperarFoco(troco) || troco->text() != QLatin1String("0,00"))
+            passos << QStringLiteral("recusa:") + troco->text();
+        troco->selectAll();
+        digitar(troco, QStringLiteral("3"));
+        tecla(troco, Qt::Key_Return);
+        if (!esperarFoco(gorjeta) || gorjeta->text() != QLatin1String("2,00"))
+            passos << QStringLiteral("gorjeta:") + gorjeta->text();
+        tecla(gorjeta, Qt::Key_Return);
+        if (!esperarFoco(confirmar))
+            passos << QStringLiteral("confirmar");
+        tecla(confirmar, Qt::Key_Return);
+    });
+    EXPECT_TRUE(TfrmFecharPedido::CreateForm(true, false, venda, MDIdentity->dCAI_DATA));
+    EXPECT_EQ(passos, QStringList());
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(3));
+    EXPECT_EQ(ler("SELECT VEN_GORJETA FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(2));
+    prompter->verificarPendentes();
+}
+
 TEST_F(TelaFecharPedido, NoLeavesTheOrderAsItWas)
 {
     const int venda = pedido();

@@ -277,6 +277,33 @@ TEST_F(TelaVendaDelivery, KeyboardWeightTypedByHandWaitsForTheSupervisorOncePerO
     Autorizacao::registrarVerificador({});
 }
 
+// A customer outside the trade area is refused with the phone typed taken away, for the next one.
+TEST_F(TelaVendaDelivery, KeyboardCustomerOutsideTheTradeAreaLeavesThePhoneEmpty)
+{
+    definirConfig(QStringLiteral("CFG_DELTRABAREAATUACAO"), QStringLiteral("S"));
+    prompter->esperarMensagem(QStringLiteral("Cliente com logradouro inativo ou não pertencente à área de atuação."));
+    QString fone = QStringLiteral("?");
+    bool focado = false;
+    aoAbrirModal(QStringLiteral("frmVdDelivery"), [&](QWidget *w) {
+        auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
+        auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
+        tecla(edNumPedido, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edFone));
+        digitar(edFone, QStringLiteral("41999990000"));
+        tecla(edFone, Qt::Key_Return);
+        fone = edFone->text();
+        focado = esperarFoco(edFone);
+        tecla(edFone, Qt::Key_Escape);
+        ASSERT_TRUE(esperarFoco(edNumPedido));
+        tecla(edNumPedido, Qt::Key_Escape);
+    });
+    TfrmVdDelivery::ExibirForm();
+    EXPECT_TRUE(fone.isEmpty()) << fone.toStdString();
+    EXPECT_TRUE(focado);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERY").asInteger(), 0);
+    prompter->verificarPendentes();
+}
+
 // The product search's price level is the one launched (no second choice of level), and "*" in
 // the quantity gives the item about to be launched its own free observation.
 TEST_F(TelaVendaDelivery, KeyboardSearchKeepsItsLevelAndTheQuantityTakesTheItemsObservation)

@@ -5,6 +5,8 @@
 
 #include "core/Autorizacao.h"
 #include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "printing/Untfuncoes_gaveta.h"
 #include "core/security/PasswordHash.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/delivery/ConsultaFone.h"
@@ -15,6 +17,7 @@
 #include "sale/delivery/ui/ComposicaoDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TelasCliente.h"
@@ -268,6 +271,31 @@ TEST_F(VendaDeliveryTeste, KeyboardPreviewEndsWithTheClosedOrCancelledOrder)
     }
 }
 
+// Cancelling the order being entered frees the promotional coupons launched into it.
+TEST_F(VendaDeliveryTeste, CancellingTheOrderBeingEnteredFreesItsCoupons)
+{
+    std::optional<std::pair<QDate, int>> liberados;
+    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = [&](const QDate &CAI_DATA, int VEN_CONTROLE) {
+        liberados = {CAI_DATA, VEN_CONTROLE};
+    };
+    TmdDelivery::Telas::instancia().Justificativa = [](const QString &, QString &j) {
+        j = QStringLiteral("CLIENTE DESISTIU");
+        return true;
+    };
+    VendaDelivery v(QStringLiteral("D"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, {"2"}));
+    const int venda = v.d.iVEN_CONTROLE;
+    prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
+    EXPECT_TRUE(v.Cancelar());
+    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = {};
+    ASSERT_TRUE(liberados.has_value());
+    EXPECT_EQ(liberados->first, MDIdentity->dCAI_DATA);
+    EXPECT_EQ(liberados->second, venda);
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    prompter->verificarPendentes();
+}
+
 TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 {
     supervisora();
@@ -288,9 +316,62 @@ TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERYAUX").asInteger(), 0);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDADELIVERY").asInteger(), 0);
     prompter->verificarPendentes();
+
+    // The registration saved before the order exists: the keyboard screen asks again, the touch
+    // screen's "Dados Cliente" only shows the customer.
+    titulos.clear();
+    VendaDelivery teclado(QStringLiteral("D"));
+    prompter->responder(false, QStringLiteral("Deseja vender mesmo assim?"));
+    EXPECT_FALSE(teclado.ClienteCadastrado(1, true, 1));
+    EXPECT_TRUE(v.ClienteCadastrado(1, true, 1));
+    EXPECT_EQ(v.d.iCLI_CODIGO, 1);
+    EXPECT_EQ(titulos, QStringList({QStringLiteral("Cliente Bloqueado - Histórico")}));
+    prompter->verificarPendentes();
 }
 
 // ---- The fee.
+
+// The fee rule follows how the store charges: one fee for all on the keyboard screen, or the
+// customer's by its fee mode. A store that never set the fee settings charges the customer's own
+// entry, as its registration stored it.
+TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
+{
+    executar("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, TXE_VALOR, "
+             "TXE_PERCENTUAL) VALUES (1, 2, 'Loja', 'S', 'N', 7, 0)");
+    executar("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, TXE_VALOR, "
+             "TXE_PERCENTUAL) VALUES (1, 3, 'Norte', 'S', 'N', 9, 0)");
+    executar("UPDATE OR INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) VALUES (1, 4, 'Norte', 3) "
+             "MATCHING (LOJ_CODIGO, REG_CODIGO)");
+    definirConfig(QStringLiteral("TXE_CODIGO_SUGESTAO"), QStringLiteral("2"));
+    struct Caso
+    {
+        const char *fixa, *tipo, *modo;
+        int txe, reg; // the customer's fee entry and region (0: none)
+        int taxa;
+    };
+    const Caso casos[] = {
+        {"", "", "D", 1, 4, 5},    // never set: the customer's own entry
+        {"", "", "D", 0, 4, 9},    // ... or its region's when it has none
+        {"S", "", "D", 1, 4, 7},   // one fee for every customer
+        {"S", "", "TS", 1, 4, 5},  // the touch screen keeps the customer's rule
+        {"N", "T", "D", 1, 4, 5},  // by fee entry
+        {"N", "T", "D", 0, 4, 0},
+        {"N", "R", "D", 1, 4, 9},  // by region: the entry on the customer is not the rule
+        {"N", "B", "TS", 1, 4, 9}, // by district (a region)
+        {"N", "R", "D", 1, 0, 0},  // no region, no fee
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5").arg(c.fixa, c.tipo, c.modo).arg(c.txe).arg(c.reg).toStdString());
+        definirConfig(QStringLiteral("CFG_DELTAXAFIXA"), QString::fromLatin1(c.fixa));
+        definirConfig(QStringLiteral("CFG_DELTIPOTAXA"), QString::fromLatin1(c.tipo));
+        executar(QStringLiteral("UPDATE CADCLIENTE SET TXE_CODIGO = %1, REG_CODIGO = %2 WHERE CLI_CODIGO = 1")
+                     .arg(c.txe ? QString::number(c.txe) : QStringLiteral("NULL"), c.reg ? QString::number(c.reg) : QStringLiteral("NULL")));
+        VendaDelivery v{QString::fromLatin1(c.modo)};
+        ASSERT_TRUE(v.NovoPedido(1));
+        EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency(c.taxa));
+        v.Liberar();
+    }
+}
 
 TEST_F(VendaDeliveryTeste, FeeChangedByHandIsStoredAndNeverRecomputed)
 {
@@ -603,26 +684,58 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     prompter->esperarMensagem(QStringLiteral("PEDIDO CANCELADO."));
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'C'), VendaDelivery::Reabertura::Recusada);
 
-    // A dispatched order goes to the settling screen, never to editing.
+    // A dispatched order goes to the settling screen, never to editing. The screen answers on the
+    // order held in the sale record set; confirmed, the order is settled and stored here: the
+    // drawer opens for the money brought back and the day's audit tally counts the order.
     executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = %1").arg(aberta));
-    int fechada = 0;
+    int fechada = 0, gavetas = 0;
+    bool carregada = false;
     std::optional<bool> alteraFinalizadores;
     VendaDelivery::Telas::instancia().FecharPedido = [&](bool altera, int VEN_CONTROLE, const QDate &) {
         fechada = VEN_CONTROLE;
         alteraFinalizadores = altera;
+        const ClientDataSet &venda = MDVenda->cdsVenda;
+        carregada = venda.Active() && !venda.IsEmpty() && venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == VEN_CONTROLE;
         return true;
     };
+    Untfuncoes::registrarGavetaFiscal([&](int) { return ++gavetas > 0; });
+    const QString gavetaAntes = MDIdentity->sPDV_ABERGAVETA;
+    MDIdentity->sPDV_ABERGAVETA = QStringLiteral("F");
+    Currency auditoriaAntes, auditoriaDepois;
+    MDLogs->LerValorAuditoria(data, auditoriaAntes);
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    MDLogs->LerValorAuditoria(data, auditoriaDepois);
     EXPECT_EQ(fechada, aberta);
+    EXPECT_TRUE(carregada) << "the settling screen shows the order the rules hold";
     EXPECT_EQ(alteraFinalizadores, true) << "no fiscal coupon yet: change and tip may be changed";
-    // With its fiscal coupon printed, change and tip stay as the coupon has them.
-    executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'S' WHERE VEN_CONTROLE = %1").arg(aberta));
-    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
+    EXPECT_EQ(situacao(aberta), QStringLiteral("F"));
+    EXPECT_EQ(gavetas, 1);
+    EXPECT_EQ(auditoriaDepois - auditoriaAntes, ler(QStringLiteral("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = %1").arg(aberta)).asCurrency());
+    EXPECT_GT(auditoriaDepois, auditoriaAntes);
+    EXPECT_EQ(MDIdentity->dCAI_DATA, data);
+    {
+        // Stored and let go: another terminal may hold the order now.
+        auto md2 = outroTerminal();
+        EXPECT_TRUE(md2->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
+                                       QStringLiteral("LOJ_CODIGO = 1 AND VDE_NUMPEDIDO = %1").arg(numeroPedido(aberta)), true,
+                                       TMDDatabase::ibtTravamento));
+        md2->CancelarTransacao(TMDDatabase::ibtTravamento);
+        TMDCore::makeCurrent(md.get());
+    }
+
+    // With its fiscal coupon printed, change and tip stay as the coupon has them; given up there,
+    // nothing else is offered and the order stays dispatched.
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E', VEN_CF = 'S' WHERE VEN_CONTROLE = %1").arg(aberta));
+    VendaDelivery::Telas::instancia().FecharPedido = [&](bool altera, int, const QDate &) {
+        alteraFinalizadores = altera;
+        return false;
+    };
+    EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
     EXPECT_EQ(alteraFinalizadores, false);
+    EXPECT_EQ(situacao(aberta), QStringLiteral("E"));
     executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'N' WHERE VEN_CONTROLE = %1").arg(aberta));
 
     // Not settled there: its payments may be changed on the payment screen, and then it is settled.
-    VendaDelivery::Telas::instancia().FecharPedido = [](bool, int, const QDate &) { return false; };
     prompter->responder(false, QStringLiteral("Deseja alterar os finalizadores?"));
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Recusada);
     EXPECT_EQ(situacao(aberta), QStringLiteral("E"));
@@ -631,8 +744,45 @@ TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)
     EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(aberta), u'E'), VendaDelivery::Reabertura::Encerrada);
     EXPECT_TRUE(recebida.has_value()) << "the payment screen ran";
     EXPECT_EQ(situacao(aberta), QStringLiteral("F"));
+    EXPECT_EQ(gavetas, 2);
     EXPECT_EQ(MDIdentity->dCAI_DATA, data) << "the terminal's cash date as it was";
+    MDIdentity->sPDV_ABERGAVETA = gavetaAntes;
+    Untfuncoes::registrarGavetaFiscal({});
     prompter->verificarPendentes();
+}
+
+// A call-centre order of the status-file layout settled from the touch screen takes the status
+// reply the operator picks; an order taken at the store is not asked.
+TEST_F(VendaDeliveryTeste, TouchSettlingOfACallCentreOrderStoresTheStatusChosen)
+{
+    definirConfig(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CALLTIPOLAYOUT"), QStringLiteral("2"));
+    const int venda = pedido({"2"});
+    ASSERT_GT(venda, 0);
+    md->CancelarTransacao(TMDDatabase::ibtTravamento);
+    md->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    const QDate data = MDIdentity->dCAI_DATA;
+    VendaDelivery::Telas::instancia().FecharPedido = [](bool, int, const QDate &) { return true; };
+    int perguntas = 0;
+    VendaDelivery::Telas::instancia().StatusPedido = [&](int &Status, int &Cop_Codigo, QString &) {
+        ++perguntas;
+        Status = 3;
+        Cop_Codigo = 12;
+        return true;
+    };
+    for (const char *prePedido : {"", "9911"}) {
+        SCOPED_TRACE(prePedido);
+        executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'E' WHERE VEN_CONTROLE = %1").arg(venda));
+        executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = '%1', CRP_CODIGO = NULL WHERE VEN_CONTROLE = %2")
+                     .arg(QString::fromLatin1(prePedido))
+                     .arg(venda));
+        VendaDelivery v(QStringLiteral("TS"));
+        EXPECT_EQ(v.ReabrirPedido(data, numeroPedido(venda), u'E'), VendaDelivery::Reabertura::Encerrada);
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    }
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CRP_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = %1").arg(venda)).asInteger(), 3);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COP_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = %1").arg(venda)).asInteger(), 12);
 }
 
 TEST_F(VendaDeliveryTeste, KeyboardCustomerByPhoneByNameOrRegistered)

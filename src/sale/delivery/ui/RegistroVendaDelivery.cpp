@@ -9,6 +9,7 @@
 #include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
 #include "sale/delivery/ui/TfrmConsCliFone.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "sale/delivery/ui/TfrmTouchStatusPedido.h"
 #include "sale/delivery/ui/TfrmTouchVdDelivery.h"
 #include "sale/delivery/ui/TfrmVdDelivery.h"
 #include "kit/MenuPrincipal.h"
@@ -41,7 +42,10 @@ void RegistrarTelasVendaDelivery()
         return Touch ? TfrmTouchTexto::ExibirForm(Titulo, Texto, SomenteLeitura) : TfrmTexto::ExibirForm(Titulo, Texto, SomenteLeitura);
     };
     v.FecharPedido = [](bool PermitirAlteracaoFinalizadores, int VEN_CONTROLE, const QDate &CAI_DATA) {
-        return TfrmFecharPedido::CreateForm(PermitirAlteracaoFinalizadores, false, VEN_CONTROLE, CAI_DATA);
+        return TfrmFecharPedido::Fechar(PermitirAlteracaoFinalizadores, true, VEN_CONTROLE, CAI_DATA);
+    };
+    v.StatusPedido = [](int &Status, int &Cop_Codigo, QString &Observacao) {
+        return TfrmTouchStatusPedido::ExibirForm(Status, Cop_Codigo, Observacao);
     };
 
     // The route of a delivery: the default web browser on the map service's link.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -120,13 +121,25 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
         edTroco->setText(valorEdicao(r.Troco));
         edGorjeta->setText(valorEdicao(r.Gorjeta));
     };
+    // A change or tip above the surplus was told and zeroed: the operator types it again there.
+    // (Zeroed without a message while the payments fall short, the focus goes on.)
     QObject::connect(edTroco, &QLineEdit::editingFinished, &d, [&] {
-        (void)r.DefinirTroco(lerValor(edTroco)); // a refusal was told and zeroes the change
+        const bool aceito = r.DefinirTroco(lerValor(edTroco));
         mostrarEdicao();
+        if (!aceito && r.Diferenca() > Currency()) {
+            paginas->setCurrentWidget(valores);
+            const QSignalBlocker passagem(edGorjeta); // the tip only lends the focus back here
+            edTroco->setFocus();
+        }
     });
     QObject::connect(edGorjeta, &QLineEdit::editingFinished, &d, [&] {
-        (void)r.DefinirGorjeta(lerValor(edGorjeta));
+        const bool aceito = r.DefinirGorjeta(lerValor(edGorjeta));
         mostrarEdicao();
+        if (!aceito && r.Diferenca() > Currency()) {
+            paginas->setCurrentWidget(valores);
+            const QSignalBlocker passagem(edTroco);
+            edGorjeta->setFocus();
+        }
     });
 
     bool enviarStatus = false; // the status reply follows the settling, once this screen is closed
@@ -162,7 +175,7 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
     btAlterar->setObjectName(QStringLiteral("btAlterarValores"));
     btAlterar->setEnabled(r.PodeAlterarValores());
     btAlterar->setVisible(FechamentoPedido::ValoresVisiveis(MDConfigFiscal->gr_VersSistPAF));
-    QPushButton *btConfirmar = d.botao(QStringLiteral("Confirmar"), [&] {
+    QPushButton *btConfirmar = d.botao(QStringLiteral("&Confirmar"), [&] {
         (void)r.DefinirTroco(lerValor(edTroco));
         if (!r.GravarValores())
             return; // told by the database layer
@@ -171,7 +184,7 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
         sim();
     });
     btConfirmar->setObjectName(QStringLiteral("btConfirmarValores"));
-    QPushButton *btCancelar = d.botao(QStringLiteral("Cancelar"), [&] {
+    QPushButton *btCancelar = d.botao(QStringLiteral("Ca&ncelar"), [&] {
         r.Troco = r.VEN_TROCO;
         r.Gorjeta = r.VEN_GORJETA;
         mostrarEdicao();
@@ -189,9 +202,47 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
     };
     QObject::connect(paginas, &QStackedWidget::currentChanged, &d, ajustarBotoes);
     ajustarBotoes();
+    // The values panel is worked from the keyboard: its two buttons take the focus (Tab, or Enter
+    // after the tip) and Enter presses the focused one.
+    btConfirmar->setFocusPolicy(Qt::StrongFocus);
+    btCancelar->setFocusPolicy(Qt::StrongFocus);
+    // In the payment grid Down (and Enter) go to the next payment, from the last one to the
+    // change; Up to the previous payment.
+    auto linhaSeguinte = [&] {
+        const int linhaAtual = grade->currentRow();
+        if (linhaAtual + 1 < grade->rowCount())
+            grade->setCurrentCell(linhaAtual + 1, grade->currentColumn() < 0 ? 0 : grade->currentColumn());
+        else
+            edTroco->setFocus(Qt::TabFocusReason);
+    };
     d.aoConfirmar = [&] {
-        if (paginas->currentWidget() == resumo)
+        if (paginas->currentWidget() == resumo) {
             sim();
+            return;
+        }
+        QWidget *f = d.focusWidget();
+        if (f == grade)
+            linhaSeguinte();
+        else if (f == edTroco)
+            edGorjeta->setFocus(Qt::TabFocusReason); // leaving the change splits the surplus
+        else if (f == edGorjeta)
+            btConfirmar->setFocus(Qt::TabFocusReason);
+        else if (auto *b = qobject_cast<QPushButton *>(f); b && b->isVisible())
+            b->click();
+    };
+    d.aoTecla = [&](int key, const QString &) {
+        if (d.focusWidget() != grade || paginas->currentWidget() != valores)
+            return false;
+        if (key == Qt::Key_Down) {
+            linhaSeguinte();
+            return true;
+        }
+        if (key == Qt::Key_Up) {
+            if (grade->currentRow() > 0)
+                grade->setCurrentCell(grade->currentRow() - 1, grade->currentColumn() < 0 ? 0 : grade->currentColumn());
+            return true;
+        }
+        return false;
     };
     // Esc never leaves the screen ("&Não" does): from the change it goes back to the payments,
     // elsewhere to the previous control.

@@ -423,8 +423,11 @@ void TfrmVdDelivery::confirmarFone()
     TmdDelivery &d = m_venda.d;
     if (d.bVendaAberta || d.bModoLancto)
         return;
-    if (!m_venda.IdentificarCliente(edFone->text().trimmed(), [](QString &nome) { return TfrmNomeCli::ExibirForm(nome); })) {
+    bool foraDaArea = false;
+    if (!m_venda.IdentificarCliente(edFone->text().trimmed(), [](QString &nome) { return TfrmNomeCli::ExibirForm(nome); }, &foraDaArea)) {
         mostrar();
+        if (foraDaArea)
+            edFone->clear();
         edFone->setFocus();
         return;
     }
