@@ -44,6 +44,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -615,6 +616,63 @@ TEST_F(EquipeTest, DetailedServiceScreenRefusesALongPeriodThenShowsAndAudits)
     tela.btnConfirmarClick();
     prompter->verificarPendentes();
     EXPECT_TRUE(mostrado.contains(QStringLiteral("14,60"))) << mostrado.toStdString();
+}
+
+// A store whose service charge reports print through a template: the template gets this run's
+// lines (the charge is split over the items here), not whatever its own SQL holds.
+TEST_F(EquipeTest, ServiceChargeTemplatesPrintTheLinesOfThisRun)
+{
+    md.sPathExecApli = pasta.path();
+    ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Relatorios")));
+    QFile modelo(pasta.filePath(QStringLiteral("Relatorios/Servico.json")));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write(R"({"titulo": "{pTITULO}", "sql": "SELECT 'MODELO' AS GARCOM, 99 AS TAXA FROM RDB$DATABASE",
+                     "parametros": {"pTITULO": "texto"},
+                     "colunas": [{"campo": "GARCOM"}, {"campo": "TAXA"}, {"campo": "PRODUTO"}, {"campo": "CAI_DATA"}]})");
+    modelo.close();
+    executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')"));
+    executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')"));
+    const struct
+    {
+        int relatorio;
+        std::function<std::unique_ptr<TelaServico>()> tela;
+        int linhas;     // the lines of the text report for the same run
+        QString marca;  // a value only these lines hold
+    } casos[] = {
+        {65, [] { return std::make_unique<TfrmConsTxServicoMesaDetalhado>(); }, int(ServicoPorDia(itens(TipoVenda::Ambos)).size()), dma(d2())},
+        {66, [] { return std::make_unique<TfrmConsTxServicoMesaResumido>(); }, int(ServicoPorGarcom(itens(TipoVenda::Ambos)).size()),
+         QStringLiteral("ELIS")},
+        {67, [] { return std::make_unique<TfrmConsTxServicoMesaProduto>(); }, int(ServicoPorProduto(itens(TipoVenda::Ambos)).size()),
+         QStringLiteral("CARLA")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.relatorio);
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
+                                "VALUES (1, :R, 'SERVICO', 'Servico.json', 'S') MATCHING (LOJ_CODIGO, REL_CODIGO)"),
+                 {{"R", c.relatorio}});
+        executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, :R, 1, 29) "
+                                "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
+                 {{"R", c.relatorio}});
+        const std::unique_ptr<TelaServico> tela = c.tela();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(dma(d1()));
+        tela->dedFinal->setText(dma(d2()));
+        tela->rgTipoVenda[2]->setChecked(true);
+        bool mostrado = false;
+        aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+            mostrado = true;
+            static_cast<QDialog *>(w)->reject();
+        });
+        tela->btnConfirmarClick();
+        prompter->verificarPendentes();
+        EXPECT_TRUE(mostrado);
+        ASSERT_GT(c.linhas, 1);
+        EXPECT_EQ(Untfuncoes::Report().registros(), c.linhas);
+        const QString html = Untfuncoes::Report().html();
+        EXPECT_FALSE(html.contains(QStringLiteral("MODELO"))) << html.toStdString();
+        EXPECT_TRUE(html.contains(c.marca)) << html.toStdString();
+    }
 }
 
 TEST_F(EquipeTest, ReportsMenuOpensTheStaffMenusAndTheirReports)

@@ -120,7 +120,7 @@ void TelaEquipe::btnConfirmarClick()
     if (imp.ImpWindows && s.windows) {
         // The template takes the query and the screen's values; a missing template is told and
         // nothing is audited.
-        if (!Relatorios::ImprimirPerfil(s.relatorio, consultaModelo(), parametrosModelo(), {}, false, false))
+        if (!Relatorios::ImprimirPerfil(s.relatorio, consultaModelo(), parametrosModelo(), {}, false, false, linhasModelo()))
             return;
         Relatorios::auditar(s.modulo);
         return;
@@ -690,6 +690,14 @@ bool TelaServico::consultarEquipe()
         return false;
     m_linhas = m_tipo == Tipo::Detalhado ? ServicoPorDia(*itens) : m_tipo == Tipo::Resumido ? ServicoPorGarcom(*itens) : ServicoPorProduto(*itens);
     return true;
+}
+
+// The charge is split over the waiters' items here, not in SQL: the template gets this run's lines.
+const Relatorios::Tabela *TelaServico::linhasModelo()
+{
+    m_modelo = TabelaServico(m_linhas, m_tipo == Tipo::Detalhado ? FormaServico::PorDia : m_tipo == Tipo::Resumido ? FormaServico::PorGarcom : FormaServico::PorProduto,
+                             loja());
+    return &m_modelo;
 }
 
 SqlParams TelaServico::parametrosModelo() const

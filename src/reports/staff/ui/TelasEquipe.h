@@ -48,6 +48,9 @@ protected:
     virtual bool consultarEquipe() = 0;
     virtual bool vazio() const = 0;
     virtual void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) = 0;
+    // The rows the report's template prints in place of running the query; none: the template
+    // runs the screen's query (`consultaModelo`).
+    virtual const Relatorios::Tabela *linhasModelo() { return nullptr; }
 
     Cabecalho cabecalhoEquipe() const;
     int abertura() const;
@@ -180,12 +183,14 @@ protected:
     bool vazio() const override { return m_linhas.empty(); }
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     SqlParams parametrosModelo() const override;
+    const Relatorios::Tabela *linhasModelo() override;
 
 private:
     TipoVenda tipoVenda() const;
     Tipo m_tipo;
     Relatorios::CampoCodigo m_garcom, m_grupo, m_produto;
     std::vector<LinhaServico> m_linhas;
+    Relatorios::Tabela m_modelo;
 };
 
 class TfrmConsTxServicoMesaDetalhado : public TelaServico
