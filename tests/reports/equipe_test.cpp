@@ -1355,6 +1355,24 @@ TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
     EXPECT_EQ(titulo, QStringLiteral("Consulta de Garçom"));
     EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
     EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
+
+    // The waiters' revenue screen opens it only from the waiter field.
+    TfrmConsFatGarcomDetalhado garcom;
+    garcom.cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+    garcom.cbxLoja->setCurrentIndex(0);
+    garcom.show();
+    garcom.activateWindow();
+    int abertas = 0;
+    aoAbrirModalSempre(QStringLiteral("frmPesquisar"), [](QWidget *) { return true; }, [&](QWidget *w) {
+        ++abertas;
+        static_cast<QDialog *>(w)->reject();
+    });
+    garcom.dedFinal->setFocus();
+    tecla(garcom.dedFinal, Qt::Key_F2);
+    EXPECT_EQ(abertas, 0);
+    garcom.edtCodigo->setFocus();
+    tecla(garcom.edtCodigo, Qt::Key_F2);
+    EXPECT_EQ(abertas, 1);
 }
 
 // The by-product screens go from the store through the waiter, the group and the product to the

@@ -1008,8 +1008,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
         connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
-        if (tipo == Tipo::Detalhado)
-            m_pesquisaF2 = &m_garcom; // F2 looks the waiter up from any field
+        // F2 opens the waiter lookup only from the waiter field (the service charge screen opens
+        // it from any field; this one does not).
     }
     if (tipo == Tipo::Produto) {
         novaLinhaFiltros();
