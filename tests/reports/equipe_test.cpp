@@ -54,6 +54,7 @@
 #include <QTableWidget>
 #include <QValidator>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -1355,6 +1356,9 @@ TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
     EXPECT_EQ(titulo, QStringLiteral("Consulta de Garçom"));
     EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
     EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
+    // The waiter picked is as if typed and confirmed with Enter: the focus goes on to the next
+    // control, the sale type.
+    EXPECT_TRUE(esperarAte([&] { return std::find(tela.rgTipoVenda.begin(), tela.rgTipoVenda.end(), tela.focusWidget()) != tela.rgTipoVenda.end(); }));
 
     // The waiters' revenue screen opens it only from the waiter field.
     TfrmConsFatGarcomDetalhado garcom;

@@ -101,7 +101,13 @@ bool CampoCodigo::pesquisar()
     if (!TfrmPesquisar::Pesquisar(titulo, opcoes, colunas, chaves, tabela, condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
-    return conferir();
+    if (!conferir())
+        return false;
+    // A picked code is as if typed and confirmed: the field gets an Enter, which goes on from it
+    // as the screen goes on from a typed code (to the next field, or running what Enter runs there).
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(codigo, &enter);
+    return true;
 }
 
 void auditar(int modulo)
@@ -1106,8 +1112,7 @@ void TFrmConsCuponsCancelados::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtPDV) {
         // A terminal chosen is as if typed and confirmed with Enter: the focus moves on.
-        if (m_pdv.pesquisar())
-            focusNextChild();
+        (void)m_pdv.pesquisar(); // a terminal chosen moves on as a typed one does
         return;
     }
     TelaRelatorio::keyPressEvent(e);
@@ -1405,8 +1410,7 @@ void TfrmConsMovProduto::keyPressEvent(QKeyEvent *e)
     if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
             if (focusWidget() == c->codigo) {
-                if (c->pesquisar() && c == &m_produto)
-                    btConsultarClick();
+                (void)c->pesquisar(); // a product chosen consults as Enter in it does
                 return;
             }
     }
@@ -1549,8 +1553,7 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
                 // nothing opens.
                 if (c == &m_produto && !m_grupo.conferir())
                     return;
-                if (c->pesquisar() && c == &m_produto)
-                    btnImprimirClick();
+                (void)c->pesquisar(); // a product chosen runs the report as Enter in it does
                 return;
             }
     }

@@ -220,11 +220,9 @@ void TfrmConsPortaria::keyPressEvent(QKeyEvent *e)
 
 void TfrmConsPortaria::pesquisarPortaria()
 {
-    // The entrance chosen goes into the code field, and the focus moves on from it.
-    if (!m_portaria.pesquisar())
-        return;
-    edtCodigo->setFocus();
-    focusNextChild();
+    // The entrance chosen goes into the code field, and the focus moves on from it (the lookup
+    // confirms it with an Enter).
+    (void)m_portaria.pesquisar();
 }
 
 // ---- "Consulta de Log de Abertura Antecipada de Venda Cartão"
@@ -355,10 +353,11 @@ void TfrmConsVendaCartaoLogAbertura::keyPressEvent(QKeyEvent *e)
     if (semModificador(e)) {
         switch (e->key()) {
         case Qt::Key_F2:
-            if (focusWidget() == edtCodigoPDV && m_pdv.pesquisar())
-                focusNextChild();
-            else if (focusWidget() == edtCodigo && m_portaria.pesquisar())
-                btnConfirmarClick();
+            // A code chosen goes on as a typed one does (the entrance confirms).
+            if (focusWidget() == edtCodigoPDV)
+                (void)m_pdv.pesquisar();
+            else if (focusWidget() == edtCodigo)
+                (void)m_portaria.pesquisar();
             return;
         case Qt::Key_F6:
             btnConfirmarClick();
