@@ -1170,6 +1170,36 @@ TEST_F(EquipeTest, EnterInTheFinalDateConfirmsOnlyWhereTheReportSaysSo)
     }
 }
 
+// Enter typed in the order number runs the confirm once and is taken there: after a refused date
+// or an empty result the focus stays on the initial date.
+TEST_F(EquipeTest, EnterInTheOrderNumberConfirmsOnceAndStaysWhereTheConfirmPutsTheFocus)
+{
+    const struct
+    {
+        const char *inicial, *mensagem;
+    } casos[] = {
+        {"31/02/2026", "Data inicial inválida."},
+        {"01/01/2026", "Não há cancelamento de delivery nesta data."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        TfrmConsCancelamentoDelivery tela;
+        tela.cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela.cbxLoja->setCurrentIndex(0);
+        tela.dedInicial->setText(QString::fromLatin1(c.inicial));
+        tela.dedFinal->setText(QStringLiteral("02/01/2026"));
+        tela.show();
+        tela.activateWindow();
+        tela.edtNumPedido->setFocus();
+        ASSERT_TRUE(esperarFoco(tela.edtNumPedido));
+        tela.edtNumPedido->setText(QStringLiteral("904"));
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        tecla(tela.edtNumPedido, Qt::Key_Return);
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.focusWidget(), tela.dedInicial);
+    }
+}
+
 // Courier tips: Enter in the final date moves on; in the option group it confirms; in the courier
 // code it confirms for every courier when blank or for an active courier, and an unknown code is
 // told in the "ATENÇÃO" box with the code selected and the name back to "TODOS". A run that finds

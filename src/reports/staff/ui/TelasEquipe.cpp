@@ -198,7 +198,8 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if ((focusWidget() == dedFinal && m_enterFinalConfirma) || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma)) {
+            if ((focusWidget() == dedFinal && m_enterFinalConfirma) || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma) ||
+                (m_enterConfirma && focusWidget() == m_enterConfirma)) {
                 btnConfirmarClick();
                 return;
             }
@@ -509,7 +510,8 @@ TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
     h->addWidget(new QLabel(QStringLiteral("Número Pedido"), this));
     edtNumPedido = Relatorios::campoNumerico(this, QStringLiteral("edtNumPedido"), 5);
     h->addWidget(edtNumPedido);
-    connect(edtNumPedido, &QLineEdit::returnPressed, this, &TelaEquipe::btnConfirmarClick);
+    // Enter in the order number confirms, and is taken there: the focus stays where the confirm puts it.
+    m_enterConfirma = edtNumPedido;
     m_enterAberturaConfirma = false; // Enter in the terminal and opening moves on; in the order it confirms
     m_enterFinalConfirma = false;    // Enter in the dates moves on too
     escSoVolta(); // this screen never closes on Esc

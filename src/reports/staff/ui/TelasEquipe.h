@@ -62,6 +62,7 @@ protected:
     Relatorios::CampoCodigo *m_pesquisaF2 = nullptr; // F2 outside a code field opens this lookup
     bool m_enterAberturaConfirma = true; // Enter in the opening field runs "Confirmar [F6]" (else it moves on)
     bool m_enterFinalConfirma = true;    // Enter in the final date runs "Confirmar [F6]" (else it moves on)
+    QWidget *m_enterConfirma = nullptr;  // a field of the screen's own where Enter runs "Confirmar [F6]"
 
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
