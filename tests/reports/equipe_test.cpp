@@ -1453,6 +1453,10 @@ TEST_F(EquipeTest, FieldsTakeTheFocusColourWhereTheirScreenSaysSo)
         {"by product, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "cbxLoja", true},
         {"by product, group", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtGrupo", false},
         {"by product, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtCodigoGarcom", false},
+        {"service charge, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaDetalhado>()); }, "edtCodigo", false},
+        {"service charge, percentage", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaDetalhado>()); }, "edtPorcTxServFim", true},
+        {"service summary, percentage", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaResumido>()); }, "edtPorcTxServIni", true},
+        {"delivery fees, courier", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, "edtCodigo", false},
         {"cheques, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "cbxLoja", false},
         {"cheques, bank", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "edtCHQ_BANCO", true},
     };

@@ -223,6 +223,7 @@ CampoCodigo TelaEquipe::campoCodigo(const QString &rotulo, const QString &nomeCa
     c.codigo = Relatorios::campoNumerico(this, nomeCampo, 6);
     c.codigo->setToolTip(QStringLiteral("Digite o código"));
     Relatorios::MarcarCampoCodigo(c.codigo);
+    semCorNoFoco(c.codigo); // a numeric code keeps its colour with the focus
     h->addWidget(c.codigo);
     auto *b = new QPushButton(QStringLiteral("[F2]"), this);
     b->setObjectName(QStringLiteral("btn") + nomeCampo.mid(3));
@@ -619,6 +620,10 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     edtPorcTxServFim = porcentagem(QStringLiteral("edtPorcTxServFim"));
     h->addWidget(edtPorcTxServFim);
     filtros()->addWidget(g);
+    // The percentages of the detailed and summary screens stand out while they have the focus.
+    if (tipo != Tipo::Produto)
+        for (QLineEdit *e : {edtPorcTxServIni, edtPorcTxServFim})
+            e->installEventFilter(this);
     if (tipo == Tipo::Produto) // the waiter, the group and the product come before the period
         ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2],
                   edtPorcTxServIni, edtPorcTxServFim});
