@@ -885,6 +885,33 @@ TEST_F(EquipeTest, WaiterScreensRefuseUnknownCodesAndAProductOutsideTheGroup)
         << mostrado.toStdString();
 }
 
+// Courier tips: "Confirmar [F6]" reports on the code typed, an inactive courier's past tips too;
+// the viewer's copy ends on the cutter's tail as the printed one does; per order, a new courier's
+// line is ruled off from his orders.
+TEST_F(EquipeTest, CourierTipsReportTheTypedCodeAndTheViewerEndsOnTheCutter)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    executar(QStringLiteral("UPDATE CADFUNCIONARIO SET FUN_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND FUN_CODIGO = 21"));
+    (void)perfil(72, 3);
+    executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_AJUSTBOB = 2, IMP_CMDGUILHOTINA = '27,109' WHERE LOJ_CODIGO = 1 AND IMP_CODIGO = 3"));
+    TfrmConsGorjetaEntregador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.edtEntregador->setText(QStringLiteral("21"));
+    QString mostrado;
+    lerVisualizador(mostrado);
+    prompter->responder(false, QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("FABIO"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.contains(QRegularExpression(QStringLiteral("-\n\n\n[^\n]+\n\\.\n?$")))) << mostrado.toStdString();
+
+    const QString porPedido = texto([&](ArquivoImpressao &F) { TextoGorjetaEntregador(F, cab(), ler(GorjetasEntregador({1, d1(), d2()}, 1)), 1, 40, nullptr); });
+    EXPECT_TRUE(porPedido.contains(QRegularExpression(QStringLiteral("\nEntregador: 22 - GIL *\r?\n-{40}\r?\n")))) << porPedido.toStdString();
+}
+
 // Courier tips, per order: a date line only where the cash date changes, a new courier or not;
 // per courier and date: one courier's total is not repeated above the grand total.
 TEST_F(EquipeTest, CourierTipLinesFollowTheDatesAndASingleCourierHasOneTotal)

@@ -103,6 +103,8 @@ bool CampoCodigo::pesquisar()
     codigo->setText(chaves[1].Valor);
     if (!conferir())
         return false;
+    if (!enterNaEscolha)
+        return true;
     // A picked code is as if typed and confirmed: the field gets an Enter, which goes on from it
     // as the screen goes on from a typed code (to the next field, or running what Enter runs there).
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -48,6 +48,9 @@ struct CampoCodigo
     std::vector<Coluna> opcoesPesquisa, colunasPesquisa;
     // When set, the lookup opens only if it passes (it tells why not).
     std::function<bool()> antesPesquisa;
+    // A code picked in the lookup is confirmed with an Enter to the field, as if typed (else it is
+    // only checked and the focus stays).
+    bool enterNaEscolha = true;
 };
 
 // A code field that takes digits only, up to `max` of them.

@@ -862,12 +862,14 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     campoAbertura();
     m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtEntregador"), QStringLiteral("edtNome"));
     Entregador(m_entregador);
-    // Active couriers only; a code not found is told when confirming and the name reads "TODOS".
+    // The lookup lists active couriers only; a code typed is checked by Enter in it, while
+    // "Confirmar [F6]" reports on whatever code is typed (an inactive courier's past tips included).
     m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ATIVO = 'S' AND FUN_ENTREGADOR = 'S'");
     m_entregador.inexistente = QStringLiteral("Entregador não cadastrado.");
     // Here the couriers are listed by code or by name, the code first.
     m_entregador.opcoesPesquisa = {{QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
     m_entregador.colunasPesquisa = {{QStringLiteral("Codigo"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
+    m_entregador.enterNaEscolha = false; // a courier picked fills the name; the confirm is Enter's or F6's
     ligarPesquisa(m_entregador);
     edtEntregador = m_entregador.codigo;
     // Entering the courier checks nothing here, not even the store: the confirm tells.
@@ -930,14 +932,6 @@ TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
     return s;
 }
 
-bool TfrmConsGorjetaEntregador::validarEquipe(bool antes)
-{
-    if (antes || m_entregador.valor() < 0 || m_entregador.conferir())
-        return true;
-    edtNome->setText(QStringLiteral("TODOS"));
-    return false;
-}
-
 Relatorios::Consulta TfrmConsGorjetaEntregador::consultaEquipe()
 {
     const QString codigo = edtEntregador->text().trimmed();
@@ -946,7 +940,11 @@ Relatorios::Consulta TfrmConsGorjetaEntregador::consultaEquipe()
 
 void TfrmConsGorjetaEntregador::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
 {
-    TextoGorjetaEntregador(F, cabecalhoEquipe(), m_t, escolha(rgTipo), W, imp);
+    // The viewer's copy ends as the printed one does, with the report's profile.
+    tImpressora perfil;
+    if (!imp)
+        Untfuncoes::DadosImpressora(saida().relatorio, perfil);
+    TextoGorjetaEntregador(F, cabecalhoEquipe(), m_t, escolha(rgTipo), W, imp, imp ? imp : &perfil);
 }
 
 // ---- Courier revenue ----------------------------------------------------------------------

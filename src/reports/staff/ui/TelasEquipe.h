@@ -252,7 +252,6 @@ public:
 
 protected:
     Saida saida() const override;
-    bool validarEquipe(bool antes) override;
     Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     void keyPressEvent(QKeyEvent *e) override;
