@@ -27,6 +27,8 @@
 #include "reports/MenuRelatorio.h"
 #include "reports/VendasModo.h"
 #include "reports/ui/TfrmFatVenda.h"
+#include "reports/ui/TfrmConsMovProdOperadorData.h"
+#include "reports/ui/TfrmControle.h"
 #include "reports/staff/Equipe.h"
 #include "reports/staff/TextoEquipe.h"
 #include "reports/staff/ui/MenusEquipe.h"
@@ -935,6 +937,83 @@ TEST_F(EquipeTest, CourierTipLinesFollowTheDatesAndASingleCourierHasOneTotal)
         EXPECT_EQ(porData.count(QStringLiteral("Total do Entregador:")), c.totais) << porData.toStdString();
         EXPECT_EQ(porData.count(QStringLiteral("Total Geral:")), 1);
     }
+}
+
+// The screens whose store choice changes nothing: the combo stays enabled for a user of one store,
+// picking a store leaves the program's store and the focus alone, and entering a code field makes
+// no store check.
+TEST_F(EquipeTest, ScreensWithoutStoreClickLeaveTheProgramsStoreAlone)
+{
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    using Cria = std::function<std::unique_ptr<Relatorios::TelaRelatorio>()>;
+    const struct
+    {
+        const char *nome;
+        Cria criar;
+        const char *codigo; // a code field entered without a store, or none
+    } casos[] = {
+        {"tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjeta>()); }, nullptr},
+        {"movement by operator and date", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovProdOperadorData>()); }, "edtOperador"},
+        {"movement by hour", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovProdutoHora>()); }, nullptr},
+        {"pre-registered discounts", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsDescPreCad>()); }, "edtPDV"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md.iLOJ_CODIGO = 0;
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        if (c.codigo) {
+            auto *campo = tela->findChild<QWidget *>(QString::fromLatin1(c.codigo));
+            ASSERT_TRUE(campo);
+            campo->setFocus(); // no "Selecione uma loja." (an unexpected box fails the test)
+            QCoreApplication::processEvents();
+            prompter->verificarPendentes();
+            EXPECT_EQ(tela->focusWidget(), campo);
+        }
+        if (std::string(c.nome) == "pre-registered discounts")
+            continue; // this screen has its own store choice
+        md.bMultiLoja = false;
+        ASSERT_TRUE(tela->PopularLojas());
+        md.bMultiLoja = true;
+        EXPECT_TRUE(tela->cbxLoja->isEnabled());
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->cbxLoja->setFocus();
+        emit tela->cbxLoja->activated(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(md.iLOJ_CODIGO, 0);
+        EXPECT_EQ(tela->focusWidget(), tela->cbxLoja);
+    }
+}
+
+// Movement by hour: Enter in the final date moves on. Pre-registered discounts: F6 and F7 act with
+// a modifier held as well.
+TEST_F(EquipeTest, MovementByHourEnterInTheFinalDateMovesOnAndDiscountsKeysTakeModifiers)
+{
+    TfrmConsMovProdutoHora hora;
+    hora.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    hora.cbxLoja->setCurrentIndex(0);
+    hora.show();
+    hora.activateWindow();
+    hora.dedFinal->setFocus();
+    ASSERT_TRUE(esperarFoco(hora.dedFinal));
+    tecla(hora.dedFinal, Qt::Key_Return); // no consult: no message
+    prompter->verificarPendentes();
+    EXPECT_NE(hora.focusWidget(), hora.dedFinal);
+
+    TfrmConsDescPreCad desconto;
+    desconto.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    desconto.cbxLoja->setCurrentIndex(0);
+    desconto.dedInicial->setText(QStringLiteral("31/02/2026"));
+    desconto.show();
+    desconto.activateWindow();
+    desconto.dedFinal->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+    tecla(desconto.dedFinal, Qt::Key_F6, Qt::ControlModifier);
+    prompter->verificarPendentes();
+    tecla(desconto.dedFinal, Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_FALSE(desconto.isVisible());
 }
 
 // The report frame on every screen: a user of one store works on it without choosing (the tips

@@ -1572,6 +1572,11 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)
 {
+    // Enter in the dates moves on; the store panel is never disabled and choosing a store changes
+    // nothing.
+    dedFinal->setProperty("enterSegue", true);
+    lojaSempreLivre();
+    semCliqueLoja();
     // the option and the type on a row of their own, so the filters fit a 1024-pixel display
     QHBoxLayout *h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Opção")));
@@ -1897,6 +1902,9 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
                       "Consulta de Desconto", "CADDESCONTO", "DSC_CODIGO", "DSC_DESCRICAO", "LOJ_CODIGO = :L", "Desconto não cadastrado.");
     edtDesconto = m_desconto.codigo;
     edtNomeDesc = m_desconto.nome;
+    // Entering a code field makes no store check here.
+    semConferirLoja(edtPDV);
+    semConferirLoja(edtDesconto);
     btnDesconto = lupa(h, QStringLiteral("btnDesconto"));
     h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Usuário")));
@@ -1942,6 +1950,19 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
 void TfrmConsDescPreCad::ExibirForm()
 {
     Exibir<TfrmConsDescPreCad>();
+}
+
+void TfrmConsDescPreCad::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F6) {
+        btnImprimirClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F7) {
+        reject();
+        return;
+    }
+    TelaRelatorio::keyPressEvent(e);
 }
 
 bool TfrmConsDescPreCad::conferirCodigo(CampoCodigo &c, const QString &invalido)

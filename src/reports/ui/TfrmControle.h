@@ -435,6 +435,8 @@ protected:
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
     void limparResultado() override {}
+    // F6 and F7 act with Shift, Ctrl or Alt held as well.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     // The code left in the field: blank is every one; not a number above 0 or not registered is

@@ -743,6 +743,7 @@ void TelaServico::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
 TfrmConsGorjeta::TfrmConsGorjeta(QWidget *parent) : TelaRelatorio(QStringLiteral("frmConsGorjeta"), QStringLiteral("Consulta de Gorjeta"), parent)
 {
     lojaSempreLivre(); // any of the user's stores, one or several
+    semCliqueLoja();   // the store chosen here is not the program's store from then on
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
