@@ -27,6 +27,8 @@
 #include "reports/MenuRelatorio.h"
 #include "reports/VendasModo.h"
 #include "reports/ui/TfrmFatVenda.h"
+#include "reports/ui/TfrmConsMovProdOperadorData.h"
+#include "reports/ui/TfrmControle.h"
 #include "reports/staff/Equipe.h"
 #include "reports/staff/TextoEquipe.h"
 #include "reports/staff/ui/MenusEquipe.h"
@@ -44,6 +46,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +56,7 @@
 #include <QTableWidget>
 #include <QValidator>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -617,6 +621,63 @@ TEST_F(EquipeTest, DetailedServiceScreenRefusesALongPeriodThenShowsAndAudits)
     EXPECT_TRUE(mostrado.contains(QStringLiteral("14,60"))) << mostrado.toStdString();
 }
 
+// A store whose service charge reports print through a template: the template gets this run's
+// lines (the charge is split over the items here), not whatever its own SQL holds.
+TEST_F(EquipeTest, ServiceChargeTemplatesPrintTheLinesOfThisRun)
+{
+    md.sPathExecApli = pasta.path();
+    ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Relatorios")));
+    QFile modelo(pasta.filePath(QStringLiteral("Relatorios/Servico.json")));
+    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+    modelo.write(R"({"titulo": "{pTITULO}", "sql": "SELECT 'MODELO' AS GARCOM, 99 AS TAXA FROM RDB$DATABASE",
+                     "parametros": {"pTITULO": "texto"},
+                     "colunas": [{"campo": "GARCOM"}, {"campo": "TAXA"}, {"campo": "PRODUTO"}, {"campo": "CAI_DATA"}]})");
+    modelo.close();
+    executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')"));
+    executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')"));
+    const struct
+    {
+        int relatorio;
+        std::function<std::unique_ptr<TelaServico>()> tela;
+        int linhas;     // the lines of the text report for the same run
+        QString marca;  // a value only these lines hold
+    } casos[] = {
+        {65, [] { return std::make_unique<TfrmConsTxServicoMesaDetalhado>(); }, int(ServicoPorDia(itens(TipoVenda::Ambos)).size()), dma(d2())},
+        {66, [] { return std::make_unique<TfrmConsTxServicoMesaResumido>(); }, int(ServicoPorGarcom(itens(TipoVenda::Ambos)).size()),
+         QStringLiteral("ELIS")},
+        {67, [] { return std::make_unique<TfrmConsTxServicoMesaProduto>(); }, int(ServicoPorProduto(itens(TipoVenda::Ambos)).size()),
+         QStringLiteral("CARLA")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.relatorio);
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
+                                "VALUES (1, :R, 'SERVICO', 'Servico.json', 'S') MATCHING (LOJ_CODIGO, REL_CODIGO)"),
+                 {{"R", c.relatorio}});
+        executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, :R, 1, 29) "
+                                "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
+                 {{"R", c.relatorio}});
+        const std::unique_ptr<TelaServico> tela = c.tela();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(dma(d1()));
+        tela->dedFinal->setText(dma(d2()));
+        tela->rgTipoVenda[2]->setChecked(true);
+        bool mostrado = false;
+        aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+            mostrado = true;
+            static_cast<QDialog *>(w)->reject();
+        });
+        tela->btnConfirmarClick();
+        prompter->verificarPendentes();
+        EXPECT_TRUE(mostrado);
+        ASSERT_GT(c.linhas, 1);
+        EXPECT_EQ(Untfuncoes::Report().registros(), c.linhas);
+        const QString html = Untfuncoes::Report().html();
+        EXPECT_FALSE(html.contains(QStringLiteral("MODELO"))) << html.toStdString();
+        EXPECT_TRUE(html.contains(c.marca)) << html.toStdString();
+    }
+}
+
 TEST_F(EquipeTest, ReportsMenuOpensTheStaffMenusAndTheirReports)
 {
     MenuRelatorio::limpar();
@@ -826,6 +887,33 @@ TEST_F(EquipeTest, WaiterScreensRefuseUnknownCodesAndAProductOutsideTheGroup)
         << mostrado.toStdString();
 }
 
+// Courier tips: "Confirmar [F6]" reports on the code typed, an inactive courier's past tips too;
+// the viewer's copy ends on the cutter's tail as the printed one does; per order, a new courier's
+// line is ruled off from his orders.
+TEST_F(EquipeTest, CourierTipsReportTheTypedCodeAndTheViewerEndsOnTheCutter)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    executar(QStringLiteral("UPDATE CADFUNCIONARIO SET FUN_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND FUN_CODIGO = 21"));
+    (void)perfil(72, 3);
+    executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_AJUSTBOB = 2, IMP_CMDGUILHOTINA = '27,109' WHERE LOJ_CODIGO = 1 AND IMP_CODIGO = 3"));
+    TfrmConsGorjetaEntregador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.edtEntregador->setText(QStringLiteral("21"));
+    QString mostrado;
+    lerVisualizador(mostrado);
+    prompter->responder(false, QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("FABIO"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.contains(QRegularExpression(QStringLiteral("-\n\n\n[^\n]+\n\\.\n?$")))) << mostrado.toStdString();
+
+    const QString porPedido = texto([&](ArquivoImpressao &F) { TextoGorjetaEntregador(F, cab(), ler(GorjetasEntregador({1, d1(), d2()}, 1)), 1, 40, nullptr); });
+    EXPECT_TRUE(porPedido.contains(QRegularExpression(QStringLiteral("\nEntregador: 22 - GIL *\r?\n-{40}\r?\n")))) << porPedido.toStdString();
+}
+
 // Courier tips, per order: a date line only where the cash date changes, a new courier or not;
 // per courier and date: one courier's total is not repeated above the grand total.
 TEST_F(EquipeTest, CourierTipLinesFollowTheDatesAndASingleCourierHasOneTotal)
@@ -849,6 +937,83 @@ TEST_F(EquipeTest, CourierTipLinesFollowTheDatesAndASingleCourierHasOneTotal)
         EXPECT_EQ(porData.count(QStringLiteral("Total do Entregador:")), c.totais) << porData.toStdString();
         EXPECT_EQ(porData.count(QStringLiteral("Total Geral:")), 1);
     }
+}
+
+// The screens whose store choice changes nothing: the combo stays enabled for a user of one store,
+// picking a store leaves the program's store and the focus alone, and entering a code field makes
+// no store check.
+TEST_F(EquipeTest, ScreensWithoutStoreClickLeaveTheProgramsStoreAlone)
+{
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    using Cria = std::function<std::unique_ptr<Relatorios::TelaRelatorio>()>;
+    const struct
+    {
+        const char *nome;
+        Cria criar;
+        const char *codigo; // a code field entered without a store, or none
+    } casos[] = {
+        {"tips", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsGorjeta>()); }, nullptr},
+        {"movement by operator and date", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovProdOperadorData>()); }, "edtOperador"},
+        {"movement by hour", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovProdutoHora>()); }, nullptr},
+        {"pre-registered discounts", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsDescPreCad>()); }, "edtPDV"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md.iLOJ_CODIGO = 0;
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->show();
+        tela->activateWindow();
+        QCoreApplication::processEvents();
+        if (c.codigo) {
+            auto *campo = tela->findChild<QWidget *>(QString::fromLatin1(c.codigo));
+            ASSERT_TRUE(campo);
+            campo->setFocus(); // no "Selecione uma loja." (an unexpected box fails the test)
+            QCoreApplication::processEvents();
+            prompter->verificarPendentes();
+            EXPECT_EQ(tela->focusWidget(), campo);
+        }
+        if (std::string(c.nome) == "pre-registered discounts")
+            continue; // this screen has its own store choice
+        md.bMultiLoja = false;
+        ASSERT_TRUE(tela->PopularLojas());
+        md.bMultiLoja = true;
+        EXPECT_TRUE(tela->cbxLoja->isEnabled());
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->cbxLoja->setFocus();
+        emit tela->cbxLoja->activated(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(md.iLOJ_CODIGO, 0);
+        EXPECT_EQ(tela->focusWidget(), tela->cbxLoja);
+    }
+}
+
+// Movement by hour: Enter in the final date moves on. Pre-registered discounts: F6 and F7 act with
+// a modifier held as well.
+TEST_F(EquipeTest, MovementByHourEnterInTheFinalDateMovesOnAndDiscountsKeysTakeModifiers)
+{
+    TfrmConsMovProdutoHora hora;
+    hora.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    hora.cbxLoja->setCurrentIndex(0);
+    hora.show();
+    hora.activateWindow();
+    hora.dedFinal->setFocus();
+    ASSERT_TRUE(esperarFoco(hora.dedFinal));
+    tecla(hora.dedFinal, Qt::Key_Return); // no consult: no message
+    prompter->verificarPendentes();
+    EXPECT_NE(hora.focusWidget(), hora.dedFinal);
+
+    TfrmConsDescPreCad desconto;
+    desconto.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    desconto.cbxLoja->setCurrentIndex(0);
+    desconto.dedInicial->setText(QStringLiteral("31/02/2026"));
+    desconto.show();
+    desconto.activateWindow();
+    desconto.dedFinal->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
+    tecla(desconto.dedFinal, Qt::Key_F6, Qt::ControlModifier);
+    prompter->verificarPendentes();
+    tecla(desconto.dedFinal, Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_FALSE(desconto.isVisible());
 }
 
 // The report frame on every screen: a user of one store works on it without choosing (the tips
@@ -1111,6 +1276,36 @@ TEST_F(EquipeTest, EnterInTheFinalDateConfirmsOnlyWhereTheReportSaysSo)
     }
 }
 
+// Enter typed in the order number runs the confirm once and is taken there: after a refused date
+// or an empty result the focus stays on the initial date.
+TEST_F(EquipeTest, EnterInTheOrderNumberConfirmsOnceAndStaysWhereTheConfirmPutsTheFocus)
+{
+    const struct
+    {
+        const char *inicial, *mensagem;
+    } casos[] = {
+        {"31/02/2026", "Data inicial inválida."},
+        {"01/01/2026", "Não há cancelamento de delivery nesta data."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        TfrmConsCancelamentoDelivery tela;
+        tela.cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+        tela.cbxLoja->setCurrentIndex(0);
+        tela.dedInicial->setText(QString::fromLatin1(c.inicial));
+        tela.dedFinal->setText(QStringLiteral("02/01/2026"));
+        tela.show();
+        tela.activateWindow();
+        tela.edtNumPedido->setFocus();
+        ASSERT_TRUE(esperarFoco(tela.edtNumPedido));
+        tela.edtNumPedido->setText(QStringLiteral("904"));
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        tecla(tela.edtNumPedido, Qt::Key_Return);
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.focusWidget(), tela.dedInicial);
+    }
+}
+
 // Courier tips: Enter in the final date moves on; in the option group it confirms; in the courier
 // code it confirms for every courier when blank or for an active courier, and an unknown code is
 // told in the "ATENÇÃO" box with the code selected and the name back to "TODOS". A run that finds
@@ -1297,6 +1492,27 @@ TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
     EXPECT_EQ(titulo, QStringLiteral("Consulta de Garçom"));
     EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
     EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
+    // The waiter picked is as if typed and confirmed with Enter: the focus goes on to the next
+    // control, the sale type.
+    EXPECT_TRUE(esperarAte([&] { return std::find(tela.rgTipoVenda.begin(), tela.rgTipoVenda.end(), tela.focusWidget()) != tela.rgTipoVenda.end(); }));
+
+    // The waiters' revenue screen opens it only from the waiter field.
+    TfrmConsFatGarcomDetalhado garcom;
+    garcom.cbxLoja->addItem(QStringLiteral("001 - LOJA 1"));
+    garcom.cbxLoja->setCurrentIndex(0);
+    garcom.show();
+    garcom.activateWindow();
+    int abertas = 0;
+    aoAbrirModalSempre(QStringLiteral("frmPesquisar"), [](QWidget *) { return true; }, [&](QWidget *w) {
+        ++abertas;
+        static_cast<QDialog *>(w)->reject();
+    });
+    garcom.dedFinal->setFocus();
+    tecla(garcom.dedFinal, Qt::Key_F2);
+    EXPECT_EQ(abertas, 0);
+    garcom.edtCodigo->setFocus();
+    tecla(garcom.edtCodigo, Qt::Key_F2);
+    EXPECT_EQ(abertas, 1);
 }
 
 // The by-product screens go from the store through the waiter, the group and the product to the
@@ -1343,6 +1559,10 @@ TEST_F(EquipeTest, FieldsTakeTheFocusColourWhereTheirScreenSaysSo)
         {"by product, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "cbxLoja", true},
         {"by product, group", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtGrupo", false},
         {"by product, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsFatGarcomProduto>()); }, "edtCodigoGarcom", false},
+        {"service charge, waiter", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaDetalhado>()); }, "edtCodigo", false},
+        {"service charge, percentage", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaDetalhado>()); }, "edtPorcTxServFim", true},
+        {"service summary, percentage", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxServicoMesaResumido>()); }, "edtPorcTxServIni", true},
+        {"delivery fees, courier", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsTxEntregaDetalhado>()); }, "edtCodigo", false},
         {"cheques, store", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "cbxLoja", false},
         {"cheques, bank", [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); }, "edtCHQ_BANCO", true},
     };

@@ -409,6 +409,35 @@ std::vector<LinhaServico> ServicoPorProduto(const std::vector<ItemServico> &iten
     return Agrupar<K>(itens, [](const ItemServico &it) { return K{it.nomeGarcom, it.garcom, it.descricao, it.produto_, it.nivel}; });
 }
 
+Relatorios::Tabela TabelaServico(const std::vector<LinhaServico> &linhas, FormaServico forma, int loja)
+{
+    Relatorios::Tabela t;
+    switch (forma) {
+    case FormaServico::PorDia:
+        t.campos = {QStringLiteral("LOJ_CODIGO"), QStringLiteral("CAI_DATA"), QStringLiteral("GAR_CODIGO"), QStringLiteral("TAXA"), QStringLiteral("TOTAL_MESA"),
+                    QStringLiteral("TOTAL_CARTAO"), QStringLiteral("TC"), QStringLiteral("TM"), QStringLiteral("GARCOM")};
+        for (const LinhaServico &l : linhas)
+            t.linhas.push_back({loja, l.data, l.garcom, l.taxa, l.mesa, l.cartao, l.vendas, l.ticket, l.nomeGarcom});
+        break;
+    case FormaServico::PorGarcom:
+        t.campos = {QStringLiteral("LOJ_CODIGO"), QStringLiteral("GAR_CODIGO"), QStringLiteral("GARCOM"), QStringLiteral("TOT_MESA"), QStringLiteral("TOT_CARTAO"),
+                    QStringLiteral("TOTAL_PRODUTO"), QStringLiteral("TC"), QStringLiteral("TM"), QStringLiteral("TAXA")};
+        for (const LinhaServico &l : linhas)
+            t.linhas.push_back({loja, l.garcom, l.nomeGarcom, l.mesa, l.cartao, l.total, l.vendas, l.ticket, l.taxa});
+        break;
+    case FormaServico::PorProduto:
+        // Per product the figures are the items' own, without the charge's share.
+        t.campos = {QStringLiteral("LOJ_CODIGO"), QStringLiteral("GAR_CODIGO"), QStringLiteral("GRP_CODIGO"), QStringLiteral("PRO_CODIGO"), QStringLiteral("TAXA"),
+                    QStringLiteral("TOTAL_PRODUTO"), QStringLiteral("TC"), QStringLiteral("TM"), QStringLiteral("GARCOM"), QStringLiteral("PRODUTO"),
+                    QStringLiteral("PRODNIVEL"), QStringLiteral("QTDE_PRODUTO"), QStringLiteral("GRUPO")};
+        for (const LinhaServico &l : linhas)
+            t.linhas.push_back({loja, l.garcom, l.grupo, l.produto, l.taxa, l.mesa + l.cartao, l.vendas, Relatorios::TicketMedio(l.mesa + l.cartao, l.vendas),
+                                l.nomeGarcom, l.descricao, l.descricaoNivel, l.qtde, l.descricaoGrupo});
+        break;
+    }
+    return t;
+}
+
 // ---- Waiters' revenue ---------------------------------------------------------------------
 
 namespace {

@@ -117,6 +117,14 @@ std::vector<LinhaServico> ServicoPorDia(const std::vector<ItemServico> &itens);
 std::vector<LinhaServico> ServicoPorGarcom(const std::vector<ItemServico> &itens);
 std::vector<LinhaServico> ServicoPorProduto(const std::vector<ItemServico> &itens);
 
+// The lines of a service charge report as its template reads them, under the columns of that
+// report's query: per waiter and day (LOJ_CODIGO, CAI_DATA, GAR_CODIGO, TAXA, TOTAL_MESA,
+// TOTAL_CARTAO, TC, TM, GARCOM), per waiter (LOJ_CODIGO, GAR_CODIGO, GARCOM, TOT_MESA, TOT_CARTAO,
+// TOTAL_PRODUTO, TC, TM, TAXA) or per waiter and product (LOJ_CODIGO, GAR_CODIGO, GRP_CODIGO,
+// PRO_CODIGO, TAXA, TOTAL_PRODUTO, TC, TM, GARCOM, PRODUTO, PRODNIVEL, QTDE_PRODUTO, GRUPO).
+enum class FormaServico { PorDia, PorGarcom, PorProduto };
+Relatorios::Tabela TabelaServico(const std::vector<LinhaServico> &linhas, FormaServico forma, int loja);
+
 // ---- Waiters' revenue ---------------------------------------------------------------------
 
 struct FiltroGarcom

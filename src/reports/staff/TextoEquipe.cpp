@@ -618,8 +618,10 @@ void TextoGorjeta(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t, bool
         x.e.guilhotina(*imp);
 }
 
-void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t, int tipo, int W, const tImpressora *imp)
+void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Tabela &t, int tipo, int W, const tImpressora *imp, const tImpressora *perfil)
 {
+    if (!perfil)
+        perfil = imp;
     const QString titulo = QStringLiteral("CONSULTA DE GORJETA DE ENTREGADOR");
     Texto x(F, W, c, {titulo, titulo, titulo});
     x.cabecalho();
@@ -677,6 +679,8 @@ void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Tabel
             else if (novoEntregador) {
                 totalEntregador();
                 cabecaEntregador(i);
+                if (porPedido)
+                    x.regua(); // per order, the new courier's line is ruled off from his orders
             }
             const QString dia = Dia(t.valor(i, QStringLiteral("CAI_DATA")));
             if (porPedido) {
@@ -708,11 +712,12 @@ void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Tabel
     x.regua();
     x.nova(E(totalGeral, 20) + D(Dinheiro(geral), W - 20));
     x.regua();
-    if (imp) {
-        if (!imp->CMDGuilhotina.trimmed().isEmpty())
-            for (int i = 0; i < imp->AjusteBobina; ++i)
+    // The cutter's tail ends the viewer's copy as well as the printed one.
+    if (perfil) {
+        if (!perfil->CMDGuilhotina.trimmed().isEmpty())
+            for (int i = 0; i < perfil->AjusteBobina; ++i)
                 x.nova(QString());
-        x.e.guilhotina(*imp);
+        x.e.guilhotina(*perfil);
     }
 }
 

@@ -43,8 +43,10 @@ void TextoServicoProduto(ArquivoImpressao &F, const Cabecalho &c, const std::vec
 
 // The tips by sale type per date (or totalled, `totalizado`).
 void TextoGorjeta(ArquivoImpressao &F, const Cabecalho &c, const Relatorios::Tabela &t, bool totalizado, const tImpressora *imp);
-// Courier tips: 0 per courier, 1 per order, 2 per courier and date.
-void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Relatorios::Tabela &t, int tipo, int W, const tImpressora *imp);
+// Courier tips: 0 per courier, 1 per order, 2 per courier and date. `imp` and `perfil` as for the
+// cancelled orders.
+void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Relatorios::Tabela &t, int tipo, int W, const tImpressora *imp,
+                            const tImpressora *perfil = nullptr);
 // Courier revenue and fees, grouped by courier or by date.
 void TextoFatEntregador(ArquivoImpressao &F, const Cabecalho &c, const Relatorios::Tabela &t, int W, bool porData, const tImpressora *imp);
 

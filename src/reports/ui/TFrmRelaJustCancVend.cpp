@@ -151,8 +151,7 @@ void TFrmRelaJustCancVend::keyPressEvent(QKeyEvent *e)
         switch (e->key()) {
         case Qt::Key_F2:
             if (focusWidget() == edtPDV) {
-                if (m_pdv.pesquisar())
-                    focusNextChild();
+                (void)m_pdv.pesquisar(); // a terminal chosen moves on as a typed one does
             } else {
                 btnConsultarClick();
             }

@@ -268,7 +268,7 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
 
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedInicial), static_cast<QWidget *>(dedFinal)})
         registrarFiltro(w);
-    connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
+    m_cliqueLoja = connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
 }
 
 bool TelaRelatorio::PopularLojas()

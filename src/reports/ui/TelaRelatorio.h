@@ -178,6 +178,11 @@ protected:
     // The store combo is offered only to a user of several stores (the one store is chosen), save
     // on a screen that calls this: there any of the user's stores can be chosen.
     void lojaSempreLivre() { m_lojaSempreLivre = true; }
+    // Choosing a store in the combo changes nothing: the program's store stays and the focus too
+    // (the screen reads the combo itself).
+    void semCliqueLoja() { disconnect(m_cliqueLoja); }
+    // Entering the code field makes no store check (it only takes the colour).
+    static void semConferirLoja(QWidget *campo) { campo->setProperty("campoCodigo", false); }
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
@@ -233,6 +238,7 @@ private:
     bool m_comPeriodo = true;
     bool m_escLoja = false, m_escFecha = false;
     bool m_lojaSempreLivre = false;
+    QMetaObject::Connection m_cliqueLoja;
     QWidget *m_focoAposLoja = nullptr;
     bool m_abreAposLoja = false;
     std::vector<QWidget *> m_camposCodigo;

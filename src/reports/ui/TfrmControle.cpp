@@ -101,7 +101,15 @@ bool CampoCodigo::pesquisar()
     if (!TfrmPesquisar::Pesquisar(titulo, opcoes, colunas, chaves, tabela, condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
-    return conferir();
+    if (!conferir())
+        return false;
+    if (!enterNaEscolha)
+        return true;
+    // A picked code is as if typed and confirmed: the field gets an Enter, which goes on from it
+    // as the screen goes on from a typed code (to the next field, or running what Enter runs there).
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(codigo, &enter);
+    return true;
 }
 
 void auditar(int modulo)
@@ -1116,8 +1124,7 @@ void TFrmConsCuponsCancelados::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtPDV) {
         // A terminal chosen is as if typed and confirmed with Enter: the focus moves on.
-        if (m_pdv.pesquisar())
-            focusNextChild();
+        (void)m_pdv.pesquisar(); // a terminal chosen moves on as a typed one does
         return;
     }
     TelaRelatorio::keyPressEvent(e);
@@ -1415,8 +1422,7 @@ void TfrmConsMovProduto::keyPressEvent(QKeyEvent *e)
     if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
             if (focusWidget() == c->codigo) {
-                if (c->pesquisar() && c == &m_produto)
-                    btConsultarClick();
+                (void)c->pesquisar(); // a product chosen consults as Enter in it does
                 return;
             }
     }
@@ -1559,14 +1565,9 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
                 // nothing opens.
                 if (c == &m_produto && !m_grupo.conferir())
                     return;
-                // A choice acts as the Enter typed in the field: the product runs the report, the
-                // operator and the group move on.
-                if (c->pesquisar()) {
-                    if (c == &m_produto)
-                        btnImprimirClick();
-                    else
-                        focusNextChild();
-                }
+                // A choice acts as the Enter typed in the field (the look-up gives it): the product
+                // runs the report, the operator and the group move on.
+                (void)c->pesquisar(); // a product chosen runs the report as Enter in it does
                 return;
             }
     }
@@ -1583,6 +1584,11 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)
 {
+    // Enter in the dates moves on; the store panel is never disabled and choosing a store changes
+    // nothing.
+    dedFinal->setProperty("enterSegue", true);
+    lojaSempreLivre();
+    semCliqueLoja();
     // the option and the type on a row of their own, so the filters fit a 1024-pixel display
     QHBoxLayout *h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Opção")));
@@ -1908,6 +1914,9 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
                       "Consulta de Desconto", "CADDESCONTO", "DSC_CODIGO", "DSC_DESCRICAO", "LOJ_CODIGO = :L", "Desconto não cadastrado.");
     edtDesconto = m_desconto.codigo;
     edtNomeDesc = m_desconto.nome;
+    // Entering a code field makes no store check here.
+    semConferirLoja(edtPDV);
+    semConferirLoja(edtDesconto);
     btnDesconto = lupa(h, QStringLiteral("btnDesconto"));
     h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Usuário")));
@@ -1953,6 +1962,19 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
 void TfrmConsDescPreCad::ExibirForm()
 {
     Exibir<TfrmConsDescPreCad>();
+}
+
+void TfrmConsDescPreCad::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F6) {
+        btnImprimirClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F7) {
+        reject();
+        return;
+    }
+    TelaRelatorio::keyPressEvent(e);
 }
 
 bool TfrmConsDescPreCad::conferirCodigo(CampoCodigo &c, const QString &invalido)

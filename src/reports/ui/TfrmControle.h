@@ -48,6 +48,9 @@ struct CampoCodigo
     std::vector<Coluna> opcoesPesquisa, colunasPesquisa;
     // When set, the lookup opens only if it passes (it tells why not).
     std::function<bool()> antesPesquisa;
+    // A code picked in the lookup is confirmed with an Enter to the field, as if typed (else it is
+    // only checked and the focus stays).
+    bool enterNaEscolha = true;
 };
 
 // A code field that takes digits only, up to `max` of them.
@@ -432,6 +435,8 @@ protected:
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
     void limparResultado() override {}
+    // F6 and F7 act with Shift, Ctrl or Alt held as well.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     // The code left in the field: blank is every one; not a number above 0 or not registered is

@@ -220,11 +220,9 @@ void TfrmConsPortaria::keyPressEvent(QKeyEvent *e)
 
 void TfrmConsPortaria::pesquisarPortaria()
 {
-    // The entrance chosen goes into the code field, and the focus moves on from it.
-    if (!m_portaria.pesquisar())
-        return;
-    edtCodigo->setFocus();
-    focusNextChild();
+    // The entrance chosen goes into the code field, and the focus moves on from it (the lookup
+    // confirms it with an Enter).
+    (void)m_portaria.pesquisar();
 }
 
 // ---- "Consulta de Log de Abertura Antecipada de Venda Cartão"
@@ -278,15 +276,10 @@ TfrmConsVendaCartaoLogAbertura::TfrmConsVendaCartaoLogAbertura(QWidget *parent)
                 ed->setFocus();
         });
     }
-    // A choice acts as the Enter typed in its field: the terminal moves on, the entrance confirms.
-    connect(btnCodigoPDV, &QPushButton::clicked, this, [this] {
-        if (m_pdv.pesquisar())
-            focusNextChild();
-    });
-    connect(btnCodigo, &QPushButton::clicked, this, [this] {
-        if (m_portaria.pesquisar())
-            btnConfirmarClick();
-    });
+    // A choice acts as the Enter typed in its field (the look-up gives the field its Enter): the
+    // terminal moves on, the entrance confirms.
+    connect(btnCodigoPDV, &QPushButton::clicked, this, [this] { (void)m_pdv.pesquisar(); });
+    connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
     setTabOrder(dedFinal, edtCartao);
     setTabOrder(edtCartao, edtControle);
     setTabOrder(edtControle, edtCodigoPDV);

@@ -120,7 +120,7 @@ void TelaEquipe::btnConfirmarClick()
     if (imp.ImpWindows && s.windows) {
         // The template takes the query and the screen's values; a missing template is told and
         // nothing is audited.
-        if (!Relatorios::ImprimirPerfil(s.relatorio, consultaModelo(), parametrosModelo(), {}, false, false))
+        if (!Relatorios::ImprimirPerfil(s.relatorio, consultaModelo(), parametrosModelo(), {}, false, false, linhasModelo()))
             return;
         Relatorios::auditar(s.modulo);
         return;
@@ -198,7 +198,8 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if ((focusWidget() == dedFinal && m_enterFinalConfirma) || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma)) {
+            if ((focusWidget() == dedFinal && m_enterFinalConfirma) || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma) ||
+                (m_enterConfirma && focusWidget() == m_enterConfirma)) {
                 btnConfirmarClick();
                 return;
             }
@@ -222,6 +223,7 @@ CampoCodigo TelaEquipe::campoCodigo(const QString &rotulo, const QString &nomeCa
     c.codigo = Relatorios::campoNumerico(this, nomeCampo, 6);
     c.codigo->setToolTip(QStringLiteral("Digite o código"));
     Relatorios::MarcarCampoCodigo(c.codigo);
+    semCorNoFoco(c.codigo); // a numeric code keeps its colour with the focus
     h->addWidget(c.codigo);
     auto *b = new QPushButton(QStringLiteral("[F2]"), this);
     b->setObjectName(QStringLiteral("btn") + nomeCampo.mid(3));
@@ -509,7 +511,8 @@ TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
     h->addWidget(new QLabel(QStringLiteral("Número Pedido"), this));
     edtNumPedido = Relatorios::campoNumerico(this, QStringLiteral("edtNumPedido"), 5);
     h->addWidget(edtNumPedido);
-    connect(edtNumPedido, &QLineEdit::returnPressed, this, &TelaEquipe::btnConfirmarClick);
+    // Enter in the order number confirms, and is taken there: the focus stays where the confirm puts it.
+    m_enterConfirma = edtNumPedido;
     m_enterAberturaConfirma = false; // Enter in the terminal and opening moves on; in the order it confirms
     m_enterFinalConfirma = false;    // Enter in the dates moves on too
     escSoVolta(); // this screen never closes on Esc
@@ -617,6 +620,10 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     edtPorcTxServFim = porcentagem(QStringLiteral("edtPorcTxServFim"));
     h->addWidget(edtPorcTxServFim);
     filtros()->addWidget(g);
+    // The percentages of the detailed and summary screens stand out while they have the focus.
+    if (tipo != Tipo::Produto)
+        for (QLineEdit *e : {edtPorcTxServIni, edtPorcTxServFim})
+            e->installEventFilter(this);
     if (tipo == Tipo::Produto) // the waiter, the group and the product come before the period
         ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2],
                   edtPorcTxServIni, edtPorcTxServFim});
@@ -692,6 +699,14 @@ bool TelaServico::consultarEquipe()
     return true;
 }
 
+// The charge is split over the waiters' items here, not in SQL: the template gets this run's lines.
+const Relatorios::Tabela *TelaServico::linhasModelo()
+{
+    m_modelo = TabelaServico(m_linhas, m_tipo == Tipo::Detalhado ? FormaServico::PorDia : m_tipo == Tipo::Resumido ? FormaServico::PorGarcom : FormaServico::PorProduto,
+                             loja());
+    return &m_modelo;
+}
+
 SqlParams TelaServico::parametrosModelo() const
 {
     SqlParams p = {{QStringLiteral("pLOJA"), cbxLoja->currentText()}, {QStringLiteral("pTITULO"), QString::fromUtf8(Dados(m_tipo).visualizador)},
@@ -728,6 +743,7 @@ void TelaServico::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
 TfrmConsGorjeta::TfrmConsGorjeta(QWidget *parent) : TelaRelatorio(QStringLiteral("frmConsGorjeta"), QStringLiteral("Consulta de Gorjeta"), parent)
 {
     lojaSempreLivre(); // any of the user's stores, one or several
+    semCliqueLoja();   // the store chosen here is not the program's store from then on
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
@@ -847,12 +863,14 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     campoAbertura();
     m_entregador = campoCodigo(QStringLiteral("Entregador"), QStringLiteral("edtEntregador"), QStringLiteral("edtNome"));
     Entregador(m_entregador);
-    // Active couriers only; a code not found is told when confirming and the name reads "TODOS".
+    // The lookup lists active couriers only; a code typed is checked by Enter in it, while
+    // "Confirmar [F6]" reports on whatever code is typed (an inactive courier's past tips included).
     m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ATIVO = 'S' AND FUN_ENTREGADOR = 'S'");
     m_entregador.inexistente = QStringLiteral("Entregador não cadastrado.");
     // Here the couriers are listed by code or by name, the code first.
     m_entregador.opcoesPesquisa = {{QStringLiteral("Código"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
     m_entregador.colunasPesquisa = {{QStringLiteral("Codigo"), QStringLiteral("FUN_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("FUN_NOME")}};
+    m_entregador.enterNaEscolha = false; // a courier picked fills the name; the confirm is Enter's or F6's
     ligarPesquisa(m_entregador);
     edtEntregador = m_entregador.codigo;
     // Entering the courier checks nothing here, not even the store: the confirm tells.
@@ -915,14 +933,6 @@ TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
     return s;
 }
 
-bool TfrmConsGorjetaEntregador::validarEquipe(bool antes)
-{
-    if (antes || m_entregador.valor() < 0 || m_entregador.conferir())
-        return true;
-    edtNome->setText(QStringLiteral("TODOS"));
-    return false;
-}
-
 Relatorios::Consulta TfrmConsGorjetaEntregador::consultaEquipe()
 {
     const QString codigo = edtEntregador->text().trimmed();
@@ -931,7 +941,11 @@ Relatorios::Consulta TfrmConsGorjetaEntregador::consultaEquipe()
 
 void TfrmConsGorjetaEntregador::escrever(ArquivoImpressao &F, int W, const tImpressora *imp)
 {
-    TextoGorjetaEntregador(F, cabecalhoEquipe(), m_t, escolha(rgTipo), W, imp);
+    // The viewer's copy ends as the printed one does, with the report's profile.
+    tImpressora perfil;
+    if (!imp)
+        Untfuncoes::DadosImpressora(saida().relatorio, perfil);
+    TextoGorjetaEntregador(F, cabecalhoEquipe(), m_t, escolha(rgTipo), W, imp, imp ? imp : &perfil);
 }
 
 // ---- Courier revenue ----------------------------------------------------------------------
@@ -1000,8 +1014,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
         connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
-        if (tipo == Tipo::Detalhado)
-            m_pesquisaF2 = &m_garcom; // F2 looks the waiter up from any field
+        // F2 opens the waiter lookup only from the waiter field (the service charge screen opens
+        // it from any field; this one does not).
     }
     if (tipo == Tipo::Produto) {
         novaLinhaFiltros();

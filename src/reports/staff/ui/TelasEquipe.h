@@ -48,6 +48,9 @@ protected:
     virtual bool consultarEquipe() = 0;
     virtual bool vazio() const = 0;
     virtual void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) = 0;
+    // The rows the report's template prints in place of running the query; none: the template
+    // runs the screen's query (`consultaModelo`).
+    virtual const Relatorios::Tabela *linhasModelo() { return nullptr; }
 
     Cabecalho cabecalhoEquipe() const;
     int abertura() const;
@@ -59,6 +62,7 @@ protected:
     Relatorios::CampoCodigo *m_pesquisaF2 = nullptr; // F2 outside a code field opens this lookup
     bool m_enterAberturaConfirma = true; // Enter in the opening field runs "Confirmar [F6]" (else it moves on)
     bool m_enterFinalConfirma = true;    // Enter in the final date runs "Confirmar [F6]" (else it moves on)
+    QWidget *m_enterConfirma = nullptr;  // a field of the screen's own where Enter runs "Confirmar [F6]"
 
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
@@ -180,12 +184,14 @@ protected:
     bool vazio() const override { return m_linhas.empty(); }
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     SqlParams parametrosModelo() const override;
+    const Relatorios::Tabela *linhasModelo() override;
 
 private:
     TipoVenda tipoVenda() const;
     Tipo m_tipo;
     Relatorios::CampoCodigo m_garcom, m_grupo, m_produto;
     std::vector<LinhaServico> m_linhas;
+    Relatorios::Tabela m_modelo;
 };
 
 class TfrmConsTxServicoMesaDetalhado : public TelaServico
@@ -246,7 +252,6 @@ public:
 
 protected:
     Saida saida() const override;
-    bool validarEquipe(bool antes) override;
     Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     void keyPressEvent(QKeyEvent *e) override;
