@@ -184,65 +184,10 @@ void AreaProdutosTouch::LancarCodigo()
 
 void AreaProdutosTouch::MontaLayout(int Layout)
 {
-    m_arranjo = PecasTouchVenda::arranjoGrupos(Layout);
-    QWidget *vendas = widget(0);
-    delete vendas->layout(); // the panels stay; only their arrangement goes
-    delete m_pnlGrupo->layout();
-    m_pnlGrupo->setMinimumSize(0, 0);
-    m_pnlGrupo->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_gradeGrupo->setMinimumHeight(0);
-    m_gradeGrupo->setMaximumHeight(QWIDGETSIZE_MAX);
-    m_pnlGrupo->show();
-    m_pnlProduto->show();
-
-    auto *g = new QVBoxLayout(m_pnlGrupo);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(0);
-    m_lblGrupos->setVisible(m_arranjo != PecasTouchVenda::ArranjoGrupos::Faixa);
-    m_lblGrupos->setWordWrap(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado);
-    m_lblGrupos->setAlignment(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    m_lblGrupos->setText(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado
-                             ? QStringLiteral("SELECIONE A CATEGORIA PARA ESCOLHA DO PRODUTO")
-                             : QStringLiteral("CATEGORIAS"));
-    m_lblGrupos->setFixedHeight(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado ? 100 : 25);
-    g->addWidget(m_lblGrupos);
-    const bool coluna = m_arranjo == PecasTouchVenda::ArranjoGrupos::Coluna;
-    // The page buttons beside the grid, or under it in the column.
-    QBoxLayout *grade = coluna ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
-    QBoxLayout *paginas = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
-    grade->setSpacing(1);
-    grade->addWidget(m_gradeGrupo, 1);
-    paginas->addWidget(m_upGrupo);
-    paginas->addWidget(m_downGrupo);
-    grade->addLayout(paginas);
-    g->addLayout(grade, 1);
-    m_btnVoltarGrupo->setVisible(m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado);
-
-    QBoxLayout *area = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout(vendas)) : new QVBoxLayout(vendas);
-    area->setContentsMargins(0, 0, 0, 0);
-    area->setSpacing(8);
-    switch (m_arranjo) {
-    case PecasTouchVenda::ArranjoGrupos::Faixa:
-        m_gradeGrupo->setFixedHeight(2 * (62 + 6) + 4);
-        area->addWidget(m_pnlGrupo);
-        area->addWidget(m_pnlProduto, 1);
-        break;
-    case PecasTouchVenda::ArranjoGrupos::Coluna:
-        m_pnlGrupo->setFixedWidth(186);
-        if (PecasTouchVenda::colunaAntes(Layout)) {
-            area->addWidget(m_pnlGrupo);
-            area->addWidget(m_pnlProduto, 1);
-        } else {
-            area->addWidget(m_pnlProduto, 1);
-            area->addWidget(m_pnlGrupo);
-        }
-        break;
-    case PecasTouchVenda::ArranjoGrupos::Alternado:
-        area->addWidget(m_pnlGrupo, 1);
-        area->addWidget(m_pnlProduto, 1);
+    m_arranjo = PecasTouchVenda::ArranjarCategorias(
+        {widget(0), m_pnlGrupo, m_pnlProduto, m_gradeGrupo, m_lblGrupos, m_upGrupo, m_downGrupo, m_btnVoltarGrupo}, Layout);
+    if (m_arranjo == PecasTouchVenda::ArranjoGrupos::Alternado)
         MostrarCategorias(true);
-        break;
-    }
 }
 
 void AreaProdutosTouch::MostrarCategorias(bool categorias)

@@ -186,6 +186,65 @@ QPushButton *botaoPainel(QWidget *pai, const QString &texto, const char *nome, i
 
 } // namespace
 
+ArranjoGrupos ArranjarCategorias(const PaineisCategorias &P, int Layout)
+{
+    const ArranjoGrupos arranjo = arranjoGrupos(Layout);
+    const bool alternado = arranjo == ArranjoGrupos::Alternado;
+    const bool coluna = arranjo == ArranjoGrupos::Coluna;
+    delete P.vendas->layout(); // the panels stay; only their arrangement goes
+    delete P.pnlGrupo->layout();
+    P.pnlGrupo->setMinimumSize(0, 0);
+    P.pnlGrupo->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    P.gradeGrupo->setMinimumHeight(0);
+    P.gradeGrupo->setMaximumHeight(QWIDGETSIZE_MAX);
+    P.pnlGrupo->show();
+    P.pnlProduto->show();
+    auto *g = new QVBoxLayout(P.pnlGrupo);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(0);
+    P.lblGrupos->setVisible(arranjo != ArranjoGrupos::Faixa);
+    P.lblGrupos->setWordWrap(alternado);
+    P.lblGrupos->setAlignment(alternado ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    P.lblGrupos->setText(alternado ? QStringLiteral("SELECIONE A CATEGORIA PARA ESCOLHA DO PRODUTO") : QStringLiteral("CATEGORIAS"));
+    P.lblGrupos->setFixedHeight(alternado ? 100 : 25);
+    g->addWidget(P.lblGrupos);
+    // The page buttons beside the grid, or under it in the column.
+    QBoxLayout *grade = coluna ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
+    QBoxLayout *paginas = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+    grade->setSpacing(1);
+    grade->addWidget(P.gradeGrupo, 1);
+    paginas->addWidget(P.acima);
+    paginas->addWidget(P.abaixo);
+    grade->addLayout(paginas);
+    g->addLayout(grade, 1);
+    P.voltar->setVisible(alternado);
+    QBoxLayout *area = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout(P.vendas)) : new QVBoxLayout(P.vendas);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(8);
+    switch (arranjo) {
+    case ArranjoGrupos::Faixa:
+        P.gradeGrupo->setFixedHeight(2 * (62 + 6) + 4);
+        area->addWidget(P.pnlGrupo);
+        area->addWidget(P.pnlProduto, 1);
+        break;
+    case ArranjoGrupos::Coluna:
+        P.pnlGrupo->setFixedWidth(186);
+        if (colunaAntes(Layout)) {
+            area->addWidget(P.pnlGrupo);
+            area->addWidget(P.pnlProduto, 1);
+        } else {
+            area->addWidget(P.pnlProduto, 1);
+            area->addWidget(P.pnlGrupo);
+        }
+        break;
+    case ArranjoGrupos::Alternado:
+        area->addWidget(P.pnlGrupo, 1);
+        area->addWidget(P.pnlProduto, 1);
+        break;
+    }
+    return arranjo;
+}
+
 ArranjoGrupos arranjoGrupos(int Layout)
 {
     switch (Layout) {

@@ -39,6 +39,23 @@ bool cupomDireita(int Layout);
 // In a column layout, the category column stands before (left of) the products.
 bool colunaAntes(int Layout);
 
+// The panels of a touch selling area that the layout arranges.
+struct PaineisCategorias
+{
+    QWidget *vendas = nullptr;     // the area holding the two panels
+    QWidget *pnlGrupo = nullptr;   // the categories' panel
+    QWidget *pnlProduto = nullptr; // the products' panel
+    QWidget *gradeGrupo = nullptr; // the categories' grid, inside pnlGrupo
+    QLabel *lblGrupos = nullptr;   // its heading
+    QWidget *acima = nullptr;      // the grid's page buttons
+    QWidget *abaixo = nullptr;
+    QWidget *voltar = nullptr;     // "Volta para Categorias"
+};
+// Lays the categories out as the layout says (a strip above the products, a column before or
+// after them, or the two by turns) and gives the arrangement; the panels stay, only their
+// arrangement is made again. By turns, the caller then shows the categories first.
+ArranjoGrupos ArranjarCategorias(const PaineisCategorias &P, int Layout);
+
 struct Tile : Untfuncoes::TileVenda
 {
     bool coresProprias = false;    // the category has its own valid gradient

@@ -307,61 +307,11 @@ void TfrmTouchVdMesa::montaLayout(int Layout)
         m_meio->addWidget(m_areas, 1);
     }
     // The categories: a strip above the products, a column beside them, or the two by turns.
-    const PecasTouchVenda::ArranjoGrupos arranjo = PecasTouchVenda::arranjoGrupos(Layout);
+    const PecasTouchVenda::ArranjoGrupos arranjo = PecasTouchVenda::ArranjarCategorias(
+        {m_vendas, m_pnlGrupo, m_pnlProduto, dbcgGrupo, m_lblGrupos, m_upGrupo, m_downGrupo, m_btnVoltarGrupo}, Layout);
     m_alternado = arranjo == PecasTouchVenda::ArranjoGrupos::Alternado;
-    const bool coluna = arranjo == PecasTouchVenda::ArranjoGrupos::Coluna;
-    delete m_vendas->layout(); // the panels stay; only their arrangement goes
-    delete m_pnlGrupo->layout();
-    m_pnlGrupo->setMinimumSize(0, 0);
-    m_pnlGrupo->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    dbcgGrupo->setMinimumHeight(0);
-    dbcgGrupo->setMaximumHeight(QWIDGETSIZE_MAX);
-    m_pnlGrupo->show();
-    m_pnlProduto->show();
-    auto *g = new QVBoxLayout(m_pnlGrupo);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(0);
-    m_lblGrupos->setVisible(arranjo != PecasTouchVenda::ArranjoGrupos::Faixa);
-    m_lblGrupos->setWordWrap(m_alternado);
-    m_lblGrupos->setAlignment(m_alternado ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    m_lblGrupos->setText(m_alternado ? QStringLiteral("SELECIONE A CATEGORIA PARA ESCOLHA DO PRODUTO") : QStringLiteral("CATEGORIAS"));
-    m_lblGrupos->setFixedHeight(m_alternado ? 100 : 25);
-    g->addWidget(m_lblGrupos);
-    // The page buttons beside the grid, or under it in the column.
-    QBoxLayout *grade = coluna ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
-    QBoxLayout *paginas = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
-    grade->setSpacing(1);
-    grade->addWidget(dbcgGrupo, 1);
-    paginas->addWidget(m_upGrupo);
-    paginas->addWidget(m_downGrupo);
-    grade->addLayout(paginas);
-    g->addLayout(grade, 1);
-    m_btnVoltarGrupo->setVisible(m_alternado);
-    QBoxLayout *area = coluna ? static_cast<QBoxLayout *>(new QHBoxLayout(m_vendas)) : new QVBoxLayout(m_vendas);
-    area->setContentsMargins(0, 0, 0, 0);
-    area->setSpacing(8);
-    switch (arranjo) {
-    case PecasTouchVenda::ArranjoGrupos::Faixa:
-        dbcgGrupo->setFixedHeight(2 * (62 + 6) + 4);
-        area->addWidget(m_pnlGrupo);
-        area->addWidget(m_pnlProduto, 1);
-        break;
-    case PecasTouchVenda::ArranjoGrupos::Coluna:
-        m_pnlGrupo->setFixedWidth(186);
-        if (PecasTouchVenda::colunaAntes(Layout)) {
-            area->addWidget(m_pnlGrupo);
-            area->addWidget(m_pnlProduto, 1);
-        } else {
-            area->addWidget(m_pnlProduto, 1);
-            area->addWidget(m_pnlGrupo);
-        }
-        break;
-    case PecasTouchVenda::ArranjoGrupos::Alternado:
-        area->addWidget(m_pnlGrupo, 1);
-        area->addWidget(m_pnlProduto, 1);
+    if (m_alternado)
         mostrarCategorias(true);
-        break;
-    }
 }
 
 void TfrmTouchVdMesa::mostrarCategorias(bool categorias)
