@@ -1,6 +1,7 @@
 #include "sale/finalize/ContaCliente.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/ParteAtual.h"
@@ -52,6 +53,16 @@ bool RegrasContaCliente::IncluirCliente(int TipoVenda, int &codigo, QString &nom
     codigo = cad.CLI_CODIGO;
     nome = cad.Nome;
     return true;
+}
+
+int RegrasContaCliente::ConsultarCliente() const
+{
+    const TelasCliente::Consulta c{.TipoVenda = 2, .Tipo = u'C', .Chave = {}, .Padrao = u'N', .Touch = true};
+    int codigo = 0;
+    QString fone, documento;
+    const RespostaGancho<bool> r = chamarOuAvisar(TelasCliente::instancia().ConsultarCliente,
+                                                  {true, QStringLiteral("A consulta de clientes")}, c, codigo, fone, documento);
+    return r.value_or(false) && codigo > 0 ? codigo : 0;
 }
 
 std::optional<RegrasContaCliente::TextosConta> RegrasContaCliente::textos() const

@@ -45,6 +45,9 @@ public:
     // "Incluir" whole: the authorisation, then the quick registration with the card given and the
     // sale type; true with the saved customer's code and name.
     [[nodiscard]] bool IncluirCliente(int TipoVenda, int &codigo, QString &nome) const;
+    // "Consultar": the touch customer search as the delivery sale offers it (searched by CPF first,
+    // the chooser opening on the name, no key); the chosen customer's code, 0 when none.
+    [[nodiscard]] int ConsultarCliente() const;
 
     // The figures of the last checked customer as both dialogs show them ("####,##0.00"; the
     // limit "  ilimitado  " for a customer without one); nullopt when none is checked.

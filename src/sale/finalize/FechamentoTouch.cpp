@@ -492,6 +492,10 @@ void FechamentoTouch::montarFinalizadores()
             if (l < 0)
                 continue;
             const MetodoPagamento &m = p.finalizadores[size_t(l)];
+            // A credit taken with a card method carries the method's card operation on a store
+            // that works with cards, like any payment of the sale, so the card is charged at the
+            // closing; on a store without cards no operation is carried, since no card client would
+            // take it. Both screens close the same way.
             const bool tef = cfgS(QStringLiteral("CFG_TEF"));
             fi.Append();
             fi.setValue(QStringLiteral("Codigo"), codigo);

@@ -793,13 +793,13 @@ FechamentoTouch::Resultado FechamentoTouch::cartaoNaoConfirmado(const std::vecto
     // A table, or a tab card not closed at once, stays open with its items: nothing to tell.
     const bool ficaAberta = p.iTipoVenda == tvMesa
                             || (p.iTipoVenda == tvCartao && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
+    // As for a coupon that would not close under a dedicated card client: the file-exchange and
+    // SiTef clients tell the operator to keep the coupon, and whichever client took the card its
+    // bound receipt still open on the printer is closed.
     if (id.bTEF_DEDICADO && !ficaAberta) {
-        if (dedicado && !sitef) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
-        } else {
+        if (arquivo || sitef)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transação não efetuada. Favor reter o cupom."));
-            Untecf::FecharCupomNFV(id.iECF, QStringLiteral("RG"));
-        }
+        Untecf::FecharCupomNFV(id.iECF, QStringLiteral("RG"));
     }
     return r;
 }

@@ -15,6 +15,7 @@
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
+#include "sale/model/TelasCliente.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -105,6 +106,71 @@ TEST_F(DialogosConta, AccountCustomerNoReturnsToEntryAndCancelKeepsTheArguments)
     EXPECT_FALSE(TfrmTouchSelecionarCliente::ExibirForm(Currency(50), codigo, nome, {}, 1, fechar));
     EXPECT_EQ(codigo, 3);
     EXPECT_EQ(nome, "JOSE");
+}
+
+TEST_F(DialogosConta, TabCardCustomerCannotBeSwappedForAnother)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    definirConfig("CFG_CTACLIENTECADCLI", "S");
+    definirConfig("CFG_CLITRABCARTAO", "S");
+    definirConfig("CFG_CARCLIRELACCAR", "S");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE) VALUES (1, 5, 'CARLA', 'N')");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE) VALUES (1, 8, 'OUTRO', 'N')");
+    int codigo = 5;
+    QString nome = "CARLA";
+    bool fechar = false;
+    aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *w) {
+        ASSERT_TRUE(esperarAte([w] { return !w->findChild<QPushButton *>("tecla_1")->isVisible(); }));
+        auto *nao = w->findChild<QPushButton *>("btnNao");
+        EXPECT_FALSE(nao->isEnabled());
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnConsultar")->isEnabled());
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnIncluir")->isEnabled());
+        EXPECT_FALSE(campo(w, "edCodigo")->isEnabled());
+        nao->click(); // disabled: no way back to typing another code
+        EXPECT_FALSE(w->findChild<QPushButton *>("tecla_1")->isVisible());
+        clicarVisivel(w, "btnSim");
+    });
+    ASSERT_TRUE(TfrmTouchSelecionarCliente::ExibirForm(Currency(20), codigo, nome, "0042", 4, fechar));
+    EXPECT_EQ(codigo, 5);
+    EXPECT_EQ(nome, "CARLA");
+}
+
+TEST_F(DialogosConta, AccountSearchIsTheTouchSearchAndANewCustomerCanBeRefused)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE) VALUES (1, 12, 'MARIA', 'N')");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE) VALUES (1, 14, 'PEDRO', 'N')");
+    auto &hook = TelasCliente::instancia().ConsultarCliente;
+    const auto antes = hook.funcao();
+    std::optional<TelasCliente::Consulta> pedida;
+    hook = [&pedida](const TelasCliente::Consulta &c, int &cli, QString &, QString &) {
+        pedida = c;
+        cli = 12;
+        return true;
+    };
+    int codigo = 0;
+    QString nome;
+    bool fechar = false;
+    aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *w) {
+        clicarVisivel(w, "btnConsultar");
+        EXPECT_EQ(campo(w, "edNome")->text(), "MARIA");
+        // A customer just looked up may still be refused and another one typed.
+        clicarVisivel(w, "btnNao");
+        teclas(w, "14");
+        clicarVisivel(w, "tecla_Enter");
+        EXPECT_EQ(campo(w, "edNome")->text(), "PEDRO");
+        clicarVisivel(w, "btnSim");
+    });
+    const bool ok = TfrmTouchSelecionarCliente::ExibirForm(Currency(20), codigo, nome, {}, 1, fechar);
+    hook = antes;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(codigo, 14);
+    ASSERT_TRUE(pedida);
+    EXPECT_EQ(pedida->TipoVenda, 2);
+    EXPECT_EQ(pedida->Tipo, u'C');
+    EXPECT_EQ(pedida->Padrao, u'N');
+    EXPECT_TRUE(pedida->Touch);
+    EXPECT_TRUE(pedida->Chave.isEmpty());
 }
 
 // The keyboard dialog: Enter on the code shows the figures and offers "&Confirmar [ENTER]"; an

@@ -10,6 +10,7 @@
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/FinalizaComum.h"
+#include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
@@ -265,21 +266,34 @@ void TelaFinalizaVendaTeclado::montar()
     btDesconto = botao("btDesconto", QStringLiteral("Desconto [F4]"), false, [this] {
         if (!m_p.bPermiteDesconto)
             return;
-        m_p.Desconto({.cadastrado = &TfrmSelecaoDesconto::ExibirForm,
+        bool confirmou = false;
+        m_p.Desconto({.cadastrado =
+                          [&confirmou](SelecaoDesconto::Parametros &p, int &codigo) {
+                              const bool ok = TfrmSelecaoDesconto::ExibirForm(p, codigo);
+                              confirmou = confirmou || ok;
+                              return ok;
+                          },
                       .porItem =
-                          [](Currency r, Currency t, Currency &d, bool) {
-                              return DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
-                                                                                    .sValorExibido = QStringLiteral("Total Produto")}),
-                                                        d);
+                          [&confirmou](Currency r, Currency t, Currency &d, bool) {
+                              const bool ok = DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                                  .sValorExibido = QStringLiteral("Total Produto")}),
+                                                                 d);
+                              confirmou = confirmou || ok;
+                              return ok;
                           },
                       .porValor =
-                          [](Currency r, Currency t, Currency &d, bool) {
-                              return DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                          [&confirmou](Currency r, Currency t, Currency &d, bool) {
+                              const bool ok = DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
                                                                                   .sValorExibido = QStringLiteral("Valor Total")}),
-                                                        d);
+                                                                 d);
+                              confirmou = confirmou || ok;
+                              return ok;
                           }});
         ExibirTelaFinalizacao();
         focarCodigo();
+        // A confirmed discount leaves the new total to pay in the value field.
+        if (confirmou)
+            ccyValor->setText(m_p.ccyValor.replace(QLatin1Char('.'), QLatin1Char(',')));
     });
     btFinalizar = botao("btFinalizar", QStringLiteral("Finalizar Venda [F5]"), true, [this] { FinalizarVenda(); });
     btTransfContaCliente = botao("btTransfContaCliente", QStringLiteral("Transf. C. Cliente [F6]. "), true, [this] {
@@ -702,7 +716,11 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         };
         tela.dialogos.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
         tela.dialogos.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
-            // A number for "N"; any other kind is a text.
+            // The counter's own information box, which takes every kind; without it (a terminal
+            // built without the counter) a number for "N" and a text for any other kind.
+            const GanchosFechamento &g = GanchosFechamento::instancia();
+            if (g.InformacaoBalcaoTeclado)
+                return g.InformacaoBalcaoTeclado(legenda, tipo, naoNulo, resposta);
             if (tipo != QLatin1String("N"))
                 return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
             return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);

@@ -5,9 +5,9 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
-#include "sale/model/TelasCliente.h"
 #include "kit/DialogoVenda.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +16,29 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const QString kMascaraSaldo = QStringLiteral("####,##0.00");
+
+// Runs a callback each time the watched field takes the focus.
+class AoFocar : public QObject
+{
+public:
+    AoFocar(QObject *alvo, std::function<void()> f) : QObject(alvo), m_f(std::move(f)) { alvo->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
 
 } // namespace
 
@@ -113,14 +133,16 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
         btnNao->setEnabled(true);
         btnSim->setEnabled(true);
     };
-    auto estadoConfirmacao = [&] {
+    // "Não" is offered only for a customer just looked up: the current customer confirmed again
+    // (the tab card's own customer among them) cannot be swapped for another code.
+    auto estadoConfirmacao = [&](bool naoHabilitado) {
         teclado->hide();
         edCodigo->setEnabled(false);
         edNome->setEnabled(false);
         btnIncluir->setEnabled(false);
         btnConsultar->setEnabled(false);
         btnSim->setEnabled(true);
-        btnNao->setEnabled(true);
+        btnNao->setEnabled(naoHabilitado);
     };
     bool mudandoCodigo = false;
     auto enter = [&] {
@@ -143,10 +165,18 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
             mostrarFiguras();
             if (mesmo)
                 edCodigo->setReadOnly(true);
-            estadoConfirmacao();
+            estadoConfirmacao(!mesmo);
             return;
         }
     };
+    // Entering the code field: the current customer's code keeps "Não" off; any other code empties
+    // the figures of the customer shown before.
+    new AoFocar(edCodigo, [&] {
+        if (regras.clienteAtual() > 0 && edCodigo->text().trimmed() == QString::number(regras.clienteAtual()))
+            btnNao->setEnabled(false);
+        else
+            limparFiguras();
+    });
     QObject::connect(edCodigo, &QLineEdit::textEdited, edCodigo, [&] {
         if (!mudandoCodigo)
             edNome->clear();
@@ -197,7 +227,7 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
         edCodigo->setFocus();
     });
     QObject::connect(btnConsultar, &QPushButton::clicked, btnConsultar, [&] {
-        const int c = TelasCliente::ConsultarPorNome();
+        const int c = regras.ConsultarCliente();
         if (c > 0) {
             edCodigo->setText(QString::number(c));
             enter();

@@ -712,6 +712,7 @@ TEST_F(FinalizaVendaTeclado, DiscountWithinTheLimitAppliesAndBeyondItNeedsASuper
         tecla(w, Qt::Key_F4);
         EXPECT_EQ(rotulo(w, "lbFDescto"), "R$ 0,57"); // 5 % of 11,50 in the printer's truncation
         EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 10,93");
+        EXPECT_EQ(campo(w, "ccyValor")->text(), "10,93"); // the new total to pay
         EXPECT_TRUE(prompter->perguntas.empty());
         aoAbrirModal("frmDesconto", [](QWidget *d) {
             QLineEdit *ed = d->findChild<QLineEdit *>("edDesconto");

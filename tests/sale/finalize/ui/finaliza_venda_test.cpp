@@ -1660,6 +1660,64 @@ TEST_F(FinalizaVendaGravacaoRecusada, TheCardIsConfirmedExactlyWhenTheSaleWasSto
     md->sTEF_DTEF.clear();
 }
 
+// A counter coupon cancelled because its card receipts did not print, under a dedicated card
+// client: the file-exchange and SiTef clients tell the operator to keep the coupon, the D-TEF
+// client says nothing; no client tells to sell again, and no coupon is left open.
+TEST_F(FinalizaVendaGravacaoRecusada, ACardCouponCancelledUnderADedicatedClientTellsOnlyWhereTheClientKeepsTheCoupon)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *dtef, *sitef;
+        const char *mensagem; // nullptr: nothing is said
+    };
+    const Caso casos[] = {
+        {"D-TEF client", "S", "N", nullptr},
+        {"SiTef client", "N", "S", "Transação não efetuada. Favor reter o cupom."},
+    };
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+    fiscal(true);
+    int desfeitas = 0;
+    cartaoSemConfirmacao(desfeitas);
+    md->bTEF_DEDICADO = true;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md->sTEF_DTEF = QString::fromLatin1(c.dtef);
+        md->sTEF_SITEF = QString::fromLatin1(c.sitef);
+        desfeitas = 0;
+        ASSERT_TRUE(lancar("1"));
+        const int controle = bal->iVEN_CONTROLE;
+        PagamentoTouch p;
+        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = controle, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                                .FinalizarCupFiscal = true, .VEN_NUMSERIE = serieImpressora()}));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+        ASSERT_TRUE(p.LancarPagamento());
+        prompter->limpar();
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+            .permitirMensagem("Conta ok!")
+            .permitirMensagem("Aguarde, processando...")
+            // the reduced card receipt is not wired in this program
+            .permitirMensagem("A via reduzida do comprovante TEF ainda não está disponível neste terminal.");
+        if (c.mensagem)
+            prompter->esperarMensagem(c.mensagem);
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Perdida) << prompter->textos().join('|').toStdString();
+        p.EncerrarTela(true);
+        EXPECT_FALSE(prompter->textos().join('|').contains(QStringLiteral("Cupom Cancelado"))) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(desfeitas, 1);
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", controle}}).asString(), "C");
+        EXPECT_FALSE(cupomAberto());
+        prompter->verificarPendentes();
+        bal->InicializarVenda(QStringLiteral("D"));
+        if (HasFatalFailure())
+            break;
+    }
+    md->bTEF_DEDICADO = false;
+    md->sTEF_DTEF.clear();
+    md->sTEF_SITEF.clear();
+}
+
 // A table, or a tab card whose coupon opens only at payment, paid by a card whose receipts then
 // do not print: the card is undone, nothing of the closing is stored, and the sale the table or
 // card module then stores is open with its items and without the payment, for another one. With
