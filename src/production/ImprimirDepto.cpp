@@ -771,6 +771,9 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
         if (!naImpressoraFiscal && !r.selecionada())
             continue; // no printer of this department on this terminal: nothing printed
         if (r.etiqueta) {
+            // A label department whose template cannot be used prints nothing (the operator was
+            // told), but the departments after it still get their tickets: stopping the round
+            // there would mark their items sent while no kitchen ever saw them.
             // One ticket per copy of each label, so that a copy sent again replaces its own file.
             for (const QString &texto : EtiquetasDepto(m, r, itens, d.itens, tituloEtiqueta, VEN_CONTROLE))
                 tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});

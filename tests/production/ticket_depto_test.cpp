@@ -120,6 +120,23 @@ TEST_F(TicketDepto, SemImpressoraNoTerminalNadaImprimeEOsItensFicamEnviados)
     EXPECT_EQ(situacao("P") + situacao("E"), 0);
 }
 
+// A label printer whose template is missing tells the operator and prints none of its labels; the
+// departments after it still get their tickets, so no item is marked sent that nobody received.
+TEST_F(TicketDepto, ModeloDeEtiquetaAusenteNaoTiraOTicketDosDepartamentosSeguintes)
+{
+    db.executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_ETIQUETA = 'S', IMP_ETIARQMODELO = 'SUMIDO.prn' WHERE IMP_CODIGO = :I"),
+                {{"I", 10 + int(Cozinha)}});
+    gravarVenda(db, 11, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+    prompter.esperarMensagem(QStringLiteral("Arquivo modelo de etiqueta (SUMIDO.prn) não encontrado."));
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 11));
+    prompter.verificarPendentes();
+    EXPECT_TRUE(tickets(pasta, Cozinha).isEmpty());
+    const QStringList bar = tickets(pasta, Bar);
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_TRUE(bar[0].contains(QStringLiteral("REFRIGERANTE LATA"))) << bar[0].toStdString();
+    EXPECT_EQ(impr(11, 2), QStringLiteral("S"));
+}
+
 TEST_F(TicketDepto, ImpressoraQueNaoRespondeGuardaOTicketParaNovaTentativa)
 {
     // The bar prints on a roll file in a folder that is not there yet.

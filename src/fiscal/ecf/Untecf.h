@@ -167,8 +167,11 @@ void FecharCupomNFV(int Modelo, const QString &Tipo);
 [[nodiscard]] bool RelTipo60Mestre(int Modelo);
 [[nodiscard]] bool RelTipo60Analitico(int Modelo);
 // Restaurant printer: the table check with its amount, the table transfer, the menu and the
-// open-tables report.
-[[nodiscard]] bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QString &Valor);
+// open-tables report. The check's extra text (the additions and the amount to pay, written by the
+// table module for the models that show it) is taken but not sent: the restaurant printer's own
+// check closes with the surcharge alone.
+[[nodiscard]] bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QString &Valor,
+                                                 const QString &Texto = QString());
 [[nodiscard]] bool TransferenciaMesaFiscal(int Modelo, const QString &Origem, const QString &Destino);
 [[nodiscard]] bool ImprimirCardapio(int Modelo);
 // An item a table holds in the restaurant printer's table memory.

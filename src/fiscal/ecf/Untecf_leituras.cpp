@@ -116,8 +116,9 @@ bool RelTipo60Analitico(int Modelo)
     return chamar(Operacao::RelTipo60Analitico, Modelo, [&](DriverECF &d) { return d.RelTipo60Analitico(); });
 }
 
-bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QString &Valor)
+bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QString &Valor, const QString &Texto)
 {
+    Q_UNUSED(Texto); // the printer's closing of the check takes no text
     // the check is closed only when it was opened
     return chamar(Operacao::ImprimirConferenciaMesaFiscal, Modelo, [&](DriverECF &d) {
         return d.AbrirConferenciaMesa(Mesa) && d.FecharConferenciaMesa(QStringLiteral("A"), QStringLiteral("$"), Valor);

@@ -59,7 +59,7 @@ std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica)
     if (grupoTouch && FuncaoEspecifica && MDSettings->bCFG_GRUPOVOFUNCESPECIFICA)
         return lista;
     const QString sql = QLatin1String(kColunas) + QLatin1String(grupoTouch ? kGrupoTouch : kGrupoProduto)
-                        + ordem(MDSettings->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")).toUpper(), grupoTouch);
+                        + ordem(MDSettings->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")), grupoTouch);
     DataSetPtr ds;
     if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"GRP", GRP_CODIGO}})
         != TMDDatabase::rsOk)

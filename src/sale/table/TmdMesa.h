@@ -241,6 +241,9 @@ public:
         Currency APagar() const { return Bruto + Servico + TotCouvert + TotEstaciona - Desconto; }
     };
     const Conferencia &UltimaConferencia() const { return m_conferencia; }
+    // The extra text of a table check on the restaurant printer: the additions and the amount to
+    // pay, and the discount when there is one, on printer model 5 with additions; empty otherwise.
+    static QString TextoConferenciaFiscal(int Modelo, const Conferencia &c);
 
     // Dialogs the rules need, filled by the screens at start; an empty one tells the operator.
     struct Telas

@@ -204,7 +204,8 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
         if (ativa("CFG_MESAREA"))
             mesa = (mesa + QLatin1Char(' ') + sMESA_AREA).trimmed();
         const Currency adicionais = c.Servico + c.TotCouvert + c.TotEstaciona;
-        if (!Untecf::ImprimirConferenciaMesaFiscal(MDIdentity->iECF, mesa, adicionais.format(QStringLiteral("##########0.00"))))
+        if (!Untecf::ImprimirConferenciaMesaFiscal(MDIdentity->iECF, mesa, adicionais.format(QStringLiteral("##########0.00")),
+                                                   TextoConferenciaFiscal(MDIdentity->iECF, c)))
             return false;
     }
     const bool fiscal = !restaurante && Untmd::gb_VendMesaConfFisc && (bSistemaECF || MDIdentity->bPDV_TERMINALGARCOM);
@@ -381,4 +382,19 @@ bool TmdMesa::CancelarFechatoParcial(const QString &ModoVenda)
     Q_UNUSED(ModoVenda);
     desfazerConferencia(true);
     return guardarVisita(MensagensMesa::kErroConfirmacao);
+}
+
+QString TmdMesa::TextoConferenciaFiscal(int Modelo, const Conferencia &c)
+{
+    const Currency adicionais = c.Servico + c.TotCouvert + c.TotEstaciona;
+    if (Modelo != 5 || adicionais <= Currency())
+        return {};
+    const auto valor = [](Currency v) {
+        return MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ') + v.format(QStringLiteral("###,###,##0.00"));
+    };
+    QString texto = QStringLiteral("ACRESCIMO:  ") + valor(adicionais) + QStringLiteral("  TOT.PAGAR:  ") + valor(c.Bruto + adicionais)
+                    + QStringLiteral("  .");
+    if (c.Desconto > Currency())
+        texto += QLatin1Char('\n') + QStringLiteral("DESCONTO.:  ") + valor(c.Desconto) + QStringLiteral("  .");
+    return texto;
 }

@@ -244,6 +244,10 @@ bool TmdMesa::EnviarProducaoLancto(int primeiroItem)
 
 bool TmdMesa::enviarProducao(int primeiroItem, bool roteado)
 {
+    // The production start is the server's time of day. It is kept on the sale's cash date rather
+    // than on no date at all: VIT_HRPRODUCAOINI is a timestamp, every reader (the production rows'
+    // TRP_HRPRODUCAOINI, the movement exports) takes only its time, and the other sale modes store
+    // it the same way, so a table's items and a counter's look alike in the database.
     if (!dtVIT_HRPRODUCAOINI.isValid()) {
         const QTime hora = MDDatabase->HoraServidor();
         dtVIT_HRPRODUCAOINI = QDateTime(dDataVenda, QTime(hora.hour(), hora.minute(), hora.second()));

@@ -6,6 +6,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
 #include "sale/manual/ui/VendaManual.h"
@@ -571,6 +572,54 @@ TEST_F(TelasManual, TouchDadosDaNFPedeOConsumidorDeNovo)
     ASSERT_TRUE(feito);
     EXPECT_EQ(consumidor, 2);
     EXPECT_EQ(mdManual, nullptr);
+}
+
+// A digit typed on the touch screen (a bar-code reader, too) opens the product-code box starting
+// with it, while the code pad is closed; the receipt sits on the operator's side of the screen.
+TEST_F(TelasManual, TouchDigitoAbreOCodigoDoProdutoNoLadoDoCupomDoOperador)
+{
+    md->bPDV_TOUCHVDMANUAL = true;
+    executar("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_LAYOUTVDCUPOM) "
+             "VALUES (:LOJ, 77, 'OPERADOR', 1) MATCHING (LOJ_CODIGO, FUN_CODIGO)",
+             {{"LOJ", md->iLOJ_CODIGO}});
+    md->iFUN_CODIGO = 77;
+    definirConfig(QStringLiteral("CFG_LAYOUTVENDA"), QStringLiteral("0"));
+    DialogosTouchVenda &dialogos = DialogosTouchVenda::instancia();
+    const auto codigoAntes = dialogos.CodigoBarras;
+    QStringList pedidos; // what the code box was opened with
+    dialogos.CodigoBarras = [&pedidos](QString &codigo) {
+        pedidos << codigo;
+        return true; // the digit alone: product 1
+    };
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        campo(d, "edtNroOrdem")->setText(QStringLiteral("811"));
+        Apoio::botao(d, "btnBalcao")->click();
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btnCancelar")->click(); });
+        aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+            QWidget *cupom = w->findChild<QWidget *>(QStringLiteral("pnlLayoutCupom"));
+            QWidget *produto = w->findChild<QWidget *>(QStringLiteral("pnlLayoutProduto"));
+            ASSERT_TRUE(cupom && produto);
+            EXPECT_GT(cupom->mapTo(w, QPoint(0, 0)).x(), produto->mapTo(w, QPoint(0, 0)).x()) << "the receipt on the right";
+            aoAbrirModal(QStringLiteral("frmTouchAliquota"), [](QWidget *a) { Apoio::botao(a, "btnConfirmar")->click(); });
+            w->setFocus();
+            tecla(w, Qt::Key_1);
+            EXPECT_EQ(pedidos, QStringList{QStringLiteral("1")});
+            EXPECT_EQ(Apoio::rotulo(w, "lbVlrTotal"), TmdManual::ValorTela(Currency::fromString(QStringLiteral("5.5"))));
+            // With the code pad open the digit is the pad's, not a new box.
+            Apoio::botao(w, "btLanctoCodigo")->click();
+            tecla(w, Qt::Key_2);
+            EXPECT_EQ(pedidos.size(), 1);
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d2) { Apoio::botao(d2, "btnCancNum")->click(); });
+            Apoio::botao(w, "btFinalizar")->click();
+            feito = true;
+        });
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    VendaManual::AbrirVendaManual();
+    dialogos.CodigoBarras = codigoAntes;
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO) FROM VENDAITEM").asString(), QStringLiteral("1"));
 }
 
 // A product sold by weight takes the terminal's scale reading once its rate is accepted, and is

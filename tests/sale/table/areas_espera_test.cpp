@@ -61,6 +61,7 @@ TEST_F(MesaTeste, TheAreaLookupListsTheTablesOpenTodayAndSearchesTheirAreas)
         EXPECT_EQ(mesas(AreasMesa::Filtrar(*abertas, QString::fromLatin1(c.texto), c.inicio)), c.esperadas);
     }
     aoAbrirModal(QStringLiteral("frmConsMesaArea"), [](QWidget *w) {
+        EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr); // the sale screens' frame
         digitar(w, QStringLiteral("VA"));
         // Two columns under their headings; the part found drawn in yellow on the current row.
         const QString colunas = w->findChild<QLabel *>(QStringLiteral("lblColunas"))->text();
@@ -74,6 +75,57 @@ TEST_F(MesaTeste, TheAreaLookupListsTheTablesOpenTodayAndSearchesTheirAreas)
     });
     EXPECT_EQ(TfrmConsMesaArea::ExibirForm(false), 1);
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// The touch lookup: the whole screen under the table sale's title bar; the tables as panels,
+// seven on a page; the mode on two grouped buttons, either pressed filtering again; one touch on a
+// panel chooses its table.
+TEST_F(MesaTeste, TheTouchAreaLookupPagesItsPanelsAndOneTouchChooses)
+{
+    const QDate hoje = md->dCAI_DATA;
+    for (int m = 1; m <= 9; ++m)
+        vendaMesa(hoje, m, m, m, "A");
+    executar("UPDATE VENDAMESA SET VME_AREA = 'SALA' || MES_CODIGO");
+    executar("UPDATE VENDAMESA SET VME_AREA = 'BAR' WHERE MES_CODIGO = 9");
+    const auto visiveis = [](QWidget *w) {
+        QStringList r;
+        for (int i = 0; i < 7; ++i)
+            if (auto *p = w->findChild<QPushButton *>(QStringLiteral("pnlMesa%1").arg(i)); p && !p->isHidden())
+                r << p->text().section(QLatin1Char('\n'), 0, 0);
+        return r;
+    };
+    const auto tocar = [](QWidget *w, const QString &texto) {
+        for (QPushButton *k : w->findChild<QWidget *>(QStringLiteral("pnlTeclado"))->findChildren<QPushButton *>())
+            if (k->text() == texto) {
+                k->click();
+                return;
+            }
+        ADD_FAILURE() << texto.toStdString();
+    };
+    aoAbrirModal(QStringLiteral("frmTouchConsMesaArea"), [&](QWidget *w) {
+        EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr);
+        EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlRodape")), nullptr);
+        EXPECT_EQ(visiveis(w), (QStringList{QStringLiteral("Mesa 9"), QStringLiteral("Mesa 1"), QStringLiteral("Mesa 2"),
+                                            QStringLiteral("Mesa 3"), QStringLiteral("Mesa 4"), QStringLiteral("Mesa 5"),
+                                            QStringLiteral("Mesa 6")}));
+        auto *descer = w->findChild<QPushButton *>(QStringLiteral("btnPgDown"));
+        descer->click();
+        EXPECT_EQ(visiveis(w), (QStringList{QStringLiteral("Mesa 7"), QStringLiteral("Mesa 8")}));
+        EXPECT_FALSE(descer->isEnabled());
+        w->findChild<QPushButton *>(QStringLiteral("btnPgUp"))->click();
+        EXPECT_EQ(visiveis(w).size(), 7);
+        // "AR": no area starts with it; pressing "Parte do Texto" finds the bar.
+        tocar(w, QStringLiteral("A"));
+        tocar(w, QStringLiteral("R"));
+        EXPECT_TRUE(visiveis(w).isEmpty());
+        w->findChild<QPushButton *>(QStringLiteral("btnParteTexto"))->click();
+        EXPECT_EQ(visiveis(w), QStringList{QStringLiteral("Mesa 9")});
+        w->findChild<QPushButton *>(QStringLiteral("pnlMesa0"))->click();
+    });
+    EXPECT_EQ(TfrmConsMesaArea::ExibirForm(true), 9);
+    // Closed without a touch: nothing chosen.
+    aoAbrirModal(QStringLiteral("frmTouchConsMesaArea"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    EXPECT_EQ(TfrmConsMesaArea::ExibirForm(true), 0);
 }
 
 TEST_F(MesaTeste, TheAreaEntryOffersTheAreaCutToItsLengthAndReturnsItTrimmed)
@@ -100,6 +152,8 @@ TEST_F(MesaTeste, TheAreaEntryOffersTheAreaCutToItsLengthAndReturnsItTrimmed)
         aoAbrirModal(QString::fromLatin1(c.touch ? "frmTouchMesaArea" : "frmMesaArea"), [&](QWidget *w) {
             auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edArea"));
             oferecida = ed->text();
+            if (c.touch) // the whole screen, under the title bar with its clock
+                EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr);
             if (*c.digitado) {
                 ed->clear();
                 if (c.touch) {

@@ -185,3 +185,42 @@ TEST_F(RestauranteMesaTeste, AWholeTableMovesOnThePrinterWhileSomeOfItsItemsCann
 }
 
 } // namespace
+
+namespace {
+
+// The table check's extra text: the additions and the amount to pay on printer model 5 when
+// there are additions, the discount on its own line when there is one; nothing otherwise.
+TEST_F(RestauranteMesaTeste, TextoDaConferenciaSoNoModeloCincoComAcrescimo)
+{
+    md->sMOE_SIMBOLO = QStringLiteral("R$");
+    const auto conferencia = [](const char *bruto, const char *servico, const char *couvert, const char *estaciona,
+                                const char *desconto) {
+        TmdMesa::Conferencia c;
+        c.Bruto = Currency::fromString(QString::fromLatin1(bruto));
+        c.Servico = Currency::fromString(QString::fromLatin1(servico));
+        c.TotCouvert = Currency::fromString(QString::fromLatin1(couvert));
+        c.TotEstaciona = Currency::fromString(QString::fromLatin1(estaciona));
+        c.Desconto = Currency::fromString(QString::fromLatin1(desconto));
+        return c;
+    };
+    struct Caso
+    {
+        int modelo;
+        TmdMesa::Conferencia c;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {5, conferencia("1234.5", "123.45", "10", "5", "0"),
+         QStringLiteral("ACRESCIMO:  R$ 138,45  TOT.PAGAR:  R$ 1.372,95  .")},
+        {5, conferencia("100", "10", "0", "0", "7.5"),
+         QStringLiteral("ACRESCIMO:  R$ 10,00  TOT.PAGAR:  R$ 110,00  .\nDESCONTO.:  R$ 7,50  .")},
+        {5, conferencia("100", "0", "0", "0", "7.5"), QString()}, // no additions
+        {4, conferencia("100", "10", "0", "0", "7.5"), QString()}, // another model
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.texto.toStdString());
+        EXPECT_EQ(TmdMesa::TextoConferenciaFiscal(k.modelo, k.c), k.texto);
+    }
+}
+
+} // namespace

@@ -14,10 +14,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QVBoxLayout>
-
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -46,6 +46,14 @@ struct CasoTaxa
     std::function<void(QWidget *)> operar;
     Currency esperado;
 };
+
+// The sale type the sale screens' title bar names; empty without that bar.
+QString tipoNaBarra(QWidget *w)
+{
+    auto *barra = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
+    auto *tipo = barra ? barra->findChild<QLabel *>(QStringLiteral("lblTipoVenda")) : nullptr;
+    return tipo ? tipo->text() : QString();
+}
 
 TEST_F(MesaTeste, TheServiceChargeDialogAcceptsRefusesOrChangesTheCharge)
 {
@@ -121,6 +129,11 @@ TEST_F(MesaTeste, TheTouchBillSplitDividesTheTotalByThePeople)
         {"three people typed on the keypad", {}, 0,
          [](QWidget *w) {
              EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTotalizacao")), nullptr);
+             // The whole screen: the title bar with its close button, the footer.
+             auto *barra = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
+             ASSERT_NE(barra, nullptr);
+             EXPECT_NE(barra->findChild<QWidget *>(QStringLiteral("btnFecharTitulo")), nullptr);
+             EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlRodape")), nullptr);
              EXPECT_FALSE(botaoComTexto(w, QStringLiteral(","))->isEnabled()) << "people are counted whole";
              ASSERT_TRUE(botaoComTexto(w, QStringLiteral("3")));
              botaoComTexto(w, QStringLiteral("3"))->click();
@@ -239,12 +252,16 @@ TEST_F(MesaTeste, TheWaiterIsChosenByCodeOnTheKeyboardAndOnTheTouchList)
     EXPECT_EQ(codigo, 11);
     EXPECT_EQ(nome, QStringLiteral("RUI"));
     int consultado = -1;
-    aoAbrirModal(QStringLiteral("frmConsGarcom"), [](QWidget *c) { tecla(c, Qt::Key_Escape); });
+    aoAbrirModal(QStringLiteral("frmConsGarcom"), [](QWidget *c) {
+        EXPECT_EQ(tipoNaBarra(c), QStringLiteral("Mesa")); // the whole screen, the sale type in the title bar
+        tecla(c, Qt::Key_Escape);
+    });
     EXPECT_FALSE(TfrmConsGarcom::ExibirForm(consultado, 3));
     EXPECT_EQ(consultado, 0);
 
     codigo = 0;
     aoAbrirModal(QStringLiteral("frmTouchSelecionarGarcom"), [this](QWidget *w) {
+        EXPECT_EQ(tipoNaBarra(w), QStringLiteral("Mesa"));
         QPushButton *btnCodigo = w->findChild<QPushButton *>(QStringLiteral("btnCodigo"));
         clicar(w, "btnCodigo");
         EXPECT_EQ(btnCodigo->text(), QStringLiteral("Fechar informação por código"));

@@ -263,7 +263,23 @@ void TelaGarcom::AtivaModoExclusao(bool ativar)
     m_modoExclusao = ativar;
     bSelectAll = false;
     // The bar keeps what the settings switched off: it comes back as it was.
-    HabilitarBarraBotoesVD(!ativar);
+    if (m_botoesExclusao.empty()) {
+        HabilitarBarraBotoesVD(!ativar);
+    } else {
+        m_area->setEnabled(!ativar);
+        if (ativar) {
+            m_desligadosExclusao.clear();
+            for (const char *nome : m_botoesExclusao)
+                if (QPushButton *b = botao(nome); b && b->isEnabled()) {
+                    b->setEnabled(false);
+                    m_desligadosExclusao.push_back(b);
+                }
+        } else {
+            for (QPushButton *b : m_desligadosExclusao)
+                b->setEnabled(true);
+            m_desligadosExclusao.clear();
+        }
+    }
     m_area->setVisible(!ativar);
     m_painelExclusao->setVisible(ativar);
     if (!ativar)

@@ -70,6 +70,9 @@ protected:
     // Deletes the items marked on cdsCupom (the screen's rules), then shows its list again.
     virtual void excluirMarcados() {}
     void AtivaModoExclusao(bool ativar);
+    // The buttons the deletion mode switches off on this screen, by name; none given: the whole
+    // bar. The others (the production buttons, the information toggle) stay as they were.
+    void BotoesForaDaExclusao(std::vector<const char *> nomes) { m_botoesExclusao = std::move(nomes); }
     bool modoExclusao() const { return m_modoExclusao; }
     // "Compor Produto" and "Produto Combinado": the screen's composition and combination; a screen
     // without them keeps the buttons telling so.
@@ -99,6 +102,8 @@ private:
     QWidget *m_painelExclusao = nullptr;
     bool bProdInfo = false;
     bool m_modoExclusao = false;
+    std::vector<const char *> m_botoesExclusao;
+    std::vector<QPushButton *> m_desligadosExclusao; // switched off by the deletion mode, back on after it
     bool bSelectAll = false;
     // The list: this visit's items, or every item while deleting earlier ones is allowed.
     void filtrarCupom();

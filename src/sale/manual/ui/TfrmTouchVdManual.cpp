@@ -31,9 +31,11 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "kit/Barras.h"
+#include "printing/Untfuncoes_gaveta.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -64,6 +66,7 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmTouchVdManual"));
     setWindowTitle(QStringLiteral("NF. Manual"));
     setStyleSheet(QStringLiteral("QDialog#frmTouchVdManual { background: #EEF2F7; }"));
+    setFocusPolicy(Qt::StrongFocus); // a digit typed on the screen opens the product-code box
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -97,7 +100,6 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     lbVlrTotal->setStyleSheet(QStringLiteral("color: #0B5D1E;"));
     totais->addWidget(lbVlrTotal, 1, Qt::AlignRight);
     v->addLayout(totais);
-    meio->addWidget(pnl);
     connect(l.menos, &QPushButton::clicked, this, [this] {
         if (rQtde != Currency(1)) {
             rQtde = rQtde - Currency(1);
@@ -129,7 +131,16 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
         if (m.LanctoItemProgFidelidade(kModoTouch))
             atualizarCupom();
     });
-    meio->addWidget(m_area, 1);
+    // The operator's touch layout: the receipt on its side, the categories placed beside the products.
+    const int layoutVenda = MDVenda->GetLayoutVenda();
+    if (PecasTouchVenda::cupomDireita(layoutVenda)) {
+        meio->addWidget(m_area, 1);
+        meio->addWidget(pnl);
+    } else {
+        meio->addWidget(pnl);
+        meio->addWidget(m_area, 1);
+    }
+    m_area->MontaLayout(layoutVenda);
     layout->addLayout(meio, 1);
 
     QGridLayout *g = nullptr;
@@ -521,6 +532,29 @@ void TfrmTouchVdManual::sair()
     else if (!proximaNota())
         return;
     voltarInicio();
+}
+
+void TfrmTouchVdManual::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+        Untfuncoes::AbrirGaveta(kModoTouch, false);
+        return;
+    }
+    // A digit typed or read by the bar-code reader while the code pad is closed opens the
+    // product-code box starting with it.
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (semModificador && !m_modoExclusao && !m_area->CodigoAberto() && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+        QString codigo = e->text();
+        if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
+                 .value_or(false))
+            return;
+        codigo = codigo.trimmed();
+        if (codigo.isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
+            return; // a product of a special-function category was refused with its message
+        (void)lancarProduto(codigo, 0); // a refusal was told
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TfrmTouchVdManual::reject()

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class AreaProdutosTouch;
+class QKeyEvent;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -29,6 +30,7 @@ public:
     void ConfigurarBotoes();
 
 protected:
+    void keyPressEvent(QKeyEvent *e) override;
     void reject() override;
 
 private:

@@ -12,7 +12,6 @@
 
 bool TfrmConsGarcom::ExibirForm(int &FUN_CODIGO, int TipoVenda)
 {
-    Q_UNUSED(TipoVenda);
     FUN_CODIGO = 0;
     const std::optional<std::vector<Garcons::Garcom>> garcons = Garcons::GarconsAtivos();
     if (!garcons)
@@ -23,6 +22,10 @@ bool TfrmConsGarcom::ExibirForm(int &FUN_CODIGO, int TipoVenda)
     }
     DialogoVenda d(QStringLiteral("Consulta de garçom"));
     d.setObjectName(QStringLiteral("frmConsGarcom"));
+    // The whole screen: the title bar naming the sale type (1 to 4), its clock every 30 seconds,
+    // the footer.
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{
+        .tipoVenda = TipoVenda >= 1 && TipoVenda <= 4 ? TipoVenda : 0, .corpoInteiro = true, .relogioSegundos = 30});
     auto *edPesquisa = new QLineEdit(d.corpo());
     edPesquisa->setObjectName(QStringLiteral("edPesquisa"));
     edPesquisa->setMaxLength(40);

@@ -4,6 +4,7 @@
 #include "core/settings/TMDSettings.h"
 #include "kit/DialogoVenda.h"
 #include "kit/PainelTeclado.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,10 @@ bool TfrmMesaArea::ExibirForm(QString &sMesaArea, bool Touch)
 {
     DialogoVenda d(QStringLiteral("Área"));
     d.setObjectName(Touch ? QStringLiteral("frmTouchMesaArea") : QStringLiteral("frmMesaArea"));
+    // The touch entry takes the whole screen: the title bar with its clock every 30 seconds, the
+    // footer, the entry in the middle.
+    if (Touch)
+        d.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = tvMesa, .relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Informe a área:"), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Área"), d.corpo()));
     // Short codes keep their first two characters; expanded areas the whole text.

@@ -107,6 +107,9 @@ TfrmTerminalLanctoGarcom::TfrmTerminalLanctoGarcom(QWidget *parent)
     connect(desce, &QPushButton::clicked, this, [posicao] { posicao(-1); });
 
     montarBotoes(botoesMesa(), 6);
+    // Deleting leaves the production buttons and the information toggle as they were.
+    BotoesForaDaExclusao({"btExcluir", "btCombinar", "btCompor", "btFinaliza", "btLanctoCodigo", "btQtdeCliente",
+                          "btTransferenciaTLG", "btObservacao", "btFinalizar", "btConsLancto", "btLancarOutraMesa"});
     aoClicar("btConsLancto", [] {
         MDVenda->VO.Limpar();
         (void)chamarOuAvisar(DialogosTouchVenda::instancia().ConsLancto, {true, QStringLiteral("A consulta de lançamentos")},

@@ -18,6 +18,9 @@ bool TfrmTouchPagtoInd::ExibirForm(Currency ValorTotal, Currency ValorCredito, i
     const bool comCredito = ValorCredito > Currency();
     DialogoVenda d(QStringLiteral("Pagamento Individual"));
     d.setObjectName(QStringLiteral("frmTouchPagtoInd"));
+    // The whole screen: the title bar with its close button and its clock every 30 seconds, the
+    // footer with the fiscal menu's button, the totalling in the middle.
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{.fechar = true, .relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Individualização de pagamento"), d.corpo()));
     // The totalling panel: the amount, the count it is split by and each one's share.
     auto *pnlTotalizacao = new QGroupBox(QStringLiteral("Totalização"), d.corpo());

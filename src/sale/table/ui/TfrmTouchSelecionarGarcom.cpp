@@ -15,7 +15,6 @@
 
 bool TfrmTouchSelecionarGarcom::ExibirForm(int &iGAR_CODIGO, QString &GAR_NOME, int TipoVenda)
 {
-    Q_UNUSED(TipoVenda);
     const std::optional<std::vector<Garcons::Garcom>> lido = Garcons::GarconsAtivos();
     if (!lido)
         return false; // told by the database layer
@@ -27,6 +26,10 @@ bool TfrmTouchSelecionarGarcom::ExibirForm(int &iGAR_CODIGO, QString &GAR_NOME, 
     }
     DialogoVenda d(QStringLiteral("Selecionar Garçom"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarGarcom"));
+    // The whole screen: the title bar naming the sale type (1 to 5), its clock every 30 seconds,
+    // the footer.
+    d.telaCheiaVenda(DialogoMendro::MolduraVenda{
+        .tipoVenda = TipoVenda >= 1 && TipoVenda <= 5 ? TipoVenda : 0, .corpoInteiro = true, .relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o garçom:"), d.corpo()));
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstGarcons"));

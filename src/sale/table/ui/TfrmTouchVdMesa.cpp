@@ -220,8 +220,11 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     vendas->setObjectName(QStringLiteral("pnlVendas"));
     auto *pnlGrupo = m_pnlGrupo = new QWidget(vendas);
     pnlGrupo->setObjectName(QStringLiteral("pnlLayoutGrupo"));
+    // The tiles are bigger when they show pictures.
+    const auto comImagem = [](const char *flag) { return MDSettings->LerConfiguracao(QLatin1String(flag)) == QLatin1String("S"); };
     m_grupos = new PecasTouchVenda::ModeloTiles(this);
-    dbcgGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos, QSize(93, 62));
+    dbcgGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos,
+                                            comImagem("CFG_LayoutVendaImgGrp") ? QSize(160, 110) : QSize(93, 62));
     m_lblGrupos = rotulo(pnlGrupo, QStringLiteral("CATEGORIAS"), "lblGrupos", 11, true);
     m_lblGrupos->hide();
     auto *upG = m_upGrupo = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
@@ -239,7 +242,8 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     vp->addWidget(lblProdutos);
     auto *hpr = new QHBoxLayout;
     m_produtos = new PecasTouchVenda::ModeloTiles(this);
-    dbcgProduto = PecasTouchVenda::gradeTiles(pnlProduto, "dbcgProduto", m_produtos, QSize(116, 80));
+    dbcgProduto = PecasTouchVenda::gradeTiles(pnlProduto, "dbcgProduto", m_produtos,
+                                              comImagem("CFG_LayoutVendaImgProd") ? QSize(116, 110) : QSize(93, 62));
     auto *pp = new QVBoxLayout;
     auto *upP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
     auto *downP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");

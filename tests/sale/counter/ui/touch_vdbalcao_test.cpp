@@ -224,6 +224,7 @@ TEST_F(TelaTouchBalcao, ProductsOfACategoryFollowTheStoresOrder)
     const Caso casos[] = {
         {"", {"Café expresso/UN", "Água/GRD", "Água/UN"}},  // by description (accents after letters)
         {"C", {"Café expresso/UN", "Água/GRD", "Água/UN"}}, // by code (2, 40), then level
+        {"p", {"Café expresso/UN", "Água/GRD", "Água/UN"}}, // compared as stored: a lower-case letter orders by description
         {"P", {"Água/GRD", "Água/UN", "Café expresso/UN"}}, // by priority: water 0, coffee 1
     };
     for (const Caso &c : casos) {

@@ -216,6 +216,9 @@ TEST_F(TerminalGarcomMesa, TheWaiterDeletesThisVisitsItemsAndEarlierOnesOnlyWhen
         botao(w, "btExcluir")->click();
         EXPECT_EQ(itensLista(w), 1) << "the earlier item stays off the list";
         EXPECT_FALSE(botao(w, "btFinalizar")->isEnabled()) << "the bar is off while deleting";
+        for (const char *b : {"btFinaliza", "btTransferenciaTLG", "btLancarOutraMesa", "btConsLancto"})
+            EXPECT_FALSE(botao(w, b)->isEnabled()) << b;
+        EXPECT_TRUE(botao(w, "btnInformacoes")->isEnabled()) << "only the deletion's own list is off";
         marcar(w, 0);
         botao(w, "btnConfirmarExclusao")->click();
         EXPECT_EQ(itensLista(w), 0);

@@ -355,6 +355,32 @@ TEST_F(TelaTouchMesa, TheReceiptAndTheCategoriesFollowTheOperatorsLayout)
 
 } // namespace
 
+// The tiles grow when they show pictures: the categories by their flag, the products by theirs.
+TEST_F(TelaTouchMesa, TheTilesAreSizedByThePictureFlags)
+{
+    const struct
+    {
+        const char *imgGrupo, *imgProduto;
+        QSize grupo, produto;
+    } casos[] = {{"N", "N", {93, 62}, {93, 62}}, {"S", "N", {160, 110}, {93, 62}}, {"N", "S", {93, 62}, {116, 110}}};
+    int numero = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.imgGrupo) + c.imgProduto);
+        definirConfig(QStringLiteral("CFG_LayoutVendaImgGrp"), QString::fromLatin1(c.imgGrupo));
+        definirConfig(QStringLiteral("CFG_LayoutVendaImgProd"), QString::fromLatin1(c.imgProduto));
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        EXPECT_TRUE(escolher(++numero, [&c](QWidget *w) {
+            auto *grupos = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"));
+            auto *produtos = w->findChild<QListView *>(QStringLiteral("dbcgProduto"));
+            ASSERT_TRUE(grupos && produtos);
+            // Both grids keep the same gap around their tiles.
+            EXPECT_EQ(grupos->gridSize() - c.grupo, produtos->gridSize() - c.produto);
+            EXPECT_EQ(grupos->gridSize().width() - c.grupo.width(), grupos->gridSize().height() - c.grupo.height());
+            botao(w, "btFecha")->click();
+        }));
+    }
+}
+
 TEST_F(TelaTouchMesa, AProductSoldByWeightTakesTheWeightOfTheTerminalsScale)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
