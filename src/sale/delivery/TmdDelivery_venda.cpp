@@ -352,6 +352,8 @@ bool TmdDelivery::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, 
         return InsercaoVO::Inserido;
     };
     m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
+    // A step's product that composes by itself opens the order screen's composition.
+    m.Compor = ComporPasso;
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL, Qtde);
     m.AtualizarTotal();
     iPNI_NIVEL = 0;
