@@ -227,4 +227,21 @@ TEST_F(VendaGuiadaDelivery, AStepProductThatComposesItselfOpensTheComposition)
     }
 }
 
+// On the fiscal printer a step's fixed product without a tax code is refused naming its code,
+// and the combo is undone.
+TEST_F(VendaGuiadaDelivery, AFixedStepProductWithoutATaxCodeIsToldWithItsCode)
+{
+    fiscal(true);
+    executar("DELETE FROM CONFIGVENDAORIENTADA WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA < 3"); // the sauce alone
+    executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 0 WHERE PRO_CODIGO = 1306");
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    v.d.bSistemaECF = true;
+    prompter->esperarMensagemContendo(QStringLiteral("\r\nCódigo do Produto: 1306."));
+    EXPECT_FALSE(lancarNa(v, kCombo));
+    prompter->verificarPendentes();
+    EXPECT_EQ(itens(v.d.iVEN_CONTROLE), (std::vector<Item>{{kCombo, 0, "S"}}));
+    v.Liberar();
+}
+
 } // namespace
