@@ -200,6 +200,11 @@ public:
     // The open card screen's automatic composition (filled by the touch and keyboard card screens
     // while they are open): true when the composition launched the product.
     std::function<bool(int PRO_CODIGO)> ComporAutomatico;
+    // A guided step's product that composes by itself, composed on the screen that is open (filled
+    // by it): the product, the step's mandatory flag, the guided sale's main item and the quantity
+    // (given back as the screen left it); the product the composition launched, nullopt when it was
+    // left. Empty: the step's product goes in without its composition.
+    std::function<std::optional<int>(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde)> ComporPasso;
     void ProximoNunLancto(const QDate &CAI_DATA);
     // Items launched or cancelled outside the item insert (composition, combination, deletion):
     // the gross read again from the items, the conference reopened, the sale stored at once as

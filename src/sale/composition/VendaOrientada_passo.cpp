@@ -12,6 +12,7 @@
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
+#include "sale/model/EscolhaProduto.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -31,15 +32,19 @@ const char *const kSemExclusao[] = {"CFG_BALNAOPERMITIREXCITEM", "CFG_DELNAOPERM
 const char *const kAutorizar[] = {"CFG_BALAUTCANCITEM", "CFG_DELAUTCANCITEM", "CFG_MESAUTCANCITEM", "CFG_CARAUTCANCITEM",
                                   "CFG_MANAUTCANCITEM"};
 
-const char *const kTiles =
-    "SELECT P.PRO_CODIGO, R.PRO_MDESCRICAO, P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_DESCRICAO, N.PNI_VALOR, "
-    "N.PNI_VALORCOMBO, G.PGT_REPETIR, P.PRO_IMAGEMVENDA, R.PRO_CODBARRA "
-    "FROM CADPRODUTOGRUPOTOUCH G "
-    "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
-    "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
-    "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
-    "WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRT AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
-    "AND P.PRO_CODIGOPRINCIPAL IS NULL ";
+// The step's tiles with the promotion of the day (PI, bound by PrecoPromocao::Parametros).
+QString tiles()
+{
+    return QStringLiteral("SELECT P.PRO_CODIGO, R.PRO_MDESCRICAO, P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_DESCRICAO, N.PNI_VALOR, "
+                          "N.PNI_VALORCOMBO, PI.PPI_VALOR, PI.PPI_VALORMIX, G.PGT_REPETIR, P.PRO_IMAGEMVENDA, R.PRO_CODBARRA "
+                          "FROM CADPRODUTOGRUPOTOUCH G "
+                          "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
+                          "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
+                          "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO ")
+           + PrecoPromocao::Juncao()
+           + QStringLiteral("WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRT AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                            "AND P.PRO_CODIGOPRINCIPAL IS NULL ");
+}
 
 QString ordem()
 {
@@ -92,9 +97,9 @@ bool PassoGrupoVO::Abrir()
     m_corFonte = f("GRT_MCORFONTEDESCRICAO").asString();
 
     m_tiles.clear();
-    if (MDDatabase->Consultar(QLatin1String(kTiles) + ordem(), ds, TMDDatabase::ibtAuxiliar,
-                              {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"GRT", m_grupoCodigo}})
-        != TMDDatabase::rsOk)
+    SqlParams params = PrecoPromocao::Parametros(ModuloAtual());
+    params.insert(params.end(), {{QStringLiteral("LOJ"), MDIdentity->iLOJ_CODIGO}, {QStringLiteral("GRT"), m_grupoCodigo}});
+    if (MDDatabase->Consultar(tiles() + ordem(), ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return true; // told by the database layer; the step shows no tile
     for (ds->First(); !ds->Eof(); ds->Next()) {
         Tile t;
@@ -103,8 +108,14 @@ bool PassoGrupoVO::Abrir()
         t.Descricao = curta.isEmpty() ? f("PRO_DESCRICAO").asString().trimmed() : curta;
         t.PRO_UNIDADE = f("PRO_UNIDADE").asString();
         t.PRO_CODBARRA = f("PRO_CODBARRA").asString().trimmed();
-        const Currency combo = f("PNI_VALORCOMBO").asCurrency();
-        t.VALOR_EXIBICAO = combo > Currency() ? combo : f("PNI_VALOR").asCurrency();
+        // The price shown: the promotion's mix price, the level's combo price, the promotion's
+        // price, the level's price, the first that is there.
+        const Currency mix = f("PPI_VALORMIX").asCurrency(), combo = f("PNI_VALORCOMBO").asCurrency();
+        const SqlValue promocao = ds->FieldByName(QStringLiteral("PPI_VALOR"));
+        t.VALOR_EXIBICAO = mix > Currency()     ? mix
+                           : combo > Currency() ? combo
+                           : !promocao.isNull() ? promocao.asCurrency()
+                                                : f("PNI_VALOR").asCurrency();
         t.PGT_REPETIR = f("PGT_REPETIR").asString().trimmed().toUpper() == QLatin1String("S");
         t.PRO_IMAGEMVENDA = f("PRO_IMAGEMVENDA").asString().trimmed();
         m_tiles.push_back(t);
@@ -199,6 +210,7 @@ bool PassoGrupoVO::regrasPasso(const ModoVendaVO &m, int PRO_CODIGO, bool Tocado
         r.TelaRestricaoHora = m.TipoVenda;
         r.RestricaoAutoAtendimento = m.sModoVenda == QLatin1String("AA");
     } else {
+        r.ProdutoNFCe = false;
         r.MensagemAliquota.clear();
     }
     return bool(AplicarRegrasLancamento(ModuloAtual(), r, {.PRO_CODIGO = PRO_CODIGO, .ExigeAliquota = m.bSistemaECF},

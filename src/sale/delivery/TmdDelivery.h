@@ -167,6 +167,11 @@ public:
     // (filled by it): nullopt when the product does not, else whether the composition was
     // confirmed (the composition launches the items).
     std::function<std::optional<bool>(int PRO_CODIGO)> ComporAutomatico;
+    // A guided step's product that composes by itself, composed on the screen that is open (filled
+    // by it): the product, the step's mandatory flag, the guided sale's main item and the quantity
+    // (given back as the screen left it); the product the composition launched, nullopt when it was
+    // left. Empty: the step's product goes in without its composition.
+    std::function<std::optional<int>(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde)> ComporPasso;
 
     // ---- Loyalty.
     // With a list, the prizes the consumer redeemed, as (product, quantity in thousandths), each

@@ -8,6 +8,7 @@
 #include "cash/Untfuncoes_queda.h"
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/ProdutoModoVenda.h"
+#include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/composition/VendaOrientada.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -344,14 +345,24 @@ bool TmdDelivery::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, 
         const QString codigo = QString::number(produto);
         Currency lida = qtde;
         iPNI_NIVEL = 0;
-        if (!CarregarProduto(codigo, ModoVenda, lida))
+        if (!CarregarProduto(codigo, ModoVenda, lida, 0, false))
             return InsercaoVO::Recusado;
+        // The step's launch rule: the tax code on the fiscal printer, the refusal naming the code.
+        const ResultadoRegrasLancamento r =
+            AplicarRegrasLancamento(ModuloAtual(), RegrasDoCaminho(CaminhoLancamento::VendaGuiadaProduto),
+                                    {.PRO_CODIGO = iPRO_CODIGO, .ExigeAliquota = bSistemaECF}, RecursosLancamentoVenda());
+        if (!r)
+            return InsercaoVO::Recusado;
+        if (!r.ALI_FISCAL.isEmpty())
+            sALI_FISCAL = r.ALI_FISCAL;
         if (!InserirItem(ModoVenda, codigo, qtde, principal, obrigatoria))
             return InsercaoVO::Falhou;
         (void)MDVenda->LancarObservacao(codigo, ModoVenda, false); // given up: the item keeps none
         return InsercaoVO::Inserido;
     };
     m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
+    // A step's product that composes by itself opens the order screen's composition.
+    m.Compor = ComporPasso;
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL, Qtde);
     m.AtualizarTotal();
     iPNI_NIVEL = 0;

@@ -411,6 +411,11 @@ bool TmdManual::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Cu
         return InsercaoVO::Inserido;
     };
     m.AtualizarTotal = [this] { RecalcularTotal(); };
+    // A step's product that composes by itself opens the mode's composition.
+    if (ganchos().ComposicaoPasso)
+        m.Compor = [ModoVenda](int produto, bool obrigatorio, int principal, Currency &qtde) {
+            return ganchos().ComposicaoPasso(produto, ModoVenda, obrigatorio, principal, qtde);
+        };
     // The main item of the steps: the one named, else the one just inserted.
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(
         m, PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL > 0 ? VIT_NUMLANCTOPRINCIPAL : iVIT_NUMLANCTO - 1, Qtde);

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TmdManual
 {
@@ -119,6 +120,12 @@ public:
         static constexpr const char *Registro = "TmdManual::Ganchos";
         // The composition dialog of the mode for a product that composes by itself; true when confirmed.
         Gancho<bool(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica{Registro, "ComposicaoAutomatica"};
+        // The same for a guided step's product, within the guided sale: the step's mandatory flag,
+        // the guided sale's main item and the quantity (given back as the screen left it); the
+        // product the composition launched, nullopt when it was left.
+        Gancho<std::optional<int>(int PRO_CODIGO, const QString &ModoVenda, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL,
+                                  Currency &Qtde)>
+            ComposicaoPasso{Registro, "ComposicaoPasso"};
         // The rate of an item launched without its screen (a guided-sale step): confirmed or typed
         // in the tax-rate dialog; false when the operator cancelled.
         Gancho<bool(QString &Aliquota, const QString &Produto, const QString &Unidade)> ConfirmarAliquota{Registro,

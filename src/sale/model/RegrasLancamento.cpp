@@ -160,9 +160,13 @@ RegrasLancamento RegrasDoCaminho(CaminhoLancamento Caminho)
         r.AliquotaComCodigo = true;
         break;
     case CaminhoLancamento::VendaGuiadaGrupo:
-        // A product picked from a step's group: the hours of the sale's screen (given by the
+        // A product picked from a step's group: on a terminal that issues NFC-e the product's tax
+        // data (when it has no sub-product levels), the hours of the sale's screen (given by the
         // caller with the sale type) and, on the fiscal printer, the tax code ("Alíquota não
-        // cadastrada." for a touched product; a typed one tells the look-up's reason).
+        // cadastrada." for a touched product; a typed one has no NFC-e check and tells the
+        // look-up's reason for the tax code).
+        r.ProdutoNFCe = true;
+        r.MensagemNFCe = QStringLiteral("Alíquota não cadastrada.");
         r.Aliquota = true;
         r.MensagemAliquota = QStringLiteral("Alíquota não cadastrada.");
         break;

@@ -130,6 +130,11 @@ public:
     // The open table screen's automatic composition (filled by the touch and keyboard table screens
     // while they are open): true when the composition launched the product.
     std::function<bool(int PRO_CODIGO)> ComporAutomatico;
+    // A guided step's product that composes by itself, composed on the screen that is open (filled
+    // by it): the product, the step's mandatory flag, the guided sale's main item and the quantity
+    // (given back as the screen left it); the product the composition launched, nullopt when it was
+    // left. Empty: the step's product goes in without its composition.
+    std::function<std::optional<int>(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde)> ComporPasso;
     // The guided sale of a main item (its steps asked one by one, each launching items tied to it);
     // false when it was cancelled, the main item staying launched. VIT_NUMLANCTOPRINCIPAL: the main
     // item's number (a composition's main item); 0: the item just inserted.

@@ -143,6 +143,8 @@ bool TmdMesa::ExecutarVendaGuiada(const QString &ModoVenda, int PRO_CODIGO, Curr
     // their receipt from the items.
     m.InserirItem = InsercaoModuloVO(*this, ModoVenda, {}, ps_EspeProd);
     m.AtualizarTotal = [this] { vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE); };
+    // A step's product that composes by itself opens the open screen's composition.
+    m.Compor = ComporPasso;
     // The main item is the one named, else the one just inserted.
     const int principal = VIT_NUMLANCTOPRINCIPAL > 0 ? VIT_NUMLANCTOPRINCIPAL : iVIT_NUMLANCTO - 1;
     const bool guiada = VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, principal, Qtde);

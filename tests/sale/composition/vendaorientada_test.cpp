@@ -368,6 +368,42 @@ TEST_F(VendaOrientadaTeste, StepRefusesAProductOutsideItsHours)
     EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kRefrigerante, kMolho}));
 }
 
+// A step's tile shows the price of the day: the promotion's mix price, else the level's combo
+// price, else the promotion's price, else the level's price.
+TEST_F(VendaOrientadaTeste, StepTilesShowThePromotionPriceOfTheDay)
+{
+    executar("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 91, 'Bebidas', 'S')");
+    executar("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 91, 'Do dia', 91, 'S')");
+    const auto promocao = [this](int seq, int produto, const char *valor, const char *mix) {
+        executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_VALOR, PPI_VALORMIX, "
+                                "PPI_ATIVO, PPI_DOM, PPI_SEG, PPI_TER, PPI_QUA, PPI_QUI, PPI_SEX, PPI_SAB) VALUES (1, 91, %1, %2, %3, %4, "
+                                "'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S')")
+                     .arg(seq)
+                     .arg(produto)
+                     .arg(QLatin1String(valor), QLatin1String(mix)));
+    };
+    promocao(1, kSuco, "3.5", "0");         // beaten by the level's combo price below
+    promocao(2, kRefrigerante, "4.0", "2"); // the mix price first
+    promocao(3, kPudim, "5.0", "NULL");     // the promotion's price over the level's
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALORCOMBO = 4.8 WHERE PRO_CODIGO = 1302");
+    struct Caso
+    {
+        int sequencia, produto;
+        const char *preco;
+    };
+    ModoVendaVO modo;
+    modo.TipoVenda = 1;
+    modo.sModoVenda = QStringLiteral("TS");
+    for (const Caso &c : {Caso{1, kSuco, "4.8"}, Caso{1, kRefrigerante, "2"}, Caso{2, kPudim, "5"}, Caso{2, kSorvete, "5.5"}}) {
+        SCOPED_TRACE(c.produto);
+        PassoGrupoVO r({.Modo = &modo, .PRO_CODIGO = kCombo, .LanctoObrigatorio = true, .CVO_SEQUENCIA = c.sequencia});
+        ASSERT_TRUE(r.Abrir());
+        const int i = indice(r, c.produto);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(r.Tiles()[size_t(i)].VALOR_EXIBICAO, Currency::fromString(QLatin1String(c.preco)));
+    }
+}
+
 // The counterpart of a product either way, and the touch group at each position of a product's rows.
 TEST_F(VendaOrientadaTeste, CounterpartAndTouchGroupsOfAProduct)
 {

@@ -190,4 +190,58 @@ TEST_F(VendaGuiadaDelivery, AStepGivenUpStillSendsWhatWasLaunchedToProduction)
     v.Liberar();
 }
 
+// A step's product that composes by itself goes to the order screen's composition, whether it is
+// touched on a step or fixed, tied to the combo's item and with the step's mandatory flag; what the
+// composition launched stands for the step, so no plain item is added. Leaving the composition of
+// the fixed product undoes the combo.
+TEST_F(VendaGuiadaDelivery, AStepProductThatComposesItselfOpensTheComposition)
+{
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO IN (1302, 1306)");
+    struct Chamada
+    {
+        int produto;
+        bool obrigatorio;
+        int principal;
+        Currency qtde;
+        bool operator==(const Chamada &o) const = default;
+    };
+    for (const bool confirma : {true, false}) {
+        SCOPED_TRACE(confirma ? "confirmed" : "left");
+        std::vector<Chamada> chamadas;
+        VendaDelivery v(QStringLiteral("TS"));
+        v.d.ComporPasso = [&](int produto, bool obrigatorio, int principal, Currency &qtde) -> std::optional<int> {
+            chamadas.push_back({produto, obrigatorio, principal, qtde});
+            if (produto == kMolho && !confirma)
+                return std::nullopt;
+            return produto;
+        };
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(lancarNa(v, kPudim));
+        passos = {tocar(kSuco), continuar()};
+        EXPECT_EQ(lancarNa(v, kCombo), confirma) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(chamadas, (std::vector<Chamada>{{kSuco, true, 2, Currency(1)}, {kMolho, true, 2, Currency(1)}}));
+        const int venda = v.d.iVEN_CONTROLE;
+        EXPECT_EQ(itens(venda), (std::vector<Item>{{kPudim, 0, "N"}, {kCombo, 0, confirma ? "N" : "S"}}));
+        v.d.ComporPasso = nullptr;
+        v.Liberar();
+    }
+}
+
+// On the fiscal printer a step's fixed product without a tax code is refused naming its code,
+// and the combo is undone.
+TEST_F(VendaGuiadaDelivery, AFixedStepProductWithoutATaxCodeIsToldWithItsCode)
+{
+    fiscal(true);
+    executar("DELETE FROM CONFIGVENDAORIENTADA WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA < 3"); // the sauce alone
+    executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 0 WHERE PRO_CODIGO = 1306");
+    VendaDelivery v(QStringLiteral("TS"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    v.d.bSistemaECF = true;
+    prompter->esperarMensagemContendo(QStringLiteral("\r\nCódigo do Produto: 1306."));
+    EXPECT_FALSE(lancarNa(v, kCombo));
+    prompter->verificarPendentes();
+    EXPECT_EQ(itens(v.d.iVEN_CONTROLE), (std::vector<Item>{{kCombo, 0, "S"}}));
+    v.Liberar();
+}
+
 } // namespace

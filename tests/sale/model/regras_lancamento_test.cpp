@@ -70,7 +70,7 @@ const Linha kTabela[] = {
     {C::DeliveryTouch,         "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "", "*"},
     {C::DeliveryTeclado,       "*",                       "2",  "acomp",       "*",                       "*",  "*",   "",     "DELIVERY", "*"},
     {C::VendaGuiadaProduto,    "",                        "",   "",            "Produto sem alíquota.\r\nCódigo do Produto: 1.", "", "", "", "", ""},
-    {C::VendaGuiadaGrupo,      "",                        "",   "",            "Alíquota não cadastrada.", "",   "",    "",     "", ""},
+    {C::VendaGuiadaGrupo,      "Alíquota não cadastrada.", "",  "",            "Alíquota não cadastrada.", "",   "",    "",     "", ""},
     {C::PedidoOnline,          "",                        "",   "",            "",                        "",   "",    "",     "", ""},
     {C::CallCenter,            "",                        "",   "",            "",                        "",   "",    "",     "", ""},
 };

@@ -85,6 +85,29 @@ bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency
     return composto && m.bVendaAberta;
 }
 
+std::optional<int> ComporNoPasso(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, int PRO_CODIGO, bool Obrigatorio,
+                                 int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde)
+{
+    if (!m.bModoLancto || !m.bVendaAberta)
+        return std::nullopt;
+    ParametrosComposicao p = ComposicaoVenda::ParametrosComposicaoDe(m, tvCartao, m.iVEN_CONTROLE, cupom, Qtde, PRO_CODIGO);
+    fiscalPorItem(m, p);
+    p.AbrirVenda = [&m, &ModoVenda](int &VEN_CONTROLE) {
+        VEN_CONTROLE = abrirVenda(m, ModoVenda);
+        return VEN_CONTROLE > 0;
+    };
+    p.pb_ProdObri = Obrigatorio;
+    p.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+    if (!ComposicaoVenda::Compor(p))
+        return std::nullopt;
+    Qtde = p.QtdeProduto;
+    m.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
+    m.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
+    m.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
+    m.vTotBruto = MDVenda->TotalItem(m.iVEN_CONTROLE);
+    return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
+}
+
 bool Combinar(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, bool Atalhos)
 {
     MDVenda->VO.Limpar();

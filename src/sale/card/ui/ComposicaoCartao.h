@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ClientDataSet;
 class TmdCartao;
 
@@ -25,6 +27,13 @@ using Cupom = ComposicaoVenda::Cupom;
 // steps of the composed product follow its main item in the screen's mode (ModoVenda: "TS" touch
 // card, "D" keyboard card, "TG" waiter terminal). True when a composed item was launched.
 [[nodiscard]] bool Compor(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO);
+// A guided step's product that composes by itself, composed on the loaded card within the
+// guided sale: the step's mandatory flag, the guided sale's main item VIT_NUMLANCTOPRINCIPAL (the
+// components are tied to it) and the quantity (given back as the screen left it). The guided sale
+// goes on, so its steps are kept and the caller sends the launch to production. The product the
+// composition launched; nullopt when it was left.
+[[nodiscard]] std::optional<int> ComporNoPasso(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, int PRO_CODIGO, bool Obrigatorio,
+                                               int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde);
 // The combination screen over the loaded card, when the store combines (CFG_COMBPRODQTDMAX above
 // 1). Atalhos: the touch screen shows its keys. True when a combination was launched.
 [[nodiscard]] bool Combinar(TmdCartao &m, const Cupom &cupom, const QString &ModoVenda, bool Atalhos = false);

@@ -140,6 +140,9 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
     meio->addWidget(montarCupom());
     // A product that composes by itself, launched by the card (a loyalty prize), composes here.
     cartaoAtual().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
+    cartaoAtual().ComporPasso = [this](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        return ComposicaoCartao::ComporNoPasso(cartaoAtual(), {.cdsCupom = &cdsCupom}, kTS, produto, obrigatorio, principal, qtde);
+    };
     m_area = new AreaProdutosTouch(this, tvCartao, [this](const QString &codigo, int nivel) { return lancarProduto(codigo, nivel); },
                                    {.MensagemVazio = QStringLiteral("Informe o código do produto.")});
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
@@ -186,8 +189,10 @@ TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
 
 TfrmTouchVdCartao::~TfrmTouchVdCartao()
 {
-    if (TmdCartao *m = TmdCartao::instancia())
+    if (TmdCartao *m = TmdCartao::instancia()) {
         m->ComporAutomatico = nullptr;
+        m->ComporPasso = nullptr;
+    }
 }
 
 QWidget *TfrmTouchVdCartao::montarCupom()

@@ -109,6 +109,11 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
 {
     // A product that composes by itself, launched by the card (a loyalty prize), composes here.
     cartao().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
+    // The keyboard screen writes its receipt again from the items after the launch.
+    cartao().ComporPasso = [this](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        QStringList linhas;
+        return ComposicaoCartao::ComporNoPasso(cartao(), {.memCupom = &linhas}, kModoVdCartao, produto, obrigatorio, principal, qtde);
+    };
     QVBoxLayout *layout = nullptr;
     QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdCartao"), QStringLiteral("Movimentação de Cartão"), layout);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
@@ -303,8 +308,10 @@ TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
 
 TfrmVdCartao::~TfrmVdCartao()
 {
-    if (TmdCartao *m = TmdCartao::instancia())
+    if (TmdCartao *m = TmdCartao::instancia()) {
         m->ComporAutomatico = nullptr;
+        m->ComporPasso = nullptr;
+    }
 }
 
 void TfrmVdCartao::ExibirForm()

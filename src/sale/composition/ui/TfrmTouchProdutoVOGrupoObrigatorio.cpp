@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
@@ -187,6 +188,8 @@ TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrup
     edCodigo = new QLineEdit(this);
     edCodigo->setObjectName(QStringLiteral("edCodigo"));
     edCodigo->setPlaceholderText(QStringLiteral("Código do produto"));
+    // Only digits are typed (backspace still edits).
+    edCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edCodigo));
     edCodigo->setVisible(digitacao);
     direita->addWidget(edCodigo);
     btnCancelar = botao(this,

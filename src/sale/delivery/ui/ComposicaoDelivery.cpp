@@ -23,13 +23,13 @@
 
 namespace ComposicaoDelivery {
 
-bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
+namespace {
+
+// The composition's parameters on the order being taken.
+ParametrosComposicao parametros(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
 {
-    if (Venda.PedidoImportado())
-        return false;
-    MDVenda->VO.Limpar();
     TmdDelivery &d = Venda.d;
-    ParametrosComposicao p{.TipoVenda = tvDelivery,
+    return {.TipoVenda = tvDelivery,
                            .SistemaFiscal = d.bSistemaECF,
                            .TaxaAdicionalDelivery = d.bTRABVLRTXADIC ? d.vVLRTXENTADICIONAL : Currency(),
                            .CAI_DATA = MDIdentity->dCAI_DATA,
@@ -43,6 +43,17 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
                            .QtdeProduto = Venda.touch() ? Venda.rQtde : Currency(1),
                            .iPRO_COMPAUTOMATICAMENTE = PRO_COMPAUTOMATICAMENTE,
                            .pb_ProdObri = true};
+}
+
+} // namespace
+
+bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
+{
+    if (Venda.PedidoImportado())
+        return false;
+    MDVenda->VO.Limpar();
+    TmdDelivery &d = Venda.d;
+    ParametrosComposicao p = parametros(Venda, PRO_COMPAUTOMATICAMENTE);
     int primeiroItem = d.iVIT_NUMLANCTO; // the first item this composition launches
     // The first component opens the order under its number, as a first item does.
     p.AbrirVenda = [&d, &p, &Venda, &primeiroItem](int &VEN_CONTROLE) {
@@ -77,6 +88,27 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
     }
     Venda.AtualizarCupom();
     return composto;
+}
+
+std::optional<int> ComporNoPasso(VendaDelivery &Venda, int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde)
+{
+    TmdDelivery &d = Venda.d;
+    // The keyboard screen composes only while the store enables "Compor Produto".
+    if (!d.bVendaAberta || (!Venda.touch() && !RegrasDelivery::ativa("CFG_COMPORPRODUTO")))
+        return std::nullopt;
+    ParametrosComposicao p = parametros(Venda, PRO_CODIGO);
+    p.QtdeProduto = Qtde;
+    p.pb_ProdObri = Obrigatorio;
+    p.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+    if (!(Venda.touch() ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p)))
+        return std::nullopt;
+    Qtde = p.QtdeProduto;
+    d.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
+    d.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
+    d.vTotBruto = p.vTotBruto;
+    d.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
+    d.GuardarTotais(); // stored with the order at once, as every launched item is
+    return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
 }
 
 std::optional<bool> ComporSeAutomatico(VendaDelivery &Venda, int PRO_CODIGO)

@@ -308,6 +308,9 @@ bool TfrmTouchVdDelivery::ExibirForm(const QDate &DataPedido, int CodigoPedido, 
         return resultado;
     };
     venda.d.ComporAutomatico = [&venda](int produto) { return ComposicaoDelivery::ComporSeAutomatico(venda, produto); };
+    venda.d.ComporPasso = [&venda](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        return ComposicaoDelivery::ComporNoPasso(venda, produto, obrigatorio, principal, qtde);
+    };
     if (cEstado_Pedido != QLatin1Char('E') && !venda.ValidarImpressora())
         return fim();
     bool lancarCupons = false;

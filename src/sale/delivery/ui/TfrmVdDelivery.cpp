@@ -280,6 +280,9 @@ void TfrmVdDelivery::ExibirForm()
 {
     VendaDelivery venda(kD);
     venda.d.ComporAutomatico = [&venda](int produto) { return ComposicaoDelivery::ComporSeAutomatico(venda, produto); };
+    venda.d.ComporPasso = [&venda](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        return ComposicaoDelivery::ComporNoPasso(venda, produto, obrigatorio, principal, qtde);
+    };
     if (venda.ValidarImpressora()) {
         TfrmVdDelivery frm(venda);
         frm.setWindowState(Qt::WindowFullScreen);

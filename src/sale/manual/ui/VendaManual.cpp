@@ -16,6 +16,8 @@
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/TiposVenda.h"
 
+#include <functional>
+
 namespace VendaManual {
 
 void AbrirVendaManual()
@@ -28,8 +30,10 @@ void AbrirVendaManual()
 }
 
 namespace {
-// The composition screen of the mode for the open note (opened by its first component).
-bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
+// The composition screen of the mode for the open note (opened by its first component); `ajustar`
+// sets what the caller adds. False when it was left.
+bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda, ParametrosComposicao *saida,
+                  const std::function<void(ParametrosComposicao &)> &ajustar)
 {
     TmdManual &m = TmdManual::criar();
     const bool touch = ModoVenda == QLatin1String("TS");
@@ -58,7 +62,11 @@ bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
         p.vTotBruto = m.vTotBruto;
         return true;
     };
+    if (ajustar)
+        ajustar(p);
     const bool composto = touch ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p);
+    if (saida)
+        *saida = p;
     if (!composto)
         return false;
     m.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
@@ -66,6 +74,16 @@ bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
     m.vTotBruto = p.vTotBruto;
     m.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
     m.bVendaAlterada = true;
+    m.lbVlrTotal = TmdManual::ValorTela(m.vTotBruto);
+    return true;
+}
+
+bool comporAutomatico(int PRO_CODIGO, const QString &ModoVenda)
+{
+    TmdManual &m = TmdManual::criar();
+    ParametrosComposicao p;
+    if (!comporNaNota(PRO_CODIGO, ModoVenda, &p, {}))
+        return false;
     // The guided-sale steps of the composed product follow its main item (the screen gives that
     // item only when the product has steps); a step given up was told.
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && p.iNumLanctoPrinc > 0) {
@@ -75,6 +93,21 @@ bool comporNaNota(int PRO_CODIGO, const QString &ModoVenda)
     }
     m.lbVlrTotal = TmdManual::ValorTela(m.vTotBruto);
     return true;
+}
+
+// A guided step's product composed within the guided sale: its steps are the guided sale's own.
+std::optional<int> comporNoPasso(int PRO_CODIGO, const QString &ModoVenda, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL,
+                                 Currency &Qtde)
+{
+    ParametrosComposicao p;
+    if (!comporNaNota(PRO_CODIGO, ModoVenda, &p, [&](ParametrosComposicao &q) {
+            q.QtdeProduto = Qtde;
+            q.pb_ProdObri = Obrigatorio;
+            q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+        }))
+        return std::nullopt;
+    Qtde = p.QtdeProduto;
+    return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
 }
 } // namespace
 
@@ -119,7 +152,8 @@ bool CombinarNaNota(const QString &ModoVenda)
 
 void Registrar()
 {
-    TmdManual::ganchos().ComposicaoAutomatica = &comporNaNota;
+    TmdManual::ganchos().ComposicaoAutomatica = &comporAutomatico;
+    TmdManual::ganchos().ComposicaoPasso = &comporNoPasso;
     TmdManual::ganchos().ConfirmarAliquota = &TfrmTouchAliquota::ExibirForm;
 }
 

@@ -69,6 +69,30 @@ bool Compor(TmdMesa &m, const Cupom &cupom, const QString &ModoVenda, Currency &
     return true;
 }
 
+std::optional<int> ComporNoPasso(TmdMesa &m, const Cupom &cupom, int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL,
+                                 Currency &Qtde)
+{
+    if (!m.bModoLancto || !m.bVendaAberta || !prepararRestaurante(m))
+        return std::nullopt;
+    const int primeiro = m.iVIT_NUMLANCTO;
+    ParametrosComposicao p = Parametros(m, cupom, Qtde, PRO_CODIGO);
+    p.pb_ProdObri = Obrigatorio;
+    p.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+    if (!ComposicaoVenda::Compor(p))
+        return std::nullopt;
+    Qtde = p.QtdeProduto;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    for (it.First(); !it.Eof(); it.Next())
+        if (it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() >= primeiro
+            && it.FieldByName(QStringLiteral("VIT_POSICAOCLI")).asInteger() <= 0) {
+            it.Edit();
+            it.setValue(QStringLiteral("VIT_POSICAOCLI"), m.iPosicaoCli);
+            it.Post();
+        }
+    m.ItensLancados(p.VIT_NUMLANCTO, p.VIT_NUMLANCTOF, MDVenda->TotalItem(m.iVEN_CONTROLE), p.VIT_HRPRODUCAOINI);
+    return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
+}
+
 bool Combinar(TmdMesa &m, const Cupom &cupom, bool Atalhos)
 {
     MDVenda->VO.Limpar();

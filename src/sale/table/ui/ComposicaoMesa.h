@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TmdMesa;
 
 namespace ComposicaoMesa {
@@ -27,6 +29,13 @@ ParametrosComposicao Parametros(TmdMesa &m, const Cupom &cupom, Currency Qtde, i
 // screen's mode (ModoVenda: "TS" touch screen, "D" keyboard screen, "T" waiter terminal). True
 // when a composed item was launched.
 [[nodiscard]] bool Compor(TmdMesa &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO);
+// A guided step's product that composes by itself, composed on the loaded table within the
+// guided sale: the step's mandatory flag, the guided sale's main item VIT_NUMLANCTOPRINCIPAL (the
+// components are tied to it) and the quantity (given back as the screen left it). The guided sale
+// goes on, so its steps are kept and the caller sends the launch to production. The product the
+// composition launched; nullopt when it was left.
+[[nodiscard]] std::optional<int> ComporNoPasso(TmdMesa &m, const Cupom &cupom, int PRO_CODIGO, bool Obrigatorio,
+                                               int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde);
 // The combination screen over the loaded table. Atalhos: the touch screen shows its keys (a
 // keyboard waiter terminal). True when a combination was launched.
 [[nodiscard]] bool Combinar(TmdMesa &m, const Cupom &cupom, bool Atalhos = false);

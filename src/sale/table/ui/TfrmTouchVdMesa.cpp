@@ -65,6 +65,9 @@ TfrmTouchVdMesa::TfrmTouchVdMesa(QWidget *parent) : QDialog(parent)
 {
     // A product that composes by itself, launched by the table (a loyalty prize), composes here.
     mesaAtual().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
+    mesaAtual().ComporPasso = [this](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        return ComposicaoMesa::ComporNoPasso(mesaAtual(), {.cdsCupom = &cdsCupom}, produto, obrigatorio, principal, qtde);
+    };
     setObjectName(QStringLiteral("frmTouchVdMesa"));
     setWindowTitle(QStringLiteral("Movimentação de Mesa"));
     setStyleSheet(QStringLiteral("QDialog#frmTouchVdMesa { background: #EEF2F7; }"));
@@ -111,8 +114,10 @@ TfrmTouchVdMesa::TfrmTouchVdMesa(QWidget *parent) : QDialog(parent)
 
 TfrmTouchVdMesa::~TfrmTouchVdMesa()
 {
-    if (TmdMesa *m = TmdMesa::instancia())
+    if (TmdMesa *m = TmdMesa::instancia()) {
         m->ComporAutomatico = nullptr;
+        m->ComporPasso = nullptr;
+    }
 }
 
 QWidget *TfrmTouchVdMesa::montarCupom()

@@ -76,6 +76,11 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     // A product that composes by itself, reached by a bar code, a sub-product or a loyalty prize,
     // composes here once it is launched.
     mesaTeclado().ComporAutomatico = [this](int produto) { return comporProduto(produto); };
+    // The keyboard screen writes its receipt again from the items after the launch.
+    mesaTeclado().ComporPasso = [](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        QStringList linhas;
+        return ComposicaoMesa::ComporNoPasso(mesaTeclado(), {.memCupom = &linhas}, produto, obrigatorio, principal, qtde);
+    };
     QVBoxLayout *layout = nullptr;
     QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdMesa"), QStringLiteral("Movimentação de Mesa"), layout);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
@@ -238,8 +243,10 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
 
 TfrmVdMesa::~TfrmVdMesa()
 {
-    if (TmdMesa *m = TmdMesa::instancia())
+    if (TmdMesa *m = TmdMesa::instancia()) {
         m->ComporAutomatico = nullptr;
+        m->ComporPasso = nullptr;
+    }
 }
 
 bool TfrmVdMesa::Executar()
