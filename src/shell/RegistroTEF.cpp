@@ -86,6 +86,10 @@ bool transacaoDedicada(const PedidoCartao &pedido, RespostaCartao &resposta)
     const Untmd::TTransacao tipo = pedido.Tipo == Untmd::trNone ? Untmd::trCartaoCredito : pedido.Tipo;
     RetornoDTef r;
     // the instalment and pre-dated methods let the library ask for the instalments itself
+    // Both forms get the kiosk flag. Outside the kiosk it is false anyway; in the kiosk a false flag
+    // on the complete form would put the coupon number the card host records one ahead of the
+    // kiosk's open coupon and show the client's messages and questions as to an operator who is
+    // not there.
     const bool ok = (pedido.FIN_CODIGO == 995 || pedido.FIN_CODIGO == 996)
                         ? c->IniciarDTefSimples(tipo, valor, pedido.COO, pedido.AutoAtendimento, pedido.FIN_CODIGO, r)
                         : c->IniciarDTefCompleto(tipo, valor, pedido.COO, TTipoOperacaoCred::AVistaC, TTipoOperacaoDeb::AVistaD, 1,
@@ -164,6 +168,10 @@ bool transacaoSiTef(const PedidoCartao &pedido, RespostaCartao &resposta)
     const Untmd::TTransacao tipo = pedido.Tipo == Untmd::trNone ? Untmd::trCartaoCredito : pedido.Tipo;
     RetornoSiTef r;
     const QDateTime agora = QDateTime::currentDateTime();
+    // Both forms get the kiosk flag. Outside the kiosk it is false anyway; in the kiosk a false flag
+    // on the complete form would put the coupon number the card host records one ahead of the
+    // kiosk's open coupon and show the client's messages and questions as to an operator who is
+    // not there.
     const bool ok = (pedido.FIN_CODIGO == 995 || pedido.FIN_CODIGO == 996)
                         ? c->IniciarSiTefSimples(tipo, valor, pedido.COO, agora, pedido.AutoAtendimento, pedido.FIN_CODIGO, r)
                         : c->IniciarSiTefCompleto(tipo, valor, pedido.COO, agora, pedido.AutoAtendimento, pedido.FIN_CODIGO, r);

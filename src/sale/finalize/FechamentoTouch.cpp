@@ -202,6 +202,7 @@ bool FechamentoTouch::identificarConsumidor()
             // The touch customer search, the operator choosing the kind.
             TelasCliente::Consulta c;
             c.TipoVenda = p.iTipoVenda;
+            c.Padrao = u'N'; // the search opens by name
             c.Touch = true;
             QString fone;
             if (!TelasCliente::instancia().ConsultarCliente(c, cliente, fone, documento))
@@ -219,6 +220,8 @@ bool FechamentoTouch::identificarConsumidor()
             modo->setValue(QStringLiteral("CLI_CODIGO"), cliente);
             modo->Post();
         }
+        if (m_d.exibirCliente)
+            m_d.exibirCliente(nome);
         gravarDocumento(documento, nome, QString(), 0, !nome.isEmpty(), false);
         return true;
     }
@@ -248,6 +251,8 @@ void FechamentoTouch::identificarDelivery()
         return;
     if (g.GuardarClienteDelivery)
         g.GuardarClienteDelivery(cad.CLI_CODIGO, cad.DOI_CODIGO, cad.Nome, cad.Fone, cad.Documento);
+    if (m_d.exibirCliente)
+        m_d.exibirCliente(cad.Nome);
     if (!cad.Nome.trimmed().isEmpty()) {
         ClientDataSet &v = MDVenda(md).cdsVenda;
         v.Edit();
@@ -278,6 +283,8 @@ void FechamentoTouch::identificarConsumidorOpcional(bool Forcado)
         return;
     if (!m_d.identificarCliente(p.iTipoVenda, tipo, documento, nome, endereco))
         return;
+    if (m_d.exibirCliente)
+        m_d.exibirCliente(nome);
     gravarDocumento(documento, nome, endereco, tipo, !nome.isEmpty(), !endereco.isEmpty());
 }
 
@@ -783,6 +790,8 @@ bool FechamentoTouch::transacoesCartao()
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
     GanchosFechamento &g = GanchosFechamento::instancia();
+    // The kiosk's card is taken here whatever the fiscal software's version: no other step of
+    // the kiosk takes it, and skipping it would store a card payment no host approved.
     for (tFinalizadores &t : p.aFinalizadores) {
         if (t.TEFOpera.trimmed().isEmpty() || t.TEF_TRANSACAOEFETUADA)
             continue;

@@ -51,6 +51,9 @@ struct DialogosFechamento
     // What the screen shows once the excess is decided: "Troco", "Contra-Vale" or "Gorjeta" and
     // the amount. Optional: a screen without that label leaves it unset.
     std::function<void(const QString &Rotulo, Currency Valor)> exibirExcedente;
+    // The identified consumer's name, shown on the screen once the closing identified them.
+    // Optional, as above.
+    std::function<void(const QString &Nome)> exibirCliente;
     // The registered card method of an approved card transaction's kind.
     std::function<bool(int TipoVenda, const QString &TipoEletronico, int &FIN_CODIGO, QString &FIN_NOME,
                        QString &ECF_DESCRICAO)>

@@ -497,6 +497,28 @@ bool PagamentoTouch::TeclaValor(QChar tecla, bool tudoSelecionado)
     return true;
 }
 
+bool PagamentoTouch::TeclaDigitada(QString &texto, int inicio, int fim, QChar tecla)
+{
+    inicio = qBound(0, inicio, int(texto.size()));
+    fim = qBound(inicio, fim, int(texto.size()));
+    const QString resto = texto.left(inicio) + texto.mid(fim); // the selection is replaced
+    const int virgula = resto.indexOf(QLatin1Char(','));
+    if (resto.size() >= 10)
+        return false;
+    if (tecla == QLatin1Char(',')) {
+        if (virgula >= 0)
+            return false; // an amount has one decimal separator
+    } else if (!tecla.isDigit()) {
+        return false;
+    } else if (virgula >= 0 && resto.size() - virgula - 1 >= 2 && inicio > virgula) {
+        // Two decimals already: no digit behind the ",". Also right behind it, where a third
+        // decimal would shift the cents (1,23 -> 1,423), which the field's two decimals forbid.
+        return false;
+    }
+    texto = resto.left(inicio) + tecla + resto.mid(inicio);
+    return true;
+}
+
 void PagamentoTouch::CalcularValorSugestao()
 {
     const Currency s1 = vVlrPagar - vVlrPago;

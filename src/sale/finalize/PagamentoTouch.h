@@ -150,6 +150,11 @@ public:
     [[nodiscard]] bool SelecionarCodigo(const QString &codigo);
     // A keypad key ("0".."9", ","): false when no method is chosen (message shown).
     [[nodiscard]] bool TeclaValor(QChar tecla, bool tudoSelecionado);
+    // A key typed in the value field on the physical keyboard ("," for "." too), edited at the
+    // caret over the selected characters [inicio, fim): false when refused (the text stays).
+    // A digit is refused in the decimal part once two decimals exist, and in a full field; a
+    // second "," is refused.
+    [[nodiscard]] static bool TeclaDigitada(QString &texto, int inicio, int fim, QChar tecla);
     void CalcularValorSugestao();
     bool btValor2Habilitado() const { return !vSugestao2.isZero(); }
     bool btValor3Habilitado() const { return !vSugestao3.isZero(); }

@@ -69,12 +69,14 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
         lista = new QListWidget(d.corpo());
         lista->setObjectName(QStringLiteral("lstItens"));
         for (const auto &i : selecao->itens()) {
-            auto *it = new QListWidgetItem(QStringLiteral("%1  %2  %3 x %4 = %5")
+            // Launch, product code and description, quantity and unit, unit price and subtotal.
+            const QString unidade = i.PRO_UNIDADE.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + i.PRO_UNIDADE.trimmed();
+            auto *it = new QListWidgetItem(QStringLiteral("%1  %2  %3  %4%5 x %6 = %7")
                                                .arg(i.VIT_NUMLANCTO)
-                                               .arg(i.ProdutoNivel)
-                                               .arg(i.VIT_QTDE.format(QStringLiteral("0.###")))
-                                               .arg(i.VIT_VLRUNIT.format(QStringLiteral("###,##0.00")))
-                                               .arg(i.SubTotal.format(QStringLiteral("###,##0.00"))),
+                                               .arg(i.PRO_CODIGO)
+                                               .arg(i.ProdutoNivel, i.VIT_QTDE.format(QStringLiteral("0.###")), unidade,
+                                                    i.VIT_VLRUNIT.format(QStringLiteral("###,##0.00")),
+                                                    i.SubTotal.format(QStringLiteral("###,##0.00"))),
                                            lista);
             // The mark follows the selection only: the list never flips a box by itself, so the
             // marks shown are always the items the reference value counts.

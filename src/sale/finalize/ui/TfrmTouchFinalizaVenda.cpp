@@ -51,6 +51,8 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,6 +154,7 @@ private:
     QLabel *valor(QGridLayout *g, int linha, const QString &rotulo, const char *nome, QLabel **rotuloOut = nullptr);
     void montar();
     bool m_fechando = false;
+    std::vector<std::pair<QWidget *, bool>> m_barra; // while the bar is off: each control and whether it was on
 };
 
 QPushButton *TelaFinalizaVenda::botao(QWidget *pai, const char *nome, const QString &texto, std::function<void()> acao)
@@ -498,12 +501,33 @@ void TelaFinalizaVenda::ExibirTelaFinalizacao(bool Exibir)
 
 void TelaFinalizaVenda::HabilitarBarraBotoes(bool h)
 {
-    for (QWidget *w : {static_cast<QWidget *>(btnFinalizar), static_cast<QWidget *>(btnCancelar),
-                       static_cast<QWidget *>(btnCancelarFina), static_cast<QWidget *>(pnlGrupo),
-                       static_cast<QWidget *>(dbcgFinalizadores)})
-        w->setEnabled(h);
-    if (h)
-        mostrar();
+    // The bar: the closing's keys, the keys that change the amounts, the value entry and the
+    // method and payment panels with their scroll keys. Off, none can be pressed; on, each gets
+    // back the state it had, so a key the store's settings keep off (discount, currency, Dotz,
+    // account transfer, service charge) is not switched on by the end of a payment.
+    if (!h) {
+        if (!m_barra.empty())
+            return; // already off
+        QList<QWidget *> controles{btnFinalizar, btnCancelar, btnCancelarFina, btnDesconto, btnTransfContaCliente,
+                                   btnMoedaEstrangeira, btnDotz, ccyValor, btnEnter, btValor1, btValor2, btValor3,
+                                   pnlBgBotoes, pnlGrupo, dbcgFinalizador, dbcgFinalizadores};
+        if (m_p.iTipoVenda == tvMesa || m_p.iTipoVenda == tvCartao)
+            controles << btnTxServico;
+        for (const char *nome : {"btn0", "btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9", "btnDecimal",
+                                 "btnBack", "btnLimpar", "btnUp", "btnDown", "pnlCupom", "btUpCupom", "btDownCupom"})
+            if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(nome)))
+                controles << w;
+        for (QWidget *w : controles) {
+            // Its own state, not the one a panel above it gives it.
+            m_barra.emplace_back(w, !w->testAttribute(Qt::WA_ForceDisabled));
+            w->setEnabled(false);
+        }
+        return;
+    }
+    for (const auto &[w, ligado] : m_barra)
+        w->setEnabled(ligado);
+    m_barra.clear();
+    mostrar();
 }
 
 void TelaFinalizaVenda::lancar()
@@ -559,10 +583,15 @@ bool TelaFinalizaVenda::eventFilter(QObject *o, QEvent *e)
         if (k->key() == Qt::Key_Backspace || t.isEmpty())
             return false;
         if (t == QLatin1String(".") || t == QLatin1String(",") || (t.size() == 1 && t.at(0).isDigit())) {
-            m_p.ccyValor = ccyValor->text();
-            (void)m_p.TeclaValor(t == QLatin1String(".") ? QLatin1Char(',') : t.at(0),
-                           ccyValor->selectedText() == ccyValor->text() && !ccyValor->text().isEmpty()); // a refusal was shown
-            ccyValor->setText(m_p.ccyValor);
+            // Typed at the caret (over the selection), not through the keypad's rule.
+            QString texto = ccyValor->text();
+            const int inicio = ccyValor->hasSelectedText() ? ccyValor->selectionStart() : ccyValor->cursorPosition();
+            const int fim = ccyValor->hasSelectedText() ? ccyValor->selectionEnd() : inicio;
+            if (PagamentoTouch::TeclaDigitada(texto, inicio, fim, t == QLatin1String(".") ? QLatin1Char(',') : t.at(0))) {
+                ccyValor->setText(texto);
+                ccyValor->setCursorPosition(inicio + 1);
+                m_p.ccyValor = texto;
+            }
             return true;
         }
         return true; // nothing else is typed in an amount
@@ -645,6 +674,10 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
             return TfrmSelecionarGorjeta::ExibirForm(contraVale, excesso, foco, gorjeta);
         };
         d.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
+        d.exibirCliente = [&tela](const QString &nome) {
+            tela.lblVEN_CPFCNPJ->setText(nome);
+            tela.lblVEN_CPFCNPJ->setVisible(!nome.isEmpty());
+        };
         d.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
             const std::optional<TfrmTouchSelecionarFinalizador::Finalizador> f = TfrmTouchSelecionarFinalizador::ExibirForm(
                 {.TipoVenda = tipo, .ModoVenda = QStringLiteral("TS"), .TipoEletronico = letra});
@@ -670,19 +703,6 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         if (MDConfigFiscal->gb_SISTHMLG)
             for (QPushButton *b : {tela.btnTransfContaCliente, tela.btnTxServico, tela.btnDotz, tela.btEmail, tela.btnMoedaEstrangeira})
                 b->hide();
-        // The default method, when something is left to pay.
-        if (Untfuncoes::Arredondar(p.vVlrPagar, 2) > Untfuncoes::Arredondar(p.vVlrPago + p.vVlrTransfCtaCliente, 2)) {
-            const int padrao = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
-            const int l = padrao >= 1 ? p.LinhaFinalizador(padrao) : -1;
-            if (l >= 0)
-                (void)p.EscolherFinalizador(l); // the default method, when it may be used
-        }
-        // The automatic rounding donation, asked once as the screen comes up.
-        if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
-            p.bProgArredondar = true;
-            if (p.Arredondar())
-                tela.ExibirTelaFinalizacao(true);
-        }
         // What the settings ask before the screen: identifications, the e-mail, early tickets.
         QString identificado;
         const bool abre = p.AbrirTela({.identificarCliente = d.identificarCliente, .dotz = &TfrmTouchDotz::ExibirForm,
@@ -705,6 +725,21 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         // A loyalty consumer with credit may take it as a discount.
         if (!Entrada.AutoAtendimento && p.OferecerResgate(TelaFinalizaVenda::dialogosDesconto()))
             tela.ExibirTelaFinalizacao(true);
+        if (!Entrada.AutoAtendimento) {
+            // As the screen comes up (the kiosk never shows it): the default method, when
+            // something is left to pay, then the automatic rounding donation, asked once.
+            if (Untfuncoes::Arredondar(p.vVlrPagar, 2) > Untfuncoes::Arredondar(p.vVlrPago + p.vVlrTransfCtaCliente, 2)) {
+                const int padrao = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
+                const int l = padrao >= 1 ? p.LinhaFinalizador(padrao) : -1;
+                if (l >= 0)
+                    (void)p.EscolherFinalizador(l); // the default method, when it may be used
+            }
+            if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
+                p.bProgArredondar = true;
+                if (p.Arredondar())
+                    tela.ExibirTelaFinalizacao(true);
+            }
+        }
         tela.mostrar();
         bool resultado = false;
         if (Entrada.AutoAtendimento) {
@@ -716,6 +751,8 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
                     tela.ccyValor->setText(p.ccyValor);
                 tela.finalizar();
             }
+            // A closing that did not end (a refused payment, a card declined) is no finished sale,
+            // whatever the fiscal software's version: the kiosk must not take a failure for success.
             const bool fechou = p.bVendaConcluida || p.bVendaCancelada;
             resultado = fechou && (qRound(MDConfigFiscal->gr_VersSistPAF * 10) > 20 ? p.bConfirmouTef : true);
             if (!fechou)

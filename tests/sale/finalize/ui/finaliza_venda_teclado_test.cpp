@@ -1084,6 +1084,17 @@ TEST_F(FinalizaVendaTeclado, TheItemDiscountListMarksWithItsKeysAndTheReferenceF
             auto *lista = d->findChild<QListWidget *>("lstItens");
             ASSERT_NE(lista, nullptr);
             ASSERT_EQ(lista->count(), 2);
+            // Each row names the item's launch, product code, description, quantity and unit.
+            for (int r = 0; r < 2; ++r) {
+                const auto &i = itens.itens()[size_t(r)];
+                const QString esperado = QString::number(i.VIT_NUMLANCTO) + QStringLiteral("  ") + QString::number(i.PRO_CODIGO)
+                                         + QStringLiteral("  ") + i.ProdutoNivel + QStringLiteral("  ")
+                                         + i.VIT_QTDE.format(QStringLiteral("0.###"))
+                                         + (i.PRO_UNIDADE.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + i.PRO_UNIDADE.trimmed())
+                                         + QStringLiteral(" x ");
+                EXPECT_TRUE(lista->item(r)->text().startsWith(esperado)) << lista->item(r)->text().toStdString();
+                EXPECT_FALSE(i.PRO_UNIDADE.trimmed().isEmpty()) << "the fixture's items carry their unit";
+            }
             EXPECT_EQ(d->focusWidget(), lista);
             EXPECT_EQ(rotulo(d, "lbValorReferencia"), referencia(total));
             tecla(d, c.teclaMarca);

@@ -22,6 +22,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -1275,6 +1276,76 @@ namespace {
 
 // What the store asks before the payment screen shows: the consumer of a table or tab card, the
 // Dotz number and the NFC-e e-mail, each into the sale.
+// The automatic rounding is asked as the screen comes up, after what the store asks before it
+// (here the consumer's e-mail), and the default method is chosen then.
+TEST_F(FinalizaVendaTela, TheAutomaticRoundingAndTheDefaultMethodComeAfterTheEntrysQuestions)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_PROGDOACAO", "1");
+    definirConfig("CFG_PROGDOACAOAUTOMATICO", "S");
+    definirConfig("CFG_PROGDOACAOMSGCONFIRM", "Arredondar <vlr_total> para <vlr_total_com_doacao>?");
+    definirConfig("CFG_FINAPADRAO", "1");
+    definirConfig("CFG_NFCEABRIRTELAEMAILCLIENTE", "S");
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    prompter->responder(true, "Arredondar 11,50 para 12,00?").responder(true, "Deseja realmente cancelar o fechamento?");
+    bool email = false;
+    aoAbrirModal("frmCadEmailCliente", [this, &email](QWidget *d) {
+        email = true;
+        EXPECT_TRUE(md->cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency().isZero()) << "the rounding waits for the e-mail";
+        qobject_cast<QDialog *>(d)->reject();
+    });
+    bool tela = false;
+    aoAbrirModal("frmTouchFinalizaVenda", [&tela](QWidget *w) {
+        tela = true;
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 12,00");
+        EXPECT_EQ(rotulo(w, "lblValorDoacao"), "R$ 0,50");
+        EXPECT_EQ(rotulo(w, "lbFinalizador"), "Dinheiro"); // the default method
+        EXPECT_EQ(w->findChild<QLineEdit *>("ccyValor")->text(), "12,00");
+        botao(w, "btnCancelar")->click();
+    });
+    bool cancelada = true;
+    EXPECT_FALSE(pagar(false, cancelada));
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+    EXPECT_TRUE(email);
+    EXPECT_TRUE(tela);
+}
+
+// Keys typed in the value field go in at the caret, over a selection; a digit is refused behind
+// the "," once two decimals exist, a second "," and an eleventh character always.
+TEST(TeclaDigitadaValor, EditsAtTheCaretByTheTwoDecimalsRule)
+{
+    struct Caso
+    {
+        const char *texto;
+        int inicio, fim;
+        char tecla;
+        bool aceita;
+        const char *depois;
+    } casos[] = {
+        {"", 0, 0, '5', true, "5"},
+        {"12,50", 0, 0, '3', true, "312,50"},     // the integer part takes digits with two decimals
+        {"12,50", 2, 2, '3', true, "123,50"},
+        {"12,50", 3, 3, '3', false, "12,50"},     // right behind the ","
+        {"12,50", 5, 5, '3', false, "12,50"},
+        {"12,5", 4, 4, '3', true, "12,53"},
+        {",50", 0, 0, '7', true, "7,50"},         // in front of a leading ","
+        {"0", 1, 1, '7', true, "07"},             // no keypad rule on a lone zero
+        {"12,50", 3, 5, '9', true, "12,9"},       // the selection is replaced
+        {"12,50", 0, 5, '9', true, "9"},
+        {"12,50", 5, 5, ',', false, "12,50"},
+        {"1250", 2, 2, ',', true, "12,50"},
+        {"12,50", 2, 3, ',', true, "12,50"},      // the selected "," typed again
+        {"1234567,89", 0, 0, '1', false, "1234567,89"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " " + c.tecla + " at " + std::to_string(c.inicio));
+        QString t = QString::fromLatin1(c.texto);
+        EXPECT_EQ(PagamentoTouch::TeclaDigitada(t, c.inicio, c.fim, QLatin1Char(c.tecla)), c.aceita);
+        EXPECT_EQ(t, QString::fromLatin1(c.depois));
+    }
+}
+
 TEST_F(FinalizaVendaTela, TheScreensEntryAsksWhatTheStoreWantsBeforePaying)
 {
     struct Caso

@@ -313,11 +313,14 @@ TEST_F(PagamentoModoVenda, ADeliveryOrderWithoutADocumentOpensItsCustomersRegist
         p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
         ASSERT_TRUE(p.LancarPagamento());
         prompter->responder(false, "Conta ok!\n\nCONFIRMA FECHAMENTO?");
-        const DialogosFechamento dialogos;
+        QStringList mostrados; // what the screen's customer label is given
+        DialogosFechamento dialogos;
+        dialogos.exibirCliente = [&mostrados](const QString &nome) { mostrados << nome; };
         FechamentoTouch f(p, dialogos);
         md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true; // the terminal's invoice asks for the consumer
         EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
         md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+        EXPECT_EQ(mostrados, c.pergunta ? QStringList{"ANA MARIA"} : QStringList{});
         if (c.pergunta) {
             EXPECT_EQ(pedido, QStringLiteral("41 2 ") + (c.tipoEmissao == 1 ? "S" : "N"));
             EXPECT_EQ(guardado, (QStringList{"41", "2", "ANA MARIA", "5555", "98765432100"}));
@@ -436,9 +439,12 @@ TEST_F(PagamentoModoVenda, TheCountersCustomerSearchGoesToTheCounterModule)
         GanchosFechamento::instancia().GuardarClienteBalcao = [&guardados](int cliente, const QString &documento) {
             guardados << QString::number(cliente) + QLatin1Char(' ') + documento;
         };
-        TelasCliente::instancia().ConsultarCliente = [escolhe](const TelasCliente::Consulta &, int &cliente, QString &, QString &doc) {
+        QString consulta;
+        TelasCliente::instancia().ConsultarCliente = [&, escolhe](const TelasCliente::Consulta &c, int &cliente, QString &, QString &doc) {
+            consulta = QStringLiteral("%1 %2 %3").arg(c.Tipo).arg(c.Padrao).arg(c.Touch ? "touch" : "keyboard");
             cliente = 8;
             doc = QStringLiteral("12345678909");
+            md->sNome_ClientePesquisado = QStringLiteral("JOSE DA SILVA");
             return escolhe;
         };
         PagamentoTouch p;
@@ -448,12 +454,16 @@ TEST_F(PagamentoModoVenda, TheCountersCustomerSearchGoesToTheCounterModule)
         ASSERT_TRUE(p.LancarPagamento());
         if (escolhe)
             prompter->responder(false, "Conta ok!\n\nCONFIRMA FECHAMENTO?");
-        const DialogosFechamento dialogos;
+        QStringList mostrados; // what the screen's customer label is given
+        DialogosFechamento dialogos;
+        dialogos.exibirCliente = [&mostrados](const QString &nome) { mostrados << nome; };
         FechamentoTouch f(p, dialogos);
         md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true; // the terminal's invoice asks for the consumer
         EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
         md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
+        EXPECT_EQ(consulta, "S N touch") << "the operator chooses the kind, the search opening by name";
         EXPECT_EQ(guardados, escolhe ? (QStringList{"0 ", "8 12345678909"}) : (QStringList{"0 "}));
+        EXPECT_EQ(mostrados, escolhe ? QStringList{"JOSE DA SILVA"} : QStringList{});
         p.CancelarFinalizadores();
     }
     TelasCliente::instancia().ConsultarCliente = antes;
