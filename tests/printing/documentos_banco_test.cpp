@@ -242,6 +242,10 @@ TEST_F(DocumentosBanco, FaturaDoParaguaiDaVendaAbertaImpressaERegistrada)
     const QString porta = caminho(QStringLiteral("fatura.txt"));
     instalarImpressora(1, 2, QStringLiteral("file:") + porta, {1}, QStringLiteral("N"), 1);
     md.iPDV_PARNUMFATATUAL = 41;
+    // The invoice is printed today: a stamped paper valid well around today, whatever the day the
+    // test runs on (its last day or the day after would ask about its validity).
+    md.dtLOJ_PARTIMBDATAINI = QDate::currentDate().addYears(-1);
+    md.dtLOJ_PARTIMBDATAFIM = QDate::currentDate().addYears(1);
     md.iLOJ_NRESTABELECIMENTO = 1;
     md.iPDV_CODIGO = 2;
     executar(QStringLiteral("UPDATE OR INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 2) MATCHING (LOJ_CODIGO, PDV_CODIGO)"));

@@ -31,6 +31,8 @@
 #include "kit/TfrmPesquisar.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QTableView>
 
 #include <QComboBox>
@@ -140,6 +142,53 @@ protected:
         cheque(d1(), 1, 1, "8.5", "JOSE DA SILVA");
     }
 };
+
+// A report screen of the frame whose report names no focus of its own: a consult that finds
+// nothing puts the focus back on the initial date, or on the first field of a screen without a
+// period, wherever it was.
+namespace {
+class TelaVazia : public Relatorios::TelaRelatorio
+{
+public:
+    explicit TelaVazia(bool periodo) : TelaRelatorio(QStringLiteral("frmTelaVazia"), QStringLiteral("Teste"))
+    {
+        periodoExigido(periodo);
+        codigo = new QLineEdit(this);
+        codigo->setObjectName(QStringLiteral("edtCodigo"));
+        filtros()->addWidget(codigo);
+        dedInicial->setVisible(periodo);
+        dedFinal->setVisible(periodo);
+    }
+    QLineEdit *codigo = nullptr;
+
+protected:
+    std::optional<Tabela> consultar() override { return Tabela(); }
+    void mostrarTotais() override {}
+};
+} // namespace
+
+TEST_F(ControleTest, AnEmptyConsultPutsTheFocusBackOnTheFirstField)
+{
+    for (const bool periodo : {true, false}) {
+        SCOPED_TRACE(periodo ? "with a period" : "without a period");
+        TelaVazia tela(periodo);
+        tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela.cbxLoja->setCurrentIndex(0);
+        tela.cbxLoja->setEnabled(false); // a single-store user: the combo takes no focus
+        tela.dedInicial->setText(dma(d1()));
+        tela.dedFinal->setText(dma(d2()));
+        tela.show();
+        tela.activateWindow();
+        tela.btnSair->setFocus();
+        ASSERT_TRUE(esperarAte([&tela] { return tela.btnSair->hasFocus(); }));
+        prompter->esperarMensagem(QStringLiteral("Pesquisa Não Encontrada."));
+        tela.btConsultarClick();
+        prompter->verificarPendentes();
+        QWidget *esperado = periodo ? static_cast<QWidget *>(tela.dedInicial) : tela.codigo;
+        EXPECT_TRUE(esperarAte([esperado] { return esperado->hasFocus(); }))
+            << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+}
 
 TEST_F(ControleTest, DiscountsListOnlyFinishedSalesOfClosedRegistersWithSaleInvoices)
 {

@@ -14,6 +14,7 @@
 #include "kit/CampoMascara.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -374,6 +375,25 @@ void TelaRelatorio::registrarCampoCodigo(QWidget *campo)
         return;
     m_camposCodigo.push_back(campo);
     campo->installEventFilter(this);
+}
+
+void TelaRelatorio::aposSemResultado()
+{
+    // A screen with a period starts again on its initial date; otherwise on its first field in
+    // the tab order that takes typing or a choice (not a button). Screens whose report says
+    // otherwise have their own.
+    if (m_comPeriodo && dedInicial && dedInicial->isVisible() && dedInicial->isEnabled()) {
+        dedInicial->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TelaRelatorio::escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja)

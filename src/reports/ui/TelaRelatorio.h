@@ -194,7 +194,8 @@ protected:
     virtual void mostrarTotais() = 0;
     // The warning of a consult that found nothing; empty: none.
     virtual QString semResultado() const { return QStringLiteral("Pesquisa Não Encontrada."); }
-    virtual void aposSemResultado() {}
+    // After a consult that found nothing: the focus back on the initial date, or the first field.
+    virtual void aposSemResultado();
     virtual void aposResultado() {}
     // The audit row: module code (0: none), text.
     virtual int moduloAuditoria() const { return 0; }
