@@ -34,6 +34,25 @@ ParametrosComposicao Parametros(TmdMesa &m, const Cupom &cupom, Currency Qtde, i
     return p;
 }
 
+namespace {
+
+// The composed items sit where the guest of this launch sits, as a plain launch records it, and
+// the table takes them as launched.
+void comporLancados(TmdMesa &m, const ParametrosComposicao &p, int primeiro)
+{
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    for (it.First(); !it.Eof(); it.Next())
+        if (it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() >= primeiro
+            && it.FieldByName(QStringLiteral("VIT_POSICAOCLI")).asInteger() <= 0) {
+            it.Edit();
+            it.setValue(QStringLiteral("VIT_POSICAOCLI"), m.iPosicaoCli);
+            it.Post();
+        }
+    m.ItensLancados(p.VIT_NUMLANCTO, p.VIT_NUMLANCTOF, MDVenda->TotalItem(m.iVEN_CONTROLE), p.VIT_HRPRODUCAOINI);
+}
+
+} // namespace
+
 bool Compor(TmdMesa &m, const Cupom &cupom, const QString &ModoVenda, Currency &Qtde, int PRO_CODIGO)
 {
     MDVenda->VO.Limpar();
@@ -45,16 +64,7 @@ bool Compor(TmdMesa &m, const Cupom &cupom, const QString &ModoVenda, Currency &
     Qtde = p.QtdeProduto;
     if (!composto)
         return false;
-    // The composed items sit where the guest of this launch sits, as a plain launch records it.
-    ClientDataSet &it = MDVenda->cdsVendaItem;
-    for (it.First(); !it.Eof(); it.Next())
-        if (it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() >= primeiro
-            && it.FieldByName(QStringLiteral("VIT_POSICAOCLI")).asInteger() <= 0) {
-            it.Edit();
-            it.setValue(QStringLiteral("VIT_POSICAOCLI"), m.iPosicaoCli);
-            it.Post();
-        }
-    m.ItensLancados(p.VIT_NUMLANCTO, p.VIT_NUMLANCTOF, MDVenda->TotalItem(m.iVEN_CONTROLE), p.VIT_HRPRODUCAOINI);
+    comporLancados(m, p, primeiro);
     // The guided-sale steps of the composed product (and of its main product) follow the
     // composition's main item (given only when the product has steps); a step given up was told
     // and keeps what the composition launched. They go to production with the composition.
@@ -81,15 +91,7 @@ std::optional<int> ComporNoPasso(TmdMesa &m, const Cupom &cupom, int PRO_CODIGO,
     if (!ComposicaoVenda::Compor(p))
         return std::nullopt;
     Qtde = p.QtdeProduto;
-    ClientDataSet &it = MDVenda->cdsVendaItem;
-    for (it.First(); !it.Eof(); it.Next())
-        if (it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger() >= primeiro
-            && it.FieldByName(QStringLiteral("VIT_POSICAOCLI")).asInteger() <= 0) {
-            it.Edit();
-            it.setValue(QStringLiteral("VIT_POSICAOCLI"), m.iPosicaoCli);
-            it.Post();
-        }
-    m.ItensLancados(p.VIT_NUMLANCTO, p.VIT_NUMLANCTOF, MDVenda->TotalItem(m.iVEN_CONTROLE), p.VIT_HRPRODUCAOINI);
+    comporLancados(m, p, primeiro);
     return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
 }
 
