@@ -1,0 +1,197 @@
+// The windows a sale opens on its way (payment, composition, combination, sub-product, notes,
+// customer search) and the touch delivery menu fit the display the test runs on (1366x768 and
+// 1024x768, the two runs of this program), as the menus' screens do: each opened on a counter
+// terminal of the demo catalogue, checked as it shows and closed.
+#include "NaTela.h"
+#include "support/Modal.h"
+#include "support/TerminalBalcaoTeste.h"
+
+#include "core/Currency.h"
+#include "sale/composition/Combinacao.h"
+#include "sale/composition/Composicao.h"
+#include "sale/composition/ui/EscolhaProdutoTelas.h"
+#include "sale/composition/ui/TfrmCombProduto.h"
+#include "sale/composition/ui/TfrmComporProduto.h"
+#include "sale/composition/ui/TfrmTouchCombProduto.h"
+#include "sale/composition/ui/TfrmTouchComporProduto.h"
+#include "sale/composition/ui/TfrmSubProduto.h"
+#include "sale/composition/ui/TfrmTouchSubProduto.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/ComposicaoBalcao.h"
+#include "sale/counter/ui/TfrmObservacao.h"
+#include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+#include "sale/finalize/ui/TfrmFinalizaVenda.h"
+#include "sale/finalize/ui/TfrmSelecionarCliente.h"
+#include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/model/EscolhaProduto.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <functional>
+
+namespace {
+
+// Opens the window `abrir` leads to and checks it as it shows: its title (any, where none is given),
+// and that it fits the display; then closes it as its cancel does.
+void verificarJanela(const char *titulo, const std::function<void()> &abrir)
+{
+    const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
+    bool aberta = false;
+    aoAbrirModal([&](QWidget *w) {
+        aberta = true;
+        QCoreApplication::processEvents(); // laid out and in its place
+        // the caption is the window's title; a screen with a heading of its own shows the caption
+        // in its window title
+        if (titulo) {
+            const QString esperado = QString::fromUtf8(titulo);
+            EXPECT_TRUE(tituloDe(w) == esperado || w->windowTitle() == esperado)
+                << w->objectName().toStdString() << ": " << tituloDe(w).toStdString() << " / " << w->windowTitle().toStdString();
+        }
+        const QStringList f = faltasDe(w);
+        EXPECT_TRUE(f.isEmpty()) << tela.width() << "x" << tela.height() << " " << w->objectName().toStdString() << ": "
+                                 << f.join(QStringLiteral("; ")).toStdString();
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+    });
+    abrir();
+    EXPECT_TRUE(aberta) << (titulo ? titulo : "a window");
+}
+
+class VendaNaTela : public TerminalBalcaoTeste
+{
+protected:
+    explicit VendaNaTela(const char *demo = "1330_combinacao.sql") : TerminalBalcaoTeste(demo) {}
+
+    // A counter sale with one ordinary item, opened in the entry mode given.
+    void venderItem(const QString &modo)
+    {
+        if (modo != QLatin1String("D") && !bal->cdsCupom.Active())
+            Untfuncoes::CriarListaCupom(bal->cdsCupom);
+        Currency q(1);
+        ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("1"), modo, q));
+        ASSERT_TRUE(bal->LanctoItem(bal->iPRO_CODIGO, modo, q));
+    }
+
+    Combinacao::ParametrosCombinacao combinacao(bool touch)
+    {
+        TmdBalcao &b = *bal;
+        Combinacao::ParametrosCombinacao p{
+            .TipoVenda = 1, .SistemaFiscal = b.bSistemaECF, .CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = b.iVEN_CONTROLE,
+            .VIT_NUMLANCTO = b.iVIT_NUMLANCTO, .VIT_NUMLANCTOF = b.iVIT_NUMLANCTOF, .vTotBruto = b.vTotBruto,
+            .VIT_HRPRODUCAOINI = b.dtVIT_HRPRODUCAOINI, .VendaAberta = b.bVendaAberta,
+            .NovaVenda = [&b, touch] { return b.NovaVenda(touch ? QStringLiteral("TS") : QStringLiteral("D")) ? b.iVEN_CONTROLE : 0; }};
+        if (touch)
+            p.cdsCupom = &b.cdsCupom;
+        else
+            p.memCupom = &b.memCupom;
+        return p;
+    }
+};
+
+TEST_F(VendaNaTela, PaymentScreensFit)
+{
+    ASSERT_NO_FATAL_FAILURE(venderItem(QStringLiteral("TS")));
+    verificarJanela("Finalização da Venda", [&] {
+        (void)TfrmTouchFinalizaVenda::ExibirForm({.VEN_CONTROLE = bal->iVEN_CONTROLE, .VEN_VLRBRUTO = bal->vTotBruto});
+    });
+    verificarJanela("Finalização da Venda", [&] {
+        (void)TfrmFinalizaVenda::ExibirForm({.VEN_CONTROLE = bal->iVEN_CONTROLE, .VEN_VLRBRUTO = bal->vTotBruto}, &bal->memCupom);
+    });
+}
+
+TEST_F(VendaNaTela, CombinationScreensFit)
+{
+    verificarJanela(nullptr, [&] { (void)TfrmTouchCombProduto::ExibirForm(combinacao(true)); });
+    verificarJanela(nullptr, [&] { (void)TfrmCombProduto::ExibirForm(combinacao(false)); });
+}
+
+TEST_F(VendaNaTela, NoteAndCustomerSearchScreensFit)
+{
+    QString obs;
+    verificarJanela(nullptr, [&] { (void)TfrmTouchObservacao::ExibirForm(1, QStringLiteral("Pão francês"), obs); });
+    verificarJanela("Observação", [&] { (void)TfrmObservacao::ExibirForm(obs); });
+    int cliente = 0;
+    QString nome;
+    bool fechar = false;
+    verificarJanela("Selecionar Cliente", [&] {
+        (void)TfrmTouchSelecionarCliente::ExibirForm(Currency(10), cliente, nome, QString(), 1, fechar);
+    });
+    verificarJanela(nullptr, [&] { (void)TfrmSelecionarCliente::ExibirForm(Currency(10), cliente, nome, QString(), 1, fechar); });
+}
+
+TEST_F(VendaNaTela, TouchDeliveryMenuFits)
+{
+    verificarJanela("Touch Menu Delivery", [] { TfrmTouchMenuDelivery::ExibirForm(); });
+}
+
+class ComposicaoNaTela : public VendaNaTela
+{
+protected:
+    ComposicaoNaTela() : VendaNaTela("1310_composicao.sql") {}
+    void SetUp() override
+    {
+        VendaNaTela::SetUp();
+        if (!HasFatalFailure())
+            ComposicaoBalcao::Registrar(); // as the program wires the counter at start
+    }
+    ParametrosComposicao composicao(bool touch)
+    {
+        const QString modo = touch ? QStringLiteral("TS") : QStringLiteral("D");
+        if (!bal->bVendaAberta) {
+            EXPECT_TRUE(bal->NovaVenda(modo, false));
+        }
+        if (touch && !bal->cdsCupom.Active())
+            Untfuncoes::CriarListaCupom(bal->cdsCupom);
+        return {.TipoVenda = 1, .SistemaFiscal = bal->bSistemaECF, .CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = bal->iVEN_CONTROLE,
+                .VIT_NUMLANCTO = bal->iVIT_NUMLANCTO, .VIT_NUMLANCTOF = bal->iVIT_NUMLANCTOF, .vTotBruto = bal->vTotBruto,
+                .cdsCupomForm = touch ? &bal->cdsCupom : nullptr, .memCupom = touch ? nullptr : &bal->memCupom};
+    }
+};
+
+TEST_F(ComposicaoNaTela, CompositionScreensFit)
+{
+    verificarJanela("Composição de Produto", [&] {
+        ParametrosComposicao p = composicao(true);
+        p.iPRO_COMPAUTOMATICAMENTE = 1311;
+        (void)TfrmTouchComporProduto::ExibirForm(p);
+    });
+    verificarJanela("Composição de produto", [&] {
+        ParametrosComposicao p = composicao(false);
+        p.iPRO_COMPAUTOMATICAMENTE = 1311;
+        (void)TfrmComporProduto::ExibirForm(p);
+    });
+}
+
+class SubProdutoNaTela : public VendaNaTela
+{
+protected:
+    SubProdutoNaTela() : VendaNaTela("1350_niveis_subprodutos.sql") {}
+    void SetUp() override
+    {
+        VendaNaTela::SetUp();
+        if (!HasFatalFailure())
+            EscolhaProdutoTelas::Ligar(*md);
+    }
+    static PedidoSubProduto pedido(const char *tela)
+    {
+        return {.TipoVenda = tvBalcao, .LOJ_CODIGO = 1, .PRO_CODIGOPRINCIPAL = 1350, .PRO_DESCRICAO = QStringLiteral("Pizza"),
+                .sTipoTelaVenda = QString::fromLatin1(tela), .sCorFundoDe = QStringLiteral("clWhite"),
+                .sCorFundoPara = QStringLiteral("clWhite")};
+    }
+};
+
+TEST_F(SubProdutoNaTela, SubProductPickersFit)
+{
+    verificarJanela("Selecionar Sub-produto", [&] { (void)md->aoEscolherSubProduto(pedido("TS")); });
+    verificarJanela("Selecionar Sub-produto", [&] { (void)md->aoEscolherSubProduto(pedido("D")); });
+}
+
+} // namespace
