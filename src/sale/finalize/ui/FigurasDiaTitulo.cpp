@@ -30,9 +30,21 @@ FigurasDiaTitulo::FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono)
     m_fat = novo("lblFat", QStringLiteral("Fat.: "));
     m_tc = novo("lblTC", QStringLiteral("TC: "));
     m_tm = novo("lblTM", QStringLiteral("TM: "));
-    int i = posicao;
-    for (QLabel *l : {m_fat, m_tc, m_tm})
-        h->insertWidget(i++, l);
+    // The figures share one place on the bar and take what it has left after the title, the
+    // terminal and the operator: on a narrow display they are cut rather than push the window
+    // past the screen.
+    auto *figuras = new QWidget(pnlTitulo);
+    figuras->setObjectName(QStringLiteral("pnlFigurasDia"));
+    figuras->setMinimumWidth(1);
+    auto *linha = new QHBoxLayout(figuras);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(h->spacing());
+    for (QLabel *l : {m_fat, m_tc, m_tm}) {
+        l->setParent(figuras);
+        l->setMinimumWidth(1);
+        linha->addWidget(l);
+    }
+    h->insertWidget(posicao, figuras);
     m_tmrTCTM = new QTimer(this);
     m_tmrTCTM->setInterval(60000);
     connect(m_tmrTCTM, &QTimer::timeout, this, [this] { Atualizar(); });
