@@ -649,11 +649,11 @@ int FechamentoEntregador::Fechar(const QString &ModoVenda)
     const QTime hora = agoraSegundos();
     Currency valor;
     {
-        TransacaoEscopo tr(*MDDatabase, CallCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal);
+        TransacaoEscopo tr(*MDDatabase, Componente);
         for (const Pedido &p : Pedidos) {
             d.dDataVenda = p.CAI_DATA;
             valor += p.VEN_VLRBRUTO;
-            if (!d.FecharPedido(p.CAI_DATA, p.VEN_CONTROLE, p.VDE_NUMPEDIDO, hora, QLatin1Char('S'), CallCenter)) {
+            if (!d.FecharPedido(p.CAI_DATA, p.VEN_CONTROLE, p.VDE_NUMPEDIDO, hora, QLatin1Char('S'), CallCenter, Componente)) {
                 tr.cancelar();
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("O pedido não será finalizado, pois não foi informado os dado do cheque. "));
                 Untfuncoes::AbrirGaveta(ModoVenda, true);

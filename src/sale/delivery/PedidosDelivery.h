@@ -194,9 +194,13 @@ public:
     // or -1 when nothing was stored.
     // While it runs the operator sees "PROCESSANDO, AGUARDE...".
     int Fechar(const QString &ModoVenda);
-    // The call-centre console's run: each order read from the database and settled on the
-    // transaction component the console works on (6), the drawer left closed by the orders.
+    // The call-centre consoles' run: each order settled as a call-centre order (read from the
+    // database, the drawer left closed by the orders).
     bool CallCenter = false;
+    // The transaction component the run is written and committed on: the main one (1) from the
+    // delivery menu; the consoles keep theirs (6), so an order the operator has open on the main
+    // one is neither committed nor rolled back by the run.
+    quint8 Componente = 1;
     // The closing of the courier for the current cash date on the report printer.
     void Imprimir() const;
 };

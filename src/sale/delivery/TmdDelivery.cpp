@@ -288,7 +288,7 @@ void TmdDelivery::InicializarVariaveisProduto()
     bPRO_ACOMPANHAMENTO = bPegarPesoBalanca = bEtiqueta = false;
 }
 
-bool TmdDelivery::CarregarCliente(int CLI_CODIGO, bool TaxaDaLoja)
+bool TmdDelivery::CarregarCliente(int CLI_CODIGO)
 {
     bTXE_TRABVALOR = bTXE_TRABPERCENTUAL = false;
     vTXE_VALOR = vTXE_PERCENTUAL = Currency();
@@ -301,15 +301,18 @@ bool TmdDelivery::CarregarCliente(int CLI_CODIGO, bool TaxaDaLoja)
     iDOC_CODIGO = Cliente.DOC_CODIGO;
     iDOI_CODIGO = Cliente.DOI_CODIGO;
     sVEN_DOTZID = Cliente.CLI_DOTZID;
-    // The fee rule. A store with one fee for everyone (CFG_DELTAXAFIXA "S", on the keyboard
-    // screen) charges its suggested fee entry. Otherwise it follows how the customer registration
-    // stores the fee: by fee entry ("T") the customer's own entry, by region or district ("R",
-    // "B") the entry of the customer's region. In the remaining mode (the setting empty or another
-    // value) the registration picks a region but keeps only that region's fee entry on the
-    // customer, so the customer's entry is read first and the region's only when it has none;
-    // reading the region alone would charge those customers nothing. A store that never set
-    // CFG_DELTAXAFIXA has its customers' fees: the registration treats only "S" as a fixed fee.
-    const bool fixa = TaxaDaLoja && MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTAXAFIXA")).trimmed().toUpper() == QLatin1String("S");
+    // The fee rule. A store with one fee for everyone (CFG_DELTAXAFIXA "S") charges its suggested
+    // fee entry (TXE_CODIGO_SUGESTAO), on every order screen. A store that never stored the setting
+    // is not taken for one: its customer registration treats only "S" as a fixed fee and keeps
+    // letting each customer be given a fee, which reading the suggested entry would drop (nothing
+    // charged when no entry is suggested). Otherwise it follows
+    // how the customer registration stores the fee: by fee entry ("T") the customer's own entry,
+    // by region or district ("R", "B") the entry of the customer's region. In the remaining mode
+    // (the setting empty or another value) the registration picks a region but keeps only that
+    // region's fee entry on the customer and clears the region, so the customer's entry is read
+    // first and the region's only when it has none; reading the region alone would charge every
+    // such customer nothing.
+    const bool fixa = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTAXAFIXA")).trimmed().toUpper() == QLatin1String("S");
     const QString modo = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTIPOTAXA")).trimmed().toUpper();
     const QString entrada = fixa                              ? QStringLiteral(":SUGESTAO")
                             : modo == QLatin1String("T")      ? QStringLiteral("C.TXE_CODIGO")

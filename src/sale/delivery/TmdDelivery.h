@@ -122,8 +122,8 @@ public:
 
     // ---- The customer and the fee.
     // Loads the customer into Cliente, with its fee entry's rule; false when there is none.
-    // TaxaDaLoja: the keyboard order screen, where a store with one fixed fee charges it to all.
-    [[nodiscard]] bool CarregarCliente(int CLI_CODIGO, bool TaxaDaLoja = false);
+    // A store with one fixed fee charges it to all, on every order screen.
+    [[nodiscard]] bool CarregarCliente(int CLI_CODIGO);
     // The fee from the customer's rule: value, plus the percentage of the items' gross, rounded to
     // two decimals; a fee changed by hand stays. Forcar recomputes a fee by value too.
     void AtualizarTaxaEntrega(bool Forcar);
@@ -210,9 +210,10 @@ public:
     // FechatoPorEntregador 'S' (any case): within a courier's run, nothing committed here.
     // bCallCenter: the order is read from the database and settled on component 6, left for the
     // caller to commit; otherwise the order loaded in the sale record set, left pending there
-    // unless a day move or an account payment stored it.
+    // unless a day move or an account payment stored it. Componente (a courier's run only): the
+    // run's transaction component, which the order's writes go into; 0 takes the one of bCallCenter.
     [[nodiscard]] bool FecharPedido(const QDate &CAI_DATA, int VEN_CONTROLE, int VDE_NUMPEDIDO, const QTime &VDE_HRFECHATO,
-                                    QChar FechatoPorEntregador, bool bCallCenter);
+                                    QChar FechatoPorEntregador, bool bCallCenter, quint8 Componente = 0);
     // Every dispatched order of the courier on the cash date settled in one transaction, after his
     // closing is printed; the number of orders settled, or -1 when nothing was stored.
     int FecharPedidosEntregador(const QDate &CAI_DATA, int ENT_CODIGO);

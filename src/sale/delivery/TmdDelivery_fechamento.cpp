@@ -92,15 +92,16 @@ bool TmdDelivery::moverParaDiaAtual(QDate &CAI_DATA, int &VEN_CONTROLE, int VDE_
 }
 
 bool TmdDelivery::FecharPedido(const QDate &CAI_DATA_, int VEN_CONTROLE_, int VDE_NUMPEDIDO, const QTime &VDE_HRFECHATO,
-                               QChar FechatoPorEntregador, bool bCallCenter)
+                               QChar FechatoPorEntregador, bool bCallCenter, quint8 Componente)
 {
     QDate CAI_DATA = CAI_DATA_;
     int VEN_CONTROLE = VEN_CONTROLE_;
-    const quint8 comp = bCallCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal;
+    const bool corrida = FechatoPorEntregador.toUpper() == QLatin1Char('S');
+    const quint8 comp = corrida && Componente != 0 ? Componente : bCallCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal;
     const bool outroDia = MDSettings->bCFG_LOJA24H && CAI_DATA != MDIdentity->dCAI_DATA;
     const SqlValue hora = QDateTime(CAI_DATA, VDE_HRFECHATO);
 
-    if (FechatoPorEntregador.toUpper() == QLatin1Char('S')) {
+    if (corrida) {
         // Within a courier's run: the run's transaction holds everything, committed by the caller.
         DataSetPtr ds;
         if (MDDatabase->Consultar(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, VF.VFI_NUMFINA, VF.VFI_VALOR FROM VENDAFINAL VF JOIN "

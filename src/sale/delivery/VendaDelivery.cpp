@@ -240,7 +240,7 @@ bool VendaDelivery::MostrarDadosCliente(int CLI_CODIGO, bool InclusaoPedido)
 {
     const bool alterada = d.sVDE_TXENTRALTERADA == QLatin1String("S");
     const Currency taxa = d.vVDE_VLRTXENTR;
-    if (!d.CarregarCliente(CLI_CODIGO, !touch()))
+    if (!d.CarregarCliente(CLI_CODIGO))
         return !InclusaoPedido;
     if (alterada)
         d.vVDE_VLRTXENTR = taxa; // a fee typed by hand stays, even when the customer is loaded again

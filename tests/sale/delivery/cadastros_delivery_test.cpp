@@ -10,6 +10,7 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,30 @@ TEST_F(CadastrosNaLoja, IncluirOnACodeThatExistsAsksBeforeEditingIt)
         incluirExistente<TfrmCadTempoDelivery>(*prompter, QStringLiteral("Já existe Tempo de Venda Delivery com o código 1. Deseja alterá-lo?"),
                                                [](TfrmCadTempoDelivery &f) { return f.edtDescricao; });
     }
+}
+
+// The time's row reads "Tempo:", the edit, then its unit "min.".
+TEST_F(CadastrosNaLoja, TheTimeRowShowsItsUnitAfterTheEdit)
+{
+    TfrmCadTempoDelivery f;
+    auto *form = qobject_cast<QFormLayout *>(f.edtTempo->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    bool achado = false;
+    for (int linha = 0; linha < form->rowCount(); ++linha) {
+        QLayoutItem *campo = form->itemAt(linha, QFormLayout::FieldRole);
+        QLayout *caixa = campo ? campo->layout() : nullptr;
+        if (!caixa || caixa->indexOf(f.edtTempo) < 0)
+            continue;
+        achado = true;
+        auto *rotulo = qobject_cast<QLabel *>(form->itemAt(linha, QFormLayout::LabelRole)->widget());
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text(), QStringLiteral("Tempo:"));
+        ASSERT_EQ(caixa->indexOf(f.edtTempo), 0);
+        auto *unidade = qobject_cast<QLabel *>(caixa->itemAt(1)->widget());
+        ASSERT_NE(unidade, nullptr);
+        EXPECT_EQ(unidade->text(), QStringLiteral("min."));
+    }
+    EXPECT_TRUE(achado);
 }
 
 TEST_F(CadastrosNaLoja, TimesInServiceGoIntoTheNextOrderWithoutARestart)

@@ -287,6 +287,44 @@ TEST_F(PedidosNaLoja, ACourierRunWithAChequeNotGivenIsRolledBackWhole)
     EXPECT_EQ(f.Pedidos.size(), 2u) << "the list stays for another try";
 }
 
+// The courier closing settles on its caller's transaction component: from the delivery menu
+// on the main one; from a call-centre console on the console's own (6), as call-centre orders, so
+// work pending on the main one is neither committed nor dropped by the run.
+TEST_F(PedidosNaLoja, CourierClosingSettlesOnItsCallersTransaction)
+{
+    struct Caso
+    {
+        int componente;
+        bool callCenter;
+        bool principalPendente; // the work on the main component is still pending after the run
+    };
+    for (const Caso c : {Caso{1, false, false}, Caso{6, true, true}}) {
+        SCOPED_TRACE(c.componente);
+        const int venda = pedido();
+        ASSERT_GT(venda, 0);
+        ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, venda, numeroPedido(venda), 7));
+        // From a console: work the operator has pending on the main component, on a row the run
+        // does not touch (the menu's run takes the main component itself).
+        if (c.principalPendente) {
+            ASSERT_EQ(MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADFUNCIONARIO SET FUN_NOME = FUN_NOME WHERE FUN_CODIGO = 8"), 0,
+                                              TMDDatabase::ibtPrincipal, {}),
+                      TMDDatabase::rsOk);
+            ASSERT_TRUE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+        }
+        FechamentoEntregador f;
+        f.Componente = quint8(c.componente);
+        f.CallCenter = c.callCenter;
+        ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
+        prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."));
+        EXPECT_EQ(f.Fechar(QStringLiteral("TS")), 1);
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtAuxiliar2)) << "the run is committed";
+        EXPECT_EQ(md->TrabalhoAberto(TMDDatabase::ibtPrincipal), c.principalPendente);
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        prompter->verificarPendentes();
+    }
+}
+
 // The touch dispatch screen: the courier touched, then the order row touched and confirmed.
 TEST_F(PedidosNaLoja, TouchDispatchScreenDispatchesTheTouchedOrderAndClosesWhenEmpty)
 {

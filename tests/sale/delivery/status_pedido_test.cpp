@@ -271,6 +271,7 @@ TEST_F(StatusPedido, TheTouchCourierClosingAnswersTheCallCentre)
         TmdDelivery::Ganchos::instancia().RetornoCallCenter = [&](int status, const QDate &, int, const QString &) { recebidos << status; };
         PedidosDelivery::FechamentoEntregador f;
         f.CallCenter = c.callCenter;
+        f.Componente = c.callCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal;
         ASSERT_TRUE(f.CarregarPedidos(7, QStringLiteral("João Moto")));
         prompter->esperarMensagem(QStringLiteral("PROCESSANDO, AGUARDE..."));
         EXPECT_EQ(f.Fechar(QString::fromLatin1(c.modo)), 1);

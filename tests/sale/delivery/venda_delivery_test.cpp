@@ -331,9 +331,9 @@ TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 
 // ---- The fee.
 
-// The fee rule follows how the store charges: one fee for all on the keyboard screen, or the
-// customer's by its fee mode. A store that never set the fee settings charges the customer's own
-// entry, as its registration stored it.
+// The fee rule follows how the store charges: one fee for all ("S"), on either order screen, or
+// the customer's by its fee mode. A store that never set the fee settings charges the customer's
+// own entry, as its registration stored it (the region's entry, kept on the customer).
 TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
 {
     executar("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, TXE_VALOR, "
@@ -351,14 +351,19 @@ TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
     };
     const Caso casos[] = {
         {"", "", "D", 1, 4, 5},    // never set: the customer's own entry
-        {"", "", "D", 0, 4, 9},    // ... or its region's when it has none
+        {"", "", "TS", 0, 4, 9},   // ... or its region's when it has none
         {"S", "", "D", 1, 4, 7},   // one fee for every customer
-        {"S", "", "TS", 1, 4, 5},  // the touch screen keeps the customer's rule
+        {"S", "T", "TS", 1, 4, 7}, // on the touch screen too
+        {"s", "R", "TS", 0, 0, 7}, // even for a customer with no fee entry nor region
+        {"N", "", "D", 1, 4, 5},   // by customer, the mode left empty: the customer's own entry
+        {"N", "", "TS", 0, 4, 9},  // ... or its region's when it has none
         {"N", "T", "D", 1, 4, 5},  // by fee entry
+        {"N", "T", "TS", 1, 4, 5},
         {"N", "T", "D", 0, 4, 0},
         {"N", "R", "D", 1, 4, 9},  // by region: the entry on the customer is not the rule
         {"N", "B", "TS", 1, 4, 9}, // by district (a region)
         {"N", "R", "D", 1, 0, 0},  // no region, no fee
+        {"N", "R", "TS", 1, 0, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5").arg(c.fixa, c.tipo, c.modo).arg(c.txe).arg(c.reg).toStdString());

@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -307,8 +309,24 @@ TfrmCadTempoDelivery::TfrmCadTempoDelivery(QWidget *parent) : TCadPadrao(QString
     edtDescricao = adicionarTexto(QStringLiteral("TVD_DESCRICAO"), QStringLiteral("Descrição"), 40, true);
     edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
     edtDescricao->setToolTip(QStringLiteral("Digite a descrição."));
-    edtTempo = adicionarTexto(QStringLiteral("TVD_TEMPO"), QStringLiteral("Tempo (min.)"), 4, true);
+    edtTempo = adicionarTexto(QStringLiteral("TVD_TEMPO"), QStringLiteral("Tempo"), 4, true);
     edtTempo->setObjectName(QStringLiteral("edtTempo"));
+    // The unit follows the edit on its row: "Tempo" [edit] "min.".
+    if (auto *form = qobject_cast<QFormLayout *>(edtTempo->parentWidget()->layout())) {
+        int linha = -1;
+        QFormLayout::ItemRole papel{};
+        form->getWidgetPosition(edtTempo, &linha, &papel);
+        if (linha >= 0) {
+            form->removeWidget(edtTempo);
+            auto *caixa = new QHBoxLayout;
+            caixa->addWidget(edtTempo);
+            auto *unidade = new QLabel(QStringLiteral("min."), edtTempo->parentWidget());
+            unidade->setObjectName(QStringLiteral("lblMinutos"));
+            caixa->addWidget(unidade);
+            caixa->addStretch();
+            form->setLayout(linha, QFormLayout::FieldRole, caixa);
+        }
+    }
     edtTempo->setToolTip(QStringLiteral("Digite o tempo (minutos)."));
     edtTempo->setInputMask(QString());
     connect(edtTempo, &QLineEdit::returnPressed, this, [this] { btnSalvarClick(); });

@@ -27,10 +27,11 @@ QString valorFechamento(Currency v)
     return v.format(QStringLiteral("###,##0.00"));
 }
 
-bool exibirFechamento(bool touch, bool callCenter = false)
+bool exibirFechamento(bool touch, quint8 componente = TMDDatabase::ibtPrincipal, bool callCenter = false)
 {
     FechamentoEntregador f;
     f.CallCenter = callCenter;
+    f.Componente = componente;
     if (!f.CarregarEntregadores())
         return false;
     if (f.Entregadores.empty()) {
@@ -220,10 +221,12 @@ void TfrmFechatoEntregador::ExibirForm()
     (void)exibirFechamento(false); // no courier was told on the screen
 }
 
-// The screen is always shown modally: the consoles that ask for it without waiting get it over
-// them, their lists refreshed when it closes. Their own transaction component is the one the
-// call-centre run settles on.
+// The run is written and committed on the caller's transaction component (a component outside
+// the database's range falls back to the main one) and settles its orders as call-centre orders
+// when the caller says so. The screen is shown modally: the consoles that call it refresh their
+// lists once it closes.
 bool TfrmTouchFechatoEntregador::ExibirForm(bool, int ComponenteTransacao, bool UtilizaCallCenter)
 {
-    return exibirFechamento(true, UtilizaCallCenter || ComponenteTransacao == TMDDatabase::ibtAuxiliar2);
+    const bool valido = ComponenteTransacao >= TMDDatabase::ibtPrincipal && ComponenteTransacao <= TMDDatabase::ibtAuxiliar2;
+    return exibirFechamento(true, valido ? quint8(ComponenteTransacao) : quint8(TMDDatabase::ibtPrincipal), UtilizaCallCenter);
 }
