@@ -1,6 +1,7 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/db/Schema.h"
+#include "core/db/TMDDatabase.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
@@ -9,6 +10,7 @@
 #include "support/TerminalTeste.h"
 
 #include <QFile>
+#include <QTime>
 
 void TerminalBalcaoTeste::SetUp()
 {
@@ -75,6 +77,63 @@ void TerminalBalcaoTeste::vendaGuiadaProduto1()
                             "CVO_OBRIGATORIO) VALUES (1, 1, 2, 50, 1, 'S')"));
     executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO) VALUES (1, 50, 'Bebidas do combo')"));
     executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 50, 2)"));
+}
+
+const char *nomeRecusa(RecusaLancamento regra)
+{
+    switch (regra) {
+    case RecusaLancamento::RestricaoHora:
+        return "HourRestriction";
+    case RecusaLancamento::Acompanhamento:
+        return "Accompaniment";
+    case RecusaLancamento::ProdutoNFCe:
+        return "NfceProductCheck";
+    }
+    return "?";
+}
+
+void TerminalBalcaoTeste::prepararRecusa(RecusaLancamento regra, int produto)
+{
+    switch (regra) {
+    case RecusaLancamento::RestricaoHora: {
+        // Sold only in an hour that starts two hours from now: the reference time (now, or the
+        // sale's opening) is outside it whatever the clock says.
+        const QTime agora = MDDatabase->HoraServidor();
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE PRO_CODIGO = :P"), {{"P", produto}});
+        executar(QStringLiteral("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+                                "PRH_RESTRICAOHORAFINAL) VALUES (1, :P, 1, :I, :F)"),
+                 {{"P", produto}, {"I", agora.addSecs(2 * 3600)}, {"F", agora.addSecs(3 * 3600)}});
+        for (const char *chave : {"CFG_TRABRESTHORAPROD", "CFG_BALTRABRESTHORAPROD", "CFG_DELTRABRESTHORAPROD",
+                                  "CFG_MESTRABRESTHORAPROD", "CFG_CARTRABRESTHORAPROD"})
+            definirConfig(QString::fromLatin1(chave), QStringLiteral("S"));
+        break;
+    }
+    case RecusaLancamento::Acompanhamento:
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE PRO_CODIGO = :P"), {{"P", produto}});
+        definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S")); // accompaniments are told apart
+        break;
+    case RecusaLancamento::ProdutoNFCe:
+        executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_CST = NULL WHERE PRO_CODIGO = :P"), {{"P", produto}});
+        md->gb_NFCSAT = true;
+        md->gb_PDVTrabNotaFiscCons = true;
+        break;
+    }
+}
+
+void TerminalBalcaoTeste::esperarRecusa(RecusaLancamento regra, int produto)
+{
+    switch (regra) {
+    case RecusaLancamento::RestricaoHora:
+        prompter->responder(false, QStringLiteral("Este produto(%1) está restrito para este horário. Gostaria de vender mesmo assim?")
+                                       .arg(produto));
+        break;
+    case RecusaLancamento::Acompanhamento:
+        prompter->esperarMensagem(QStringLiteral("Lançamento não permitido, pois o produto é acompanhamento."));
+        break;
+    case RecusaLancamento::ProdutoNFCe:
+        prompter->esperarMensagem(QStringLiteral("C.S.T do Produto [%1] inválido.").arg(produto));
+        break;
+    }
 }
 
 void TerminalBalcaoTeste::executar(const QString &sql, const SqlParams &params)

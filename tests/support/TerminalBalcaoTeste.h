@@ -8,9 +8,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 class TMD;
 class TmdBalcao;
+
+// A launch rule every sale screen runs on the product entered, for the screens' tables of refusals
+// (one row per screen and rule, named by nomeRecusa).
+enum class RecusaLancamento { RestricaoHora, Acompanhamento, ProdutoNFCe };
+const char *nomeRecusa(RecusaLancamento regra);
+// A screen's rows, one per rule given: INSTANTIATE_RECUSAS(Suite, RecusaLancamento::..., ...).
+#define INSTANTIATE_RECUSAS(Suite, ...)                                                                                \
+    INSTANTIATE_TEST_SUITE_P(Regras, Suite, ::testing::Values(__VA_ARGS__),                                            \
+                             [](const ::testing::TestParamInfo<RecusaLancamento> &i) { return std::string(nomeRecusa(i.param)); })
 
 class TerminalBalcaoTeste : public ::testing::Test
 {
@@ -29,6 +39,13 @@ protected:
     // Touch groups on and a guided sale for product 1: step 1 launches product 2 at once, step 2
     // asks touch group 50, which offers product 2; both mandatory.
     void vendaGuiadaProduto1();
+    // Sets the product up so the rule refuses its launch: the hour restriction with its switch on
+    // for every screen, an accompaniment with touch groups on, a product whose invoice data is
+    // incomplete on a terminal that issues NFC-e.
+    void prepararRecusa(RecusaLancamento regra, int produto);
+    // Scripts what the operator is told when the rule refuses the product (the hour question
+    // answered "no"), after the questions the screen asks before the launch.
+    void esperarRecusa(RecusaLancamento regra, int produto);
     void executar(const QString &sql, const SqlParams &params = {});
     SqlValue ler(const QString &sql, const SqlParams &params = {});
     // What the simulated printer printed so far.

@@ -19,6 +19,7 @@ TEST(QtdeLanctoTouch, AWeighedProductWithoutAReadingKeepsThePendingQuantityUnles
     const Currency pendente(2), lida(3), peso = Currency::fromRaw(6400), digitada(5);
     const Caso casos[] = {
         {"scale label", true, true, false, false, false, lida},
+        {"scale label of a product in fractions, the scale weighing too", true, true, true, true, false, lida},
         {"weighed, a reading", false, true, false, true, false, peso},
         {"weighed, no reading", false, true, false, false, false, pendente},
         {"weighed and in fractions, no reading", false, true, true, false, true, digitada},

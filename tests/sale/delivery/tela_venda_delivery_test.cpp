@@ -22,6 +22,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -386,5 +388,67 @@ TEST_F(TelaVendaDelivery, TouchHistoryRepeatsASettledOrder)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", novo}}).asInteger(), 2);
     prompter->verificarPendentes();
 }
+
+} // namespace
+
+namespace {
+
+// The launch rules of both delivery screens on a typed code (the keyboard screen's field, the
+// touch screen's pad): a product a rule refuses is not launched and the operator is told why.
+class RecusaDelivery : public TelaVendaDelivery, public ::testing::WithParamInterface<std::tuple<bool, RecusaLancamento>>
+{
+};
+
+TEST_P(RecusaDelivery, TheDeliveryLaunchesNothingARuleRefuses)
+{
+    const auto [touch, regra] = GetParam();
+    const std::string linha = std::string(touch ? "touch delivery, " : "keyboard delivery, ") + nomeRecusa(regra);
+    prepararRecusa(regra, 2);
+    esperarRecusa(regra, 2);
+    if (touch) {
+        aoAbrirModal(QStringLiteral("frmTouchConsCliFone"), [&linha](QWidget *c) {
+            teclar(c, QStringLiteral("41999990000"));
+            aoAbrirModal(QStringLiteral("frmTouchVdDelivery"), [&linha](QWidget *w) {
+                lancarCodigo(w, QStringLiteral("2"));
+                EXPECT_EQ(w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(), 0) << linha;
+                botao(w, QStringLiteral("btSair"))->click();
+            });
+            botao(c, QStringLiteral("btnConfirmar"))->click();
+            botao(c, QStringLiteral("btnFechar"))->click();
+        });
+        int cliente = 0;
+        bool volta = false;
+        (void)TfrmTouchConsCliFone::ExibirForm(cliente, true, volta);
+    } else {
+        aoAbrirModal(QStringLiteral("frmVdDelivery"), [&linha](QWidget *w) {
+            auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
+            auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
+            auto *edProduto = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+            tecla(edNumPedido, Qt::Key_Return);
+            ASSERT_TRUE(esperarFoco(edFone));
+            digitar(edFone, QStringLiteral("41999990000"));
+            tecla(edFone, Qt::Key_Return);
+            ASSERT_TRUE(esperarFoco(edProduto));
+            digitar(edProduto, QStringLiteral("2"));
+            tecla(edProduto, Qt::Key_Return);
+            EXPECT_TRUE(edProduto->hasFocus()) << linha << ": the quantity is never asked";
+            tecla(edProduto, Qt::Key_Escape); // nothing stored: the order is given up
+            ASSERT_TRUE(esperarFoco(edNumPedido));
+            tecla(edNumPedido, Qt::Key_Escape);
+        });
+        TfrmVdDelivery::ExibirForm();
+    }
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << linha << ": " << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0) << linha;
+}
+
+INSTANTIATE_TEST_SUITE_P(Regras, RecusaDelivery,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento,
+                                                              RecusaLancamento::ProdutoNFCe)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, RecusaLancamento>> &i) {
+                             return std::string(std::get<0>(i.param) ? "TouchDelivery_" : "KeyboardDelivery_")
+                                    + nomeRecusa(std::get<1>(i.param));
+                         });
 
 } // namespace

@@ -657,3 +657,47 @@ TEST_F(TelasManual, TecladoProdutoPesadoLeABalancaELancaNaHora)
     ASSERT_TRUE(feito);
     EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("0.64")));
 }
+
+namespace {
+
+// The launch rules the keyboard manual note runs on a code typed (it has no hour restriction): a
+// product a rule refuses is not launched (neither its rate nor its quantity is asked) and the
+// operator is told why.
+class RecusaManual : public TelasManual, public ::testing::WithParamInterface<RecusaLancamento>
+{
+};
+
+TEST_P(RecusaManual, TheManualNoteLaunchesNothingARuleRefuses)
+{
+    const char *regra = nomeRecusa(GetParam());
+    md->bPDV_TOUCHVDMANUAL = false;
+    prepararRecusa(GetParam(), 2);
+    esperarRecusa(GetParam(), 2);
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtNroOrdem", QStringLiteral("612"));
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("2"));
+        EXPECT_TRUE(campo(w, "edProduto")->hasFocus()) << "manual note, " << regra;
+        // Nothing launched: Esc walks back to the note's number, the consumer asked again, and closes.
+        tecla(campo(w, "edProduto"), Qt::Key_Escape);
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        tecla(tipo, Qt::Key_Escape);
+        EXPECT_TRUE(esperarFoco(campo(w, "edtNroOrdem"))) << "manual note, " << regra;
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito) << "manual note, " << regra;
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "manual note, " << regra << ": " << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0) << "manual note, " << regra;
+}
+
+INSTANTIATE_RECUSAS(RecusaManual, RecusaLancamento::Acompanhamento, RecusaLancamento::ProdutoNFCe);
+
+} // namespace

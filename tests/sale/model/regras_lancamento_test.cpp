@@ -1,6 +1,8 @@
 // The launch rules of every sale path: each row says, for one path, which rules refuse (or act)
 // there and in whose words; each case runs one rule alone on one path, so a failing case is named
-// after its path and its rule (RegrasLancamento/BalcaoTeclado_RestricaoHora).
+// after its path and its rule (RegrasLancamento/BalcaoTeclado_RestricaoHora). These rows check
+// the paths' rules, not that a screen runs them: each sale screen's own test program drives the
+// screen's real launch of a product a rule refuses (the Regras/Recusa... rows beside its fixture).
 #include "VendaFixture.h"
 
 #include "core/Autorizacao.h"

@@ -436,6 +436,10 @@ QWidget *painelCupom(QWidget *pai, QVBoxLayout *&v)
 bool QtdeLancto(Currency &rQtde, Currency lida, bool etiqueta, bool balanca, bool fracionada, int TipoVenda, const QString &descricao,
                 const QString &unidade, const std::function<bool(Currency &)> &pesar, bool recusarZero)
 {
+    // A scale label carries the weight the store's scale weighed and printed: that is the
+    // quantity sold. The terminal's scale is not read over it (a second reading would charge
+    // whatever lies on the scale now instead of the labelled amount), and as a quantity that came
+    // from a scale it opens no fraction dialog either.
     if (etiqueta) {
         rQtde = lida;
         return true;

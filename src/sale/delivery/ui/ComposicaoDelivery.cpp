@@ -77,7 +77,9 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
         // screen gives that item only when the product has steps).
         d.GuardarTotais();
         if (p.iNumLanctoPrinc > 0) {
-            const int produto = p.iCodProduto > 0 ? p.iCodProduto : p.iProdPrincipal;
+            // The steps are the composed product's (the screen numbers its main item only when
+            // that product has steps); iCodProduto is the last part the keyboard screen touched.
+            const int produto = p.iProdPrincipal > 0 ? p.iProdPrincipal : p.iCodProduto;
             (void)d.ExecutarVendaGuiada(Venda.sModoVenda, produto, p.iNumLanctoPrinc, p.QtdeProduto); // a step given up was told
         }
         // The composed items (and their steps' items) reach production at once when the store

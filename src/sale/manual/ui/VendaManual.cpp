@@ -87,7 +87,9 @@ bool comporAutomatico(int PRO_CODIGO, const QString &ModoVenda)
     // The guided-sale steps of the composed product follow its main item (the screen gives that
     // item only when the product has steps); a step given up was told.
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && p.iNumLanctoPrinc > 0) {
-        const int produto = p.iCodProduto > 0 ? p.iCodProduto : p.iProdPrincipal;
+        // The steps are the composed product's (the screen numbers its main item only when that
+        // product has steps); iCodProduto is the last part the keyboard screen touched.
+        const int produto = p.iProdPrincipal > 0 ? p.iProdPrincipal : p.iCodProduto;
         (void)m.ExecutarVendaGuiada(ModoVenda, produto, p.QtdeProduto, p.iNumLanctoPrinc);
         MDVenda->cdsVendaItem.Last();
     }

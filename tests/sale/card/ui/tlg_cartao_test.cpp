@@ -476,3 +476,25 @@ TEST_F(TerminalGarcomCartao, TheScreenFollowsTheStoresLayoutAndTheWaitersSideOfT
 }
 
 } // namespace
+
+// The launch rules the card waiter terminal runs on a code typed on its pad (it has no invoice
+// check of the product): a product a rule refuses is not launched and the waiter is told why.
+class RecusaGarcomCartao : public TerminalGarcomCartao, public ::testing::WithParamInterface<RecusaLancamento>
+{
+};
+
+TEST_P(RecusaGarcomCartao, TheCardWaiterTerminalLaunchesNothingARuleRefuses)
+{
+    prepararRecusa(GetParam(), 2);
+    esperarRecusa(GetParam(), 2);
+    (void)entrar(QStringLiteral("31"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "card waiter terminal, " << nomeRecusa(GetParam()) << ": "
+                                                   << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0) << "card waiter terminal, " << nomeRecusa(GetParam());
+}
+
+INSTANTIATE_RECUSAS(RecusaGarcomCartao, RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento);

@@ -35,6 +35,7 @@ namespace {
 class TelaTouchCartao : public CartaoTeste
 {
 protected:
+    explicit TelaTouchCartao(const char *demo = nullptr) : CartaoTeste(demo) {}
     void SetUp() override
     {
         CartaoTeste::SetUp();
@@ -650,3 +651,57 @@ TEST_F(TelaTouchCartao, AWeighedProductTakesTheScalesReadingAndAnAccompanimentIs
 }
 
 } // namespace
+
+// The launch rules the touch card screen runs on a code typed on its pad: a product a rule refuses
+// is not launched and the operator is told why.
+class RecusaTouchCartao : public TelaTouchCartao, public ::testing::WithParamInterface<RecusaLancamento>
+{
+};
+
+TEST_P(RecusaTouchCartao, TheTouchCardLaunchesNothingARuleRefuses)
+{
+    prepararRecusa(GetParam(), 2);
+    esperarRecusa(GetParam(), 2);
+    entrar(QStringLiteral("26"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "touch card, " << nomeRecusa(GetParam()) << ": "
+                                                   << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0) << "touch card, " << nomeRecusa(GetParam());
+}
+
+INSTANTIATE_RECUSAS(RecusaTouchCartao, RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento,
+                    RecusaLancamento::ProdutoNFCe);
+
+// A bar code that names a product composing by itself opens its composition; confirmed, the
+// composition has launched the product as its main item, and the product is not launched again on
+// its own beside it (it would be charged twice).
+class TelaTouchCartaoComposicao : public TelaTouchCartao
+{
+protected:
+    TelaTouchCartaoComposicao() : TelaTouchCartao("1310_composicao.sql") {}
+};
+
+TEST_F(TelaTouchCartaoComposicao, AConfirmedCompositionOfABarCodeIsNotLaunchedAgainAsAPlainItem)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '7891312000007' WHERE PRO_CODIGO = 1312");
+    bool composta = false;
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&composta](QWidget *c) {
+        composta = true;
+        auto *v = c->findChild<QListView *>(QStringLiteral("dbcgComponente"));
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(QStringLiteral("Ovo")))
+                emit v->clicked(v->model()->index(i, 0));
+        botao(c, "btnConfirmar")->click();
+    });
+    entrar(QStringLiteral("26"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("7891312000007"));
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_TRUE(composta);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1312").asInteger(), 1) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1315").asInteger(), 1) << "the component chosen";
+}

@@ -567,3 +567,30 @@ TEST_F(TelaTecladoCartaoComposicao, AProductThatComposesItselfLaunchesNothingWhi
 
 } // namespace
 
+
+// The launch rules the keyboard card screen runs on a code typed: a product a rule refuses is not
+// launched (the quantity is never asked) and the operator is told why.
+class RecusaTecladoCartao : public TelaTecladoCartao, public ::testing::WithParamInterface<RecusaLancamento>
+{
+};
+
+TEST_P(RecusaTecladoCartao, TheKeyboardCardLaunchesNothingARuleRefuses)
+{
+    prepararRecusa(GetParam(), 2);
+    esperarRecusa(GetParam(), 2);
+    const char *regra = nomeRecusa(GetParam());
+    tela([regra](QWidget *w) {
+        lancar(w, "7", {});
+        digitar(w, QStringLiteral("2"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto")) << "keyboard card, " << regra;
+        edit(w, "edProduto")->clear();
+        tecla(w, Qt::Key_Escape);
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "keyboard card, " << regra << ": " << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0) << "keyboard card, " << regra;
+}
+
+INSTANTIATE_RECUSAS(RecusaTecladoCartao, RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento,
+                    RecusaLancamento::ProdutoNFCe);

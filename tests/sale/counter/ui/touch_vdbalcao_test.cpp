@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -1252,3 +1253,43 @@ TEST_F(TelaTouchBalcao, TheTouchImportRebuildsTheGuidedSaleOnTheReceiptAndItsSug
         ASSERT_FALSE(bal->bVendaAberta);
     }
 }
+
+namespace {
+
+// The launch rules of both counter screens on a typed code (the keyboard screen's field, the touch
+// screen's pad): a product a rule refuses opens no sale and the cashier is told why.
+class RecusaBalcao : public TelaTouchBalcao, public ::testing::WithParamInterface<std::tuple<Via, RecusaLancamento>>
+{
+};
+
+TEST_P(RecusaBalcao, TheCounterLaunchesNothingARuleRefuses)
+{
+    const auto [via, regra] = GetParam();
+    const char *tela = via == Via::Teclado ? "keyboard counter" : "touch counter";
+    prepararRecusa(regra, 1);
+    esperarRecusa(regra, 1);
+    prompter->permitirMensagem(QStringLiteral("A venda guiada ainda não está disponível neste terminal."));
+    std::unique_ptr<QDialog> frm;
+    if (via == Via::Teclado)
+        frm = std::make_unique<TfrmVdBalcao>();
+    else
+        frm = std::make_unique<TfrmTouchVdBalcao>();
+    frm->show();
+    lancarProduto1(*frm, via);
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << tela << ", " << nomeRecusa(regra) << ": "
+                                                   << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(bal->bVendaAberta) << tela << ", " << nomeRecusa(regra);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0) << tela << ", " << nomeRecusa(regra);
+    frm->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Regras, RecusaBalcao,
+                         ::testing::Combine(::testing::Values(Via::Teclado, Via::Codigo),
+                                            ::testing::Values(RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento,
+                                                              RecusaLancamento::ProdutoNFCe)),
+                         [](const ::testing::TestParamInfo<std::tuple<Via, RecusaLancamento>> &i) {
+                             return std::string(std::get<0>(i.param) == Via::Teclado ? "KeyboardCounter_" : "TouchCounter_")
+                                    + nomeRecusa(std::get<1>(i.param));
+                         });
+
+} // namespace

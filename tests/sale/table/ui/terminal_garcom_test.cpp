@@ -569,3 +569,27 @@ TEST_F(TerminalGarcomMesa, TheWaiterTerminalTakesCouponsAsItShowsAndOnTheCouponT
 }
 
 } // namespace
+
+// The launch rules the table waiter terminal runs on a code typed on its pad (it has no invoice
+// check of the product): a product a rule refuses is not launched and the waiter is told why.
+class RecusaGarcomMesa : public TerminalGarcomMesa, public ::testing::WithParamInterface<RecusaLancamento>
+{
+};
+
+TEST_P(RecusaGarcomMesa, TheTableWaiterTerminalLaunchesNothingARuleRefuses)
+{
+    tipoTerminal("N");
+    prepararRecusa(GetParam(), 2);
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    esperarRecusa(GetParam(), 2);
+    (void)escolher(1, [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "table waiter terminal, " << nomeRecusa(GetParam()) << ": "
+                                                   << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itensMesa(1), QString()) << "table waiter terminal, " << nomeRecusa(GetParam());
+}
+
+INSTANTIATE_RECUSAS(RecusaGarcomMesa, RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento);

@@ -31,6 +31,7 @@ namespace {
 class TelaTouchMesa : public MesaTeste
 {
 protected:
+    explicit TelaTouchMesa(const char *demo = nullptr) : MesaTeste(demo) {}
     void SetUp() override
     {
         MesaTeste::SetUp();
@@ -476,4 +477,65 @@ TEST_F(TelaTouchMesa, AScaleLabelKeepsItsWeightEvenWhenItEqualsThePendingQuantit
         EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QString::fromLatin1(c.peso)));
     }
     qunsetenv("MENDRO_BALANCA_DIR");
+}
+
+// The launch rules the touch table screen runs on a code typed on its pad: a product a rule
+// refuses is not launched and the operator is told why.
+class RecusaTouchMesa : public TelaTouchMesa, public ::testing::WithParamInterface<RecusaLancamento>
+{
+};
+
+TEST_P(RecusaTouchMesa, TheTouchTableLaunchesNothingARuleRefuses)
+{
+    prepararRecusa(GetParam(), 2);
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    esperarRecusa(GetParam(), 2);
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        botao(w, "btLanctoCodigo")->click();
+        botao(w, "btn2")->click();
+        botao(w, "btnEnter")->click();
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "touch table, " << nomeRecusa(GetParam()) << ": "
+                                                   << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 0) << "touch table, " << nomeRecusa(GetParam());
+}
+
+INSTANTIATE_RECUSAS(RecusaTouchMesa, RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento,
+                    RecusaLancamento::ProdutoNFCe);
+
+// A bar code that names a product composing by itself opens its composition; confirmed, the
+// composition has launched the product as its main item, and the product is not launched again on
+// its own beside it (it would be charged twice).
+class TelaTouchMesaComposicao : public TelaTouchMesa
+{
+protected:
+    TelaTouchMesaComposicao() : TelaTouchMesa("1310_composicao.sql") {}
+};
+
+TEST_F(TelaTouchMesaComposicao, AConfirmedCompositionOfABarCodeIsNotLaunchedAgainAsAPlainItem)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '7891312000007' WHERE PRO_CODIGO = 1312");
+    bool composta = false;
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&composta](QWidget *c) {
+        composta = true;
+        auto *v = c->findChild<QListView *>(QStringLiteral("dbcgComponente"));
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(QStringLiteral("Ovo")))
+                emit v->clicked(v->model()->index(i, 0));
+        botao(c, "btnConfirmar")->click();
+    });
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    EXPECT_TRUE(escolher(4, [](QWidget *w) {
+        botao(w, "btLanctoCodigo")->click();
+        for (const char digito : std::string("7891312000007"))
+            botao(w, ("btn" + std::string(1, digito)).c_str())->click();
+        botao(w, "btnEnter")->click();
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_TRUE(composta);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1312").asInteger(), 1) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1315").asInteger(), 1) << "the component chosen";
 }

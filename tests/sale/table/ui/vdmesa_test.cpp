@@ -608,3 +608,29 @@ TEST_F(TelaTecladoMesa, SlashPaysAPartThenTheScreenShowsTheRestAndAWholePaymentC
 }
 
 } // namespace
+
+// The launch rules the keyboard table screen runs on a code typed: a product a rule refuses is not
+// launched (the quantity is never asked) and the operator is told why.
+class RecusaTecladoMesa : public TelaTecladoMesa, public ::testing::WithParamInterface<RecusaLancamento>
+{
+};
+
+TEST_P(RecusaTecladoMesa, TheKeyboardTableLaunchesNothingARuleRefuses)
+{
+    prepararRecusa(GetParam(), 2);
+    const char *regra = nomeRecusa(GetParam());
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    esperarRecusa(GetParam(), 2);
+    EXPECT_TRUE(escolher(5, [regra](QWidget *w) {
+        lancarItem(w, QStringLiteral("2"));
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto")) << "keyboard table, " << regra;
+        edit(w, "edProduto")->clear();
+        tecla(w, Qt::Key_Escape);
+    }));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "keyboard table, " << nomeRecusa(GetParam()) << ": "
+                                                   << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itensMesa(5), 0) << "keyboard table, " << nomeRecusa(GetParam());
+}
+
+INSTANTIATE_RECUSAS(RecusaTecladoMesa, RecusaLancamento::RestricaoHora, RecusaLancamento::Acompanhamento,
+                    RecusaLancamento::ProdutoNFCe);
