@@ -89,6 +89,21 @@ std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLA
     return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
 }
 
+bool TrocarComposicao(int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, int VIT_COMPOSTO, std::vector<int> &Retirados)
+{
+    ParametrosComposicao p;
+    Retirados.clear();
+    if (!comporNoBalcao(PRO_CODIGO, QStringLiteral("TS"), &p, [&](ParametrosComposicao &q) {
+            q.pb_TrocProdVO = true;
+            q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            q.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            q.VIT_COMPOSTOTroca = VIT_COMPOSTO;
+        }))
+        return false;
+    Retirados = p.LanctosRetirados;
+    return true;
+}
+
 bool ComporProduto(const QString &ModoVenda)
 {
     TmdBalcao &bal = TmdBalcao::criar();
