@@ -18,6 +18,7 @@
 #include <QTime>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <set>
 
 namespace {
@@ -366,6 +367,40 @@ TEST_F(VendaOrientadaTeste, StepRefusesAProductOutsideItsHours)
               continuar()};
     ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kRefrigerante, kMolho}));
+}
+
+// A tile whose item cannot be written, or whose launch throws, is told as an error with its text;
+// the step stays open with nothing counted, and the next tile launches.
+TEST_F(VendaOrientadaTeste, ATileThatFailsToLaunchIsToldAsAnErrorAndTheStepStaysOpen)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<InsercaoVO()> inserir;
+        QString texto;
+    };
+    const std::vector<Caso> casos = {
+        {"the item could not be written", [] { return InsercaoVO::Falhou; },
+         QStringLiteral("Ocorreu o seguinte erro:\n\nO produto 1302 não pôde ser lançado.")},
+        {"the launch threw", []() -> InsercaoVO { throw std::runtime_error("conexão perdida"); },
+         QStringLiteral("Ocorreu o seguinte erro:\n\nconexão perdida")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        prompter->esperarMensagem(c.texto);
+        ModoVendaVO modo;
+        modo.TipoVenda = 1;
+        modo.sModoVenda = QStringLiteral("TS");
+        int chamadas = 0;
+        modo.InserirItem = [&](int, Currency, int, const QString &, int, int) {
+            return ++chamadas == 1 ? c.inserir() : InsercaoVO::Inserido;
+        };
+        PassoGrupoVO r({.Modo = &modo, .PRO_CODIGO = kCombo, .LanctoObrigatorio = true, .CVO_SEQUENCIA = 1});
+        ASSERT_TRUE(r.Abrir());
+        EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+        EXPECT_EQ(r.Lancados(), 0);
+        EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Concluido);
+    }
 }
 
 // A step's tile shows the price of the day: the promotion's mix price, else the level's combo
