@@ -4,6 +4,7 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/db/ClientDataSet.h"
+#include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/VendaOrientada.h"
 #include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
@@ -400,6 +401,28 @@ TEST_F(VendaOrientadaTeste, ATileThatFailsToLaunchIsToldAsAnErrorAndTheStepStays
         EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
         EXPECT_EQ(r.Lancados(), 0);
         EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Concluido);
+    }
+}
+
+// Loading the settings tells whether the store has a guided sale: a step on an active touch group
+// of an active product; a closed group or product leaves none.
+TEST_F(VendaOrientadaTeste, LoadingTheSettingsTellsWhetherTheStoreHasAGuidedSale)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *grupo, *produto;
+        bool temVO;
+    };
+    for (const Caso &c : {Caso{"groups and product active", "S", "S", true}, Caso{"groups closed", "N", "S", false},
+                          Caso{"product inactive", "S", "N", false}}) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE CADGRUPOTOUCH SET GRT_ATIVO = :A WHERE LOJ_CODIGO = 1", {{"A", QString::fromLatin1(c.grupo)}});
+        executar("UPDATE CADPRODUTO SET PRO_ATIVO = :A WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1301",
+                 {{"A", QString::fromLatin1(c.produto)}});
+        md->bCFGVO = !c.temVO;
+        ASSERT_TRUE(MDSettings->CarregarConfigGeral());
+        EXPECT_EQ(md->bCFGVO, c.temVO);
     }
 }
 
