@@ -83,6 +83,10 @@ std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLA
             q.QtdeProduto = Qtde;
             q.pb_ProdObri = Obrigatorio;
             q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            // The composed item is a step's item, tied to the guided sale's main item; its parts
+            // hang under the composed item (a child step of the counter).
+            q.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            q.pb_Filho = true;
         }))
         return std::nullopt;
     Qtde = p.QtdeProduto;

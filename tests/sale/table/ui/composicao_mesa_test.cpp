@@ -141,7 +141,7 @@ TEST_F(ComposicaoNaMesa, TheGuidedStepsOfAComposedProductFollowItsMainItem)
 }
 
 // On the waiter terminal a guided step's product that composes by itself is composed on the touch
-// composition screen before it is launched: its parts go with it under the step's main item. Once
+// composition screen before it is launched: it and its parts go under the guided sale's main item. Once
 // the terminal is closed the table no longer composes through it.
 TEST_F(ComposicaoNaMesa, TheWaiterTerminalComposesAGuidedStepsProductThatComposesByItself)
 {
@@ -173,6 +173,10 @@ TEST_F(ComposicaoNaMesa, TheWaiterTerminalComposesAGuidedStepsProductThatCompose
     EXPECT_EQ(ler(QString::fromLatin1(kItensGuardados)).asString(), QStringLiteral("1:11:2 1312:11:2 1314:11:2"));
     EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT COUNT(DISTINCT VIT_COMPOSTO) FROM VENDAITEM WHERE PRO_CODIGO IN (1312, 1314) AND VIT_COMPOSTO > 0").asInteger(), 1);
+    // The composed item and its part are the step's: both hang under the guided sale's main item.
+    EXPECT_EQ(ler("SELECT LIST(VIT_NUMLANCTOPRINCIPAL, ' ') FROM (SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM "
+                  "WHERE PRO_CODIGO IN (1312, 1314) ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("1 1"));
 }
 
 TEST_F(ComposicaoNaMesa, AGivenUpCompositionLeavesTheTableAsItWasAndATableOpenedForItIsGivenBack)
