@@ -76,7 +76,20 @@ bool TMDSettings::CarregarConfigGeral()
     }
     cdsConfiguracoes.carregar(std::move(campos));
     carregarFlagsConfiguracao();
+    AtualizarVO();
     return true;
+}
+
+void TMDSettings::AtualizarVO()
+{
+    DataSetPtr ds;
+    m_id.bCFGVO = m_db.Consultar(QStringLiteral("SELECT FIRST 1 1 AS EXISTE FROM CONFIGVENDAORIENTADA V "
+                                                "JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO "
+                                                "JOIN CADPRODUTO P ON P.LOJ_CODIGO = V.LOJ_CODIGO AND P.PRO_CODIGO = V.PRO_CODIGO "
+                                                "WHERE V.LOJ_CODIGO = :LOJ AND G.GRT_ATIVO = 'S' AND P.PRO_ATIVO = 'S'"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_id.iLOJ_CODIGO}})
+                      == TMDDatabase::rsOk
+                  && !ds->Eof();
 }
 
 bool TMDSettings::SalvarConfigGeral()

@@ -29,8 +29,12 @@ public:
     // deciphered; one typed in clear before ("S") still counts, unless it is the cipher of "N".
     bool ConfiguracaoCifradaAtiva(const QString &chave) const;
 
-    // Reloads every CONFIGGERAL row of the store iLOJ_CODIGO into the settings record.
+    // Reloads every CONFIGGERAL row of the store iLOJ_CODIGO into the settings record, and whether
+    // the store has a guided sale (AtualizarVO).
     bool CarregarConfigGeral();
+    // bCFGVO: some guided-sale step of the store is set on an active touch group and an active
+    // product; false when none is, or when the question could not be asked (told).
+    void AtualizarVO();
     // Writes every changed field back to its CONFIGGERAL row; false after a reported error.
     bool SalvarConfigGeral();
     // Reloads the terminal's working settings (CADPDV, its printer model, the coupon currency)

@@ -51,6 +51,8 @@ struct ItemComposicao
     int PRP_CODIGO = 0;
     int PPI_SEQ = 0;
     bool LANCAR = true;
+    // A swap of a composition: the sale item this row was read back from (0: a row added now).
+    int VIT_NUMLANCTOLancado = 0;
 
     // Trimmed description, "/" and the trimmed level description when there is one.
     QString ProdutoNivel() const;
@@ -140,10 +142,16 @@ struct ParametrosComposicao
     int iPRO_COMPAUTOMATICAMENTE = 0;        // the product to compose; 0: chosen on the screen
     bool pb_ProdObri = false;
     int pi_NumLanctoPrinc = 0;
-    // A swap of a composition already in the sale. No caller asks for it: the counter swaps only
-    // the items a group step chose, never a composed item or its parts, so a launch always
-    // registers and inserts its main item with every part.
+    // A swap of a composition already in the sale (the touch counter's swap of a guided item):
+    // its parts launched under pi_NumLanctoPrinc are read back before the screen opens; only the
+    // parts added on the screen are launched, with no main item.
     bool pb_TrocProdVO = false;
+    // Swap: the composition number whose parts are read back and that the new parts join (0: every
+    // part of pi_NumLanctoPrinc, and the new parts take a number of their own).
+    int VIT_COMPOSTOTroca = 0;
+    // Out, swap: the launch numbers of the parts read back that were taken off on the screen (the
+    // caller deletes them from the sale).
+    std::vector<int> LanctosRetirados{};
     bool pb_Filho = false;
     // The touch counter is swapping an item for its combo or loose counterpart: the product given
     // is composed and launched at once, without the screen.
@@ -244,6 +252,12 @@ public:
     // The confirmation checks of the touch screen (teclado false) or of the keyboard screen.
     [[nodiscard]] Falha ValidarConfirmacao(bool teclado);
 
+    // ---- Swap of a composition already in the sale.
+    // Reads back the parts of the sale p names (store, cash date, sale) that are stored under the
+    // guided-sale principal p.pi_NumLanctoPrinc (of the composition p.VIT_COMPOSTOTroca when
+    // given) and not cancelled, into the working composition; false when the read failed (told).
+    [[nodiscard]] bool CarregarLancadas(const ParametrosComposicao &p);
+
     // ---- Launch.
     // Launches every copy into the open sale; true when the launch ran (also when the printer
     // refused an item and the operator stopped there).
@@ -315,6 +329,7 @@ private:
     int m_dpi = 0, m_trp = 0;
     QString m_registrar;
     QString m_desmembrarVO;  // PRO_IMPRDEPTODESMEMBRARVO of the main product
+    std::vector<int> m_lancadas; // swap: the launch numbers of the parts read back
 };
 
 // The three operations of the central data module about automatic composition.

@@ -18,6 +18,8 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <algorithm>
+
 namespace {
 
 using ComposicaoComum::produtoR;
@@ -152,98 +154,106 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
         if (ordenados[size_t(i)].LANCAR)
             ultimoComponente = i;
 
-    // ---- The main item.
-    const Currency qPrincipal = fator;
-    const Currency valorPrincipal = valores.Principal;
-    const Currency subPrincipal = produtoR(qPrincipal, valorPrincipal);
-    int numero = p.VIT_NUMLANCTO;
-    int numeroF = subPrincipal > Currency() ? p.VIT_NUMLANCTOF : 0;
-    const QTime hora = QTime::currentTime();
-    QString descricaoFiscal = m_descResumida.trimmed().isEmpty()
-                                  ? DescricaoProduto()
-                                  : (m_nivelDescricao.isEmpty() ? m_descResumida.trimmed()
-                                                                : m_descResumida.trimmed() + QStringLiteral(" / ") + m_nivelDescricao);
-    QString aliPrincipal = m_aliquota;
-    if (aliPrincipal.isEmpty() && !teclado) {
-        QString motivo;
-        if (!TMDFiscal::BuscaAliquota(m_produto, aliPrincipal, motivo, false) && p.SistemaFiscal)
-            Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" Produto código: ") + QString::number(m_produto));
-    }
     // On a restaurant printer's table the item waits on the table, no coupon item yet.
     const QString naImpressora = mesaRestaurante(p) ? QStringLiteral("N") : QStringLiteral("S");
-    QString cf = QStringLiteral("N");
-    bool impresso = false;
-    const QString voObrig = p.pb_ProdObri ? QStringLiteral("S") : QStringLiteral("N");
-    if (registraFiscal && subPrincipal > Currency()) {
-        const RegistroFiscal r = registrarFiscal(p, {.numero = numero,
-                                                     .numeroF = numeroF,
-                                                     .hora = hora,
-                                                     .produto = m_produto,
-                                                     .nivel = m_nivel,
-                                                     .codbarra = m_codBarra,
-                                                     .descricao = descricaoFiscal,
-                                                     .aliquota = aliPrincipal,
-                                                     .valor = valorPrincipal,
-                                                     .valorPO = m_basePO,
-                                                     .qtde = qPrincipal,
-                                                     .unidade = m_unidade,
-                                                     .composto = composto,
-                                                     .principalFlag = QStringLiteral("S"),
-                                                     .cop = -1,
-                                                     .numPrincipal = p.iNumLanctoPrinc,
-                                                     .voObrig = voObrig});
-        if (!r.Registrado) {
-            if (r.repetir)
-                return false; // the copy starts again
+    // A swap keeps the main item already in the sale: the parts added go under the guided-sale
+    // principal their composition was launched under.
+    int principalComponentes = p.pi_NumLanctoPrinc;
+    bool listou = false;
+    if (!p.pb_TrocProdVO) {
+        // ---- The main item.
+        const Currency qPrincipal = fator;
+        const Currency valorPrincipal = valores.Principal;
+        const Currency subPrincipal = produtoR(qPrincipal, valorPrincipal);
+        int numero = p.VIT_NUMLANCTO;
+        int numeroF = subPrincipal > Currency() ? p.VIT_NUMLANCTOF : 0;
+        const QTime hora = QTime::currentTime();
+        QString descricaoFiscal = m_descResumida.trimmed().isEmpty()
+                                      ? DescricaoProduto()
+                                      : (m_nivelDescricao.isEmpty() ? m_descResumida.trimmed()
+                                                                    : m_descResumida.trimmed() + QStringLiteral(" / ") + m_nivelDescricao);
+        QString aliPrincipal = m_aliquota;
+        if (aliPrincipal.isEmpty() && !teclado) {
+            QString motivo;
+            if (!TMDFiscal::BuscaAliquota(m_produto, aliPrincipal, motivo, false) && p.SistemaFiscal)
+                Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" Produto código: ") + QString::number(m_produto));
+        }
+        QString cf = QStringLiteral("N");
+        bool impresso = false;
+        const QString voObrig = p.pb_ProdObri ? QStringLiteral("S") : QStringLiteral("N");
+        if (registraFiscal && subPrincipal > Currency()) {
+            const RegistroFiscal r = registrarFiscal(p, {.numero = numero,
+                                                         .numeroF = numeroF,
+                                                         .hora = hora,
+                                                         .produto = m_produto,
+                                                         .nivel = m_nivel,
+                                                         .codbarra = m_codBarra,
+                                                         .descricao = descricaoFiscal,
+                                                         .aliquota = aliPrincipal,
+                                                         .valor = valorPrincipal,
+                                                         .valorPO = m_basePO,
+                                                         .qtde = qPrincipal,
+                                                         .unidade = m_unidade,
+                                                         .composto = composto,
+                                                         .principalFlag = QStringLiteral("S"),
+                                                         .cop = -1,
+                                                         .numPrincipal = p.iNumLanctoPrinc,
+                                                         .voObrig = voObrig});
+            if (!r.Registrado) {
+                if (r.repetir)
+                    return false; // the copy starts again
+                parar = true;
+                return true;
+            }
+            cf = naImpressora;
+            impresso = true;
+        }
+        const VendaItemInserido principal = MDVenda->InserirVendaItem(
+            {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF,
+             .VIT_HORA = hora, .PRO_CODIGO = m_produto, .PRO_CODBARRA = m_codBarra, .PNI_NIVEL = m_nivel,
+             .PRO_DESCRICAO = m_descricao, .PNI_DESCRICAO = m_nivelDescricao, .PRO_UNIDADE = m_unidade,
+             .VIT_VLRUNIT = valorPrincipal, .VIT_VLRPO = m_basePO, .VIT_QTDE = qPrincipal, .GAR_CODIGO = p.GAR_CODIGO,
+             .VIT_OBSERVACAO = ultimoComponente < 0 ? Observacao.left(40) : QString(), .DPI_CODIGO = m_dpi,
+             .VIT_TRP = m_trp, .VIT_COMPOSTO = composto, .VIT_COMPOSTOPRINCIPAL = QStringLiteral("S"), .COP_CODIGO = -1,
+             .TipoVendaSite = site, .iPosicaoCli = p.iPosicaoCli, .VIT_ALIQUOTA = aliPrincipal, .VIT_CF = cf, .VIT_NUMLANCTOPRINCIPAL = p.iNumLanctoPrinc,
+             .VIT_VOOBRIGATORIA = voObrig, .ps_DesmVO = m_desmembrarVO});
+        if (!principal) {
             parar = true;
             return true;
         }
-        cf = naImpressora;
-        impresso = true;
-    }
-    const VendaItemInserido principal = MDVenda->InserirVendaItem(
-        {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF,
-         .VIT_HORA = hora, .PRO_CODIGO = m_produto, .PRO_CODBARRA = m_codBarra, .PNI_NIVEL = m_nivel,
-         .PRO_DESCRICAO = m_descricao, .PNI_DESCRICAO = m_nivelDescricao, .PRO_UNIDADE = m_unidade,
-         .VIT_VLRUNIT = valorPrincipal, .VIT_VLRPO = m_basePO, .VIT_QTDE = qPrincipal, .GAR_CODIGO = p.GAR_CODIGO,
-         .VIT_OBSERVACAO = ultimoComponente < 0 ? Observacao.left(40) : QString(), .DPI_CODIGO = m_dpi,
-         .VIT_TRP = m_trp, .VIT_COMPOSTO = composto, .VIT_COMPOSTOPRINCIPAL = QStringLiteral("S"), .COP_CODIGO = -1,
-         .TipoVendaSite = site, .iPosicaoCli = p.iPosicaoCli, .VIT_ALIQUOTA = aliPrincipal, .VIT_CF = cf, .VIT_NUMLANCTOPRINCIPAL = p.iNumLanctoPrinc,
-         .VIT_VOOBRIGATORIA = voObrig, .ps_DesmVO = m_desmembrarVO});
-    if (!principal) {
-        parar = true;
-        return true;
-    }
-    numero = principal.VIT_NUMLANCTO;
-    numeroF = principal.VIT_NUMLANCTOF;
-    const bool principalGravado = aplicar(p, impresso, numero);
-    // The components' guided-sale principal.
-    int principalComponentes = p.pi_NumLanctoPrinc > 0 ? p.pi_NumLanctoPrinc : p.iNumLanctoPrinc;
-    if (p.iNumLanctoPrinc == 0 || p.pb_Filho)
-        principalComponentes = numero;
-    if (teclado && p.iNumLanctoPrinc == 0)
-        principalComponentes = temVendaOrientada(m_produto) ? numero : 0;
-    p.vTotBruto += subPrincipal;
-    if (p.cdsCupomForm) {
-        Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, {.VIT_NUMLANCTO = numero, .sCodBarra = m_codBarra,
-                                                    .sDescricao = m_descricao, .sNivelDescricao = m_nivelDescricao,
-                                                    .sUnidade = m_unidade, .Qtde = qPrincipal,
-                                                    .VlrUnit = valorPrincipal,
-                                                    .sObservacao = ultimoComponente < 0 ? Observacao : QString()});
-        marcarLinha(p.cdsCupomForm, "SeparadorInicio");
-    }
-    if (p.memCupom)
-        Untfuncoes::TXTRegItem(*p.memCupom, {.sNumItem = QString::number(numero), .sCodigo = m_codBarra,
-                                             .sObservacao = ultimoComponente < 0 ? Observacao : QString(),
-                                             .VlrUnit = valorPrincipal, .Qtde = qPrincipal, .sUnidade = m_unidade,
-                                             .sNivelDescricao = m_nivelDescricao, .sDescricao = m_descricao});
-    p.iNumLanctoPrinc = temVendaOrientada(p.iProdPrincipal) ? numero : 0;
-    p.VIT_NUMLANCTO = numero + 1;
-    if (subPrincipal > Currency())
-        p.VIT_NUMLANCTOF = numeroF + 1;
-    if (!principalGravado) {
-        parar = true; // not stored (told): nothing more goes to the printer
-        return true;
+        numero = principal.VIT_NUMLANCTO;
+        numeroF = principal.VIT_NUMLANCTOF;
+        const bool principalGravado = aplicar(p, impresso, numero);
+        // The components' guided-sale principal.
+        principalComponentes = p.pi_NumLanctoPrinc > 0 ? p.pi_NumLanctoPrinc : p.iNumLanctoPrinc;
+        if (p.iNumLanctoPrinc == 0 || p.pb_Filho)
+            principalComponentes = numero;
+        if (teclado && p.iNumLanctoPrinc == 0)
+            principalComponentes = temVendaOrientada(m_produto) ? numero : 0;
+        p.vTotBruto += subPrincipal;
+        if (p.cdsCupomForm) {
+            Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, {.VIT_NUMLANCTO = numero, .sCodBarra = m_codBarra,
+                                                        .sDescricao = m_descricao, .sNivelDescricao = m_nivelDescricao,
+                                                        .sUnidade = m_unidade, .Qtde = qPrincipal,
+                                                        .VlrUnit = valorPrincipal,
+                                                        .sObservacao = ultimoComponente < 0 ? Observacao : QString()});
+            marcarLinha(p.cdsCupomForm, "SeparadorInicio");
+        }
+        if (p.memCupom)
+            Untfuncoes::TXTRegItem(*p.memCupom, {.sNumItem = QString::number(numero), .sCodigo = m_codBarra,
+                                                 .sObservacao = ultimoComponente < 0 ? Observacao : QString(),
+                                                 .VlrUnit = valorPrincipal, .Qtde = qPrincipal, .sUnidade = m_unidade,
+                                                 .sNivelDescricao = m_nivelDescricao, .sDescricao = m_descricao});
+        p.iNumLanctoPrinc = temVendaOrientada(p.iProdPrincipal) ? numero : 0;
+        p.VIT_NUMLANCTO = numero + 1;
+        if (subPrincipal > Currency())
+            p.VIT_NUMLANCTOF = numeroF + 1;
+        if (!principalGravado) {
+            parar = true; // not stored (told): nothing more goes to the printer
+            return true;
+        }
+
+        listou = true;
     }
 
     // ---- The components, removals first.
@@ -308,6 +318,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             nF = item.VIT_NUMLANCTOF;
             const bool gravado = aplicar(p, itemImpresso, n);
             p.vTotBruto += sub;
+            listou = true;
             if (p.cdsCupomForm)
                 Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, {.VIT_NUMLANCTO = n, .sCodBarra = c.CodigoBarras(),
                                                             .sDescricao = texto + c.PRO_DESCRICAO,
@@ -332,9 +343,68 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             break;
         }
     }
+    // A swap that added nothing leaves the receipt as it was.
+    if (!listou)
+        return true;
     marcarLinha(p.cdsCupomForm, "SeparadorFim");
     if (p.memCupom)
         p.memCupom->append(QString());
+    return true;
+}
+
+bool Composicao::CarregarLancadas(const ParametrosComposicao &p)
+{
+    m_lancadas.clear();
+    QString sql = QStringLiteral("SELECT I.VIT_NUMLANCTO, I.PRO_CODIGO, I.PNI_NIVEL, I.PRO_DESCRICAO, I.PNI_DESCRICAO, I.PRO_UNIDADE, "
+                                 "I.VIT_VLRUNIT, I.VIT_VLRPO, I.VIT_QTDE, I.VIT_ALIQUOTA, I.COP_CODIGO, I.PRP_CODIGO, I.PPI_SEQ, "
+                                 "O.COP_TIPO, O.COP_DESCRICAOTELA, O.COP_NUMLANCTOMAX, O.COP_CONSIDERARVALOR "
+                                 "FROM VENDAITEM I LEFT JOIN CADCOMPOSICAOOPERACAO O "
+                                 "ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
+                                 "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VENDA "
+                                 "AND I.COP_CODIGO > 0 AND I.VIT_NUMLANCTOPRINCIPAL = :PRINCIPAL "
+                                 "AND COALESCE(I.VIT_CANCELADO, 'N') = 'N'");
+    SqlParams par{{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", p.CAI_DATA}, {"VENDA", p.VEN_CONTROLE},
+                  {"PRINCIPAL", p.pi_NumLanctoPrinc}};
+    // Another composition launched under the same guided-sale principal keeps its own parts.
+    if (p.VIT_COMPOSTOTroca > 0) {
+        sql += QStringLiteral(" AND I.VIT_COMPOSTO = :COMPOSTO");
+        par.emplace_back(QStringLiteral("COMPOSTO"), SqlValue(p.VIT_COMPOSTOTroca));
+    }
+    sql += QStringLiteral(" ORDER BY I.VIT_NUMLANCTO");
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, par) != TMDDatabase::rsOk)
+        return false;
+    const auto campo = [&ds](const char *nome) { return ds->FieldByName(QLatin1String(nome)); };
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        ItemComposicao item;
+        // Each part read back takes an entry number of its own, so that the screen can take one
+        // off without the others.
+        item.COM_NULA = m_proximaEntrada++;
+        item.VIT_NUMLANCTOLancado = int(campo("VIT_NUMLANCTO").asInteger());
+        item.PRO_CODIGO = int(campo("PRO_CODIGO").asInteger());
+        item.PNI_NIVEL = int(campo("PNI_NIVEL").asInteger());
+        item.PRO_DESCRICAO = campo("PRO_DESCRICAO").asString().trimmed();
+        item.PNI_DESCRICAO = campo("PNI_DESCRICAO").asString().trimmed();
+        item.PRO_UNIDADE = campo("PRO_UNIDADE").asString().trimmed();
+        item.PNI_VALOR = campo("VIT_VLRUNIT").asCurrency();
+        item.PNI_VLRPO = campo("VIT_VLRPO").asCurrency();
+        item.ALI_FISCAL = campo("VIT_ALIQUOTA").asString().trimmed();
+        item.CODOPERACAO = int(campo("COP_CODIGO").asInteger());
+        item.Tipo = campo("COP_TIPO").asString().trimmed().toUpper();
+        item.TipoDescricao = campo("COP_DESCRICAOTELA").asString().trimmed();
+        item.QTDELANCTOMAX = int(campo("COP_NUMLANCTOMAX").asInteger());
+        item.CONSIDERARVALOR = campo("COP_CONSIDERARVALOR").asString().trimmed().toUpper();
+        // A removal is stored with its quantity negative; the per-pick quantity is its size.
+        const Currency q = campo("VIT_QTDE").asCurrency();
+        item.QTDELANCTO = int((q < Currency() ? -q : q).truncated());
+        item.PRP_CODIGO = int(campo("PRP_CODIGO").asInteger());
+        item.PPI_SEQ = int(campo("PPI_SEQ").asInteger());
+        // No restriction row is chosen for a part read back: an empty repeat flag never blocks
+        // taking the same part off again.
+        item.LANCAR = true;
+        m_lancadas.push_back(item.VIT_NUMLANCTOLancado);
+        m_itens.push_back(item);
+    }
     return true;
 }
 
@@ -346,15 +416,28 @@ bool Composicao::Lancar(ParametrosComposicao &p, bool teclado)
     }
     p.iProdPrincipal = m_produto;
     p.PrimeirosLanctos.clear();
+    p.LanctosRetirados.clear();
+    if (p.pb_TrocProdVO) {
+        // The parts read back are in the sale already: only the rows added now are launched, and
+        // the parts taken off on the screen go back to the caller to be deleted.
+        for (ItemComposicao &i : m_itens)
+            i.LANCAR = i.VIT_NUMLANCTOLancado <= 0;
+        for (int numero : m_lancadas)
+            if (std::none_of(m_itens.begin(), m_itens.end(),
+                             [numero](const ItemComposicao &i) { return i.VIT_NUMLANCTOLancado == numero; }))
+                p.LanctosRetirados.push_back(numero);
+    }
     const qint64 inteiro = Qtde.truncated();
     const Currency fracao = Qtde - Currency(inteiro);
     const bool fracionada = teclado && inteiro == 0 && fracao > Currency();
-    const qint64 copias = inteiro > 0 ? inteiro : 1;
+    // A swap changes the one composition in the sale: one copy.
+    const qint64 copias = p.pb_TrocProdVO ? 1 : (inteiro > 0 ? inteiro : 1);
     const Currency fator = fracionada ? fracao : Currency(1);
     bool parar = false;
     for (qint64 k = 0; k < copias && !parar;) {
         const int primeiro = p.VIT_NUMLANCTO;
-        const int composto = proximoComposto();
+        // The parts a swap adds join their composition, so that they go and print with it.
+        const int composto = p.pb_TrocProdVO && p.VIT_COMPOSTOTroca > 0 ? p.VIT_COMPOSTOTroca : proximoComposto();
         if (!lancarCopia(p, teclado, fator, composto, parar))
             continue; // the operator asked to register the copy again
         if (p.VIT_NUMLANCTO > primeiro)
@@ -362,7 +445,7 @@ bool Composicao::Lancar(ParametrosComposicao &p, bool teclado)
         ++k;
     }
     // The touch screens ask the product's mandatory observation for the last main item.
-    if (!teclado && p.cdsCupomForm && !p.PrimeirosLanctos.empty())
+    if (!teclado && !p.pb_TrocProdVO && p.cdsCupomForm && !p.PrimeirosLanctos.empty())
         (void)MDVenda->LancarObservacao(QString::number(m_produto), QStringLiteral("TS"), false, p.cdsCupomForm);
     return true;
 }

@@ -173,15 +173,7 @@ int GeraVOProdPai(int pi_ProdFilho, bool pb_ApenObri, int pi_Sequencia)
 
 void AtualizarVO()
 {
-    DataSetPtr ds;
-    MDIdentity->bCFGVO =
-        MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 AS EXISTE FROM CONFIGVENDAORIENTADA V "
-                                             "JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO "
-                                             "JOIN CADPRODUTO P ON P.LOJ_CODIGO = V.LOJ_CODIGO AND P.PRO_CODIGO = V.PRO_CODIGO "
-                                             "WHERE V.LOJ_CODIGO = :LOJ AND G.GRT_ATIVO = 'S' AND P.PRO_ATIVO = 'S'"),
-                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
-            == TMDDatabase::rsOk
-        && !ds->Eof();
+    MDSettings->AtualizarVO();
 }
 
 bool LancarProdutoVO(ModoVendaVO &m, int Produto, Currency rQtde, Currency QtdProduto, int VIT_NUMLANCTOPRINCIPAL)

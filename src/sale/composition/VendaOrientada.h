@@ -199,6 +199,8 @@ public:
             iQtde = iQtde - Currency(1);
     }
 
+    // A failure on the way (an item that could not be written, or an exception) is told as
+    // "Ocorreu o seguinte erro:" with its text and leaves the step open.
     [[nodiscard]] Toque Tocar(int indice);
     [[nodiscard]] Toque DigitarCodigo(const QString &texto);
     [[nodiscard]] Cancelamento Cancelar();
@@ -208,6 +210,8 @@ private:
     // The step's launch rules for a product touched (its hours and tax code) or typed (its tax code).
     [[nodiscard]] static bool regrasPasso(const ModoVendaVO &m, int PRO_CODIGO, bool Tocado);
     [[nodiscard]] bool lancar(const Tile &t, Currency qtde);
+    [[nodiscard]] Toque tocar(int indice);
+    static void erro(const QString &texto);
     [[nodiscard]] bool repetido(const Tile &t) const;
 
     EntradaPassoVO m_e;

@@ -191,14 +191,27 @@ bool PassoGrupoVO::repetido(const Tile &t) const
     return true;
 }
 
+void PassoGrupoVO::erro(const QString &texto)
+{
+    Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Ocorreu o seguinte erro:\n\n") + texto);
+}
+
 bool PassoGrupoVO::lancar(const Tile &t, Currency qtde)
 {
     ModoVendaVO &m = *m_e.Modo;
     if (!m.InserirItem)
         return false;
     const QString obrig = m_e.LanctoObrigatorio ? QStringLiteral("S") : QStringLiteral("N");
-    if (m.InserirItem(t.PRO_CODIGO, qtde, m_e.VIT_NUMLANCTOPRINC, obrig, m_e.CVO_SEQUENCIA, m_e.PRO_CODIGO) != InsercaoVO::Inserido)
+    switch (m.InserirItem(t.PRO_CODIGO, qtde, m_e.VIT_NUMLANCTOPRINC, obrig, m_e.CVO_SEQUENCIA, m_e.PRO_CODIGO)) {
+    case InsercaoVO::Inserido:
+        break;
+    case InsercaoVO::Recusado: // told by the check that refused it
         return false;
+    case InsercaoVO::Falhou:
+        // The item could not be written: told as an error, and the step stays open for another try.
+        erro(QStringLiteral("O produto %1 não pôde ser lançado.").arg(t.PRO_CODIGO));
+        return false;
+    }
     m_lancadosCodigos += marca(t.PRO_CODIGO);
     return true;
 }
@@ -218,6 +231,17 @@ bool PassoGrupoVO::regrasPasso(const ModoVendaVO &m, int PRO_CODIGO, bool Tocado
 }
 
 PassoGrupoVO::Toque PassoGrupoVO::Tocar(int indice)
+{
+    // Whatever goes wrong while a tile is launched is told, and the step stays open.
+    try {
+        return tocar(indice);
+    } catch (const std::exception &e) {
+        erro(QString::fromUtf8(e.what()));
+        return Toque::Fica;
+    }
+}
+
+PassoGrupoVO::Toque PassoGrupoVO::tocar(int indice)
 {
     if (indice < 0 || indice >= int(m_tiles.size()) || !m_e.Modo)
         return Toque::Fica;

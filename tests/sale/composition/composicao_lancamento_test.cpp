@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 class LancamentoComposicao : public ComposicaoTeste
@@ -175,6 +177,68 @@ TEST_F(LancamentoComposicao, ARefusedRegistrationStopsTheLaunchWhenNotRetried)
     EXPECT_TRUE(itensGravados().empty());
     EXPECT_EQ(p.vTotBruto, Currency());
     EXPECT_EQ(p.VIT_NUMLANCTO, 1);
+}
+
+// The swap of a composition already in the sale: the parts launched under the principal are read
+// back with their operation, value and quantity; the launch adds only the part added on the screen
+// (into the same composition, under the same principal, after the items there), never a second main
+// item, and hands back the part taken off. Confirmed with nothing changed it launches nothing.
+TEST_F(LancamentoComposicao, ASwapReadsThePartsBackAndLaunchesOnlyWhatWasAdded)
+{
+    ParametrosComposicao p = parametros(true);
+    auto c = xSalada(false);
+    ASSERT_TRUE(c->Lancar(p, false)) << prompter->textos().join('|').toStdString();
+    ASSERT_EQ(itensGravados().size(), 3u);
+    const int linhas = bal->cdsCupom.RecordCount();
+
+    const auto troca = [this, &p] {
+        p.pb_TrocProdVO = true;
+        p.pi_NumLanctoPrinc = p.iNumLanctoPrinc = 1; // the parts hang under the main item
+        p.VIT_COMPOSTOTroca = 1;
+        auto t = std::make_unique<Composicao>(1, false);
+        EXPECT_TRUE(t->DefinirProdutoPrincipal(QStringLiteral("1311"), 0, false));
+        t->CarregarOperacao({kXSalada});
+        EXPECT_TRUE(t->CarregarLancadas(p)) << prompter->textos().join('|').toStdString();
+        return t;
+    };
+    auto t = troca();
+    ASSERT_EQ(t->Itens().size(), 2u);
+    EXPECT_EQ(t->Itens()[0].PRO_CODIGO, kCebola);
+    EXPECT_EQ(t->Itens()[0].Tipo, QStringLiteral("R"));
+    EXPECT_EQ(t->Itens()[0].Qtde(), 1);
+    EXPECT_EQ(t->Itens()[0].VIT_NUMLANCTOLancado, 2);
+    EXPECT_EQ(t->Itens()[1].PRO_CODIGO, kBacon);
+    EXPECT_EQ(t->Itens()[1].Tipo, QStringLiteral("A"));
+    EXPECT_EQ(t->Itens()[1].PNI_VALOR, Currency(3));
+    EXPECT_NE(t->Itens()[0].COM_NULA, t->Itens()[1].COM_NULA) << "each part can be taken off alone";
+    EXPECT_EQ(t->Valor().Unitario, Currency(21));
+
+    // Nothing changed: nothing launched, nothing handed back, the receipt as it was.
+    ASSERT_TRUE(t->Lancar(p, false));
+    EXPECT_EQ(itensGravados().size(), 3u);
+    EXPECT_TRUE(p.LanctosRetirados.empty());
+    EXPECT_EQ(bal->cdsCupom.RecordCount(), linhas);
+
+    // The onion taken off, cheese added.
+    t = troca();
+    t->SelecionarOperacao(0);
+    ASSERT_TRUE(t->AdicionarComponente(componente(*t, kQueijo)));
+    ASSERT_TRUE(t->ExcluirComponente(t->Itens()[0].COM_NULA, false));
+    const Currency total = p.vTotBruto;
+    ASSERT_TRUE(t->Lancar(p, false)) << prompter->textos().join('|').toStdString();
+    const std::vector<Item> itens = itensGravados();
+    ASSERT_EQ(itens.size(), 4u);
+    EXPECT_EQ(std::count_if(itens.begin(), itens.end(), [](const Item &i) { return i.principal == QStringLiteral("S"); }), 1);
+    EXPECT_EQ(itens[3].numero, 4);
+    EXPECT_EQ(itens[3].produto, kQueijo);
+    EXPECT_EQ(itens[3].composto, 1);
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE VIT_NUMLANCTO = 4").asInteger(), 1);
+    EXPECT_EQ(p.LanctosRetirados, std::vector<int>{2});
+    EXPECT_EQ(p.vTotBruto - total, itens[3].valor) << "only the part added counts";
+    ASSERT_EQ(bal->cdsCupom.RecordCount(), linhas + 1);
+    bal->cdsCupom.Last();
+    EXPECT_TRUE(bal->cdsCupom.FieldByName(QStringLiteral("Linha1")).asString().contains(QStringLiteral("Queijo")));
+    EXPECT_EQ(bal->cdsCupom.FieldByName(QStringLiteral("COMPOSICAO")).asString(), QStringLiteral("S"));
 }
 
 } // namespace

@@ -110,6 +110,53 @@ TEST_F(TelasComposicao, AProductThatComposesByItselfOpensTheTouchScreenOnItsLaun
     EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
 }
 
+// The swap icon on a part of a composition at the touch counter opens the composition again on the
+// parts already launched: the part added is launched without a second main item, the part taken
+// off leaves the sale and the receipt, and the total follows.
+TEST_F(TelasComposicao, ACompositionPartSwappedOnTheTouchCounterKeepsItsMainItem)
+{
+    definirConfig(QStringLiteral("CFG_BALTROCARPRODUTOVO"), QStringLiteral("S"));
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        tocar(w, "dbcgComponente", QStringLiteral("Ovo"));
+        botao(w, "btnConfirmar")->click();
+    });
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("1312"), QStringLiteral("TS"), q));
+    EXPECT_FALSE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("TS"), q));
+    ASSERT_EQ(itensVenda(), 2) << prompter->textos().join('|').toStdString();
+    const Currency antes = bal->vTotBruto;
+    for (int numero : {1, 2}) {
+        ASSERT_TRUE(bal->cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}));
+        EXPECT_TRUE(VendaOrientadaBalcao::PodeTrocarItemVO(bal->cdsCupom)) << numero;
+    }
+
+    QStringList mostradas;
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        QAbstractItemModel *lista = grade(w, "dbgComposicao")->model();
+        for (int i = 0; i < lista->rowCount(); ++i)
+            mostradas << lista->index(i, 0).data().toString();
+        tocar(w, "dbcgComponente", QStringLiteral("Tomate"));
+        prompter->responder(true, QStringLiteral("Exclui o produto: 1315 Ovo?"));
+        grade(w, "dbgComposicao")->setCurrentIndex(grade(w, "dbgComposicao")->model()->index(0, 0));
+        botao(w, "btnExcluir")->click();
+        botao(w, "btnConfirmar")->click();
+    });
+    ASSERT_TRUE(VendaOrientadaBalcao::TrocarItemVO(2)) << prompter->textos().join('|').toStdString();
+    ASSERT_EQ(mostradas.size(), 1);
+    EXPECT_TRUE(mostradas[0].contains(QStringLiteral("Ovo")));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1312").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1317 AND VIT_COMPOSTO = 1").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1315 AND VIT_CANCELADO = 'N'").asInteger(), 0);
+    std::vector<int> cupom;
+    for (bal->cdsCupom.First(); !bal->cdsCupom.Eof(); bal->cdsCupom.Next())
+        cupom.push_back(int(bal->cdsCupom.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+    EXPECT_EQ(cupom, (std::vector<int>{1, 3}));
+    EXPECT_EQ(bal->vTotBruto, MDVenda->TotalItem(bal->iVEN_CONTROLE));
+    EXPECT_NE(bal->vTotBruto, antes);
+}
+
 // On the touch counter's code pad a typed number that composes by itself opens its composition
 // before the look-up's checks: an accompaniment that composes is composed, not refused.
 TEST_F(TelasComposicao, TouchCodePadComposesATypedProductThatComposesByItselfBeforeItsChecks)

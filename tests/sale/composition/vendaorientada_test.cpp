@@ -4,6 +4,7 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/db/ClientDataSet.h"
+#include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/VendaOrientada.h"
 #include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
@@ -18,6 +19,7 @@
 #include <QTime>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <set>
 
 namespace {
@@ -366,6 +368,62 @@ TEST_F(VendaOrientadaTeste, StepRefusesAProductOutsideItsHours)
               continuar()};
     ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kRefrigerante, kMolho}));
+}
+
+// A tile whose item cannot be written, or whose launch throws, is told as an error with its text;
+// the step stays open with nothing counted, and the next tile launches.
+TEST_F(VendaOrientadaTeste, ATileThatFailsToLaunchIsToldAsAnErrorAndTheStepStaysOpen)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<InsercaoVO()> inserir;
+        QString texto;
+    };
+    const std::vector<Caso> casos = {
+        {"the item could not be written", [] { return InsercaoVO::Falhou; },
+         QStringLiteral("Ocorreu o seguinte erro:\n\nO produto 1302 não pôde ser lançado.")},
+        {"the launch threw", []() -> InsercaoVO { throw std::runtime_error("conexão perdida"); },
+         QStringLiteral("Ocorreu o seguinte erro:\n\nconexão perdida")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        prompter->esperarMensagem(c.texto);
+        ModoVendaVO modo;
+        modo.TipoVenda = 1;
+        modo.sModoVenda = QStringLiteral("TS");
+        int chamadas = 0;
+        modo.InserirItem = [&](int, Currency, int, const QString &, int, int) {
+            return ++chamadas == 1 ? c.inserir() : InsercaoVO::Inserido;
+        };
+        PassoGrupoVO r({.Modo = &modo, .PRO_CODIGO = kCombo, .LanctoObrigatorio = true, .CVO_SEQUENCIA = 1});
+        ASSERT_TRUE(r.Abrir());
+        EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+        EXPECT_EQ(r.Lancados(), 0);
+        EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Concluido);
+    }
+}
+
+// Loading the settings tells whether the store has a guided sale: a step on an active touch group
+// of an active product; a closed group or product leaves none.
+TEST_F(VendaOrientadaTeste, LoadingTheSettingsTellsWhetherTheStoreHasAGuidedSale)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *grupo, *produto;
+        bool temVO;
+    };
+    for (const Caso &c : {Caso{"groups and product active", "S", "S", true}, Caso{"groups closed", "N", "S", false},
+                          Caso{"product inactive", "S", "N", false}}) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE CADGRUPOTOUCH SET GRT_ATIVO = :A WHERE LOJ_CODIGO = 1", {{"A", QString::fromLatin1(c.grupo)}});
+        executar("UPDATE CADPRODUTO SET PRO_ATIVO = :A WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1301",
+                 {{"A", QString::fromLatin1(c.produto)}});
+        md->bCFGVO = !c.temVO;
+        ASSERT_TRUE(MDSettings->CarregarConfigGeral());
+        EXPECT_EQ(md->bCFGVO, c.temVO);
+    }
 }
 
 // A step's tile shows the price of the day: the promotion's mix price, else the level's combo

@@ -98,6 +98,8 @@ std::optional<int> ComporNoPasso(TmdCartao &m, const Cupom &cupom, const QString
     };
     p.pb_ProdObri = Obrigatorio;
     p.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+    // The composed item is a step's item: tied to the guided sale's main item.
+    p.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
     if (!ComposicaoVenda::Compor(p))
         return std::nullopt;
     Qtde = p.QtdeProduto;

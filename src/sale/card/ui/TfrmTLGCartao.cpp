@@ -80,6 +80,10 @@ bool vendaComItens()
 
 TfrmTLGCartao::TfrmTLGCartao(QWidget *parent) : TelaGarcom("frmTLGCartao", QStringLiteral("Movimentação de Cartão"), tvCartao, parent)
 {
+    // A guided step's product that composes by itself is composed here before it is launched.
+    cartaoGarcom().ComporPasso = [this](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        return ComposicaoCartao::ComporNoPasso(cartaoGarcom(), {.cdsCupom = &cdsCupom}, kTG, produto, obrigatorio, principal, qtde);
+    };
     QGridLayout *topo = cabecalho();
     topo->addWidget(rotulo(this, QStringLiteral("Cartão:"), nullptr, 9, false), 0, 0);
     topo->addWidget(rotulo(this, QStringLiteral("Ctrl.:"), nullptr, 9, false), 0, 1);
@@ -306,6 +310,12 @@ void TfrmTLGCartao::excluirMarcados()
 
 // "Compor Produto" (0: the product chosen on the composition screen) or a product composed when
 // sold, with the pending quantity.
+TfrmTLGCartao::~TfrmTLGCartao()
+{
+    if (TmdCartao *m = TmdCartao::instancia())
+        m->ComporPasso = nullptr;
+}
+
 bool TfrmTLGCartao::comporProduto(int produto)
 {
     const bool composto = ComposicaoCartao::Compor(cartaoGarcom(), {.cdsCupom = &cdsCupom}, kTG, rQtde, produto);

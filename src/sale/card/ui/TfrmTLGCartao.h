@@ -17,6 +17,7 @@ public:
     static bool ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *pb_Sair = nullptr);
 
     explicit TfrmTLGCartao(QWidget *parent = nullptr);
+    ~TfrmTLGCartao() override;
 
     [[nodiscard]] bool SelecionarCartao(qint64 iCAR_CODIGO);
     void ConfigurarBotoes();

@@ -211,6 +211,12 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
         frm.setGeometry(tela->availableGeometry());
     if (p.iPRO_COMPAUTOMATICAMENTE > 0 && !frm.ChamaItemComposicao(p.iPRO_COMPAUTOMATICAMENTE))
         return false;
+    // A swap shows the parts already launched; only those added now are launched.
+    if (p.pb_TrocProdVO) {
+        if (!frm.m_comp.CarregarLancadas(p))
+            return false;
+        frm.CalcularVlrProdutoComposto();
+    }
     // With the function keys the code entry of the step shown opens at once.
     if (p.ExibirTeclasAtalho)
         frm.abrirCodigo(true);

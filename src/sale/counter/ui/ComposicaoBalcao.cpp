@@ -83,10 +83,29 @@ std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLA
             q.QtdeProduto = Qtde;
             q.pb_ProdObri = Obrigatorio;
             q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            // The composed item is a step's item, tied to the guided sale's main item; its parts
+            // hang under the composed item (a child step of the counter).
+            q.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            q.pb_Filho = true;
         }))
         return std::nullopt;
     Qtde = p.QtdeProduto;
     return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
+}
+
+bool TrocarComposicao(int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, int VIT_COMPOSTO, std::vector<int> &Retirados)
+{
+    ParametrosComposicao p;
+    Retirados.clear();
+    if (!comporNoBalcao(PRO_CODIGO, QStringLiteral("TS"), &p, [&](ParametrosComposicao &q) {
+            q.pb_TrocProdVO = true;
+            q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            q.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            q.VIT_COMPOSTOTroca = VIT_COMPOSTO;
+        }))
+        return false;
+    Retirados = p.LanctosRetirados;
+    return true;
 }
 
 bool ComporProduto(const QString &ModoVenda)

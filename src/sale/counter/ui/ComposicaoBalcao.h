@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace ComposicaoBalcao {
 
@@ -17,6 +18,11 @@ namespace ComposicaoBalcao {
 // nullopt when the screen was left; Qtde may change on the screen.
 [[nodiscard]] std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde,
                                                const QString &ModoVenda);
+// The swap of a composition already in the counter sale: the screen opens on the composed product
+// with the parts launched under VIT_NUMLANCTOPRINCIPAL (of the composition VIT_COMPOSTO) shown;
+// only the parts added are launched, with no main item. Retirados: the parts taken off on the
+// screen, for the caller to delete. True when the screen was confirmed.
+[[nodiscard]] bool TrocarComposicao(int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, int VIT_COMPOSTO, std::vector<int> &Retirados);
 // The "Compor Produto" button: the composition without a product, then the launch's production.
 [[nodiscard]] bool ComporProduto(const QString &ModoVenda);
 // Registers the counter module's automatic-composition hook and the keyboard screen's search.

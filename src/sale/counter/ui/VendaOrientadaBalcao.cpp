@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/composition/Composicao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
@@ -13,6 +14,7 @@
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace VendaOrientadaBalcao {
@@ -320,10 +322,100 @@ bool TrocarPorContraparte(int VIT_NUMLANCTO, const std::function<bool(int PRO_CO
     return excluirMarcados(bal, true);
 }
 
+namespace {
+
+// The composition a sale item belongs to: its number, the composed product of its main item and
+// the guided-sale principal its parts were launched under.
+struct ComposicaoDoItem
+{
+    int VIT_COMPOSTO = 0;
+    int PRO_CODIGO = 0;
+    int VIT_NUMLANCTOPRINCIPAL = 0;
+};
+
+std::optional<ComposicaoDoItem> composicaoDoItem(int VIT_NUMLANCTO)
+{
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return std::nullopt;
+    const int atual = it.RecNo();
+    const auto inteiro = [&it](const char *campo) { return int(it.FieldByName(QLatin1String(campo)).asInteger()); };
+    const auto ativo = [&it] { return it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() != QLatin1String("S"); };
+    ComposicaoDoItem r;
+    if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}) && ativo())
+        r.VIT_COMPOSTO = inteiro("VIT_COMPOSTO");
+    int principalItem = 0;
+    if (r.VIT_COMPOSTO > 0)
+        for (it.First(); !it.Eof(); it.Next()) {
+            if (inteiro("VIT_COMPOSTO") != r.VIT_COMPOSTO || !ativo())
+                continue;
+            if (it.FieldByName(QStringLiteral("VIT_COMPOSTOPRINCIPAL")).asString() == QLatin1String("S")) {
+                r.PRO_CODIGO = inteiro("PRO_CODIGO");
+                principalItem = inteiro("VIT_NUMLANCTO");
+            } else if (r.VIT_NUMLANCTOPRINCIPAL <= 0) {
+                r.VIT_NUMLANCTOPRINCIPAL = inteiro("VIT_NUMLANCTOPRINCIPAL");
+            }
+        }
+    if (atual > 0)
+        it.setRecNo(atual);
+    if (r.PRO_CODIGO <= 0)
+        return std::nullopt;
+    // A composition launched without parts: its parts go under its main item, as a launch ties them.
+    if (r.VIT_NUMLANCTOPRINCIPAL <= 0)
+        r.VIT_NUMLANCTOPRINCIPAL = principalItem;
+    return r;
+}
+
+// The row is a part of a composition launched in a guided sale, or an item whose product composes
+// by itself: its swap changes the composition's parts.
+bool trocaComposicao(const ClientDataSet &Linha)
+{
+    const int numero = int(Linha.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    const bool parte = Linha.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() > 0
+                       && Linha.FieldByName(QStringLiteral("COMPOSICAO")).asString() == QLatin1String("S");
+    if (!parte) {
+        ClientDataSet &it = MDVenda->cdsVendaItem;
+        if (!it.Active())
+            return false;
+        const int atual = it.RecNo();
+        const int produto = it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero})
+                                ? int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()) : 0;
+        if (atual > 0)
+            it.setRecNo(atual);
+        if (produto <= 0 || !TMDComposicao::VerificarProdutoComposicaoAuto(produto))
+            return false;
+    }
+    return composicaoDoItem(numero).has_value();
+}
+
+bool trocarComposicao(TmdBalcao &bal, int VIT_NUMLANCTO)
+{
+    const std::optional<ComposicaoDoItem> comp = composicaoDoItem(VIT_NUMLANCTO);
+    if (!comp)
+        return false;
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de item."));
+        return false;
+    }
+    std::vector<int> retirados;
+    if (!ComposicaoBalcao::TrocarComposicao(comp->PRO_CODIGO, comp->VIT_NUMLANCTOPRINCIPAL, comp->VIT_COMPOSTO, retirados))
+        return false;
+    if (retirados.empty())
+        return true;
+    // The parts taken off on the screen go without questions, and their steps are not offered again.
+    bal.MarcarItensExclusao(false);
+    marcar(bal.cdsCupom, std::set<int>(retirados.begin(), retirados.end()), true);
+    return excluirMarcados(bal, true, false);
+}
+
+} // namespace
+
 bool PodeTrocarItemVO(const ClientDataSet &Linha)
 {
     if (!trocaAtiva() || !Linha.Active() || !Linha.hasField(QStringLiteral("NUMLANCTOPRINCIPAL")))
         return false;
+    if (trocaComposicao(Linha))
+        return true;
     if (Linha.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0
         || Linha.FieldByName(QStringLiteral("COMPOSICAO")).asString() == QLatin1String("S"))
         return false;
@@ -347,6 +439,9 @@ bool TrocarItemVO(int VIT_NUMLANCTO)
     ClientDataSet &c = bal.cdsCupom;
     if (!bal.bVendaAberta || !c.Active() || !c.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}) || !PodeTrocarItemVO(c))
         return false;
+    // A composition's part, or its main item: the composition opens again on its parts.
+    if (trocaComposicao(c))
+        return trocarComposicao(bal, VIT_NUMLANCTO);
     const int principal = int(c.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger());
     const int produtoVO = int(c.FieldByName(QStringLiteral("PRO_CODIGOVO")).asInteger());
     const int sequencia = int(c.FieldByName(QStringLiteral("SEQUENCIAVO")).asInteger());

@@ -29,13 +29,16 @@ void RefazerSugestoes();
 // (CFG_BALTROCARPRODUTOVO). True when an item was deleted.
 [[nodiscard]] bool ExcluirItensMarcados();
 // The receipt row (the current one of the touch receipt) shows the swap icon: the store swaps
-// guided items (CFG_BALTROCARPRODUTOVO), the row answers a step of a main item and no item hangs
-// under it. The list's position does not move.
+// guided items (CFG_BALTROCARPRODUTOVO), and the row answers a step of a main item with no item
+// hanging under it, or belongs to a composition (a part launched in a guided sale, or an item whose
+// product composes by itself). The list's position does not move.
 [[nodiscard]] bool PodeTrocarItemVO(const ClientDataSet &Linha);
 // Swaps that item for another option of the group step that launched it: the step screen opens in
 // swap mode for the item's quantity, what is chosen is launched under the same main item, and the
 // item goes without questions. False when nothing was swapped (the screen left, a fixed-product
-// step, deletion switched off: told).
+// step, deletion switched off: told). A composition's row opens the composition again on the
+// parts already launched: only the parts added are launched (no second main item), and the parts
+// taken off go without questions.
 [[nodiscard]] bool TrocarItemVO(int VIT_NUMLANCTO);
 // The product the item of that launch may be swapped for: the combo of a loose product, the loose
 // product of a combo; 0 when there is none or the store does not swap (CFG_BALTROCARPRODUTOVO).

@@ -102,6 +102,8 @@ std::optional<int> ComporNoPasso(VendaDelivery &Venda, int PRO_CODIGO, bool Obri
     p.QtdeProduto = Qtde;
     p.pb_ProdObri = Obrigatorio;
     p.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+    // The composed item is a step's item: tied to the guided sale's main item.
+    p.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
     if (!(Venda.touch() ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p)))
         return std::nullopt;
     Qtde = p.QtdeProduto;

@@ -106,6 +106,8 @@ std::optional<int> comporNoPasso(int PRO_CODIGO, const QString &ModoVenda, bool 
             q.QtdeProduto = Qtde;
             q.pb_ProdObri = Obrigatorio;
             q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+            // The composed item is a step's item: tied to the guided sale's main item.
+            q.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
         }))
         return std::nullopt;
     Qtde = p.QtdeProduto;

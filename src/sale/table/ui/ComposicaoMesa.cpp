@@ -88,6 +88,8 @@ std::optional<int> ComporNoPasso(TmdMesa &m, const Cupom &cupom, int PRO_CODIGO,
     ParametrosComposicao p = Parametros(m, cupom, Qtde, PRO_CODIGO);
     p.pb_ProdObri = Obrigatorio;
     p.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+    // The composed item is a step's item: tied to the guided sale's main item.
+    p.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
     if (!ComposicaoVenda::Compor(p))
         return std::nullopt;
     Qtde = p.QtdeProduto;

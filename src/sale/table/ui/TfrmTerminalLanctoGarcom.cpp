@@ -70,6 +70,10 @@ std::vector<Botao> botoesMesa()
 TfrmTerminalLanctoGarcom::TfrmTerminalLanctoGarcom(QWidget *parent)
     : TelaGarcom("frmTerminalLanctoGarcom", QStringLiteral("Movimentação de Mesa"), tvMesa, parent)
 {
+    // A guided step's product that composes by itself is composed here before it is launched.
+    mesaGarcom().ComporPasso = [this](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        return ComposicaoMesa::ComporNoPasso(mesaGarcom(), {.cdsCupom = &cdsCupom}, produto, obrigatorio, principal, qtde);
+    };
     QGridLayout *topo = cabecalho();
     topo->addWidget(rotulo(this, QStringLiteral("Mesa"), nullptr, 9, false), 0, 0);
     topo->addWidget(rotulo(this, QStringLiteral("Controle"), nullptr, 9, false), 0, 1);
@@ -278,6 +282,12 @@ void TfrmTerminalLanctoGarcom::excluirMarcados()
 
 // "Compor Produto" (0: the product chosen on the composition screen) or a product composed when
 // sold, with the pending quantity.
+TfrmTerminalLanctoGarcom::~TfrmTerminalLanctoGarcom()
+{
+    if (TmdMesa *m = TmdMesa::instancia())
+        m->ComporPasso = nullptr;
+}
+
 bool TfrmTerminalLanctoGarcom::comporProduto(int produto)
 {
     const bool composto = ComposicaoMesa::Compor(mesaGarcom(), {.cdsCupom = &cdsCupom}, kT, rQtde, produto);

@@ -17,6 +17,7 @@ public:
     static bool Executar();
 
     explicit TfrmTerminalLanctoGarcom(QWidget *parent = nullptr);
+    ~TfrmTerminalLanctoGarcom() override;
 
     // Leaving the table: what was launched goes to production and the sale is stored, releasing
     // the table; a table opened on this visit without items is given back.

@@ -16,11 +16,14 @@
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/ComposicaoMesa.h"
+#include "sale/table/ui/TfrmTerminalLanctoGarcom.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 
 namespace {
 
@@ -135,6 +138,45 @@ TEST_F(ComposicaoNaMesa, TheGuidedStepsOfAComposedProductFollowItsMainItem)
     EXPECT_EQ(ler(QString::fromLatin1(kItensGuardados)).asString(), QStringLiteral("1:11:2 1312:11:2 1314:11:2 1311:11:2"));
     EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1311").asInteger(),
               ler("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE PRO_CODIGO = 1312").asInteger());
+}
+
+// On the waiter terminal a guided step's product that composes by itself is composed on the touch
+// composition screen before it is launched: it and its parts go under the guided sale's main item. Once
+// the terminal is closed the table no longer composes through it.
+TEST_F(ComposicaoNaMesa, TheWaiterTerminalComposesAGuidedStepsProductThatComposesByItself)
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, PRO_CODIGOREF, "
+             "CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1, 1, NULL, 1312, 0, 1, 'S')");
+    md->bPDV_TERMINALGARCOM = true;
+    {
+        TfrmTerminalLanctoGarcom terminal;
+        bool aberta = false;
+        aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+            aberta = true;
+            auto *v = w->findChild<QListView *>(QStringLiteral("dbcgComponente"));
+            ASSERT_TRUE(v);
+            for (int i = 0; i < v->model()->rowCount(); ++i)
+                if (v->model()->index(i, 0).data().toString().contains(QStringLiteral("Queijo"))) {
+                    v->setCurrentIndex(v->model()->index(i, 0));
+                    emit v->clicked(v->model()->index(i, 0));
+                }
+            w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+        });
+        Currency q(1);
+        ASSERT_TRUE(mesa->CarregarProduto(QStringLiteral("1"), QStringLiteral("T"), q));
+        (void)mesa->LanctoItem(mesa->iPRO_CODIGO, QStringLiteral("T"), q);
+        EXPECT_TRUE(aberta) << prompter->textos().join('|').toStdString();
+    }
+    EXPECT_FALSE(mesa->ComporPasso) << "the closed terminal composes no more";
+    ASSERT_TRUE(mesa->SairMesa());
+    EXPECT_EQ(ler(QString::fromLatin1(kItensGuardados)).asString(), QStringLiteral("1:11:2 1312:11:2 1314:11:2"));
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT COUNT(DISTINCT VIT_COMPOSTO) FROM VENDAITEM WHERE PRO_CODIGO IN (1312, 1314) AND VIT_COMPOSTO > 0").asInteger(), 1);
+    // The composed item and its part are the step's: both hang under the guided sale's main item.
+    EXPECT_EQ(ler("SELECT LIST(VIT_NUMLANCTOPRINCIPAL, ' ') FROM (SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM "
+                  "WHERE PRO_CODIGO IN (1312, 1314) ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("1 1"));
 }
 
 TEST_F(ComposicaoNaMesa, AGivenUpCompositionLeavesTheTableAsItWasAndATableOpenedForItIsGivenBack)
