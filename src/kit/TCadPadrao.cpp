@@ -438,11 +438,17 @@ void TCadPadrao::btnExcluirClick()
     if (codigo() < 1 || cEstadoTabela != QLatin1Char('E') || !Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
         return;
     bOk = true;
+    const int excluido = codigo();
     if (!ExcluirRegistro())
         return;
     if (!m_campoControle.isEmpty() && !m_tabela.isEmpty())
-        MDCounters->GerarControle(loja(), m_campoControle, MDDatabase->MaxCodigo(loja(), m_campoCodigo, m_tabela), true);
+        MDCounters->GerarControle(loja(), m_campoControle, ControleAposExclusao(excluido), true);
     voltarParaCodigo();
+}
+
+int TCadPadrao::ControleAposExclusao(int /*excluido*/)
+{
+    return MDDatabase->MaxCodigo(loja(), m_campoCodigo, m_tabela);
 }
 
 void TCadPadrao::btnCancelarClick()

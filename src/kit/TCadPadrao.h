@@ -95,6 +95,9 @@ protected:
     virtual bool CarregarRegistro(int codigo, bool &encontrado);
     virtual bool GravarRegistro();
     virtual bool ExcluirRegistro();
+    // The value the code counter is forced to after a delete of `excluido`: the highest code left
+    // by default, so the next proposal reuses a deleted highest code.
+    virtual int ControleAposExclusao(int excluido);
     // The search of the "[F2]" button; true when a code was chosen into edtCodigo.
     virtual bool Localizar();
     // The question ("Já existe ... com o código N. Deseja alterá-lo?") asked when Incluir [F3]

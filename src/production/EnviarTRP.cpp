@@ -9,6 +9,7 @@
 #include "core/settings/TMDSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QHash>
 #include <QSet>
@@ -381,10 +382,28 @@ bool TipoVendaTRPporLancto(TMDCore &m, int TRP_TIPOVENDA)
     }
 }
 
+static QString NomeMarcadorTRP(int TRP_CODIGO)
+{
+    return QStringLiteral("ATIVO_TRPMENDRO.%1").arg(TRP_CODIGO, 3, 10, QLatin1Char('0'));
+}
+
 QString ArquivoMarcadorTRP(TMDCore &m, int TRP_CODIGO)
 {
     const QString pasta = MDIdentity(m).sPathDados.isEmpty() ? QDir::currentPath() : MDIdentity(m).sPathDados;
-    return QDir(pasta).filePath(QStringLiteral("ATIVO_TRPMENDRO.%1").arg(TRP_CODIGO, 3, 10, QLatin1Char('0')));
+    return QDir(pasta).filePath(NomeMarcadorTRP(TRP_CODIGO));
+}
+
+static bool MarcadorNaPastaDoPrograma(TMDCore &m, int TRP_CODIGO)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    if (id.sPathExecApli.isEmpty())
+        return false;
+    const QDir programa(id.sPathExecApli);
+    // The same folder as the data: the probe below decides (a marker left there by a display
+    // screen that stopped is taken over, not read as a running display).
+    if (!id.sPathDados.isEmpty() && programa.absolutePath() == QDir(id.sPathDados).absolutePath())
+        return false;
+    return QFileInfo::exists(programa.filePath(NomeMarcadorTRP(TRP_CODIGO)));
 }
 
 int TerminalAtivoTRP(TMDCore &m, int TRP_CODIGO)
@@ -393,6 +412,8 @@ int TerminalAtivoTRP(TMDCore &m, int TRP_CODIGO)
     int atual = TRP_CODIGO;
     while (atual > 0 && !tentados.contains(atual)) {
         tentados << atual;
+        if (MarcadorNaPastaDoPrograma(m, atual))
+            return atual; // an outside display keeps its marker in the program folder: it runs
         QLockFile marcador(ArquivoMarcadorTRP(m, atual));
         marcador.setStaleLockTime(0);
         if (!marcador.tryLock(0))
@@ -421,6 +442,34 @@ QString VendaPorTipo()
         "LEFT JOIN VENDACARTAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
         "LEFT JOIN VENDAMANUAL N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
         "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN");
+}
+
+// The end-of-sale rows of `itens` (main terminals already replaced by the ones that take them):
+// each item keeps the terminal that took it and its production start (`marcarItem`, with :N,
+// :TRP and :INI over `chave`), then the rows go in by main terminal and launch.
+static ResultadoTRP gravarFimVenda(TMDCore &m, QList<ItemTRP> itens, const VendaTRP &v, const QTime &inicio, quint8 componente,
+                                   const QString &origem, const QString &marcarItem, const SqlParams &chave)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    for (const ItemTRP &it : itens) {
+        SqlParams p = chave;
+        p.push_back({QStringLiteral("N"), it.numLancto});
+        p.push_back({QStringLiteral("TRP"), it.trp});
+        p.push_back({QStringLiteral("INI"), QDateTime(v.CAI_DATA, semMsTRP(inicio))});
+        if (MDDatabase(m).ExecutarSQL(marcarItem, 0, componente, p) != TMDDatabase::rsOk)
+            return {false, QStringLiteral("Itens da %1 não marcados para a tela de produção.").arg(origem), 0};
+    }
+    std::stable_sort(itens.begin(), itens.end(), [](const ItemTRP &a, const ItemTRP &b) { return a.trp < b.trp; });
+
+    QList<LinhaTRP> linhas;
+    if (!MontarLinhasFimVenda(itens, v, id.iPDV_CODIGO, id.iLojaPadrao, inicio,
+                              [&m](int principal, int pro) { return MontarListaTRP(m, principal, pro); },
+                              [&m] { return ObterProximoControleTRP(m); }, linhas))
+        return {false, QStringLiteral("Números de grupo da tela de produção não reservados (%1).").arg(origem), 0};
+    for (const LinhaTRP &l : linhas)
+        if (!InserirLinhaTRP(m, l, componente))
+            return {false, QStringLiteral("Linha da tela de produção não gravada (%1).").arg(origem), 0};
+    return {true, {}, int(linhas.size())};
 }
 
 ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, const QTime &inicio, quint8 componente)
@@ -534,29 +583,97 @@ ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE,
             if (it.numLancto == n && !f("OBS_DESCRICAO").asString().trimmed().isEmpty())
                 it.observacoes << f("OBS_DESCRICAO").asString();
     }
-    // A contingency terminal is remembered on the item too.
-    for (const ItemTRP &it : itens) {
-        SqlParams p = chave;
-        p.push_back({QStringLiteral("N"), it.numLancto});
-        p.push_back({QStringLiteral("TRP"), it.trp});
-        p.push_back({QStringLiteral("INI"), QDateTime(CAI_DATA, semMsTRP(inicio))});
-        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_TRP = :TRP, VIT_HRPRODUCAOINI = COALESCE(VIT_HRPRODUCAOINI, :INI) "
-                                                     "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :N"),
-                                      0, componente, p)
-            != TMDDatabase::rsOk)
-            return {false, QStringLiteral("Itens da venda %1 não marcados para a tela de produção.").arg(VEN_CONTROLE), 0};
-    }
-    std::stable_sort(itens.begin(), itens.end(), [](const ItemTRP &a, const ItemTRP &b) { return a.trp < b.trp; });
+    return gravarFimVenda(m, itens, v, inicio, componente, QStringLiteral("venda %1").arg(VEN_CONTROLE),
+                          QStringLiteral("UPDATE VENDAITEM SET VIT_TRP = :TRP, VIT_HRPRODUCAOINI = COALESCE(VIT_HRPRODUCAOINI, :INI) "
+                                         "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :N"),
+                          chave);
+}
 
-    QList<LinhaTRP> linhas;
-    if (!MontarLinhasFimVenda(itens, v, id.iPDV_CODIGO, id.iLojaPadrao, inicio,
-                              [&m](int principal, int pro) { return MontarListaTRP(m, principal, pro); },
-                              [&m] { return ObterProximoControleTRP(m); }, linhas))
-        return {false, QStringLiteral("Números de grupo da tela de produção não reservados (venda %1).").arg(VEN_CONTROLE), 0};
-    for (const LinhaTRP &l : linhas)
-        if (!InserirLinhaTRP(m, l, componente))
-            return {false, QStringLiteral("Linha da tela de produção não gravada (venda %1).").arg(VEN_CONTROLE), 0};
-    return {true, {}, int(linhas.size())};
+ResultadoTRP EnviarTRPPreVenda(TMDCore &m, int PRV_CONTROLE, const QTime &inicio, quint8 componente)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    DataSetPtr ds;
+    if (!lerEnvioTRP(m, QStringLiteral("SELECT PDV_ENVIARTRP FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
+             {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}, componente))
+        return {false, QStringLiteral("Terminal não lido para o envio à produção."), 0};
+    if (ds->IsEmpty() || !flagS(ds->FieldByName(QStringLiteral("PDV_ENVIARTRP"))))
+        return {};
+    const SqlParams chave{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("VEN"), PRV_CONTROLE}};
+    if (!lerEnvioTRP(m, QStringLiteral("SELECT CAI_DATA, OIM_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN"), ds, chave,
+             componente)
+        || ds->IsEmpty())
+        return {false, QStringLiteral("Pré-venda %1 não encontrada para o envio à produção.").arg(PRV_CONTROLE), 0};
+    auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+    // A pre-sale is no sale yet: control 0, a counter order, numbered by the pre-sale; no
+    // take-away flag and no additional information.
+    VendaTRP v;
+    v.CAI_DATA = f("CAI_DATA").asDate();
+    v.VEN_CONTROLE = 0;
+    v.TRP_TIPOVENDA = 1;
+    v.TRP_CTRLVENDA = PRV_CONTROLE;
+    v.TRP_SENHA = int(f("OIM_CONTROLE").asInteger());
+    SqlParams comData = chave;
+    comData.push_back({QStringLiteral("DATA"), v.CAI_DATA});
+
+    // The unsent items with a main terminal, not cancelled, whose rows are not on the displays
+    // yet (a self-service terminal sends each launch of its pre-sale as it is made).
+    if (!lerEnvioTRP(m, QStringLiteral("SELECT I.PVI_NUMLANCTO, I.PVI_TRP, I.PRO_CODIGO, I.PVI_NUMLANCTOPRINCIPAL, I.PVI_COMBINADO, I.PVI_COMPOSTO, "
+                               "I.PVI_COMPOSTOPRINCIPAL, I.PVI_COMPOSTOTIPO, I.COP_CODIGO, O.COP_DESCCUPOMPRODUCAO, I.PVI_QTDE, "
+                               "P.PRO_UNIDADE, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.PVI_OBSERVACAO, I.PVI_TIPOVENDASITE FROM PREVENDAITEM I "
+                               "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                               "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
+                               "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
+                               "WHERE I.LOJ_CODIGO = :LOJ AND I.PRV_CONTROLE = :VEN AND COALESCE(I.PVI_IMPR, 'N') <> 'S' "
+                               "AND COALESCE(I.PVI_TRP, 0) > 0 AND COALESCE(I.PVI_CANCELADO, 'N') <> 'S' "
+                               "AND NOT EXISTS (SELECT 1 FROM TRP T WHERE T.LOJ_CODIGO = I.LOJ_CODIGO AND T.CAI_DATA = :DATA "
+                               "AND T.VEN_CONTROLE = 0 AND T.TRP_TIPOVENDA IN (0, 1) AND T.TRP_CTRLVENDA = I.PRV_CONTROLE "
+                               "AND T.VIT_NUMLANCTO = I.PVI_NUMLANCTO AND T.TRP_CODPRODUTO = I.PRO_CODIGO) "
+                               "ORDER BY I.PVI_NUMLANCTO"),
+             ds, comData, componente))
+        return {false, QStringLiteral("Itens da pré-venda %1 não lidos para a tela de produção.").arg(PRV_CONTROLE), 0};
+    if (ds->IsEmpty())
+        return {};
+    QList<ItemTRP> itens;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        ItemTRP it;
+        it.numLancto = int(f("PVI_NUMLANCTO").asInteger());
+        it.trp = int(f("PVI_TRP").asInteger());
+        it.proCodigo = int(f("PRO_CODIGO").asInteger());
+        it.numLanctoPrincipal = int(f("PVI_NUMLANCTOPRINCIPAL").asInteger());
+        it.combinado = int(f("PVI_COMBINADO").asInteger());
+        it.composto = int(f("PVI_COMPOSTO").asInteger());
+        it.compostoPrincipal = flagS(f("PVI_COMPOSTOPRINCIPAL"));
+        it.compostoTipo = f("PVI_COMPOSTOTIPO").asString();
+        it.COP_CODIGO = f("COP_CODIGO").isNull() ? -1 : int(f("COP_CODIGO").asInteger());
+        it.operacao = f("COP_DESCCUPOMPRODUCAO").asString();
+        it.qtde = f("PVI_QTDE").asCurrency();
+        it.unidade = f("PRO_UNIDADE").asString();
+        it.descricao = f("PRO_DESCRICAO").asString().trimmed();
+        it.nivelDescricao = f("PNI_DESCRICAO").asString();
+        it.observacao = f("PVI_OBSERVACAO").asString();
+        it.tipoVendaSite = int(f("PVI_TIPOVENDASITE").asInteger());
+        itens << it;
+    }
+    if (!lerEnvioTRP(m, QStringLiteral("SELECT PVI_NUMLANCTO, OBS_DESCRICAO FROM PREVENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN "
+                               "ORDER BY PVI_NUMLANCTO, OBS_CODIGO"),
+             ds, chave, componente))
+        return {false, QStringLiteral("Observações da pré-venda %1 não lidas para a tela de produção.").arg(PRV_CONTROLE), 0};
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int n = int(f("PVI_NUMLANCTO").asInteger());
+        for (ItemTRP &it : itens)
+            if (it.numLancto == n && !f("OBS_DESCRICAO").asString().trimmed().isEmpty())
+                it.observacoes << f("OBS_DESCRICAO").asString();
+    }
+    QHash<int, int> trocados; // main terminal -> the one that really takes it
+    for (ItemTRP &it : itens) {
+        if (!trocados.contains(it.trp))
+            trocados.insert(it.trp, TerminalAtivoTRP(m, it.trp));
+        it.trp = trocados.value(it.trp);
+    }
+    return gravarFimVenda(m, itens, v, inicio, componente, QStringLiteral("pré-venda %1").arg(PRV_CONTROLE),
+                          QStringLiteral("UPDATE PREVENDAITEM SET PVI_TRP = :TRP, PVI_HRPRODUCAOINI = COALESCE(PVI_HRPRODUCAOINI, :INI) "
+                                         "WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN AND PVI_NUMLANCTO = :N"),
+                          chave);
 }
 
 ResultadoTRP CancelarItemTRP(TMDCore &m, const QString &situacao, const QDate &CAI_DATA, int numero, const QList<int> &lanctos,

@@ -99,13 +99,15 @@ QList<int> MontarListaTRP(TMDCore &m, int principal, int PRO_CODIGO);
 // True when the sale type sends each item when it is launched (CFG_BALTRPPORLANCTO and the like).
 bool TipoVendaTRPporLancto(TMDCore &m, int TRP_TIPOVENDA);
 
-// A production terminal whose display is not running (its marker file can be taken here) is
-// replaced by its contingency terminal, and that one by its own, never going back to one already
-// tried. The terminal itself when its display runs or it has no contingency.
+// A production terminal whose display is not running is replaced by its contingency terminal, and
+// that one by its own, never going back to one already tried. The terminal itself when its
+// display runs or it has no contingency. A display runs when its marker ("ATIVO_TRPMENDRO." and
+// the code in three digits) is in the program folder, where an outside display program keeps it,
+// or when its marker in the data folder cannot be taken here. The program folder is only read:
+// a marker there that a stopped display left behind counts as running until it is removed.
 int TerminalAtivoTRP(TMDCore &m, int TRP_CODIGO);
-// The marker file a running display holds in the data folder. Not in the program folder: that
-// folder is read-only here, so a sale terminal could never take a marker there and would take
-// every display for running, its contingency never used.
+// The marker file a display screen of this program holds in the data folder (the folder the
+// terminals may write; the probe takes and frees it there).
 QString ArquivoMarcadorTRP(TMDCore &m, int TRP_CODIGO);
 
 // The end of a sale: rows for its unsent items, in the caller's transaction on `componente`
@@ -113,6 +115,10 @@ QString ArquivoMarcadorTRP(TMDCore &m, int TRP_CODIGO);
 // (CADPDV.PDV_ENVIARTRP). Stamps the production start on the items that have none.
 [[nodiscard]] ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, const QTime &inicio,
                                           quint8 componente);
+// The same at the end of a stored pre-sale (PREVENDA/PREVENDAITEM): its rows carry control 0,
+// sale type 1 and the pre-sale's number and order number; its items keep the terminal that took
+// them and their production start.
+[[nodiscard]] ResultadoTRP EnviarTRPPreVenda(TMDCore &m, int PRV_CONTROLE, const QTime &inicio, quint8 componente);
 
 // Per launch, from the open sale (the sale record set in memory): the rows of the launch and its
 // items, written together in a transaction of their own, so that they stay on the displays

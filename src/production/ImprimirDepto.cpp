@@ -837,12 +837,17 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
         // The production displays' rows of the same items, before they are marked sent. A sale type
         // that sends per launch gets here the rows of the launches that could not send theirs
         // (items that have rows already are never sent again).
-        if (!preVenda && (EnviarTRP || TipoVendaTRPporLancto(m, tipoVenda))) {
-            const ResultadoTRP trp = EnviarTRPVenda(m, CAI_DATA, VEN_CONTROLE, MDDatabase(m).HoraServidor(), tr.componente());
+        if (preVenda ? EnviarTRP : (EnviarTRP || TipoVendaTRPporLancto(m, tipoVenda))) {
+            const QTime inicio = MDDatabase(m).HoraServidor();
+            const ResultadoTRP trp = preVenda ? EnviarTRPPreVenda(m, VEN_CONTROLE, inicio, tr.componente())
+                                              : EnviarTRPVenda(m, CAI_DATA, VEN_CONTROLE, inicio, tr.componente());
             if (!trp)
                 return falha(m, trp.erro);
             if (trp.linhas > 0)
-                logProducao(m, QStringLiteral("Venda %1: %2 linhas enviadas à tela de produção.").arg(VEN_CONTROLE).arg(trp.linhas));
+                logProducao(m, QStringLiteral("%1 %2: %3 linhas enviadas à tela de produção.")
+                                  .arg(preVenda ? QStringLiteral("Pré-venda") : QStringLiteral("Venda"))
+                                  .arg(VEN_CONTROLE)
+                                  .arg(trp.linhas));
             PontoQueda::Marcar("producao.trp.linhas");
         }
         // Every unsent item not held is sent now, whatever its department (held ones wait; a
@@ -884,7 +889,8 @@ ResultadoProducao ImprimirDeptoPreVenda(TMDCore &m, int PRV_CONTROLE)
     if (!ler(m, QStringLiteral("SELECT CAI_DATA FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN"), ds, chavePreVenda(m, PRV_CONTROLE))
         || ds->IsEmpty())
         return falha(m, QStringLiteral("Pré-venda %1 não encontrada para a produção.").arg(PRV_CONTROLE));
-    return rodada(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), PRV_CONTROLE, false, true);
+    // A finished pre-sale's items reach the production displays with its tickets.
+    return rodada(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), PRV_CONTROLE, true, true);
 }
 
 bool ProducaoNaPreVenda(TMDCore &m)

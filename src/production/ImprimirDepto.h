@@ -46,7 +46,8 @@ void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool Env
 
 // The tickets of a stored pre-sale's unsent items (PREVENDA and PREVENDAITEM), laid out, kept and
 // marked (PVI_IMPR) as a sale's are, its label departments included. A pre-sale never prints on
-// the fiscal printer and sends nothing to the production displays here.
+// the fiscal printer; its unsent items reach the production displays first, in the same
+// transaction (EnviarTRPPreVenda).
 [[nodiscard]] ResultadoProducao ImprimirDeptoPreVenda(TMDCore &m, int PRV_CONTROLE);
 
 // True when the store sends a pre-sale to the kitchen as it is stored (CFG_BALPREVENDAIMPTRP "P")

@@ -184,6 +184,69 @@ TEST_F(EnviarTRP, DisplayParadoPassaItensASuaContingencia)
     EXPECT_EQ(TerminalAtivoTRP(md->core(), TrpCozinha), TrpCozinha);
 }
 
+// A pre-sale finished with its production sent at once reaches the displays with its tickets:
+// no sale control yet, a counter order numbered by the pre-sale, never a take-away flag.
+TEST_F(EnviarTRP, PreVendaFinalizadaChegaATelaDeProducao)
+{
+    configurar("CFG_BALVIAGEM", "S");
+    auto cozinha = displayRodando(TrpCozinha);
+    gravarPreVenda(db, 21,
+                   {{1, Hamburguer, Cozinha, Currency(2), QStringLiteral("sem cebola")},
+                    {2, Refrigerante, Bar},
+                    {3, Sobremesa, Cozinha, Currency(1), {}, {}, QStringLiteral("S")}}, // cancelled
+                   5);
+    db.executar(QStringLiteral("UPDATE PREVENDA SET PRV_VIAGEM = 'S' WHERE PRV_CONTROLE = 21"));
+    db.executar(QStringLiteral("UPDATE PREVENDAITEM SET PVI_TRP = 1 WHERE PRV_CONTROLE = 21 AND PVI_NUMLANCTO IN (1, 3)"));
+    db.executar(QStringLiteral("INSERT INTO PREVENDAITEMOBS (LOJ_CODIGO, PRV_CONTROLE, PVI_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+                               "VALUES (1, 21, 1, 5, 'BEM PASSADO')"));
+
+    const ResultadoProducao r = ImprimirDeptoPreVenda(md->core(), 21);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    auto linhasPreVenda = [this] {
+        QStringList l;
+        const int n = int(db.ler(QStringLiteral("SELECT COUNT(*) FROM TRP WHERE CAI_DATA = :D"), {{"D", Dia}}).asInteger());
+        for (int i = 1; i <= n; ++i)
+            l << db.ler(QStringLiteral("SELECT TRP_CODIGO || '/' || VEN_CONTROLE || '/' || TRP_TIPOVENDA || '/' || TRP_CTRLVENDA || '/' || "
+                                       "TRP_SENHA || '/' || COALESCE(TRP_VIAGEM, '<null>') || '/' || VIT_NUMLANCTO || '/' || "
+                                       "TRIM(TRP_DESCRICAO) || '/' || TRP_SEQAUX FROM TRP WHERE CAI_DATA = :D AND TRP_SEQAUX = :S"),
+                        {{"D", Dia}, {"S", i}})
+                      .asString();
+        return l;
+    };
+    EXPECT_EQ(linhasPreVenda(), (QStringList{QStringLiteral("1/0/1/21/5/<null>/1/X-BÚRGUER/1"),
+                                             QStringLiteral("1/0/1/21/5/<null>/1/* sem cebola/2"),
+                                             QStringLiteral("1/0/1/21/5/<null>/1/* BEM PASSADO/3")}));
+    EXPECT_FALSE(db.ler(QStringLiteral("SELECT PVI_HRPRODUCAOINI FROM PREVENDAITEM WHERE PRV_CONTROLE = 21 AND PVI_NUMLANCTO = 1")).isNull());
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDAITEM WHERE PRV_CONTROLE = 21 AND COALESCE(PVI_IMPR, 'N') <> 'S' "
+                                    "AND COALESCE(PVI_CANCELADO, 'N') <> 'S'")).asInteger(),
+              0);
+
+    // Sent once: a second run finds nothing left.
+    ASSERT_TRUE(ImprimirDeptoPreVenda(md->core(), 21));
+    EXPECT_EQ(linhasPreVenda().size(), 3);
+}
+
+// An outside display program keeps its marker in the program folder, which is only read here.
+TEST_F(EnviarTRP, MarcadorNaPastaDoProgramaMostraODisplayRodando)
+{
+    db.executar(QStringLiteral("UPDATE CADTRP SET TRP_CODIGO_CONTINGENCIA = 3 WHERE TRP_CODIGO = 1"));
+    const QString programa = db.dir() + QStringLiteral("/programa");
+    ASSERT_TRUE(QDir().mkpath(programa));
+    MDIdentity(md->core()).sPathExecApli = programa;
+    const QString marcador = QDir(programa).filePath(QStringLiteral("ATIVO_TRPMENDRO.001"));
+    {
+        QFile f(marcador);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(TerminalAtivoTRP(md->core(), TrpCozinha), TrpCozinha);
+    EXPECT_TRUE(QFile::exists(marcador)) << "the program folder's marker is left alone";
+    EXPECT_FALSE(QFile::exists(ArquivoMarcadorTRP(md->core(), TrpCozinha))) << "no probe was needed";
+
+    // Another display's marker does not count; without its own, the kitchen goes to contingency.
+    ASSERT_TRUE(QFile::rename(marcador, QDir(programa).filePath(QStringLiteral("ATIVO_TRPMENDRO.002"))));
+    EXPECT_EQ(TerminalAtivoTRP(md->core(), TrpCozinha), TrpReserva);
+}
+
 TEST_F(EnviarTRP, NumerosDeGrupo)
 {
     MDCounters(md->core()).GerarControle(1, QStringLiteral("TRP_SEQ"), 41, true);

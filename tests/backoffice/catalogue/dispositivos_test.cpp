@@ -360,4 +360,31 @@ TEST_F(Dispositivos, TurnstileIsNamedByItsCodeAcrossStores)
     EXPECT_EQ(texto("SELECT LOJ_CODIGO || '/' || CAT_DESCRICAO || '/' || CAT_ATIVO FROM CADCATRACA WHERE CAT_CODIGO = 2"), QStringLiteral("1/SAÍDA/S"));
 }
 
+// After a delete the next code proposed differs by device: a display protocol reuses the highest
+// code left, a turnstile starts again after the code just deleted.
+TEST_F(Dispositivos, DeletingSetsTheCounterForTheNextCode)
+{
+    executar("INSERT INTO CADDISPLAY (LOJ_CODIGO, DIS_CODIGO, DIS_PROTOCOLO, DIS_OPOS, DIS_DRIVE) VALUES (1, 2, 'ELGIN', 0, 0)");
+    executar("INSERT INTO CADDISPLAY (LOJ_CODIGO, DIS_CODIGO, DIS_PROTOCOLO, DIS_OPOS, DIS_DRIVE) VALUES (1, 5, 'BEMATECH', 0, 0)");
+    executar("INSERT INTO CADDISPLAY (LOJ_CODIGO, DIS_CODIGO, DIS_PROTOCOLO, DIS_OPOS, DIS_DRIVE) VALUES (2, 9, 'OUTRA LOJA', 0, 0)");
+    executar("INSERT INTO CADCATRACA (LOJ_CODIGO, CAT_CODIGO, CAT_DESCRICAO, CAT_ATIVO) VALUES (1, 3, 'ENTRADA', 'S')");
+    executar("INSERT INTO CADCATRACA (LOJ_CODIGO, CAT_CODIGO, CAT_DESCRICAO, CAT_ATIVO) VALUES (1, 8, 'SAIDA', 'S')");
+    executar("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, DIS_CODIGO, CAT_CODIGO) VALUES (1, 5, 8) MATCHING (LOJ_CODIGO)");
+
+    {
+        auto f = abrir<TfrmCadDisplay>(QStringLiteral("frmCadDisplay"), QStringLiteral("DIS_CODIGO"));
+        excluir(*f, 5);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM CADDISPLAY WHERE LOJ_CODIGO = 1"), 1);
+        // The other store's higher code does not count.
+        EXPECT_EQ(texto("SELECT DIS_CODIGO FROM CONTROLE WHERE LOJ_CODIGO = 1"), QStringLiteral("2"));
+    }
+    {
+        auto f = abrir<TfrmCadCatraca>(QStringLiteral("frmCadCatraca"), QStringLiteral("CAT_CODIGO"));
+        excluir(*f, 3);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM CADCATRACA"), 1);
+        // Even with the higher code 8 still registered.
+        EXPECT_EQ(texto("SELECT CAT_CODIGO FROM CONTROLE WHERE LOJ_CODIGO = 1"), QStringLiteral("3"));
+    }
+}
+
 } // namespace

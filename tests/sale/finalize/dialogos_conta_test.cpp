@@ -13,7 +13,9 @@
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/finalize/ui/TfrmSelecionarPager.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
+#include "kit/DialogoMendro.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
 #include "sale/model/TelasCliente.h"
 
@@ -474,6 +476,53 @@ TEST_F(DialogosConta, DotzPagerAndEmailFillTheScreenAndCloseFromTheirTitleBar)
     EXPECT_EQ(numero, "");
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(pager, 1);
+}
+
+// The keyboard payment screen's pager box: four digits at most, Enter confirms a free pager
+// (leading zeros allowed), Esc cancels unless the pager is mandatory.
+TEST_F(DialogosConta, KeyboardPagerTakesFourDigitsAndEscCancelsOnlyWhenOptional)
+{
+    executar("INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_ATIVO) VALUES (1, 7, 'S')");
+    executar("INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_ATIVO) VALUES (1, 1234, 'S')");
+    int pager = 0;
+
+    aoAbrirModal("frmSelecionarPager", [](QWidget *w) {
+        auto *d = qobject_cast<DialogoMendro *>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->titulo(), "Informação Adicional da Venda Balcão");
+        bool rotulo = false;
+        for (auto *l : w->findChildren<QLabel *>())
+            rotulo = rotulo || l->text() == "Número Pager";
+        EXPECT_TRUE(rotulo);
+        EXPECT_EQ(w->findChild<QPushButton *>("btnConfirmar")->text(), "&Confirmar [ENTER]");
+        EXPECT_EQ(w->findChild<QPushButton *>("btnCancelar")->text(), "&Cancelar [ESC]");
+        digitar(w, "12a345");
+        EXPECT_EQ(campo(w, "edPager")->text(), "1234");
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmSelecionarPager::ExibirForm(pager));
+    EXPECT_EQ(pager, 0);
+
+    aoAbrirModal("frmSelecionarPager", [](QWidget *w) {
+        digitar(w, "0007");
+        tecla(w, Qt::Key_Return);
+    });
+    EXPECT_TRUE(TfrmSelecionarPager::ExibirForm(pager));
+    EXPECT_EQ(pager, 7);
+
+    definirConfig("CFG_BALPAGERIDENTOBRIG", "S");
+    prompter.esperarMensagem("Informe o número do pager.");
+    aoAbrirModal("frmSelecionarPager", [](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnCancelar")->isVisible());
+        tecla(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        tecla(w, Qt::Key_Return); // nothing typed
+        EXPECT_TRUE(w->isVisible());
+        digitar(w, "1234");
+        tecla(w, Qt::Key_Return);
+    });
+    EXPECT_TRUE(TfrmSelecionarPager::ExibirForm(pager));
+    EXPECT_EQ(pager, 1234);
 }
 
 TEST_F(DialogosConta, EmailTypedOnTheScreenKeyboardIsRegistered)

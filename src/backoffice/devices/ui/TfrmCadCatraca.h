@@ -19,6 +19,9 @@ public:
 
 protected:
     QString PerguntaExistente(const QString &codigo) const override;
+    // After a delete the next turnstile proposed follows the deleted code, even below higher codes
+    // still registered (an insert that meets a taken code moves on to the next free one).
+    int ControleAposExclusao(int excluido) override { return excluido; }
     QWidget *PrimeiroCampo() const override;
     int CodigoMaximo() const override { return 32767; }
     QString Descricao() const override;

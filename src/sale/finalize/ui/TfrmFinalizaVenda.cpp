@@ -16,7 +16,7 @@
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
-#include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
+#include "sale/finalize/ui/TfrmSelecionarPager.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h" // the customer e-mail dialog
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
@@ -714,7 +714,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         tela.dialogos.trocoMoeda = [](Currency troco, int &moe, Currency &valor) {
             return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor);
         };
-        tela.dialogos.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
+        tela.dialogos.pager = [](int &pager) { return TfrmSelecionarPager::ExibirForm(pager); };
         tela.dialogos.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
             // The counter's own information box, which takes every kind; without it (a terminal
             // built without the counter) a number for "N" and a text for any other kind.

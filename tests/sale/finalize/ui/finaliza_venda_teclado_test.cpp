@@ -1004,7 +1004,7 @@ TEST_F(FinalizaVendaTeclado, ThePagerAndTheAdditionalInformationGoWithTheSale)
             digitar(info, "12");
             tecla(info, Qt::Key_Return);
         });
-        aoAbrirModal("frmTouchSelecionarPager", [](QWidget *p) {
+        aoAbrirModal("frmSelecionarPager", [](QWidget *p) {
             digitar(p, "3");
             tecla(p, Qt::Key_Return);
         });
