@@ -191,8 +191,9 @@ public:
     // ---- Conference, reopening.
     // The conference: service charge, cover, parking, discount and people; the check printed; the
     // sale to "P" (or "F" with nothing to pay). bSair: the operator kept held products back.
+    // Cupom (the keyboard screen's receipt, or null): takes the conference's block once it is stored.
     [[nodiscard]] bool FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_TrabIndiPgto = true,
-                                      bool pb_AlteSituVend = true, bool pb_ConfTranAposFech = true);
+                                      bool pb_AlteSituVend = true, bool pb_ConfTranAposFech = true, QStringList *Cupom = nullptr);
     // Reopens a conferred table (back to "A") and stores it, releasing the lock.
     [[nodiscard]] bool CancelarFechatoParcial(const QString &ModoVenda);
     // The payment of the table on the payment screen of the mode ("D" keyboard, "TS" touch; the
@@ -200,9 +201,11 @@ public:
     // additions; TxServico: the service charge when it is not among the additions. True when
     // paid; the sale is then stored (a failed store is told and dropped). RefaItemCupo: the
     // keyboard payment screen's receipt is rebuilt from the sale's items and its conference
-    // (ExibCombFrac: combined items shown as fractions); otherwise no receipt is open to show.
+    // (ExibCombFrac: combined items shown as fractions); otherwise the payment screen shows Cupom.
+    // Cupom (the keyboard screen's receipt, or null): a paid sale's closing lines, emptied when
+    // the payment was given up; a sale cancelled on the payment screen leaves it as it was.
     [[nodiscard]] bool FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda,
-                                      bool RefaItemCupo = false, bool ExibCombFrac = true);
+                                      bool RefaItemCupo = false, bool ExibCombFrac = true, QStringList *Cupom = nullptr);
     // Cancels the whole table after the question (a justification and a supervisor when the store
     // asks them); true when cancelled.
     // Cupom (the keyboard screen's receipt, or null): a line per item cancelled on a restaurant

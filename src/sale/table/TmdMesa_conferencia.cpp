@@ -28,6 +28,7 @@
 #include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QScopeGuard>
 #include <optional>
@@ -92,7 +93,7 @@ void TmdMesa::desfazerConferencia(bool semGarcom)
 }
 
 bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_TrabIndiPgto, bool pb_AlteSituVend,
-                             bool pb_ConfTranAposFech)
+                             bool pb_ConfTranAposFech, QStringList *Cupom)
 {
     // Held products go to production with the conference, or the operator stays on the table.
     if (!ProdutosEspera::LiberarParaFechamento()) {
@@ -312,6 +313,17 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
         PontoQueda::Marcar("mesa.conferencia.gravada");
         if (journal)
             journal->concluir();
+        // The keyboard screen's receipt ends with the conference: additions, credit and split.
+        if (Cupom && ModoVenda == QLatin1String("D"))
+            Untfuncoes::TXTConferenciaMesa(*Cupom, {.Bruto = c.Bruto,
+                                                    .Servico = c.Servico,
+                                                    .TotCouvert = c.TotCouvert,
+                                                    .TotEstaciona = c.TotEstaciona,
+                                                    .Credito = vCredito,
+                                                    .QtdCouvert = c.QtdCouvert,
+                                                    .QtdVeic = c.QtdVeiculos,
+                                                    .CFG_PAGTOIND = MDSettings->LerConfiguracao(QStringLiteral("CFG_PAGTOIND")),
+                                                    .Pessoas = c.Pessoas});
     }
     return true;
 }

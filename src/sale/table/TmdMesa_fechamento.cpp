@@ -33,7 +33,7 @@ bool ativaMesa(const char *chave)
 } // namespace
 
 bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda,
-                             bool RefaItemCupo, bool ExibCombFrac)
+                             bool RefaItemCupo, bool ExibCombFrac, QStringList *Cupom)
 {
     if (!bVendaAberta)
         return false;
@@ -54,11 +54,17 @@ bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency T
     const TelasFinaliza &telas = TelasFinaliza::instancia();
     const Recurso tela{true, QStringLiteral("A tela de finalização da venda")};
     ResultadoFinalizaVenda pago;
-    if (ModoVenda == QLatin1String("D")) {
-        QStringList cupom;
-        if (RefaItemCupo)
-            cupomConferido(cupom, ExibCombFrac);
-        pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
+    const bool teclado = ModoVenda == QLatin1String("D");
+    if (teclado) {
+        // The payment screen shows the keyboard screen's receipt, or one rebuilt from the items.
+        QStringList refeito;
+        QStringList *mostrado = Cupom;
+        if (RefaItemCupo || !mostrado) {
+            if (RefaItemCupo)
+                cupomConferido(refeito, ExibCombFrac);
+            mostrado = &refeito;
+        }
+        pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, mostrado).value_or(ResultadoFinalizaVenda{});
     } else if (ModoVenda == QLatin1String("TS")) {
         pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
     } else if (ModoVenda == QLatin1String("T")) {
@@ -66,11 +72,28 @@ bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency T
     } else {
         return false;
     }
-    if (!pago)
+    if (!pago) {
+        if (teclado && Cupom)
+            Cupom->clear();
         return false;
+    }
+    // The keyboard receipt's closing lines: the totals and payments the payment screen left on the
+    // sale, then the item's site sale type, the table and its control number. Read before the
+    // sale is stored, written once it is.
+    QStringList fechamento;
+    const bool fechar = teclado && Cupom && !pago.VendaCancelada;
+    if (fechar) {
+        const ClientDataSet &itens = MDVenda->cdsVendaItem;
+        const int site = itens.Active() && !itens.IsEmpty() ? int(itens.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : 0;
+        Untfuncoes::TXTFinalizarCupom(fechamento, iVEN_CONTROLE, tvMesa,
+                                      Untfuncoes::ObterNomeTipoVendaSite(site, tvMesa, 0) + QString::number(iMES_CODIGO)
+                                          + QStringLiteral("  CONTROLE: ") + QString::number(iVME_CONTROLE));
+    }
     // The lock goes first, then the sale the payment screen closed is stored; a failed store was
     // told and dropped, and the sale ended all the same.
     (void)guardarVisita(kErroFinalizacao, true);
+    if (fechar)
+        *Cupom += fechamento;
     return true;
 }
 

@@ -43,7 +43,7 @@ bool Lancar(TmdMesa &m, const RegrasLancamento &Regras, const QString &ModoVenda
     return lancou;
 }
 
-bool Conferir(TmdMesa &m, const QString &ModoVenda)
+bool Conferir(TmdMesa &m, const QString &ModoVenda, QStringList *Cupom)
 {
     // Compared as stored: a lower-case "s" does not ask.
     if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFIRMAFECHAMENTOPARCIAL")) == QLatin1String("S")
@@ -51,7 +51,7 @@ bool Conferir(TmdMesa &m, const QString &ModoVenda)
         return false;
     MDVenda->VO.Limpar();
     bool sair = false;
-    return m.FechatoParcial(ModoVenda, sair);
+    return m.FechatoParcial(ModoVenda, sair, true, true, true, Cupom);
 }
 
 bool Cancelar(TmdMesa &m, const QString &ModoVenda, QStringList *Cupom)

@@ -29,8 +29,8 @@ namespace VisitaMesa {
 
 // The conference of the table, after "Confirma fechamento parcial da mesa?" when the store asks
 // it (exactly "S"). True when the visit ended (the bill printed, or the table closed with nothing
-// to pay).
-[[nodiscard]] bool Conferir(TmdMesa &m, const QString &ModoVenda);
+// to pay). Cupom: the keyboard screen's receipt, which takes the conference's block.
+[[nodiscard]] bool Conferir(TmdMesa &m, const QString &ModoVenda, QStringList *Cupom = nullptr);
 
 // Cancels the whole table (the module asks and authorises). True when cancelled: the visit ended
 // and the next sale takes its opening time again.

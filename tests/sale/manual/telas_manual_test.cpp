@@ -9,6 +9,7 @@
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/manual/TmdManual.h"
+#include "sale/manual/ui/TfrmVdManual.h"
 #include "sale/manual/ui/VendaManual.h"
 #include "sale/model/TMD.h"
 #include "support/Apoio.h"
@@ -158,7 +159,9 @@ TEST_F(TelasManual, TecladoObservacaoSegueOCampoComOFoco)
         tecla(campo(w, "edQtde"), Qt::Key_Asterisk, Qt::KeypadModifier);
         EXPECT_TRUE(campo(w, "edQtde")->hasFocus());
         EXPECT_EQ(mdManual->sVIT_OBSERVACAO, QStringLiteral("SEM GELO"));
+        // Back to the product field (through the tax rate), where "Finalizar" is on.
         tecla(campo(w, "edQtde"), Qt::Key_Escape);
+        tecla(campo(w, "edtAliquota"), Qt::Key_Escape);
         tecla(w, Qt::Key_F5);
         EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
         tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
@@ -647,7 +650,11 @@ TEST_F(TelasManual, TecladoProdutoPesadoLeABalancaELancaNaHora)
         tipo->setCurrentIndex(0);
         tecla(tipo, Qt::Key_Return);
         entrar(w, "edProduto", QStringLiteral("3"));
-        entrar(w, "edtAliquota", QStringLiteral("7"));
+        // Launched as the product is left, the line cleared and the product field back: F5 finishes
+        // from there (not from the tax rate or the quantity, where "Finalizar" is off).
+        EXPECT_TRUE(mdManual->VendaPossuiItens());
+        EXPECT_TRUE(campo(w, "edtAliquota")->text().isEmpty());
+        EXPECT_EQ(w->focusWidget(), campo(w, "edProduto"));
         tecla(w, Qt::Key_F5);
         tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
         feito = true;
@@ -701,3 +708,152 @@ TEST_P(RecusaManual, TheManualNoteLaunchesNothingARuleRefuses)
 INSTANTIATE_RECUSAS(RecusaManual, RecusaLancamento::Acompanhamento, RecusaLancamento::ProdutoNFCe);
 
 } // namespace
+
+// The keyboard screen's buttons follow the field that has the focus.
+TEST(BotoesVdManual, CadaCampoHabilitaOsSeusBotoes)
+{
+    using C = TfrmVdManual::CampoFoco;
+    using E = TfrmVdManual::EstadoNota;
+    constexpr int produto = TfrmVdManual::ConsProduto | TfrmVdManual::Combinado | TfrmVdManual::Compor;
+    constexpr int todos = produto | TfrmVdManual::ConsLancto | TfrmVdManual::ExcluirItem | TfrmVdManual::Finalizar
+                          | TfrmVdManual::Observacao;
+    const E comValor{.vendaAberta = true, .totalAcimaDeZero = true, .possuiItens = true};
+    const E semItensZerada{.vendaAberta = true, .fecharZerada = true};
+    const E semVendaZerada{.fecharZerada = true};
+    const E itensDeValorZeroZerada{.vendaAberta = true, .possuiItens = true, .fecharZerada = true};
+    const E semVenda{};
+    const struct
+    {
+        const char *caso;
+        C campo;
+        E estado;
+        int botoes;
+    } casos[] = {
+        {"number, with value", C::Nota, comValor, 0},
+        {"sale kind, with value", C::TipoVenda, comValor, TfrmVdManual::ConsLancto | TfrmVdManual::ExcluirItem | TfrmVdManual::Finalizar},
+        {"sale kind, no value", C::TipoVenda, semItensZerada, 0},
+        {"product, with value", C::Produto, comValor, todos},
+        {"product, open sale without items, zero closing", C::Produto, semItensZerada, produto | TfrmVdManual::Finalizar},
+        {"product, no sale, zero closing", C::Produto, semVendaZerada, produto | TfrmVdManual::Finalizar},
+        {"product, items of no value, zero closing", C::Produto, itensDeValorZeroZerada, produto},
+        {"product, no sale", C::Produto, semVenda, produto},
+        {"tax rate, with value", C::Aliquota, comValor, 0},
+        {"quantity, with value", C::Qtde, comValor, TfrmVdManual::Observacao},
+        {"quantity, no sale", C::Qtde, semVenda, TfrmVdManual::Observacao},
+        {"issue date", C::Emissao, comValor, -1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(TfrmVdManual::BotoesDoCampo(c.campo, c.estado), c.botoes);
+    }
+}
+
+// On the screen: with an item launched F5 finishes nothing from the tax rate or the quantity,
+// and "Finalizar" comes back with the product field.
+TEST_F(TelasManual, TecladoBotoesSeguemOCampoComOFoco)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        QPushButton *finalizar = Apoio::botao(w, "btFinalizar");
+        ASSERT_NE(finalizar, nullptr);
+        entrar(w, "edtNroOrdem", QStringLiteral("612"));
+        EXPECT_FALSE(finalizar->isEnabled());
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("1"));
+        ASSERT_TRUE(campo(w, "edtAliquota")->hasFocus());
+        EXPECT_FALSE(finalizar->isEnabled());
+        EXPECT_FALSE(Apoio::botao(w, "btObservacao")->isEnabled());
+        entrar(w, "edtAliquota", QStringLiteral("7"));
+        ASSERT_TRUE(campo(w, "edQtde")->hasFocus());
+        EXPECT_TRUE(Apoio::botao(w, "btObservacao")->isEnabled());
+        EXPECT_FALSE(finalizar->isEnabled());
+        entrar(w, "edQtde", QStringLiteral("1"));
+        ASSERT_TRUE(campo(w, "edProduto")->hasFocus());
+        EXPECT_TRUE(finalizar->isEnabled());
+        // A second product loaded: F5 in its tax rate or quantity does not finish the note.
+        entrar(w, "edProduto", QStringLiteral("2"));
+        tecla(w, Qt::Key_F5);
+        campo(w, "edQtde")->setFocus();
+        tecla(w, Qt::Key_F5);
+        EXPECT_TRUE(mdManual->bVendaAberta);
+        tecla(campo(w, "edQtde"), Qt::Key_Escape);
+        tecla(campo(w, "edtAliquota"), Qt::Key_Escape);
+        ASSERT_TRUE(campo(w, "edProduto")->hasFocus());
+        EXPECT_TRUE(finalizar->isEnabled());
+        tecla(w, Qt::Key_F5);
+        EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1").asInteger(), 1);
+}
+
+// The note dialog's keypads: the numeric one on the number, the alphanumeric one elsewhere, each
+// walking the fields with its own "Enter"; entering the number releases the kind buttons.
+TEST_F(TelasManual, TouchDadosDaNotaTecladoSegueOCampoEOEnterAnda)
+{
+    int consultas = 0;
+    const auto consultar = [&](int, const QString &, const QString &, const QDate &) {
+        ++consultas;
+        return true;
+    };
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        QWidget *numerico = d->findChild<QWidget *>(QStringLiteral("pnlTeclado"));
+        QWidget *alfa = d->findChild<QWidget *>(QStringLiteral("pnlTecladoAlfaEnter"));
+        ASSERT_NE(numerico, nullptr);
+        ASSERT_NE(alfa, nullptr);
+        QLineEdit *numero = campo(d, "edtNroOrdem"), *serie = campo(d, "edtSerie"), *sub = campo(d, "edtSubserie");
+        ASSERT_TRUE(esperarFoco(numero));
+        EXPECT_TRUE(numerico->isVisibleTo(d));
+        EXPECT_FALSE(alfa->isVisibleTo(d));
+        const auto numTecla = [&](const char *nome) { Apoio::botao(numerico, nome)->click(); };
+        // The numeric Enter on an empty number asks for it.
+        prompter->esperarMensagem(QStringLiteral("Digite o número de ordem da Nota Fiscal."));
+        numTecla("btnEnter");
+        prompter->verificarPendentes();
+        EXPECT_TRUE(numero->hasFocus());
+        for (const char *k : {"btn4", "btn2", "btn7", "btnApagar", "btn1"})
+            numTecla(k);
+        EXPECT_EQ(numero->text(), QStringLiteral("421"));
+        numTecla("btnEnter");
+        ASSERT_TRUE(serie->hasFocus());
+        EXPECT_FALSE(numerico->isVisibleTo(d));
+        EXPECT_TRUE(alfa->isVisibleTo(d));
+        // The alphanumeric Enter: an empty series is asked for, then the subseries, then back to the number.
+        QPushButton *enterAlfa = Apoio::botao(alfa, "btEnterAlfa");
+        serie->clear();
+        prompter->esperarMensagem(QStringLiteral("Digite a série da Nota Fiscal."));
+        enterAlfa->click();
+        prompter->verificarPendentes();
+        serie->setText(QStringLiteral("1"));
+        enterAlfa->click();
+        ASSERT_TRUE(sub->hasFocus());
+        Apoio::botao(d, "btnMesa")->click();
+        enterAlfa->click();
+        ASSERT_TRUE(numero->hasFocus());
+        EXPECT_TRUE(numerico->isVisibleTo(d));
+        EXPECT_FALSE(Apoio::botao(d, "btnMesa")->isChecked()) << "entering the number releases the kinds";
+        EXPECT_EQ(consultas, 0);
+        // The numeric Enter on the subseries checks the number and goes to "Confirmar".
+        sub->setFocus();
+        numTecla("btnEnter");
+        EXPECT_EQ(consultas, 1);
+        EXPECT_TRUE(Apoio::botao(d, "btnConfirmar")->hasFocus());
+        Apoio::botao(d, "btnBalcao")->click();
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    QDate emissao = md->dCAI_DATA;
+    int numero = 0, tipo = 0;
+    QString serie = QStringLiteral("1"), subserie = QStringLiteral("A");
+    ASSERT_TRUE(TfrmTouchManualDadosNota::ExibirForm(false, emissao, numero, serie, subserie, tipo, consultar));
+    EXPECT_EQ(numero, 421);
+    EXPECT_EQ(tipo, 1);
+}

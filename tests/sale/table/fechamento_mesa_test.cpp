@@ -119,6 +119,65 @@ TEST_F(FechamentoMesaTeste, ThePartialClosingShowsTheTablesReceiptOnThePaymentSc
     }
 }
 
+// The keyboard screen's receipt: the conference's block once the conference is stored; after the
+// payment the sale's closing lines with the table and its control number, emptied when the
+// payment is given up, untouched when the payment screen cancelled the sale.
+TEST_F(FechamentoMesaTeste, TheKeyboardReceiptTakesTheConferenceAndThePaymentsClosing)
+{
+    definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESTAXASERVICO"), QStringLiteral("10"));
+    const struct
+    {
+        const char *nome;
+        bool pago, cancelada;
+    } casos[] = {{"paid", true, false}, {"given up", false, false}, {"cancelled on the payment screen", true, true}};
+    int numero = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++numero;
+        ASSERT_EQ(mesa->EntrarMesa(numero, QStringLiteral("D")), Entrada::Aberta);
+        ASSERT_TRUE(lancar(QStringLiteral("1"), QStringLiteral("2")));
+        QStringList cupom{QStringLiteral("ITENS")};
+        bool sair = false;
+        ASSERT_TRUE(mesa->FechatoParcial(QStringLiteral("D"), sair, true, true, true, &cupom));
+        const QString conferencia = cupom.join(QLatin1Char('\n'));
+        EXPECT_TRUE(conferencia.startsWith(QStringLiteral("ITENS"))) << conferencia.toStdString();
+        EXPECT_TRUE(conferencia.contains(QStringLiteral("TX. DE SERVICO 10 %"))) << conferencia.toStdString();
+        EXPECT_TRUE(conferencia.contains(QStringLiteral("1,10"))) << conferencia.toStdString();
+
+        ASSERT_EQ(mesa->EntrarMesa(numero, QStringLiteral("D")), Entrada::AguardandoPagamento);
+        const int controleMesa = mesa->iVME_CONTROLE;
+        QStringList mostrado;
+        TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *recibo) {
+            if (recibo)
+                mostrado = *recibo;
+            if (!c.pago)
+                return ResultadoFinalizaVenda{};
+            MDVenda->AlterarSituacaoVenda(mesa->dDataVenda, e.VEN_CONTROLE, QStringLiteral("F"), 0);
+            return ResultadoFinalizaVenda{.Finalizada = true, .VendaCancelada = c.cancelada};
+        };
+        const QStringList antes = cupom;
+        EXPECT_EQ(mesa->FinalizarVenda(Currency(11), Currency::fromString(QStringLiteral("1.10")), Currency(), QStringLiteral("D"),
+                                       false, true, &cupom),
+                  c.pago);
+        EXPECT_EQ(mostrado, antes) << "the payment screen shows the keyboard receipt";
+        const QString texto = cupom.join(QLatin1Char('\n'));
+        const QString legenda = QString::number(numero) + QStringLiteral("  CONTROLE: ") + QString::number(controleMesa);
+        if (!c.pago)
+            EXPECT_TRUE(cupom.isEmpty()) << texto.toStdString();
+        else if (c.cancelada)
+            EXPECT_EQ(cupom, antes);
+        else {
+            EXPECT_TRUE(texto.startsWith(conferencia)) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL"))) << texto.toStdString();
+            EXPECT_TRUE(texto.endsWith(legenda) || texto.contains(legenda + QLatin1Char('\n'))) << texto.toStdString();
+        }
+        if (md->TrabalhoAberto(TMDDatabase::ibtTravamento)) {
+            ASSERT_TRUE(mesa->SairMesa());
+        }
+    }
+}
+
 TEST_F(FechamentoMesaTeste, ACancelledTableHasItsItemsCancelledAndIsFreed)
 {
     ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), Entrada::Aberta);

@@ -6,6 +6,8 @@
 #include "core/Untfuncoes_text.h"
 #include "kit/DialogoVenda.h"
 #include "kit/PainelTeclado.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -133,10 +135,6 @@ bool TfrmTouchManualDadosNota::executar(bool coletar, bool alterar, Dados &dados
         tipos->addWidget(btn);
     }
     d.layoutCorpo()->addLayout(tipos);
-    auto *teclado = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, d.corpo());
-    teclado->setAlvoPadrao(edtNroOrdem);
-    teclado->setVisible(!alterar);
-    d.layoutCorpo()->addWidget(teclado);
 
     // A number accepted as the sub-series was left stays accepted until number, series or
     // sub-series change.
@@ -205,11 +203,109 @@ bool TfrmTouchManualDadosNota::executar(bool coletar, bool alterar, Dados &dados
             confirmar();
         }
     };
+
+    // Two keypads, one shown at a time: the numeric one while the number (or the date) has the
+    // focus, the alphanumeric one otherwise; each has its own "Enter".
+    const auto proximoCampo = [&](QWidget *f) {
+        if (f == edtNroOrdem)
+            edtSerie->setFocus();
+        else if (f == edtSerie)
+            edtSubserie->setFocus();
+        else
+            btnConfirmar->setFocus();
+    };
+    const auto focado = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+    auto *pnlTeclado = PainelTeclado::criarTecladoComEnter(d.corpo(), QStringLiteral("pnlTeclado"), [&](const QString &k) {
+        QLineEdit *e = focado();
+        const bool numero = e == edtNroOrdem && edtNroOrdem->isEnabled();
+        if (k == PainelTeclado::teclaEnter()) {
+            QWidget *f = QApplication::focusWidget();
+            if (numero) {
+                if (edtNroOrdem->text().trimmed().isEmpty())
+                    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o número de ordem da Nota Fiscal."));
+                else
+                    proximoCampo(edtNroOrdem);
+            } else if (f == edtSubserie) {
+                btnConfirmar->setEnabled(true);
+                if (!coletar && !alterar && !conferida)
+                    conferir();
+            } else {
+                proximoCampo(f);
+            }
+            return;
+        }
+        // The date is the cash date and cannot be edited here: the keys reach only the number.
+        if (!numero)
+            return;
+        if (k == PainelTeclado::teclaLimpar())
+            edtNroOrdem->clear();
+        else if (k == PainelTeclado::teclaApagar())
+            edtNroOrdem->setText(edtNroOrdem->text().chopped(qMin<qsizetype>(1, edtNroOrdem->text().size())));
+        else if (edtNroOrdem->text().size() < edtNroOrdem->maxLength())
+            edtNroOrdem->setText(edtNroOrdem->text() + k);
+    });
+    auto *pnlAlfa = new QWidget(d.corpo());
+    pnlAlfa->setObjectName(QStringLiteral("pnlTecladoAlfaEnter"));
+    auto *alfa = new QHBoxLayout(pnlAlfa);
+    alfa->setContentsMargins(0, 0, 0, 0);
+    auto *teclado = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, pnlAlfa);
+    teclado->setAlvoPadrao(edtSerie);
+    alfa->addWidget(teclado, 1);
+    auto *btEnterAlfa = new QPushButton(PainelTeclado::teclaEnter(), pnlAlfa);
+    btEnterAlfa->setObjectName(QStringLiteral("btEnterAlfa"));
+    btEnterAlfa->setFocusPolicy(Qt::NoFocus);
+    btEnterAlfa->setAutoDefault(false);
+    btEnterAlfa->setStyleSheet(PainelTeclado::estiloTeclas());
+    btEnterAlfa->setMinimumSize(90, 64);
+    btEnterAlfa->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    alfa->addWidget(btEnterAlfa);
+    QObject::connect(btEnterAlfa, &QPushButton::clicked, &d, [&] {
+        QWidget *f = QApplication::focusWidget();
+        if (f == edtSerie) {
+            if (edtSerie->text().trimmed().isEmpty())
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite a série da Nota Fiscal."));
+            else
+                proximoCampo(edtSerie);
+        } else if (f == edtSubserie) {
+            edtNroOrdem->setFocus();
+            edtNroOrdem->selectAll();
+        } else {
+            proximoCampo(f);
+        }
+    });
+    d.layoutCorpo()->addWidget(pnlTeclado);
+    d.layoutCorpo()->addWidget(pnlAlfa);
+    const auto mostrarTeclado = [&](QWidget *f) {
+        const bool numerico = f == edtNroOrdem || f == mkeEmissao;
+        pnlTeclado->setVisible(!alterar && numerico);
+        pnlAlfa->setVisible(!alterar && !numerico);
+    };
+    mostrarTeclado(alterar ? nullptr : edtNroOrdem);
+    // Entering the number releases the kind buttons: the kind is touched again after it.
+    const auto liberarTipos = [grupo] {
+        grupo->setExclusive(false);
+        for (QAbstractButton *b : grupo->buttons())
+            b->setChecked(false);
+        grupo->setExclusive(true);
+    };
+    const QMetaObject::Connection trocaFoco = QObject::connect(qApp, &QApplication::focusChanged, &d, [&, liberarTipos](QWidget *, QWidget *agora) {
+        if (!agora || agora->window() != &d)
+            return;
+        mostrarTeclado(agora);
+        if (agora == edtNroOrdem)
+            liberarTipos();
+    });
+
+    // The terminal's title bar, with the clock and, when the store shows them, the day's figures.
+    d.telaCheiaVenda({.tipoVenda = tvManual});
+    (void)new FigurasDiaTitulo(d.findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), &d);
+
     if (alterar)
         grupo->button(dados.tipo >= 1 && dados.tipo <= 4 ? dados.tipo : 1)->setFocus();
     else
         edtNroOrdem->setFocus();
     const bool aceito = d.exec() == QDialog::Accepted;
+    QObject::disconnect(trocaFoco); // the keypads' locals go before the dialog does
     saida.reset();
     if (!aceito)
         return false;

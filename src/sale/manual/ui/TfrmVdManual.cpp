@@ -197,8 +197,9 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
         m_combinando = false;
     });
     // Space in the product field: "Prod. Combinado"; its focus renames the product search.
-    edProduto->installEventFilter(this);
-    edQtde->installEventFilter(this);
+    for (QWidget *w : std::initializer_list<QWidget *>{edProduto, edQtde, edtAliquota, mkeEmissao, cbxTipoVenda, edtNroOrdem,
+                                                       edtSerie, edtSubserie})
+        w->installEventFilter(this);
     connect(btObservacao, &QPushButton::clicked, this, [this] {
         if (!btObservacao->isEnabled())
             return;
@@ -469,10 +470,9 @@ void TfrmVdManual::lancarItem()
     Currency resto = m.rQtdeAux;
     const bool lancou = m.LanctoItem(resto, m.iPRO_CODIGO, kModoTeclado, qtde);
     limparItem();
-    if (lancou)
-        ConfigurarBotoes();
     lbVlrTotal->setText(m.lbVlrTotal);
     edProduto->setFocus();
+    ConfigurarBotoes(); // back on the product, with the item's value
 }
 
 bool TfrmVdManual::chamarComposicao(int produto)
@@ -570,25 +570,73 @@ void TfrmVdManual::finalizar()
         novaNota();
 }
 
+int TfrmVdManual::BotoesDoCampo(CampoFoco campo, const EstadoNota &e)
+{
+    const int produto = ConsProduto | Combinado | Compor;
+    switch (campo) {
+    case CampoFoco::Nota:
+    case CampoFoco::Aliquota:
+        return 0;
+    case CampoFoco::TipoVenda:
+        return e.totalAcimaDeZero ? ConsLancto | ExcluirItem | Finalizar : 0;
+    case CampoFoco::Produto:
+        if (e.totalAcimaDeZero)
+            return produto | ConsLancto | ExcluirItem | Finalizar | Observacao;
+        // A note of no value closes only at value zero, tied to a fiscal coupon, when the store allows it.
+        if (e.fecharZerada && (!e.vendaAberta || !e.possuiItens))
+            return produto | Finalizar;
+        return produto;
+    case CampoFoco::Qtde:
+        return Observacao;
+    case CampoFoco::Emissao:
+        return -1;
+    }
+    return 0;
+}
+
 void TfrmVdManual::ConfigurarBotoes()
 {
     TmdManual &m = *mdManual;
-    const bool temValor = m.bVendaAberta && m.vTotBruto > Currency();
-    const bool zerada = MDSettings->LerConfiguracao(QStringLiteral("CFG_MANFECHARZERADA")).trimmed().toUpper() == QLatin1String("S")
-                        && (!m.bVendaAberta || !m.VendaPossuiItens());
+    // The field with the focus (the window's own, also while a dialog over it is active); a
+    // button holding it keeps the last field's table.
+    const QWidget *f = focusWidget();
+    if (f == edtNroOrdem || f == edtSerie || f == edtSubserie)
+        m_campo = CampoFoco::Nota;
+    else if (f == cbxTipoVenda)
+        m_campo = CampoFoco::TipoVenda;
+    else if (f == edProduto)
+        m_campo = CampoFoco::Produto;
+    else if (f == edtAliquota)
+        m_campo = CampoFoco::Aliquota;
+    else if (f == edQtde)
+        m_campo = CampoFoco::Qtde;
+    else if (f == mkeEmissao)
+        m_campo = CampoFoco::Emissao;
+    const EstadoNota estado{
+        .vendaAberta = m.bVendaAberta,
+        .totalAcimaDeZero = m.bVendaAberta && m.vTotBruto > Currency(),
+        .possuiItens = m.bVendaAberta && m.VendaPossuiItens(),
+        .fecharZerada = MDSettings->LerConfiguracao(QStringLiteral("CFG_MANFECHARZERADA")).trimmed().toUpper() == QLatin1String("S")};
+    const int botoes = BotoesDoCampo(m_campo, estado);
+    if (botoes < 0)
+        return;
     const bool compor = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMPORPRODUTO")).trimmed().toUpper() == QLatin1String("S");
-    const bool nota = !edtNroOrdem->isReadOnly();
-    btConsProd->setEnabled(!nota);
-    btConsLancto->setEnabled(!nota && m.bVendaAberta && m.VendaPossuiItens());
-    btExcluir->setEnabled(!nota && m.bVendaAberta && m.VendaPossuiItens());
-    btFinalizar->setEnabled(!nota && (temValor || (m.bVendaAberta && m.VendaPossuiItens()) || zerada));
-    btObservacao->setEnabled(!nota);
-    btCombinar->setEnabled(!nota && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
-    btCompor->setEnabled(!nota && compor);
+    btConsProd->setEnabled(botoes & ConsProduto);
+    btConsLancto->setEnabled(botoes & ConsLancto);
+    btExcluir->setEnabled(botoes & ExcluirItem);
+    btFinalizar->setEnabled(botoes & Finalizar);
+    btObservacao->setEnabled(botoes & Observacao);
+    btCombinar->setEnabled((botoes & Combinado) && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
+    btCompor->setEnabled((botoes & Compor) && compor);
 }
 
 bool TfrmVdManual::eventFilter(QObject *o, QEvent *e)
 {
+    // Entering a field sets the buttons by its table.
+    if (e->type() == QEvent::FocusIn
+        && (o == edProduto || o == edtAliquota || o == edQtde || o == mkeEmissao || o == cbxTipoVenda || o == edtNroOrdem
+            || o == edtSerie || o == edtSubserie))
+        ConfigurarBotoes();
     if (o == edProduto && e->type() == QEvent::FocusIn) {
         btConsProd->setText(QStringLiteral("Cons. Produto (F2)"));
         m_tagObservacao = 1;

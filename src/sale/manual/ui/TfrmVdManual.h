@@ -21,7 +21,22 @@ public:
     explicit TfrmVdManual(QWidget *parent = nullptr);
     ~TfrmVdManual() override;
 
+    // The buttons enabled by the field that has the focus (the one last entered when a button or a
+    // dialog holds it); the composition and combination buttons also need the store's settings.
     void ConfigurarBotoes();
+
+    enum class CampoFoco { Nota, TipoVenda, Produto, Aliquota, Qtde, Emissao };
+    enum Botao { ConsProduto = 1, ConsLancto = 2, ExcluirItem = 4, Finalizar = 8, Observacao = 16, Combinado = 32, Compor = 64 };
+    struct EstadoNota
+    {
+        bool vendaAberta = false;
+        bool totalAcimaDeZero = false;
+        bool possuiItens = false;
+        bool fecharZerada = false; // CFG_MANFECHARZERADA "S"
+    };
+    // The buttons (a mask of Botao) a field enables in that state; -1 for the issue date, which
+    // leaves them as they are.
+    [[nodiscard]] static int BotoesDoCampo(CampoFoco campo, const EstadoNota &e);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -63,5 +78,6 @@ private:
     // the quantity field (the item in entry).
     int m_tagObservacao = 1;
     bool m_combinando = false; // the combination dialog is open or closing
+    CampoFoco m_campo = CampoFoco::Nota; // the field last entered
     void combinacaoAutomatica();
 };

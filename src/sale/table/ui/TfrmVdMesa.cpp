@@ -691,10 +691,16 @@ void TfrmVdMesa::finalizar()
 {
     if (!m_botoes[bFinalizar]->isEnabled())
         return;
-    if (!VisitaMesa::Conferir(mesaTeclado(), kModoVdMesa)) {
+    // The receipt ends with the conference's block once the conference is stored.
+    QStringList cupom;
+    if (!memCupom->toPlainText().isEmpty())
+        cupom = memCupom->toPlainText().split(QLatin1Char('\n'));
+    if (!VisitaMesa::Conferir(mesaTeclado(), kModoVdMesa, &cupom)) {
         atualizarCupom();
         return;
     }
+    memCupom->setPlainText(cupom.join(QLatin1Char('\n')));
+    memCupom->moveCursor(QTextCursor::End);
     encerrar();
 }
 
