@@ -223,9 +223,9 @@ bool FechamentoTouch::identificarConsumidor()
             modo->setValue(QStringLiteral("CLI_CODIGO"), cliente);
             modo->Post();
         }
+        const int tipo = gravarDocumento(documento, nome, QString(), 0, !nome.isEmpty(), false);
         if (m_d.exibirCliente)
             m_d.exibirCliente(nome);
-        const int tipo = gravarDocumento(documento, nome, QString(), 0, !nome.isEmpty(), false);
         if (g.GuardarClienteModo)
             g.GuardarClienteModo(p.iTipoVenda, cliente, documento, tipo);
         return true;
@@ -256,14 +256,14 @@ void FechamentoTouch::identificarDelivery()
         return;
     if (g.GuardarClienteDelivery)
         g.GuardarClienteDelivery(cad.CLI_CODIGO, cad.DOI_CODIGO, cad.Nome, cad.Fone, cad.Documento);
-    if (m_d.exibirCliente)
-        m_d.exibirCliente(cad.Nome);
     if (!cad.Nome.trimmed().isEmpty()) {
         ClientDataSet &v = MDVenda(md).cdsVenda;
         v.Edit();
         v.setValue(QStringLiteral("VEN_NOMECLI"), cad.Nome);
         v.Post();
     }
+    if (m_d.exibirCliente)
+        m_d.exibirCliente(cad.Nome);
 }
 
 void FechamentoTouch::identificarConsumidorOpcional(bool Forcado)
@@ -288,9 +288,9 @@ void FechamentoTouch::identificarConsumidorOpcional(bool Forcado)
         return;
     if (!m_d.identificarCliente(p.iTipoVenda, tipo, documento, nome, endereco))
         return;
+    const int escrito = gravarDocumento(documento, nome, endereco, tipo, !nome.isEmpty(), !endereco.isEmpty());
     if (m_d.exibirCliente)
         m_d.exibirCliente(nome);
-    const int escrito = gravarDocumento(documento, nome, endereco, tipo, !nome.isEmpty(), !endereco.isEmpty());
     // The sale mode's module opens the table's or the tab card's coupon with this document.
     if (GanchosFechamento &g = GanchosFechamento::instancia(); g.GuardarClienteModo)
         g.GuardarClienteModo(p.iTipoVenda, 0, documento, escrito);
