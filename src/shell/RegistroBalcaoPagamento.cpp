@@ -51,10 +51,29 @@ void LigarDocumentoCartao()
         mdDelivery->Cliente.CLI_FONE = CLI_FONE;
         mdDelivery->sDOC_DOCUMENTO = DOC_DOCUMENTO;
     };
-    g.GuardarClienteBalcao = [](int CLI_CODIGO, const QString &DOC_DOCUMENTO) {
-        if (TmdBalcao *b = TmdBalcao::instancia()) {
-            b->iCLI_CODIGO = CLI_CODIGO;
-            b->sDOC_DOCUMENTO = DOC_DOCUMENTO;
+    g.LimparClienteModo = [](int TipoVenda) {
+        if (TipoVenda == tvBalcao) {
+            if (TmdBalcao *b = TmdBalcao::instancia())
+                b->iCLI_CODIGO = 0;
+        } else if (TipoVenda == tvCartao && mdCartao) {
+            mdCartao->iCLI_CODIGO = 0;
+        }
+    };
+    g.GuardarClienteModo = [](int TipoVenda, int CLI_CODIGO, const QString &DOC_DOCUMENTO, int DOI_CODIGO) {
+        auto guardar = [&](auto &m) {
+            m.sDOC_DOCUMENTO = DOC_DOCUMENTO;
+            m.iDOI_CODIGO = DOI_CODIGO;
+        };
+        if (TipoVenda == tvBalcao) {
+            if (TmdBalcao *b = TmdBalcao::instancia()) {
+                b->iCLI_CODIGO = CLI_CODIGO;
+                guardar(*b);
+            }
+        } else if (TipoVenda == tvMesa && mdMesa) {
+            guardar(*mdMesa);
+        } else if (TipoVenda == tvCartao && mdCartao) {
+            mdCartao->iCLI_CODIGO = CLI_CODIGO;
+            guardar(*mdCartao);
         }
     };
     g.SistemaECFModo = [](int TipoVenda) -> std::optional<bool> {

@@ -42,17 +42,20 @@ QString apenasNumeros(const QString &s)
 
 QString moeda(Currency v) { return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00")); }
 
-// The consumer's document on the sale row, with its kind and registry code.
-void gravarDocumento(const QString &documento, const QString &nome, const QString &endereco, int tipo, bool nomeInformado,
-                     bool enderecoInformado)
+// The consumer's document on the sale row, with its kind and registry code; the kind written (0
+// when no document was given).
+int gravarDocumento(const QString &documento, const QString &nome, const QString &endereco, int tipo, bool nomeInformado,
+                    bool enderecoInformado)
 {
     TMDCore &md = ModuloAtual();
     if (documento.isEmpty() && nome.isEmpty() && endereco.isEmpty())
-        return;
+        return 0;
+    int escrito = 0;
     ClientDataSet &v = MDVenda(md).cdsVenda;
     v.Edit();
     if (!documento.isEmpty()) {
         const int doi = apenasNumeros(documento).size() == 11 ? 2 : 1;
+        escrito = doi;
         v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(doi, documento));
         v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
         v.setValue(QStringLiteral("DOI_CODIGO"), doi);
@@ -61,9 +64,12 @@ void gravarDocumento(const QString &documento, const QString &nome, const QStrin
         v.setValue(QStringLiteral("VEN_NOMECLI"), nome);
     if (enderecoInformado)
         v.setValue(QStringLiteral("VEN_ENDERECOCLI"), endereco);
-    if (tipo > 0)
+    if (tipo > 0) {
         v.setValue(QStringLiteral("DOI_CODIGO"), tipo);
+        escrito = tipo;
+    }
     v.Post();
+    return escrito;
 }
 
 } // namespace
@@ -186,10 +192,9 @@ bool FechamentoTouch::identificarConsumidor()
         return true;
     }
     GanchosFechamento &g = GanchosFechamento::instancia();
-    // The counter's customer is the one this identification gives, or none.
-    const bool balcao = p.iTipoVenda == tvBalcao && g.GuardarClienteBalcao;
-    if (balcao)
-        g.GuardarClienteBalcao(0, QString());
+    // The counter's, table's or tab card's customer is the one this identification gives, or none.
+    if (g.LimparClienteModo)
+        g.LimparClienteModo(p.iTipoVenda);
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 3 || p.iTipoVenda == 4 || p.iTipoVenda == 2) && valores) {
         // The mandatory customer search.
         MDInput(md).DesbloquearTecladoMouse();
@@ -209,8 +214,6 @@ bool FechamentoTouch::identificarConsumidor()
                 return false;
             nome = MDIdentity(md).sNome_ClientePesquisado;
         }
-        if (balcao)
-            g.GuardarClienteBalcao(cliente, documento);
         ClientDataSet *modo = p.iTipoVenda == 1 ? &MDVenda(md).cdsVendaBalcao
                               : p.iTipoVenda == 3 ? &MDVenda(md).cdsVendaMesa
                               : p.iTipoVenda == 4 ? &MDVenda(md).cdsVendaCartao
@@ -220,9 +223,11 @@ bool FechamentoTouch::identificarConsumidor()
             modo->setValue(QStringLiteral("CLI_CODIGO"), cliente);
             modo->Post();
         }
+        const int tipo = gravarDocumento(documento, nome, QString(), 0, !nome.isEmpty(), false);
         if (m_d.exibirCliente)
             m_d.exibirCliente(nome);
-        gravarDocumento(documento, nome, QString(), 0, !nome.isEmpty(), false);
+        if (g.GuardarClienteModo)
+            g.GuardarClienteModo(p.iTipoVenda, cliente, documento, tipo);
         return true;
     }
     identificarConsumidorOpcional(tecladoD);
@@ -251,14 +256,14 @@ void FechamentoTouch::identificarDelivery()
         return;
     if (g.GuardarClienteDelivery)
         g.GuardarClienteDelivery(cad.CLI_CODIGO, cad.DOI_CODIGO, cad.Nome, cad.Fone, cad.Documento);
-    if (m_d.exibirCliente)
-        m_d.exibirCliente(cad.Nome);
     if (!cad.Nome.trimmed().isEmpty()) {
         ClientDataSet &v = MDVenda(md).cdsVenda;
         v.Edit();
         v.setValue(QStringLiteral("VEN_NOMECLI"), cad.Nome);
         v.Post();
     }
+    if (m_d.exibirCliente)
+        m_d.exibirCliente(cad.Nome);
 }
 
 void FechamentoTouch::identificarConsumidorOpcional(bool Forcado)
@@ -283,9 +288,12 @@ void FechamentoTouch::identificarConsumidorOpcional(bool Forcado)
         return;
     if (!m_d.identificarCliente(p.iTipoVenda, tipo, documento, nome, endereco))
         return;
+    const int escrito = gravarDocumento(documento, nome, endereco, tipo, !nome.isEmpty(), !endereco.isEmpty());
     if (m_d.exibirCliente)
         m_d.exibirCliente(nome);
-    gravarDocumento(documento, nome, endereco, tipo, !nome.isEmpty(), !endereco.isEmpty());
+    // The sale mode's module opens the table's or the tab card's coupon with this document.
+    if (GanchosFechamento &g = GanchosFechamento::instancia(); g.GuardarClienteModo)
+        g.GuardarClienteModo(p.iTipoVenda, 0, documento, escrito);
 }
 
 bool FechamentoTouch::excedente(bool &gorjetaPossivel)
@@ -502,7 +510,9 @@ void FechamentoTouch::montarFinalizadores()
             // A credit taken with a card method carries the method's card operation on a store
             // that works with cards, like any payment of the sale, so the card is charged at the
             // closing; on a store without cards no operation is carried, since no card client would
-            // take it. Both screens close the same way.
+            // take it. Both screens close the same way: a keyboard closing that dropped the
+            // operation on a card store would send the credit to the printer as card money no card
+            // was ever charged for.
             const bool tef = cfgS(QStringLiteral("CFG_TEF"));
             fi.Append();
             fi.setValue(QStringLiteral("Codigo"), codigo);

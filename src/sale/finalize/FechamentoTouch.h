@@ -51,7 +51,8 @@ struct DialogosFechamento
     // What the screen shows once the excess is decided: "Troco", "Contra-Vale" or "Gorjeta" and
     // the amount. Optional: a screen without that label leaves it unset.
     std::function<void(const QString &Rotulo, Currency Valor)> exibirExcedente;
-    // The identified consumer's name, shown on the screen once the closing identified them.
+    // The identified consumer's name, shown on the screen once the closing identified them and
+    // wrote them on the sale (a screen may show the sale's document and name instead).
     // Optional, as above.
     std::function<void(const QString &Nome)> exibirCliente;
     // The registered card method of an approved card transaction's kind.

@@ -122,9 +122,13 @@ struct GanchosFechamento
     Gancho<QString()> DocumentoDelivery{Registro, "DocumentoDelivery"};
     Gancho<void(int CLI_CODIGO, int DOI_CODIGO, const QString &CLI_NOME, const QString &CLI_FONE, const QString &DOC_DOCUMENTO)>
         GuardarClienteDelivery{Registro, "GuardarClienteDelivery"};
-    // The counter module's customer and consumer document: the counter's closing clears the
-    // customer before its identification and gives the module what the customer search returned.
-    Gancho<void(int CLI_CODIGO, const QString &DOC_DOCUMENTO)> GuardarClienteBalcao{Registro, "GuardarClienteBalcao"};
+    // The customer of a counter, table or tab-card sale as its sale mode's module holds it: the
+    // closing clears the module's customer before the consumer's identification, then gives the module what the identification returned: the
+    // customer the search found (0 when none), the document and its kind (2 for eleven digits, else
+    // 1; 0 without a document). The table's module keeps no customer code, only the document.
+    Gancho<void(int TipoVenda)> LimparClienteModo{Registro, "LimparClienteModo"};
+    Gancho<void(int TipoVenda, int CLI_CODIGO, const QString &DOC_DOCUMENTO, int DOI_CODIGO)> GuardarClienteModo{
+        Registro, "GuardarClienteModo"};
     // Whether the sale mode's module (counter, delivery, table or tab card, by sale type) sends its
     // sales to the fiscal printer; none when that module is not open.
     Gancho<std::optional<bool>(int TipoVenda)> SistemaECFModo{Registro, "SistemaECFModo"};

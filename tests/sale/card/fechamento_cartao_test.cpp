@@ -5,6 +5,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TelasFinaliza.h"
@@ -145,6 +146,50 @@ TEST_F(CartaoTeste, TheCustomerSearchedAtThePaymentGivesTheCardItsDocument)
         EXPECT_EQ(naVenda.trimmed(), QString::fromLatin1(c.naVenda));
         EXPECT_EQ(situacao(venda), QStringLiteral("F"));
     }
+}
+
+// A card closed on the keyboard screen where the consumer's document is asked at the payment: the
+// card's module loses its customer and takes the document the consumer gave, with its kind, for
+// the coupon the card opens.
+TEST_F(CartaoTeste, TheKeyboardClosingGivesTheCardsModuleTheConsumersDocumentAndClearsItsCustomer)
+{
+    Shell::LigarDocumentoCartao();
+    struct Limpar
+    {
+        ~Limpar() { GanchosFechamento::instancia() = GanchosFechamento(); }
+    } limpar;
+    definirConfig(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI"), QStringLiteral("D"));
+    md->iECF = 0; // no fiscal printer of the model that asks the document itself
+    ASSERT_TRUE(lancar(*cartao, 401, QStringLiteral("2")));
+    cartao->iCLI_CODIGO = 7;
+    int cliente = -1, tipo = -1;
+    QString documento;
+    TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *) {
+        PagamentoTouch p;
+        p.sModoTela = kTeclado;
+        EXPECT_TRUE(p.Preparar(e));
+        EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+        EXPECT_TRUE(p.LancarPagamento());
+        prompter->responder(false, QStringLiteral("Conta ok!\n\nCONFIRMA FECHAMENTO?"));
+        DialogosFechamento d;
+        d.identificarCliente = [](int, int &, QString &doc, QString &, QString &) {
+            doc = QStringLiteral("11.222.333/0001-81");
+            return true;
+        };
+        FechamentoTouch f(p, d);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar);
+        cliente = cartao->iCLI_CODIGO;
+        tipo = cartao->iDOI_CODIGO;
+        documento = cartao->sDOC_DOCUMENTO;
+        p.CancelarFinalizadores();
+        return ResultadoFinalizaVenda{};
+    };
+    EXPECT_FALSE(cartao->FinalizarVenda(kTeclado));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(cliente, 0);
+    EXPECT_EQ(tipo, 1);
+    EXPECT_EQ(documento, QStringLiteral("11.222.333/0001-81"));
 }
 
 TEST_F(CartaoTeste, ACardWithFeesOnlyOpensItsSaleAtTheClosingAndAnEmptyOneIsRefused)

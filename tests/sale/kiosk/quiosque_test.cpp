@@ -352,6 +352,36 @@ TEST_F(Quiosque, ACardPaymentClosesTheSaleAtTheKiosk)
     EXPECT_FALSE(pedido.Aberto()) << "the kiosk is ready for the next customer";
 }
 
+// The kiosk shows no payment screen: the store's default method and the automatic rounding
+// donation, which belong to that screen coming up, are not there; the card pays the whole order.
+TEST_F(Quiosque, TheKioskTakesNeitherTheDefaultMethodNorTheAutomaticRounding)
+{
+    cartaoAprova();
+    definirConfig(QStringLiteral("CFG_FINAPADRAO"), QStringLiteral("1"));
+    definirConfig(QStringLiteral("CFG_PROGDOACAO"), QStringLiteral("1"));
+    definirConfig(QStringLiteral("CFG_PROGDOACAOAUTOMATICO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_PROGDOACAOMSGCONFIRM"), QStringLiteral("Arredondar <vlr_total> para <vlr_total_com_doacao>?"));
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    ASSERT_TRUE(pedido.LancarItemVenda(2, 1));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+
+    const KioskOrder::Fechamento f = pedido.Finalizar(Untmd::trCartaoCredito);
+
+    ASSERT_TRUE(f.ok) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(prompter->perguntas.empty()) << prompter->perguntas.join('|').toStdString();
+    ASSERT_EQ(pedidosCartao.size(), 1u);
+    EXPECT_EQ(pedidosCartao[0].Valor, Currency::fromString(QStringLiteral("11.50"))) << "no rounding donation on top";
+    const SqlParams v{{"V", venda}};
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2))) FROM VENDAFINAL "
+                                 "WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"),
+                  v)
+                  .asString(),
+              QStringLiteral("2:11.50"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(VEN_VLRDOACAO, 0) FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), v).asCurrency(),
+              Currency());
+}
+
 TEST_F(Quiosque, ARefusedCardLeavesTheOrderOpenForAnotherTry)
 {
     cartaoAprova();

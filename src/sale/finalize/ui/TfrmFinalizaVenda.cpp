@@ -704,6 +704,8 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
             QString dotz; // the closing asks the document only
             return IdentificarNoTeclado(tipo, true, doc, documento, nome, endereco, dotz);
         };
+        // The consumer the closing identified, in the customer panel, as the sale now holds it.
+        tela.dialogos.exibirCliente = [&tela](const QString &) { tela.mostrarCliente(); };
         tela.dialogos.gorjeta = [](bool contraVale, Currency excesso, int foco, bool &gorjeta) {
             return TfrmSelecionarGorjeta::ExibirForm(contraVale, excesso, foco, gorjeta);
         };

@@ -1017,6 +1017,91 @@ TEST_F(FinalizaVendaTeclado, ThePagerAndTheAdditionalInformationGoWithTheSale)
     TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
 }
 
+// The additional information asked at closing goes to the counter's own information box, whatever
+// its kind and with the store's "not empty" rule, never to the touch keyboards; what it returns
+// follows the legend on the sale.
+struct CasoInformacao
+{
+    const char *nome;
+    const char *tipo, *naoNulo, *resposta;
+    const char *pedido; // what the box was given
+};
+
+const CasoInformacao kCasosInformacao[] = {
+    {"Text", "X", "S", "JOAO", "SENHA|X|1"},
+    {"Number", "N", "N", "12", "SENHA|N|0"},
+    {"OtherKind", "A", "S", "ab", "SENHA|A|1"},
+};
+
+class InformacaoTeclado : public FinalizaVendaTeclado, public ::testing::WithParamInterface<CasoInformacao>
+{
+};
+
+TEST_P(InformacaoTeclado, IsAskedOnTheCountersInformationBox)
+{
+    const CasoInformacao &c = GetParam();
+    for (const char *nome : {"frmTouchTecladoAlfa", "frmTouchTecladoNumerico"})
+        aoAbrirModalSempre(QString::fromLatin1(nome), [](QWidget *) { return true; }, [](QWidget *w) {
+            ADD_FAILURE() << "a touch keyboard opened: " << w->objectName().toStdString();
+            w->close();
+        });
+    definirConfig("CFG_BALPEGARINF", "S");
+    definirConfig("CFG_BALINFLEGENDA", "SENHA");
+    definirConfig("CFG_BALINFTIPO", c.tipo);
+    definirConfig("CFG_BALINFNAONULO", c.naoNulo);
+    QStringList pedidos;
+    GanchosFechamento::instancia().InformacaoBalcaoTeclado = [&](const QString &legenda, const QString &tipo, bool naoNulo,
+                                                                  QString &resposta) {
+        pedidos << legenda + QLatin1Char('|') + tipo + QLatin1Char('|') + QString::number(naoNulo);
+        resposta = QString::fromLatin1(c.resposta);
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) { pagar(w, "1"); });
+    ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(pedidos, QStringList{QString::fromLatin1(c.pedido)});
+    EXPECT_EQ(venda("VEN_INFADICIONAL", controle).asString(), QStringLiteral("SENHA ") + QString::fromLatin1(c.resposta));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, InformacaoTeclado, ::testing::ValuesIn(kCasosInformacao),
+                         [](const ::testing::TestParamInfo<CasoInformacao> &i) { return std::string(i.param.nome); });
+
+// The consumer identified at the closing (the document asked at the payment) shows in the
+// screen's customer panel as the sale now holds it, before the closing goes on.
+TEST_F(FinalizaVendaTeclado, TheConsumerIdentifiedAtTheClosingShowsInTheCustomerPanel)
+{
+    definirConfig("CFG_MOMESOLIDOCUFISCCLI", "D");
+    definirConfig("CFG_BALPEGARINF", "S");
+    definirConfig("CFG_BALINFLEGENDA", "SENHA");
+    // A sale on a terminal without the fiscal printer (whose model 2 asks the document itself).
+    ASSERT_TRUE(lancar("1"));
+    const int ecf = md->iECF;
+    md->iECF = 0;
+    QStringList painel; // the customer panel as the next step of the closing finds it
+    GanchosFechamento::instancia().InformacaoBalcaoTeclado = [&painel](const QString &, const QString &, bool, QString &resposta) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmFinalizaVenda") && w->isVisible())
+                painel << rotulo(w, "lblVEN_CPFCNPJ") << rotulo(w, "lblVEN_NOMECLI");
+        resposta = QStringLiteral("1");
+        return true;
+    };
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *d) {
+            campo(d, "edNumero")->setFocus();
+            digitar(d, QStringLiteral("52998224725"));
+            campo(d, "edNome")->setText(QStringLiteral("MARIA"));
+            d->findChild<QPushButton *>(QStringLiteral("btConfirmar"))->click();
+        });
+        pagar(w, "1");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
+    md->iECF = ecf;
+    EXPECT_EQ(painel, (QStringList{"529.982.247-25", "MARIA"}));
+}
+
 // A counter order that still goes to production gets the day's order number; stores that call
 // orders out of sequence scramble it, and rows already on the production displays take it too.
 TEST_F(FinalizaVendaTeclado, TheOrderNumberIsScrambledWhenAskedAndReachesTheProductionRows)

@@ -845,6 +845,57 @@ TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
     EXPECT_FALSE(cupomAberto());
 }
 
+// While the closing runs (here its tip dialog is up) no key, entry or panel of the screen can be
+// pressed; once it stays open again each key and panel gets its own state back: the store's
+// settings keep the Dotz, discount and account-transfer keys off and the foreign-currency key on,
+// and the closing changes none of them. The value entry follows what is left to pay.
+TEST_F(FinalizaVendaTela, TheButtonBarIsOffWhileTheClosingRunsAndGivesEachControlItsStateBack)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALGORJETA", "S");
+    definirConfig("CFG_MOEDAESTRANGEIRA", "S");
+    definirConfig("CFG_FIDELIDADETIPO", "0");
+    const char *const controles[] = {"btnFinalizar", "btnCancelar", "btnCancelarFina", "btnDesconto", "btnTransfContaCliente",
+                                     "btnMoedaEstrangeira", "btnDotz", "pnlBgBotoes", "pnlGrupo", "dbcgFinalizador",
+                                     "dbcgFinalizadores", "btn0", "btn5", "btnDecimal", "btnBack", "btnLimpar", "btnUp", "btnDown",
+                                     "btUpCupom", "btDownCupom"};
+    const char *const entrada[] = {"ccyValor", "btnEnter", "btValor1", "btValor2", "btValor3"};
+    auto estados = [](QWidget *w, auto &&nomes) {
+        QStringList r;
+        for (const char *nome : nomes) {
+            QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(nome));
+            r << QString::fromLatin1(nome) + (c ? (c->isEnabled() ? "=on" : "=off") : "=missing");
+        }
+        return r;
+    };
+    auto todos = [&](QWidget *w) { return estados(w, controles) + estados(w, entrada); };
+    prompter->responder(true, "Deseja realmente cancelar o fechamento?");
+    QStringList antes, durante, depois;
+    aoAbrirModal("frmTouchFinalizaVenda", [&](QWidget *w) {
+        aoAbrirModal("frmSelecionarGorjeta", [&, w](QWidget *g) {
+            durante = todos(w);
+            // Back on the screen once the closing has given up.
+            aoAbrirModal("frmTouchFinalizaVenda", [&](QWidget *t) {
+                depois = estados(t, controles);
+                botao(t, "btnCancelar")->click();
+            });
+            botao(g, "btnCancelar")->click(); // the closing is given up: the screen stays
+        });
+        tocarMetodo(w, 1);
+        antes = estados(w, controles);
+        botao(w, "btValor2")->click(); // 20,00 for 11,50: the closing starts
+    });
+    bool cancelada = false;
+    EXPECT_FALSE(pagar(true, cancelada));
+    ASSERT_EQ(durante.size(), qsizetype(std::size(controles) + std::size(entrada)));
+    for (const QString &e : durante)
+        EXPECT_TRUE(e.endsWith("=off")) << e.toStdString();
+    EXPECT_EQ(depois.join(' ').toStdString(), antes.join(' ').toStdString());
+    for (const char *e : {"btnDotz=off", "btnDesconto=off", "btnTransfContaCliente=off", "btnMoedaEstrangeira=on", "btnFinalizar=on",
+                          "btn5=on", "pnlGrupo=on"})
+        EXPECT_TRUE(antes.contains(QLatin1String(e))) << e << ": " << antes.join(' ').toStdString();
+}
+
 // On an electronic-invoice terminal the store chooses whether the kitchen starts before the
 // invoice is sent or after; production goes out once either way.
 TEST_F(FinalizaVendaTela, ProductionGoesBeforeOrAfterTheElectronicInvoiceAsTheStoreChooses)

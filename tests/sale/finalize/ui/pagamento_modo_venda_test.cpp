@@ -189,6 +189,58 @@ const CasoRecusa kCasosRecusa[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, CartaoRecusado, ::testing::ValuesIn(kCasosRecusa),
                          [](const ::testing::TestParamInfo<CasoRecusa> &i) { return std::string(i.param.nome); });
 
+// On a store that works with cards a credit taken with a card method is charged on the card at the
+// closing, like any card payment of the sale, on the keyboard screen as on the touch one.
+TEST_F(PagamentoModoVenda, ACreditTakenWithACardMethodIsChargedAtTheClosingOnBothScreens)
+{
+    ASSERT_TRUE(lancar("1"));
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    md->bUtilizaTEF = false; // the store's own card method
+    md->bTEF_DEDICADO = false;
+    md->sTEF_DTEF = QStringLiteral("N");
+    md->sTEF_GP = QStringLiteral("S");
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+    for (const char *modo : {"D", "TS"}) {
+        SCOPED_TRACE(modo);
+        ClientDataSet &cr = md->cdsVendaCredito;
+        ASSERT_TRUE(cr.Active());
+        cr.EmptyDataSet();
+        cr.Append();
+        cr.setValue(QStringLiteral("LOJ_CODIGO"), 1);
+        cr.setValue(QStringLiteral("CAI_DATA"), md->dCAI_DATA);
+        cr.setValue(QStringLiteral("VEN_CONTROLE"), bal->iVEN_CONTROLE);
+        cr.setValue(QStringLiteral("VCR_CONTROLE"), 1);
+        cr.setValue(QStringLiteral("FIN_CODIGO"), 2);
+        cr.setValue(QStringLiteral("VCR_VALOR"), Currency(5));
+        cr.Post();
+        std::vector<std::pair<int, Currency>> cobrados;
+        GanchosFechamento &g = GanchosFechamento::instancia();
+        g.TransacaoCartao = [&cobrados](const PedidoCartao &pc, RespostaCartao &) {
+            cobrados.emplace_back(pc.FIN_CODIGO, pc.Valor);
+            return false; // refused: the closing stops here
+        };
+        g.DesfazerCartao = [] {};
+        PagamentoTouch p;
+        p.sModoTela = QString::fromLatin1(modo);
+        EntradaFinalizaVenda e = entrada(1, false);
+        e.Credito = Currency(5);
+        ASSERT_TRUE(p.Preparar(e));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+        ASSERT_TRUE(p.LancarPagamento());
+        prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
+        ASSERT_EQ(cobrados.size(), 1u);
+        EXPECT_EQ(cobrados[0].first, 2);
+        EXPECT_EQ(cobrados[0].second, Currency(5));
+        p.CancelarFinalizadores();
+        cr.EmptyDataSet();
+    }
+}
+
 // The coupon number the card client is told: the sale's coupon on a counter sale that has one; the
 // coupon still to be opened on a table or tab-card sale (whose coupon opens after the card); none
 // on an electronic invoice.
@@ -436,8 +488,9 @@ TEST_F(PagamentoModoVenda, TheCountersCustomerSearchGoesToTheCounterModule)
     for (const bool escolhe : {true, false}) {
         SCOPED_TRACE(escolhe ? "chosen" : "given up");
         QStringList guardados;
-        GanchosFechamento::instancia().GuardarClienteBalcao = [&guardados](int cliente, const QString &documento) {
-            guardados << QString::number(cliente) + QLatin1Char(' ') + documento;
+        GanchosFechamento::instancia().LimparClienteModo = [&guardados](int tipo) { guardados << QStringLiteral("clear %1").arg(tipo); };
+        GanchosFechamento::instancia().GuardarClienteModo = [&guardados](int tipo, int cliente, const QString &documento, int doi) {
+            guardados << QStringLiteral("%1: %2 %3 %4").arg(tipo).arg(cliente).arg(documento).arg(doi);
         };
         QString consulta;
         TelasCliente::instancia().ConsultarCliente = [&, escolhe](const TelasCliente::Consulta &c, int &cliente, QString &, QString &doc) {
@@ -462,11 +515,70 @@ TEST_F(PagamentoModoVenda, TheCountersCustomerSearchGoesToTheCounterModule)
         EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
         md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = false;
         EXPECT_EQ(consulta, "S N touch") << "the operator chooses the kind, the search opening by name";
-        EXPECT_EQ(guardados, escolhe ? (QStringList{"0 ", "8 12345678909"}) : (QStringList{"0 "}));
+        EXPECT_EQ(guardados, escolhe ? (QStringList{"clear 1", "1: 8 12345678909 2"}) : (QStringList{"clear 1"}));
         EXPECT_EQ(mostrados, escolhe ? QStringList{"JOSE DA SILVA"} : QStringList{});
         p.CancelarFinalizadores();
     }
     TelasCliente::instancia().ConsultarCliente = antes;
+}
+
+// On the keyboard screen, where the document is asked at the payment ("D") and the fiscal printer
+// is not of model 2, a table's or a tab card's closing clears its module's customer, asks the
+// consumer and gives the module the document with its kind; the sale row takes the same kind.
+// A table or tab card already holding a document is not asked again.
+TEST_F(PagamentoModoVenda, AKeyboardTableOrTabCardClosingGivesItsModuleTheConsumersDocument)
+{
+    definirConfig("CFG_MOMESOLIDOCUFISCCLI", "d");
+    md->iECF = 0;
+    ASSERT_TRUE(lancar("1"));
+    const struct
+    {
+        const char *nome;
+        int tipo;
+        const char *jaTem; // the sale's document before the closing
+        const char *dado;  // what the identification returns
+        QStringList esperado;
+        int doiVenda;
+    } casos[] = {
+        {"table, CPF", 3, "", "529.982.247-25", {"clear 3", "3: 0 529.982.247-25 2"}, 2},
+        {"tab card, CNPJ", 4, "", "11.222.333/0001-81", {"clear 4", "4: 0 11.222.333/0001-81 1"}, 1},
+        {"tab card already identified", 4, "52998224725", "", {"clear 4"}, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md->cdsVenda.Edit();
+        md->cdsVenda.setValue(QStringLiteral("DOC_DOCUMENTO"), QString::fromLatin1(c.jaTem));
+        md->cdsVenda.setValue(QStringLiteral("DOI_CODIGO"), 0);
+        md->cdsVenda.Post();
+        QStringList guardados;
+        GanchosFechamento &g = GanchosFechamento::instancia();
+        g.LimparClienteModo = [&guardados](int tipo) { guardados << QStringLiteral("clear %1").arg(tipo); };
+        g.GuardarClienteModo = [&guardados](int tipo, int cliente, const QString &documento, int doi) {
+            guardados << QStringLiteral("%1: %2 %3 %4").arg(tipo).arg(cliente).arg(documento).arg(doi);
+        };
+        PagamentoTouch p;
+        p.sModoTela = QStringLiteral("D");
+        ASSERT_TRUE(p.Preparar(entrada(c.tipo, false)));
+        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+        ASSERT_TRUE(p.LancarPagamento());
+        prompter->responder(false, "Conta ok!\n\nCONFIRMA FECHAMENTO?");
+        int perguntas = 0;
+        DialogosFechamento dialogos;
+        dialogos.identificarCliente = [&](int tipo, int &, QString &documento, QString &, QString &) {
+            ++perguntas;
+            EXPECT_EQ(tipo, c.tipo);
+            documento = QString::fromLatin1(c.dado);
+            return true;
+        };
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Ficar) << prompter->textos().join('|').toStdString();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(perguntas, *c.jaTem ? 0 : 1);
+        EXPECT_EQ(guardados, c.esperado);
+        EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger(), c.doiVenda);
+        p.CancelarFinalizadores();
+    }
 }
 
 // The delivery order's line on the coupon: its order number (or its order-display number) alone
