@@ -63,10 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAtraso{"no time rows: the whole times are overrun", "F", QTime(9, 0), QTime(9, 0), QTime(9, 20), QTime(9, 50), QTime(11, 0), 0,
                    0, 20, 30, 20, 30}));
 
-TEST(TextoMinutos, RightAlignedInFour)
+TEST(TextoMinutos, RightAlignedInFourThenMin)
 {
-    EXPECT_EQ(TextoMinutos(25), QStringLiteral("  25"));
-    EXPECT_EQ(TextoMinutos(0), QStringLiteral("   0"));
+    EXPECT_EQ(TextoMinutos(25), QStringLiteral("  25 min"));
+    EXPECT_EQ(TextoMinutos(0), QStringLiteral("   0 min"));
+    EXPECT_EQ(TextoMinutos(12345), QStringLiteral("1234 min")) << "a longer number keeps its first 4 digits";
 }
 
 TEST(DatasStatus, InvalidDatesAreRefusedInOrder)
