@@ -337,8 +337,8 @@ SqlParams comLojaFuncionario(TMDCore &m, SqlParams p)
 bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<ItemProducao> &itens, bool preVenda = false)
 {
     DataSetPtr ds;
-    // A pre-sale's items under the sale's names; a pre-sale item is never held, and the pre-sale's
-    // attendant stands for the waiter.
+    // A pre-sale's items under the sale's names; a pre-sale item is never held nor split off its
+    // guided sale, and the pre-sale's attendant stands for the waiter.
     if (preVenda) {
         if (!ler(m, QStringLiteral(
                         "SELECT I.PVI_NUMLANCTO AS VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, "
@@ -348,6 +348,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                         "I.PVI_COMPOSTOPRINCIPAL AS VIT_COMPOSTOPRINCIPAL, I.PVI_COMPOSTOTIPO AS VIT_COMPOSTOTIPO, "
                         "I.PVI_NUMLANCTOPRINCIPAL AS VIT_NUMLANCTOPRINCIPAL, I.PVI_VOOBRIGATORIA AS VIT_VOOBRIGATORIA, "
                         "R.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, CAST(NULL AS INTEGER) AS VIT_POSICAOCLI, O.COP_DESCCUPOMPRODUCAO, "
+                        "CAST(NULL AS VARCHAR(1)) AS PRO_IMPRDEPTODESMEMBRARVO, "
                         "F.FUN_NOME AS GAR_NOME FROM PREVENDAITEM I "
                         "JOIN PREVENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND V.PRV_CONTROLE = I.PRV_CONTROLE "
                         "LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = :FUNLOJ AND F.FUN_CODIGO = V.FUN_CODIGO "
@@ -366,7 +367,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                     "I.VIT_OBSERVACAO, I.VIT_CANCELADO, I.GAR_CODIGO, I.VIT_ESPERAPROD, I.VIT_HORA, I.VIT_COMBINADO, "
                     "I.VIT_QTDCOMBINACAO, I.VIT_COMPOSTO, I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.VIT_NUMLANCTOPRINCIPAL, "
                     "I.VIT_VOOBRIGATORIA, I.PRO_QTDEFRACIONADA AS FRACIONADA, I.COP_CODIGO, I.VIT_POSICAOCLI, "
-                    "O.COP_DESCCUPOMPRODUCAO, F.FUN_NOME AS GAR_NOME FROM VENDAITEM I "
+                    "O.COP_DESCCUPOMPRODUCAO, I.PRO_IMPRDEPTODESMEMBRARVO, F.FUN_NOME AS GAR_NOME FROM VENDAITEM I "
                     "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                     "LEFT JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = :FUNLOJ AND F.FUN_CODIGO = I.GAR_CODIGO "
                     "LEFT JOIN CADCOMPOSICAOOPERACAO O ON O.LOJ_CODIGO = I.LOJ_CODIGO AND O.COP_CODIGO = I.COP_CODIGO "
@@ -407,6 +408,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
         i.COP_CODIGO = f("COP_CODIGO").isNull() ? 0 : int(f("COP_CODIGO").asInteger());
         i.operacao = f("COP_DESCCUPOMPRODUCAO").asString();
         i.posicaoCli = int(f("VIT_POSICAOCLI").asInteger());
+        i.desmembrarVO = flag(f("PRO_IMPRDEPTODESMEMBRARVO"));
         itens << i;
     }
     return true;
@@ -764,7 +766,9 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
     for (const DeptoRodada &d : semTickets ? QList<DeptoRodada>() : rodada) {
         // A department no longer registered has no printer.
         Rota r = rotas.value(d.dpi);
-        if (homologacao)
+        // A pre-sale, like the homologation mode, gets the plain ticket on the department's own
+        // printer: no labels, no fiscal printer, no grouping of equal items.
+        if (homologacao || preVenda)
             r.etiqueta = r.fiscal = false;
         // Routed to the fiscal printer, a department needs no port of its own.
         const bool naImpressoraFiscal = r.fiscal && naFiscal;
@@ -779,7 +783,7 @@ ResultadoProducao rodada(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bo
                 tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});
             continue;
         }
-        QList<ItemProducao> linhas = ItensDoTicket(itens, d.itens, agrupar);
+        QList<ItemProducao> linhas = ItensDoTicket(itens, d.itens, agrupar && !preVenda);
         if (linhas.isEmpty())
             continue; // only cancelled items
         CabecalhoTicket c = cab;

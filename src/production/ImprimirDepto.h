@@ -45,9 +45,9 @@ struct ResultadoProducao
 void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP);
 
 // The tickets of a stored pre-sale's unsent items (PREVENDA and PREVENDAITEM), laid out, kept and
-// marked (PVI_IMPR) as a sale's are, its label departments included. A pre-sale never prints on
-// the fiscal printer; its unsent items reach the production displays first, in the same
-// transaction (EnviarTRPPreVenda).
+// marked (PVI_IMPR) as a sale's are. A pre-sale gets the plain ticket of each department on the
+// department's own printer (never labels nor the fiscal printer, equal items not grouped); its
+// unsent items reach the production displays first, in the same transaction (EnviarTRPPreVenda).
 [[nodiscard]] ResultadoProducao ImprimirDeptoPreVenda(TMDCore &m, int PRV_CONTROLE);
 
 // True when the store sends a pre-sale to the kitchen as it is stored (CFG_BALPREVENDAIMPTRP "P")

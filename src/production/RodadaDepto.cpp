@@ -172,11 +172,21 @@ QList<ItemProducao> ItensDoTicket(const QList<ItemProducao> &itens, const QList<
     return linhas;
 }
 
-QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil)
+namespace {
+
+// In individual mode, the item or the one printed before it splits guided sales.
+bool desmembra(const PerfilTicket &perfil, const ItemProducao &item, const ItemProducao *anterior)
+{
+    return perfil.individual && (item.desmembrarVO || (anterior && anterior->desmembrarVO));
+}
+
+} // namespace
+
+QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil, const ItemProducao *anterior)
 {
     if (item.qtdCombinacao != 0)
         return QStringLiteral("1/%1").arg(item.qtdCombinacao);
-    if (item.numLanctoPrincipal != 0 && !perfil.imprimirQtdeGuiada)
+    if (item.numLanctoPrincipal != 0 && !perfil.imprimirQtdeGuiada && !desmembra(perfil, item, anterior))
         return QString(perfil.posicaoCliente ? 2 : 3, QLatin1Char(' '));
     const QString t = textoQtde(item.qtde);
     // With the customer's position ahead, a whole quantity of up to 2 digits takes 2 columns.
@@ -188,7 +198,7 @@ QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil)
 }
 
 QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura,
-                              bool garcomMuda)
+                              bool garcomMuda, const ItemProducao *anterior)
 {
     const QString tracos(largura, QLatin1Char('-'));
     // The customer's position leads the line and moves everything under it 2 columns on.
@@ -232,7 +242,8 @@ QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProduc
             const QString posicao = perfil.posicaoCliente
                                         ? QString::number(i.posicaoCli).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ')
                                         : QString();
-            quebrar(out, prefixo, posicao + ColunaQtde(i, perfil) + QLatin1Char(' ') + texto, 4 + recuo, largura);
+            const ItemProducao *antes = n > 0 ? &linhas[n - 1] : anterior;
+            quebrar(out, prefixo, posicao + ColunaQtde(i, perfil, antes) + QLatin1Char(' ') + texto, 4 + recuo, largura);
         }
         // The typed observation, then the chosen ones, one per line.
         if (!i.observacao.trimmed().isEmpty())
@@ -319,11 +330,16 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
     QList<ItemProducao> ordem = linhas;
     if (perfil.secoesEspera)
         std::stable_partition(ordem.begin(), ordem.end(), [](const ItemProducao &i) { return !i.espera; });
-    // Tickets: one, or in individual mode one per product with its composition parts.
+    // Tickets: one, or in individual mode one per product with its composition parts and, unless
+    // the product or the one just printed splits them, the items of its guided sale.
     QList<QList<ItemProducao>> grupos;
     for (const ItemProducao &i : ordem) {
-        const bool junto = !grupos.isEmpty()
-                           && (!perfil.individual || (i.composto > 0 && !i.compostoPrincipal && grupos.last().last().composto == i.composto));
+        bool junto = !grupos.isEmpty();
+        if (junto && perfil.individual) {
+            const ItemProducao &ultimo = grupos.last().last();
+            const bool parte = i.composto > 0 && !i.compostoPrincipal;
+            junto = i.numLanctoPrincipal != 0 ? parte || !desmembra(perfil, i, &ultimo) : parte && ultimo.composto == i.composto;
+        }
         if (junto)
             grupos.last() << i;
         else
@@ -337,7 +353,7 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
         cabecalho(out, primeiro.garcom > 0 && !primeiro.garcomNome.trimmed().isEmpty() ? primeiro.garcomNome : cab.garcom);
         PerfilTicket p = perfil;
         p.posicaoCliente = cab.posicaoCliente;
-        out << LinhasItensTicket(p, grupos[g], prefixo, Largura, true);
+        out << LinhasItensTicket(p, grupos[g], prefixo, Largura, true, g > 0 ? &grupos[g - 1].last() : nullptr);
         rodape(out, int(g + 1), perfil.individual ? int(grupos.size()) : 0);
         tickets << out.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }

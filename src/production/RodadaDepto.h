@@ -41,6 +41,7 @@ struct ItemProducao
     QString operacao;           // the operation's production text
     QStringList observacoes;    // chosen (coded) observations
     int posicaoCli = 0;         // the customer's position at the table
+    bool desmembrarVO = false;  // the product's guided-sale items print on tickets of their own (individual mode)
 };
 
 // One department of a run and the launch numbers its ticket carries, in the order found: the
@@ -108,12 +109,16 @@ struct CabecalhoTicket
 // The item lines of a ticket in order, with the marks around combinations (dashes) and after a
 // composition (a blank line); a line wider than `largura` continues once on the next, indented.
 // With `garcomMuda`, a line whose waiter differs from the one before opens a sub-header (a blank
-// line, the new waiter, the column heading and dashes).
+// line, the new waiter, the column heading and dashes). `anterior`: the item printed just before
+// the first line (the previous ticket's last, in individual mode), if any.
 QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProducao> &linhas, const QString &prefixo, int largura,
-                              bool garcomMuda = false);
+                              bool garcomMuda = false, const ItemProducao *anterior = nullptr);
 
-// The tickets of one department: one text, or one per product in individual mode. Lines are 24
-// characters wide (expanded print); longer ones continue on the next line, indented.
+// The tickets of one department: one text, or one per product in individual mode. There a
+// composition's parts stay on their main item's ticket, and so do the items of a guided sale,
+// unless their product or the one printed before them splits guided sales (then a guided item that
+// is not a composition part starts a ticket of its own). Lines are 24 characters wide (expanded
+// print); longer ones continue on the next line, indented.
 QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil, const QList<ItemProducao> &linhas);
 
 // The lines one department adds to the run's ticket on the fiscal printer (48 columns, plain
@@ -130,7 +135,9 @@ QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const Q
 // gets the first 10 lines, then 11 at a time; any other printer one line per block.
 QStringList BlocosRelatorio(const QStringList &linhas, bool emBlocos);
 
-// The quantity column of an item line.
-QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil);
+// The quantity column of an item line; `anterior` is the item printed just before it, if any.
+// A guided-sale item shows its quantity when the store asks for it, or, in individual mode, when
+// its product or the one printed before it splits its guided sales into tickets of their own.
+QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil, const ItemProducao *anterior = nullptr);
 
 } // namespace Producao

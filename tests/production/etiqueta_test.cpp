@@ -256,9 +256,9 @@ TEST_F(EtiquetaDepto, ImpressoraQueNaoRespondeAvisaEGuardaAsCopias)
     EXPECT_TRUE(texto.contains(QStringLiteral("1/2\n\r\r\n")) && texto.contains(QStringLiteral("2/2\n\r\r\n"))) << texto.toStdString();
 }
 
-// A pre-sale's label department: its items under their own names, its coded observations, its
-// number as the title; cancelled items get no label.
-TEST_F(EtiquetaDepto, PreVendaSaiEmEtiquetasComSeuNumeroEObservacoes)
+// A pre-sale's label department prints the plain ticket instead of labels: its items under their
+// own names, its coded observations, its number heading it; cancelled items are left off.
+TEST_F(EtiquetaDepto, PreVendaSaiNoTicketComSeuNumeroEObservacoes)
 {
     gravarPreVenda(db, 31,
                    {{1, Hamburguer, Cozinha, Currency(2), QStringLiteral("sem cebola")},
@@ -269,11 +269,12 @@ TEST_F(EtiquetaDepto, PreVendaSaiEmEtiquetasComSeuNumeroEObservacoes)
     const ResultadoProducao r = ImprimirDeptoPreVenda(*md, 31);
     ASSERT_TRUE(r) << r.erro.toStdString();
 
-    const QStringList etiquetas = tickets(pasta, Cozinha);
-    ASSERT_EQ(etiquetas.size(), 2) << "two units of one item; the cancelled one has none";
-    EXPECT_EQ(etiquetas[0], QStringLiteral("^XA\r\nPRE-VENDA: 3131\r\nX-BÚRGUER\r\n*sem cebola\r\n*BEM PASSADO\r\n\r\n1/2\n\r\r\n^XZ\r\n"))
-        << "one label of two copies, the run's last";
-    EXPECT_TRUE(etiquetas[1].contains(QStringLiteral("\r\n2/2\n\r\r\n"))) << etiquetas[1].toStdString();
+    const QStringList cozinha = tickets(pasta, Cozinha);
+    ASSERT_EQ(cozinha.size(), 1) << "one ticket, no labels";
+    EXPECT_FALSE(cozinha[0].contains(QStringLiteral("^XA"))) << cozinha[0].toStdString();
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("PRE-VENDA: 3131"))) << cozinha[0].toStdString();
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   X-BURGUER\n    * sem cebola\n    * BEM PASSADO\n"))) << cozinha[0].toStdString();
+    EXPECT_FALSE(cozinha[0].contains(QStringLiteral("BATATA"))) << "the cancelled item is left off";
     ASSERT_EQ(tickets(pasta, Bar).size(), 1);
-    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_PREVENDA = 'S' AND TKD_SITUACAO = 'E'")).asInteger(), 3);
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_PREVENDA = 'S' AND TKD_SITUACAO = 'E'")).asInteger(), 2);
 }

@@ -171,6 +171,51 @@ TEST(RodadaDepto, ModoIndividualUmTicketPorProdutoComSuasPartes)
     EXPECT_FALSE(t[0].contains(QStringLiteral("PDV:"))) << "no terminal line in homologation mode";
 }
 
+// Individual mode and a guided sale: the guided item stays on its main item's ticket without a
+// quantity, unless its product or the one printed before it splits guided sales; a composition
+// part always stays. Out of individual mode the setting changes nothing.
+TEST(RodadaDepto, ModoIndividualEVendaOrientadaDesmembrada)
+{
+    struct Caso
+    {
+        bool individual;
+        bool desmembraItem;     // the guided item's product
+        bool desmembraAnterior; // the product printed before it
+        bool parte;             // the guided item is a composition part
+        int tickets;
+        const char *linha;      // the guided item's line
+    };
+    const Caso casos[] = {
+        {true, false, false, false, 1, "    REFRIGERANTE"},
+        {true, true, false, false, 2, "2   REFRIGERANTE"},
+        {true, false, true, false, 2, "2   REFRIGERANTE"},
+        {true, true, true, true, 1, "    * COM REFRIGERANTE"},
+        {false, true, true, false, 1, "    REFRIGERANTE"},
+    };
+    CabecalhoTicket cab;
+    cab.depto = QStringLiteral("BAR");
+    cab.homologacao = true;
+    for (const Caso &c : casos) {
+        PerfilTicket perfil;
+        perfil.individual = c.individual;
+        ItemProducao combo = item(1, 2, 10, "COMBO"), refri = item(2, 2, 11, "REFRIGERANTE", 2);
+        combo.desmembrarVO = c.desmembraAnterior;
+        refri.desmembrarVO = c.desmembraItem;
+        refri.numLanctoPrincipal = 1;
+        if (c.parte) {
+            combo.composto = refri.composto = 1;
+            combo.compostoPrincipal = true;
+            refri.compostoTipo = QStringLiteral("C");
+        }
+        const QStringList t = TextoTickets(cab, perfil, {combo, refri});
+        const std::string onde = std::to_string(&c - casos);
+        ASSERT_EQ(t.size(), c.tickets) << onde;
+        EXPECT_TRUE(t.last().contains(QStringLiteral("\n%1\n").arg(QString::fromLatin1(c.linha)))) << onde << t.last().toStdString();
+        if (c.tickets == 2)
+            EXPECT_TRUE(t.last().contains(QStringLiteral("IMPRESSAO: 2 / 2"))) << onde;
+    }
+}
+
 TEST(RodadaDepto, ColunaDeQuantidade)
 {
     PerfilTicket perfil;

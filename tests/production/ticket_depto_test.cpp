@@ -404,3 +404,54 @@ TEST_F(TicketDepto, ADeliveryTicketCarriesPreSalesObservationAndAddress)
         pos = achou + e.size();
     }
 }
+
+// A pre-sale gets the plain ticket on its department's printer: a department routed to labels
+// prints a ticket for it, and equal items are not summed into one line, while a sale of the same
+// items is grouped and goes to the labels.
+TEST_F(TicketDepto, PreVendaSaiNoTicketSimplesSemEtiquetaNemAgrupamento)
+{
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES "
+                               "(1, 'CFG_AGRUPARPRODUTODEPTO', 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(MDSettings(*md).CarregarConfigGeral());
+    db.executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_ETIQUETA = 'S', IMP_ETIARQMODELO = 'SUMIDO.prn' WHERE IMP_CODIGO = :I"),
+                {{"I", 10 + int(Cozinha)}});
+    gravarPreVenda(db, 5, {{1, Hamburguer, Cozinha}, {2, Hamburguer, Cozinha}, {3, Refrigerante, Bar}, {4, Refrigerante, Bar}});
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoPreVenda(*md, 5);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    prompter.verificarPendentes(); // no word of a label template
+    const QStringList cozinha = tickets(pasta, Cozinha), bar = tickets(pasta, Bar);
+    ASSERT_EQ(cozinha.size(), 1);
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("1   X-BURGUER\n1   X-BURGUER\n"))) << cozinha[0].toStdString();
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_TRUE(bar[0].contains(QStringLiteral("1   REFRIGERANTE LATA\n1   REFRIGERANTE LATA\n"))) << bar[0].toStdString();
+
+    gravarVenda(db, 6, {{1, Refrigerante, Bar}, {2, Refrigerante, Bar}, {3, Hamburguer, Cozinha}});
+    prompter.esperarMensagem(QStringLiteral("Arquivo modelo de etiqueta (SUMIDO.prn) não encontrado."));
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 6));
+    prompter.verificarPendentes();
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1) << "the sale's kitchen items go to the labels";
+    ASSERT_EQ(tickets(pasta, Bar).size(), 2);
+    const QString venda = tickets(pasta, Bar)[0].contains(QStringLiteral("PRE-VENDA")) ? tickets(pasta, Bar)[1] : tickets(pasta, Bar)[0];
+    EXPECT_TRUE(venda.contains(QStringLiteral("2   REFRIGERANTE LATA\n"))) << venda.toStdString();
+}
+
+// In a department that prints one product per ticket, a guided sale's item stays on its main
+// item's ticket unless the setting stored with the item asks for its own ticket.
+TEST_F(TicketDepto, ModoIndividualSeparaAVendaOrientadaQuandoOProdutoPede)
+{
+    db.executar(QStringLiteral("UPDATE CADDEPTOIMPRESSAO SET DPI_IMPPRODINDIVIDUAL = 'S' WHERE DPI_CODIGO = :D"), {{"D", int(Cozinha)}});
+    int ven = 90;
+    for (const auto &[desmembra, esperados] : {std::pair{"N", 1}, std::pair{"S", 2}}) {
+        ++ven;
+        gravarVenda(db, ven, {{1, Hamburguer, Cozinha}, {2, Batata, Cozinha, Currency(2)}});
+        db.executar(QStringLiteral("UPDATE VENDAITEM SET VIT_NUMLANCTOPRINCIPAL = 1, PRO_IMPRDEPTODESMEMBRARVO = :S "
+                                   "WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2"),
+                    {{"S", QString::fromLatin1(desmembra)}, {"V", ven}});
+        const qsizetype antes = tickets(pasta, Cozinha).size();
+        ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, ven));
+        const QStringList novos = tickets(pasta, Cozinha).mid(antes);
+        ASSERT_EQ(novos.size(), esperados) << desmembra;
+        EXPECT_TRUE(novos.last().contains(esperados == 2 ? QStringLiteral("\n2   BATATA FRITA\n") : QStringLiteral("\n    BATATA FRITA\n")))
+            << novos.last().toStdString();
+    }
+}

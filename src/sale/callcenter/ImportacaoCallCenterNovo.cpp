@@ -1125,7 +1125,10 @@ void ImportacaoCallCenterNovo::ResponderPedido(int Status, const QDate &CAI_DATA
     if (!Inteiro(ds->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString(), numero) || numero <= 0)
         return;
     const QString observacao = Status == 1 ? MDDatabase->HoraServidor().toString(QStringLiteral("HH:mm:ss")) : QString();
-    (void)TCallCenter::GerarArqCallCenterRetornoPedido(int(numero), Status, observacao,
-                                                       Status == 0 ? int(ds->FieldByName(QStringLiteral("ENT_CODIGO")).asInteger()) : 0,
-                                                       true); // a failure was told there
+    if (!TCallCenter::GerarArqCallCenterRetornoPedido(int(numero), Status, observacao,
+                                                      Status == 0 ? int(ds->FieldByName(QStringLiteral("ENT_CODIGO")).asInteger()) : 0, true))
+        return; // told there; the order keeps the status the call centre last heard
+    // The order keeps the status answered, which the import screen's list shows. It is stored in
+    // a transaction of its own: the dispatch and the settling have committed theirs by now.
+    TCallCenter::AtualizarStatusPedido(VEN_CONTROLE, Status, observacao, 3, TMDDatabase::ibtAuxiliar);
 }

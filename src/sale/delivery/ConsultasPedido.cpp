@@ -42,7 +42,7 @@ void CalcularAtrasos(LinhaStatus &l, const QDate &caixa, const QDateTime &agora)
 
 QString TextoMinutos(int minutos)
 {
-    return Untfuncoes::AcertaTexto(QString::number(minutos), QLatin1Char('D'), 4);
+    return Untfuncoes::AcertaTexto(QString::number(minutos), QLatin1Char('D'), 4) + QStringLiteral(" min");
 }
 
 QString ValidarDatas(const QString &inicio, const QString &fim, FiltroStatus &f)

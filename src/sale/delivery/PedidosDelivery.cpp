@@ -519,10 +519,10 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
             return recusar(QStringLiteral("O valor de acréscimo/desconto deve ser menor que o valor total do cupom."), false);
     }
     d.PopularCdsFina();
-    // The store that sells its fee as a product has it on the coupon as an item; an imported
-    // order brings its fee item from the platform or the call centre already.
+    // The store that sells its fee as a product has it on the fiscal document (coupon or NFC-e) as
+    // an item; an imported order brings its fee item from the platform or the call centre already.
     const bool daLoja = p.VDE_PREPEDIDO.trimmed().isEmpty() || p.VDE_PREPEDIDO.trimmed() == QLatin1String("0");
-    if (fiscal && daLoja && config("CFG_DELTIPOTXENTREGA") == QLatin1String("P") && d.vVDE_VLRTXENTR > Currency()
+    if (daLoja && config("CFG_DELTIPOTXENTREGA") == QLatin1String("P") && d.vVDE_VLRTXENTR > Currency()
         && !d.LancarTaxaComoItem())
         return recusar({}, false); // told by the database layer
     if (fiscal) {

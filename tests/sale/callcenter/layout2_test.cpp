@@ -314,8 +314,23 @@ TEST_F(Layout2, GoodOrderIsImportedOnceCompletedAndFiled)
 
     // Dispatched with courier 7 and closed: the call centre hears of both.
     executar("UPDATE VENDADELIVERY SET ENT_CODIGO = 7 WHERE VEN_CONTROLE = :V", v);
+    // Each answer is kept on the order, and the list shows it.
     ImportacaoCallCenterNovo::ResponderPedido(0, md->dCAI_DATA, int(v[0].second.asInteger()));
+    ASSERT_TRUE(g.CarregarLista(linhas));
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].STATUS, QStringLiteral("0"));
+    EXPECT_TRUE(ler("SELECT COP_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", v).isNull()) << "the dispatch answer has no text";
     ImportacaoCallCenterNovo::ResponderPedido(1, md->dCAI_DATA, int(v[0].second.asInteger()));
+    ASSERT_TRUE(g.CarregarLista(linhas));
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].STATUS, QStringLiteral("1"));
+    const QString hora = QString::fromLatin1(lerArquivo(pastaResposta() + QStringLiteral("4501.001")).mid(35, 200)).trimmed();
+    EXPECT_EQ(ler("SELECT O.COP_DESCRICAO FROM VENDADELIVERY V JOIN CALLOBSERVACAOSTATUSPEDIDO O ON O.LOJ_CODIGO = V.LOJ_CODIGO "
+                  "AND O.COP_CODIGO = V.COP_CODIGO WHERE V.VEN_CONTROLE = :V",
+                  v)
+                  .asString(),
+              hora)
+        << "the settling answer keeps the server time it sent";
     EXPECT_EQ(lerArquivo(pastaResposta() + QStringLiteral("4501.000")).mid(235).trimmed(), QByteArray("Jo\xe3o & Filhos <Moto>"));
     EXPECT_EQ(lerArquivo(pastaResposta() + QStringLiteral("4501.001")).size(), 290);
 

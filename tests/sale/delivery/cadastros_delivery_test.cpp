@@ -10,6 +10,8 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -199,6 +201,120 @@ TEST_F(CadastrosNaLoja, TheTimesInServiceDialogTitleAndItsEnterKey)
     ASSERT_EQ(focos.size(), 2);
     EXPECT_EQ(focos[0], QStringLiteral("edtEntrega")) << "on from the production code";
     EXPECT_EQ(focos[1], QStringLiteral("edtEntrega")) << "back from the search button to the last field that takes the focus";
+}
+
+// The change dialog's search works for the row whose code field was entered: a chosen entry goes
+// into that field, is looked up, and the focus moves on.
+TEST_F(CadastrosNaLoja, TheTimesInServiceSearchWorksForTheCodeFieldEntered)
+{
+    executar("UPDATE OR INSERT INTO CADTEMPODELIVERY (LOJ_CODIGO, TVD_CODIGO, TVD_DESCRICAO, TVD_TEMPO) VALUES (1, 7, 'Moto', 35) "
+             "MATCHING (LOJ_CODIGO, TVD_CODIGO)");
+    bool habilitado = false;
+    QString codigo, foco;
+    aoAbrirModal(QStringLiteral("frmAlterarTempoDelivery"), [&](QWidget *w) {
+        auto *entrega = w->findChild<QLineEdit *>(QStringLiteral("edtEntrega"));
+        entrega->setFocus();
+        esperarFoco(entrega);
+        habilitado = w->findChild<QPushButton *>(QStringLiteral("btnPesquisar"))->isEnabled();
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) {
+            digitar(p, QStringLiteral("7"));
+            tecla(p, Qt::Key_Return);
+        });
+        tecla(entrega, Qt::Key_F2);
+        codigo = entrega->text();
+        foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    EXPECT_FALSE(TfrmAlterarTempoDelivery::ExibirForm());
+    EXPECT_TRUE(habilitado);
+    EXPECT_EQ(codigo, QStringLiteral("7"));
+    EXPECT_NE(foco, QStringLiteral("edtEntrega")) << "the focus moved on after the choice";
+}
+
+// Esc in the code field of the fee and delivery-time registrations goes to the store list when
+// the store can be chosen; from the store list Esc closes the screen.
+template <class Tela>
+void escParaLoja()
+{
+    Tela f;
+    f.cbxLoja()->addItems({QStringLiteral("001 - LOJA")});
+    f.cEstadoTabela = QLatin1Char('B');
+    f.EstadoBotao();
+    f.show();
+    f.activateWindow();
+    f.edtCodigo()->setFocus();
+    ASSERT_TRUE(esperarFoco(f.edtCodigo()));
+    tecla(f.edtCodigo(), Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible()) << "not closed from the code field";
+    EXPECT_TRUE(f.cbxLoja()->hasFocus());
+    tecla(f.cbxLoja(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible()) << "closed from the store list";
+}
+
+TEST_F(CadastrosNaLoja, EscInTheCodeFieldGoesToTheStoreList)
+{
+    const bool multiAntes = MDIdentity->bMultiLoja;
+    MDIdentity->bMultiLoja = true;
+    {
+        SCOPED_TRACE("taxa");
+        escParaLoja<TfrmCadTaxaEntrega>();
+    }
+    {
+        SCOPED_TRACE("tempo");
+        escParaLoja<TfrmCadTempoDelivery>();
+    }
+    MDIdentity->bMultiLoja = multiAntes;
+}
+
+// The region's fee field: F2 there searches the fees and shows the chosen fee's reference.
+TEST_F(CadastrosNaLoja, F2InTheRegionsFeeFieldSearchesTheFees)
+{
+    TfrmCadRegiao f;
+    f.cbxLoja()->addItems({QStringLiteral("001 - LOJA")});
+    f.cEstadoTabela = QLatin1Char('B');
+    f.EstadoBotao();
+    f.show();
+    f.activateWindow();
+    f.edtCodigo()->setFocus();
+    ASSERT_TRUE(esperarFoco(f.edtCodigo()));
+    f.iPermissao = 2; // the store's level was read as the screen showed
+    f.edtCodigo()->setText(QStringLiteral("55"));
+    f.btnIncluirClick();
+    ASSERT_EQ(f.cEstadoTabela, QLatin1Char('I'));
+    f.edtTxEntrega->setFocus();
+    ASSERT_TRUE(esperarFoco(f.edtTxEntrega));
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); });
+    tecla(f.edtTxEntrega, Qt::Key_F2);
+    EXPECT_EQ(f.edtTxEntrega->text(), QStringLiteral("1"));
+    EXPECT_FALSE(f.edReferencia->text().isEmpty());
+    EXPECT_EQ(f.cEstadoTabela, QLatin1Char('I')) << "the region's code search was not asked";
+}
+
+// The fee's value field: digits and the comma only, and a negative value becomes 0 when left.
+TEST_F(CadastrosNaLoja, TheFeeValueTakesDigitsAndCommaAndANegativeBecomesZero)
+{
+    TfrmCadTaxaEntrega f;
+    f.cbxLoja()->addItems({QStringLiteral("001 - LOJA")});
+    f.cEstadoTabela = QLatin1Char('B');
+    f.EstadoBotao();
+    f.show();
+    f.activateWindow();
+    f.edtCodigo()->setFocus();
+    ASSERT_TRUE(esperarFoco(f.edtCodigo()));
+    f.iPermissao = 2; // the store's level was read as the screen showed
+    f.edtCodigo()->setText(QStringLiteral("55"));
+    f.btnIncluirClick();
+    ASSERT_EQ(f.cEstadoTabela, QLatin1Char('I'));
+    f.ckbValor->setChecked(true);
+    f.ccyValor->clear();
+    f.ccyValor->setFocus();
+    ASSERT_TRUE(esperarFoco(f.ccyValor));
+    digitar(f.ccyValor, QStringLiteral("1a2.-,5"));
+    EXPECT_EQ(f.ccyValor->text(), QStringLiteral("12,5"));
+    f.ccyValor->setText(QStringLiteral("-3,00"));
+    f.edtReferencia->setFocus();
+    ASSERT_TRUE(esperarFoco(f.edtReferencia));
+    EXPECT_EQ(f.ccyValor->text(), QStringLiteral("0,00"));
 }
 
 } // namespace

@@ -63,10 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAtraso{"no time rows: the whole times are overrun", "F", QTime(9, 0), QTime(9, 0), QTime(9, 20), QTime(9, 50), QTime(11, 0), 0,
                    0, 20, 30, 20, 30}));
 
-TEST(TextoMinutos, RightAlignedInFour)
+TEST(TextoMinutos, RightAlignedInFourThenMin)
 {
-    EXPECT_EQ(TextoMinutos(25), QStringLiteral("  25"));
-    EXPECT_EQ(TextoMinutos(0), QStringLiteral("   0"));
+    EXPECT_EQ(TextoMinutos(25), QStringLiteral("  25 min"));
+    EXPECT_EQ(TextoMinutos(0), QStringLiteral("   0 min"));
+    EXPECT_EQ(TextoMinutos(12345), QStringLiteral("1234 min")) << "a longer number keeps its first 4 digits";
 }
 
 TEST(DatasStatus, InvalidDatesAreRefusedInOrder)
@@ -182,9 +183,9 @@ TEST_F(ConsultasNaLoja, DetailCountsTheItemsOfTheOrdersSituation)
     EXPECT_EQ(det.VEN_VLRPAGO, Currency());
 }
 
-// The status query screen: its columns under the group headings, the bare minutes, and the
-// waiting box while the orders are read.
-TEST_F(ConsultasNaLoja, StatusScreenGroupsItsColumnsAndShowsTheBareMinutes)
+// The status query screen: its columns under the group headings, the minutes with their unit, and
+// the waiting box while the orders are read.
+TEST_F(ConsultasNaLoja, StatusScreenGroupsItsColumnsAndShowsTheMinutesWithTheirUnit)
 {
     ASSERT_GT(pedido(), 0);
     QStringList grupos, titulos, linha;
@@ -205,9 +206,13 @@ TEST_F(ConsultasNaLoja, StatusScreenGroupsItsColumnsAndShowsTheBareMinutes)
     ASSERT_EQ(titulos.size(), 13);
     EXPECT_EQ(titulos.mid(7), (QStringList{QStringLiteral("Produção"), QStringLiteral("Entrega"), QStringLiteral("Geral"),
                                            QStringLiteral("Produção"), QStringLiteral("Entrega"), QStringLiteral("Geral")}));
-    bool numero = false;
-    linha.value(7).toInt(&numero);
-    EXPECT_TRUE(numero) << "the minutes alone: " << linha.value(7).toStdString();
+    for (int c = 7; c < 13; ++c) {
+        const QString t = linha.value(c);
+        bool numero = false;
+        if (t.endsWith(QStringLiteral(" min")))
+            t.chopped(4).toInt(&numero);
+        EXPECT_TRUE(numero) << "the minutes and \" min\": " << t.toStdString();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/settings/Untmd.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/finalize/GanchosFechamento.h"
 #include "sale/model/TMDVenda.h"
 #include "support/ScriptedPrompter.h"
 
@@ -254,6 +255,48 @@ TEST_F(CupomExpedicao, TheFeeBecomesAnItemOfTheFeeProductAndTheOrdersTotalStays)
     EXPECT_EQ(d->vVDE_VLRTXENTR, Currency());
     EXPECT_TRUE(d->LancarTaxaComoItem()) << "no fee left: nothing more";
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9001", {{"V", venda}}).asInteger(), 1);
+}
+
+// On a terminal that issues the NFC-e at dispatch (no fiscal coupon), the fee goes on the invoice
+// as an item of the fee product too: the item is there when the invoice is transmitted.
+TEST_F(CupomExpedicao, OnTheNfceTheFeeIsAnItemBeforeTheInvoiceIsTransmitted)
+{
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, PRO_ATIVO, PRO_ACOMPANHAMENTO, "
+             "PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) VALUES (1, 9001, 'Taxa de entrega', 'Taxa entrega', 'UN', 'S', 'N', 'N', 'N')");
+    executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA, PRO_BALANCA, PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, "
+             "PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, 9001, '7890000090010', 'N', 'N', 'N', 'N', 'T', 18, 1)");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) VALUES (1, 9001, 1, '', "
+             "0.01, 'S')");
+    config("CFG_DELPROCODTXENTREGA", "9001");
+    config("CFG_DELTIPOTXENTREGA", "P");
+    config("CFG_DELMOMENTOGERACAONFCE", "S");
+    const int venda = pedido({"2"});
+    ASSERT_GT(venda, 0);
+    const Currency taxa = ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    ASSERT_GT(taxa, Currency());
+
+    Untmd::gb_VendDeliFisc = false;
+    MDIdentity->gb_NFCSAT = MDIdentity->gb_PDVTrabNotaFiscCons = true;
+    auto &transmitir = GanchosFechamento::instancia().TransmitirNota;
+    const auto transmitirAntes = transmitir;
+    Currency itemNaNota;
+    transmitir = [&](const QStringList &, int VEN_CONTROLE, const QDate &) {
+        itemNaNota = ler("SELECT SUM(VIT_VLRUNIT) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9001 AND VIT_CANCELADO = 'N'",
+                         {{"V", VEN_CONTROLE}})
+                         .asCurrency();
+        return true;
+    };
+    ExpedicaoPedidos e(false);
+    ASSERT_TRUE(e.CarregarPedidos());
+    ASSERT_EQ(e.Pedidos.size(), 1u);
+    ScriptedPrompter prompter;
+    prompter.responder(true);
+    const ExpedicaoPedidos::Resultado r = e.Expedir(0, 7, QStringLiteral("João Moto"));
+    transmitir = transmitirAntes;
+    MDIdentity->gb_NFCSAT = MDIdentity->gb_PDVTrabNotaFiscCons = false;
+    EXPECT_EQ(r, ExpedicaoPedidos::Resultado::Expedido) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(itemNaNota, taxa);
+    EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency());
 }
 
 TEST_F(CupomExpedicao, WithoutTheFeeProductTheFeeStaysAndTheOperatorIsTold)

@@ -14,7 +14,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <QStringList>
 
@@ -214,3 +216,46 @@ TEST_F(EntregaPedidoTeste, TheDetailViewOffersTheStepsOnlyInItsSettlingModeAndSe
 }
 
 } // namespace
+
+// The general query shows the minutes with their unit; the courier search works only from the
+// courier field, and entering a filter field closes the result shown.
+TEST_F(EntregaPedidoTeste, TheGeneralQueryShowsMinutesAndTheCourierSearchFollowsTheFocus)
+{
+    ASSERT_GT(pedido({"2"}), 0);
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    int linhas = -1, linhasDepois = -1;
+    QString producao;
+    bool buscaNaData = true, buscaNoEntregador = false, buscaNaGrade = true, detalhesNoEntregador = true;
+    aoAbrirModal(QStringLiteral("frmConsStatusPedido"), [&](QWidget *w) {
+        auto *inicio = w->findChild<QLineEdit *>(QStringLiteral("mkeDataInicial"));
+        auto *fim = w->findChild<QLineEdit *>(QStringLiteral("mkeDataFinal"));
+        auto *entregador = w->findChild<QLineEdit *>(QStringLiteral("edtEntregador"));
+        auto *grade = w->findChild<QTableWidget *>(QStringLiteral("dbgPedido"));
+        auto *busca = w->findChild<QPushButton *>(QStringLiteral("btnConsEntregador"));
+        const QString dia = MDIdentity->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"));
+        inicio->setText(dia);
+        fim->setText(dia);
+        buscaNaData = busca->isEnabled();
+        w->findChild<QPushButton *>(QStringLiteral("btnConsultar"))->click();
+        linhas = grade->rowCount();
+        if (linhas > 0)
+            producao = grade->item(0, 7)->text();
+        esperarFoco(grade);
+        buscaNaGrade = busca->isEnabled();
+        entregador->setFocus();
+        esperarFoco(entregador);
+        buscaNoEntregador = busca->isEnabled();
+        detalhesNoEntregador = w->findChild<QPushButton *>(QStringLiteral("btnDetalhes"))->isEnabled();
+        linhasDepois = grade->rowCount();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmConsStatusPedido::Exibirform(true, true);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_TRUE(producao.endsWith(QStringLiteral(" min"))) << producao.toStdString();
+    EXPECT_EQ(producao.size(), 8) << producao.toStdString();
+    EXPECT_FALSE(buscaNaData);
+    EXPECT_FALSE(buscaNaGrade);
+    EXPECT_TRUE(buscaNoEntregador);
+    EXPECT_FALSE(detalhesNoEntregador);
+    EXPECT_EQ(linhasDepois, 0) << "entering the courier field closes the result";
+}

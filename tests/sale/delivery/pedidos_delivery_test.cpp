@@ -12,6 +12,7 @@
 #include "sale/model/TiposVenda.h"
 #include "support/Modal.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -346,6 +347,23 @@ TEST_F(PedidosNaLoja, TouchDispatchScreenDispatchesTheTouchedOrderAndClosesWhenE
     EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
 }
 
+// The keyboard dispatch screen: the courier chosen, then a click on the order's row dispatches it.
+TEST_F(PedidosNaLoja, KeyboardDispatchScreenDispatchesTheClickedOrder)
+{
+    const int a = pedido();
+    ASSERT_GT(a, 0);
+    prompter->responder(true, QStringLiteral("Confirma expedição do pedido número %1? Entregador: Pedro Bike").arg(numeroPedido(a)));
+    aoAbrirModal(QStringLiteral("frmExpedirPedido"), [&](QWidget *w) {
+        auto *ent = w->findChild<QComboBox *>(QStringLiteral("lcbEntregador"));
+        ent->setCurrentIndex(ent->findText(QStringLiteral("Pedro Bike")));
+        w->findChild<QPushButton *>(QStringLiteral("btnModoExpedicao"))->click();
+        auto *pedidos = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+        emit pedidos->cellClicked(0, 1);
+    });
+    TfrmExpedirPedido::ExibirForm();
+    EXPECT_EQ(situacao(a), QStringLiteral("E")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
+}
 
 // A store whose call centre answers by file sees the call centre's number of each order beside
 // the order's own on the dispatch screen; the screen of a non-fiscal terminal opens without the

@@ -12,9 +12,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,35 @@ Currency lerValorCadastro(const QLineEdit *e)
     const QString t = e->text().trimmed().remove(QLatin1Char('%')).trimmed();
     return t.isEmpty() ? Currency() : Currency::fromString(t);
 }
+
+// Esc in the code field of a screen whose store may be chosen goes to the store list (true when
+// taken); from the store list the base form's Esc closes the screen.
+bool escParaLoja(TCadPadrao &t, const QKeyEvent *e)
+{
+    if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier || !t.edtCodigo()->hasFocus())
+        return false;
+    if (!t.pnlLoja()->isVisible() || !t.pnlLoja()->isEnabled())
+        return false;
+    t.cbxLoja()->setFocus();
+    return true;
+}
+
+// The fee's value field takes digits, the comma and backspace only; the other printable keys are
+// dropped before the field sees them.
+class SoValor : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent *>(e)->text();
+            if (t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && t.at(0) != QLatin1Char(','))
+                return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 
 bool confirmarGravacao(QChar estado)
 {
@@ -93,6 +124,12 @@ TfrmCadTaxaEntrega::TfrmCadTaxaEntrega(QWidget *parent) : TCadPadrao(QStringLite
     ccyPercentual->setObjectName(QStringLiteral("ccyPercentual"));
     ccyPercentual->setMaxLength(10);
     adicionarCampo(QStringLiteral("TXE_PERCENTUAL"), QStringLiteral("Percentual"), ccyPercentual);
+    ccyValor->installEventFilter(new SoValor(ccyValor));
+    // A negative value (as stored) becomes 0 when the field is left.
+    connect(ccyValor, &QLineEdit::editingFinished, this, [this] {
+        if (lerValorCadastro(ccyValor) < Currency())
+            ccyValor->setText(Currency().format(QStringLiteral(",0.00")));
+    });
     connect(ckbValor, &QCheckBox::toggled, ccyValor, &QWidget::setEnabled);
     connect(ckbPercentual, &QCheckBox::toggled, ccyPercentual, &QWidget::setEnabled);
     connect(ccyPercentual, &QLineEdit::returnPressed, this, [this] { btnSalvarClick(); });
@@ -128,6 +165,12 @@ bool TfrmCadTaxaEntrega::CarregarRegistro(int cod, bool &encontrado)
     ccyValor->setEnabled(ckbValor->isChecked());
     ccyPercentual->setEnabled(ckbPercentual->isChecked());
     return true;
+}
+
+void TfrmCadTaxaEntrega::keyPressEvent(QKeyEvent *e)
+{
+    if (!escParaLoja(*this, e))
+        TCadPadrao::keyPressEvent(e);
 }
 
 QString TfrmCadTaxaEntrega::PerguntaCodigoExistente(int codigo) const
@@ -255,6 +298,16 @@ bool TfrmCadRegiao::CarregarRegistro(int cod, bool &encontrado)
     return true;
 }
 
+void TfrmCadRegiao::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier && edtTxEntrega->hasFocus()) {
+        if (auto *b = findChild<QPushButton *>(QStringLiteral("btnPesquisarTaxa")); b && b->isEnabled())
+            b->click();
+        return;
+    }
+    TCadPadrao::keyPressEvent(e);
+}
+
 QString TfrmCadRegiao::PerguntaCodigoExistente(int codigo) const
 {
     return QStringLiteral("Já existe Região com o código %1. Deseja alterá-lo?").arg(codigo);
@@ -336,6 +389,12 @@ TfrmCadTempoDelivery::TfrmCadTempoDelivery(QWidget *parent) : TCadPadrao(QString
 void TfrmCadTempoDelivery::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
     abrirCadastro<TfrmCadTempoDelivery>(sFrmName, CampoControle);
+}
+
+void TfrmCadTempoDelivery::keyPressEvent(QKeyEvent *e)
+{
+    if (!escParaLoja(*this, e))
+        TCadPadrao::keyPressEvent(e);
 }
 
 QString TfrmCadTempoDelivery::PerguntaCodigoExistente(int codigo) const
@@ -435,11 +494,21 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
         });
         QObject::connect(l.codigo, &QLineEdit::editingFinished, &d, [&mostrar, &l] { (void)mostrar(l, true); }); // told there
     }
+    // The row whose code field was entered last: the search works for it.
+    Linha *ativa = nullptr;
     auto focado = [&]() -> Linha * {
         for (Linha &l : linhas)
             if (l.codigo->hasFocus())
                 return &l;
-        return &linhas[0];
+        return nullptr;
+    };
+    // The next (or previous) control in tab order that takes the focus, round the dialog.
+    auto vizinho = [&d](QWidget *f, bool adiante) {
+        QWidget *w = f;
+        do
+            w = adiante ? w->nextInFocusChain() : w->previousInFocusChain();
+        while (w != f && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled() && d.isAncestorOf(w)));
+        return w;
     };
     bool alterado = false;
     auto confirmar = [&] {
@@ -460,7 +529,9 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
         d.done(QDialog::Accepted);
     };
     auto pesquisar = [&] {
-        Linha *l = focado();
+        Linha *l = ativa;
+        if (!l)
+            return;
         QVector<TChave> chave{{QStringLiteral("TVD_CODIGO"), {}}};
         if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Tempo VD. Delivery"),
                                       {{QStringLiteral("Código"), QStringLiteral("TVD_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("TVD_DESCRICAO")},
@@ -472,9 +543,19 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
             return;
         l->codigo->setText(chave.front().Valor);
         (void)mostrar(*l, true); // the chosen code exists
+        vizinho(l->codigo, true)->setFocus(Qt::TabFocusReason);
     };
     d.botao(QStringLiteral("Fecha&r [ESC]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
-    d.botao(QStringLiteral("&Pesquisar [F2]"), pesquisar)->setObjectName(QStringLiteral("btnPesquisar"));
+    QPushButton *btnPesquisar = d.botao(QStringLiteral("&Pesquisar [F2]"), pesquisar);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    btnPesquisar->setEnabled(false);
+    const QMetaObject::Connection foco = QObject::connect(qApp, &QApplication::focusChanged, &d, [&](QWidget *, QWidget *agora) {
+        for (Linha &l : linhas)
+            if (agora == l.codigo) {
+                ativa = &l;
+                btnPesquisar->setEnabled(true);
+            }
+    });
     d.botao(QStringLiteral("&Confirmar [F5]"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     d.aoTecla = [&](int key, const QString &texto) {
         if (key == Qt::Key_F5) {
@@ -482,7 +563,8 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
             return true;
         }
         if (key == Qt::Key_F2) {
-            pesquisar();
+            if (focado())
+                pesquisar(); // from a code field only
             return true;
         }
         for (Linha &l : linhas)
@@ -497,13 +579,10 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
         if (!f)
             return;
         const bool codigo = f == linhas[0].codigo || f == linhas[1].codigo;
-        QWidget *w = f;
-        do
-            w = codigo ? w->nextInFocusChain() : w->previousInFocusChain();
-        while (w != f && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled() && d.isAncestorOf(w)));
-        w->setFocus(Qt::TabFocusReason);
+        vizinho(f, codigo)->setFocus(Qt::TabFocusReason);
     };
     linhas[0].codigo->setFocus();
     d.exec();
+    QObject::disconnect(foco);
     return alterado;
 }

@@ -25,6 +25,8 @@ protected:
     bool ExcluirRegistro() override;
     bool Localizar() override;
     QString PerguntaCodigoExistente(int codigo) const override;
+    // Esc in the code field moves to the store list when the store can be chosen.
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 class TfrmCadRegiao : public TCadPadrao
@@ -44,6 +46,8 @@ protected:
     bool ExcluirRegistro() override;
     bool Localizar() override;
     QString PerguntaCodigoExistente(int codigo) const override;
+    // F2 in the fee field searches the fees.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     // The fee typed: its reference shown; false (told) when there is no such fee.
@@ -63,6 +67,8 @@ protected:
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
     QString PerguntaCodigoExistente(int codigo) const override;
+    // Esc in the code field moves to the store list when the store can be chosen.
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 class TfrmAlterarTempoDelivery

@@ -12,6 +12,7 @@
 #include "kit/DialogoVenda.h"
 #include "kit/TfrmPesquisar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -228,7 +229,19 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
         const LinhaStatus &l = linhas[size_t(i)];
         (void)TfrmConsDetalhesPedido::ExibirForm(l.CAI_DATA, l.VDE_NUMPEDIDO, l.VEN_CONTROLE, l.VEN_SITUACAO, 2, false); // a view
     };
-    d.botao(QStringLiteral("Consultar Entregador [F2]"), pesquisarEntregador)->setObjectName(QStringLiteral("btnConsEntregador"));
+    QPushButton *consEntregador = d.botao(QStringLiteral("Consultar Entregador [F2]"), pesquisarEntregador);
+    consEntregador->setObjectName(QStringLiteral("btnConsEntregador"));
+    consEntregador->setEnabled(false);
+    // The courier search works while the courier field has the focus; entering a filter field
+    // closes the last result.
+    const QMetaObject::Connection foco = QObject::connect(qApp, &QApplication::focusChanged, &d, [&, consEntregador](QWidget *, QWidget *agora) {
+        if (agora == grade) {
+            consEntregador->setEnabled(false);
+        } else if (agora == mkeDataInicial || agora == mkeDataFinal || agora == cbxSituacao || agora == edtAbertura || agora == edtEntregador) {
+            limpar();
+            consEntregador->setEnabled(agora == edtEntregador);
+        }
+    });
     d.botao(QStringLiteral("Consultar [F3]"), [&] {
         if (consultar())
             MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 65, 5, QString());
@@ -272,6 +285,7 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
         return false;
     };
     d.exec();
+    QObject::disconnect(foco);
 }
 
 bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, int iVenControle, const QString &sSituacao, int pi_TipoEntr,

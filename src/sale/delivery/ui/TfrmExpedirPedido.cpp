@@ -202,7 +202,8 @@ void exibirExpedicao(bool touch)
         novoBotao(pnlPedidos, bp, QStringLiteral("Consultar Rota [F8]"), "btnRota", rota);
         novoBotao(pnlPedidos, bp, QStringLiteral("Fechar [ESC]"), "btnFecharPedidos", [&d] { d.done(QDialog::Rejected); });
         QObject::connect(cbxOrdenar, &QComboBox::activated, &d, [&] { ordenar(cbxOrdenar->currentData().toString()); });
-        QObject::connect(grade.tabela(), &QTableWidget::cellDoubleClicked, &d, [&](int linha) { expedir(linha); });
+        // A click on an order dispatches it (after the question), as Enter does.
+        QObject::connect(grade.tabela(), &QTableWidget::cellClicked, &d, [&](int linha) { expedir(linha); });
         d.aoConfirmar = [&] {
             if (paginas->currentWidget() == pnlEntregador)
                 confirmarEntregador();
