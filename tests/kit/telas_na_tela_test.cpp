@@ -66,6 +66,7 @@ public:
     QStringList vistas;                    // every window checked
     QStringList abertos;                   // every menu button opened: "menu > caption"
     QStringList naoFecham;                 // windows that stayed up through every way of closing
+    std::map<QString, bool> telaInteira;   // object name: whether the window took the whole display
     static constexpr int kTentativas = 40;
 
 private:
@@ -121,6 +122,7 @@ private:
             w->setProperty("passeioVista", true);
             const QString nome = QStringLiteral("%1 (%2)").arg(tituloDe(w), w->objectName());
             vistas << nome;
+            telaInteira[w->objectName()] = bool(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
             if (qEnvironmentVariableIsSet("MENDRO_PASSEIO"))
                 std::fprintf(stderr, "passeio: janela %s\n", qPrintable(nome));
             if (const QStringList f = faltasDe(w); !f.isEmpty())
@@ -396,6 +398,14 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
             EXPECT_FALSE(comoVista.isEmpty()) << t.objeto << " not reached; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
         for (const QString &v : comoVista)
             EXPECT_EQ(v, esperado) << t.objeto;
+    }
+    // The sale screens take the whole display, whatever their own layout's size.
+    for (const char *objeto : {"frmTouchVdBalcao", "frmVdManual", "frmMenuVdDelivery"}) {
+        const auto i = passeio.telaInteira.find(QString::fromLatin1(objeto));
+        if (i != passeio.telaInteira.end())
+            EXPECT_TRUE(i->second) << objeto << " does not take the whole display";
+        else
+            ADD_FAILURE() << objeto << " not reached";
     }
     for (const auto &[janela, f] : passeio.faltas)
         ADD_FAILURE() << tela.width() << "x" << tela.height() << " " << janela.toStdString() << ": "
