@@ -35,6 +35,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <functional>
@@ -42,8 +43,8 @@
 namespace {
 
 // Opens the window `abrir` leads to and checks it as it shows: its title (any, where none is given),
-// and that it fits the display; then closes it as its cancel does.
-void verificarJanela(const char *titulo, const std::function<void()> &abrir)
+// and that it fits the display, and what `tambem` checks besides; then closes it as its cancel does.
+void verificarJanela(const char *titulo, const std::function<void()> &abrir, const std::function<void(QWidget *)> &tambem = {})
 {
     const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
     bool aberta = false;
@@ -60,6 +61,8 @@ void verificarJanela(const char *titulo, const std::function<void()> &abrir)
         const QStringList f = faltasDe(w);
         EXPECT_TRUE(f.isEmpty()) << tela.width() << "x" << tela.height() << " " << w->objectName().toStdString() << ": "
                                  << f.join(QStringLiteral("; ")).toStdString();
+        if (tambem)
+            tambem(w);
         if (auto *d = qobject_cast<QDialog *>(w))
             d->reject();
         else
@@ -164,7 +167,14 @@ protected:
 
 TEST_F(TakeOutNaTela, TakeOutListFits)
 {
-    verificarJanela("Expedição de Pedido", [] { TfrmZuntFoodConsPediTakeOut::ExibirForm(); });
+    // the list fills the display under its heading
+    verificarJanela("Expedição de Pedido", [] { TfrmZuntFoodConsPediTakeOut::ExibirForm(); }, [](QWidget *w) {
+        EXPECT_EQ(w->size(), w->screen()->availableGeometry().size());
+        QStringList textos;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            textos << l->text();
+        EXPECT_TRUE(textos.contains(QStringLiteral("Consulta de Pedidos Take Out"))) << textos.join(QStringLiteral(" | ")).toStdString();
+    });
 }
 
 class ComposicaoNaTela : public VendaNaTela
