@@ -19,6 +19,7 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/counter/ui/TfrmObservacao.h"
+#include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
 #include "sale/finalize/ui/TfrmFinalizaVenda.h"
 #include "sale/finalize/ui/TfrmSelecionarCliente.h"
@@ -27,10 +28,14 @@
 #include "sale/model/EscolhaProduto.h"
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "sale/online/ui/TfrmZuntFoodConsPediTakeOut.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <functional>
@@ -38,8 +43,8 @@
 namespace {
 
 // Opens the window `abrir` leads to and checks it as it shows: its title (any, where none is given),
-// and that it fits the display; then closes it as its cancel does.
-void verificarJanela(const char *titulo, const std::function<void()> &abrir)
+// and that it fits the display, and what `tambem` checks besides; then closes it as its cancel does.
+void verificarJanela(const char *titulo, const std::function<void()> &abrir, const std::function<void(QWidget *)> &tambem = {})
 {
     const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
     bool aberta = false;
@@ -56,6 +61,8 @@ void verificarJanela(const char *titulo, const std::function<void()> &abrir)
         const QStringList f = faltasDe(w);
         EXPECT_TRUE(f.isEmpty()) << tela.width() << "x" << tela.height() << " " << w->objectName().toStdString() << ": "
                                  << f.join(QStringLiteral("; ")).toStdString();
+        if (tambem)
+            tambem(w);
         if (auto *d = qobject_cast<QDialog *>(w))
             d->reject();
         else
@@ -130,6 +137,44 @@ TEST_F(VendaNaTela, NoteAndCustomerSearchScreensFit)
 TEST_F(VendaNaTela, TouchDeliveryMenuFits)
 {
     verificarJanela("Touch Menu Delivery", [] { TfrmTouchMenuDelivery::ExibirForm(); });
+}
+
+// The take-out list of the online orders opens only on an order still open in an open cash day:
+// one order collected at the store, its customer and today's cash day.
+class TakeOutNaTela : public VendaNaTela
+{
+protected:
+    void dadosExtras() override
+    {
+        VendaNaTela::dadosExtras();
+        const QDate hoje = QDate::currentDate();
+        executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S') MATCHING (LOJ_CODIGO, CAI_DATA)",
+                 {{"D", hoje}});
+        executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE, CLI_ENDERECO, CLI_ENDNUM, CLI_BAIRRO) "
+                 "VALUES (1, 601, 'Ana Lima', '1133330001', 'Rua das Flores', 45, 'Centro')");
+        executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_TIPOVENDA, VEN_SITUACAO) VALUES (1, :D, 9101, 3, 2, 'A')",
+                 {{"D", hoje}});
+        executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, VDE_TIPOENTREGA, CRP_CODIGO, "
+                 "VDE_PREPEDIDO, VDE_HRABERTURA) VALUES (1, :D, 9101, 1, 601, '1', 2, 1, :H)",
+                 {{"D", hoje}, {"H", QDateTime(hoje, QTime(19, 5))}});
+    }
+    void TearDown() override
+    {
+        TmdDelivery::liberar();
+        VendaNaTela::TearDown();
+    }
+};
+
+TEST_F(TakeOutNaTela, TakeOutListFits)
+{
+    // the list fills the display under its heading
+    verificarJanela("Expedição de Pedido", [] { TfrmZuntFoodConsPediTakeOut::ExibirForm(); }, [](QWidget *w) {
+        EXPECT_EQ(w->size(), w->screen()->availableGeometry().size());
+        QStringList textos;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            textos << l->text();
+        EXPECT_TRUE(textos.contains(QStringLiteral("Consulta de Pedidos Take Out"))) << textos.join(QStringLiteral(" | ")).toStdString();
+    });
 }
 
 class ComposicaoNaTela : public VendaNaTela

@@ -14,7 +14,10 @@ bool TfrmTouchAliquota::ExibirForm(QString &Aliquota, const QString &sPRODUTO, c
     d.setObjectName(QStringLiteral("frmTouchAliquota"));
     // the sale screens' frame: the terminal's title bar, the footer with the fiscal menu
     d.telaCheiaVenda(5); // a manual invoice
-    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Alíquota"), d.corpo()));
+    auto *cabecalho = new QLabel(QStringLiteral("Alíquota"), d.corpo());
+    cabecalho->setObjectName(QStringLiteral("lblCabecalho"));
+    cabecalho->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    d.layoutCorpo()->addWidget(cabecalho);
     auto *form = new QFormLayout;
     d.layoutCorpo()->addLayout(form);
     auto *edtProduto = new QLineEdit(sPRODUTO.left(14), d.corpo());

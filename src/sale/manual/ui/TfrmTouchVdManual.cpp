@@ -51,6 +51,7 @@ void TfrmTouchVdManual::ExibirForm()
     TmdManual &m = TmdManual::criar();
     {
         TfrmTouchVdManual tela;
+        tela.setWindowState(Qt::WindowFullScreen); // as every sale screen, it takes the whole display
         m.sVEN_NUMSERIE.clear();
         m.dVMA_DTEMISSAO = MDIdentity->dCAI_DATA;
         if (tela.AlterarDadosNota(false)) {
@@ -72,7 +73,7 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     layout->setSpacing(0);
     auto *pnlTitulo = new QWidget(this);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTitulo(pnlTitulo, tvNone, true, false, false);
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, tvManual, true, false, false);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     layout->addWidget(pnlTitulo);
 

@@ -51,6 +51,7 @@ void TfrmVdManual::ExibirForm()
     TmdManual &m = TmdManual::criar();
     {
         TfrmVdManual tela;
+        tela.setWindowState(Qt::WindowFullScreen); // as every sale screen, it takes the whole display
         m.sVEN_NUMSERIE.clear();
         tela.exec();
     }
