@@ -125,6 +125,18 @@ void CamadaAlphaBlend::retratar(QScreen *tela, const CamadaAlphaBlend *abaixo, c
     m_retrato = std::move(img);
 }
 
+// A window of the program other than `exceto` that shows above every other window (the kiosk).
+// What opens while it shows must stay above too: a window manager keeps a window without that
+// wish under it, however it was opened, and the customer would face a screen that waits for a
+// box nobody can see.
+bool haJanelaSempreAcima(const QWidget *exceto)
+{
+    const auto lista = QApplication::topLevelWidgets();
+    return std::any_of(lista.begin(), lista.end(), [exceto](const QWidget *w) {
+        return w != exceto && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 CamadaAlphaBlend *criarCamada(const QWidget *exceto)
 {
     auto *c = new CamadaAlphaBlend;
@@ -137,6 +149,8 @@ CamadaAlphaBlend *criarCamada(const QWidget *exceto)
     }
     camadas().emplace_back(c);
     c->setObjectName(QStringLiteral("AlphaBlend%1").arg(camadas().size()));
+    if (haJanelaSempreAcima(c))
+        c->setWindowFlag(Qt::WindowStaysOnTopHint);
     // Over the window the next screen opens on: a window manager keeps a window that belongs to
     // none (or to the whole program) under a modal screen, where it would dim nothing.
     QWidget *sobre = QApplication::activeWindow() ? QApplication::activeWindow() : QApplication::activeModalWidget();
@@ -273,11 +287,17 @@ private:
         } else if (d->parentWidget() && d->parentWidget()->window() != d) {
             a.janela = d->parentWidget()->window();
         }
-        // Drawn whole by the program: no window manager's frame around its own title bar.
-        if (!(d->windowFlags() & Qt::FramelessWindowHint) && !dialogoDoToolkit(d)) {
-            d->overrideWindowFlags(d->windowFlags() | Qt::FramelessWindowHint);
+        // Drawn whole by the program: no window manager's frame around its own title bar. And
+        // above the program's window that stays on top, when one shows.
+        Qt::WindowFlags f = d->windowFlags();
+        if (!dialogoDoToolkit(d))
+            f |= Qt::FramelessWindowHint;
+        if (haJanelaSempreAcima(d))
+            f |= Qt::WindowStaysOnTopHint;
+        if (f != d->windowFlags()) {
+            d->overrideWindowFlags(f);
             if (QWindow *j = d->windowHandle())
-                j->setFlags(d->windowFlags());
+                j->setFlags(f);
         }
         const bool modal = d->isModal() || d->windowModality() != Qt::NonModal;
         if (!modal)

@@ -67,6 +67,9 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
     setObjectName(QStringLiteral("frmAutoAtendimentoNovo"));
     setWindowTitle(QStringLiteral("Auto Atendimento"));
     setWindowFlag(Qt::FramelessWindowHint);
+    // The customer's terminal: no other program's window comes over it (the kit keeps the
+    // kiosk's own boxes above it).
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     g_quiosque = this;
     // The kiosk's own fonts first: its captions may be set in one of them.
     (void)instalarFontes();
@@ -1097,6 +1100,14 @@ void TfrmAutoAtendimentoNovo::ExibirForm()
 {
     TMDCore &md = ModuloAtual();
     Q_UNUSED(md);
+    // While the kiosk runs the product screen is always a panel of its own: the terminal's
+    // second-panel switch is forced on and has its own value again however the kiosk ends.
+    struct Restaurar
+    {
+        bool anterior;
+        ~Restaurar() { MDIdentity->bPDV_BALEXIBIRPRODTELASEC = anterior; }
+    } restaurar{MDIdentity->bPDV_BALEXIBIRPRODTELASEC};
+    MDIdentity->bPDV_BALEXIBIRPRODTELASEC = true;
     const bool criado = !mdBalcao;
     TmdBalcao &bal = TmdBalcao::criar();
     struct Liberar

@@ -1,6 +1,7 @@
 // The self-service kiosk on a counter terminal's database: its catalogue and pages, the order's
 // lines and totals, the closing as a pre-sale, as a card sale and as a cash order for the cashier,
 // the cancellation and the idle time-out, and the messages a customer sees.
+#include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
@@ -18,6 +19,7 @@
 #include "sale/model/TMD.h"
 #include "kit/TfrmMensagem.h"
 #include "kit/TfrmTouchViagem.h"
+#include "kit/Untfuncoes_tela.h"
 #include "core/store/TMDStore.h"
 #include "kiosk/GanchosSaidaQuiosque.h"
 
@@ -28,6 +30,7 @@
 #include <QRegularExpression>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -712,6 +715,76 @@ TEST_F(Quiosque, OnTheStartScreenNothingTimesOut)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Inicio);
     frm.definirTempoOcioso(0);
+}
+
+// The kiosk stays above every other window, and a box it opens (with the backdrop that dims the
+// kiosk under it) is told to stay above as well: a window manager would otherwise keep it under
+// the kiosk, out of the customer's sight.
+TEST_F(Quiosque, TheKioskStaysOnTopAndTheBoxesItOpensStayAboveIt)
+{
+    Untfuncoes::FixarPosicaoJanelas(); // the dialog rules the program installs at start
+    TfrmAutoAtendimentoNovo frm;
+    EXPECT_TRUE(frm.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    frm.show();
+    frm.activateWindow();
+    QStringList abaixo;
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        TfrmTouchViagem *caixa = TfrmTouchViagem::aberta();
+        ASSERT_NE(caixa, nullptr);
+        vista = true;
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &frm
+                && !(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && w->windowHandle()
+                     && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)))
+                abaixo << w->objectName();
+        caixa->btnLocal()->click();
+    });
+    (void)TfrmTouchViagem::ExibirForm();
+    EXPECT_TRUE(vista);
+    EXPECT_TRUE(abaixo.isEmpty()) << abaixo.join(QStringLiteral(", ")).toStdString();
+    frm.hide();
+    // Without the kiosk on the screen a box opens as any other.
+    bool acima = true;
+    QTimer::singleShot(0, [&acima] {
+        TfrmTouchViagem *caixa = TfrmTouchViagem::aberta();
+        ASSERT_NE(caixa, nullptr);
+        acima = caixa->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        caixa->btnLocal()->click();
+    });
+    (void)TfrmTouchViagem::ExibirForm();
+    EXPECT_FALSE(acima);
+}
+
+// While the kiosk runs the counter screens' second-panel switch is on; when it ends the terminal's
+// own value is back, whichever it was and whether the kiosk opened or found nothing to sell.
+TEST_F(Quiosque, TheSecondPanelSwitchIsOnWhileTheKioskRunsAndBackAfter)
+{
+    auto &saida = GanchosSaidaQuiosque::instancia();
+    const auto anterior = saida.TouchLogin.funcao();
+    saida.TouchLogin = [] { return true; };
+    for (const bool proprio : {false, true}) {
+        SCOPED_TRACE(proprio);
+        md->bPDV_BALEXIBIRPRODTELASEC = proprio;
+        bool durante = false;
+        aoAbrirModal(QStringLiteral("frmAutoAtendimentoNovo"), [&durante](QWidget *w) {
+            durante = MDIdentity->bPDV_BALEXIBIRPRODTELASEC;
+            w->close();
+        });
+        TfrmAutoAtendimentoNovo::ExibirForm();
+        EXPECT_TRUE(durante);
+        EXPECT_EQ(md->bPDV_BALEXIBIRPRODTELASEC, proprio);
+        EXPECT_EQ(TfrmAutoAtendimentoNovo::aberto(), nullptr);
+    }
+    saida.TouchLogin = anterior;
+    // No group to sell: the kiosk does not open, and the switch is the terminal's again.
+    executar("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = 1");
+    md->bPDV_BALEXIBIRPRODTELASEC = false;
+    prompter->esperarMensagem(
+        QStringLiteral("Não existem grupos configurados ou grupos com produtos para trabalhar no Auto Atendimento."));
+    TfrmAutoAtendimentoNovo::ExibirForm();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_FALSE(md->bPDV_BALEXIBIRPRODTELASEC);
 }
 
 TEST_F(Quiosque, TheKioskDialogsAnswerAsTheirButtons)
