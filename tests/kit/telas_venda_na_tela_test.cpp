@@ -25,6 +25,7 @@
 #include "sale/finalize/ui/TfrmSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/manual/ui/TfrmTouchAliquota.h"
 #include "sale/model/EscolhaProduto.h"
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -36,6 +37,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include <functional>
@@ -137,6 +139,27 @@ TEST_F(VendaNaTela, NoteAndCustomerSearchScreensFit)
 TEST_F(VendaNaTela, TouchDeliveryMenuFits)
 {
     verificarJanela("Touch Menu Delivery", [] { TfrmTouchMenuDelivery::ExibirForm(); });
+}
+
+// The tax-rate keypad of a manual invoice: the whole display, under its heading, its keys on it.
+TEST_F(VendaNaTela, TouchTaxRateKeypadFits)
+{
+    QString aliquota = QStringLiteral("18,00");
+    verificarJanela("Alíquota", [&] { (void)TfrmTouchAliquota::ExibirForm(aliquota, QStringLiteral("Pão de queijo"), QStringLiteral("UN")); },
+                    [](QWidget *w) {
+                        EXPECT_EQ(w->size(), w->screen()->availableGeometry().size());
+                        const auto *cabecalho = w->findChild<QLabel *>(QStringLiteral("lblCabecalho"));
+                        ASSERT_NE(cabecalho, nullptr);
+                        EXPECT_EQ(cabecalho->text(), QStringLiteral("Alíquota"));
+                        // the keys and both answers show (and, as every button, inside the window)
+                        QStringList visiveis;
+                        for (const QPushButton *b : w->findChildren<QPushButton *>())
+                            if (b->isVisibleTo(w))
+                                visiveis << b->text();
+                        for (const char *k : {"7", "0", "F", "I", "N", ",", "Limpar", "Enter", "Confirmar", "Cancelar"})
+                            EXPECT_TRUE(visiveis.contains(QString::fromUtf8(k))) << k << ": " << visiveis.join(QStringLiteral(" | ")).toStdString();
+                    });
+    EXPECT_EQ(aliquota, QStringLiteral("18,00")) << "left without confirming";
 }
 
 // The take-out list of the online orders opens only on an order still open in an open cash day:
