@@ -367,9 +367,12 @@ TEST_F(QuiosqueEscolhas, TheIdleTimeOutClosesTheChoiceAndTheOrderGoes)
     frm.show();
     frm.tocarInicio();
     ASSERT_TRUE(frm.pedido().LancarItemVenda(1, 1));
-    frm.definirTempoOcioso(1500); // long enough for the choice to be seen up first
+    frm.definirTempoOcioso(0); // the idle clock starts only once the screen is up
     bool abriu = false;
-    aoAbrirModal(QStringLiteral("frmTouchSubProdutoAA"), [&](QWidget *) { abriu = true; });
+    aoAbrirModal(QStringLiteral("frmTouchSubProdutoAA"), [&](QWidget *) {
+            abriu = true;
+            frm.definirTempoOcioso(1);
+        });
     prompter->responder(true, QStringLiteral("Deseja mais alguma coisa?"));
     EXPECT_FALSE(frm.VenderProdutoAA(50, 1));
     EXPECT_TRUE(abriu);

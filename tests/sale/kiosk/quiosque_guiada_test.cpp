@@ -768,9 +768,12 @@ TEST_F(QuiosqueComposicaoBanco, TheIdleTimeOutLeavesTheGuidedSaleAndTheCompositi
         TfrmAutoAtendimentoNovo frm;
         frm.show();
         frm.tocarInicio();
-        frm.definirTempoOcioso(1500); // long enough for the screen to be seen up first
+        frm.definirTempoOcioso(0); // the idle clock starts only once the screen is up
         bool abriu = false;
-        aoAbrirModal(QString::fromLatin1(tela), [&](QWidget *) { abriu = true; });
+        aoAbrirModal(QString::fromLatin1(tela), [&](QWidget *) {
+            abriu = true;
+            frm.definirTempoOcioso(1);
+        });
         EXPECT_FALSE(frm.VenderProdutoAA(produto, 1));
         EXPECT_TRUE(abriu);
         EXPECT_TRUE(esperarAte([&frm] { return frm.telaAtual() == TfrmAutoAtendimentoNovo::Inicio && !frm.pedido().Aberto(); }));

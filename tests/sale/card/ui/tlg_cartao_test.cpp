@@ -210,7 +210,8 @@ TEST_F(TerminalGarcomCartao, FecharThroughTheOpenCardLookupLeavesEveryCardScreen
         {"menu, Alterar Venda", "frmTouchMenuCartao", "btAlterar"},
         {"menu, Consultar Cartão em Aberto", "frmTouchMenuCartao", "btConsAberto"},
     };
-    cartao->iGAR_CODIGO = 5; // the terminal's waiter, kept from card to card
+    const int garcom = 5; // the terminal's waiter, kept from card to card
+    cartao->iGAR_CODIGO = garcom;
     EXPECT_TRUE(entrar(QStringLiteral("36"), [](QWidget *w) { botao(w, "btLancarOutroCartao")->click(); }));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -234,7 +235,10 @@ TEST_F(TerminalGarcomCartao, FecharThroughTheOpenCardLookupLeavesEveryCardScreen
         });
         bool voltar = false;
         if (QLatin1String(c.tela) == QLatin1String("frmTouchMenuCartao")) {
-            TfrmTouchMenuCartao::ExibirForm(cartao->iGAR_CODIGO);
+            // The menu lets the card module go as it closes, as it does in the program: the next
+            // case reads the waiter from the fixture, not from the module just freed.
+            TfrmTouchMenuCartao::ExibirForm(garcom);
+            cartao = &TmdCartao::criar();
         } else {
             qint64 numero = 0;
             bool cancelada = false;
