@@ -756,15 +756,19 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         }
         tela.mostrarCliente();
         // The automatic rounding donation, offered once as the screen comes up.
+        bool arredondou = false;
         if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
             p.bProgArredondar = true;
-            (void)p.Arredondar(); // declined: the total stays
+            arredondou = p.Arredondar(); // declined: the total stays
         }
         tela.ExibirTelaFinalizacao();
         p.DisplayTotal();
         tela.memCupom->verticalScrollBar()->setValue(tela.memCupom->verticalScrollBar()->maximum());
-        QTimer::singleShot(0, &tela, [&tela, &p] {
+        QTimer::singleShot(0, &tela, [&tela, &p, arredondou] {
             tela.focarCodigo();
+            // As after the rounding key: the rounded remainder stays in the value field.
+            if (arredondou)
+                tela.ccyValor->setText(p.ccyValor);
             // The default method, as if typed, while something is left to pay; then the code field
             // takes the keys again, the default code proposed in it (selected: Enter takes it, a
             // typed code replaces it), so the first keys never land in the amount.

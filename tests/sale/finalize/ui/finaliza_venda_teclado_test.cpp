@@ -798,6 +798,7 @@ TEST_F(FinalizaVendaTeclado, AutomaticRoundingIsOfferedOnceAsTheScreenOpens)
     definirConfig("CFG_PROGDOACAOAUTOMATICO", "S");
     definirConfig("CFG_PROGDOACAOMSGCONFIRM", "Arredondar <vlr_total> para <vlr_total_com_doacao>, doando <vlr_doacao>?");
     definirConfig("CFG_PROGDOACAOTOTALIZADOR", "DOACAO");
+    definirConfig("CFG_FINAPADRAO", "0"); // no default method: nothing else fills the value field
     ASSERT_TRUE(Untecf::RegistrarTotalizadorNaoFiscal(2, QStringLiteral("DOACAO")));
     Untecf::RegistrarImpressaoFiscal();
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
@@ -808,6 +809,8 @@ TEST_F(FinalizaVendaTeclado, AutomaticRoundingIsOfferedOnceAsTheScreenOpens)
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
         EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 12,00");
         EXPECT_EQ(rotulo(w, "lblValorDoacao"), "R$ 0,50");
+        ASSERT_TRUE(campo(w, "edCodigo")->hasFocus());
+        EXPECT_EQ(campo(w, "ccyValor")->text(), "12,00"); // the rounded remainder, as after the rounding key
         pagar(w, "1");
     });
     ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();

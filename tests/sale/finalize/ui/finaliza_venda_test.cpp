@@ -1362,6 +1362,31 @@ TEST_F(FinalizaVendaTela, TheAutomaticRoundingAndTheDefaultMethodComeAfterTheEnt
     EXPECT_TRUE(tela);
 }
 
+// Without a default method the automatic rounding leaves the rounded remainder in the value
+// field, as the rounding key does.
+TEST_F(FinalizaVendaTela, TheAutomaticRoundingWithoutADefaultMethodProposesTheRoundedRemainder)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_PROGDOACAO", "1");
+    definirConfig("CFG_PROGDOACAOAUTOMATICO", "S");
+    definirConfig("CFG_PROGDOACAOMSGCONFIRM", "Arredondar <vlr_total> para <vlr_total_com_doacao>?");
+    definirConfig("CFG_FINAPADRAO", "0");
+    prompter->responder(true, "Arredondar 11,50 para 12,00?").responder(true, "Deseja realmente cancelar o fechamento?");
+    bool tela = false;
+    aoAbrirModal("frmTouchFinalizaVenda", [&tela](QWidget *w) {
+        tela = true;
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 12,00");
+        EXPECT_EQ(rotulo(w, "lblValorDoacao"), "R$ 0,50");
+        EXPECT_EQ(rotulo(w, "lbFinalizador"), ""); // no method chosen
+        EXPECT_EQ(w->findChild<QLineEdit *>("ccyValor")->text(), "12,00");
+        botao(w, "btnCancelar")->click();
+    });
+    bool cancelada = true;
+    EXPECT_FALSE(pagar(false, cancelada));
+    EXPECT_TRUE(tela);
+}
+
 // Keys typed in the value field go in at the caret, over a selection; a digit is refused behind
 // the "," once two decimals exist, a second "," and an eleventh character always.
 TEST(TeclaDigitadaValor, EditsAtTheCaretByTheTwoDecimalsRule)
