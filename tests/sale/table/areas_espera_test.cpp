@@ -142,6 +142,7 @@ TEST_F(MesaTeste, TheAreaEntryOffersTheAreaCutToItsLengthAndReturnsItTrimmed)
         {"a short code keeps two characters", "N", "SALAO", "", false, true, "SA", "SA"},
         {"an expanded area is offered whole", "S", "SALAO NOBRE", "", false, true, "SALAO NOBRE", "SALAO NOBRE"},
         {"typed blanks are trimmed", "S", "BAR", "  TERRACO ", false, true, "BAR", "TERRACO"},
+        {"lower case is shown and kept in upper case", "S", "BAR", "varanda 2", false, true, "BAR", "VARANDA 2"},
         {"the touch entry types on its own keys", "S", "", "VARANDA", true, true, "", "VARANDA"},
         {"cancelling leaves the area as it was", "N", "BAR", "XY", false, false, "BA", "BAR"},
     };
@@ -154,6 +155,8 @@ TEST_F(MesaTeste, TheAreaEntryOffersTheAreaCutToItsLengthAndReturnsItTrimmed)
             oferecida = ed->text();
             if (c.touch) // the whole screen, under the title bar with its clock
                 EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr);
+            // Both entries carry the footer.
+            EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlRodape")), nullptr);
             if (*c.digitado) {
                 ed->clear();
                 if (c.touch) {
@@ -167,6 +170,7 @@ TEST_F(MesaTeste, TheAreaEntryOffersTheAreaCutToItsLengthAndReturnsItTrimmed)
                     }
                 } else {
                     digitar(w, QString::fromLatin1(c.digitado));
+                    EXPECT_EQ(ed->text(), QString::fromLatin1(c.digitado).toUpper()) << "upper case while typing";
                 }
             }
             tecla(w, c.confirma ? Qt::Key_Return : Qt::Key_Escape);

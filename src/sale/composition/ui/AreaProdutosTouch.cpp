@@ -39,7 +39,9 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar,
     m_pnlGrupo = pnlGrupo;
     pnlGrupo->setObjectName(QStringLiteral("pnlLayoutGrupo"));
     m_grupos = new PecasTouchVenda::ModeloTiles(this);
-    m_gradeGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos, QSize(93, 62));
+    // The tiles are bigger when they show pictures.
+    m_gradeGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos,
+                                               PecasTouchVenda::tileGrupo(imagens("CFG_LayoutVendaImgGrp")));
     m_lblGrupos = PecasTouchVenda::rotulo(pnlGrupo, QStringLiteral("CATEGORIAS"), "lblGrupos", 11, true);
     m_lblGrupos->hide();
     auto *upG = m_upGrupo = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
@@ -58,7 +60,8 @@ AreaProdutosTouch::AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar,
     vp->addWidget(m_lblProdutos);
     auto *hpr = new QHBoxLayout;
     m_produtos = new PecasTouchVenda::ModeloTiles(this);
-    m_gradeProduto = PecasTouchVenda::gradeTiles(pnlProduto, "dbcgProduto", m_produtos, QSize(116, 80));
+    m_gradeProduto = PecasTouchVenda::gradeTiles(pnlProduto, "dbcgProduto", m_produtos,
+                                                 PecasTouchVenda::tileProduto(imagens("CFG_LayoutVendaImgProd")));
     auto *pp = new QVBoxLayout;
     auto *upP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
     auto *downP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");

@@ -382,6 +382,16 @@ void tocarIcones(QListView *lista, const ModeloCupom *modelo, std::function<void
     lista->viewport()->installEventFilter(new ToqueCupom(lista, modelo, std::move(tocar)));
 }
 
+QSize tileGrupo(bool imagem)
+{
+    return imagem ? QSize(160, 110) : QSize(93, 62);
+}
+
+QSize tileProduto(bool imagem)
+{
+    return imagem ? QSize(116, 110) : QSize(93, 62);
+}
+
 QListView *gradeTiles(QWidget *pai, const char *nome, ModeloTiles *modelo, QSize tile)
 {
     return GradeTiles::grade(pai, nome, modelo, new DelegadoTile(modelo, pai), tile);

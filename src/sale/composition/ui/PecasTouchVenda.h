@@ -125,6 +125,10 @@ private:
     bool m_exclusaoMostrada = false;
 };
 
+// The tile of a category or product grid: bigger when the tiles show pictures
+// (`CFG_LayoutVendaImgGrp` / `CFG_LayoutVendaImgProd`), the plain size otherwise.
+QSize tileGrupo(bool imagem);
+QSize tileProduto(bool imagem);
 // A wrapping grid of the model's tiles, painted by the kit, paged by its ▲/▼ buttons.
 QListView *gradeTiles(QWidget *pai, const char *nome, ModeloTiles *modelo, QSize tile);
 // The receipt list over the model, one two-line row per item.

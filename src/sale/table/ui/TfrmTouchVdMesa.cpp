@@ -229,7 +229,7 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     const auto comImagem = [](const char *flag) { return MDSettings->LerConfiguracao(QLatin1String(flag)) == QLatin1String("S"); };
     m_grupos = new PecasTouchVenda::ModeloTiles(this);
     dbcgGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos,
-                                            comImagem("CFG_LayoutVendaImgGrp") ? QSize(160, 110) : QSize(93, 62));
+                                            PecasTouchVenda::tileGrupo(comImagem("CFG_LayoutVendaImgGrp")));
     m_lblGrupos = rotulo(pnlGrupo, QStringLiteral("CATEGORIAS"), "lblGrupos", 11, true);
     m_lblGrupos->hide();
     auto *upG = m_upGrupo = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
@@ -248,7 +248,7 @@ QWidget *TfrmTouchVdMesa::montarAreas()
     auto *hpr = new QHBoxLayout;
     m_produtos = new PecasTouchVenda::ModeloTiles(this);
     dbcgProduto = PecasTouchVenda::gradeTiles(pnlProduto, "dbcgProduto", m_produtos,
-                                              comImagem("CFG_LayoutVendaImgProd") ? QSize(116, 110) : QSize(93, 62));
+                                              PecasTouchVenda::tileProduto(comImagem("CFG_LayoutVendaImgProd")));
     auto *pp = new QVBoxLayout;
     auto *upP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
     auto *downP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");
@@ -714,17 +714,24 @@ void TfrmTouchVdMesa::aposComposicao()
 
 void TfrmTouchVdMesa::AtivaModoExclusao(bool ativar)
 {
-    MDVenda->VO.Limpar();
     m_modoExclusao = ativar;
     bSelectAll = false;
     m_areas->setCurrentIndex(ativar ? 2 : 0);
     btLanctoCodigo->setDown(false);
-    for (QPushButton *b : {btConsLancto, btExcluir, btCombinar, btCompor, btnProducaoMarcha, btFinalizar, btLanctoCodigo,
-                           btCancelar, btnInformacoes, btObservacao, btnLiberarProdutosEspera, btnFechParc, btFecha,
-                           btTransferencia, btQtdeCliente, btnArea, btnProdEspera, btCredito})
-        b->setEnabled(!ativar);
-    if (!ativar) {
-        btnProducaoMarcha->setEnabled(VisitaMesa::ProducaoInicial().habilitado);
+    // Deleting turns off these buttons only (the production and hold buttons stay as they are) and
+    // gives back the ones it turned off; the refresh below then applies the bar's rules again.
+    if (ativar) {
+        m_desligadosExclusao.clear();
+        for (QPushButton *b : {btConsLancto, btTransferencia, btExcluir, btQtdeCliente, btCombinar, btnArea, btCancelar, btCompor,
+                               btCredito, btFinalizar, btObservacao, btLanctoCodigo, btnInformacoes, btFecha})
+            if (b->isEnabled()) {
+                b->setEnabled(false);
+                m_desligadosExclusao.push_back(b);
+            }
+    } else {
+        for (QPushButton *b : m_desligadosExclusao)
+            b->setEnabled(true);
+        m_desligadosExclusao.clear();
         setFocus();
     }
     atualizarCupom(); // the buttons follow the table again when the mode ends

@@ -94,6 +94,7 @@ private:
     bool bProdInfo = false;
     bool ub_ExecClose = false;
     bool m_modoExclusao = false;
+    std::vector<QPushButton *> m_desligadosExclusao; // what the deletion mode turned off
     bool m_compos = false; // the last launch went to the composition screen
     bool bSelectAll = false;
     // The combination dialog is up: the code field it gives the focus back to does not open it again.

@@ -152,6 +152,35 @@ TEST_F(TerminalGarcomMesa, ATouchWaiterTerminalWorksOnTheGridsWithPlainCaptionsA
               3);
 }
 
+// The waiter terminal sizes its tiles as the table screen does: bigger when they show pictures,
+// the categories by their flag and the products by theirs.
+TEST_F(TerminalGarcomMesa, TheTilesAreSizedByThePictureFlags)
+{
+    tipoTerminal("S");
+    const struct
+    {
+        const char *imgGrupo, *imgProduto;
+        QSize grupo, produto;
+    } casos[] = {{"N", "N", {93, 62}, {93, 62}}, {"S", "N", {160, 110}, {93, 62}}, {"N", "S", {93, 62}, {116, 110}},
+                 {"S", "S", {160, 110}, {116, 110}}};
+    int numero = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.imgGrupo) + c.imgProduto);
+        definirConfig(QStringLiteral("CFG_LayoutVendaImgGrp"), QString::fromLatin1(c.imgGrupo));
+        definirConfig(QStringLiteral("CFG_LayoutVendaImgProd"), QString::fromLatin1(c.imgProduto));
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        (void)escolher(++numero, [&c](QWidget *w) {
+            auto *grupos = w->findChild<QListView *>(QStringLiteral("dbcgGrupo"));
+            auto *produtos = w->findChild<QListView *>(QStringLiteral("dbcgProduto"));
+            ASSERT_TRUE(grupos && produtos);
+            // Both grids keep the same even gap around their tiles.
+            EXPECT_EQ(grupos->gridSize() - c.grupo, produtos->gridSize() - c.produto);
+            EXPECT_EQ(grupos->gridSize().width() - c.grupo.width(), grupos->gridSize().height() - c.grupo.height());
+            botao(w, "btLancarOutraMesa")->click();
+        });
+    }
+}
+
 TEST_F(TerminalGarcomMesa, TheSettingsKeepTheConferenceAndTheTransferOffAndTheirKeysDoNothing)
 {
     tipoTerminal("N");

@@ -212,6 +212,44 @@ TEST_F(TelaTouchMesa, TheDeletionModeMarksRowsAndConfirmingCancelsThemOnTheStore
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
+// Deleting turns off the sale's buttons and gives them back; the production and hold buttons and
+// a guided step still pending are left as they were.
+TEST_F(TelaTouchMesa, TheDeletionModeTurnsOffOnlyTheSaleButtonsAndKeepsTheGuidedStep)
+{
+    abrirComDoisItens();
+    definirConfig(QStringLiteral("CFG_ENVIITEMESPEPROD"), QStringLiteral("S"));
+    EXPECT_TRUE(escolher(5, [this](QWidget *w) {
+        const char *desligados[] = {"btConsLancto", "btTransferencia", "btExcluir", "btQtdeCliente", "btCombinar",
+                                    "btnArea",      "btCancelar",      "btCompor",  "btCredito",     "btFinalizar",
+                                    "btObservacao", "btLanctoCodigo",  "btnInformacoes", "btFecha"};
+        const char *mantidos[] = {"btnProducaoMarcha", "btnLiberarProdutosEspera", "btnFechParc", "btnProdEspera"};
+        auto estados = [w](const auto &nomes) {
+            std::string e;
+            for (const char *n : nomes) {
+                QPushButton *b = botao(w, n);
+                e += std::string(n) + (b == nullptr ? "?" : b->isEnabled() ? "+" : "-") + ' ';
+            }
+            return e;
+        };
+        const std::string antesDesligados = estados(desligados), antesMantidos = estados(mantidos);
+        ASSERT_TRUE(botao(w, "btnProducaoMarcha")->isEnabled()) << "the fixture holds production back on request";
+        md->VO.Empilhar({.Produto = 1, .Sequencia = 1, .Tipo = "G", .Grupo = 4, .pi_NumeLctoPrin = 1});
+
+        botao(w, "btExcluir")->click();
+        for (const char *n : desligados)
+            EXPECT_FALSE(botao(w, n)->isEnabled()) << n;
+        EXPECT_EQ(estados(mantidos), antesMantidos);
+        EXPECT_EQ(md->VO.Quantidade(), 1) << "entering the mode keeps the pending step";
+
+        botao(w, "brnCancelarExclusao")->click();
+        EXPECT_EQ(estados(desligados), antesDesligados);
+        EXPECT_EQ(estados(mantidos), antesMantidos);
+        EXPECT_EQ(md->VO.Quantidade(), 1) << "leaving without deleting keeps it too";
+        md->VO.Limpar();
+        botao(w, "btFecha")->click();
+    }));
+}
+
 TEST_F(TelaTouchMesa, AnAccompanimentOrAProductOutsideItsHoursIsNotLaunched)
 {
     const QTime agora = MDDatabase->HoraServidor();
