@@ -367,8 +367,13 @@ bool KioskOrder::LancarItemVenda(int PRO_CODIGO, int PNI_NIVEL, const QString &c
     DefinirIdiomaAtual(idioma);
     // The look-up fills the module's product (its own messages: not found, unavailable, the
     // electronic document's tax data of a product without sub-product levels); a main product is
-    // first resolved to its variant. The accompaniment and the tax code are told below, in the
-    // customer's language, after the composition and the quantity.
+    // first resolved to its variant. It checks no quantity: the kiosk tells its own refusals below,
+    // in the customer's language: the accompaniment, the quantity, the tax code and the
+    // large-quantity confirmation, in that order.
+    // All of them come before a product that composes itself opens its composition: the
+    // composition inserts its lines as the customer confirms it, so a product refused only
+    // afterwards (no tax code, the quantity declined) would leave the customer's choices on the
+    // order, or have them undone after he made them. Refused first, it opens nothing.
     if (!bal.CarregarProduto(CaminhoLancamento::Quiosque, codigo, QStringLiteral("AA"), qtde, PNI_NIVEL, corFundo, corFundo2))
         return false;
     DataSetPtr ds;

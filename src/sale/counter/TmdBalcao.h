@@ -100,11 +100,15 @@ public:
     // The same on a launch path: the product passes the path's launch rules (the electronic
     // invoice's check, the hour restriction, the screen's automatic composition, the accompaniment
     // refusal, the tax code) in their order; the scale is the screen's, after the product is shown.
+    // The counter screens and the kiosk check the quantity only when they launch it (the weight
+    // read, the quantity left in the field, the keypad's), so the look-up leaves it alone: checked
+    // here too, a label's weight would be confirmed twice. The self-service counter's look-up
+    // checks the quantity it was given (not confirmed: its screen confirms the one it launches).
     // Compor (optional) composes the product found; when it launched, the result is true with
     // bLancadoPelaComposicao set and nothing more is to be launched.
     [[nodiscard]] bool CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
                                        int PNI_NIVEL = 0, const QString &CorDe = {}, const QString &CorAte = {},
-                                       const QString &CorFonte = {}, bool ConfirmarQtde = true,
+                                       const QString &CorFonte = {},
                                        const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor = {});
     // The last CarregarProduto on a path launched the product through its composition.
     bool bLancadoPelaComposicao = false;
@@ -232,9 +236,16 @@ public:
     static void liberar();
 
 private:
+    // What the look-up checks of the quantity it was given (a pending one, a label's).
+    enum class ChecagemQtde
+    {
+        Nenhuma,      // none: the screen checks the quantity it launches, once it knows it
+        SemConfirmar, // whole units, minimum and subtotal limit, no large-quantity confirmation
+        Completa      // and the large-quantity confirmation
+    };
     [[nodiscard]] bool carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquota, const QString &Codigo,
                                        const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, const QString &CorDe,
-                                       const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde,
+                                       const QString &CorAte, const QString &CorFonte, ChecagemQtde Checagem,
                                        const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor = {});
     // NovaVenda; with confirmar false the sale's rows stay in the main transaction for the first
     // item's commit to store with it (a sale that prints nothing needs no commit of its own).

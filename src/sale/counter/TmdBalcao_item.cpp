@@ -56,19 +56,19 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
                                 const QString &CorDe, const QString &CorAte, const QString &CorFonte, bool ConfirmarQtde)
 {
     return carregarProduto(regrasDocumento(ModoVenda), VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte,
-                           CorFonte, ConfirmarQtde);
+                           CorFonte, ConfirmarQtde ? ChecagemQtde::Completa : ChecagemQtde::SemConfirmar);
 }
 
 bool TmdBalcao::CarregarProdutoVO(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
 {
     RegrasLancamento regras = regrasDocumento(ModoVenda);
     regras.AliquotaComCodigo = true;
-    return carregarProduto(regras, VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, 0, {}, {}, {}, true);
+    return carregarProduto(regras, VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, 0, {}, {}, {}, ChecagemQtde::Completa);
 }
 
 bool TmdBalcao::CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
                                 int PNI_NIVEL, const QString &CorDe, const QString &CorAte, const QString &CorFonte,
-                                bool ConfirmarQtde, const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor)
+                                const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor)
 {
     RegrasLancamento regras = RegrasDoCaminho(Caminho);
     regras.Balanca = false; // read by the screen once the product is shown
@@ -77,12 +77,13 @@ bool TmdBalcao::CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo
         regras = SemRegra(regras, RegraLancamento::Aliquota);
     // A fiscal-printer or NFC-e counter sale needs the product's tax code.
     const bool exige = VendaFiscal(ModoVenda) || (ModoVenda != QLatin1String("AA") && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons);
-    return carregarProduto(regras, exige, Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, ConfirmarQtde, Compor);
+    const ChecagemQtde checagem = Caminho == CaminhoLancamento::BalcaoAutoAtendimento ? ChecagemQtde::SemConfirmar : ChecagemQtde::Nenhuma;
+    return carregarProduto(regras, exige, Codigo, ModoVenda, Qtde, PNI_NIVEL, CorDe, CorAte, CorFonte, checagem, Compor);
 }
 
 bool TmdBalcao::carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquota, const QString &Codigo, const QString &ModoVenda,
                                 Currency &Qtde, int PNI_NIVEL, const QString &CorDe, const QString &CorAte,
-                                const QString &CorFonte, bool ConfirmarQtde,
+                                const QString &CorFonte, ChecagemQtde Checagem,
                                 const std::function<DesvioComposicao(int PRO_CODIGO)> &Compor)
 {
     bRecusadoPorRegra = false;
@@ -112,15 +113,17 @@ bool TmdBalcao::carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquo
     const bool balanca = p.PRO_BALANCA, fracionada = p.PRO_QTDEFRACIONADA;
     if (p.CodBarra && p.Qtde > Currency())
         Qtde = p.Qtde;
-    if (!fracionada && !balanca && Qtde.raw() % Currency::Scale != 0) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
-        return false;
+    if (Checagem != ChecagemQtde::Nenhuma) {
+        if (!fracionada && !balanca && Qtde.raw() % Currency::Scale != 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
+            return false;
+        }
+        // The kiosk confirms a large quantity itself, in the customer's language.
+        if (!MDVenda->ValidarQtdeMinimaLancto(Qtde, Currency())
+            || (Checagem == ChecagemQtde::Completa && ModoVenda != QLatin1String("AA") && !MDVenda->ValidarQtdeConfirmarLancto(Qtde))
+            || !MDVenda->ValidarSubTotalProdLancto(total2(Qtde, p.PNI_VALOR)))
+            return false;
     }
-    // The kiosk confirms a large quantity itself, in the customer's language.
-    if (!MDVenda->ValidarQtdeMinimaLancto(Qtde, Currency())
-        || (ConfirmarQtde && ModoVenda != QLatin1String("AA") && !MDVenda->ValidarQtdeConfirmarLancto(Qtde))
-        || !MDVenda->ValidarSubTotalProdLancto(total2(Qtde, p.PNI_VALOR)))
-        return false;
     iPRO_CODIGO = p.iPRO_CODIGO;
     iPRO_CODIGOPRINCIPAL = p.PRO_CODIGOPRODUTOPRINCIPAL;
     iPNI_NIVEL = p.PNI_NIVEL;

@@ -105,8 +105,7 @@ bool AutoAtendimentoBalcao::Lancar(const QString &codigo, int nivel, bool codigo
     Currency lida = pedida;
     // The look-up runs this terminal's launch rules up to the accompaniment.
     const RegrasLancamento regras = RegrasDoCaminho(CaminhoLancamento::BalcaoAutoAtendimento);
-    if (!b.CarregarProduto(CaminhoLancamento::BalcaoAutoAtendimento, codigo, QStringLiteral("TS"), lida, codigoBarras ? 0 : nivel,
-                           {}, {}, {}, false))
+    if (!b.CarregarProduto(CaminhoLancamento::BalcaoAutoAtendimento, codigo, QStringLiteral("TS"), lida, codigoBarras ? 0 : nivel))
         return false;
     if (lida > Currency() && lida != pedida)
         rQtde = lida;

@@ -1005,3 +1005,47 @@ TEST_F(QuiosqueGuiadaDemo, EveryTileShowsWhatTheTotalRisesBy)
 }
 
 } // namespace
+
+// A sandwich the kiosk refuses (sold only as an accompaniment, without a tax code, its quantity
+// declined) never opens its composition: nothing of it reaches the order.
+TEST_F(QuiosqueComposicaoBanco, ARefusedSandwichOpensNoComposition)
+{
+    lanche();
+    md->bCFG_TRIBUTOSCF = true;
+    struct Caso
+    {
+        const char *nome, *sql, *confqtde;
+        bool mensagem; // told (else a question declined)
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {"an accompaniment", "UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 70", "", true,
+         "Este produto não pode ser vendido sozinho."},
+        {"no tax code", "UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 0 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 70", "", true,
+         "Este produto está sem alíquota cadastrada e não pode ser vendido."},
+        {"the quantity declined", nullptr, "1", false, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE CADPRODUTO SET PRO_ACOMPANHAMENTO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 70");
+        executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 18 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 70");
+        if (c.sql)
+            executar(c.sql);
+        definirConfig(QStringLiteral("CFG_CONFQTDE"), QString::fromLatin1(c.confqtde));
+        KioskOrder pedido;
+        int composicoes = 0;
+        pedido.aoCompor = [&](Kiosk::ComposicaoAA &, int, bool) {
+            ++composicoes;
+            return 0;
+        };
+        if (c.mensagem)
+            prompter->esperarMensagemContendo(QString::fromUtf8(c.texto));
+        else
+            prompter->responder(false, Kiosk::Texto(1, 19));
+        EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(composicoes, 0);
+        EXPECT_TRUE(pedido.Linhas().empty());
+        EXPECT_FALSE(pedido.Aberto());
+    }
+}

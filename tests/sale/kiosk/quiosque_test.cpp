@@ -1020,3 +1020,17 @@ TEST_F(Quiosque, TouchingTheTotalConfirmsOnTheGroupAndProductScreens)
 }
 
 } // namespace
+
+// The counter's own quantity and subtotal-limit texts are not the kiosk's: a product the customer
+// touches goes in with none of them.
+TEST_F(Quiosque, TheCountersSubtotalLimitIsNotToldToTheKioskCustomer)
+{
+    definirConfig(QStringLiteral("CFG_LIMITESUBTOTAL"), QStringLiteral("1"));
+    KioskOrder pedido;
+    prompter->mensagens.clear();
+    EXPECT_TRUE(pedido.LancarItemVenda(1, 1)) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(prompter->contem(QStringLiteral("subtotal"))) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(prompter->contem(QStringLiteral("Quantidade inválida."))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(pedido.Linhas().size(), 1u);
+    ASSERT_TRUE(pedido.Cancelar(true));
+}

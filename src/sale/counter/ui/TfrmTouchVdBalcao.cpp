@@ -538,7 +538,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
         return compor(produto) ? DesvioComposicao::Lancado : DesvioComposicao::Recusado;
     };
     if (!bal.CarregarProduto(caminho, codigo, modoConsulta, q, nivel, g ? nome(g->de) : QString(), g ? nome(g->ate) : QString(),
-                             g ? nome(g->fonte) : QString(), true, composicaoDoEncontrado))
+                             g ? nome(g->fonte) : QString(), composicaoDoEncontrado))
         return false;
     if (bal.bLancadoPelaComposicao) {
         atualizarCupom();
@@ -551,7 +551,6 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     // A fractional product not weighed takes its quantity on the keypad (which asks the
     // manual-weight authorisation of a scale product itself).
     const bool pesado = bal.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
-    bool quantidadeNova = pesado;
     if (pesado)
         mostrarQtde();
     if (bal.bPRO_QTDEFRACIONADA && !etiqueta && !pesado) {
@@ -560,17 +559,18 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
             || peso <= Currency())
             return false;
         rQtde = peso;
-        quantidadeNova = true;
     }
-    // The look-up checked the quantity it was given; a weight read from the scale or typed on the
-    // keypad passes the same minimum, confirmation and subtotal checks before it is launched.
-    if (quantidadeNova
-        && (!MDVenda->ValidarQtdeMinimaLancto(rQtde, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(rQtde)
-            || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2))))
+    // The quantity launched (the pending one, a label's, the weight read or the keypad's) is
+    // checked once it is known: the minimum, then the tax code, then the large-quantity
+    // confirmation and the subtotal limit, so a product refused for its tax code asks nothing.
+    if (!MDVenda->ValidarQtdeMinimaLancto(rQtde, Currency()))
         return false;
     // A fiscal-printer or NFC-e sale launches only a product whose tax code is found.
     if ((bal.VendaFiscal(kModoTouch) || (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons))
         && !MDVenda->ValidarAliquotaLancto(bal.iPRO_CODIGO, 1, bal.sALI_FISCAL))
+        return false;
+    if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
+        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2)))
         return false;
     mostrarQtde();
     const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? g->de.name() : QString(),

@@ -1293,3 +1293,132 @@ INSTANTIATE_TEST_SUITE_P(Regras, RecusaBalcao,
                          });
 
 } // namespace
+
+namespace {
+
+// A quantity the keyboard counter launches against the store's limits: a scale label's weight
+// (launched at once) or a pending quantity left in the quantity field.
+struct CasoQtdeTeclado
+{
+    const char *nome;
+    const char *codigo;   // typed in the product field
+    const char *pendente; // the pending quantity, or none
+    const char *chave;    // the limit set
+    const char *valor;
+    int pergunta;         // -1: no question; 1: "Confirma essa quantidade?" answered yes
+    const char *mensagem; // the refusal told, or none
+    const char *total;    // the sale's total afterwards
+};
+
+} // namespace
+
+// The keyboard counter holds the quantity to the minimum, the confirmation and the subtotal limit
+// once, when it is launched: a label's weight is confirmed a single time, and a pending quantity
+// over the limit shows its product and is refused when it leaves the quantity field.
+TEST_F(TelaTouchBalcao, KeyboardCounterChecksTheQuantityOnceWhenItIsLaunched)
+{
+    etiquetaBalanca();
+    const CasoQtdeTeclado casos[] = {
+        {"a label's weight to confirm", "2000030020007", nullptr, "CFG_CONFQTDE", "1", 1, nullptr, "119,80"},
+        {"a label's weight over the subtotal limit", "2000030020007", nullptr, "CFG_LIMITESUBTOTAL", "100", -1,
+         "Não é permitido esse lançamento, pois o subtotal é superior a  R$ 100,00.", "0"},
+        {"a pending quantity over the subtotal limit", "1", "30", "CFG_LIMITESUBTOTAL", "100", -1,
+         "Não é permitido esse lançamento, pois o subtotal é superior a  R$ 100,00.", "0"},
+        {"a pending quantity to confirm", "1", "3", "CFG_CONFQTDE", "2", 1, nullptr, "16,50"},
+    };
+    for (const CasoQtdeTeclado &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_CONFQTDE", "");
+        definirConfig("CFG_LIMITESUBTOTAL", "");
+        definirConfig(c.chave, c.valor);
+        prompter->perguntas.clear();
+        TfrmVdBalcao frm;
+        frm.show();
+        bal->rQtdeAux = c.pendente ? Currency::fromString(QString::fromLatin1(c.pendente)) : Currency();
+        auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+        if (c.pergunta >= 0)
+            prompter->responder(c.pergunta == 1, QStringLiteral("Confirma essa quantidade?"));
+        if (c.mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        digitar(produto, QString::fromLatin1(c.codigo));
+        tecla(produto, Qt::Key_Return);
+        if (c.pendente) {
+            // The look-up shows the product and leaves the quantity to the quantity field.
+            EXPECT_FALSE(rotulo(frm, "lbDescricao").isEmpty()) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(qtde->text(), QString::fromLatin1(c.pendente));
+            EXPECT_EQ(prompter->perguntas.count(QStringLiteral("Confirma essa quantidade?")), 0);
+            tecla(qtde, Qt::Key_Return);
+        }
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(prompter->perguntas.count(QStringLiteral("Confirma essa quantidade?")), c.pergunta >= 0 ? 1 : 0)
+            << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(bal->vTotBruto, Currency::fromString(QString::fromLatin1(c.total))) << prompter->textos().join('|').toStdString();
+        bal->rQtdeAux = Currency();
+        if (bal->bVendaAberta) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+            produto->setFocus();
+            botao(frm, "btCancCupom")->click();
+            ASSERT_FALSE(bal->bVendaAberta);
+        }
+    }
+}
+
+// On the touch counter the weight is read first; then the minimum, the tax code, and only then
+// the large-quantity confirmation: a product without a tax code is refused before anything is
+// asked, and a weight to confirm is asked once.
+TEST_F(TelaTouchBalcao, TheTouchCounterRefusesAProductWithoutTaxCodeBeforeAskingItsQuantity)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    fiscal(true);
+    md->bCFG_TRIBUTOSCF = true;
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    struct Restaurar
+    {
+        ~Restaurar() { qunsetenv("MENDRO_BALANCA_DIR"); }
+    } restaurar;
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    definirConfig("CFG_CONFQTDE", "1");
+    struct Caso
+    {
+        const char *nome;
+        bool semAliquota;
+        bool lancado;
+    };
+    for (const Caso &c : {Caso{"without a tax code", true, false}, Caso{"with its tax code", false, true}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.semAliquota)
+            executar("UPDATE RCADPRODUTO SET PRO_ST = NULL, PRO_ALIQUOTA = NULL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 3");
+        else
+            executar("UPDATE RCADPRODUTO SET PRO_ST = 'T', PRO_ALIQUOTA = 18 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 3");
+        {
+            QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+            ASSERT_TRUE(pesos.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            pesos.write("1990\n2000\n2000\n");
+        }
+        prompter->perguntas.clear();
+        if (c.semAliquota)
+            prompter->esperarMensagemContendo(QStringLiteral("quota"));
+        else
+            prompter->responder(true, QStringLiteral("Confirma essa quantidade?"));
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        QListView *grupos = grade(frm, "dbcgGrupo");
+        QListView *produtos = grade(frm, "dbcgProduto");
+        tocar(grupos, linhaCom(grupos, QStringLiteral("Pratos")));
+        const int salada = linhaCom(produtos, QStringLiteral("Salada"));
+        ASSERT_GE(salada, 0);
+        tocar(produtos, salada);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(prompter->perguntas.count(QStringLiteral("Confirma essa quantidade?")), c.semAliquota ? 0 : 1)
+            << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(grade(frm, "dbcgCupom")->model()->rowCount(), c.lancado ? 1 : 0) << prompter->textos().join('|').toStdString();
+        if (bal->bVendaAberta) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+            botao(frm, "btCancCupom")->click();
+            ASSERT_FALSE(bal->bVendaAberta);
+        }
+    }
+}
