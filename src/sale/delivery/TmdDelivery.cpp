@@ -301,18 +301,16 @@ bool TmdDelivery::CarregarCliente(int CLI_CODIGO)
     iDOC_CODIGO = Cliente.DOC_CODIGO;
     iDOI_CODIGO = Cliente.DOI_CODIGO;
     sVEN_DOTZID = Cliente.CLI_DOTZID;
-    // The fee rule. A store with one fee for everyone (CFG_DELTAXAFIXA "S") charges its suggested
-    // fee entry (TXE_CODIGO_SUGESTAO), on every order screen. A store that never stored the setting
-    // is not taken for one: its customer registration treats only "S" as a fixed fee and keeps
-    // letting each customer be given a fee, which reading the suggested entry would drop (nothing
-    // charged when no entry is suggested). Otherwise it follows
-    // how the customer registration stores the fee: by fee entry ("T") the customer's own entry,
-    // by region or district ("R", "B") the entry of the customer's region. In the remaining mode
-    // (the setting empty or another value) the registration picks a region but keeps only that
-    // region's fee entry on the customer and clears the region, so the customer's entry is read
-    // first and the region's only when it has none; reading the region alone would charge every
-    // such customer nothing.
-    const bool fixa = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTAXAFIXA")).trimmed().toUpper() == QLatin1String("S");
+    // The fee rule. Unless the store says it charges by customer (CFG_DELTAXAFIXA "N"), it charges
+    // one fee for everyone: its suggested fee entry (TXE_CODIGO_SUGESTAO), on every order screen; a
+    // store that never stored the setting is such a store. By customer it follows how the customer
+    // registration stores the fee: by fee entry ("T") the customer's own entry, by region or
+    // district ("R", "B") the entry of the customer's region. In the remaining mode (the setting
+    // empty or another value) the registration picks a region but keeps only that region's fee
+    // entry on the customer and clears the region, so the customer's entry is read first and the
+    // region's only when it has none; reading the region alone would charge every such customer
+    // nothing.
+    const bool fixa = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTAXAFIXA")).trimmed().toUpper() != QLatin1String("N");
     const QString modo = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTIPOTAXA")).trimmed().toUpper();
     const QString entrada = fixa                              ? QStringLiteral(":SUGESTAO")
                             : modo == QLatin1String("T")      ? QStringLiteral("C.TXE_CODIGO")
@@ -345,8 +343,9 @@ void TmdDelivery::AtualizarTaxaEntrega(bool Forcar)
         return;
     if (!Forcar && !bTXE_TRABPERCENTUAL)
         return;
+    // The percentage part counts whatever its flag says; the flag only decides whether a change of
+    // the total recomputes the fee.
     Currency taxa = bTXE_TRABVALOR ? vTXE_VALOR : Currency();
-    if (bTXE_TRABPERCENTUAL)
-        taxa += Untfuncoes::ArredondarPercentual({vTotBruto, vTXE_PERCENTUAL}, 2);
+    taxa += Untfuncoes::ArredondarPercentual({vTotBruto, vTXE_PERCENTUAL}, 2);
     vVDE_VLRTXENTR = taxa;
 }

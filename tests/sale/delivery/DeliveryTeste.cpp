@@ -19,6 +19,8 @@ void DeliveryTeste::dadosExtras()
     executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ENTREGADOR) VALUES (1, 7, 'João Moto', 'S')");
     executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ENTREGADOR) VALUES (1, 8, 'Pedro Bike', 'S')");
     executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_DELCANCPOSVENDA', 'S')");
+    // The store charges each customer the fee of her entry.
+    executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_DELTAXAFIXA', 'N')");
 }
 
 void DeliveryTeste::SetUp()

@@ -5,6 +5,7 @@
 
 #include "core/Autorizacao.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_number.h"
 #include "core/log/TMDLogs.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "core/security/PasswordHash.h"
@@ -331,9 +332,10 @@ TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 
 // ---- The fee.
 
-// The fee rule follows how the store charges: one fee for all ("S"), on either order screen, or
-// the customer's by its fee mode. A store that never set the fee settings charges the customer's
-// own entry, as its registration stored it (the region's entry, kept on the customer).
+// The fee rule follows how the store charges: one fee for all unless it says "N" (a store that
+// never set it, or set it empty, charges the one fee too), on either order screen; by customer,
+// the customer's by its fee mode (with the mode left empty, the region's entry the registration
+// kept on the customer).
 TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
 {
     executar("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, TXE_VALOR, "
@@ -350,8 +352,12 @@ TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
         int taxa;
     };
     const Caso casos[] = {
-        {"", "", "D", 1, 4, 5},    // never set: the customer's own entry
-        {"", "", "TS", 0, 4, 9},   // ... or its region's when it has none
+        {nullptr, "", "D", 1, 4, 7},    // never set: one fee for every customer
+        {nullptr, "T", "TS", 1, 4, 7},  // on the touch screen too, whatever the fee mode
+        {nullptr, "R", "D", 0, 0, 7},   // even for a customer with no fee entry nor region
+        {"", "", "D", 1, 4, 7},         // set empty: the same
+        {"", "R", "TS", 0, 4, 7},
+        {"X", "T", "D", 1, 4, 7},       // any value but "N"
         {"S", "", "D", 1, 4, 7},   // one fee for every customer
         {"S", "T", "TS", 1, 4, 7}, // on the touch screen too
         {"s", "R", "TS", 0, 0, 7}, // even for a customer with no fee entry nor region
@@ -366,8 +372,17 @@ TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
         {"N", "R", "TS", 1, 0, 0},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5").arg(c.fixa, c.tipo, c.modo).arg(c.txe).arg(c.reg).toStdString());
-        definirConfig(QStringLiteral("CFG_DELTAXAFIXA"), QString::fromLatin1(c.fixa));
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5")
+                         .arg(c.fixa ? QString::fromLatin1(c.fixa) : QStringLiteral("(absent)"), c.tipo, c.modo)
+                         .arg(c.txe)
+                         .arg(c.reg)
+                         .toStdString());
+        if (c.fixa) {
+            definirConfig(QStringLiteral("CFG_DELTAXAFIXA"), QString::fromLatin1(c.fixa));
+        } else {
+            executar("DELETE FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_DELTAXAFIXA'");
+            md->CarregarConfigGeral();
+        }
         definirConfig(QStringLiteral("CFG_DELTIPOTAXA"), QString::fromLatin1(c.tipo));
         executar(QStringLiteral("UPDATE CADCLIENTE SET TXE_CODIGO = %1, REG_CODIGO = %2 WHERE CLI_CODIGO = 1")
                      .arg(c.txe ? QString::number(c.txe) : QStringLiteral("NULL"), c.reg ? QString::number(c.reg) : QStringLiteral("NULL")));
@@ -376,6 +391,52 @@ TEST_F(VendaDeliveryTeste, TheFeeRuleFollowsTheStoresFeeSettings)
         EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency(c.taxa));
         v.Liberar();
     }
+}
+
+// The fee is the entry's fixed value (when it works with a value) plus its percentage of the
+// order's total, rounded once to cents by the printer's rounding mode; the percentage flag only
+// decides whether a change of the total recomputes the fee.
+TEST_F(VendaDeliveryTeste, TheFeeIsTheFixedValuePlusThePercentageOfTheTotal)
+{
+    struct Caso
+    {
+        bool trabValor, trabPercentual;
+        const char *valor, *percentual, *total;
+        bool forcar;
+        const char *antes, *taxa;
+        int modo = 1; // the printer's rounding: 1 half up, 0 truncating
+    };
+    const Caso casos[] = {
+        {true, false, "5", "0", "60", true, "0", "5.00"},           // fixed value only
+        {true, true, "4", "5", "60", true, "0", "7.00"},            // 4,00 + 5% of 60,00
+        {false, true, "0", "10", "33.33", true, "0", "3.33"},       // percentage only
+        {true, false, "5", "10", "60", true, "0", "11.00"},         // percentage kept while its flag is off: still charged
+        {false, false, "5", "10", "60", true, "0", "6.00"},         // no fixed value: the percentage alone
+        {false, true, "0", "1.2495", "10", true, "0", "0.12"},      // 0,12495 rounded once, never 0,1250 then 0,13
+        {true, true, "2.5", "7.5", "33.33", false, "0", "5.00"},    // 2,50 + 2,49975: the total changed, the flag on
+        {true, false, "5", "10", "60", false, "1.23", "1.23"},      // the total changed, the flag off: kept
+        {true, true, "2.5", "7.5", "33.33", true, "0", "4.99", 0},  // a truncating printer
+    };
+    const int modoAntes = Untfuncoes::roundingMode();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3/%4/%5/%6")
+                         .arg(c.trabValor)
+                         .arg(c.trabPercentual)
+                         .arg(QString::fromLatin1(c.valor), QString::fromLatin1(c.percentual), QString::fromLatin1(c.total))
+                         .arg(c.forcar)
+                         .toStdString());
+        d->sVDE_TXENTRALTERADA = QStringLiteral("N");
+        d->bTXE_TRABVALOR = c.trabValor;
+        d->bTXE_TRABPERCENTUAL = c.trabPercentual;
+        d->vTXE_VALOR = Currency::fromString(QString::fromLatin1(c.valor));
+        d->vTXE_PERCENTUAL = Currency::fromString(QString::fromLatin1(c.percentual));
+        d->vTotBruto = Currency::fromString(QString::fromLatin1(c.total));
+        d->vVDE_VLRTXENTR = Currency::fromString(QString::fromLatin1(c.antes));
+        Untfuncoes::setRoundingMode(c.modo);
+        d->AtualizarTaxaEntrega(c.forcar);
+        EXPECT_EQ(d->vVDE_VLRTXENTR, Currency::fromString(QString::fromLatin1(c.taxa)));
+    }
+    Untfuncoes::setRoundingMode(modoAntes);
 }
 
 TEST_F(VendaDeliveryTeste, FeeChangedByHandIsStoredAndNeverRecomputed)
