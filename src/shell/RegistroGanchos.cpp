@@ -433,9 +433,14 @@ void ligarProducao()
                       MDLogs->GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Horário final de produção: ") + r.erro);
               }),
         // The counter's items reach the production displays as each is launched (CFG_BALTRPPORLANCTO);
-        // a launch that could not send goes with the sale's closing.
+        // a launch that could not send goes with the sale's closing. A pre-sale is no sale: the
+        // sale sender would read the sale record set, which holds no pre-sale item, so a pre-sale's
+        // items reach the displays with the pre-sale as a whole (when it is finished or imported).
         ligar(TmdBalcao::ganchos().EnviarTRPporLancto,
-              [](int VIT_NUMLANCTOInicial, bool, const QDateTime &HoraInicio) {
+              [](int VIT_NUMLANCTOInicial, bool PreVenda, const QDateTime &HoraInicio) {
+                  // (The combination screens name no pre-sale: the terminal tells.)
+                  if (PreVenda || TmdBalcao::criar().PreVendaTerminal())
+                      return true;
                   const Producao::ResultadoTRP r = Producao::EnviarTRPporLancto(ModuloAtual(), VIT_NUMLANCTOInicial, HoraInicio);
                   if (!r)
                       Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" O item irá à tela de produção no fechamento da venda."));

@@ -181,6 +181,7 @@ public:
     QString CorFundo() const { return m_corFundo; }
     QString CorFundo2() const { return m_corFundo2; }
     QString CorFonte() const { return m_corFonte; }
+    QString CorFonteCodigo() const { return m_corFonteCodigo; }
     // "launched + 1/total".
     QString Status() const;
     bool Obrigatorio() const { return m_e.LanctoObrigatorio; }
@@ -219,7 +220,7 @@ private:
     int m_lancados = 0;
     int m_total = 0;
     int m_grupoCodigo = 0;
-    QString m_grupo, m_corFundo, m_corFundo2, m_corFonte;
+    QString m_grupo, m_corFundo, m_corFundo2, m_corFonte, m_corFonteCodigo;
     QString m_descricaoProduto;
     QString m_lancadosCodigos;
     std::vector<Tile> m_tiles;

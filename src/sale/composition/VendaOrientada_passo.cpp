@@ -80,7 +80,7 @@ bool PassoGrupoVO::Abrir()
         m_descricaoProduto = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
     if (MDDatabase->Consultar(
             QStringLiteral("SELECT V.GRT_CODIGO, V.CVO_QTDE, G.GRT_MDESCRICAO, G.GRT_MCORFUNDO, G.GRT_MCORFUNDO2, "
-                           "G.GRT_MCORFONTEDESCRICAO FROM CONFIGVENDAORIENTADA V "
+                           "G.GRT_MCORFONTEDESCRICAO, G.GRT_MCORFONTECODIGO FROM CONFIGVENDAORIENTADA V "
                            "LEFT JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO "
                            "WHERE V.LOJ_CODIGO = :LOJ AND V.PRO_CODIGO = :PRO AND V.CVO_SEQUENCIA = :SEQ"),
             ds, TMDDatabase::ibtAuxiliar,
@@ -95,6 +95,7 @@ bool PassoGrupoVO::Abrir()
     m_corFundo = f("GRT_MCORFUNDO").asString();
     m_corFundo2 = f("GRT_MCORFUNDO2").asString();
     m_corFonte = f("GRT_MCORFONTEDESCRICAO").asString();
+    m_corFonteCodigo = f("GRT_MCORFONTECODIGO").asString();
 
     m_tiles.clear();
     SqlParams params = PrecoPromocao::Parametros(ModuloAtual());

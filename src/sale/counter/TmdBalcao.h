@@ -193,8 +193,9 @@ public:
     struct Ganchos
     {
         static constexpr const char *Registro = "TmdBalcao::Ganchos";
-        // Production routing: sends the items of a launch from the given item number.
-        Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{Registro, "EnviarTRPporLancto"};
+        // Production routing: sends the items of a launch from the given item number (`PreVenda`:
+        // the launch belongs to a pre-sale terminal's pre-sale, not to a sale).
+        Gancho<bool(int VIT_NUMLANCTOInicial, bool PreVenda, const QDateTime &HoraInicio)> EnviarTRPporLancto{Registro, "EnviarTRPporLancto"};
         // Department tickets of the items not yet printed.
         Gancho<void()> ImprimirDepto{Registro, "ImprimirDepto"};
         // The department tickets of a stored pre-sale, when the store sends pre-sales to the

@@ -242,7 +242,8 @@ bool TmdBalcao::enviarProducao(int primeiroItem)
         const QTime hora = MDDatabase->HoraServidor();
         dtVIT_HRPRODUCAOINI = QDateTime(MDIdentity->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
     }
-    return g.EnviarTRPporLancto(primeiroItem, false, dtVIT_HRPRODUCAOINI);
+    // A pre-sale terminal sends its pre-sale's items, never the sale in memory.
+    return g.EnviarTRPporLancto(primeiroItem, PreVendaTerminal(), dtVIT_HRPRODUCAOINI);
 }
 
 bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,

@@ -313,6 +313,42 @@ TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
     EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Bacon"))) << memo.toStdString();
 }
 
+// A guided-sale step's product that composes by itself opens the keyboard counter's composition
+// even while the store's "Compor Produto" is off: that setting gates the products typed on the
+// screen, not a step. The keyboard screen has no child step, so the composed item's parts follow
+// the guided sale's main item, as the composed item does.
+TEST_F(TelasComposicao, KeyboardCounterComposesAStepsProductWhileComposeProductIsOff)
+{
+    definirConfig("CFG_COMPORPRODUTO", "N");
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, PRO_CODIGOREF, "
+             "CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1311, 1, NULL, 1312, 0, 1, 'S')");
+    VendaOrientadaBalcao::Registrar();
+    bool abriu = false;
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        abriu = true;
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        EXPECT_EQ(campo("edCodigo")->text(), QStringLiteral("1312"));
+        campo("edNumLancto")->setFocus();
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return); // the operation: "Adicionar"
+        digitar(campo("edProduto"), QStringLiteral("1314"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        tecla(w, Qt::Key_F5);
+    });
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("1311"), QStringLiteral("D"), q));
+    EXPECT_TRUE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q)) << prompter->textos().join('|').toStdString();
+    ASSERT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("1311 1312 1314"))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(abriu);
+    const qint64 principal = ler("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE PRO_CODIGO = 1311").asInteger();
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asInteger(), principal);
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1314").asInteger(), principal)
+        << "the part follows the guided sale's main item, not the composed item";
+}
+
 // The keyboard screen's "Observação [*]" opens the keyboard sale screens' observation editor; the
 // text goes with the composition's last item.
 TEST_F(TelasComposicao, KeyboardObservationIsTypedOnTheSaleScreensEditor)

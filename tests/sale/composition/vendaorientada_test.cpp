@@ -15,6 +15,9 @@
 #include "support/Modal.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTime>
 #include <deque>
@@ -750,6 +753,58 @@ TEST_F(VendaOrientadaTeste, TheArrowsWalkTheStepsTilesIntoTheCodeEntry)
         {.Modo = &m, .PRO_CODIGO = kCombo, .LanctoObrigatorio = true, .HabilitarDigitacao = true, .CVO_SEQUENCIA = 1}, saida));
     // The tiles by description: the soda, then the juice.
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("1303*"), QStringLiteral("1302*"), QStringLiteral("1303*")}));
+}
+
+// The step's tiles in the group's colours: the code in the group's code colour, or in the text's
+// when the group has none. With the store's product pictures, each tile shows its product's
+// picture under white texts, "NoImageP.jpg" standing in for a missing or unreadable one.
+TEST_F(VendaOrientadaTeste, StepTilesShowTheCodeColourOrTheProductsPictures)
+{
+    executar("UPDATE CADGRUPOTOUCH SET GRT_MCORFUNDO = '$000000FF', GRT_MCORFUNDO2 = '$0000FF00', "
+             "GRT_MCORFONTEDESCRICAO = '$00FF0000', GRT_MCORFONTECODIGO = :C WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 13",
+             {{"C", QStringLiteral("$0000FFFF")}});
+    ModoVendaVO m = VendaOrientadaBalcao::Modo(QStringLiteral("TS"));
+    const EntradaPassoVO e{.Modo = &m, .PRO_CODIGO = kCombo, .LanctoObrigatorio = true, .CVO_SEQUENCIA = 1};
+    const QColor texto = Untfuncoes::CorCadastro(QStringLiteral("$00FF0000"));
+    struct Caso
+    {
+        SqlValue codigo;
+        QColor esperada;
+    };
+    for (const Caso &c : {Caso{QStringLiteral("$0000FFFF"), Untfuncoes::CorCadastro(QStringLiteral("$0000FFFF"))}, Caso{SqlValue(), texto}}) {
+        executar("UPDATE CADGRUPOTOUCH SET GRT_MCORFONTECODIGO = :C WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 13", {{"C", c.codigo}});
+        PassoGrupoVO r(e);
+        ASSERT_TRUE(r.Abrir());
+        const std::vector<Untfuncoes::TileVenda> tiles = TfrmTouchProdutoVOGrupoObrigatorio::TilesDoPasso(r, false);
+        ASSERT_EQ(tiles.size(), 2u);
+        for (const Untfuncoes::TileVenda &t : tiles) {
+            EXPECT_EQ(t.fonte, texto);
+            EXPECT_EQ(t.fonteCodigo, c.esperada);
+            EXPECT_TRUE(t.imagem.isNull());
+        }
+    }
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(pasta.filePath(QStringLiteral("suco.png")), "PNG"));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(pasta.filePath(QStringLiteral("NoImageP.jpg")), "PNG"));
+    QFile quebrada(pasta.filePath(QStringLiteral("refri.png")));
+    ASSERT_TRUE(quebrada.open(QIODevice::WriteOnly));
+    quebrada.write("not a picture");
+    quebrada.close();
+    md->sPathImagem = pasta.path() + QLatin1Char('/');
+    executar("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = :I WHERE PRO_CODIGO = :P", {{"I", QStringLiteral(" suco.png ")}, {"P", kSuco}});
+    executar("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = :I WHERE PRO_CODIGO = :P", {{"I", QStringLiteral("refri.png")}, {"P", kRefrigerante}});
+    PassoGrupoVO r(e);
+    ASSERT_TRUE(r.Abrir());
+    const std::vector<Untfuncoes::TileVenda> tiles = TfrmTouchProdutoVOGrupoObrigatorio::TilesDoPasso(r, true);
+    ASSERT_EQ(tiles.size(), 2u);
+    for (const Untfuncoes::TileVenda &t : tiles) {
+        SCOPED_TRACE(t.codigo);
+        EXPECT_EQ(t.imagem.size(), t.codigo == kSuco ? QSize(4, 4) : QSize(8, 8));
+        EXPECT_EQ(t.fonte, QColor(Qt::white));
+        EXPECT_EQ(t.fonteCodigo, QColor(Qt::white));
+    }
 }
 
 // The dish of the day swapped for the combo on the fiscal printer: the combo's mandatory steps are

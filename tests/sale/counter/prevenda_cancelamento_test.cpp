@@ -57,6 +57,25 @@ TEST_F(PreVenda, StoredOnAPreSaleTerminalWithoutAnySale)
     EXPECT_EQ(bal->iPRV_CTRLALEAT, 614);
 }
 
+// With items sent to production at each launch, a pre-sale terminal's launch is named as a
+// pre-sale's, so the sender never takes it for the sale in memory; a sale's launch is a sale's.
+TEST_F(PreVenda, PerLaunchProductionSendingNamesThePreSalesLaunches)
+{
+    definirConfig("CFG_BALTRPPORLANCTO", "S");
+    QList<bool> envios;
+    TmdBalcao::ganchos().EnviarTRPporLancto = [&envios](int, bool PreVenda, const QDateTime &) {
+        envios << PreVenda;
+        return true;
+    };
+    preVendaTerminal(true);
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("7890000000024"));
+    ASSERT_TRUE(bal->FinalizarPreVenda("D")) << prompter->textos().join('|').toStdString();
+    preVendaTerminal(false);
+    ASSERT_TRUE(lancar("1")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(envios, (QList<bool>{true, true, false}));
+}
+
 TEST_F(PreVenda, ImportedIntoAFiscalCounterSaleWithItsObservation)
 {
     const int prv = preVendaGravada();

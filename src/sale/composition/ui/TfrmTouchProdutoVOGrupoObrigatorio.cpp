@@ -4,12 +4,15 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
 #include "kit/Barras.h"
 #include "kit/TInterface.h"
 #include "kit/TileVenda.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -84,6 +87,40 @@ bool TfrmTouchProdutoVOGrupoObrigatorio::ExibirForm(const EntradaPassoVO &Entrad
     Saida.pb_LancouSugestivo = regras.LancouSugestivo();
     Saida.pi_RetoQtdeLanc = regras.Lancados();
     return ok;
+}
+
+std::vector<Untfuncoes::TileVenda> TfrmTouchProdutoVOGrupoObrigatorio::TilesDoPasso(const PassoGrupoVO &regras, bool imagens)
+{
+    // The tiles in the group's colours, or the default gradient in white; with the store's product
+    // pictures, the product's picture under white texts.
+    const QColor de = Untfuncoes::CorCadastro(regras.CorFundo());
+    const QColor ate = Untfuncoes::CorCadastro(regras.CorFundo2());
+    const QColor fonte = Untfuncoes::CorCadastro(regras.CorFonte());
+    const QColor fonteCodigo = Untfuncoes::CorCadastro(regras.CorFonteCodigo());
+    const bool proprias = de.isValid() && ate.isValid();
+    const QString pasta = MDIdentity->sPathImagem;
+    std::vector<Untfuncoes::TileVenda> tiles;
+    for (const PassoGrupoVO::Tile &t : regras.Tiles()) {
+        Untfuncoes::TileVenda v;
+        v.codigo = t.PRO_CODIGO;
+        v.titulo = t.Descricao;
+        v.valor = MDIdentity->sMOE_SIMBOLO + t.VALOR_EXIBICAO.format(QStringLiteral(" ###,##0.00"));
+        v.de = proprias ? de : Untfuncoes::CorPadraoDe();
+        v.ate = proprias ? ate : Untfuncoes::CorPadraoAte();
+        if (imagens) {
+            const QString nome = t.PRO_IMAGEMVENDA.trimmed();
+            if (!nome.isEmpty() && QFile::exists(pasta + nome) && QPixmap(pasta + nome).isNull())
+                MDLogs->GravarLogPDVTXT(QStringLiteral("GERAL"), QStringLiteral("ERRO AO CARREGAR A IMAGEM DO PRODUTO: ") + pasta + nome);
+            v.imagem = Untfuncoes::ImagemTile(pasta, nome, QStringLiteral("NoImageP.jpg"), QStringLiteral("NoImageP.jpg"));
+            v.fonte = v.fonteCodigo = QColor(Qt::white);
+        } else {
+            v.fonte = proprias && fonte.isValid() ? fonte : QColor(Qt::white);
+            // The code in the group's code colour, or in the text's when the group has none.
+            v.fonteCodigo = proprias && fonteCodigo.isValid() ? fonteCodigo : v.fonte;
+        }
+        tiles.push_back(v);
+    }
+    return tiles;
 }
 
 TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrupoVO &regras, bool digitacao, QWidget *parent)
@@ -201,23 +238,10 @@ TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrup
     raiz->addLayout(corpo, 1);
     externo->addWidget(pnlRodape);
 
-    // The tiles in the group's colours, or the default gradient in white.
-    const QColor de = Untfuncoes::CorCadastro(m_regras.CorFundo());
-    const QColor ate = Untfuncoes::CorCadastro(m_regras.CorFundo2());
-    const QColor fonte = Untfuncoes::CorCadastro(m_regras.CorFonte());
-    const bool proprias = de.isValid() && ate.isValid();
+    m_tiles = TilesDoPasso(m_regras, MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgProd")));
     QStringList textos;
-    for (const PassoGrupoVO::Tile &t : m_regras.Tiles()) {
-        Untfuncoes::TileVenda v;
-        v.codigo = t.PRO_CODIGO;
-        v.titulo = t.Descricao;
-        v.valor = MDIdentity->sMOE_SIMBOLO + t.VALOR_EXIBICAO.format(QStringLiteral(" ###,##0.00"));
-        v.de = proprias ? de : Untfuncoes::CorPadraoDe();
-        v.ate = proprias ? ate : Untfuncoes::CorPadraoAte();
-        v.fonte = proprias && fonte.isValid() ? fonte : QColor(Qt::white);
-        m_tiles.push_back(v);
+    for (const PassoGrupoVO::Tile &t : m_regras.Tiles())
         textos << t.Descricao;
-    }
     m_mProduto->setStringList(textos);
 
     connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) { tocar(i.row()); });

@@ -28,6 +28,9 @@ public:
 
     TfrmTouchProdutoVOGrupoObrigatorio(PassoGrupoVO &regras, bool digitacao, QWidget *parent = nullptr);
 
+    // The step's tiles as painted: the group's colours, or the products' pictures when `imagens`.
+    [[nodiscard]] static std::vector<Untfuncoes::TileVenda> TilesDoPasso(const PassoGrupoVO &regras, bool imagens);
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
 

@@ -18,13 +18,15 @@ namespace ComposicaoBalcao {
 namespace {
 
 // Runs the screen of the mode for the open counter sale; `ajustar` sets what the caller adds.
+// `passo`: the composition of a guided-sale step's product, which follows the step and not the
+// store's "Compor Produto" (that setting gates only the products typed on the keyboard screen).
 bool comporNoBalcao(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda, ParametrosComposicao *saida,
-                    const std::function<void(ParametrosComposicao &)> &ajustar)
+                    const std::function<void(ParametrosComposicao &)> &ajustar, bool passo = false)
 {
     TmdBalcao &bal = TmdBalcao::criar();
     const bool touch = ModoVenda == QLatin1String("TS");
-    // The keyboard screen composes only while its "Compor Produto" is enabled by the store.
-    if (!touch && !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")))
+    // The keyboard screen composes a typed product only while its "Compor Produto" is enabled.
+    if (!touch && !passo && !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")))
         return false;
     if (touch && !bal.cdsCupom.Active())
         Untfuncoes::CriarListaCupom(bal.cdsCupom);
@@ -83,11 +85,12 @@ std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLA
             q.QtdeProduto = Qtde;
             q.pb_ProdObri = Obrigatorio;
             q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
-            // The composed item is a step's item, tied to the guided sale's main item; its parts
-            // hang under the composed item (a child step of the counter).
+            // The composed item is a step's item, tied to the guided sale's main item. On the touch
+            // screen its parts hang under the composed item (a child step of the counter); the
+            // keyboard screen has no child step, its parts follow the guided sale's main item.
             q.iNumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
-            q.pb_Filho = true;
-        }))
+            q.pb_Filho = ModoVenda == QLatin1String("TS");
+        }, true))
         return std::nullopt;
     Qtde = p.QtdeProduto;
     return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
@@ -125,7 +128,7 @@ bool ComporProduto(const QString &ModoVenda)
                 const QTime hora = MDDatabase->HoraServidor();
                 bal.dtVIT_HRPRODUCAOINI = QDateTime(MDIdentity->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
             }
-            (void)g.EnviarTRPporLancto(primeiro, false, bal.dtVIT_HRPRODUCAOINI);
+            (void)g.EnviarTRPporLancto(primeiro, bal.PreVendaTerminal(), bal.dtVIT_HRPRODUCAOINI);
         }
     }
     return true;

@@ -95,8 +95,9 @@ bool Compor(VendaDelivery &Venda, int PRO_COMPAUTOMATICAMENTE)
 std::optional<int> ComporNoPasso(VendaDelivery &Venda, int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde)
 {
     TmdDelivery &d = Venda.d;
-    // The keyboard screen composes only while the store enables "Compor Produto".
-    if (!d.bVendaAberta || (!Venda.touch() && !RegrasDelivery::ativa("CFG_COMPORPRODUTO")))
+    // A step's product composes as the step asks, whatever the store's "Compor Produto" (that
+    // setting gates only the products typed on the keyboard screen). A step runs on an open order.
+    if (!d.bVendaAberta)
         return std::nullopt;
     ParametrosComposicao p = parametros(Venda, PRO_CODIGO);
     p.QtdeProduto = Qtde;
