@@ -21,6 +21,7 @@
 #include <functional>
 
 class TMDCore;
+class ClientDataSet;
 
 namespace Producao {
 
@@ -135,6 +136,12 @@ QString ArquivoMarcadorTRP(TMDCore &m, int TRP_CODIGO);
                                               const QDateTime &HoraInicio);
 // The values the open sale of the sale record set gives its rows (the counter's, a delivery's).
 VendaTRP VendaTRPEmMemoria(TMDCore &m);
+// The same for the open pre-sale of a pre-sale terminal, from its records in memory (the pre-sale,
+// its items with the "PVI_" names, their chosen observations): its rows carry control 0, sale
+// type 0, the pre-sale's number and order number. The items sent get PVI_HRPRODUCAOINI. Its end
+// (EnviarTRPPreVenda) does not send them again. Nothing when no pre-sale is open.
+[[nodiscard]] ResultadoTRP EnviarTRPporLanctoPreVenda(TMDCore &m, ClientDataSet &PreVenda, ClientDataSet &Itens, ClientDataSet &Obs,
+                                                      int PVI_NUMLANCTOInicial, const QDateTime &HoraInicio);
 
 // Later changes of rows already sent (each in a short transaction of its own).
 // The rows of a sale (by its control number, or a pre-sale by its number) turn `situacao` and lose

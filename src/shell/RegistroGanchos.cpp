@@ -433,14 +433,20 @@ void ligarProducao()
                       MDLogs->GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Horário final de produção: ") + r.erro);
               }),
         // The counter's items reach the production displays as each is launched (CFG_BALTRPPORLANCTO);
-        // a launch that could not send goes with the sale's closing. A pre-sale is no sale: the
-        // sale sender would read the sale record set, which holds no pre-sale item, so a pre-sale's
-        // items reach the displays with the pre-sale as a whole (when it is finished or imported).
+        // a launch that could not send goes with the sale's closing. A pre-sale terminal (the
+        // self-service mode "P") launches into its open pre-sale, not into a sale: its launches are
+        // sent from the pre-sale's records, and one that could not send goes with the pre-sale's end.
         ligar(TmdBalcao::ganchos().EnviarTRPporLancto,
               [](int VIT_NUMLANCTOInicial, bool PreVenda, const QDateTime &HoraInicio) {
                   // (The combination screens name no pre-sale: the terminal tells.)
-                  if (PreVenda || TmdBalcao::criar().PreVendaTerminal())
-                      return true;
+                  if (PreVenda || TmdBalcao::criar().PreVendaTerminal()) {
+                      TMDPreVenda &pv = TMDPreVenda::instancia();
+                      const Producao::ResultadoTRP r = Producao::EnviarTRPporLanctoPreVenda(
+                          ModuloAtual(), pv.cdsPreVenda, pv.cdsPreVendaItem, pv.cdsPreVendaItemObs, VIT_NUMLANCTOInicial, HoraInicio);
+                      if (!r)
+                          Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" O item irá à tela de produção no fim da pré-venda."));
+                      return bool(r);
+                  }
                   const Producao::ResultadoTRP r = Producao::EnviarTRPporLancto(ModuloAtual(), VIT_NUMLANCTOInicial, HoraInicio);
                   if (!r)
                       Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" O item irá à tela de produção no fechamento da venda."));

@@ -7,6 +7,8 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
+#include "core/db/ClientDataSet.h"
+#include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "production/EnviarTRP.h"
 #include "production/ImprimirDepto.h"
@@ -529,4 +531,55 @@ TEST_F(EnviarTRP, PorLancamentoDaVendaNomeadaSoComElaCarregada)
     }
     EXPECT_EQ(batatas, 1);
     EXPECT_EQ(hamburgueres, 1);
+}
+
+// A self-service pre-sale terminal sends each launch from its open pre-sale: no sale control and
+// sale type 0, numbered by the pre-sale, the production start on the pre-sale's item; a repeated
+// call and the pre-sale's end send none of it again, and the end sends the launch that had no rows.
+TEST_F(EnviarTRP, PorLancamentoDaPreVendaEOFimNaoRepete)
+{
+    gravarPreVenda(db, 22, {{1, Hamburguer, Cozinha, Currency(1), QStringLiteral("sem cebola")}, {2, Refrigerante, Bar}}, 7);
+    db.executar(QStringLiteral("UPDATE PREVENDAITEM SET PVI_TRP = 1 WHERE PRV_CONTROLE = 22"));
+    const SqlParams chave{{"LOJ", 1}, {"PRV", 22}};
+    ClientDataSet pv, itens, obs;
+    ASSERT_TRUE(pv.Abrir(MDDatabase(md->core()), QStringLiteral("SELECT * FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
+                         TMDDatabase::ibtPrincipal, chave));
+    ASSERT_TRUE(itens.Abrir(MDDatabase(md->core()),
+                            QStringLiteral("SELECT I.*, C.PRO_DESCRICAO, C.PRO_UNIDADE FROM PREVENDAITEM I LEFT JOIN CADPRODUTO C "
+                                           "ON C.LOJ_CODIGO = I.LOJ_CODIGO AND C.PRO_CODIGO = I.PRO_CODIGO "
+                                           "WHERE I.LOJ_CODIGO = :LOJ AND I.PRV_CONTROLE = :PRV"),
+                            TMDDatabase::ibtPrincipal, chave));
+    ASSERT_TRUE(obs.Abrir(MDDatabase(md->core()), QStringLiteral("SELECT * FROM PREVENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
+                          TMDDatabase::ibtPrincipal, chave));
+    const QDateTime inicio(Dia, QTime(9, 15, 30));
+    auto linhasPreVenda = [this] {
+        QStringList l;
+        DataSetPtr ds;
+        EXPECT_EQ(MDDatabase(md->core()).Consultar(QStringLiteral("SELECT VIT_NUMLANCTO || '/' || VEN_CONTROLE || '/' || TRP_TIPOVENDA || '/' || "
+                                                          "TRP_CTRLVENDA || '/' || TRP_SENHA || '/' || TRIM(TRP_DESCRICAO) || '/' || "
+                                                          "TRP_SEQAUX || '/' || COALESCE(CAST(TRP_HRPRODUCAOINI AS VARCHAR(20)), '<null>') AS L "
+                                                          "FROM TRP WHERE CAI_DATA = :D ORDER BY VIT_NUMLANCTO, TRP_SEQAUX"),
+                                           ds, TMDDatabase::ibtAuxiliar, {{"D", Dia}}),
+                  TMDDatabase::rsOk);
+        for (ds->First(); !ds->Eof(); ds->Next())
+            l << ds->FieldByName(QStringLiteral("L")).asString();
+        return l;
+    };
+
+    for (int vez = 0; vez < 2; ++vez) {
+        const ResultadoTRP r = EnviarTRPporLanctoPreVenda(md->core(), pv, itens, obs, 1, inicio);
+        ASSERT_TRUE(r) << r.erro.toStdString();
+        EXPECT_EQ(r.linhas, vez == 0 ? 2 : 0) << "call " << vez;
+    }
+    EXPECT_EQ(linhasPreVenda(), (QStringList{QStringLiteral("1/0/0/22/7/X-BÚRGUER/1/09:15:30.0000"),
+                                             QStringLiteral("1/0/0/22/7/* sem cebola/2/09:15:30.0000")}));
+    ASSERT_TRUE(itens.Locate(QStringLiteral("PVI_NUMLANCTO"), {1}));
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("PVI_HRPRODUCAOINI")).asDateTime().time(), QTime(9, 15, 30));
+
+    // The pre-sale's end: only the launch that was never sent.
+    const ResultadoProducao fim = ImprimirDeptoPreVenda(md->core(), 22);
+    ASSERT_TRUE(fim) << fim.erro.toStdString();
+    const QStringList l = linhasPreVenda();
+    ASSERT_EQ(l.size(), 3) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("2/0/1/22/7/"))) << l[2].toStdString();
 }
