@@ -133,6 +133,33 @@ TEST_F(AutoAtendimentoBalcaoTeste, StoredPreSaleGoesToProductionWhenTheStoreSend
     }
 }
 
+// A pre-sale terminal that sends each launch to production hands the launch over as a pre-sale's,
+// with the launched item already in the open pre-sale's records.
+TEST_F(AutoAtendimentoBalcaoTeste, PreSaleTerminalSendsEachLaunchAsThePreSales)
+{
+    definirConfig(QStringLiteral("CFG_BALTRPPORLANCTO"), QStringLiteral("S"));
+    struct Envio
+    {
+        int lancto;
+        bool preVenda;
+        bool noRegistro;
+        bool operator==(const Envio &) const = default;
+    };
+    QList<Envio> envios;
+    TmdBalcao::ganchos().EnviarTRPporLancto = [&envios](int lancto, bool preVenda, const QDateTime &) {
+        envios.append({lancto, preVenda, TMDPreVenda::instancia().cdsPreVendaItem.Locate(QStringLiteral("PVI_NUMLANCTO"), {lancto})});
+        return true;
+    };
+    struct Desligar
+    {
+        ~Desligar() { TmdBalcao::ganchos().EnviarTRPporLancto = nullptr; }
+    } desligar;
+    terminal("P");
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("1"), 1, false));
+    ASSERT_TRUE(regras.Lancar(QStringLiteral("2"), 1, false));
+    EXPECT_EQ(envios, (QList<Envio>{{1, true, true}, {2, true, true}}));
+}
+
 TEST_F(AutoAtendimentoBalcaoTeste, SaleTerminalClosesTheSaleThroughThePaymentScreen)
 {
     terminal("V");
