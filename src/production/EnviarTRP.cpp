@@ -444,6 +444,20 @@ QString VendaPorTipo()
         "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN");
 }
 
+// The chosen observations read (one row per launch number and observation) joined to their items.
+static void juntarObservacoesTRP(const DataSetPtr &ds, const QString &campoLancto, QList<ItemTRP> &itens)
+{
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int n = int(ds->FieldByName(campoLancto).asInteger());
+        const QString obs = ds->FieldByName(QStringLiteral("OBS_DESCRICAO")).asString();
+        if (obs.trimmed().isEmpty())
+            continue;
+        for (ItemTRP &it : itens)
+            if (it.numLancto == n)
+                it.observacoes << obs;
+    }
+}
+
 // The end-of-sale rows of `itens` (main terminals already replaced by the ones that take them):
 // each item keeps the terminal that took it and its production start (`marcarItem`, with :N,
 // :TRP and :INI over `chave`), then the rows go in by main terminal and launch.
@@ -577,12 +591,7 @@ ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE,
                                "AND VEN_CONTROLE = :VEN ORDER BY VIT_NUMLANCTO, OBS_CODIGO"),
              ds, chave, componente))
         return {false, QStringLiteral("Observações da venda %1 não lidas para a tela de produção.").arg(VEN_CONTROLE), 0};
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        const int n = int(f("VIT_NUMLANCTO").asInteger());
-        for (ItemTRP &it : itens)
-            if (it.numLancto == n && !f("OBS_DESCRICAO").asString().trimmed().isEmpty())
-                it.observacoes << f("OBS_DESCRICAO").asString();
-    }
+    juntarObservacoesTRP(ds, QStringLiteral("VIT_NUMLANCTO"), itens);
     return gravarFimVenda(m, itens, v, inicio, componente, QStringLiteral("venda %1").arg(VEN_CONTROLE),
                           QStringLiteral("UPDATE VENDAITEM SET VIT_TRP = :TRP, VIT_HRPRODUCAOINI = COALESCE(VIT_HRPRODUCAOINI, :INI) "
                                          "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :N"),
@@ -616,7 +625,8 @@ ResultadoTRP EnviarTRPPreVenda(TMDCore &m, int PRV_CONTROLE, const QTime &inicio
     comData.push_back({QStringLiteral("DATA"), v.CAI_DATA});
 
     // The unsent items with a main terminal, not cancelled, whose rows are not on the displays
-    // yet (a self-service terminal sends each launch of its pre-sale as it is made).
+    // yet (a self-service terminal in pre-sale mode sends each launch as it is made:
+    // EnviarTRPporLanctoPreVenda).
     if (!lerEnvioTRP(m, QStringLiteral("SELECT I.PVI_NUMLANCTO, I.PVI_TRP, I.PRO_CODIGO, I.PVI_NUMLANCTOPRINCIPAL, I.PVI_COMBINADO, I.PVI_COMPOSTO, "
                                "I.PVI_COMPOSTOPRINCIPAL, I.PVI_COMPOSTOTIPO, I.COP_CODIGO, O.COP_DESCCUPOMPRODUCAO, I.PVI_QTDE, "
                                "P.PRO_UNIDADE, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.PVI_OBSERVACAO, I.PVI_TIPOVENDASITE FROM PREVENDAITEM I "
@@ -658,12 +668,7 @@ ResultadoTRP EnviarTRPPreVenda(TMDCore &m, int PRV_CONTROLE, const QTime &inicio
                                "ORDER BY PVI_NUMLANCTO, OBS_CODIGO"),
              ds, chave, componente))
         return {false, QStringLiteral("Observações da pré-venda %1 não lidas para a tela de produção.").arg(PRV_CONTROLE), 0};
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-        const int n = int(f("PVI_NUMLANCTO").asInteger());
-        for (ItemTRP &it : itens)
-            if (it.numLancto == n && !f("OBS_DESCRICAO").asString().trimmed().isEmpty())
-                it.observacoes << f("OBS_DESCRICAO").asString();
-    }
+    juntarObservacoesTRP(ds, QStringLiteral("PVI_NUMLANCTO"), itens);
     QHash<int, int> trocados; // main terminal -> the one that really takes it
     for (ItemTRP &it : itens) {
         if (!trocados.contains(it.trp))

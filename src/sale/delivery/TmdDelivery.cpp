@@ -302,8 +302,11 @@ bool TmdDelivery::CarregarCliente(int CLI_CODIGO)
     iDOI_CODIGO = Cliente.DOI_CODIGO;
     sVEN_DOTZID = Cliente.CLI_DOTZID;
     // The fee rule. Unless the store says it charges by customer (CFG_DELTAXAFIXA "N"), it charges
-    // one fee for everyone: its suggested fee entry (TXE_CODIGO_SUGESTAO), on every order screen; a
-    // store that never stored the setting is such a store. By customer it follows how the customer
+    // one fee for everyone: its suggested fee entry (TXE_CODIGO_SUGESTAO); a store that never
+    // stored the setting is such a store. The rule is the same on the touch order screen, which
+    // would otherwise charge the same customer another fee than the keyboard screen does (the
+    // settings page always stores "S" or "N"; only a store that never saved it meets the setting
+    // absent). By customer it follows how the customer
     // registration stores the fee: by fee entry ("T") the customer's own entry, by region or
     // district ("R", "B") the entry of the customer's region. In the remaining mode (the setting
     // empty or another value) the registration picks a region but keeps only that region's fee
