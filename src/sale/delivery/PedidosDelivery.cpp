@@ -381,7 +381,7 @@ bool CancelarPedidoEscolhido(const QDate &CAI_DATA, int VDE_NUMPEDIDO, const std
 
 // ---- Dispatch
 
-ExpedicaoPedidos::ExpedicaoPedidos(bool Touch_) : Touch(Touch_) {}
+ExpedicaoPedidos::ExpedicaoPedidos(bool Touch_, bool Monitor_) : Touch(Touch_), Monitor(Monitor_) {}
 
 bool ExpedicaoPedidos::CarregarEntregadores()
 {
@@ -390,7 +390,10 @@ bool ExpedicaoPedidos::CarregarEntregadores()
 
 bool ExpedicaoPedidos::CarregarPedidos()
 {
-    return lerPedidos(QStringLiteral(" AND VEN.VEN_SITUACAO = 'A' AND COALESCE(VD.VDE_TIPOENTREGA, '2') = '2'"), {}, Pedidos);
+    QString condicao = QStringLiteral(" AND VEN.VEN_SITUACAO = 'A' AND COALESCE(VD.VDE_TIPOENTREGA, '2') = '2'");
+    if (Monitor)
+        condicao += QStringLiteral(" AND COALESCE(VD.VDE_CALLSTATUS, '') <> 'A'");
+    return lerPedidos(condicao, {}, Pedidos);
 }
 
 bool ExpedicaoPedidos::AreaAtuacao()

@@ -127,8 +127,12 @@ struct PedidoCancelar
 class ExpedicaoPedidos
 {
 public:
-    explicit ExpedicaoPedidos(bool Touch);
+    // `Monitor`: opened from the call-centre console or the online-order monitor. Those lists
+    // leave out the orders the call centre still holds scheduled (VDE_CALLSTATUS 'A'), and each
+    // row carries the name of the order's courier (FUN_NOME).
+    explicit ExpedicaoPedidos(bool Touch, bool Monitor = false);
     bool Touch;
+    bool Monitor;
     std::vector<Entregador> Entregadores;
     std::vector<Pedido> Pedidos; // open orders still to dispatch
 

@@ -13,6 +13,7 @@
 #include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
 #include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 #include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
+#include "sale/delivery/ui/TelasDelivery.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
 #include "support/SimuladorECF.h"
@@ -467,6 +468,24 @@ TEST_F(PedidosCallCenter, ConsoleListsAndFiltersTheDaysOrders)
     EXPECT_FALSE(tela.findChild<QPushButton *>(QStringLiteral("btnExpedir"))->isVisibleTo(&tela));
     tela.Filtrar({});
     EXPECT_TRUE(tela.findChild<QPushButton *>(QStringLiteral("btnExpedir"))->isVisibleTo(&tela));
+}
+
+// "Expedir Pedido" on the console opens the consoles' dispatch screen (courier column, scheduled
+// orders left out), not the delivery menu's.
+TEST_F(PedidosCallCenter, ConsoleDispatchOpensTheConsolesDispatchScreen)
+{
+    auto &telas = TelasDelivery::instancia();
+    const auto menuAntes = telas.TouchExpedirPedido;
+    const auto consoleAntes = telas.TouchExpedirPedidoMonitor;
+    QStringList abertas;
+    telas.TouchExpedirPedido = [&] { abertas << QStringLiteral("menu"); };
+    telas.TouchExpedirPedidoMonitor = [&] { abertas << QStringLiteral("console"); };
+    GerenciadorCallCenter g;
+    TfrmGerenciadorCallCenter tela(g);
+    tela.findChild<QPushButton *>(QStringLiteral("btnExpedir"))->click();
+    telas.TouchExpedirPedido = menuAntes;
+    telas.TouchExpedirPedidoMonitor = consoleAntes;
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("console")});
 }
 
 // The sale of an imported order: open ("A") at once when the coupon waits for the dispatch or the

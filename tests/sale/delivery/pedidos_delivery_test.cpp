@@ -403,6 +403,85 @@ TEST_F(PedidosNaLoja, TheDispatchScreenShowsTheCallCentresNumberWhenItAnswersByF
     EXPECT_EQ(situacao(a), QStringLiteral("A"));
 }
 
+// The touch dispatch screen as the call-centre consoles and the online-order monitor open it: each
+// order's courier shows, the orders the call centre holds scheduled are left out, and the
+// call-centre number shows for either call-centre layout. The menu's screen keeps its own list.
+TEST_F(PedidosNaLoja, TheConsolesDispatchScreenShowsTheCourierAndLeavesOutScheduledOrders)
+{
+    const int comEntregador = pedido();
+    const int agendado = pedido();
+    const int importado = pedido();
+    ASSERT_GT(comEntregador * agendado * importado, 0);
+    executar("UPDATE VENDADELIVERY SET ENT_CODIGO = 8 WHERE VEN_CONTROLE = :V", {{"V", comEntregador}});
+    executar("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'A', VDE_PREPEDIDO = '7001' WHERE VEN_CONTROLE = :V", {{"V", agendado}});
+    executar("UPDATE VENDADELIVERY SET VDE_CALLSTATUS = 'I', VDE_PREPEDIDO = '7002' WHERE VEN_CONTROLE = :V", {{"V", importado}});
+    definirConfig(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CALLTIPOLAYOUT"), QStringLiteral("3"));
+    struct Caso
+    {
+        const char *nome;
+        void (*abrir)();
+        bool monitor;
+    };
+    for (const Caso &c : {Caso{"menu", &TfrmTouchExpedirPedido::ExibirForm, false},
+                          Caso{"console", &TfrmTouchExpedirPedido::CreateForm, true}}) {
+        SCOPED_TRACE(c.nome);
+        QStringList titulos, pedidos;
+        QString entregadorDaLinha;
+        aoAbrirModal(QStringLiteral("frmTouchExpedirPedido"), [&](QWidget *w) {
+            w->findChild<QTableWidget *>(QStringLiteral("grdEntregadores"))->setCurrentCell(0, 0);
+            w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+            auto *grade = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+            for (int i = 0; i < grade->columnCount(); ++i)
+                titulos << grade->horizontalHeaderItem(i)->text();
+            const int colEntregador = int(titulos.indexOf(QStringLiteral("Entregador")));
+            for (int r = 0; r < grade->rowCount(); ++r) {
+                pedidos << grade->item(r, 0)->text();
+                if (colEntregador >= 0 && grade->item(r, 0)->text() == QString::number(numeroPedido(comEntregador)))
+                    entregadorDaLinha = grade->item(r, colEntregador)->text();
+            }
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        c.abrir();
+        ASSERT_FALSE(titulos.isEmpty());
+        EXPECT_EQ(titulos.contains(QStringLiteral("Entregador")), c.monitor);
+        EXPECT_EQ(titulos.contains(QStringLiteral("Call-Center")), c.monitor) << "layout 3 shows it from the consoles only";
+        EXPECT_EQ(pedidos.contains(QString::number(numeroPedido(agendado))), !c.monitor);
+        EXPECT_TRUE(pedidos.contains(QString::number(numeroPedido(importado))));
+        EXPECT_TRUE(pedidos.contains(QString::number(numeroPedido(comEntregador))));
+        if (c.monitor)
+            EXPECT_EQ(entregadorDaLinha, QStringLiteral("Pedro Bike"));
+    }
+    for (const int v : {comEntregador, agendado, importado})
+        EXPECT_EQ(situacao(v), QStringLiteral("A"));
+}
+
+// From a console, a store without open orders is told so and the screen still opens (empty), for
+// the console to close; the menu's screen does not open then.
+TEST_F(PedidosNaLoja, TheConsolesDispatchScreenOpensEmptyWithoutOpenOrders)
+{
+    for (const bool monitor : {false, true}) {
+        SCOPED_TRACE(monitor);
+        bool aberta = false;
+        prompter->esperarMensagem(QStringLiteral("Não há pedido em aberto."));
+        if (monitor) {
+            aoAbrirModal(QStringLiteral("frmTouchExpedirPedido"), [&](QWidget *w) {
+                aberta = true;
+                // A courier touched leaves the screen on its courier panel: there is nothing to dispatch.
+                w->findChild<QTableWidget *>(QStringLiteral("grdEntregadores"))->setCurrentCell(0, 0);
+                w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+                EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("pnlEntregador"))->isVisible());
+                qobject_cast<QDialog *>(w)->reject();
+            });
+            TfrmTouchExpedirPedido::CreateForm();
+        } else {
+            TfrmTouchExpedirPedido::ExibirForm();
+        }
+        EXPECT_EQ(aberta, monitor);
+        prompter->verificarPendentes();
+    }
+}
+
 // "Cancelar Pedido" of the touch menu: the open order picked on the list (its lock taken) is asked
 // about and cancelled; "Não" rolls the lock back so another terminal may take the order.
 TEST_F(PedidosNaLoja, MenuCancellingTakesTheLockAsksAndCancelsOrRollsBack)

@@ -137,7 +137,7 @@ void TfrmGerenciadorCallCenter::montar()
         m_timer.start();
     });
     botao("btnExpedir", QStringLiteral("Expedir Pedido"), [this] {
-        auto &tela = TelasDelivery::instancia().TouchExpedirPedido;
+        auto &tela = TelasDelivery::instancia().TouchExpedirPedidoMonitor;
         if (tela)
             tela();
         else

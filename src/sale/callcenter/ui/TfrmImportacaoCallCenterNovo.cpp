@@ -217,7 +217,7 @@ void TfrmImportacaoCallCenterNovo::Expedir()
 void TfrmImportacaoCallCenterNovo::chamarExpedir()
 {
     m_timer.stop();
-    auto &tela = TelasDelivery::instancia().TouchExpedirPedido;
+    auto &tela = TelasDelivery::instancia().TouchExpedirPedidoMonitor;
     if (tela)
         tela();
     else

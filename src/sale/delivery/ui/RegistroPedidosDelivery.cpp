@@ -22,6 +22,7 @@ void RegistrarTelasPedidosDelivery()
     };
     t.ExpedirPedido = [] { TfrmExpedirPedido::ExibirForm(); };
     t.TouchExpedirPedido = [] { TfrmTouchExpedirPedido::ExibirForm(); };
+    t.TouchExpedirPedidoMonitor = [] { TfrmTouchExpedirPedido::CreateForm(); };
     t.FechatoEntregador = [] { TfrmFechatoEntregador::ExibirForm(); };
     t.TouchFechatoEntregador = [](bool ExibirModal, int ComponenteTransacao, bool UtilizaCallCenter) {
         return TfrmTouchFechatoEntregador::ExibirForm(ExibirModal, ComponenteTransacao, UtilizaCallCenter);

@@ -30,6 +30,8 @@ struct TelasDelivery
     // The dispatch screens.
     std::function<void()> ExpedirPedido;
     std::function<void()> TouchExpedirPedido;
+    // The touch dispatch screen as the call-centre console and the online-order monitor open it.
+    std::function<void()> TouchExpedirPedidoMonitor;
     // The courier closing screens.
     std::function<void()> FechatoEntregador;
     std::function<bool(bool ExibirModal, int ComponenteTransacao, bool UtilizaCallCenter)> TouchFechatoEntregador;

@@ -29,7 +29,7 @@ const Ordem kOrdens[] = {{"btnOrdem1", "Pedido", "Pedido", "VDE_NUMPEDIDO"},    
                          {"btnOrdem5", "Endereço", "Endereço", "CLI_ENDERECO"},    {"btnOrdem6", "Bairro", "Bairro", "CLI_BAIRRO"},
                          {"btnOrdem7", "Região", "Região", "REG_NOME"}};
 
-std::vector<GradePedidos::Coluna> colunasExpedicao(bool areaAtuacao, bool callCenter)
+std::vector<GradePedidos::Coluna> colunasExpedicao(bool areaAtuacao, bool callCenter, bool entregador)
 {
     using C = GradePedidos::Coluna;
     std::vector<C> c{{QStringLiteral("Pedido"), [](const Pedido &p) { return QString::number(p.VDE_NUMPEDIDO); }}};
@@ -38,29 +38,37 @@ std::vector<GradePedidos::Coluna> colunasExpedicao(bool areaAtuacao, bool callCe
     c.insert(c.end(), {{QStringLiteral("Cliente"), [](const Pedido &p) { return p.CLI_NOME; }},
                        {QStringLiteral("Endereço"), [](const Pedido &p) { return p.CLI_ENDERECO; }},
                        {QStringLiteral("Fone"), [](const Pedido &p) { return p.CLI_FONE; }},
-                       {QStringLiteral("Bairro"), [](const Pedido &p) { return p.CLI_BAIRRO; }},
-                       {QStringLiteral("Hora"), [](const Pedido &p) { return p.VDE_HRABERTURA.toString(QStringLiteral("hh:mm")); }}});
+                       {QStringLiteral("Bairro"), [](const Pedido &p) { return p.CLI_BAIRRO; }}});
+    if (entregador)
+        c.push_back({QStringLiteral("Entregador"), [](const Pedido &p) { return p.FUN_NOME; }});
+    c.push_back({QStringLiteral("Hora"), [](const Pedido &p) { return p.VDE_HRABERTURA.toString(QStringLiteral("hh:mm")); }});
     if (!areaAtuacao)
         c.push_back({QStringLiteral("Região"), [](const Pedido &p) { return p.REG_NOME; }});
     return c;
 }
 
-void exibirExpedicao(bool touch)
+// `monitor`: the touch screen as the call-centre console and the online-order monitor open it. The
+// console has checked the fiscal printer already, so the screen only builds its lists; with no
+// courier or no open order it tells so and is shown with empty lists, which the operator closes.
+void exibirExpedicao(bool touch, bool monitor)
 {
-    ExpedicaoPedidos e(touch);
-    if (!e.ValidarImpressora())
+    ExpedicaoPedidos e(touch, monitor);
+    if (!monitor && !e.ValidarImpressora())
         return; // told by the checks
     if (!e.CarregarEntregadores())
         return;
     if (e.Entregadores.empty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há entregador cadastrado."));
-        return;
-    }
-    if (!e.CarregarPedidos())
-        return;
-    if (e.Pedidos.empty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há pedido em aberto."));
-        return;
+        if (!monitor)
+            return;
+    } else {
+        if (!e.CarregarPedidos())
+            return;
+        if (e.Pedidos.empty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há pedido em aberto."));
+            if (!monitor)
+                return;
+        }
     }
     const bool area = ExpedicaoPedidos::AreaAtuacao();
     DialogoVenda d(QStringLiteral("Expedição de Pedido"));
@@ -75,10 +83,12 @@ void exibirExpedicao(bool touch)
     QHBoxLayout *be = pe.botoesEntregador;
     QVBoxLayout *vp = pe.layoutPedidos;
     paginas->addWidget(pnlEntregador);
-    // The call centre's own number of its orders, for a store whose call centre answers by file.
+    // The call centre's own number of its orders, for a store whose call centre answers by file;
+    // opened from the consoles, also for one that answers through the console.
+    const int layout = MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"));
     const bool callCenter = MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLCENTER")).toUpper() == QLatin1String("S")
-                            && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 2;
-    GradePedidos grade(pnlPedidos, colunasExpedicao(area, callCenter), false);
+                            && (layout == 2 || (monitor && layout == 3));
+    GradePedidos grade(pnlPedidos, colunasExpedicao(area, callCenter, monitor), false);
     vp->addWidget(grade.tabela());
     auto *pnlOrdenar = new QWidget(pnlPedidos);
     pnlOrdenar->setObjectName(QStringLiteral("pnlOrdenar"));
@@ -114,6 +124,8 @@ void exibirExpedicao(bool touch)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione o entregador."));
             return;
         }
+        if (e.Pedidos.empty())
+            return; // nothing to dispatch: the courier panel stays
         entregador = codigo;
         nomeEntregador = nome;
         pe.mostrarEntregador(nome);
@@ -236,10 +248,15 @@ void exibirExpedicao(bool touch)
 
 void TfrmExpedirPedido::ExibirForm()
 {
-    exibirExpedicao(false);
+    exibirExpedicao(false, false);
 }
 
 void TfrmTouchExpedirPedido::ExibirForm()
 {
-    exibirExpedicao(true);
+    exibirExpedicao(true, false);
+}
+
+void TfrmTouchExpedirPedido::CreateForm()
+{
+    exibirExpedicao(true, true);
 }

@@ -11,5 +11,10 @@ public:
 class TfrmTouchExpedirPedido
 {
 public:
+    // From the touch delivery menu: the fiscal printer checked first.
     static void ExibirForm();
+    // From the call-centre console and the online-order monitor, which check the printer
+    // themselves: only the lists are built; they leave out the orders the call centre holds
+    // scheduled and show each order's courier.
+    static void CreateForm();
 };

@@ -574,7 +574,7 @@ void TfrmZuntFoodImpo::comContagemParada(const std::function<void()> &acao)
 void TfrmZuntFoodImpo::ChamarExpedir()
 {
     comContagemParada([] {
-        auto &tela = TelasDelivery::instancia().TouchExpedirPedido;
+        auto &tela = TelasDelivery::instancia().TouchExpedirPedidoMonitor;
         if (tela)
             tela();
         else
