@@ -444,6 +444,43 @@ QString VendaPorTipo()
         "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN");
 }
 
+// The fields an item's row takes from a stored sale's item (prefix "VIT_") or pre-sale's ("PVI_");
+// the unit and the description are read by the caller, each from its own columns.
+static ItemTRP lerItemTRP(DataSet &d, const QString &prefixo)
+{
+    const auto f = [&d, &prefixo](const char *nome, bool prefixado = true) {
+        return d.FieldByName(prefixado ? prefixo + QString::fromLatin1(nome) : QString::fromLatin1(nome));
+    };
+    ItemTRP it;
+    it.numLancto = int(f("NUMLANCTO").asInteger());
+    it.trp = int(f("TRP").asInteger());
+    it.proCodigo = int(f("PRO_CODIGO", false).asInteger());
+    it.numLanctoPrincipal = int(f("NUMLANCTOPRINCIPAL").asInteger());
+    it.combinado = int(f("COMBINADO").asInteger());
+    it.composto = int(f("COMPOSTO").asInteger());
+    it.compostoPrincipal = flagS(f("COMPOSTOPRINCIPAL"));
+    it.compostoTipo = f("COMPOSTOTIPO").asString();
+    it.COP_CODIGO = f("COP_CODIGO", false).isNull() ? -1 : int(f("COP_CODIGO", false).asInteger());
+    it.operacao = f("COP_DESCCUPOMPRODUCAO", false).asString();
+    it.qtde = f("QTDE").asCurrency();
+    it.nivelDescricao = f("PNI_DESCRICAO", false).asString();
+    it.observacao = f("OBSERVACAO").asString();
+    it.tipoVendaSite = int(f("TIPOVENDASITE").asInteger());
+    return it;
+}
+
+// Each item's main terminal replaced by the one that really takes it (a terminal in contingency
+// hands its items to its stand-in), asked once per terminal.
+static void trocarTerminaisTRP(TMDCore &m, QList<ItemTRP> &itens)
+{
+    QHash<int, int> trocados;
+    for (ItemTRP &it : itens) {
+        if (!trocados.contains(it.trp))
+            trocados.insert(it.trp, TerminalAtivoTRP(m, it.trp));
+        it.trp = trocados.value(it.trp);
+    }
+}
+
 // The chosen observations read (one row per launch number and observation) joined to their items.
 static void juntarObservacoesTRP(const DataSetPtr &ds, const QString &campoLancto, QList<ItemTRP> &itens)
 {
@@ -561,31 +598,14 @@ ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE,
         return {};
     const bool descProducao = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_DESCPRODVOPRODUCAOTRP")).trimmed().toUpper() == QLatin1String("S");
     QList<ItemTRP> itens;
-    QHash<int, int> trocados; // main terminal -> the one that really takes it
     for (ds->First(); !ds->Eof(); ds->Next()) {
-        ItemTRP it;
-        it.numLancto = int(f("VIT_NUMLANCTO").asInteger());
-        const int trp = int(f("VIT_TRP").asInteger());
-        if (!trocados.contains(trp))
-            trocados.insert(trp, TerminalAtivoTRP(m, trp));
-        it.trp = trocados.value(trp);
-        it.proCodigo = int(f("PRO_CODIGO").asInteger());
-        it.numLanctoPrincipal = int(f("VIT_NUMLANCTOPRINCIPAL").asInteger());
-        it.combinado = int(f("VIT_COMBINADO").asInteger());
-        it.composto = int(f("VIT_COMPOSTO").asInteger());
-        it.compostoPrincipal = flagS(f("VIT_COMPOSTOPRINCIPAL"));
-        it.compostoTipo = f("VIT_COMPOSTOTIPO").asString();
-        it.COP_CODIGO = f("COP_CODIGO").isNull() ? -1 : int(f("COP_CODIGO").asInteger());
-        it.operacao = f("COP_DESCCUPOMPRODUCAO").asString();
-        it.qtde = f("VIT_QTDE").asCurrency();
+        ItemTRP it = lerItemTRP(*ds, QStringLiteral("VIT_"));
         it.unidade = f("UNIDADE").asString();
         const QString producao = f("PRO_DESCRICAOPRODUCAO").asString().trimmed();
         it.descricao = descProducao && !producao.isEmpty() ? producao : f("PRO_DESCRICAO").asString();
-        it.nivelDescricao = f("PNI_DESCRICAO").asString();
-        it.observacao = f("VIT_OBSERVACAO").asString();
-        it.tipoVendaSite = int(f("VIT_TIPOVENDASITE").asInteger());
         itens << it;
     }
+    trocarTerminaisTRP(m, itens);
     // The chosen observations of those items.
     if (!lerEnvioTRP(m, QStringLiteral("SELECT VIT_NUMLANCTO, OBS_DESCRICAO FROM VENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                "AND VEN_CONTROLE = :VEN ORDER BY VIT_NUMLANCTO, OBS_CODIGO"),
@@ -645,23 +665,9 @@ ResultadoTRP EnviarTRPPreVenda(TMDCore &m, int PRV_CONTROLE, const QTime &inicio
         return {};
     QList<ItemTRP> itens;
     for (ds->First(); !ds->Eof(); ds->Next()) {
-        ItemTRP it;
-        it.numLancto = int(f("PVI_NUMLANCTO").asInteger());
-        it.trp = int(f("PVI_TRP").asInteger());
-        it.proCodigo = int(f("PRO_CODIGO").asInteger());
-        it.numLanctoPrincipal = int(f("PVI_NUMLANCTOPRINCIPAL").asInteger());
-        it.combinado = int(f("PVI_COMBINADO").asInteger());
-        it.composto = int(f("PVI_COMPOSTO").asInteger());
-        it.compostoPrincipal = flagS(f("PVI_COMPOSTOPRINCIPAL"));
-        it.compostoTipo = f("PVI_COMPOSTOTIPO").asString();
-        it.COP_CODIGO = f("COP_CODIGO").isNull() ? -1 : int(f("COP_CODIGO").asInteger());
-        it.operacao = f("COP_DESCCUPOMPRODUCAO").asString();
-        it.qtde = f("PVI_QTDE").asCurrency();
+        ItemTRP it = lerItemTRP(*ds, QStringLiteral("PVI_"));
         it.unidade = f("PRO_UNIDADE").asString();
         it.descricao = f("PRO_DESCRICAO").asString().trimmed();
-        it.nivelDescricao = f("PNI_DESCRICAO").asString();
-        it.observacao = f("PVI_OBSERVACAO").asString();
-        it.tipoVendaSite = int(f("PVI_TIPOVENDASITE").asInteger());
         itens << it;
     }
     if (!lerEnvioTRP(m, QStringLiteral("SELECT PVI_NUMLANCTO, OBS_DESCRICAO FROM PREVENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN "
@@ -669,12 +675,7 @@ ResultadoTRP EnviarTRPPreVenda(TMDCore &m, int PRV_CONTROLE, const QTime &inicio
              ds, chave, componente))
         return {false, QStringLiteral("Observações da pré-venda %1 não lidas para a tela de produção.").arg(PRV_CONTROLE), 0};
     juntarObservacoesTRP(ds, QStringLiteral("PVI_NUMLANCTO"), itens);
-    QHash<int, int> trocados; // main terminal -> the one that really takes it
-    for (ItemTRP &it : itens) {
-        if (!trocados.contains(it.trp))
-            trocados.insert(it.trp, TerminalAtivoTRP(m, it.trp));
-        it.trp = trocados.value(it.trp);
-    }
+    trocarTerminaisTRP(m, itens);
     return gravarFimVenda(m, itens, v, inicio, componente, QStringLiteral("pré-venda %1").arg(PRV_CONTROLE),
                           QStringLiteral("UPDATE PREVENDAITEM SET PVI_TRP = :TRP, PVI_HRPRODUCAOINI = COALESCE(PVI_HRPRODUCAOINI, :INI) "
                                          "WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN AND PVI_NUMLANCTO = :N"),
