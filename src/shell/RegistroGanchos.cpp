@@ -443,8 +443,13 @@ void ligarProducao()
                       TMDPreVenda &pv = TMDPreVenda::instancia();
                       const Producao::ResultadoTRP r = Producao::EnviarTRPporLanctoPreVenda(
                           ModuloAtual(), pv.cdsPreVenda, pv.cdsPreVendaItem, pv.cdsPreVendaItemObs, VIT_NUMLANCTOInicial, HoraInicio);
+                      // Unsent items go with the pre-sale's own run when the store sends pre-sales as
+                      // they are stored, otherwise with the sale that imports the pre-sale.
                       if (!r)
-                          Untfuncoes::Mensagem(kAtencao, r.erro + QStringLiteral(" O item irá à tela de produção no fim da pré-venda."));
+                          Untfuncoes::Mensagem(kAtencao, r.erro
+                                                             + (Producao::ProducaoNaPreVenda(ModuloAtual())
+                                                                    ? QStringLiteral(" O item irá à tela de produção no fim da pré-venda.")
+                                                                    : QStringLiteral(" O item irá à tela de produção com a venda que importar a pré-venda.")));
                       return bool(r);
                   }
                   const Producao::ResultadoTRP r = Producao::EnviarTRPporLancto(ModuloAtual(), VIT_NUMLANCTOInicial, HoraInicio);
