@@ -8,6 +8,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 
+#include <optional>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -523,15 +524,25 @@ static ResultadoTRP gravarFimVenda(TMDCore &m, QList<ItemTRP> itens, const Venda
     return {true, {}, int(linhas.size())};
 }
 
+// What a run returns when this terminal sends nothing to the displays (`PDV_ENVIARTRP` off: an
+// empty success) or its registration cannot be read (a failure); nothing when it sends.
+static std::optional<ResultadoTRP> semEnvioTRP(TMDCore &m, DataSetPtr &ds, quint8 componente)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    if (!lerEnvioTRP(m, QStringLiteral("SELECT PDV_ENVIARTRP FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
+             {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}, componente))
+        return ResultadoTRP{false, QStringLiteral("Terminal não lido para o envio à produção."), 0};
+    if (ds->IsEmpty() || !flagS(ds->FieldByName(QStringLiteral("PDV_ENVIARTRP"))))
+        return ResultadoTRP{};
+    return std::nullopt;
+}
+
 ResultadoTRP EnviarTRPVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, const QTime &inicio, quint8 componente)
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
-    if (!lerEnvioTRP(m, QStringLiteral("SELECT PDV_ENVIARTRP FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
-             {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}, componente))
-        return {false, QStringLiteral("Terminal não lido para o envio à produção."), 0};
-    if (ds->IsEmpty() || !flagS(ds->FieldByName(QStringLiteral("PDV_ENVIARTRP"))))
-        return {};
+    if (const std::optional<ResultadoTRP> r = semEnvioTRP(m, ds, componente))
+        return *r;
     const SqlParams chave{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), CAI_DATA}, {QStringLiteral("VEN"), VEN_CONTROLE}};
 
     // The sale's values by its type.
@@ -622,11 +633,8 @@ ResultadoTRP EnviarTRPPreVenda(TMDCore &m, int PRV_CONTROLE, const QTime &inicio
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
-    if (!lerEnvioTRP(m, QStringLiteral("SELECT PDV_ENVIARTRP FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
-             {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}, componente))
-        return {false, QStringLiteral("Terminal não lido para o envio à produção."), 0};
-    if (ds->IsEmpty() || !flagS(ds->FieldByName(QStringLiteral("PDV_ENVIARTRP"))))
-        return {};
+    if (const std::optional<ResultadoTRP> r = semEnvioTRP(m, ds, componente))
+        return *r;
     const SqlParams chave{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("VEN"), PRV_CONTROLE}};
     if (!lerEnvioTRP(m, QStringLiteral("SELECT CAI_DATA, OIM_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :VEN"), ds, chave,
              componente)
