@@ -445,8 +445,9 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
         for (const QString &v : passeio.vistas)
             if (v.endsWith(sufixo))
                 comoVista << v;
-        if (t.alcancada)
+        if (t.alcancada) {
             EXPECT_FALSE(comoVista.isEmpty()) << t.objeto << " not reached; seen: " << passeio.vistas.join(QStringLiteral("; ")).toStdString();
+        }
         for (const QString &v : comoVista)
             EXPECT_EQ(v, esperado) << t.objeto;
     }
