@@ -7,6 +7,8 @@ template <class... Ts> struct Overload : Ts... { using Ts::operator()...; };
 template <class... Ts> Overload(Ts...) -> Overload<Ts...>;
 }
 
+SqlValue::SqlValue(SqlValue &&o) noexcept = default;
+
 QString SqlValue::asString() const
 {
     return std::visit(Overload{

@@ -18,6 +18,12 @@ public:
                                  QDateTime, QByteArray>;
 
     SqlValue() = default;
+    // Moved out of line: inlined into a caller, the variant's move of a value that may be null
+    // reads the text alternatives' storage on paths the optimiser cannot rule out.
+    SqlValue(const SqlValue &o) = default;
+    SqlValue(SqlValue &&o) noexcept;
+    SqlValue &operator=(const SqlValue &o) = default;
+    SqlValue &operator=(SqlValue &&o) noexcept = default;
     SqlValue(std::nullptr_t) {}
     SqlValue(int v) : m_v(qint64(v)) {}
     SqlValue(unsigned v) : m_v(qint64(v)) {}
