@@ -9,6 +9,24 @@ template <class... Ts> Overload(Ts...) -> Overload<Ts...>;
 
 SqlValue::SqlValue(SqlValue &&o) noexcept = default;
 
+SqlValue::SqlValue(const QDate &v)
+{
+    if (v.isValid())
+        m_v = v;
+}
+
+SqlValue::SqlValue(const QTime &v)
+{
+    if (v.isValid())
+        m_v = v;
+}
+
+SqlValue::SqlValue(const QDateTime &v)
+{
+    if (v.isValid())
+        m_v = v;
+}
+
 QString SqlValue::asString() const
 {
     return std::visit(Overload{
