@@ -316,14 +316,9 @@ void TfrmConsMapaVenda::keyPressEvent(QKeyEvent *e)
         if (f == edtOperador || f == edtGrupo || f == edtProduto) {
             Relatorios::CampoCodigo &c = f == edtOperador ? m_operador : f == edtGrupo ? m_grupo : m_produto;
             restringirProdutoAoGrupo();
-            if (c.pesquisar())
-                (f == edtOperador ? edtGrupo : edtProduto)->setFocus();
+            (void)c.pesquisar(); // the code chosen acts as Enter in its field (in the product, Enter does nothing)
             return;
         }
     }
-    // Enter in the product, the last filter, does nothing.
-    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
-        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtProduto)
-        return;
     TelaRelatorio::keyPressEvent(e);
 }
