@@ -766,6 +766,15 @@ TEST_F(EquipeTest, TipsScreenTotalsEachSaleTypeAndPrintsTheGrid)
     tela.btConsultarClick();
     EXPECT_EQ(tela.gridFatData->rowCount(), 1) << "one totalled row";
     EXPECT_EQ(tela.lbTotalGeral->text(), QStringLiteral("7,70"));
+    // "Totalizado" has no date: its column stays hidden after the consult, and comes back with
+    // "Por data" and its next consult.
+    EXPECT_TRUE(tela.gridFatData->isColumnHidden(0));
+    tela.btConsultarClick();
+    EXPECT_TRUE(tela.gridFatData->isColumnHidden(0)) << "a second consult";
+    tela.rgFiltro[0]->setChecked(true);
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 2);
+    EXPECT_FALSE(tela.gridFatData->isColumnHidden(0));
 }
 
 // The delivery reports menu: the revenue listing and the courier revenue head the left column but
@@ -1493,8 +1502,8 @@ TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
     EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
     EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
     // The waiter picked is as if typed and confirmed with Enter: the focus goes on to the next
-    // control, the sale type.
-    EXPECT_TRUE(esperarAte([&] { return std::find(tela.rgTipoVenda.begin(), tela.rgTipoVenda.end(), tela.focusWidget()) != tela.rgTipoVenda.end(); }));
+    // control, the period (the waiter is the first field after the store).
+    EXPECT_TRUE(esperarAte([&] { return tela.focusWidget() == tela.dedInicial; }));
 
     // The waiters' revenue screen opens it only from the waiter field.
     TfrmConsFatGarcomDetalhado garcom;

@@ -3776,13 +3776,16 @@ void abrirRelatorioDoDia(const QString &botao, const QString &submenu, const QSt
     });
 }
 
-// The day in the report's period, then the viewer's text kept and the print declined. With
-// `largura`, the report's printer is narrower than the report: going on is confirmed first.
+// The day in the report's period (the focus left on the final date, as typing the period leaves
+// it), then the viewer's text kept and the print declined. With `largura`, the report's printer is
+// narrower than the report: going on is confirmed first.
 void verNoVisualizador(QWidget *tela, int teclaAcao, QString &texto, bool largura = false)
 {
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     tela->findChild<QLineEdit *>(QStringLiteral("dedInicial"))->setText(hoje);
-    tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"))->setText(hoje);
+    auto *final = tela->findChild<QLineEdit *>(QStringLiteral("dedFinal"));
+    final->setText(hoje);
+    final->setFocus();
     const auto visualizar = [&texto] {
         aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&texto](QWidget *v) {
             texto = v->findChild<QPlainTextEdit *>(QStringLiteral("reRelatorio"))->toPlainText();
