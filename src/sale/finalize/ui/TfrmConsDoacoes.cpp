@@ -92,6 +92,8 @@ void TfrmConsDoacoes::ExibirForm()
 {
     DialogoVenda d(QStringLiteral("Consulta de Doações"));
     d.setObjectName(QStringLiteral("frmConsDoacoes"));
+    // no sale type; the close button closes as "Fechar [F7]"
+    d.telaCheiaVenda({.fechar = true, .corpoInteiro = true, .relogioSegundos = 30});
     auto *filtros = new QHBoxLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Tipo de Venda"), d.corpo()));
     auto *cbTipo = new QComboBox(d.corpo());

@@ -4,6 +4,7 @@
 #include "sale/finalize/SelecaoFinalizador.h"
 #include "core/input/TMDInput.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>
@@ -52,6 +53,8 @@ bool TfrmConsFinalizador::ExibirForm(int &FIN_CODIGO)
         return false;
     DialogoVenda d(QStringLiteral("Consulta de Finalizadores"));
     d.setObjectName(QStringLiteral("frmConsFinalizador"));
+    // the open sale's type (counter to tab card) in the title bar, whose close button leaves as Esc
+    d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(tvCartao), .fechar = true, .corpoInteiro = true, .relogioSegundos = 30});
     auto *busca = new QLineEdit(d.corpo());
     busca->setObjectName(QStringLiteral("edtPesquisa"));
     auto *grade = new QTableView(d.corpo());
@@ -105,6 +108,8 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
         return std::nullopt;
     DialogoVenda d(QStringLiteral("Seleção de Finalizador"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarFinalizador"));
+    d.telaCheiaVenda({.tipoVenda = e.TipoVenda >= tvBalcao && e.TipoVenda <= tvManual ? e.TipoVenda : 0, .corpoInteiro = true,
+                      .relogioSegundos = 30});
     d.aoCancelar = [] {}; // the choice cannot be cancelled
     constexpr int colunas = 5, linhas = 6, porPagina = colunas * linhas;
     int pagina = 0, atual = 0;

@@ -5,6 +5,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "sale/finalize/IdentificacaoCliente.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -36,6 +37,9 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
 
     DialogoVenda d(QStringLiteral("Identificar Cliente"));
     d.setObjectName(QStringLiteral("frmTouchIdentificarCliente"));
+    // the close button leaves without a choice and keeps the last document
+    d.telaCheiaVenda({.tipoVenda = e.TipoVenda >= tvBalcao && e.TipoVenda <= tvManual ? e.TipoVenda : 0, .fechar = true,
+                      .relogioSegundos = 30, .aoFechar = [&d] { d.reject(); }});
     // The question wraps inside the dialog: a long programme name is read whole, never cut.
     auto *pergunta = new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + e.ls_NomeProgFide
                                                 : QStringLiteral("Identificação do cliente"),
