@@ -11,6 +11,7 @@
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -267,6 +269,60 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
     EXPECT_EQ(cliente->TipoDoc, 1);
     EXPECT_EQ(cliente->sDoc, "529.982.247-25");
     EXPECT_EQ(cliente->Nome, "JOSE");
+}
+
+// The document types show two at a time, the up and down buttons stepping through them (left out
+// with two types or fewer, off for a type captured on the pin pad); a type without a mask, typed on
+// a physical keyboard at a terminal that issues NFC-e, takes only the characters such a document
+// holds; a mandatory identification cannot be left by Esc or the close button.
+TEST_F(Dialogos, TouchConsumerIdentificationStepsThroughTheTypesAndFiltersAFreeDocument)
+{
+    md.gb_PDVTrabNotaFiscCons = md.gb_NFCSAT = true;
+    md.aDocIdentificacao = {{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")},
+                            {2, 2, QStringLiteral("CNPJ"), QStringLiteral("##.###.###/####-##;1;_")},
+                            {3, 0, QStringLiteral("PASSAPORTE"), QString()}};
+    const auto tile = [](QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QStringLiteral("btnTipo_") + nome); };
+    aoAbrirModal("frmTouchIdentificarCliente", [&tile](QWidget *w) {
+        auto *abaixo = w->findChild<QPushButton *>("btnTipoAbaixo");
+        auto *acima = w->findChild<QPushButton *>("btnTipoAcima");
+        ASSERT_TRUE(abaixo && acima);
+        EXPECT_TRUE(abaixo->isVisible() && abaixo->isEnabled());
+        EXPECT_TRUE(tile(w, "CPF")->isVisible() && tile(w, "CPF")->isChecked());
+        EXPECT_TRUE(tile(w, "CNPJ")->isVisible());
+        EXPECT_FALSE(tile(w, "PASSAPORTE")->isVisible());
+        abaixo->click();
+        abaixo->click();
+        abaixo->click(); // stays on the last
+        EXPECT_TRUE(tile(w, "PASSAPORTE")->isVisible() && tile(w, "PASSAPORTE")->isChecked());
+        EXPECT_FALSE(tile(w, "CPF")->isVisible());
+        auto *ed = campo(w, "edDocumento");
+        EXPECT_TRUE(ed->inputMask().isEmpty());
+        ed->setFocus();
+        digitar(w, "ab-1 2*%/x;(9)");
+        EXPECT_EQ(ed->text(), "ab-1 2/x(9)");
+        acima->click();
+        EXPECT_TRUE(tile(w, "CNPJ")->isChecked());
+        EXPECT_EQ(ed->text().remove(QRegularExpression("[^0-9A-Za-z]")), ""); // a new type empties the field
+        static_cast<QDialog *>(w)->reject();
+    });
+    (void)TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1});
+
+    // the type captured on the pin pad stays; with two types all are in view and no button shows
+    md.aDocIdentificacao.pop_back();
+    aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnTipoAbaixo")->isVisible());
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnTipoAcima")->isVisible());
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnTipo_CPF")->isEnabled());
+        // mandatory: neither Esc nor the close button leaves
+        tecla(campo(w, "edDocumento"), Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        auto *fechar = w->findChild<QAbstractButton *>("btnFecharTitulo");
+        ASSERT_TRUE(fechar);
+        fechar->click();
+        EXPECT_TRUE(w->isVisible());
+        static_cast<QDialog *>(w)->reject();
+    });
+    EXPECT_FALSE(TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoDoc = 1, .Obrigatorio = true, .CPF_PinPad = true}));
 }
 
 // A touch-only terminal types the document on the digits keypad and the name on the letters, and
