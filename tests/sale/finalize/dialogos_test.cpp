@@ -149,26 +149,56 @@ TEST_F(Dialogos, DonationsScreenCancelsWithTheChosenJustification)
     EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(5));
 }
 
-TEST_F(Dialogos, DonationsScreenClosesOnEscFromTheListAndFromAFilter)
+// The donations screen's keys: Esc steps back to the previous control and leaves the screen open;
+// Enter in the "Doação Cancelada" filter runs the query; the two page buttons move a page of rows;
+// the title bar's close button closes it as "Fechar [F7]" does.
+TEST_F(Dialogos, DonationsScreenEscStepsBackEnterInTheFilterQueriesAndTheButtonsPage)
 {
-    // Esc leaves the screen wherever the focus is, as nothing on it waits to be saved.
-    for (const char *foco : {"grdDoacoes", "QComboBox"}) {
-        SCOPED_TRACE(foco);
-        bool fechou = false;
-        aoAbrirModal("frmConsDoacoes", [&fechou, foco](QWidget *w) {
-            QWidget *alvo = w->findChild<QTableView *>("grdDoacoes");
-            if (QString::fromLatin1(foco) == "QComboBox")
-                alvo = w->findChild<QComboBox *>();
-            ASSERT_NE(alvo, nullptr);
-            alvo->setFocus();
-            tecla(alvo, Qt::Key_Escape);
-            fechou = esperarAte([w] { return !w->isVisible(); }, 1000);
-            if (!fechou)
-                static_cast<QDialog *>(w)->done(QDialog::Rejected);
-        });
-        TfrmConsDoacoes::ExibirForm();
-        EXPECT_TRUE(fechou);
-    }
+    executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S')", {{"D", Dia}});
+    for (int v = 9001; v <= 9060; ++v)
+        executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_TIPOVENDA, VEN_SITUACAO, VEN_VLRTOTAL) "
+                 "VALUES (1, :D, :V, 1, 1, 'F', 10)",
+                 {{"D", Dia}, {"V", v}});
+    bool visto = false;
+    aoAbrirModal("frmConsDoacoes", [&visto](QWidget *w) {
+        visto = true;
+        auto *grade = w->findChild<QTableView *>("grdDoacoes");
+        auto *cancelada = w->findChild<QComboBox *>("cbDoacaoCancelada");
+        ASSERT_TRUE(grade && cancelada);
+        ASSERT_EQ(grade->model()->rowCount(), 60);
+        grade->setFocus();
+        tecla(grade, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(cancelada->hasFocus());
+        tecla(cancelada, Qt::Key_Escape);
+        EXPECT_TRUE(w->findChild<QComboBox *>("cbTipoVenda")->hasFocus());
+
+        // the page buttons: a page further on, with the row in view, then back to the first
+        clicar(w, "btnPaginaAbaixo");
+        const int pagina = grade->currentIndex().row();
+        EXPECT_GT(pagina, 1);
+        EXPECT_TRUE(grade->viewport()->rect().intersects(grade->visualRect(grade->currentIndex())));
+        for (int i = 0; i < 60; ++i)
+            clicar(w, "btnPaginaAbaixo");
+        EXPECT_EQ(grade->currentIndex().row(), 59);
+        for (int i = 0; i < 60; ++i)
+            clicar(w, "btnPaginaAcima");
+        EXPECT_EQ(grade->currentIndex().row(), 0);
+
+        // a filter chosen is queried by Enter in the "Doação Cancelada" field (no donation was cancelled)
+        cancelada->setCurrentIndex(1);
+        EXPECT_EQ(grade->model()->rowCount(), 60);
+        cancelada->setFocus();
+        tecla(cancelada, Qt::Key_Return);
+        EXPECT_EQ(grade->model()->rowCount(), 0);
+
+        auto *fechar = w->findChild<QAbstractButton *>("btnFecharTitulo");
+        ASSERT_TRUE(fechar);
+        fechar->click();
+        EXPECT_FALSE(w->isVisible());
+    });
+    TfrmConsDoacoes::ExibirForm();
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(Dialogos, ForeignCurrencyPaymentAndChange)
