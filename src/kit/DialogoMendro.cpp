@@ -79,6 +79,11 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
 {
     if (m_tituloVenda)
         return;
+    if (m_rodapeVenda) { // the keyboard frame's footer gives way to the whole frame's
+        Untfuncoes::DestruirBarraTituloRodape(nullptr, m_rodapeVenda);
+        delete m_rodapeVenda;
+        m_rodapeVenda = nullptr;
+    }
     auto *raiz = static_cast<QVBoxLayout *>(layout());
     raiz->setContentsMargins(0, 0, 0, 0);
     m_titulo->hide();
@@ -90,7 +95,10 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
         relogio->start(30000);
     if (auto *fechar = m_tituloVenda->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))) {
         QObject::disconnect(fechar, &QToolButton::clicked, nullptr, nullptr);
-        connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });
+        if (m.aoFechar)
+            connect(fechar, &QToolButton::clicked, this, m.aoFechar);
+        else
+            connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });
     }
     raiz->insertWidget(0, m_tituloVenda);
     if (m.relogioSegundos > 0)
@@ -112,6 +120,16 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
         setGeometry(s->geometry());
     setWindowState(Qt::WindowFullScreen);
+}
+
+void DialogoMendro::rodapeVenda()
+{
+    if (m_rodapeVenda)
+        return;
+    m_rodapeVenda = new QWidget(this);
+    m_rodapeVenda->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(m_rodapeVenda, true, false);
+    layout()->addWidget(m_rodapeVenda);
 }
 
 void DialogoMendro::setTitulo(const QString &titulo)
@@ -170,6 +188,11 @@ void DialogoMendro::redimensionarNaTela(const QSize &desejado)
 
 int DialogoMendro::execSobreFundo()
 {
+    // A window that covers the screen hides whatever backdrop lies under it, and shows it, a
+    // picture of the windows as they were when it opened (a clock stopped on it), whenever a
+    // screen it opens closes before the window manager has drawn it again.
+    if (m_telaCheia)
+        return exec();
     Untfuncoes::TelaAlphaBlend fundo;
     return exec();
 }

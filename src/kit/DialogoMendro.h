@@ -3,6 +3,8 @@
 // the window, an optional close button, and a body for the dialog's own controls.
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -39,15 +41,23 @@ public:
         bool corpoInteiro = false;  // the body fills the space between the bars (a list), instead of
                                     // keeping its own size in the middle (a small entry)
         int relogioSegundos = 0;    // how often the title bar's clock is refreshed (0: the bar's own pace)
+        // What the title bar's close button does where it differs from Esc (empty: what Esc does).
+        std::function<void()> aoFechar{};
     };
     void telaCheiaVenda(const MolduraVenda &m);
     void telaCheiaVenda(int TipoVenda = 0) { telaCheiaVenda(MolduraVenda{.tipoVenda = TipoVenda}); }
+    // The keyboard sale dialogs' frame: the dialog keeps its size and its own title strip, and the
+    // common footer with the fiscal menu's button (btnMenuFiscal on pnlRodape) closes its body.
+    void rodapeVenda();
+    // Whether the dialog took the sale screens' whole-screen frame.
+    bool telaCheia() const { return m_telaCheia; }
     ~DialogoMendro() override;
 
     // Takes that size, or as much of it as the available area of its screen holds.
     void redimensionarNaTela(const QSize &desejado);
 
-    // Shows the dialog modally over a new dimmed backdrop.
+    // Shows the dialog modally over a new dimmed backdrop; one that fills the screen (the sale
+    // frame) needs none, and shows without one.
     int execSobreFundo();
     // Runs one of the toolkit's own dialogs (saving a file, choosing a printer) inside the
     // program's frame, titled `titulo`, over the backdrop, instead of a window of its own that the

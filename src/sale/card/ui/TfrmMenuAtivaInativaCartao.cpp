@@ -147,6 +147,7 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
 
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmAtivaInativaCartao"));
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 14, transferencia ? QStringLiteral("Cartão Origem") : QStringLiteral("Cartão"),
                                            QStringLiteral("Motivo"));
     QStackedWidget *paineis = pa.paineis;
@@ -268,7 +269,6 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
     };
     atualizarBotoes();
     edtCartao->setFocus();
-    d.setWindowState(Qt::WindowFullScreen);
     d.exec();
     QObject::disconnect(foco);
     cartao.InicializarVenda(QString());
@@ -285,7 +285,7 @@ bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
 
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmTouchAtivaInativaCartao"));
-    d.setWindowState(Qt::WindowFullScreen);
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 16, regras.LegendaCartao(), QStringLiteral("Digite o motivo:"));
     QStackedWidget *paineis = pa.paineis;
     QWidget *pnlCartao = pa.pnlCartao, *pnlMotivo = pa.pnlMotivo;

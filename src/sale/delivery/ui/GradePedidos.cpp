@@ -1,13 +1,11 @@
 #include "sale/delivery/ui/GradePedidos.h"
 
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -83,14 +81,6 @@ QTableWidget *GradePedidos::gradeEntregadores(QWidget *pai, const std::vector<Pe
     if (t->currentRow() < 0 && !lista.empty())
         t->setCurrentCell(0, 0);
     return t;
-}
-
-void GradePedidos::telaCheia(QWidget &tela)
-{
-    const QScreen *s = QGuiApplication::primaryScreen();
-    if (s)
-        tela.resize(s->geometry().size());
-    tela.setWindowState(Qt::WindowFullScreen);
 }
 
 PaineisEntregador::PaineisEntregador(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, bool touch, const QString &legenda)

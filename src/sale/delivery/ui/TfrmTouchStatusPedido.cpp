@@ -29,7 +29,7 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
         return false;
     DialogoVenda d(QStringLiteral("Status do Pedido"));
     d.setObjectName(QStringLiteral("frmTouchStatusPedido"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.relogioSegundos = 30}); // no sale type, no buttons
     auto *linha = new QHBoxLayout;
     d.layoutCorpo()->addLayout(linha);
     auto *lista = new QListWidget(d.corpo());

@@ -300,6 +300,11 @@ TEST_F(DialogosBalcao, TouchCancellationAsksAndCancelsTheLastSale)
     prompter->responder(true, "Confirma o cancelamento do cupom nº 1?");
     aoAbrirModal([](QWidget *w) {
         EXPECT_EQ(edit(w, "edValorTotal")->text(), "5,50");
+        // the sale frame, its title bar without a close button
+        auto *titulo = w->findChild<QWidget *>("pnlTituloVenda");
+        ASSERT_TRUE(titulo);
+        EXPECT_FALSE(titulo->findChild<QWidget *>("btnFecharTitulo"));
+        EXPECT_TRUE(w->findChild<QWidget *>("btnMenuFiscal"));
         tecla(w, Qt::Key_Return);
     });
     ASSERT_TRUE(TfrmTouchCancCupBalcao::ExibirForm()) << prompter->textos().join('|').toStdString();
