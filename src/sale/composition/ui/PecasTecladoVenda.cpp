@@ -5,6 +5,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "kit/Barras.h"
+#include "kit/DuasLinhas.h"
 
 #include <algorithm>
 
@@ -177,6 +178,8 @@ void seguirProduto(const CamposItem &c, QWidget *tela, bool etiqueta, Currency p
 GradeBotoes::GradeBotoes(QWidget *pai, int colunas) : m_painel(new QWidget(pai)), m_colunas(qMax(1, colunas))
 {
     m_painel->setObjectName(QStringLiteral("pnlBgBotoes"));
+    // room for a caption on two lines in a button of the row's height
+    m_painel->setStyleSheet(QStringLiteral("QWidget#pnlBgBotoes QPushButton { padding: 2px 6px; }"));
     m_grade = new QGridLayout(m_painel);
     m_grade->setContentsMargins(0, 0, 0, 0);
     m_grade->setSpacing(6);
@@ -184,7 +187,8 @@ GradeBotoes::GradeBotoes(QWidget *pai, int colunas) : m_painel(new QWidget(pai))
 
 QPushButton *GradeBotoes::botao(const QString &texto, const char *nome)
 {
-    auto *b = new QPushButton(texto, m_painel);
+    // A caption the cell cannot hold on one line takes two, so the screen fits the display.
+    auto *b = new BotaoDuasLinhas(texto, m_painel);
     b->setObjectName(QLatin1String(nome));
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
