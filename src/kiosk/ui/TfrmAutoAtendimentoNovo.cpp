@@ -290,7 +290,8 @@ void TfrmAutoAtendimentoNovo::montar()
                                      std::tuple{52, "btnValeRefeicao", Untmd::trCartaoVoucher},
                                      std::tuple{79, "btnDinheiro", Untmd::trDinheiro}}) {
         QPushButton *b = botao(QLatin1String(nome), texto, pagamento);
-        b->setMinimumSize(260, 180);
+        // the four side by side on a 1024-pixel display
+        b->setMinimumSize(200, 180);
         const Untmd::TTransacao k = tipo;
         connect(b, &QPushButton::clicked, this, [this, k] { Finalizar(k); });
         formas->addWidget(b);
