@@ -749,7 +749,8 @@ void TfrmAutoAtendimentoNovo::mostrarPedido()
         excluir->setObjectName(QStringLiteral("imgExclusaoItem%1").arg(l.numero));
         excluir->setFixedSize(64, 64);
         excluir->setFocusPolicy(Qt::NoFocus);
-        excluir->setStyleSheet(estiloBotao(QColor(0xC6, 0x28, 0x28), 20));
+        // the mark whole in its square: no room kept beside it
+        excluir->setStyleSheet(estiloBotao(QColor(0xC6, 0x28, 0x28), 20) + QStringLiteral("QPushButton { padding: 0px; }"));
         const int numero = l.numero;
         connect(excluir, &QPushButton::clicked, this, [this, numero] { removerLinha(numero); });
         h->addWidget(img);
@@ -1146,7 +1147,9 @@ QWidget *TfrmAutoAtendimentoNovo::montarLadoGrupos()
 {
     m_ladoGrupos = new QWidget;
     m_ladoGrupos->setObjectName(QStringLiteral("pnlBanner"));
-    m_ladoGrupos->setFixedWidth(420);
+    // 420 pixels where the display has room, less on a narrow one, beside three tiles a row
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    m_ladoGrupos->setFixedWidth(qMin(420, (tela ? tela->availableGeometry().width() : 1366) * 3 / 10));
     auto *v = new QVBoxLayout(m_ladoGrupos);
     v->setContentsMargins(12, 0, 0, 0);
     m_imgKirtFa = new QuadroImagem(m_ladoGrupos);
