@@ -170,8 +170,8 @@ private:
 
     // The ways into a sale, each taken once in the walk as a cashier takes them with the cash
     // register open: table 1 from the map (its opening confirmed, its area left as proposed),
-    // card 1 from the card number entry, a delivery order for the demo customer's phone, and the
-    // product code typed on a touch sale screen.
+    // card 1 from the card number entry, a delivery order for the demo customer's phone (on either
+    // order screen), and the product code typed on a touch sale screen.
     bool entrar(QWidget *w)
     {
         const auto umaVez = [this](const QString &chave) {
@@ -206,6 +206,17 @@ private:
             });
             return true;
         }
+        if (w->objectName() == QLatin1String("frmVdDelivery") && umaVez(QStringLiteral("fone"))) {
+            depois(w, [w, tela = QPointer<QWidget>(w)] {
+                if (auto *fone = w->findChild<QLineEdit *>(QStringLiteral("edFone")))
+                    fone->setFocus();
+                digitar(w, QStringLiteral("81999990000")); // the customer's data fill the screen
+                tecla(w, Qt::Key_Return);
+                if (tela)
+                    reverificar(tela);
+            });
+            return true;
+        }
         if (w->objectName() == QLatin1String("frmTouchConsCliFone") && umaVez(QStringLiteral("pedido"))) {
             depois(w, [w] {
                 if (auto *fone = w->findChild<QLineEdit *>(QStringLiteral("edFone")))
@@ -221,6 +232,13 @@ private:
             return true;
         }
         return false;
+    }
+
+    // The window is checked again at its next step: what it shows has changed.
+    static void reverificar(QWidget *w)
+    {
+        w->setProperty("passeioVista", false);
+        w->setProperty("passeioPronta", false);
     }
 
     // Questions the walk answers yes: whether to open the table it enters, whether to give up what
@@ -256,7 +274,11 @@ private:
         if (lancaAntes(w) && !w->property("passeioLancou").toBool()) {
             w->setProperty("passeioLancou", true);
             m_lancando = true;
-            depois(w, [w] { tecla(w, Qt::Key_1); });
+            depois(w, [w, tela = QPointer<QWidget>(w)] {
+                tecla(w, Qt::Key_1);
+                if (tela)
+                    reverificar(tela);
+            });
             return true;
         }
         QList<QPushButton *> botoes = w->findChildren<QPushButton *>();
@@ -273,8 +295,10 @@ private:
             depois(b, [tela = QPointer<QWidget>(w), b] {
                 tela->setProperty("passeioOcupada", true);
                 b->click();
-                if (tela)
+                if (tela) {
                     tela->setProperty("passeioOcupada", false);
+                    reverificar(tela); // in the state the button left it (a panel shown, a mode on)
+                }
             });
             return true;
         }
@@ -298,8 +322,11 @@ private:
             telaInteira[w->objectName()] = bool(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
             if (qEnvironmentVariableIsSet("MENDRO_PASSEIO"))
                 std::fprintf(stderr, "passeio: janela %s\n", qPrintable(nome));
-            if (const QStringList f = faltasDe(w); !f.isEmpty())
-                faltas[nome] << f;
+            for (const QString &f : faltasDe(w))
+                if (!faltas[nome].contains(f))
+                    faltas[nome] << f;
+            if (faltas[nome].isEmpty())
+                faltas.erase(nome);
             // MENDRO_CAPTURAS=<folder>: a picture of each window, for a look by eye
             if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty() && !w->objectName().isEmpty())
                 w->grab().save(QDir(pasta).filePath(w->objectName() + QStringLiteral(".png")));
