@@ -1,6 +1,7 @@
 #include "kit/DialogoVenda.h"
 
 #include "kit/ShellHooks.h"
+#include "kit/DuasLinhas.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -43,7 +44,9 @@ QWidget *DialogoVenda::teclado(const QStringList &teclas, int colunas, std::func
         auto *b = new QPushButton(t == QLatin1String("\b") ? QStringLiteral("←") : t, w);
         b->setObjectName(QStringLiteral("tecla_") + (t == QLatin1String("\b") ? QStringLiteral("apagar") : t));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumSize(56, 48);
+        // a key's caption shows whole ("Espaço", "Enter"), whatever room the keypad has
+        b->setMinimumHeight(48);
+        Untfuncoes::LarguraMinimaBotao(b, 56);
         QObject::connect(b, &QPushButton::clicked, b, [acao, t] { acao(t); });
         g->addWidget(b, i / colunas, i % colunas);
         ++i;

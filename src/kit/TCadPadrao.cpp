@@ -7,6 +7,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/DuasLinhas.h"
 #include "kit/Untfuncoes_mensagens.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/Barras.h"
@@ -49,7 +50,7 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(110);
+    Untfuncoes::LarguraMinimaBotao(b, 110);
     return b;
 }
 } // namespace

@@ -154,10 +154,18 @@ QList<QLabel *> TMenuPadrao::grupos() const
 
 int TMenuPadrao::larguraDisponivel() const
 {
-    if (m_larguraJanela > 0)
-        return m_larguraJanela;
     const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    return tela ? tela->availableGeometry().width() : 1024;
+    int largura = m_larguraJanela > 0 ? m_larguraJanela : (tela ? tela->availableGeometry().width() : 1024);
+    // A panel the screen put beside the buttons (the main menu's welcome) takes its own least
+    // width of that: the buttons have what it leaves, so the menu opens inside the screen.
+    // (A panel not shown yet counts: the menu lays its buttons out before it first shows.)
+    for (int i = 0; i < m_centro->count(); ++i) {
+        const QWidget *w = m_centro->itemAt(i)->widget();
+        if (!w || w == m_rolagem || (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            continue;
+        largura -= w->minimumSizeHint().expandedTo(w->minimumSize()).width() + qMax(0, m_centro->spacing());
+    }
+    return largura;
 }
 
 // The width each button gets in that many columns, with room kept for the scroll bar.

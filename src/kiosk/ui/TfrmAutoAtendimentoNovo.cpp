@@ -290,7 +290,8 @@ void TfrmAutoAtendimentoNovo::montar()
                                      std::tuple{52, "btnValeRefeicao", Untmd::trCartaoVoucher},
                                      std::tuple{79, "btnDinheiro", Untmd::trDinheiro}}) {
         QPushButton *b = botao(QLatin1String(nome), texto, pagamento);
-        b->setMinimumSize(260, 180);
+        // the four side by side on a 1024-pixel display
+        b->setMinimumSize(200, 180);
         const Untmd::TTransacao k = tipo;
         connect(b, &QPushButton::clicked, this, [this, k] { Finalizar(k); });
         formas->addWidget(b);
@@ -748,7 +749,8 @@ void TfrmAutoAtendimentoNovo::mostrarPedido()
         excluir->setObjectName(QStringLiteral("imgExclusaoItem%1").arg(l.numero));
         excluir->setFixedSize(64, 64);
         excluir->setFocusPolicy(Qt::NoFocus);
-        excluir->setStyleSheet(estiloBotao(QColor(0xC6, 0x28, 0x28), 20));
+        // the mark whole in its square: no room kept beside it
+        excluir->setStyleSheet(estiloBotao(QColor(0xC6, 0x28, 0x28), 20) + QStringLiteral("QPushButton { padding: 0px; }"));
         const int numero = l.numero;
         connect(excluir, &QPushButton::clicked, this, [this, numero] { removerLinha(numero); });
         h->addWidget(img);
@@ -1145,7 +1147,9 @@ QWidget *TfrmAutoAtendimentoNovo::montarLadoGrupos()
 {
     m_ladoGrupos = new QWidget;
     m_ladoGrupos->setObjectName(QStringLiteral("pnlBanner"));
-    m_ladoGrupos->setFixedWidth(420);
+    // 420 pixels where the display has room, less on a narrow one, beside three tiles a row
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    m_ladoGrupos->setFixedWidth(qMin(420, (tela ? tela->availableGeometry().width() : 1366) * 3 / 10));
     auto *v = new QVBoxLayout(m_ladoGrupos);
     v->setContentsMargins(12, 0, 0, 0);
     m_imgKirtFa = new QuadroImagem(m_ladoGrupos);

@@ -119,6 +119,11 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
         }
     };
     QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionResized, pnlGrupos, ajustarGrupos);
+    // The columns start as wide as their headings, so the grid fits a 1024-pixel display; the
+    // headings over them follow the columns and never widen the window (a grid wider than its
+    // place scrolls, and they are cut with it).
+    grade->resizeColumnsToContents();
+    pnlGrupos->setSizePolicy(QSizePolicy::Ignored, pnlGrupos->sizePolicy().verticalPolicy());
     ajustarGrupos();
     d.layoutCorpo()->addWidget(pnlGrupos);
     d.layoutCorpo()->addWidget(grade);
