@@ -559,6 +559,53 @@ TEST_F(FinalizaVendaTela, EveryKeyFitsTheSmallestScreen)
     EXPECT_FALSE(pagar(true, cancelada));
 }
 
+// The title bar names the sale's type as the store describes it and carries the day's figures
+// where the store shows them; a quick-value key whose amount is long takes the small font.
+TEST_F(FinalizaVendaTela, TheTitleNamesTheStoresSaleTypeAndLongQuickValuesTakeTheSmallFont)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    executar("UPDATE OR INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) VALUES (1, 77, 'SALÃO VIP', 'S') "
+             "MATCHING (LOJ_CODIGO, TPV_CODIGO)");
+    md->gi_CodiVendSiteBalc = 77;
+    definirConfig("CFG_EXIBIRTCTMVENDAS", "S");
+    const struct
+    {
+        qint64 bruto;
+        const char *valor1;
+        bool valor1Pequeno;
+        const char *valor2;
+    } casos[] = {
+        {115000, "R$ 11,50", false, "R$ 20,00"},
+        {123456700, "R$ 12345,67", true, ""}, // "12345.67": eight characters
+        {12345000, "R$ 1234,50", false, ""},  // "1234.5": six
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor1);
+        prompter->responder(true, "Deseja realmente cancelar o fechamento?");
+        bool tela = false;
+        aoAbrirModal("frmTouchFinalizaVenda", [&](QWidget *w) {
+            tela = true;
+            EXPECT_EQ(rotulo(w, "lblTipoVenda").toStdString(), "SALÃO VIP");
+            EXPECT_TRUE(rotulo(w, "lblFat").startsWith(QStringLiteral("Fat.: "))) << rotulo(w, "lblFat").toStdString();
+            EXPECT_TRUE(rotulo(w, "lblTC").startsWith(QStringLiteral("TC: ")));
+            QPushButton *b1 = botao(w, "btValor1");
+            QPushButton *b2 = botao(w, "btValor2");
+            EXPECT_EQ(b1->text().toStdString(), c.valor1);
+            EXPECT_EQ(b2->text().toStdString(), c.valor2);
+            b1->ensurePolished();
+            b2->ensurePolished();
+            EXPECT_EQ(b1->font().pointSize() == 8, c.valor1Pequeno) << b1->font().pointSize();
+            EXPECT_NE(b2->font().pointSize(), 8) << "a note's amount is short";
+            botao(w, "btnCancelar")->click();
+        });
+        const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+            {.VEN_CONTROLE = bal->iVEN_CONTROLE, .VEN_VLRBRUTO = Currency::fromRaw(c.bruto), .VEN_NUMSERIE = serieImpressora()});
+        EXPECT_FALSE(r.Finalizada);
+        EXPECT_TRUE(tela);
+    }
+}
+
 // ---- Rules without the screen.
 
 TEST_F(FinalizaVendaTela, QuickValuesFollowTheNotesAboveTheAmountDue)
