@@ -149,7 +149,7 @@ protected:
     // A sale of the bread roll and the coffee (11,50) with the case's imported pre-sales, paid
     // (10,00 on a card first when asked, approved at once by the card client) and closed without
     // the screen; the footer's part of the roll, from the closing's payments on.
-    QString fecharComRodape(const CasoRodape &c, bool primeira)
+    QString fecharComRodape(const CasoRodape &c, bool primeira, bool teclado = false)
     {
         if (primeira) {
             venderFiscal();
@@ -179,6 +179,8 @@ protected:
             ip.Post();
         }
         PagamentoTouch p;
+        if (teclado)
+            p.sModoTela = QStringLiteral("D");
         EXPECT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
                                 .FinalizarCupFiscal = true}));
         if (c.cartao) {
@@ -815,6 +817,33 @@ TEST_F(FinalizaVendaTela, TheFooterTellsTheChangeOfACardSaleAndThePreSalesNumber
     for (const CasoRodape &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString rodape = fecharComRodape(c, primeira);
+        primeira = false;
+        for (const QString &t : c.presentes)
+            EXPECT_TRUE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
+        for (const QString &t : c.ausentes)
+            EXPECT_FALSE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
+        bal->InicializarVenda(QStringLiteral("D"));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The keyboard screen's coupon tells the change of a sale that no card paid, and not that of a
+// card sale, whose coupon hands the printer the cash net of the change.
+TEST_F(FinalizaVendaTela, TheKeyboardCouponTellsTheChangeOfASaleNoCardPaid)
+{
+    const CasoRodape casos[] = {
+        {"cash with change", false, false, "20,00", "8,50", "D", {}, {"TROCO: 8,50"}, {}},
+        {"card and cash with change", false, true, "5,00", "3,50", "D", {}, {}, {"TROCO: "}},
+    };
+    bool primeira = true;
+    for (const CasoRodape &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString rodape = fecharComRodape(c, primeira, true);
         primeira = false;
         for (const QString &t : c.presentes)
             EXPECT_TRUE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
