@@ -49,9 +49,11 @@ FigurasDiaTitulo::FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono)
 
 void FigurasDiaTitulo::Atualizar()
 {
-    if (!m_fat)
-        return;
+    if (!m_tmrTCTM)
+        return; // the store does not show the figures
     m_tmrTCTM->stop();
+    if (!m_fat || !m_tc || !m_tm)
+        return; // the title bar is gone
     Currency faturamento;
     int tc = 0;
     double tm = 0;
