@@ -1,6 +1,8 @@
 #include "kit/DialogoVenda.h"
 
 #include "kit/ShellHooks.h"
+#include "kit/TMenuPadrao.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -71,6 +73,20 @@ void DialogoVenda::botoesConfirmarCancelar(bool touch, std::function<void()> con
         botao(QStringLiteral("&Confirmar [ENTER]"), std::move(confirmar));
         botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); });
     }
+}
+
+void DialogoVenda::codigosDeMenu(bool digitos)
+{
+    auto daTela = aoTecla;
+    aoTecla = [this, daTela, digitos](int key, const QString &texto) {
+        if (digitos && TMenuPadrao::TeclaMenu(this, key))
+            return true;
+        return daTela && daTela(key, texto);
+    };
+    aoConfirmar = [this] {
+        if (!TMenuPadrao::EnterMenu(this))
+            (void)Untfuncoes::PressionarBotaoFocado(this);
+    };
 }
 
 bool DialogoVenda::teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar)

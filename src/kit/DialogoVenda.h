@@ -33,6 +33,12 @@ public:
     // The Confirm/Cancel row: touch captions (cancel named btnCancelar) or the keyboard ones.
     void botoesConfirmarCancelar(bool touch, std::function<void()> confirmar);
 
+    // A menu of MendroBtnMenu buttons on this dialog (the card menus): digits typed reach a button
+    // by its code and Enter presses the focused one, as on the menus of TMenuPadrao; `digitos`
+    // off leaves the digits alone (homologation). Set after the screen's own aoTecla, which then
+    // sees the other keys.
+    void codigosDeMenu(bool digitos = true);
+
     // A keypad key's effect on its field: "Limpar" empties it, "\b" erases one character and
     // "Enter" runs `confirmar`; false for any other key, which the caller types in.
     static bool teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar);

@@ -6,6 +6,7 @@
 // the screen registry (MenuPrincipal): they are opened once with the cash register closed and,
 // once the walk has opened it as a cashier does, again, so the sale screens (the kiosk among them)
 // show as they do in a store's day, and each window they open on the way is checked as well.
+#include "CodigosMenu.h"
 #include "NaTela.h"
 #include "support/Modal.h"
 
@@ -67,6 +68,8 @@ public:
     QStringList abertos;                   // every menu button opened: "menu > caption"
     QStringList naoFecham;                 // windows that stayed up through every way of closing
     std::map<QString, bool> telaInteira;   // object name: whether the window took the whole display
+    QStringList faltasCodigos;             // the menus' codes that are not typed as written
+    QStringList menusVistos;               // the menus whose codes were typed
     static constexpr int kTentativas = 40;
 
 private:
@@ -127,6 +130,7 @@ private:
                 std::fprintf(stderr, "passeio: janela %s\n", qPrintable(nome));
             if (const QStringList f = faltasDe(w); !f.isEmpty())
                 faltas[nome] << f;
+            faltasCodigos << verificarCodigosMenu(w, menusVistos);
             // MENDRO_CAPTURAS=<folder>: a picture of each window, for a look by eye
             if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty() && !w->objectName().isEmpty())
                 w->grab().save(QDir(pasta).filePath(w->objectName() + QStringLiteral(".png")));
@@ -260,6 +264,11 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
 
     for (const QString &janela : passeio.naoFecham)
         ADD_FAILURE() << janela.toStdString() << ": does not close with Esc, nor when rejected or closed";
+    // Every menu met took its codes as written, and every menu of the codes' table was met.
+    for (const QString &f : passeio.faltasCodigos)
+        ADD_FAILURE() << f.toStdString();
+    for (const QString &m : menusNaoVistos(passeio.menusVistos, menusForaDoPasseio()))
+        ADD_FAILURE() << m.toStdString() << ": a menu of the codes' table the walk did not reach";
     // Each screen shows the title it is given, and is reached; a screen the demo day does not open
     // is checked when it shows.
     struct Titulo
