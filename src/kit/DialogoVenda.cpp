@@ -68,10 +68,12 @@ void DialogoVenda::botoesConfirmarCancelar(bool touch, std::function<void()> con
 {
     if (touch) {
         botao(QStringLiteral("Confirmar"), std::move(confirmar));
-        botao(QStringLiteral("Cancelar"), [this] { reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+        QPushButton *cancelar = botao(QStringLiteral("Cancelar"), [this] { reject(); });
+        cancelar->setObjectName(QStringLiteral("btnCancelar"));
+        setSaida(cancelar);
     } else {
         botao(QStringLiteral("&Confirmar [ENTER]"), std::move(confirmar));
-        botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); });
+        setSaida(botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); }));
     }
 }
 
@@ -135,6 +137,13 @@ bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
 
 void DialogoVenda::fecharPelaBarra()
 {
+    cancelar();
+}
+
+void DialogoVenda::cancelar()
+{
+    if (saidaFechada())
+        return; // no way out: the dialog waits for its choice
     if (aoCancelar)
         aoCancelar();
     else
@@ -146,8 +155,19 @@ void DialogoVenda::keyPressEvent(QKeyEvent *e)
     e->accept();
     if (const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
         // The dialog's own keys act only without them; the screen may take the key.
-        if (!aoTeclaModificada || !aoTeclaModificada(e->key(), m))
-            e->ignore();
+        if (aoTeclaModificada && aoTeclaModificada(e->key(), m))
+            return;
+        const QString texto = e->text();
+        const bool caractere = texto.size() == 1 && texto.at(0).isPrint();
+        // A character typed with Shift is that character: the fields' filters see it as they see
+        // the plain key (a capital letter stays out of a digits-only field).
+        if (m == Qt::ShiftModifier && caractere && aoTecla && aoTecla(e->key(), texto))
+            return;
+        // One held with Alt is a shortcut nobody has: it types nothing (a field would take the
+        // letter past its filter).
+        if ((m & Qt::AltModifier) && caractere)
+            return;
+        e->ignore();
         return;
     }
     switch (e->key()) {
@@ -157,10 +177,7 @@ void DialogoVenda::keyPressEvent(QKeyEvent *e)
             aoConfirmar();
         return;
     case Qt::Key_Escape:
-        if (aoCancelar)
-            aoCancelar();
-        else
-            reject();
+        cancelar();
         return;
     case Qt::Key_F12:
         Untfuncoes::MenuFiscal();

@@ -1,5 +1,7 @@
 #include "kit/TCadPadrao.h"
 
+#include "kit/Atalho.h"
+
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -494,6 +496,11 @@ void TCadPadrao::EstadoBotao()
 
 void TCadPadrao::keyPressEvent(QKeyEvent *e)
 {
+    // The screen's keys act held alone: Shift+F5 saves nothing.
+    if (Untfuncoes::ModificadoresAtalho(e) != Qt::NoModifier) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
     auto clicar = [](QPushButton *b) {
         if (b->isVisible() && b->isEnabled())
             b->click();

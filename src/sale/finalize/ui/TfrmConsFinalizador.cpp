@@ -105,7 +105,6 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
         return std::nullopt;
     DialogoVenda d(QStringLiteral("Seleção de Finalizador"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarFinalizador"));
-    d.aoCancelar = [] {}; // the choice cannot be cancelled
     constexpr int colunas = 5, linhas = 6, porPagina = colunas * linhas;
     int pagina = 0, atual = 0;
     auto *painel = new QWidget(d.corpo());
@@ -157,6 +156,7 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
     auto *cancelar = d.botao(QStringLiteral("Cancelar"), [] {});
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(false);
+    d.setSaida(cancelar); // the choice cannot be cancelled: no Esc, close bar or window close either
     d.aoConfirmar = [&] {
         if (touch)
             return;

@@ -32,6 +32,7 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "kit/TfrmTouchTeclado.h"
 
@@ -560,7 +561,7 @@ void TelaFinalizaVenda::keyPressEvent(QKeyEvent *e)
 {
     if (m_p.bFinalizando || !isEnabled())
         return; // keys are dropped while the closing runs
-    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
         return;
     }
