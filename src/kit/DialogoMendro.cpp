@@ -4,6 +4,7 @@
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -333,6 +334,25 @@ void DialogoMendro::estiloBotaoPrincipal(QPushButton *b, bool kiosk)
                          .arg(c.lighter(115).name(), c.darker(115).name(), MendroInterface->corDestaque.name()));
 }
 
+void DialogoMendro::setSaida(QAbstractButton *saida)
+{
+    m_saida = saida;
+}
+
+bool DialogoMendro::saidaFechada() const
+{
+    return m_saida && !m_saida->isEnabled();
+}
+
+void DialogoMendro::reject()
+{
+    // Esc, the title bar's close and the window's close all come here: with the way out disabled
+    // the dialog waits for its choice (a button of its own may still end it through done()).
+    if (saidaFechada())
+        return;
+    QDialog::reject();
+}
+
 DialogoMendro::BotoesConfirmar DialogoMendro::adicionarConfirmarCancelar(const QSize &minimo)
 {
     BotoesConfirmar b{new QPushButton(QStringLiteral("Confirmar"), m_corpo), new QPushButton(QStringLiteral("Cancelar"), m_corpo)};
@@ -347,6 +367,7 @@ DialogoMendro::BotoesConfirmar DialogoMendro::adicionarConfirmarCancelar(const Q
     }
     estiloBotaoPrincipal(b.confirmar);
     connect(b.cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    setSaida(b.cancelar);
     m_layoutCorpo->addLayout(linha);
     return b;
 }

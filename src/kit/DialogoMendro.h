@@ -2,9 +2,11 @@
 // The frame of the program's dialogs: a borderless window with a painted title strip that drags
 // the window, an optional close button, and a body for the dialog's own controls.
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -27,8 +29,17 @@ public:
     // The look of the dialog's main button (filled, accent border when focused).
     static void estiloBotaoPrincipal(QPushButton *b, bool kiosk = false);
 
-    // "Confirmar" (btnConfirmar, main look) and "Cancelar" (btnCancelar, rejects) at the right of a
-    // new row of the body, at least this size; what confirming does is the caller's.
+    // The dialog's way out (its "Cancelar"): while that button is disabled the dialog cannot be
+    // left without a choice, neither by Esc nor by the title bar's close nor by the window's close.
+    void setSaida(QAbstractButton *saida);
+    // A way out was named and it is disabled.
+    bool saidaFechada() const;
+    // Rejects, unless the way out is disabled.
+    void reject() override;
+
+    // "Confirmar" (btnConfirmar, main look) and "Cancelar" (btnCancelar, rejects; the dialog's way
+    // out) at the right of a new row of the body, at least this size; what confirming does is the
+    // caller's.
     struct BotoesConfirmar { QPushButton *confirmar; QPushButton *cancelar; };
     BotoesConfirmar adicionarConfirmarCancelar(const QSize &minimo);
 
@@ -90,6 +101,7 @@ private:
     void recortarCantos();
     QWidget *m_titulo;
     QLabel *m_lblTitulo;
+    QPointer<QAbstractButton> m_saida;
     QWidget *m_corpo;
     QWidget *m_tituloVenda = nullptr;
     QWidget *m_rodapeVenda = nullptr;

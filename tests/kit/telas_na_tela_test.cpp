@@ -12,6 +12,7 @@
 // product of each group), so each window a sale opens on the way is checked as well. The same
 // store's day is walked again on the keyboard screens (the main menu and the counter, table and
 // card sales) and the touch delivery.
+#include "CodigosMenu.h"
 #include "NaTela.h"
 #include "support/Modal.h"
 
@@ -123,6 +124,8 @@ public:
     QStringList abertos;                   // every menu button opened: "menu > caption"
     QStringList naoFecham;                 // windows that stayed up through every way of closing
     std::map<QString, bool> telaInteira;   // object name: whether the window took the whole display
+    QStringList faltasCodigos;             // the menus' codes that are not typed as written
+    QStringList menusVistos;               // the menus whose codes were typed
     static constexpr int kTentativas = 40;
 
 private:
@@ -327,6 +330,7 @@ private:
                     faltas[nome] << f;
             if (faltas[nome].isEmpty())
                 faltas.erase(nome);
+            faltasCodigos << verificarCodigosMenu(w, menusVistos);
             // MENDRO_CAPTURAS=<folder>: a picture of each window, for a look by eye
             if (const QString pasta = qEnvironmentVariable("MENDRO_CAPTURAS"); !pasta.isEmpty() && !w->objectName().isEmpty())
                 w->grab().save(QDir(pasta).filePath(w->objectName() + QStringLiteral(".png")));
@@ -708,4 +712,11 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
     ASSERT_NO_FATAL_FAILURE(passear(teclado, dados.path(), {QStringLiteral("--teclado"), QStringLiteral("--mesa-teclado"),
                                                             QStringLiteral("--cartao-teclado"), QStringLiteral("--delivery-touch")}));
     verificarTelaInteira(teclado, {"frmMenu", "frmVdBalcao", "frmVdMesa", "frmVdCartao", "frmTouchVdDelivery"});
+
+    // Every menu met on either walk took its codes as written, and every menu of the codes' table
+    // was met.
+    for (const QString &f : passeio.faltasCodigos + teclado.faltasCodigos)
+        ADD_FAILURE() << f.toStdString();
+    for (const QString &m : menusNaoVistos(passeio.menusVistos + teclado.menusVistos, menusForaDoPasseio()))
+        ADD_FAILURE() << m.toStdString() << ": a menu of the codes' table the walk did not reach";
 }

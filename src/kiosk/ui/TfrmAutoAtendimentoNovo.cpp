@@ -25,6 +25,7 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
+#include "kit/Atalho.h"
 #include "kit/ImagensQuiosque.h"
 #include "kit/TfrmMensagem.h"
 #include "kit/TileVenda.h"
@@ -1043,7 +1044,7 @@ void TfrmAutoAtendimentoNovo::tempoOciosoEsgotado()
 void TfrmAutoAtendimentoNovo::keyPressEvent(QKeyEvent *e)
 {
     // Alt+G opens the cash drawer.
-    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
         return;
     }

@@ -355,6 +355,29 @@ TEST_F(Dialogos, TouchConsumerIdentificationStepsThroughTheTypesAndFiltersAFreeD
     EXPECT_FALSE(TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoDoc = 1, .Obrigatorio = true, .CPF_PinPad = true}));
 }
 
+// A mandatory identification has its "Cancelar" off, and neither Esc nor the window's close leave
+// it without a document.
+TEST_F(Dialogos, AMandatoryConsumerIdentificationIsNotLeftWithoutADocument)
+{
+    bool ficou = false;
+    aoAbrirModal("frmTouchIdentificarCliente", [&ficou](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnCancelar")->isEnabled());
+        auto *ed = campo(w, "edDocumento");
+        ed->setFocus();
+        tecla(w, Qt::Key_Escape);
+        w->close();
+        ficou = w->isVisible();
+        ed->setCursorPosition(0);
+        digitar(w, "52998224725");
+        campo(w, "edNome")->setText("ana");
+        clicar(w, "btnConfirmar");
+    });
+    const auto cliente = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoVendaManual = 0, .Obrigatorio = true});
+    EXPECT_TRUE(ficou);
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->sDoc, "529.982.247-25");
+}
+
 // A touch-only terminal types the document on the digits keypad and the name on the letters, and
 // the printers of maker "P" take 30 characters of the name.
 TEST_F(Dialogos, ConsumerIdentificationIsTypedOnItsTouchKeypads)

@@ -82,6 +82,10 @@ TEST_F(SelecaoFinalizadorTeste, TouchCardMethodChoiceConfirmsTheTileAndCannotBeC
     prompter.responder(true, "Confirma a seleção ?");
     aoAbrirModal("frmTouchSelecionarFinalizador", [](QWidget *w) {
         EXPECT_FALSE(w->findChild<QPushButton *>("btnCancelar")->isEnabled());
+        // Neither Esc nor the window's close leaves it without a method.
+        tecla(w, Qt::Key_Escape);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
         w->findChild<QPushButton *>("tile_7")->click();
     });
     const auto f = TfrmTouchSelecionarFinalizador::ExibirForm({.TipoVenda = 1, .ModoVenda = "TS", .TipoEletronico = "C"});

@@ -99,6 +99,7 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
     QPushButton *cancelar = d.botao(QStringLiteral("Cancelar"), [&d] { d.done(QDialog::Rejected); });
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(PermiteCancelar);
+    d.setSaida(cancelar); // disabled, nothing leaves the dialog without a status
     d.aoConfirmar = confirmar;
     lista->setFocus();
     d.exec();

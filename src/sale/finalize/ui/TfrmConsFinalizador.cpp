@@ -110,7 +110,6 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
     d.setObjectName(QStringLiteral("frmTouchSelecionarFinalizador"));
     d.telaCheiaVenda({.tipoVenda = e.TipoVenda >= tvBalcao && e.TipoVenda <= tvManual ? e.TipoVenda : 0, .corpoInteiro = true,
                       .relogioSegundos = 30});
-    d.aoCancelar = [] {}; // the choice cannot be cancelled
     constexpr int colunas = 5, linhas = 6, porPagina = colunas * linhas;
     int pagina = 0, atual = 0;
     auto *painel = new QWidget(d.corpo());
@@ -177,6 +176,7 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
     auto *cancelar = d.botao(QStringLiteral("Cancelar"), [] {});
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(false);
+    d.setSaida(cancelar); // the choice cannot be cancelled: no Esc, close bar or window close either
     d.aoConfirmar = [&] {
         if (touch)
             return;

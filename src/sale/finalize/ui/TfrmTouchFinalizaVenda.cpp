@@ -35,6 +35,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "kit/TfrmTouchTeclado.h"
 
@@ -575,7 +576,7 @@ void TelaFinalizaVenda::keyPressEvent(QKeyEvent *e)
 {
     if (m_p.bFinalizando || !isEnabled())
         return; // keys are dropped while the closing runs
-    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
         return;
     }

@@ -240,6 +240,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     auto *cancelar = d.botao(QStringLiteral("Cancelar"), d.aoCancelar);
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(!Obrigatorio);
+    d.setSaida(cancelar); // a mandatory identification is not left by Esc or the close bar either
     edDoc->setFocus();
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;

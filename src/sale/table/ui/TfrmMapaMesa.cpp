@@ -15,6 +15,7 @@
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmConsMesaArea.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "kit/MenuPrincipal.h"
 #include "kit/TileVenda.h"
@@ -627,7 +628,7 @@ bool TfrmMapaMesa::eventFilter(QObject *o, QEvent *e)
 
 void TfrmMapaMesa::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(sModoVenda, false);
         return;
     }
