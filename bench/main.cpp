@@ -11,9 +11,9 @@
 //
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
-//   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
-//                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
-//                                      faturamento, extrato, diarios, fone, delivery, exportacao, sincronismo, tabelas
+//   mendro-bench --so a,b [...]        only the named parts (kPartes below)
+//   mendro-bench --help                the usage; an unknown option, an unknown part or a second
+//                                      folder is refused with it, before anything is built
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -81,8 +81,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -560,6 +562,74 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
         registrar(linhas, *l);
 }
 
+// The parts of a run, in the order they run.
+const char *const kPartes[] = {"partida",     "lancamento", "gravacao",  "producao",  "pesquisa",  "fiscal",      "tela",
+                               "fechamento",  "relatorios", "sintegra",  "sped",      "massa",     "mapa",        "faturamento",
+                               "extrato",     "diarios",    "fone",      "delivery",  "exportacao", "sincronismo", "tabelas"};
+
+void imprimirUso(std::ostream &saida)
+{
+    saida << "Usage: mendro-bench [--escala] [--so part,...] [folder]\n"
+             "Builds a loaded store in the folder (a temporary one when none is given), copies it for the run and\n"
+             "times the program's hot paths beside a raw baseline of the same work. Run it pinned to two cores\n"
+             "(taskset -c 0-1).\n"
+             "  --escala          200,000 products and a year of sales (else 20,000 products and a month)\n"
+             "  --so part,...     only the named parts:";
+    for (const char *p : kPartes)
+        saida << ' ' << p;
+    saida << "\n  --help            this text\n";
+}
+
+// The command line of a run, checked before anything is built.
+struct Opcoes
+{
+    bool escala = false;
+    QStringList partes; // empty: every part
+    QString pasta;      // empty: a temporary folder
+};
+
+// The options of the command line; nullopt with the exit code when the run ends here (the usage
+// asked for, or a command line refused, told on the error output).
+std::optional<Opcoes> lerOpcoes(const QStringList &args, int &codigo)
+{
+    Opcoes o;
+    const auto recusar = [&](const std::string &erro) {
+        std::cerr << "mendro-bench: " << erro << "\n";
+        imprimirUso(std::cerr);
+        codigo = 2;
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            imprimirUso(std::cout);
+            codigo = 0;
+            return std::nullopt;
+        }
+        if (a == QLatin1String("--escala")) {
+            o.escala = true;
+        } else if (a == QLatin1String("--so")) {
+            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1Char('-')))
+                return recusar("--so takes the parts to run");
+            for (const QString &p : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (std::find_if(std::begin(kPartes), std::end(kPartes), [&](const char *k) { return p == QLatin1String(k); })
+                    == std::end(kPartes))
+                    return recusar("unknown part: " + p.toStdString());
+                o.partes << p;
+            }
+            if (o.partes.isEmpty())
+                return recusar("--so takes the parts to run");
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            return recusar("unknown option: " + a.toStdString());
+        } else if (!o.pasta.isEmpty()) {
+            return recusar("more than one folder: " + o.pasta.toStdString() + ", " + a.toStdString());
+        } else {
+            o.pasta = a;
+        }
+    }
+    return o;
+}
+
 // Bound parameters as the raw client takes them.
 std::vector<std::pair<QString, QVariant>> parametrosBrutos(const SqlParams &params)
 {
@@ -593,8 +663,13 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    const bool interno = args.size() == 2 && args[0] == QLatin1String("--partida");
+    int codigo = 0;
+    const std::optional<Opcoes> opcoes = interno ? Opcoes{} : lerOpcoes(args, codigo);
+    if (!opcoes)
+        return codigo;
     QApplication app(argc, argv);
-    if (args.size() == 2 && args[0] == QLatin1String("--partida")) {
+    if (interno) {
         try {
             return partida(args[1]);
         } catch (const std::exception &e) {
@@ -604,20 +679,15 @@ int main(int argc, char **argv)
     }
     PrompterBancada prompter;
     PromptService::instalar(&prompter);
-    const bool escala = args.removeAll(QStringLiteral("--escala")) > 0;
+    const bool escala = opcoes->escala;
     // The parts to run (every one when none is named).
-    QStringList partes;
-    const qsizetype so = args.indexOf(QStringLiteral("--so"));
-    if (so >= 0 && so + 1 < args.size()) {
-        partes = args[so + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
-        args.remove(so, 2);
-    }
+    const QStringList partes = opcoes->partes;
     const auto parte = [&](const char *nome) { return partes.isEmpty() || partes.contains(QLatin1String(nome)); };
     if (escala)
         Carga::escala() = {200000, 365};
 
     QTemporaryDir temporaria;
-    const QString raiz = !args.isEmpty() ? QDir(args[0]).absolutePath() : temporaria.path();
+    const QString raiz = !opcoes->pasta.isEmpty() ? QDir(opcoes->pasta).absolutePath() : temporaria.path();
     QDir().mkpath(raiz);
     // The run's copy of the store and everything the run writes (journal, logs, printer files).
     const QString pasta = QDir(raiz).filePath(QStringLiteral("Execucao"));
