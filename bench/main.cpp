@@ -1712,10 +1712,21 @@ int main(int argc, char **argv)
                 executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, ENT_CODIGO, "
                                         "VDE_HRABERTURA, VDE_HRENVPRODUCAO, VDE_HREXPEDICAO, VDE_HRFECHATO, TVD_CODPRODUCAO, TVD_CODENTREGA, "
                                         "VDE_VLRTXENTR) VALUES (1, :D, :V, :N, :C, :E, :A, :A, :X, :Y, '1', '2', 5)"),
-                         {{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("N"), n}, {QStringLiteral("C"), 90000 + n},
-                          {QStringLiteral("E"), sit == QLatin1String("A") ? SqlValue() : SqlValue(901)}, {QStringLiteral("A"), abertura},
-                          {QStringLiteral("X"), sit == QLatin1String("A") ? SqlValue() : SqlValue(abertura.addSecs(1500))},
-                          {QStringLiteral("Y"), sit == QLatin1String("F") ? SqlValue(abertura.addSecs(3000)) : SqlValue()}});
+                         [&] {
+                             // Each value set apart: a null or a value, as the order's situation says.
+                             SqlParams p{{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("N"), n},
+                                         {QStringLiteral("C"), 90000 + n}, {QStringLiteral("A"), abertura}};
+                             p.emplace_back(QStringLiteral("E"), SqlValue());
+                             p.emplace_back(QStringLiteral("X"), SqlValue());
+                             p.emplace_back(QStringLiteral("Y"), SqlValue());
+                             if (sit != QLatin1String("A")) {
+                                 p[5].second = SqlValue(901);
+                                 p[6].second = SqlValue(abertura.addSecs(1500));
+                             }
+                             if (sit == QLatin1String("F"))
+                                 p[7].second = SqlValue(abertura.addSecs(3000));
+                             return p;
+                         }());
             }
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             const PedidosDelivery::ConsultaSql q = PedidosDelivery::SqlListaGeral();
