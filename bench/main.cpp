@@ -1311,18 +1311,20 @@ int main(int argc, char **argv)
             const QDate inicio = inicioMes;
             prepararMes();
             recolher(*t.md);
-            Linha exportacao{QStringLiteral("movement export file, a month of 5 terminals (within 10 s)"), {}, {}, {}};
+            Linha exportacao{QStringLiteral("movement export file, a month of 5 terminals (within 10 s)"), {}, {},
+                             QStringLiteral("raw: the program's reads of the file, a line laid out per row read, written to its file")};
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("Movimento.txt"));
-            for (int i = 0; i < 3; ++i) {
-                Cronometro c;
-                QStringList linhasArquivo;
-                exigir(Exportacao::LinhasMovimento(1, inicio, fim, linhasArquivo) == Exportacao::Resultado::Gerado
-                           && linhasArquivo.size() > 30 * 300 * 3,
-                       "movement export lines not built");
-                QString erro;
-                exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "movement export file not written");
-                exportacao.medida.add(c);
-            }
+            medirArquivoLegal(
+                exportacao, 3,
+                [&] {
+                    QStringList linhasArquivo;
+                    exigir(Exportacao::LinhasMovimento(1, inicio, fim, linhasArquivo) == Exportacao::Resultado::Gerado
+                               && linhasArquivo.size() > 30 * 300 * 3,
+                           "movement export lines not built");
+                    QString erro;
+                    exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "movement export file not written");
+                },
+                Bruto::Arquivo::Exportacao, inicio, fim, QStringLiteral("MovimentoExportacaoBruto.TXT"));
             registrar(linhas, exportacao);
         }
 
@@ -1811,17 +1813,31 @@ int main(int argc, char **argv)
                      periodo);
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             const QString saida = QDir(pasta).filePath(QStringLiteral("diarios"));
-            Linha tabrano{QStringLiteral("Tabrano daily files, a month of 5 terminals, 300 sales x 5 items a day (within 10 s)"), {}, {}, {}};
-            Linha pelmont{QStringLiteral("Pelmont daily files, the same month (within 10 s)"), {}, {}, {}};
-            Linha finalizadores{QStringLiteral("payment-method file, the same month (within 10 s)"), {}, {}, {}};
+            const QString diaria = QStringLiteral("raw: the program's reads of each day's file (the period's, then each day's and each "
+                                                  "opening's), a line laid out per row read, a file a day written");
+            Linha tabrano{QStringLiteral("Tabrano daily files, a month of 5 terminals, 300 sales x 5 items a day (within 10 s)"), {}, {}, diaria};
+            Linha pelmont{QStringLiteral("Pelmont daily files, the same month (within 10 s)"), {}, {}, diaria};
+            Linha finalizadores{QStringLiteral("payment-method file, the same month (within 10 s)"), {}, {},
+                                QStringLiteral("raw: the program's reads of the file, a line laid out per row read, written to its file")};
+            const QString saidaBruta = QDir(pasta).filePath(QStringLiteral("diarios-bruto"));
+            // The baseline's statements prepared by a first run, untimed.
+            for (const Bruto::ArquivoDiario tipo : {Bruto::ArquivoDiario::Tabrano, Bruto::ArquivoDiario::Pelmont})
+                exigir(bruto.arquivosDiarios(tipo, inicio, fim, saidaBruta) > 30 * 300, "raw: daily files not read");
+            bruto.prepararArquivo(Bruto::Arquivo::Finalizadores, inicio, fim);
             prompter.relatorio = true;
             for (int i = 0; i < 3; ++i) {
                 Cronometro ct;
                 exigir(ExportacaoTabrano::GerarArquivoTabrano(1, inicio, fim, saida), "Tabrano files not written");
                 tabrano.medida.add(ct);
+                Cronometro ctb;
+                exigir(bruto.arquivosDiarios(Bruto::ArquivoDiario::Tabrano, inicio, fim, saidaBruta) > 30 * 300, "raw: Tabrano files not read");
+                tabrano.bruto.add(ctb);
                 Cronometro cp;
                 exigir(ExportacaoPelmont::GerarArquivoPelmont(1, inicio, fim, saida), "Pelmont files not written");
                 pelmont.medida.add(cp);
+                Cronometro cpb;
+                exigir(bruto.arquivosDiarios(Bruto::ArquivoDiario::Pelmont, inicio, fim, saidaBruta) > 30 * 300, "raw: Pelmont files not read");
+                pelmont.bruto.add(cpb);
                 Cronometro cf;
                 const auto linhasFin = ExportacaoFinalizadores::Linhas(1, 1, inicio, fim);
                 exigir(linhasFin && linhasFin->size() > 30 * 300, "payment-method lines not built");
@@ -1829,6 +1845,11 @@ int main(int argc, char **argv)
                 exigir(ArquivoDiario::Gravar(QDir(saida).filePath(QStringLiteral("Finalizadores.csv")), *linhasFin, erro),
                        "payment-method file not written");
                 finalizadores.medida.add(cf);
+                Cronometro cfb;
+                exigir(bruto.arquivoLegal(Bruto::Arquivo::Finalizadores, inicio, fim, QDir(saidaBruta).filePath(QStringLiteral("Finalizadores.csv")))
+                           > 30 * 300,
+                       "raw: payment-method file not read");
+                finalizadores.bruto.add(cfb);
             }
             prompter.relatorio = false;
             registrar(linhas, tabrano);
