@@ -34,6 +34,7 @@
 #include "backoffice/catalogue/ConfigProdutoValor.h"
 #include "backoffice/catalogue/ConfigProdutoVenda.h"
 #include "core/Prompt.h"
+#include "core/startup/FusoHorario.h"
 #include "core/startup/Permissoes.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -649,7 +650,9 @@ std::vector<std::pair<QString, QVariant>> parametrosBrutos(const SqlParams &para
 
 int main(int argc, char **argv)
 {
+    // The process set up as the program's start sets it up.
     Permissoes::restringirPermissoes();
+    FusoHorario::fixar();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStringList args;
