@@ -78,6 +78,7 @@
 #include "exports/diarios/ExportacaoPelmont.h"
 #include "exports/diarios/ExportacaoTabrano.h"
 #include <QLineEdit>
+#include <QTableView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -443,6 +444,32 @@ struct Picos
     }
 };
 
+// Calls `feito` when the widget has drawn itself for the first time (its paint done), once.
+class PrimeiraPintura : public QObject
+{
+public:
+    PrimeiraPintura(QWidget *w, std::function<void()> feito) : m_w(w), m_feito(std::move(feito)) { w->installEventFilter(this); }
+    ~PrimeiraPintura() override { m_w->removeEventFilter(this); }
+    bool feita() const { return m_feita; }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint || m_feita || m_pintando)
+            return false;
+        // The paint itself, here, so that its end is seen.
+        m_pintando = true;
+        QCoreApplication::sendEvent(o, e);
+        m_pintando = false;
+        m_feita = true;
+        m_feito();
+        return true;
+    }
+
+private:
+    QWidget *m_w;
+    std::function<void()> m_feito;
+    bool m_feita = false, m_pintando = false;
+};
+
 // Rows a search shows before it reads the rest.
 constexpr int kPrimeirasPesquisa = 300;
 
@@ -486,9 +513,13 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
         Cronometro c;
         auto dlg = criar();
         exigir(dlg != nullptr, "search not opened");
-        dlg->show();
-        QCoreApplication::processEvents();
-        abrir.medida.add(c);
+        {
+            // Until the list has drawn its first rows: the clock stops when that paint is done.
+            PrimeiraPintura pintura(dlg->grdDados()->viewport(), [&] { abrir.medida.add(c); });
+            dlg->show();
+            while (!pintura.feita())
+                QCoreApplication::processEvents();
+        }
         while (dlg->lendo())
             QCoreApplication::processEvents();
         inteira.medida.add(c);
