@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -54,10 +55,15 @@ QColor corSituacao(Situacao s)
     return Qt::gray;
 }
 
-// The picture of a state: a round table seen from above in the state's colour.
+// The picture of a state: a round table seen from above in the state's colour. Drawn once for
+// each state and size and kept: the map paints it on every panel of every refresh.
 QPixmap imagemSituacao(Situacao s, int lado)
 {
-    QPixmap p(lado, lado);
+    const QString chave = QStringLiteral("mendro-mapa-mesa-%1-%2").arg(int(s)).arg(lado);
+    QPixmap p;
+    if (QPixmapCache::find(chave, &p))
+        return p;
+    p = QPixmap(lado, lado);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
@@ -70,6 +76,8 @@ QPixmap imagemSituacao(Situacao s, int lado)
         g.drawEllipse(pt, cadeira / 2, cadeira / 2);
     g.setBrush(c);
     g.drawEllipse(QRect(cadeira, cadeira, lado - 2 * cadeira, lado - 2 * cadeira));
+    g.end();
+    QPixmapCache::insert(chave, p);
     return p;
 }
 
