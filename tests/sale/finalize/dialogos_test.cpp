@@ -350,7 +350,7 @@ TEST_F(Dialogos, TouchConsumerIdentificationStepsThroughTheTypesAndFiltersAFreeD
         ASSERT_TRUE(fechar);
         fechar->click();
         EXPECT_TRUE(w->isVisible());
-        static_cast<QDialog *>(w)->reject();
+        static_cast<QDialog *>(w)->done(QDialog::Rejected); // the test leaves past the guard
     });
     EXPECT_FALSE(TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoDoc = 1, .Obrigatorio = true, .CPF_PinPad = true}));
 }
