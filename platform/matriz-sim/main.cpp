@@ -159,9 +159,9 @@ QMap<QString, QString> diasGuardados(const Opcoes &o)
         QFile f(d.filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        for (const QString &l : f.readAll().split('\n'))
-            if (l.startsWith(QLatin1Char('1')) && l.size() > 9)
-                dias[l.mid(1, 8)] = nome;
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (l.startsWith('1') && l.size() > 9)
+                dias[QString::fromLatin1(l.mid(1, 8))] = nome;
     }
     return dias;
 }
@@ -390,6 +390,8 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("pausa"), QStringLiteral("milliseconds between the steps of a dialogue"), QStringLiteral("ms"), QStringLiteral("0")});
     p.addOption({QStringLiteral("mensagem"), QStringLiteral("message at the end of each dialogue"), QStringLiteral("texto")});
     p.process(app);
+    if (!p.positionalArguments().isEmpty()) // an argument nobody takes is refused, as an unknown option is
+        p.showHelp(2);
     Opcoes o;
     o.pasta = p.value(QStringLiteral("pasta"));
     o.usuario = p.value(QStringLiteral("usuario"));
