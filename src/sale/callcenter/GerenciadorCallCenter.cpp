@@ -885,12 +885,10 @@ void GerenciadorCallCenter::EntregarRetornoImportado(const QDate &CAI_DATA, int 
     try {
         // An answer begun before a fall: its file was reserved before its name was stored, so a
         // name stored with neither file nor reservation left means the call centre took it.
-        const QString iniciado = consultar(QStringLiteral("SELECT VDE_CALLRETORNO FROM VENDADELIVERY WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+        const DataSetPtr marca = consultar(QStringLiteral("SELECT VDE_CALLRETORNO FROM VENDADELIVERY WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
                                                           "AND VEN_CONTROLE = :V"),
-                                           chave)
-                                     ->FieldByName(QStringLiteral("VDE_CALLRETORNO"))
-                                     .asString()
-                                     .trimmed();
+                                           chave);
+        const QString iniciado = marca->IsEmpty() ? QString() : marca->FieldByName(QStringLiteral("VDE_CALLRETORNO")).asString().trimmed();
         const PedidoCallCenter::Retorno r = MontarRetorno(3, numeroPedidoCarregado(), {});
         QString nome = iniciado;
         if (!iniciado.isEmpty()) {
