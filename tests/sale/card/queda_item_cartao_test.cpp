@@ -166,6 +166,13 @@ TEST(QuedaItemCartao, AnItemTheStartStoresFromTheJournalLeavesTheCardAsALaunchDo
         const Resultado reab = pasta.filho(QStringLiteral("reabrir"));
         ASSERT_EQ(reab.codigo, 0) << reab.saida.toStdString();
         EXPECT_EQ(pasta.brutoReaberto(), pasta.cupom()) << "the closing pays what the coupon holds";
+
+        // A card stored with its gross behind its items (as a start before this one left it)
+        // reopens owing the coupon's total all the same.
+        pasta.db.executar("UPDATE VENDA SET VEN_VLRBRUTO = 0, VEN_VLRTOTAL = 0 WHERE VEN_SITUACAO = 'A'");
+        const Resultado atrasado = pasta.filho(QStringLiteral("reabrir"));
+        ASSERT_EQ(atrasado.codigo, 0) << atrasado.saida.toStdString();
+        EXPECT_EQ(pasta.brutoReaberto(), pasta.cupom()) << "never the gross stored behind the coupon";
     }
 }
 
