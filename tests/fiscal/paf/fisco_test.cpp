@@ -19,6 +19,8 @@
 #include "fiscal/invoice/qfx/TNFCeDanfe.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "fiscal/paf/TabelaProduto.h"
+#include "loyalty/Untdotz.h"
+#include "loyalty/Untdotz_detalhe.h"
 
 #include <QRegularExpression>
 
@@ -284,8 +286,6 @@ TEST_F(FiscoPAF, TheZReductionDocumentIsTheStoredReductionAndItsItems)
     EXPECT_TRUE(xml.isEmpty());
 }
 
-// The stock of the month before the reference; the quantity without its sign, the sign in
-// SituacaoEstoque; accents kept in the program's names.
 // Every writer of the store's CNPJ writes it as stored, an alphanumeric one with its letters
 // (one routine for them all), for a store with a numeric and one with an alphanumeric CNPJ; a
 // CNPJ that fails its check digits never reaches a document for the authority (the legal XML, the
@@ -325,6 +325,13 @@ TEST_F(FiscoPAF, EveryWriterGivesTheStoresCnpjAsStoredAndNoDocumentTakesOneThatF
                       : std::nullopt;
          }},
         {"the Tabrano file name", false, [this, dia]() -> std::optional<QString> { return ExportacaoTabrano::NomeArquivo(md->sLOJ_CNPJ, dia); }},
+        {"the loyalty partner's day file name", false,
+         [this, dia]() -> std::optional<QString> {
+             Untdotz::detalhe::LojaVantagens l;
+             if (!Untdotz::detalhe::lerLojaVantagens(*md, 1, l))
+                 return std::nullopt;
+             return Untdotz::GerarNomeArquivoVantagens(dia, 7, l.franquia, l.loja, l.cnpj);
+         }},
         {"the signed product table", false,
          []() -> std::optional<QString> {
              QStringList l;
@@ -364,6 +371,8 @@ TEST_F(FiscoPAF, EveryWriterGivesTheStoresCnpjAsStoredAndNoDocumentTakesOneThatF
     }
 }
 
+// The stock of the month before the reference; the quantity without its sign, the sign in
+// SituacaoEstoque; accents kept in the program's names.
 TEST_F(FiscoPAF, TheStockDocumentIsTheInitialCountOfTheMonth)
 {
     const QDate ref(2024, 3, 1);
@@ -604,8 +613,9 @@ TEST_F(FiscoPAF, ThePendingReductionsAreThoseTheSendingWouldSend)
         int n = -1;
         QString texto;
         const bool bloqueia = Untpafecf::ReducaoZPendenteEnvio(n, texto);
-        if (c.nfce)
+        if (c.nfce) {
             EXPECT_FALSE(bloqueia);
+        }
         EXPECT_EQ(n, c.quantidade) << c.nfce;
         EXPECT_EQ(texto.isEmpty(), c.textoVazio) << c.nfce;
     }
