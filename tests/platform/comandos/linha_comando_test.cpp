@@ -32,6 +32,7 @@ const Programa kProgramas[] = {
     {"validacao-ticket", "--nome-porta <texto>"},
     {"vedezadi-sim", "--usuario <u>"},
     {"zuntfood-sim", "--demo"},
+    {"mendro-terminal-teste", "uso: mendro-terminal-teste"}, // the test terminal that sells beside the program
 };
 
 struct Execucao
