@@ -66,6 +66,7 @@ void TfrmZuntFoodImpo::ExibirForm()
         return;
     }
     TmdDelivery &delivery = TmdDelivery::criar();
+    // The queued statuses go at the opening and again with each cycle of the monitor.
     if (cfg("CFG_ZUNTFOODAPP") == QLatin1String("S")) {
         QStringList retorno;
         TMDZuntFood::instancia().EnviRequPend(retorno); // the monitor shows nothing of it
