@@ -1,5 +1,6 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/EscolhaArquivo.h"
+#include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/startup/Pastas.h"
@@ -185,17 +186,13 @@ bool TfrmVisualRelatorio::Localizar(const QString &texto)
 
 bool TfrmVisualRelatorio::SalvarComo(const QString &Destino)
 {
-    QString motivo;
     if (QFileInfo(Destino).absoluteFilePath() == QFileInfo(m_arquivo).absoluteFilePath())
         return true;
-    if (QFile::exists(Destino) && !QFile::remove(Destino))
-        motivo = QStringLiteral("o arquivo existente não pôde ser substituído");
-    else {
-        QFile origem(m_arquivo);
-        if (!origem.copy(Destino))
-            motivo = origem.errorString();
-    }
-    if (motivo.isEmpty())
+    // The report file keeps the printer's code page and line ends; the copy the operator saves is
+    // read on the store's own computer, so it holds the text as shown, in UTF-8 with one line feed
+    // a line (its accents read right in any editor there).
+    QString motivo;
+    if (gravarArquivoAtomico(Destino, lerRelatorio(m_arquivo).toUtf8(), motivo))
         return true;
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                          QStringLiteral("Problemas ao gerar o arquivo ") + m_nomeSalvar + QStringLiteral(", motivo ") + motivo);
