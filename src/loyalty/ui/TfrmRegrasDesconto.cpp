@@ -14,6 +14,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include "kit/CampoData.h"
+
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -373,7 +375,7 @@ void ExibirForm()
     // "Clientes"
     auto *clientes = new QWidget;
     auto *lc = new QGridLayout(clientes);
-    auto *dedData = new QDateEdit(QDate::currentDate(), clientes);
+    auto *dedData = new CampoData(QDate::currentDate(), clientes);
     dedData->setObjectName(QStringLiteral("dedData"));
     dedData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dedData->setCalendarPopup(true);

@@ -27,6 +27,8 @@
 #include "kit/EntradaTexto.h"
 
 #include <QComboBox>
+#include "kit/CampoData.h"
+
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -335,16 +337,13 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
     });
     auto *g = new QGridLayout;
     // Both dates start blank (their lowest date, shown as nothing) and no search runs.
-    edtDataInicial = new QDateEdit(pai);
+    edtDataInicial = new CampoData(pai);
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new QDateEdit(pai);
+    edtDataFinal = new CampoData(pai);
     edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        e->setSpecialValueText(QStringLiteral(" "));
-        e->setMinimumDate(QDate(2000, 1, 1));
-        e->setDate(e->minimumDate());
+    for (CampoData *e : {edtDataInicial, edtDataFinal}) {
+        e->PermitirVazio();
+        e->Limpar();
     }
     cbxStatus = new QComboBox(pai);
     cbxStatus->setObjectName(QStringLiteral("cbxStatus"));
@@ -531,10 +530,10 @@ void TfrmConsNFe::btConsultarClick()
     MDIdentity->iLOJ_CODIGO = loja;
     FiltroNFe f;
     // A blank date field holds its lowest date; after an operation the refresh takes today there.
-    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
-        if (m_atualizacao && e->date() == e->minimumDate())
+    for (CampoData *e : {edtDataInicial, edtDataFinal}) {
+        if (m_atualizacao && e->Vazio())
             e->setDate(QDate::currentDate());
-        (e == edtDataInicial ? f.inicio : f.fim) = e->date() == e->minimumDate() ? QDate() : e->date();
+        (e == edtDataInicial ? f.inicio : f.fim) = e->Data();
     }
     f.tipo = m_tipo;
     f.venda = lerInteiro(edtControle);
