@@ -603,13 +603,13 @@ void ExibirForm()
         gravar();
     });
     QObject::connect(cancelar, &QPushButton::clicked, &d, [&] {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?")))
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?"), false, 2))
             return;
         recarregar();
     });
     QObject::connect(limpar, &QPushButton::clicked, &d, [&] {
         if (!limpar->isEnabled() || modelo.rowCount() == 0
-            || !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente limpar os registros deste tipo de venda?")))
+            || !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente limpar os registros deste tipo de venda?"), false, 2))
             return;
         tela.Limpar(tipoAtual(), modelo.linhas);
         consultarLista();
