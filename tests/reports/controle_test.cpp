@@ -1161,6 +1161,13 @@ TEST_F(ControleTest, WithdrawalsByTerminalOpeningAndCancellationInControlOrder)
     tela.btConsultarClick();
     ASSERT_EQ(tela.gridFatData->rowCount(), 3);
     EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lbltotal")), nullptr);
+    // Entering the final date keeps what is shown; only the store and the initial date drop it.
+    tela.show();
+    tela.activateWindow();
+    tela.dedFinal->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tela.dedFinal->hasFocus());
+    EXPECT_EQ(tela.gridFatData->rowCount(), 3);
     QFocusEvent entrar(QEvent::FocusIn);
     QCoreApplication::sendEvent(tela.dedInicial, &entrar);
     EXPECT_EQ(tela.gridFatData->rowCount(), 0);

@@ -766,18 +766,29 @@ TEST_F(EquipeTest, TipsScreenTotalsEachSaleTypeAndPrintsTheGrid)
     tela.btConsultarClick();
     EXPECT_EQ(tela.gridFatData->rowCount(), 1) << "one totalled row";
     EXPECT_EQ(tela.lbTotalGeral->text(), QStringLiteral("7,70"));
+    // "Totalizado" has no date: its column stays hidden after the consult, and comes back with
+    // "Por data" and its next consult.
+    EXPECT_TRUE(tela.gridFatData->isColumnHidden(0));
+    tela.btConsultarClick();
+    EXPECT_TRUE(tela.gridFatData->isColumnHidden(0)) << "a second consult";
+    tela.rgFiltro[0]->setChecked(true);
+    tela.btConsultarClick();
+    EXPECT_EQ(tela.gridFatData->rowCount(), 2);
+    EXPECT_FALSE(tela.gridFatData->isColumnHidden(0));
 }
 
 // The delivery reports menu: the revenue listing and the courier revenue head the left column but
-// are created last, both numbered 05; the digits find the first button created with the number
-// typed (two digits make a code), and the first button created has the focus when it opens.
+// are created last, numbered 06 and 05 (each its own number: 05 twice left the listing beyond the
+// digits' reach); the digits find the first button created with the number typed (two digits
+// make a code), and the first button created has the focus when it opens.
 TEST_F(EquipeTest, TheDeliveryMenuFindsItsButtonsByTwoDigitCodesInCreationOrder)
 {
     const struct
     {
         const char *digitos, *botao;
     } casos[] = {{"", "btnPedidosGeral"}, // where the menu opens
-                 {"05", "btnFatEntregador"}, {"02", "btnPedidos"}, {"04", "btnGorjeta"}, {"3", "btnPedidosGeral"}, // no button's code
+                 {"05", "btnFatEntregador"}, {"06", "endroBtnMenu1"}, {"02", "btnPedidos"}, {"04", "btnGorjeta"},
+                 {"3", "btnPedidosGeral"}, // no button's code
                  {"040", "btnPedidosGeral"}, // the third digit starts a new code: 0 finds the first button created
                  {"023", "btnPedidos"}};     // 0, 2 finds 02; the 3 starts a new code that finds nothing
     for (const auto &c : casos) {
@@ -802,7 +813,8 @@ TEST_F(EquipeTest, TheDeliveryMenuFindsItsButtonsByTwoDigitCodesInCreationOrder)
     EXPECT_LT(lugar("btnFatEntregador").y(), lugar("btnPedidosGeral").y());
     EXPECT_EQ(lugar("btnPedidos").y(), lugar("endroBtnMenu1").y());
     EXPECT_GT(lugar("btnPedidos").x(), lugar("endroBtnMenu1").x());
-    EXPECT_EQ(botao("endroBtnMenu1")->hint(), QStringLiteral("05"));
+    EXPECT_EQ(botao("endroBtnMenu1")->codigo(), QStringLiteral("06"));
+    EXPECT_EQ(botao("btnFatEntregador")->codigo(), QStringLiteral("05"));
 }
 
 // The service charge menu is created from 03 up: a lone 0 finds 03, while 01 heads the column
@@ -1493,8 +1505,8 @@ TEST_F(EquipeTest, DetailedServiceChargeLooksTheWaiterUpFromAnyField)
     EXPECT_FALSE(tela.edtCodigo->text().isEmpty());
     EXPECT_FALSE(tela.findChild<QLineEdit *>(QStringLiteral("edtdescricao"))->text().isEmpty());
     // The waiter picked is as if typed and confirmed with Enter: the focus goes on to the next
-    // control, the sale type.
-    EXPECT_TRUE(esperarAte([&] { return std::find(tela.rgTipoVenda.begin(), tela.rgTipoVenda.end(), tela.focusWidget()) != tela.rgTipoVenda.end(); }));
+    // control, the period (the waiter is the first field after the store).
+    EXPECT_TRUE(esperarAte([&] { return tela.focusWidget() == tela.dedInicial; }));
 
     // The waiters' revenue screen opens it only from the waiter field.
     TfrmConsFatGarcomDetalhado garcom;

@@ -3,7 +3,9 @@
 #include "reports/FlashVendas.h"
 #include "reports/ui/TfrmFlashVendas.h"
 #include "support/Apoio.h"
+#include "support/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -117,4 +119,54 @@ TEST_F(FlashVendasTest, ScreenChecksCodesAndShowsTheBoxes)
     prompter->esperarMensagem(QStringLiteral("Pesquisa Não Encontrada."));
     tela.btConsultarClick();
     prompter->verificarPendentes();
+}
+
+// The codes typed with Enter: a known terminal with openings hands the focus to its last opening,
+// a known group to the product, and the product's Enter consults (without the wait box) and leaves
+// the focus on the list; leaving an emptied group or product clears its description.
+TEST_F(FlashVendasTest, EnterInTheCodesGoesWhereTheirChecksSendTheFocus)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 3, 'LANCHES')"));
+    TfrmFlashVendas tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.definirDia(d1());
+    tela.show();
+    tela.activateWindow();
+    tela.edtCodigo->setFocus();
+    QApplication::processEvents();
+    tela.edtCodigo->setText(QStringLiteral("1"));
+    tecla(&tela, Qt::Key_Return);
+    EXPECT_EQ(tela.focusWidget(), tela.cbxabertura);
+    EXPECT_EQ(tela.cbxabertura->currentText(), QStringLiteral("1"));
+
+    tela.edtCodGrupo->setFocus();
+    tela.edtCodGrupo->setText(QStringLiteral("3"));
+    tecla(&tela, Qt::Key_Return);
+    EXPECT_EQ(tela.focusWidget(), tela.edtCodProd);
+    EXPECT_EQ(tela.edtdescgrupo->text(), QStringLiteral("LANCHES"));
+    // Emptied and left, the group loses its description.
+    tela.edtCodGrupo->setFocus();
+    tela.edtCodGrupo->end(false);
+    tecla(&tela, Qt::Key_Backspace);
+    ASSERT_TRUE(tela.edtCodGrupo->text().isEmpty());
+    tela.edtCodProd->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(tela.edtdescgrupo->text().isEmpty());
+
+    tela.edtCodProd->setText(QStringLiteral("10"));
+    prompter->limpar();
+    tecla(&tela, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_GT(tela.gridFatData->rowCount(), 0);
+    EXPECT_EQ(tela.focusWidget(), tela.gridFatData) << "the same Enter does not move off the list";
+    EXPECT_FALSE(prompter->contem(QStringLiteral("Aguarde, processando..."))) << "no wait box";
+    tela.edtCodProd->setFocus();
+    tela.edtCodProd->end(false);
+    tecla(&tela, Qt::Key_Backspace);
+    tecla(&tela, Qt::Key_Backspace);
+    ASSERT_TRUE(tela.edtCodProd->text().isEmpty());
+    tela.edtCodigo->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(tela.edtdescproduto->text().isEmpty());
 }

@@ -586,8 +586,9 @@ TEST_F(TelasRelatorioTest, ClickingTheStatusBarOpensTheFiscalMenu)
     g.menuFiscalAnterior = anteriores.second;
 }
 
-// Esc steps back on the revenue screens and never closes them; the view-first screens of the tab
-// cards close from the store combo and go back to it from their last code field.
+// Esc steps back on the revenue screens and never closes them (from the store combo, the first
+// field, it goes round to the grid, the last: no button is in the chain); the view-first screens
+// of the tab cards close from the store combo and go back to it from their last code field.
 TEST_F(TelasRelatorioTest, EscClosesOnlyTheScreensThatCloseFromTheStoreCombo)
 {
     md.bMultiLoja = true;
@@ -598,7 +599,7 @@ TEST_F(TelasRelatorioTest, EscClosesOnlyTheScreensThatCloseFromTheStoreCombo)
         const char *foco, *destino; // destino null: the screen closes
     };
     const Caso casos[] = {
-        {"revenue by date, store combo", [] { return std::make_unique<TfrmFaturamento>(TfrmFaturamento::Tipo::Data); }, "cbxLoja", "btnSair"},
+        {"revenue by date, store combo", [] { return std::make_unique<TfrmFaturamento>(TfrmFaturamento::Tipo::Data); }, "cbxLoja", "gridFatData"},
         {"revenue by date, final date", [] { return std::make_unique<TfrmFaturamento>(TfrmFaturamento::Tipo::Data); }, "dedFinal", "dedInicial"},
         {"early openings, store combo", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, "cbxLoja", nullptr},
         {"early openings, entrance code", [] { return std::make_unique<TfrmConsVendaCartaoLogAbertura>(); }, "edtCodigo", "cbxLoja"},

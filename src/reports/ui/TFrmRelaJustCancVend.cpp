@@ -70,10 +70,11 @@ TFrmRelaJustCancVend::TFrmRelaJustCancVend(QWidget *parent)
     m_pdv.condicao = QStringLiteral("LOJ_CODIGO = :L");
     m_pdv.inexistente = QStringLiteral("PDV não cadastrado.");
     m_pdv.loja = [] { return kLoja; };
-    // An unknown terminal is told and emptied.
-    connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
+    // An unknown terminal is told and emptied, and Enter goes on from it all the same.
+    conferirAoSair(edtPDV, [this] {
         if (!m_pdv.conferir())
             edtPDV->clear();
+        return true;
     });
     connect(btnPDV, &QPushButton::clicked, this, [this] { (void)m_pdv.pesquisar(); });
     setTabOrder(edtPDV, edtAbertura);

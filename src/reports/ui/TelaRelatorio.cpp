@@ -125,7 +125,7 @@ QLineEdit *CampoData(QWidget *pai, const QString &nome)
     return e;
 }
 
-QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit)
+QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit, bool arrastar)
 {
     janela.setWindowTitle(titulo);
     janela.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -145,16 +145,20 @@ QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo,
     btnExit->setFocusPolicy(Qt::NoFocus);
     QObject::connect(btnExit, &QPushButton::clicked, &janela, &QDialog::reject);
     ht->addWidget(btnExit);
+    if (arrastar) {
+        Untfuncoes::MovimentaObject(pnlTitulo, &janela);
+        Untfuncoes::MovimentaObject(lblTitulo, &janela);
+    }
     return pnlTitulo;
 }
 
-QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo)
+QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo, bool arrastar)
 {
     janela.setObjectName(nomeForm);
     auto *v = new QVBoxLayout(&janela);
     v->setContentsMargins(0, 0, 0, 0);
     QPushButton *btnExit = nullptr;
-    v->addWidget(BarraTitulo(janela, titulo, lblTitulo, btnExit));
+    v->addWidget(BarraTitulo(janela, titulo, lblTitulo, btnExit, arrastar));
     return v;
 }
 
@@ -192,7 +196,9 @@ public:
 QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v)
 {
     auto *status = new QLabel(QStringLiteral("F12 - Menu Fiscal"), &janela);
-    status->installEventFilter(new CliqueMenuFiscal(status));
+    auto *clique = new CliqueMenuFiscal(status);
+    clique->setObjectName(QStringLiteral("cliqueMenuFiscal"));
+    status->installEventFilter(clique);
     status->setObjectName(QStringLiteral("statusBar"));
     status->setAlignment(Qt::AlignRight);
     v->addWidget(status);
@@ -202,7 +208,8 @@ QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v)
 TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWidget *parent)
     : QDialog(parent), m_nomeForm(nomeForm)
 {
-    QVBoxLayout *v = MontarJanela(*this, nomeForm, titulo, lblTitulo);
+    // The title bar takes its drag once the screen has said whether it has one (prepararTela).
+    QVBoxLayout *v = MontarJanela(*this, nomeForm, titulo, lblTitulo, false);
     resize(900, 560);
 
     auto *pnlLoja = new QWidget(this);
@@ -216,11 +223,13 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
     cbxLoja->setToolTip(QStringLiteral("Selecione uma loja."));
     cbxLoja->setMinimumWidth(200);
     hl->addWidget(cbxLoja);
-    m_lblInicial = new QLabel(QStringLiteral("Data Inicial"), pnlLoja);
+    m_lblInicial = new QLabel(QStringLiteral("Período"), pnlLoja);
+    m_lblInicial->setObjectName(QStringLiteral("lblPeriodo"));
     hl->addWidget(m_lblInicial);
     dedInicial = CampoData(pnlLoja, QStringLiteral("dedInicial"));
     hl->addWidget(dedInicial);
-    m_lblFinal = new QLabel(QStringLiteral("Data Final"), pnlLoja);
+    m_lblFinal = new QLabel(QStringLiteral("à"), pnlLoja);
+    m_lblFinal->setObjectName(QStringLiteral("lblPeriodoFinal"));
     hl->addWidget(m_lblFinal);
     dedFinal = CampoData(pnlLoja, QStringLiteral("dedFinal"));
     hl->addWidget(dedFinal);
@@ -289,8 +298,88 @@ bool TelaRelatorio::PopularLojas()
 void TelaRelatorio::executarModal()
 {
     Untfuncoes::TelaAlphaBlend fundo;
+    prepararTela();
     focoInicial()->setFocus();
     exec();
+}
+
+void TelaRelatorio::prepararTela()
+{
+    if (m_preparada)
+        return;
+    m_preparada = true;
+    // The buttons (the consult, the footer's, the lookups' "[F2]") are pressed with their keys or
+    // the mouse: Tab and Enter never stop on one, so Enter never presses "Fechar [F7]" by landing
+    // on it. None is a dialog default either, which Enter would press from any field.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    // The screen's fields were made after the frame's grid: the grid goes after them, so the
+    // filters follow the period (or the order the screen gave) and the grid ends the chain.
+    QWidget *ultimo = nullptr;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w != gridFatData && !gridFatData->isAncestorOf(w) && isAncestorOf(w))
+            ultimo = w;
+    if (ultimo)
+        setTabOrder(ultimo, gridFatData);
+    if (m_arrastar) {
+        Untfuncoes::MovimentaObject(lblTitulo->parentWidget(), this);
+        Untfuncoes::MovimentaObject(lblTitulo, this);
+    }
+}
+
+void TelaRelatorio::semCliqueStatus()
+{
+    if (auto *status = findChild<QLabel *>(QStringLiteral("statusBar")))
+        delete status->findChild<QObject *>(QStringLiteral("cliqueMenuFiscal"), Qt::FindDirectChildrenOnly);
+}
+
+void TelaRelatorio::ordemTab(const std::vector<QWidget *> &campos)
+{
+    for (size_t i = 1; i < campos.size(); ++i)
+        setTabOrder(campos[i - 1], campos[i]);
+}
+
+void TelaRelatorio::legendasDataInicialFinal()
+{
+    m_lblInicial->setText(QStringLiteral("Data Inicial"));
+    m_lblFinal->setText(QStringLiteral("Data Final"));
+}
+
+void TelaRelatorio::ocultarColuna(int coluna, bool oculta)
+{
+    if (coluna >= 0 && coluna < int(m_colunas.size()))
+        m_colunas[size_t(coluna)].visivel = !oculta;
+    gridFatData->setColumnHidden(coluna, oculta);
+}
+
+void TelaRelatorio::conferirAoSair(QLineEdit *campo, std::function<bool()> conferir)
+{
+    m_conferencias.push_back({campo, std::move(conferir), true, {}});
+    campo->installEventFilter(this);
+    connect(campo, &QLineEdit::editingFinished, this, [this, campo] {
+        for (Conferencia &c : m_conferencias)
+            if (c.campo == campo && c.aoSair && !c.conferindo && !(c.aprovou && c.aprovado == campo->text()))
+                (void)this->conferir(c);
+    });
+}
+
+void TelaRelatorio::conferirNoEnter(QLineEdit *campo, std::function<bool()> conferir)
+{
+    m_conferencias.push_back({campo, std::move(conferir), false, {}});
+    campo->installEventFilter(this);
+}
+
+bool TelaRelatorio::conferir(Conferencia &c)
+{
+    c.conferindo = true;
+    const bool ok = c.conferir();
+    c.conferindo = false;
+    c.aprovou = ok;
+    c.aprovado = c.campo->text();
+    return ok;
 }
 
 QWidget *TelaRelatorio::focoInicial() const
@@ -306,9 +395,11 @@ QWidget *TelaRelatorio::campoAposLoja() const
     if (m_focoAposLoja)
         return m_focoAposLoja;
     // The first field after the combo that takes the focus (the initial date, or the first filter
-    // of a screen without a period).
+    // of a screen without a period): neither the grid nor a button, which the frame keeps out of
+    // the fields' chain.
     for (QWidget *w = cbxLoja->nextInFocusChain(); w && w != cbxLoja; w = w->nextInFocusChain())
-        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w))
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w) && w != gridFatData &&
+            !gridFatData->isAncestorOf(w) && !qobject_cast<QPushButton *>(w))
             return w;
     return nullptr;
 }
@@ -353,7 +444,6 @@ void TelaRelatorio::registrarFiltro(QWidget *w)
 void TelaRelatorio::registrarPesquisa(QWidget *campo, std::function<void()> abrir)
 {
     m_pesquisas.emplace_back(campo, std::move(abrir));
-    registrarCampoCodigo(campo);
 }
 
 void MarcarCampoCodigo(QWidget *campo)
@@ -361,8 +451,16 @@ void MarcarCampoCodigo(QWidget *campo)
     campo->setProperty("campoCodigo", true);
 }
 
+void EnterNoCampo(QWidget *campo)
+{
+    campo->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(campo, &enter);
+}
+
 void TelaRelatorio::showEvent(QShowEvent *e)
 {
+    prepararTela();
     for (QWidget *w : findChildren<QWidget *>())
         if (w->property("campoCodigo").toBool())
             registrarCampoCodigo(w);
@@ -421,6 +519,23 @@ QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legend
 
 bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        // Enter in a checked field: the check runs once, here; when it refuses the code or moves
+        // the focus itself, the Enter ends where the check left the focus (the frame does not move
+        // it once more); when it passes, the field and the screen take the Enter as in any field.
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (enter && o->property("enterNada").toBool())
+            return true;
+        if (enter)
+            for (Conferencia &c : m_conferencias)
+                if (c.campo == o && !c.conferindo) {
+                    if (!conferir(c) || focusWidget() != c.campo)
+                        return true;
+                    break;
+                }
+    }
     // The filter with the focus stands out; leaving it, it takes the window colour back.
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && !m_semCorNoFoco)
         if (auto *w = qobject_cast<QWidget *>(o); w && !w->property("semCorNoFoco").toBool())
@@ -494,6 +609,14 @@ void TelaRelatorio::mostrarTabela(const Tabela &t)
     gridFatData->resizeColumnsToContents();
     if (t.registros() > 0)
         gridFatData->selectRow(0);
+}
+
+void TelaRelatorio::executarAcao()
+{
+    if (m_semConsulta)
+        btnImprimirClick();
+    else
+        btConsultarClick();
 }
 
 void TelaRelatorio::mostrarEspera(bool mostrar)
@@ -633,12 +756,10 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if ((focusWidget() == dedFinal && !dedFinal->property("enterSegue").toBool()) ||
-            (focusWidget() && focusWidget()->property("enterConsulta").toBool())) {
-            if (m_semConsulta)
-                btnImprimirClick();
-            else
-                btConsultarClick();
+        if (focusWidget() && focusWidget()->property("enterNada").toBool())
+            return;
+        if (focusWidget() && focusWidget()->property("enterConsulta").toBool()) {
+            executarAcao();
             return;
         }
         focusNextChild();

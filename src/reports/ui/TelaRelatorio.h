@@ -1,15 +1,20 @@
 #pragma once
-// The frame every report screen is built on: the title bar, the store combo (the stores the user
-// may open the screen on), the period, the screen's own filters, "Consultar [F2]", a read-only
-// grid, the totals, "Imprimir [F6]" and "Fechar [F7]". Entering a filter drops the result shown
-// and disables printing, so nothing is printed that was not consulted with the filters on screen
-// (a screen whose filters keep the result says so in aoEntrarFiltro). Imprimir comes on after a
-// consult with rows on a screen with a report number; a consult without rows empties the grid.
+// The frame every report screen is built on: the title bar (dragging it moves the window), the
+// store combo (the stores the user may open the screen on), the period ("Período" ... "à"), the
+// screen's own filters, "Consultar [F2]", a read-only grid, the totals, "Imprimir [F6]" and
+// "Fechar [F7]". The filters come right after the period in tab order (a screen whose report
+// orders them otherwise says so with ordemTab) and the grid after them; the buttons are pressed
+// with their keys or the mouse, never reached by Tab or Enter. Entering a filter drops the result
+// shown and disables printing, so nothing is printed that was not consulted with the filters on
+// screen (a screen whose filters keep the result says so in aoEntrarFiltro). Imprimir comes on
+// after a consult with rows on a screen with a report number; a consult without rows empties the
+// grid.
 // Keys: F2 consults (or opens the lookup of the code field that has the focus), F6 prints, F7
 // closes, F12 opens the fiscal menu, Esc steps back (it never closes the screen, unless the screen
-// asks for escParaLoja). Enter moves on; in the final date (unless its "enterSegue" property is
-// set) and in a field whose "enterConsulta" property is set it runs the consult (on a screen
-// without a consult, its print or confirm button).
+// asks for escParaLoja). Enter moves on to the next field; in a field marked with consultaNoEnter
+// it runs the screen's action (the consult; on a screen without one, its print or confirm button).
+// A field checked by conferirAoSair runs its check once on Enter: when the check refuses the code
+// or moves the focus itself, the focus stays where the check left it.
 #include "reports/Tabela.h"
 #include "reports/TextoRelatorio.h"
 
@@ -45,8 +50,9 @@ QDate LerData(const QString &texto);
 // The warning dialogs of the report screens.
 void Aviso(const QString &texto);
 // The frame's title bar: the title (`lblTitulo`) and the close button (`btnExit`), which rejects
-// the window; the window takes the frame's colours and no border.
-QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit);
+// the window; the window takes the frame's colours and no border. Dragging the bar or its title
+// moves the window (unless `arrastar` is false).
+QWidget *BarraTitulo(QDialog &janela, const QString &titulo, QLabel *&lblTitulo, QPushButton *&btnExit, bool arrastar = true);
 // A date field typed as dd/mm/yyyy.
 QLineEdit *CampoData(QWidget *pai, const QString &nome);
 // The text of a grid cell.
@@ -60,7 +66,7 @@ QString TextoGrade(const SqlValue &v, char formato);
 // The parts of the report and export windows: the window's look with its title bar (as above),
 // whose layout it returns; the dark footer of the action buttons (its layout, a stretch first);
 // the status bar "F12 - Menu Fiscal".
-QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo);
+QVBoxLayout *MontarJanela(QDialog &janela, const QString &nomeForm, const QString &titulo, QLabel *&lblTitulo, bool arrastar = true);
 QHBoxLayout *Rodape(QDialog &janela, QVBoxLayout *v, int larguraBotao);
 QLabel *BarraStatus(QDialog &janela, QVBoxLayout *v);
 
@@ -78,6 +84,9 @@ public:
 // Marks a code field (a waiter, courier, product, group or terminal of the chosen store) for the
 // report frame it is shown on: see TelaRelatorio::registrarCampoCodigo.
 void MarcarCampoCodigo(QWidget *campo);
+// A code chosen in a lookup acts as Enter in its field: the Enter goes to the field and on to its
+// screen as a typed one does (the field's check, then the next field or what Enter runs there).
+void EnterNoCampo(QWidget *campo);
 
 class TelaRelatorio : public QDialog
 {
@@ -116,6 +125,13 @@ public:
     // on to the first field after the combo (or the one `focoAposLoja` names); no store: the
     // warning "Selecione uma loja.". Every report screen runs it when a store is chosen.
     virtual void cbxLojaClick();
+    // The code check of a field, run on leaving it (when its text changed since the last check
+    // that passed) and once on Enter in it. `conferir` answers false when it refused the code (it
+    // told the operator and put the focus back); on Enter, a refusal or a check that moved the
+    // focus itself ends the Enter there, and a check that passed goes on as Enter goes in any field.
+    void conferirAoSair(QLineEdit *campo, std::function<bool()> conferir);
+    // The same check run on Enter only (leaving the field checks nothing).
+    void conferirNoEnter(QLineEdit *campo, std::function<bool()> conferir);
 
 protected:
     // The screen's filters go here, after the period, in tab order.
@@ -130,10 +146,28 @@ protected:
     // Shown with a store already chosen (the user's one store, or the store worked on), the screen
     // opens where choosing it would lead, not on the combo.
     void abrirAposLoja() { m_abreAposLoja = true; }
-    // A code field (a waiter, courier, product, group or terminal of the chosen store): entering
-    // it with no store chosen warns "Selecione uma loja." and puts the focus back on the store
-    // combo; otherwise its text is selected. A lookup registered for a field makes it one.
+    // A code field whose report checks the store on entering it (a waiter, courier, product,
+    // group or terminal of the chosen store): entering it with no store chosen warns "Selecione
+    // uma loja." and puts the focus back on the store combo; otherwise its text is selected. Other
+    // code fields (a lookup registered for one included) make no such check.
     void registrarCampoCodigo(QWidget *campo);
+    // Enter in `campo` runs the screen's action (see executarAcao) instead of moving on.
+    static void consultaNoEnter(QWidget *campo) { campo->setProperty("enterConsulta", true); }
+    // Enter in `campo` moves on again (a field the frame or a family marked with consultaNoEnter).
+    static void seguirNoEnter(QWidget *campo) { campo->setProperty("enterConsulta", false); }
+    // Enter in `campo` does nothing: no check, no move, no consult.
+    static void nadaNoEnter(QWidget *campo) { campo->setProperty("enterNada", true); }
+    // The tab order of the fields, in the order given (a screen whose report orders its fields
+    // otherwise than the period first and its filters after).
+    void ordemTab(const std::vector<QWidget *> &campos);
+    // The period's captions as "Data Inicial" and "Data Final" (a report that words them so).
+    void legendasDataInicialFinal();
+    // The title bar does not drag the window (a report whose window stays where it opens).
+    void semArrastar() { m_arrastar = false; }
+    // A click on the status bar does nothing (a report whose status bar is only a caption).
+    void semCliqueStatus();
+    // Hides or shows a grid column, now and after every consult.
+    void ocultarColuna(int coluna, bool oculta);
     // Whether the two dates are checked (a screen that takes them only for some searches).
     void periodoExigido(bool sim) { m_comPeriodo = sim; }
     // A button of the bottom bar, before "Imprimir [F6]".
@@ -186,6 +220,9 @@ protected:
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
+    // The screen's action that Enter runs in a field marked with consultaNoEnter: the consult, or
+    // on a screen without one its print button.
+    virtual void executarAcao();
     // Checks of the screen's own filters, after the store (with m_filtrosDepoisDoPeriodo, after the dates).
     virtual bool validarFiltros() { return true; }
     virtual bool validarPeriodo() const { return true; } // false: the reversed period is not refused
@@ -223,8 +260,12 @@ protected:
     void mostrarTabela(const Tabela &t);
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    // Shown the first time: the code fields marked on the screen join registrarCampoCodigo.
+    // Shown the first time: the code fields marked on the screen join registrarCampoCodigo, and
+    // the tab order and the title bar are made as the frame says (see prepararTela).
     void showEvent(QShowEvent *e) override;
+    // Done once, before the screen first shows: the buttons leave the tab chain, the grid goes
+    // after the screen's fields, the title bar takes the drag.
+    void prepararTela();
 
     Consulta m_consulta;
     Tabela m_tabela;
@@ -237,6 +278,20 @@ private:
     QVBoxLayout *m_linhasFiltros;
     QLabel *m_lblInicial, *m_lblFinal;
     bool m_comPeriodo = true;
+    bool m_arrastar = true, m_preparada = false;
+    // The code checks of the fields: the check, whether leaving the field runs it, the text of
+    // the last check that passed (leaving the field again with that text checks nothing), and
+    // whether it is running (a warning that takes the focus away checks nothing again).
+    struct Conferencia
+    {
+        QLineEdit *campo;
+        std::function<bool()> conferir;
+        bool aoSair;
+        QString aprovado;
+        bool aprovou = false, conferindo = false;
+    };
+    std::vector<Conferencia> m_conferencias;
+    bool conferir(Conferencia &c);
     bool m_escLoja = false, m_escFecha = false;
     bool m_lojaSempreLivre = false;
     QMetaObject::Connection m_cliqueLoja;

@@ -81,10 +81,9 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(edtAbertura), static_cast<QWidget *>(cbxTipoVenda), static_cast<QWidget *>(edtOperador),
                        static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtProduto)})
         registrarFiltro(w);
-    for (QWidget *w : {static_cast<QWidget *>(edtOperador), static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtProduto)})
-        registrarCampoCodigo(w);
-    // Enter in the final date moves on to the opening; the consult is F2's.
-    dedFinal->setProperty("enterSegue", true);
+    // Enter moves on through the period, the opening, the sale type, the operator and the group;
+    // in the product it does nothing (the consult is F2's).
+    nadaNoEnter(edtProduto);
 
     // The operator, group and product are checked and looked up in the store chosen in the combo,
     // the store whose sales are mapped (choosing it makes it the store the program works on): a
@@ -101,15 +100,15 @@ TfrmConsMapaVenda::TfrmConsMapaVenda(QWidget *parent)
     m_produto = {edtProduto, edtdescricaoproduto, QStringLiteral("Consulta de Produtos"), QStringLiteral("CADPRODUTO"),
                  QStringLiteral("PRO_CODIGO"), QStringLiteral("PRO_DESCRICAO"), QStringLiteral("LOJ_CODIGO = :L"),
                  QStringLiteral("Código do Produto inexistente."), lojaCombo, {}};
-    connect(edtOperador, &QLineEdit::editingFinished, this, [this] { (void)conferirOperador(); });
+    conferirAoSair(edtOperador, [this] { return conferirOperador(); });
     connect(edtGrupo, &QLineEdit::textChanged, this, [this] {
         edtProduto->clear();
         edtdescricaoproduto->clear();
         if (edtGrupo->text().isEmpty())
             edtdescricao->clear();
     });
-    connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)conferirGrupo(); });
-    connect(edtProduto, &QLineEdit::editingFinished, this, [this] { (void)conferirProduto(); });
+    conferirAoSair(edtGrupo, [this] { return conferirGrupo(); });
+    conferirAoSair(edtProduto, [this] { return conferirProduto(); });
 
     for (int n = 0; n < 5; ++n) {
         m_totalPdv[size_t(n)] = adicionarTotal(QStringLiteral("pnlPDV%1").arg(n + 1), QStringLiteral("PDV 0"));
@@ -317,14 +316,9 @@ void TfrmConsMapaVenda::keyPressEvent(QKeyEvent *e)
         if (f == edtOperador || f == edtGrupo || f == edtProduto) {
             Relatorios::CampoCodigo &c = f == edtOperador ? m_operador : f == edtGrupo ? m_grupo : m_produto;
             restringirProdutoAoGrupo();
-            if (c.pesquisar())
-                (f == edtOperador ? edtGrupo : edtProduto)->setFocus();
+            (void)c.pesquisar(); // the code chosen acts as Enter in its field (in the product, Enter does nothing)
             return;
         }
     }
-    // Enter in the product, the last filter, does nothing.
-    if (!(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
-        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtProduto)
-        return;
     TelaRelatorio::keyPressEvent(e);
 }

@@ -12,12 +12,9 @@ TfrmConsMovProdOperadorData::TfrmConsMovProdOperadorData(QWidget *parent) : Tfrm
     const QString titulo = QStringLiteral("Movimentação de Produtos de Venda por Operador - por Data");
     setWindowTitle(titulo);
     lblTitulo->setText(titulo); // the product lookup follows the group typed, as in the summary
-    // The store panel is never disabled and choosing a store changes nothing; entering a code
-    // field checks no store.
+    // The store panel is never disabled and choosing a store changes nothing.
     lojaSempreLivre();
     semCliqueLoja();
-    for (QWidget *w : {static_cast<QWidget *>(edtOperador), static_cast<QWidget *>(edtGrupo), static_cast<QWidget *>(edtProduto)})
-        semConferirLoja(w);
 }
 
 void TfrmConsMovProdOperadorData::ExibirForm()

@@ -101,14 +101,12 @@ bool CampoCodigo::pesquisar()
     if (!TfrmPesquisar::Pesquisar(titulo, opcoes, colunas, chaves, tabela, condicao + restricao, parametros))
         return false;
     codigo->setText(chaves[1].Valor);
-    if (!conferir())
-        return false;
     if (!enterNaEscolha)
-        return true;
-    // A picked code is as if typed and confirmed: the field gets an Enter, which goes on from it
-    // as the screen goes on from a typed code (to the next field, or running what Enter runs there).
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(codigo, &enter);
+        return conferir();
+    // A picked code is as if typed and confirmed: the field gets an Enter, which checks it (the
+    // screen's check of the field) and goes on from it as the screen goes on from a typed code (to
+    // the next field, or running what Enter runs there).
+    EnterNoCampo(codigo);
     return true;
 }
 
@@ -186,7 +184,6 @@ CampoCodigo codigo(Relatorios::TelaRelatorio *tela, QHBoxLayout *h, const QStrin
     CampoCodigo c;
     h->addWidget(rotulo(tela, legenda));
     c.codigo = campoNumerico(tela, nomeCampo, 6);
-    Relatorios::MarcarCampoCodigo(c.codigo);
     c.codigo->setToolTip(QStringLiteral("Digite o código"));
     h->addWidget(c.codigo);
     if (botao) {
@@ -305,7 +302,12 @@ TfrmConsClienteRetaguarda::TfrmConsClienteRetaguarda(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo, edtDiaInicial, edtMesInicial, edtDiaFinal, edtMesFinal, cbxBloqueado, cbxbrinde,
                                                         cbxTipoConsulta, cbxOrdenacao})
         registrarFiltro(w);
-    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_cliente.conferir(); });
+    conferirAoSair(edtCodigo, [this] { return m_cliente.conferir(); });
+    // The customer, the last-order period, the birthday window, the flags and the ordering, where
+    // Enter consults.
+    ordemTab({cbxLoja, edtCodigo, dedInicial, dedFinal, edtDiaInicial, edtMesInicial, edtDiaFinal, edtMesFinal, cbxBloqueado, cbxbrinde,
+              cbxTipoConsulta, cbxOrdenacao});
+    consultaNoEnter(cbxOrdenacao);
     definirColunas({{QStringLiteral("CLI_CODIGO"), QStringLiteral("Código"), 'i'},
                     {QStringLiteral("CLI_NOME"), QStringLiteral("Nome")},
                     {QStringLiteral("CLI_FONE"), QStringLiteral("Telefone")},
@@ -508,10 +510,13 @@ TfrmConsProdutoRetaguarda::TfrmConsProdutoRetaguarda(QWidget *parent)
     h->addWidget(rdordenacao);
     for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo, cbxSituacao, rdordenacao})
         registrarFiltro(w);
-    // The group typed (or left blank) is consulted as soon as the field is left or Enter is pressed.
-    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
-        if (isVisible())
-            btConsultarClick();
+    // The group typed (or left blank) is consulted as soon as the field is left or Enter is pressed
+    // (the consult checks the group first and says where the focus goes: the Enter ends there).
+    conferirAoSair(edtCodigo, [this] {
+        if (!isVisible())
+            return true;
+        btConsultarClick();
+        return focusWidget() != edtCodigo; // an unknown group keeps the focus on it
     });
     definirColunas({{QStringLiteral("CODIGOPRODUTO"), QStringLiteral("Código")},
                     {QStringLiteral("PRODUTONIVEL"), QStringLiteral("Descrição")},
@@ -561,8 +566,7 @@ void TfrmConsProdutoRetaguarda::btnImprimirClick()
 void TfrmConsProdutoRetaguarda::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F2 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && focusWidget() == edtCodigo) {
-        if (m_grupo.pesquisar())
-            btConsultarClick();
+        (void)m_grupo.pesquisar(); // the group chosen acts as Enter in the field, which consults
         return;
     }
     // The product list has no F12 key; its status bar still opens the fiscal menu.
@@ -658,7 +662,13 @@ TfrmConsCheque::TfrmConsCheque(QWidget *parent) : TelaRelatorio(QStringLiteral("
     edtCHQ_NUMERO = campo(QStringLiteral("edtCHQ_NUMERO"), QStringLiteral("Número do Cheque"), 6, true);
     edtCHQ_CORRENTISTA = campo(QStringLiteral("edtCHQ_CORRENTISTA"), QStringLiteral("Correntista"), 40, false);
     edtCHQ_CPFCNPJ = campo(QStringLiteral("edtCHQ_CPFCNPJ"), QStringLiteral("CPF/CNPJ"), 18, false);
-    edtCHQ_CPFCNPJ->setProperty("enterConsulta", true); // the last cheque field consults
+    // The search kind, the cheque's fields and the period; Enter consults from the last cheque
+    // field and from the final date.
+    legendasDataInicialFinal();
+    ordemTab({cbxLoja, rbCheque, rbPeriodo, edtCHQ_BANCO, edtCHQ_AGENCIA, edtCHQ_AGENCIADV, edtCHQ_CONTA, edtCHQ_CONTADV, edtCHQ_NUMERO,
+              edtCHQ_CORRENTISTA, edtCHQ_CPFCNPJ, dedInicial, dedFinal});
+    consultaNoEnter(edtCHQ_CPFCNPJ);
+    consultaNoEnter(dedFinal);
     connect(rbCheque, &QRadioButton::toggled, this, [this] { rgTipoClick(); });
     definirColunas({{QStringLiteral("BCO_CODIGO"), QStringLiteral("Banco")},
                     {QStringLiteral("CHQ_AGENCIA"), QStringLiteral("Agencia")},
@@ -895,7 +905,8 @@ TfrmConsDesconto::TfrmConsDesconto(QWidget *parent) : TelaRelatorio(QStringLiter
     btnImprimir->setText(QStringLiteral("Confirmar [F6]"));
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
-    escParaLoja(dedInicial, false); // Enter in the final date confirms
+    escParaLoja(dedInicial, false);
+    consultaNoEnter(dedFinal); // Enter in the final date confirms
     resize(600, 220);
 }
 
@@ -1026,9 +1037,11 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
     edtPDV_DESCRICAO = m_pdv.nome;
     if (auto *b = findChild<QPushButton *>(QStringLiteral("btnPDV")))
         b->setText(QStringLiteral("(F2)"));
-    connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
+    // An unknown terminal is told and emptied, and the Enter goes on from it.
+    conferirAoSair(edtPDV, [this] {
         if (!m_pdv.conferir())
             edtPDV->clear();
+        return true;
     });
     h->addWidget(rotulo(this, QStringLiteral("Abertura")));
     edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
@@ -1045,6 +1058,10 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(edtPDV), static_cast<QWidget *>(edtAbertura), static_cast<QWidget *>(CbxTipoVenda),
                        static_cast<QWidget *>(cbxCancelamento)})
         registrarFiltro(w); // every filter takes the focus colour
+    // The terminal, the opening, the sale type and the moment, then the period: Enter in the final
+    // date consults.
+    ordemTab({cbxLoja, edtPDV, edtAbertura, CbxTipoVenda, cbxCancelamento, dedInicial, dedFinal});
+    consultaNoEnter(dedFinal);
     m_gerente = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
     resize(900, 220);
 }
@@ -1138,6 +1155,8 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
+    legendasDataInicialFinal();
+    consultaNoEnter(dedFinal); // store, initial date, final date: Enter there consults
     filtros()->addWidget(rotulo(this, QStringLiteral("Situação")));
     rdordenacao = lista(this, QStringLiteral("rdordenacao"),
                         {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")});
@@ -1313,7 +1332,7 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     edtdescricao = m_grupo.nome;
     m_produto = produto(codigo(this, h, QStringLiteral("Produto"), QStringLiteral("edtProduto"), QStringLiteral("edtdescricaoproduto"), loja));
     edtProduto = m_produto.codigo;
-    edtProduto->setProperty("enterConsulta", true); // Enter in the product runs the consult
+    consultaNoEnter(edtProduto); // Enter in the product runs the consult
     edtdescricaoproduto = m_produto.nome;
     h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
     QStringList ordens{QStringLiteral("Código"), QStringLiteral("Descrição")};
@@ -1326,8 +1345,9 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     connect(rdordenacao, &QComboBox::activated, this, [this] { rdordenacaoClick(); });
     for (QWidget *w : std::initializer_list<QWidget *>{cbxTipoVenda, edtPDVFechato, edtAberturaFechato, edtPDVLancto, edtAberturaLancto, edtGrupo, edtProduto})
         registrarFiltro(w);
+    // Leaving a code (or Enter in it) checks it; an unknown one keeps the focus and its Enter.
     for (CampoCodigo *c : {&m_pdvFechamento, &m_pdvLancamento, &m_grupo, &m_produto})
-        connect(c->codigo, &QLineEdit::editingFinished, this, [c] { (void)c->conferir(); });
+        conferirAoSair(c->codigo, [c] { return c->conferir(); });
     resize(1000, 570);
 }
 
@@ -1440,7 +1460,6 @@ TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
     gridFatData->hide();
     btnImprimir->setText(QStringLiteral("Confirmar [F6]"));
     btnImprimir->setEnabled(true);
-    dedFinal->setProperty("enterSegue", true);
     QHBoxLayout *h = filtros();
     auto loja = [this] { return lojaEscolhida(); };
     m_operador = operador(codigo(this, h, QStringLiteral("Operador"), QStringLiteral("edtOperador"), QStringLiteral("edtDescOperador"), loja));
@@ -1461,12 +1480,17 @@ TfrmConsMovProdOperador::TfrmConsMovProdOperador(QWidget *parent)
         p.push_back({QStringLiteral("G"), m_grupo.valor()});
         return QStringLiteral(" AND GRP_CODIGO = :G");
     };
+    // Leaving a code (or Enter in it) checks it: an unknown one keeps the focus (an unknown operator
+    // is emptied); Enter in the product, once it passes, runs the report.
     for (CampoCodigo *c : {&m_operador, &m_grupo, &m_produto}) {
-        connect(c->codigo, &QLineEdit::editingFinished, this, [c] {
-            if (!c->conferir() && c->colunaCodigo == QLatin1String("FUN_CODIGO"))
+        conferirAoSair(c->codigo, [c] {
+            const bool ok = c->conferir();
+            if (!ok && c->colunaCodigo == QLatin1String("FUN_CODIGO"))
                 c->codigo->clear();
+            return ok;
         });
     }
+    consultaNoEnter(edtProduto);
     resize(900, 230);
 }
 
@@ -1571,11 +1595,6 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
                 return;
             }
     }
-    // Enter in the product runs the report.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && semModificador && focusWidget() == edtProduto) {
-        btnImprimirClick();
-        return;
-    }
     TelaRelatorio::keyPressEvent(e);
 }
 
@@ -1584,9 +1603,7 @@ void TfrmConsMovProdOperador::keyPressEvent(QKeyEvent *e)
 TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     : TfrmConsMovProduto(QStringLiteral("frmConsMovProdutoHora"), QStringLiteral("Movimentação de Produtos de Venda Por Hora"), true, parent)
 {
-    // Enter in the dates moves on; the store panel is never disabled and choosing a store changes
-    // nothing.
-    dedFinal->setProperty("enterSegue", true);
+    // The store panel is never disabled and choosing a store changes nothing.
     lojaSempreLivre();
     semCliqueLoja();
     // the option and the type on a row of their own, so the filters fit a 1024-pixel display
@@ -1731,9 +1748,12 @@ TfrmConsSangria::TfrmConsSangria(QWidget *parent) : TelaRelatorio(QStringLiteral
     cedCodigoPDV = m_pdv.codigo;
     cedCodigoPDV->setMaxLength(2);
     edtnomePDV = m_pdv.nome;
-    connect(cedCodigoPDV, &QLineEdit::editingFinished, this, [this] {
-        if (!m_pdv.conferir())
+    // An unknown terminal is told, emptied and keeps the focus (its Enter goes no further).
+    conferirAoSair(cedCodigoPDV, [this] {
+        const bool ok = m_pdv.conferir();
+        if (!ok)
             cedCodigoPDV->clear();
+        return ok;
     });
     h->addWidget(rotulo(this, QStringLiteral("Nº Aber. Caixa")));
     edtAbertura = campoNumerico(this, QStringLiteral("edtAbertura"), 2);
@@ -1744,6 +1764,10 @@ TfrmConsSangria::TfrmConsSangria(QWidget *parent) : TelaRelatorio(QStringLiteral
     h->addWidget(cbxCancelado);
     cbxLoja->installEventFilter(this);
     dedInicial->installEventFilter(this);
+    legendasDataInicialFinal();
+    // The window stays where it opens and its status bar is only a caption.
+    semArrastar();
+    semCliqueStatus();
     definirColunas({{QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV"), 'i'},
                     {QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
                     {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Nº Aber. Cx."), 'i'},
@@ -1785,6 +1809,12 @@ void TfrmConsSangria::aposSemResultado()
 QString TfrmConsSangria::textoAuditoria() const
 {
     return dedInicial->text() + QStringLiteral(" a ") + dedFinal->text();
+}
+
+void TfrmConsSangria::aoEntrarFiltro(QWidget *, Qt::FocusReason)
+{
+    // Only the store and the initial date drop the result (and the filters, see eventFilter):
+    // entering the final date keeps what is shown.
 }
 
 bool TfrmConsSangria::eventFilter(QObject *o, QEvent *e)
@@ -1914,9 +1944,6 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
                       "Consulta de Desconto", "CADDESCONTO", "DSC_CODIGO", "DSC_DESCRICAO", "LOJ_CODIGO = :L", "Desconto não cadastrado.");
     edtDesconto = m_desconto.codigo;
     edtNomeDesc = m_desconto.nome;
-    // Entering a code field makes no store check here.
-    semConferirLoja(edtPDV);
-    semConferirLoja(edtDesconto);
     btnDesconto = lupa(h, QStringLiteral("btnDesconto"));
     h = novaLinhaFiltros();
     h->addWidget(rotulo(this, QStringLiteral("Usuário")));
@@ -1942,12 +1969,18 @@ TfrmConsDescPreCad::TfrmConsDescPreCad(QWidget *parent)
     btnImprimir->setObjectName(QStringLiteral("btnConfirmar"));
     btnImprimir->setEnabled(true);
     btnSair->setText(QStringLiteral("Sair [F7]"));
-    escParaLoja(dedInicial, false); // Enter in the final date confirms
-    connect(edtPDV, &QLineEdit::editingFinished, this, [this] {
-        if (conferirCodigo(m_pdv, QStringLiteral("PDV inválido.")) && m_pdv.valor() > 0)
+    escParaLoja(dedInicial, false);
+    consultaNoEnter(dedFinal); // Enter in the final date confirms
+    // Leaving a code (or Enter in it) checks it once; a known terminal sends the focus to the
+    // discount.
+    conferirAoSair(edtPDV, [this] {
+        if (!conferirCodigo(m_pdv, QStringLiteral("PDV inválido.")))
+            return false;
+        if (m_pdv.valor() > 0)
             edtDesconto->setFocus();
+        return true;
     });
-    connect(edtDesconto, &QLineEdit::editingFinished, this, [this] { (void)conferirCodigo(m_desconto, QStringLiteral("Desconto inválido.")); });
+    conferirAoSair(edtDesconto, [this] { return conferirCodigo(m_desconto, QStringLiteral("Desconto inválido.")); });
     connect(btnPDV, &QPushButton::clicked, this, [this] {
         if (!m_pdv.pesquisar())
             edtPDV->setFocus();

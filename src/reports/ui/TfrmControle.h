@@ -48,8 +48,9 @@ struct CampoCodigo
     std::vector<Coluna> opcoesPesquisa, colunasPesquisa;
     // When set, the lookup opens only if it passes (it tells why not).
     std::function<bool()> antesPesquisa;
-    // A code picked in the lookup is confirmed with an Enter to the field, as if typed (else it is
-    // only checked and the focus stays).
+    // A code picked in the lookup is confirmed with an Enter to the field, as if typed (the field's
+    // check runs on that Enter, see TelaRelatorio::conferirAoSair); else it is only checked and the
+    // focus stays.
     bool enterNaEscolha = true;
 };
 
@@ -387,6 +388,7 @@ protected:
     void aposSemResultado() override;
     int moduloAuditoria() const override { return 57; }
     QString textoAuditoria() const override;
+    void aoEntrarFiltro(QWidget *filtro, Qt::FocusReason motivo) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 

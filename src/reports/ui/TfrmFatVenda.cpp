@@ -66,6 +66,7 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
     // The tab-card listing checks the dates before the customer and colours no field on focus.
     m_filtrosDepoisDoPeriodo = modo == Modo::Cartao;
     m_semCorNoFoco = modo == Modo::Cartao;
+    legendasDataInicialFinal();
     auto *digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     edtCodigoPDV = campo(QStringLiteral("edtCodigoPDV"), QStringLiteral("PDV"), 4);
     edtCodigoPDV->setToolTip(QStringLiteral("Digite o código"));
@@ -89,14 +90,14 @@ TfrmFatVenda::TfrmFatVenda(Modo modo, QWidget *parent) : TelaRelatorio(fichaVend
     edtnomePDV->setReadOnly(true);
     edtnomePDV->setFocusPolicy(Qt::NoFocus);
     filtros()->addWidget(edtnomePDV);
-    connect(edtCodigoPDV, &QLineEdit::editingFinished, this, [this] { (void)conferirPDV(); });
+    conferirAoSair(edtCodigoPDV, [this] { return conferirPDV(); });
     if (modo == Modo::Cartao) {
         edtCliente = campo(QStringLiteral("edtCliente"), QStringLiteral("Cliente"), 8);
         edtCliente->setValidator(digitos);
         btnCliente = botaoPesquisa(QStringLiteral("btnCliente"));
         connect(btnCliente, &QPushButton::clicked, this, &TfrmFatVenda::pesquisarCliente);
         registrarPesquisa(edtCliente, [this] { pesquisarCliente(); });
-        connect(edtCliente, &QLineEdit::editingFinished, this, [this] { (void)conferirCliente(); });
+        conferirAoSair(edtCliente, [this] { return conferirCliente(); });
         edtNomeCliente = new QLineEdit(this);
         edtNomeCliente->setObjectName(QStringLiteral("edtNomeCliente"));
         edtNomeCliente->setReadOnly(true);
@@ -374,8 +375,7 @@ void TfrmFatVenda::pesquisarPDV()
                                   chaves, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}}))
         return;
     edtCodigoPDV->setText(chaves[1].Valor);
-    if (conferirPDV())
-        focusNextChild();
+    Relatorios::EnterNoCampo(edtCodigoPDV); // the choice acts as Enter in the field
 }
 
 void TfrmFatVenda::pesquisarCliente()
@@ -390,8 +390,7 @@ void TfrmFatVenda::pesquisarCliente()
                                   chaves, QStringLiteral("CADCLIENTE"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}}))
         return;
     edtCliente->setText(chaves[1].Valor);
-    if (conferirCliente())
-        focusNextChild();
+    Relatorios::EnterNoCampo(edtCliente); // the choice acts as Enter in the field
 }
 
 bool TfrmFatVenda::validarFiltros()
@@ -584,10 +583,6 @@ void TfrmFatVenda::keyPressEvent(QKeyEvent *e)
             btConsultarClick();
             return;
         }
-    }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == dedFinal) {
-        focusNextChild();
-        return;
     }
     TelaRelatorio::keyPressEvent(e);
 }

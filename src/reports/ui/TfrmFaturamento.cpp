@@ -207,7 +207,8 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
         filtros()->addWidget(edtnome);
         registrarFiltro(edtCodigo);
         registrarPesquisa(edtCodigo, [this] { pesquisarCodigo(); });
-        connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)conferirCodigo(); });
+        // An unknown code keeps the focus on it; a known one (or none) goes on.
+        conferirAoSair(edtCodigo, [this] { return conferirCodigo(); });
         if (tipo == Tipo::PdvData || tipo == Tipo::OperData) {
             // The code comes right after the store.
             setTabOrder(cbxLoja, edtCodigo);
@@ -223,8 +224,9 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
         edtAbertura->setFixedWidth(40);
         filtros()->addWidget(edtAbertura);
         registrarFiltro(edtAbertura);
-        dedFinal->setProperty("enterSegue", true);
-        edtAbertura->setProperty("enterConsulta", true);
+        consultaNoEnter(edtAbertura); // the terminal and the opening come after the period: Enter consults from the last
+    } else {
+        consultaNoEnter(dedFinal); // the other revenue screens consult on Enter in the final date
     }
     if (tipo == Tipo::Operador) {
         ckbValorZero = new QCheckBox(QStringLiteral("Exibir valores zerados"), this);
@@ -358,8 +360,7 @@ void TfrmFaturamento::pesquisarCodigo()
     if (!ok)
         return;
     edtCodigo->setText(chaves[1].Valor);
-    if (conferirCodigo())
-        focusNextChild();
+    Relatorios::EnterNoCampo(edtCodigo); // the choice acts as Enter in the field
 }
 
 bool TfrmFaturamento::validarFiltros()

@@ -39,6 +39,7 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
     setObjectName(QStringLiteral("frmFlashVendas"));
     semPeriodo();
     btnImprimir->hide();
+    m_consultaSemEspera = true; // the day's summary comes without the wait box
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("Data"), this));
     edtdata = campoFlash(this, h, QStringLiteral("edtdata"), 90, true);
@@ -63,20 +64,33 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
     for (QWidget *w : {static_cast<QWidget *>(edtCodigo), static_cast<QWidget *>(cbxabertura), static_cast<QWidget *>(edtCodGrupo),
                        static_cast<QWidget *>(edtCodProd), static_cast<QWidget *>(chkagrupado)})
         registrarFiltro(w);
-    connect(edtCodigo, &QLineEdit::returnPressed, this, [this] { (void)conferirPDV(); });
+    // Enter in a code checks it, and the check says where the focus goes (the openings, the next
+    // code, the consult), so the Enter ends there; leaving a code checks nothing, an empty one only
+    // clears what depends on it.
+    conferirNoEnter(edtCodigo, [this] { return conferirPDV(); });
+    conferirNoEnter(edtCodGrupo, [this] { return conferirGrupo(); });
+    conferirNoEnter(edtCodProd, [this] {
+        if (conferirProduto())
+            btConsultarClick();
+        return false; // the consult (or the refused code) took the Enter
+    });
     connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
         if (edtCodigo->text().isEmpty())
             cbxabertura->clear();
     });
-    connect(edtCodGrupo, &QLineEdit::returnPressed, this, [this] { (void)conferirGrupo(); });
-    connect(edtCodProd, &QLineEdit::returnPressed, this, [this] {
-        if (conferirProduto())
-            btConsultarClick();
+    connect(edtCodGrupo, &QLineEdit::editingFinished, this, [this] {
+        if (edtCodGrupo->text().isEmpty())
+            edtdescgrupo->clear();
+    });
+    connect(edtCodProd, &QLineEdit::editingFinished, this, [this] {
+        if (edtCodProd->text().isEmpty())
+            edtdescproduto->clear();
     });
     connect(chkagrupado, &QCheckBox::clicked, this, [this] { btConsultarClick(); });
-    // F2 in a code field: its search; the code chosen is checked as its Enter checks it.
+    // F2 in a code field: its search; the code chosen goes into the field with an Enter, which
+    // checks it as a typed one.
     const auto pesquisa = [this](QLineEdit *campo, const QString &titulo, const QString &tabela, const QString &descricao,
-                                 const QString &codigo, std::function<void()> enter) {
+                                 const QString &codigo) {
         registrarPesquisa(campo, [=, this] {
             QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {codigo, {}}};
             if (!TfrmPesquisar::Pesquisar(titulo, {{QStringLiteral("Descrição"), descricao}},
@@ -84,18 +98,14 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
                                           QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), MDIdentity(ModuloAtual()).iLojaPadrao}}))
                 return;
             campo->setText(chaves[1].Valor);
-            enter();
+            Relatorios::EnterNoCampo(campo);
         });
     };
-    pesquisa(edtCodigo, QStringLiteral("Consulta de PDVS"), QStringLiteral("CADPDV"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV_CODIGO"),
-             [this] { (void)conferirPDV(); });
+    pesquisa(edtCodigo, QStringLiteral("Consulta de PDVS"), QStringLiteral("CADPDV"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV_CODIGO"));
     pesquisa(edtCodGrupo, QStringLiteral("Consulta de Grupo de Produto"), QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("GRP_DESCRICAO"),
-             QStringLiteral("GRP_CODIGO"), [this] { (void)conferirGrupo(); });
+             QStringLiteral("GRP_CODIGO"));
     pesquisa(edtCodProd, QStringLiteral("Consulta de Produtos"), QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_DESCRICAO"),
-             QStringLiteral("PRO_CODIGO"), [this] {
-                 if (conferirProduto())
-                     btConsultarClick();
-             });
+             QStringLiteral("PRO_CODIGO"));
     definirColunas({{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), 'i'},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
                     {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Valor Unitário"), 'm'},

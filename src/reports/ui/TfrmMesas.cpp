@@ -42,7 +42,6 @@ TfrmFatGiroMesa::TfrmFatGiroMesa(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFatGiroMesa"));
     btnImprimir->hide();
-    dedFinal->setProperty("enterSegue", true); // Enter in a date moves on; the consult is F2's
     auto *digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     filtros()->addWidget(new QLabel(QStringLiteral("Mesa"), this));
     edtCodiMesa = new QLineEdit(this);
@@ -64,7 +63,7 @@ TfrmFatGiroMesa::TfrmFatGiroMesa(QWidget *parent)
     edDescMesa->setFocusPolicy(Qt::NoFocus);
     edDescMesa->setFixedWidth(60);
     filtros()->addWidget(edDescMesa);
-    connect(edtCodiMesa, &QLineEdit::editingFinished, this, [this] { (void)conferirMesa(); });
+    conferirAoSair(edtCodiMesa, [this] { return conferirMesa(); });
     rgOrdenacao = escolha(this, filtros(), QStringLiteral("rgOrdenacao"), QStringLiteral("Ordenação"),
                           {QStringLiteral("Data"), QStringLiteral("Mesa"), QStringLiteral("Qtde Pessoas")});
     definirColunas({{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'},
@@ -117,8 +116,7 @@ void TfrmFatGiroMesa::pesquisarMesa()
                                   QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}}))
         return;
     edtCodiMesa->setText(chaves[1].Valor);
-    if (conferirMesa())
-        focusNextChild();
+    Relatorios::EnterNoCampo(edtCodiMesa); // the choice acts as Enter in the field
 }
 
 bool TfrmFatGiroMesa::conferirMesa()
@@ -182,7 +180,6 @@ TfrmRelMesasAberta::TfrmRelMesasAberta(QWidget *parent)
     rgTipoVenda = escolha(this, filtros(), QStringLiteral("rgTipoVenda"), QStringLiteral("Tipo de Venda"),
                           {QStringLiteral("Todos"), QStringLiteral("Mesa"), QStringLiteral("Cartão")});
     btnImprimir->setEnabled(true);
-    dedFinal->setProperty("enterSegue", true);
     resize(640, 220);
 }
 

@@ -56,7 +56,8 @@ void escolherLoja(Relatorios::TelaRelatorio &t)
     }
 }
 
-// The screen without the frame's consult and grid, its one action on F6.
+// The screen without the frame's consult and grid, its one action on F6 (Enter in the dates
+// moves on, as in every field of these screens).
 void somenteTexto(Relatorios::TelaRelatorio &t, QPushButton *acao, const QString &legenda, const QString &nome)
 {
     t.btConsultar->hide();
@@ -64,7 +65,6 @@ void somenteTexto(Relatorios::TelaRelatorio &t, QPushButton *acao, const QString
     acao->setText(legenda);
     acao->setObjectName(nome);
     acao->setEnabled(true);
-    t.dedFinal->setProperty("enterSegue", true);
 }
 
 void mesAtual(Relatorios::TelaRelatorio &t)
@@ -163,10 +163,11 @@ CampoCadastro campo(QWidget *pai, QHBoxLayout *h, const QString &legenda, const 
     return c;
 }
 
-// Binds the field's checks: leaving it looks the code up, its button (and F2) searches.
-void ligar(QWidget *tela, CampoCadastro &c)
+// Binds the field's checks: leaving it (and Enter in it) looks the code up, its button (and F2)
+// searches.
+void ligar(Relatorios::TelaRelatorio *tela, CampoCadastro &c)
 {
-    QObject::connect(c.codigo, &QLineEdit::editingFinished, tela, [&c] { (void)c.conferir(); });
+    tela->conferirAoSair(c.codigo, [&c] { return c.conferir(); });
     QObject::connect(c.botao, &QPushButton::clicked, tela, [&c] { (void)c.pesquisar(); });
 }
 
@@ -278,9 +279,9 @@ bool CampoCadastro::pesquisar()
                                   tabela, QStringLiteral("LOJ_CODIGO = :L") + condicaoBusca, {{QStringLiteral("L"), identidade().iLOJ_CODIGO}}))
         return false;
     codigo->setText(chaves[1].Valor);
-    if (!conferir())
-        return false;
-    codigo->nextInFocusChain()->setFocus();
+    // The choice acts as Enter in the field: its check runs and the focus moves on to the next
+    // field (not to the field's own "[F2]" button, which takes no focus).
+    EnterNoCampo(codigo);
     return true;
 }
 
@@ -293,6 +294,10 @@ TfrmRelMovimentacaoFiscal::TfrmRelMovimentacaoFiscal(QWidget *parent)
 {
     somenteTexto(*this, btnImprimir, QStringLiteral("Imprimir [F6]"), QStringLiteral("btConfirmar"));
     btnSair->setObjectName(QStringLiteral("btFechar"));
+    m_semConsulta = true; // F2 does nothing: the screen's one action is "Imprimir [F6]"
+    // The window stays where it opens and its status bar is only a caption.
+    semArrastar();
+    semCliqueStatus();
     auto *rgTipo = new QGroupBox(QStringLiteral("  Tipo de Relatório   "), this);
     rgTipo->setObjectName(QStringLiteral("rgTipo"));
     auto *h = new QHBoxLayout(rgTipo);
@@ -344,6 +349,7 @@ TfrmRelPromocaoItem::TfrmRelPromocaoItem(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROMOCAOITEM"), QStringLiteral("Relatório de Promoção por Produto"), parent)
 {
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
+    m_semConsulta = true; // the screen's one action is "Confirmar [F6]"
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("Alteração valor"), this));
     cbAlterarValor = lista(this, QStringLiteral("cbAlterarValor"), {QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")}, 0);
@@ -462,6 +468,7 @@ void TfrmRelPromocaoItem::btnImprimirClick()
 TfrmRelBanner::TfrmRelBanner(QWidget *parent) : TelaRelatorio(QStringLiteral("FRMRELBANNER"), QStringLiteral("Relatório de Banner"), parent)
 {
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
+    m_semConsulta = true; // the screen's one action is "Confirmar [F6]"
     m_aplicacao = campo(this, filtros(), QStringLiteral("Aplicação"), QStringLiteral("edtCodigo"), QStringLiteral("btnCodigoPDV"), QStringLiteral("edtnome"), Aplicacao);
     m_tela = campo(this, novaLinhaFiltros(), QStringLiteral("Tela"), QStringLiteral("edtCodigoTela"), QStringLiteral("JvTransparentButton1"),
                    QStringLiteral("edtNomeTela"), TelaAplicacao);
@@ -572,6 +579,7 @@ TfrmRelProgEspe::TfrmRelProgEspe(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROGESPE"), QStringLiteral("Programa de Fidelidade Específico"), parent)
 {
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
+    m_semConsulta = true; // the screen's one action is "Confirmar [F6]"
     auto *rgTipoRela = new QGroupBox(QStringLiteral("  Tipo de Relatório  "), this);
     rgTipoRela->setObjectName(QStringLiteral("rgTipoRela"));
     auto *hr = new QHBoxLayout(rgTipoRela);
@@ -601,6 +609,8 @@ TfrmRelProgEspe::TfrmRelProgEspe(QWidget *parent)
     }
     connect(rbTodos, &QRadioButton::toggled, this, &TfrmRelProgEspe::rgTipoRelaClick);
     rgTipoRelaClick();
+    // The report kind, the period, the product, the pending kind and the programme.
+    ordemTab({cbxLoja, rbTodos, rbPendencias, dedInicial, dedFinal, edtPRO_CODIGO, cbTipoPend, edtProg});
     resize(820, 280);
 }
 

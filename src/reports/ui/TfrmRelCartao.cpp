@@ -57,7 +57,6 @@ void campoComPesquisa(QHBoxLayout *h, QWidget *pai, const QString &rotulo, QLine
 {
     h->addWidget(new QLabel(rotulo, pai));
     h->addWidget(codigo);
-    Relatorios::MarcarCampoCodigo(codigo);
     botao = new QPushButton(QStringLiteral("[F2]"), pai);
     botao->setObjectName(nomeBotao);
     botao->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
@@ -141,16 +140,14 @@ TfrmConsPortaria::TfrmConsPortaria(QChar TipoRelatorio, QWidget *parent)
     campoComPesquisa(filtros(), this, QStringLiteral("Portaria"), edtCodigo, btnCodigo, edtdescricao, QStringLiteral("btnCodigo"),
                      QStringLiteral("edtdescricao"));
     configurarPortaria(m_portaria, edtCodigo, edtdescricao, [this] { return lojaEscolhida(); });
-    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] {
-        if (edtCodigo->text().trimmed().isEmpty())
-            edtdescricao->clear();
-        else if (!m_portaria.conferir())
-            edtCodigo->setFocus();
-    });
+    // Entering the entrance without a store sends the operator back to the combo.
+    Relatorios::MarcarCampoCodigo(edtCodigo);
+    // An unknown entrance keeps the focus (its Enter goes no further); an empty one clears the
+    // reference.
+    conferirAoSair(edtCodigo, [this] { return m_portaria.conferir(); });
     connect(btnCodigo, &QPushButton::clicked, this, [this] { pesquisarPortaria(); });
     setTabOrder(dedFinal, edtCodigo);
     escParaLoja(edtCodigo);
-    dedFinal->setProperty("enterSegue", true);
     resize(820, 200);
 }
 
@@ -266,28 +263,22 @@ TfrmConsVendaCartaoLogAbertura::TfrmConsVendaCartaoLogAbertura(QWidget *parent)
     m_pdv.inexistente = QStringLiteral("PDV não cadastrado.");
     m_pdv.loja = [this] { return lojaEscolhida(); };
     configurarPortaria(m_portaria, edtCodigo, edtdescricao, [this] { return lojaEscolhida(); });
+    // Leaving (or Enter in) the terminal or the entrance checks it once: an unknown code keeps the
+    // focus there and its Enter goes no further (in the entrance, no confirm).
     for (auto [campo, c] : {std::pair{edtCodigoPDV, &m_pdv}, std::pair{edtCodigo, &m_portaria}}) {
         Relatorios::CampoCodigo *cc = c;
-        QLineEdit *ed = campo;
-        connect(ed, &QLineEdit::editingFinished, this, [ed, cc] {
-            if (ed->text().trimmed().isEmpty())
-                cc->nome->clear();
-            else if (!cc->conferir())
-                ed->setFocus();
-        });
+        conferirAoSair(campo, [cc] { return cc->conferir(); });
     }
+    // Entering the entrance without a store sends the operator back to the combo (not the terminal).
+    Relatorios::MarcarCampoCodigo(edtCodigo);
+    consultaNoEnter(edtCodigo); // Enter in the entrance confirms
     // A choice acts as the Enter typed in its field (the look-up gives the field its Enter): the
     // terminal moves on, the entrance confirms.
     connect(btnCodigoPDV, &QPushButton::clicked, this, [this] { (void)m_pdv.pesquisar(); });
     connect(btnCodigo, &QPushButton::clicked, this, [this] { (void)m_portaria.pesquisar(); });
-    setTabOrder(dedFinal, edtCartao);
-    setTabOrder(edtCartao, edtControle);
-    setTabOrder(edtControle, edtCodigoPDV);
-    setTabOrder(edtCodigoPDV, edtAbertura);
-    setTabOrder(edtAbertura, edtUsuario);
-    setTabOrder(edtUsuario, edtCodigo);
+    // The period and the filters, the store after them.
+    ordemTab({dedInicial, dedFinal, edtCartao, edtControle, edtCodigoPDV, edtAbertura, edtUsuario, edtCodigo, cbxLoja});
     escParaLoja(edtCodigo);
-    dedFinal->setProperty("enterSegue", true);
     resize(900, 240);
 }
 
@@ -363,13 +354,6 @@ void TfrmConsVendaCartaoLogAbertura::keyPressEvent(QKeyEvent *e)
         case Qt::Key_F6:
             btnConfirmarClick();
             return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (focusWidget() == edtCodigo) {
-                btnConfirmarClick();
-                return;
-            }
-            break;
         default:
             break;
         }

@@ -72,6 +72,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool escFecha(const QWidget *campo) const override;
     // A filter entered closes the list: Alterar, Cancelar and Transmitir wait for the next search.
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -250,6 +251,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool escFecha(const QWidget *campo) const override;
+    QString perguntaAoFechar() const override;
 
 private:
     QString m_tipo;
@@ -419,6 +422,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool escFecha(const QWidget *campo) const override;
     void showEvent(QShowEvent *e) override;
 
 private:

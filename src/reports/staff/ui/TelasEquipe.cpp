@@ -196,18 +196,6 @@ void TelaEquipe::keyPressEvent(QKeyEvent *e)
                 return;
             }
             break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if ((focusWidget() == dedFinal && m_enterFinalConfirma) || (edtAbertura && focusWidget() == edtAbertura && m_enterAberturaConfirma) ||
-                (m_enterConfirma && focusWidget() == m_enterConfirma)) {
-                btnConfirmarClick();
-                return;
-            }
-            if (focusWidget() == dedFinal || (edtAbertura && focusWidget() == edtAbertura)) {
-                focusNextChild();
-                return;
-            }
-            break;
         default:
             break;
         }
@@ -243,16 +231,11 @@ void TelaEquipe::ligarPesquisa(CampoCodigo &c)
         connect(b, &QPushButton::clicked, this, [&c] { (void)c.pesquisar(); });
 }
 
-void TelaEquipe::ordemTab(const std::vector<QWidget *> &campos)
-{
-    for (size_t i = 1; i < campos.size(); ++i)
-        setTabOrder(campos[i - 1], campos[i]);
-}
-
 QLineEdit *TelaEquipe::campoAbertura()
 {
     filtros()->addWidget(new QLabel(QStringLiteral("Nº Abertura Caixa"), this));
     edtAbertura = Relatorios::campoNumerico(this, QStringLiteral("edtAbertura"), 2);
+    consultaNoEnter(edtAbertura);
     // 0 is no opening.
     connect(edtAbertura, &QLineEdit::editingFinished, this, [this] {
         if (edtAbertura->text().trimmed() == QLatin1String("0"))
@@ -388,14 +371,15 @@ TfrmConsTxEntregaDetalhado::TfrmConsTxEntregaDetalhado(QWidget *parent)
     Entregador(m_entregador);
     m_entregador.condicao = QStringLiteral("LOJ_CODIGO = :L AND FUN_ENTREGADOR = 'S'");
     ligarPesquisa(m_entregador);
-    m_enterFinalConfirma = false; // Enter in the dates moves on; the opening confirms
     edtCodigo = m_entregador.codigo;
     edtdescricao = m_entregador.nome;
-    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
+    conferirAoSair(edtCodigo, [this] { return m_entregador.conferir(); });
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
     escParaLoja(edtCodigo);
     focoAposLoja(edtCodigo); // the store chosen, the courier comes next
+    // The courier, then the period and the opening (where Enter confirms), then the grouping.
+    ordemTab({cbxLoja, edtCodigo, dedInicial, dedFinal, edtAbertura, rgAgrupamento[0], rgAgrupamento[1]});
 }
 
 void TfrmConsTxEntregaDetalhado::ExibirForm() { Exibir<TfrmConsTxEntregaDetalhado>(); }
@@ -438,9 +422,7 @@ void TfrmConsTxEntregaDetalhado::escrever(ArquivoImpressao &F, int W, const tImp
 TfrmConsTxEntregaTxResumido::TfrmConsTxEntregaTxResumido(QWidget *parent)
     : TelaTabelaEquipe(QStringLiteral("frmConsTxEntregaTxResumido"), QStringLiteral("Consulta Taxa de Entrega - por Tx de Entrega Resumido"), parent)
 {
-    campoAbertura();
-    m_enterAberturaConfirma = false; // Enter in the opening only moves on
-    m_enterFinalConfirma = false;    // and so does Enter in the dates
+    seguirNoEnter(campoAbertura()); // Enter in the opening only moves on, as in the dates
 }
 
 void TfrmConsTxEntregaTxResumido::ExibirForm() { Exibir<TfrmConsTxEntregaTxResumido>(); }
@@ -511,10 +493,9 @@ TfrmConsCancelamentoDelivery::TfrmConsCancelamentoDelivery(QWidget *parent)
     h->addWidget(new QLabel(QStringLiteral("Número Pedido"), this));
     edtNumPedido = Relatorios::campoNumerico(this, QStringLiteral("edtNumPedido"), 5);
     h->addWidget(edtNumPedido);
-    // Enter in the order number confirms, and is taken there: the focus stays where the confirm puts it.
-    m_enterConfirma = edtNumPedido;
-    m_enterAberturaConfirma = false; // Enter in the terminal and opening moves on; in the order it confirms
-    m_enterFinalConfirma = false;    // Enter in the dates moves on too
+    // Enter in the order number confirms, and is taken there: the focus stays where the confirm
+    // puts it. In the dates, the terminal and the opening it moves on.
+    consultaNoEnter(edtNumPedido);
     escSoVolta(); // this screen never closes on Esc
 }
 
@@ -578,7 +559,7 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
         Garcom(m_garcom);
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
-        connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+        conferirAoSair(edtCodigo, [this] { return m_garcom.conferir(); });
         if (tipo == Tipo::Detalhado)
             m_pesquisaF2 = &m_garcom; // F2 looks the waiter up from any field
     }
@@ -594,8 +575,8 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
         m_produto.antesPesquisa = [this] { return m_grupo.conferir(); };
         ligarPesquisa(m_produto);
         edtCodigoProduto = m_produto.codigo;
-        connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
-        connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
+        conferirAoSair(edtGrupo, [this] { return m_grupo.conferir(); });
+        conferirAoSair(edtCodigoProduto, [this] { return ConferirProduto(m_produto, m_grupo); });
     }
     rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     // Esc goes back to the store from the waiter code (from the first date on the summary).
@@ -627,6 +608,9 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     if (tipo == Tipo::Produto) // the waiter, the group and the product come before the period
         ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2],
                   edtPorcTxServIni, edtPorcTxServFim});
+    else if (tipo == Tipo::Detalhado) // the waiter, the first field after the store, comes before the period
+        ordemTab({cbxLoja, edtCodigo, dedInicial, dedFinal});
+    consultaNoEnter(dedFinal); // Enter in the final date confirms
 }
 
 void TfrmConsTxServicoMesaDetalhado::ExibirForm() { Exibir<TfrmConsTxServicoMesaDetalhado>(); }
@@ -747,6 +731,8 @@ TfrmConsGorjeta::TfrmConsGorjeta(QWidget *parent) : TelaRelatorio(QStringLiteral
     m_textos.loja = QStringLiteral("Selecione um loja.");
     m_textos.inicial = QStringLiteral("Data inicial inválida.");
     m_textos.final = QStringLiteral("Data final inválida.");
+    legendasDataInicialFinal();
+    consultaNoEnter(dedFinal); // Enter in the final date consults
     auto *g = new QGroupBox(QStringLiteral("Opção"), this);
     auto *h = new QHBoxLayout(g);
     for (const QString &o : {QStringLiteral("Por data"), QStringLiteral("Totalizado")}) {
@@ -757,7 +743,8 @@ TfrmConsGorjeta::TfrmConsGorjeta(QWidget *parent) : TelaRelatorio(QStringLiteral
         connect(b, &QRadioButton::toggled, this, [this](bool marcado) {
             if (!marcado)
                 return;
-            gridFatData->setColumnHidden(0, totalizado());
+            // "Totalizado" has no "Data": the column stays hidden after every consult too.
+            ocultarColuna(0, totalizado());
             dedInicial->setFocus();
         });
     }
@@ -874,7 +861,7 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     ligarPesquisa(m_entregador);
     edtEntregador = m_entregador.codigo;
     // Entering the courier checks nothing here, not even the store: the confirm tells.
-    edtEntregador->setProperty("campoCodigo", false);
+    semConferirLoja(edtEntregador);
     edtNome = m_entregador.nome;
     edtNome->setText(QStringLiteral("TODOS"));
     connect(edtEntregador, &QLineEdit::textEdited, edtNome, [this] { edtNome->clear(); });
@@ -882,8 +869,7 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     for (QRadioButton *r : rgTipo)
         escPara(r, edtEntregador); // from the option group Esc goes back to the courier
     // Enter in the dates and the opening moves on; the option group and the courier confirm.
-    m_enterAberturaConfirma = false;
-    m_enterFinalConfirma = false;
+    seguirNoEnter(edtAbertura);
 }
 
 bool TfrmConsGorjetaEntregador::ConsultaEntregador()
@@ -958,11 +944,13 @@ TfrmConsFatEntregador::TfrmConsFatEntregador(QWidget *parent)
     ligarPesquisa(m_entregador);
     edtCodigo = m_entregador.codigo;
     edtdescricao = m_entregador.nome;
-    connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_entregador.conferir(); });
+    conferirAoSair(edtCodigo, [this] { return m_entregador.conferir(); });
     campoAbertura();
     rgAgrupamento = opcoes(QStringLiteral("Agrupar"), {QStringLiteral("Entregador"), QStringLiteral("Data")});
     escParaLoja(edtCodigo);
     focoAposLoja(edtCodigo); // the store chosen, the courier comes next
+    // The courier, the period, the opening (where Enter confirms) and the grouping; the store last.
+    ordemTab({edtCodigo, dedInicial, dedFinal, edtAbertura, rgAgrupamento[0], rgAgrupamento[1], cbxLoja});
 }
 
 void TfrmConsFatEntregador::ExibirForm() { Exibir<TfrmConsFatEntregador>(); }
@@ -1005,15 +993,15 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
                  parent),
       m_tipo(tipo)
 {
-    if (tipo == Tipo::Detalhado)
-        m_enterFinalConfirma = false; // Enter in the dates moves on
+    if (tipo != Tipo::Detalhado)
+        consultaNoEnter(dedFinal); // Enter in the final date confirms (on the detailed report it moves on)
     if (tipo != Tipo::Resumido) {
         m_garcom = campoCodigo(QStringLiteral("Garçom"), tipo == Tipo::Produto ? QStringLiteral("edtCodigoGarcom") : QStringLiteral("edtCodigo"),
                                tipo == Tipo::Produto ? QStringLiteral("edtNomeGarcom") : QStringLiteral("edtdescricao"));
         Garcom(m_garcom);
         ligarPesquisa(m_garcom);
         edtCodigo = m_garcom.codigo;
-        connect(edtCodigo, &QLineEdit::editingFinished, this, [this] { (void)m_garcom.conferir(); });
+        conferirAoSair(edtCodigo, [this] { return m_garcom.conferir(); });
         // F2 opens the waiter lookup only from the waiter field (the service charge screen opens
         // it from any field; this one does not).
     }
@@ -1028,8 +1016,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
         m_produto.antesPesquisa = [this] { return m_grupo.conferir(); }; // a known group first
         ligarPesquisa(m_produto);
         edtCodigoProduto = m_produto.codigo;
-        connect(edtGrupo, &QLineEdit::editingFinished, this, [this] { (void)m_grupo.conferir(); });
-        connect(edtCodigoProduto, &QLineEdit::editingFinished, this, [this] { (void)ConferirProduto(m_produto, m_grupo); });
+        conferirAoSair(edtGrupo, [this] { return m_grupo.conferir(); });
+        conferirAoSair(edtCodigoProduto, [this] { return ConferirProduto(m_produto, m_grupo); });
         rgTipoVenda = opcoes(QStringLiteral(" Tipo de Venda "), TiposVenda);
     }
     if (tipo != Tipo::Resumido) {
@@ -1046,6 +1034,8 @@ TelaGarcom::TelaGarcom(Tipo tipo, QWidget *parent)
             semCorNoFoco(w);
         // The waiter, the group and the product come before the period.
         ordemTab({cbxLoja, edtCodigo, edtGrupo, edtCodigoProduto, dedInicial, dedFinal, rgTipoVenda[0], rgTipoVenda[1], rgTipoVenda[2]});
+    } else if (tipo == Tipo::Detalhado) {
+        ordemTab({cbxLoja, edtCodigo, dedInicial, dedFinal}); // the waiter, the first field after the store
     }
 }
 

@@ -60,24 +60,21 @@ protected:
     QDate m_ini, m_fim;
     bool m_f2Confirma = false; // F2 (outside a code field) runs "Confirmar [F6]"
     Relatorios::CampoCodigo *m_pesquisaF2 = nullptr; // F2 outside a code field opens this lookup
-    bool m_enterAberturaConfirma = true; // Enter in the opening field runs "Confirmar [F6]" (else it moves on)
-    bool m_enterFinalConfirma = true;    // Enter in the final date runs "Confirmar [F6]" (else it moves on)
-    QWidget *m_enterConfirma = nullptr;  // a field of the screen's own where Enter runs "Confirmar [F6]"
 
     std::optional<Relatorios::Tabela> consultar() override { return std::nullopt; }
     void mostrarTotais() override {}
     void limparResultado() override {}
     void btnImprimirClick() override {}
+    // Enter in a field marked with consultaNoEnter runs "Confirmar [F6]".
+    void executarAcao() override { btnConfirmarClick(); }
     void keyPressEvent(QKeyEvent *e) override;
 
-    // Builders of the filters: a labelled code field with its lookup; a cash opening field; a
-    // choice of radio buttons.
+    // Builders of the filters: a labelled code field with its lookup; a cash opening field (Enter
+    // in it runs "Confirmar [F6]" unless the screen says seguirNoEnter); a choice of radio buttons.
     Relatorios::CampoCodigo campoCodigo(const QString &rotulo, const QString &nomeCampo, const QString &nomeDescricao);
     // F2 in the field (or its button) opens the field's lookup; `c` lives as long as the screen.
     void ligarPesquisa(Relatorios::CampoCodigo &c);
     QLineEdit *campoAbertura();
-    // The tab order of the fields, in the order given.
-    void ordemTab(const std::vector<QWidget *> &campos);
     std::vector<QRadioButton *> opcoes(const QString &titulo, const QStringList &itens);
     static int escolha(const std::vector<QRadioButton *> &r);
 
