@@ -442,6 +442,8 @@ TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
     vendaPaga(1, Currency(60), Currency(10), {{1, Currency(70)}});
     definirConfig(QStringLiteral("CFG_FECCXSALVARAUTOMATICAMENTE"), QStringLiteral("S"));
     definirConfig(QStringLiteral("CFG_FECCXPATHSALVARREL"), db.dir() + QStringLiteral("/salvos"));
+    const QString fantasia = md.sLOJ_FANTASIA;
+    md.sLOJ_FANTASIA = QStringLiteral("PÃO DE AÇÚCAR"); // the report's heading carries accents
     definirConfig(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO"), QStringLiteral("S"));
     FechatoCaixa f;
     ASSERT_TRUE(f.Entrar());
@@ -474,10 +476,17 @@ TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
     EXPECT_EQ(situacao(), "F");
     EXPECT_TRUE(visto.contains(QStringLiteral("CONTAGEM DE NUMERARIOS"))) << visto.toStdString();
     EXPECT_FALSE(QFile::exists(md.sPathTMPRelatorio + QStringLiteral("/FECHATOCAIXA.TXT"))) << "the viewing file goes";
-    EXPECT_TRUE(QFile::exists(db.dir() + QStringLiteral("/salvos/") + FechatoCaixa::NomeCopiaSalva(hoje(), 2, 1)));
+    // The saved copy is the report's text for the store's computer: UTF-8, one line feed a line.
+    QFile salvo(db.dir() + QStringLiteral("/salvos/") + FechatoCaixa::NomeCopiaSalva(hoje(), 2, 1));
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    const QByteArray copia = salvo.readAll();
+    EXPECT_FALSE(copia.contains('\r'));
+    EXPECT_TRUE(visto.contains(QStringLiteral("PÃO DE AÇÚCAR")));
+    EXPECT_EQ(QString::fromUtf8(copia), QString(visto).remove(QLatin1Char('\r')));
     EXPECT_TRUE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1)));
     EXPECT_FALSE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1) + QStringLiteral(".tmp")));
     EXPECT_FALSE(md.ExisteControleOperacao());
+    md.sLOJ_FANTASIA = fantasia;
 }
 
 // Closing this terminal's own opening takes it off the terminal (its title bar shows the cash

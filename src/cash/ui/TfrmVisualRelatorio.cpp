@@ -1,6 +1,6 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/EscolhaArquivo.h"
-#include "core/ArquivoAtomico.h"
+#include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/startup/Pastas.h"
@@ -33,17 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString lerRelatorio(const QString &arquivo)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    // The report file holds the text as it goes to the printer.
-    QString texto = QString::fromLatin1(f.readAll());
-    texto.remove(QLatin1Char('\r'));
-    return texto;
-}
 
 QFont fonteRelatorio(bool touch)
 {
@@ -83,7 +72,7 @@ TfrmVisualRelatorio::TfrmVisualRelatorio(const QString &Arquivo, const QString &
     reRelatorio->setReadOnly(true);
     reRelatorio->setLineWrapMode(QPlainTextEdit::NoWrap);
     reRelatorio->setFont(fonteRelatorio(touch));
-    reRelatorio->setPlainText(lerRelatorio(Arquivo));
+    reRelatorio->setPlainText(Untfuncoes::TextoArquivoRelatorio(Arquivo));
     reRelatorio->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid #c3cfdc; padding: 10px; }"));
     if (touch) {
         reRelatorio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -189,10 +178,9 @@ bool TfrmVisualRelatorio::SalvarComo(const QString &Destino)
     if (QFileInfo(Destino).absoluteFilePath() == QFileInfo(m_arquivo).absoluteFilePath())
         return true;
     // The report file keeps the printer's code page and line ends; the copy the operator saves is
-    // read on the store's own computer, so it holds the text as shown, in UTF-8 with one line feed
-    // a line (its accents read right in any editor there).
+    // the text as shown, for the store's own computer.
     QString motivo;
-    if (gravarArquivoAtomico(Destino, lerRelatorio(m_arquivo).toUtf8(), motivo))
+    if (Untfuncoes::SalvarCopiaRelatorio(m_arquivo, Destino, motivo))
         return true;
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                          QStringLiteral("Problemas ao gerar o arquivo ") + m_nomeSalvar + QStringLiteral(", motivo ") + motivo);
