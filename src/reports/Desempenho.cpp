@@ -156,7 +156,9 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
                   fin = S(Finalizada);
 
     // Tickets, on account or not.
-    if (auto t = ler(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS TC FROM VENDA V") + nota + QStringLiteral(" WHERE") + periodo + fin + tipoNota))
+    const QString cupom = QStringLiteral(" AND ") + ValorItemSql::VendaEhCupom(QStringLiteral("V"));
+    if (auto t = ler(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS TC FROM VENDA V") + nota + QStringLiteral(" WHERE") + periodo + fin + tipoNota +
+                     cupom))
         d.TC = t->inteiro(0, QStringLiteral("TC"));
     if (auto t = ler(QStringLiteral("SELECT SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) AS DESCONTO, SUM(V.VEN_TROCO) AS TROCO, "
                                     "SUM(V.VEN_GORJETA) AS GORJETA, SUM(V.VEN_DIFERENCA) AS DIFERENCA, SUM(V.VEN_VLRCVALE) AS CVALE FROM VENDA V") +
@@ -192,7 +194,7 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
         d.QTDECLIENTE = t->inteiro(0, QStringLiteral("QTDECLI"));
     }
     if (auto t = ler(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS N FROM VENDA V") + nota + QStringLiteral(" WHERE") + periodo + fin + tipoNota +
-                     QStringLiteral(" AND V.VEN_TIPOVENDA <> 3")))
+                     QStringLiteral(" AND V.VEN_TIPOVENDA <> 3") + cupom))
         d.clientes = t->inteiro(0, QStringLiteral("N")) + d.QTDECLIENTE;
     if (auto t = ler(QStringLiteral("SELECT COUNT(X.VDE_NUMPEDIDO) AS N, SUM(X.VDE_VLRTXENTR) AS TX") + Junta("VENDADELIVERY") + fechado +
                      QStringLiteral(" WHERE") + periodo + fin + semConta)) {

@@ -94,11 +94,12 @@ TEST_F(DesempenhoTest, OperatingResultOfTheClosedDaysOfTheStore)
     EXPECT_EQ(d.debitos[1].total, Apoio::c("6.5")); // 8,50 taken less the 2,00 withdrawn
     // 110,99 + 4 + 2,60 + 2 - 2 - 1,75 - 6,50
     EXPECT_EQ(d.resultado(), Apoio::c("109.34"));
-    EXPECT_EQ(d.TC, 8);
+    // Sale 6, all its items cancelled, is no ticket, as on the revenue report and the closing.
+    EXPECT_EQ(d.TC, 7);
     EXPECT_EQ(d.QTDECLIENTE, 3);
-    EXPECT_EQ(d.clientes, 10); // seven tickets outside tables and the table's three customers
-    EXPECT_EQ(d.ticketMedio(), Apoio::c("13.87"));
-    EXPECT_EQ(d.ticketMedioCliente(), Apoio::c("11.10"));
+    EXPECT_EQ(d.clientes, 9); // six tickets outside tables and the table's three customers
+    EXPECT_EQ(d.ticketMedio(), Apoio::c("15.86"));
+    EXPECT_EQ(d.ticketMedioCliente(), Apoio::c("12.33"));
     EXPECT_EQ(d.QTDENTREGA, 1);
     ASSERT_EQ(d.manuais.size(), 1u);
     EXPECT_EQ(d.manuais[0].tipo, 3);
@@ -133,7 +134,7 @@ TEST_F(DesempenhoTest, OpenRegistersCountOnlyInTicketsDiscountsAndSaleTypes)
     EXPECT_EQ(d.FB_MANUAL, Currency());
     EXPECT_TRUE(d.manuais.empty());
     EXPECT_EQ(d.produtos.size(), 5u);
-    EXPECT_EQ(d.TC, 8);
+    EXPECT_EQ(d.TC, 7);
     EXPECT_EQ(d.VLRTXSERV, Apoio::c("2")); // the tab-card figures are not limited to closed registers
     EXPECT_EQ(d.tipos[0].subtotal, Apoio::c("110.99"));
 }

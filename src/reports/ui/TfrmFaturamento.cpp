@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_number.h"
 #include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
@@ -423,13 +424,13 @@ void TfrmFaturamento::mostrarTotais()
             l->setText(texto);
     };
     if (m_tipo == Tipo::Hora || m_tipo == Tipo::MeiaHora) {
-        por("lbTotalProduto", Currency::fromDouble(m_somas.produtos).format(QStringLiteral("###,###.###")));
+        por("lbTotalProduto", Currency::fromDouble(m_somas.produtos).format(Untfuncoes::MascaraQuantidadeRelatorio()));
         por("lbtotal", moedaFat(m_somas.total));
         por("lbtc", QString::number(m_somas.tc));
         por("lbtm", moedaFat(m_somas.tm));
         return;
     }
-    por("lbTotProduto", Currency::fromDouble(m_somas.produtos).format(QStringLiteral("###,###.###")));
+    por("lbTotProduto", Currency::fromDouble(m_somas.produtos).format(Untfuncoes::MascaraQuantidadeRelatorio()));
     por("lbtotbalcao", moedaFat(m_somas.balcao));
     por("lbtotdelivery", moedaFat(m_somas.delivery));
     por("lbtotmesa", moedaFat(m_somas.mesa));

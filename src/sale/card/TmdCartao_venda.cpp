@@ -23,6 +23,7 @@
 #include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
+#include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 
 #include <tuple>
@@ -45,6 +46,8 @@ void TmdCartao::limparCartaoAtual()
     iVCA_QTDECLI = 0;
     rCAR_CODIGO = 0;
     iVEN_CONTROLE = iVCA_CONTROLE = iVCA_CONTROLEPAF = iPDV_TIPOVENDASITE = 0;
+    if (MD.exists())
+        MDVenda->TipoVendaSiteEscolhido(0, 0);
     sVEN_SITUACAO = QStringLiteral(" ");
     iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
     dtVCA_HRABERTURA = QTime();

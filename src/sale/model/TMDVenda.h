@@ -150,6 +150,15 @@ public:
     int BuscarTRPProduto(int PRO_CODIGO, int sequencia);
     int RetoTotalGrupoTouchProd(int pi_Produto);
     quint8 ObterTipoVendaSite(int TipoVenda, int TipoVendaManual);
+    // The head-office sale type of the open sale, which every line it gets takes (a fee, a
+    // composition's or a combination's parts): on a tab card the type its items carry (the sector
+    // chosen when it was opened), else the one the card chose for it (`TipoVendaSiteEscolhido`);
+    // else, and in every other sale mode, the mode's own (ObterTipoVendaSite). One sale never
+    // splits over two types.
+    quint8 TipoVendaSiteDaVenda(int TipoVenda, int TipoVendaManual);
+    // The sale type a sale mode chose for the sale it is opening (the tab card's sector), for the
+    // lines launched before its first item is stored; 0 forgets it.
+    void TipoVendaSiteEscolhido(int TipoVenda, int TipoVendaSite) { m_tipoSiteEscolhido = {TipoVenda, TipoVendaSite}; }
 
     // ---- Totals.
     Currency TotalItem(int VEN_CONTROLE);
@@ -264,6 +273,7 @@ protected:
     TMDCore &m_core;
 
 private:
+    struct { int TipoVenda = 0, TipoVendaSite = 0; } m_tipoSiteEscolhido;
     struct Conjunto { ClientDataSet *cds; const char *tabela; const char *chaves; const char *ordem; };
     std::vector<Conjunto> conjuntos();
     void configurarConjuntos();

@@ -425,7 +425,7 @@ void TfrmCadTempo::btnExcluirClick()
         semPermissao();
         return;
     }
-    if (m_data.isValid() && m_inicioOriginal && Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"))) {
+    if (m_data.isValid() && m_inicioOriginal && Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2)) {
         if (CadastroTempo::Excluir(MDIdentity->iLOJ_CODIGO, m_data, *m_inicioOriginal))
             Consultar();
     }

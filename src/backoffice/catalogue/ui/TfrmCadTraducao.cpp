@@ -222,7 +222,7 @@ void TfrmCadTraducao::descartar()
 
 void TfrmCadTraducao::excluir()
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?"), false, 2))
         return;
     const QModelIndex i = grdTraducao->currentIndex();
     const int linha = i.isValid() ? i.row() : (cdsTraducaoTabela->rowCount() > 0 ? 0 : -1);

@@ -408,7 +408,7 @@ void TfrmConfigProdutoGrupoTouch::btnCancelarClick()
 {
     if (!btnCancelar->isEnabled())
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?"), false, 2))
         return;
     edtFiltroDescr->clear();
     edtProduto->setFocus();

@@ -418,7 +418,7 @@ void TelaFinalizaVenda::montar()
         mostrar();
     });
     btnCancelar = botao(pnlBgBotoes, "btnCancelar", QStringLiteral("Cancelar"), [this] {
-        if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar o fechamento?")))
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar o fechamento?"), false, 2))
             reject();
     });
     btnFinalizar = botao(pnlBgBotoes, "btnFinalizar", QStringLiteral("Finalizar Venda"), [this] { finalizar(); });

@@ -260,7 +260,7 @@ void TfrmZuntFoodImpo::montar()
     });
     btnFechatoEntregador->setObjectName(QStringLiteral("btnFechatoEntregador"));
     btnCancelar = botao(QStringLiteral("Cancelar Pedido [F2]"), [this] {
-        if (!Selecionada() || !Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o pedido?")))
+        if (!Selecionada() || !Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o pedido?"), false, 2))
             return;
         if (gb_AguaProc)
             ub_Cancelar = true;
