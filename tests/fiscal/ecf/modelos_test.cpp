@@ -433,3 +433,32 @@ TEST_F(ModelosTeste, TheSwedaItemTakesTheSalesDiscountKindAndValue)
         EXPECT_TRUE(CancelarCupom(7, true, "0", false, true)) << logDe(sweda).toStdString();
     }
 }
+
+// A paper-out recovery whose status reads find the printer gone (it went off-line while out of
+// paper) has no paper back to tell: whatever the maker reading its ST1 byte, the recovery ends
+// without telling the caller that the printer came back, so the command is not sent again blindly.
+TEST_F(ModelosTeste, APaperOutRecoveryThatReadsNoStatusDoesNotTellThePrinterCameBack)
+{
+    for (int codigo : {2, 7, 8}) {
+        SCOPED_TRACE(codigo);
+        const Modelo &m = *std::find_if(std::begin(Modelos), std::end(Modelos), [&](const Modelo &x) { return x.codigo == codigo; });
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(LeituraX(codigo)); // the day's first document
+        prompter->limpar();
+        prompter->permitirMensagem(kSemPapel).permitirMensagem(kAguarde);
+        ASSERT_EQ(controle("papel", "fim"), 1);
+        DriverAmbiente::instancia().dormir = [this](int ms) {
+            if (ms == 15000)
+                controle("ligada", "0");
+        };
+        md->bECFRestaurouErro = true;
+        EXPECT_FALSE(LeituraX(codigo));
+        EXPECT_FALSE(md->bECFRestaurouErro);
+        DriverAmbiente::instancia().dormir = [](int) {};
+        controle("ligada", "1");
+        controle("papel", "normal");
+        prompter->limpar();
+    }
+}

@@ -1,6 +1,8 @@
 // Coupon, day, cash, receipts, reports, programming, counters and identity of the Sweda driver.
 #include "fiscal/ecf/drivers/Untsweda.h"
 
+#include "core/IniFile.h"
+
 #include "core/Currency.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -476,22 +478,11 @@ QString indiceRelatorio(const QString &sNomeRelatorio)
     const QString ini = ArquivoConfiguracao(ArquivoConversor());
     if (ini.isEmpty())
         return {};
-    QFile f(ini);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    const IniFile arquivo(ini);
+    if (!arquivo.error().isEmpty())
         return {};
-    const QString nome = sNomeRelatorio.trimmed();
-    bool naSecao = false;
-    while (!f.atEnd()) {
-        const QString linha = QString::fromLatin1(f.readLine()).trimmed();
-        if (linha.startsWith(QLatin1Char('['))) {
-            naSecao = linha.compare(QLatin1String("[GERENCIAL]"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype igual = linha.indexOf(QLatin1Char('='));
-        if (naSecao && igual > 0 && linha.left(igual).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
-            return Untfuncoes::RemoveZeros(linha.mid(igual + 1).trimmed());
-    }
-    return QStringLiteral("1");
+    // the section and the report's key matched without regard to case, as the library writes them
+    return Untfuncoes::RemoveZeros(arquivo.readString(QStringLiteral("GERENCIAL"), sNomeRelatorio.trimmed(), QStringLiteral("1")));
 }
 
 } // namespace

@@ -72,6 +72,8 @@ TEST_F(SwedaTest, AReportOpenedByNameCountsOnTheIndexTheSettingsGiveIt)
         // a report the settings do not name goes to the first
         {"[GERENCIAL]\r\nMESAS ABERTAS=2\r\n", "OUTRO", {"0001", "0001"}},
         {"", "MESAS ABERTAS", {"0002", "0001"}},
+        // the section and the key found whatever their case, as the Windows INI functions find them
+        {"[gerencial]\r\nmesas abertas=02\r\n", "MESAS ABERTAS", {"0002", "0002"}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.relatorio);
