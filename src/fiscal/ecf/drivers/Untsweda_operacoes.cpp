@@ -126,8 +126,9 @@ bool Swe1_TerminarFechatoCupom(const QString &sMensagem)
 
 namespace {
 // A failed step: retried without asking while the printer came back in the last analysis (twice
-// at most per closing, never in TEF homologation), otherwise when the operator says so.
-bool tentarDeNovo(int &automaticas, bool bloquear)
+// at most per closing, never in TEF homologation), otherwise when the operator says so. A retry
+// repaints the screens; the closing text's question repaints them whatever the answer.
+bool tentarDeNovo(int &automaticas, bool bloquear, bool repintarAposPergunta = false)
 {
     Liberar();
     bool repetir = false;
@@ -136,6 +137,8 @@ bool tentarDeNovo(int &automaticas, bool bloquear)
         repetir = true;
     } else {
         repetir = PerguntarNovamente(QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+        if (!repetir && repintarAposPergunta)
+            DriverAmbiente::instancia().AtualizarTela();
     }
     if (!repetir)
         return false;
@@ -192,7 +195,7 @@ bool Swe1_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
                 texto += Cupom.slMensagem.at(i).leftJustified(48, QLatin1Char(' '));
             if (Swe1_TerminarFechatoCupom(texto))
                 return true;
-            if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada))
+            if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada, true))
                 return false;
             // the printer took the closing after all; a state it did not give is no closing
             bool erro = false;
