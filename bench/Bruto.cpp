@@ -1163,7 +1163,7 @@ std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto
         {QStringLiteral("L"), 1}, {QStringLiteral("LOJ"), 1}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim},
         {QStringLiteral("R"), QDate(inicio.year(), inicio.month(), 1)}, {QStringLiteral("ZDE"), hoje.addDays(-3600)},
         {QStringLiteral("ZATE"), hoje.addDays(360)}};
-    const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
+    const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal || tipo == Arquivo::Exportacao || tipo == Arquivo::Finalizadores;
     std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> saida;
     const QStringList &sqls = LeiturasBrutas::leituras(tipo);
     Dias dias[3];
@@ -1214,7 +1214,7 @@ std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>> Bruto
 
 int Bruto::arquivoLegal(Arquivo tipo, const QDate &inicio, const QDate &fim, const QString &arquivo)
 {
-    const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal;
+    const bool barras = tipo == Arquivo::Sped || tipo == Arquivo::LivroFiscal || tipo == Arquivo::Exportacao || tipo == Arquivo::Finalizadores;
     QByteArray texto;
     ITransaction *t = d->iniciar();
     int linhas = 0;
@@ -1235,6 +1235,69 @@ void Bruto::prepararArquivo(Arquivo tipo, const QDate &inicio, const QDate &fim)
     for (const auto &leitura : leiturasDoArquivo(tipo, inicio, fim, t, nullptr, linhas))
         (void)d->preparada(leitura.first);
     t->commit(&d->st);
+}
+
+int Bruto::arquivosDiarios(ArquivoDiario tipo, const QDate &inicio, const QDate &fim, const QString &pasta)
+{
+    const LeiturasBrutas::LeiturasDiarias &l = LeiturasBrutas::diarias(tipo);
+    QDir().mkpath(pasta);
+    ITransaction *t = d->iniciar();
+    int linhas = 0;
+    std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("L"), 1}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
+    // A statement run with the values bound, its rows laid out into `texto`; `cada` sees each row.
+    const auto ler = [&](const QString &sql, QByteArray &texto, const std::function<void(const Mensagem &)> &cada = {}) {
+        Impl::Preparada &p = d->preparada(sql);
+        Impl::vincular(p, valores);
+        Instrucao &i = *p.instrucao;
+        IResultSet *rs = i.s->openCursor(&d->st, t, i.in.meta(), i.in.dados(), i.out.meta(), 0);
+        while (rs->fetchNext(&d->st, i.out.dados()) == IStatus::RESULT_OK) {
+            ++linhas;
+            i.out.linha(texto, false);
+            if (cada)
+                cada(i.out);
+        }
+        rs->close(&d->st);
+    };
+    QByteArray cabecalho;
+    QList<QDate> dias;
+    for (qsizetype k = 0; k < l.periodo.size(); ++k)
+        ler(l.periodo[k], cabecalho, k + 1 < l.periodo.size() ? std::function<void(const Mensagem &)>() : [&](const Mensagem &m) {
+            dias << QDate::fromString(QString::fromLatin1(m.valorTexto(0)), QStringLiteral("ddMMyyyy"));
+        });
+    for (const QDate &dia : dias) {
+        valores.emplace_back(QStringLiteral("D"), dia);
+        QByteArray texto;
+        for (const QString &sql : l.dia)
+            ler(sql, texto);
+        if (!l.aberturas.isEmpty()) {
+            struct Abertura
+            {
+                qint64 pdv, abertura;
+                bool semEcf;
+            };
+            std::vector<Abertura> aberturas;
+            ler(l.aberturas, texto, [&](const Mensagem &m) {
+                const unsigned ultima = m.campos() - 1;
+                aberturas.push_back({m.valorTexto(1).toLongLong(), m.valorTexto(2).toLongLong(), m.eNulo(ultima) || m.inteiro(ultima) == 0});
+            });
+            for (const Abertura &a : aberturas) {
+                valores.emplace_back(QStringLiteral("P"), a.pdv);
+                valores.emplace_back(QStringLiteral("A"), a.abertura);
+                if (a.semEcf && !l.semEcf.isEmpty())
+                    ler(l.semEcf, texto);
+                for (const QString &sql : l.abertura)
+                    ler(sql, texto);
+                valores.resize(valores.size() - 2);
+            }
+        }
+        valores.pop_back();
+        gravarArquivo(QDir(pasta).filePath(QStringLiteral("%1_%2.txt")
+                                               .arg(tipo == ArquivoDiario::Tabrano ? QStringLiteral("Tabrano") : QStringLiteral("Pelmont"),
+                                                    dia.toString(QStringLiteral("yyyyMMdd")))),
+                      texto);
+    }
+    t->commit(&d->st);
+    return linhas;
 }
 
 int Bruto::partida(const QString &arquivo)

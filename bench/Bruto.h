@@ -134,10 +134,16 @@ public:
     // The legal files' reads of the period, each of the program's statements prepared once, every
     // row fetched and a line laid out of its values (fields between bars for the SPED and the
     // fiscal book, fixed widths for the others), written to the file in ISO-8859-1. The rows read.
-    enum class Arquivo { Sintegra, Sped, LivroFiscal, LivroTexto, Movimento };
+    enum class Arquivo { Sintegra, Sped, LivroFiscal, LivroTexto, Movimento, Exportacao, Finalizadores };
     int arquivoLegal(Arquivo tipo, const QDate &inicio, const QDate &fim, const QString &arquivo);
     // Prepares the file's statements for the period now, so that its timed runs find them ready.
     void prepararArquivo(Arquivo tipo, const QDate &inicio, const QDate &fim);
+    // The daily files of the period, a file a day in `pasta`, as the program writes them: the
+    // program's reads of each (the period's, then each day's and each opening's, in its order and
+    // with its parameters, each statement prepared once), a line laid out of every row read; all
+    // in one transaction. The rows read.
+    enum class ArquivoDiario { Tabrano, Pelmont };
+    int arquivosDiarios(ArquivoDiario tipo, const QDate &inicio, const QDate &fim, const QString &pasta);
 
 private:
     std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>>

@@ -18,4 +18,16 @@ namespace LeiturasBrutas {
 
 const QStringList &leituras(Bruto::Arquivo tipo);
 
+// A daily file's reads (:L the store): once for the period (:I and :F; the last gives the cash
+// days, its first column), then for each day (:D) its own, then its openings' statement (the
+// terminal and the opening its second and third columns, the printer number its last) and for
+// each opening (:P, :A) the printer's statement when no sale names one, then its own.
+struct LeiturasDiarias
+{
+    QStringList periodo, dia;
+    QString aberturas, semEcf;
+    QStringList abertura;
+};
+const LeiturasDiarias &diarias(Bruto::ArquivoDiario tipo);
+
 } // namespace LeiturasBrutas

@@ -11,9 +11,9 @@
 //
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
-//   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
-//                                      pesquisa, fiscal, tela, fechamento, relatorios, sintegra, sped, massa, mapa,
-//                                      faturamento, extrato, diarios, fone, delivery, exportacao, sincronismo, tabelas
+//   mendro-bench --so a,b [...]        only the named parts (kPartes below)
+//   mendro-bench --help                the usage; an unknown option, an unknown part or a second
+//                                      folder is refused with it, before anything is built
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -34,6 +34,7 @@
 #include "backoffice/catalogue/ConfigProdutoValor.h"
 #include "backoffice/catalogue/ConfigProdutoVenda.h"
 #include "core/Prompt.h"
+#include "core/startup/FusoHorario.h"
 #include "core/startup/Permissoes.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -77,12 +78,15 @@
 #include "exports/diarios/ExportacaoPelmont.h"
 #include "exports/diarios/ExportacaoTabrano.h"
 #include <QLineEdit>
+#include <QTableView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -440,6 +444,32 @@ struct Picos
     }
 };
 
+// Calls `feito` when the widget has drawn itself for the first time (its paint done), once.
+class PrimeiraPintura : public QObject
+{
+public:
+    PrimeiraPintura(QWidget *w, std::function<void()> feito) : m_w(w), m_feito(std::move(feito)) { w->installEventFilter(this); }
+    ~PrimeiraPintura() override { m_w->removeEventFilter(this); }
+    bool feita() const { return m_feita; }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint || m_feita || m_pintando)
+            return false;
+        // The paint itself, here, so that its end is seen.
+        m_pintando = true;
+        QCoreApplication::sendEvent(o, e);
+        m_pintando = false;
+        m_feita = true;
+        m_feito();
+        return true;
+    }
+
+private:
+    QWidget *m_w;
+    std::function<void()> m_feito;
+    bool m_feita = false, m_pintando = false;
+};
+
 // Rows a search shows before it reads the rest.
 constexpr int kPrimeirasPesquisa = 300;
 
@@ -483,9 +513,13 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
         Cronometro c;
         auto dlg = criar();
         exigir(dlg != nullptr, "search not opened");
-        dlg->show();
-        QCoreApplication::processEvents();
-        abrir.medida.add(c);
+        {
+            // Until the list has drawn its first rows: the clock stops when that paint is done.
+            PrimeiraPintura pintura(dlg->grdDados()->viewport(), [&] { abrir.medida.add(c); });
+            dlg->show();
+            while (!pintura.feita())
+                QCoreApplication::processEvents();
+        }
         while (dlg->lendo())
             QCoreApplication::processEvents();
         inteira.medida.add(c);
@@ -560,6 +594,74 @@ void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<Tfrm
         registrar(linhas, *l);
 }
 
+// The parts of a run, in the order they run.
+const char *const kPartes[] = {"partida",     "lancamento", "gravacao",  "producao",  "pesquisa",  "fiscal",      "tela",
+                               "fechamento",  "relatorios", "sintegra",  "sped",      "massa",     "mapa",        "faturamento",
+                               "extrato",     "diarios",    "fone",      "delivery",  "exportacao", "sincronismo", "tabelas"};
+
+void imprimirUso(std::ostream &saida)
+{
+    saida << "Usage: mendro-bench [--escala] [--so part,...] [folder]\n"
+             "Builds a loaded store in the folder (a temporary one when none is given), copies it for the run and\n"
+             "times the program's hot paths beside a raw baseline of the same work. Run it pinned to two cores\n"
+             "(taskset -c 0-1).\n"
+             "  --escala          200,000 products and a year of sales (else 20,000 products and a month)\n"
+             "  --so part,...     only the named parts:";
+    for (const char *p : kPartes)
+        saida << ' ' << p;
+    saida << "\n  --help            this text\n";
+}
+
+// The command line of a run, checked before anything is built.
+struct Opcoes
+{
+    bool escala = false;
+    QStringList partes; // empty: every part
+    QString pasta;      // empty: a temporary folder
+};
+
+// The options of the command line; nullopt with the exit code when the run ends here (the usage
+// asked for, or a command line refused, told on the error output).
+std::optional<Opcoes> lerOpcoes(const QStringList &args, int &codigo)
+{
+    Opcoes o;
+    const auto recusar = [&](const std::string &erro) {
+        std::cerr << "mendro-bench: " << erro << "\n";
+        imprimirUso(std::cerr);
+        codigo = 2;
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            imprimirUso(std::cout);
+            codigo = 0;
+            return std::nullopt;
+        }
+        if (a == QLatin1String("--escala")) {
+            o.escala = true;
+        } else if (a == QLatin1String("--so")) {
+            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1Char('-')))
+                return recusar("--so takes the parts to run");
+            for (const QString &p : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (std::find_if(std::begin(kPartes), std::end(kPartes), [&](const char *k) { return p == QLatin1String(k); })
+                    == std::end(kPartes))
+                    return recusar("unknown part: " + p.toStdString());
+                o.partes << p;
+            }
+            if (o.partes.isEmpty())
+                return recusar("--so takes the parts to run");
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            return recusar("unknown option: " + a.toStdString());
+        } else if (!o.pasta.isEmpty()) {
+            return recusar("more than one folder: " + o.pasta.toStdString() + ", " + a.toStdString());
+        } else {
+            o.pasta = a;
+        }
+    }
+    return o;
+}
+
 // Bound parameters as the raw client takes them.
 std::vector<std::pair<QString, QVariant>> parametrosBrutos(const SqlParams &params)
 {
@@ -579,7 +681,9 @@ std::vector<std::pair<QString, QVariant>> parametrosBrutos(const SqlParams &para
 
 int main(int argc, char **argv)
 {
+    // The process set up as the program's start sets it up.
     Permissoes::restringirPermissoes();
+    FusoHorario::fixar();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStringList args;
@@ -593,8 +697,13 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    const bool interno = args.size() == 2 && args[0] == QLatin1String("--partida");
+    int codigo = 0;
+    const std::optional<Opcoes> opcoes = interno ? Opcoes{} : lerOpcoes(args, codigo);
+    if (!opcoes)
+        return codigo;
     QApplication app(argc, argv);
-    if (args.size() == 2 && args[0] == QLatin1String("--partida")) {
+    if (interno) {
         try {
             return partida(args[1]);
         } catch (const std::exception &e) {
@@ -604,20 +713,15 @@ int main(int argc, char **argv)
     }
     PrompterBancada prompter;
     PromptService::instalar(&prompter);
-    const bool escala = args.removeAll(QStringLiteral("--escala")) > 0;
+    const bool escala = opcoes->escala;
     // The parts to run (every one when none is named).
-    QStringList partes;
-    const qsizetype so = args.indexOf(QStringLiteral("--so"));
-    if (so >= 0 && so + 1 < args.size()) {
-        partes = args[so + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
-        args.remove(so, 2);
-    }
+    const QStringList partes = opcoes->partes;
     const auto parte = [&](const char *nome) { return partes.isEmpty() || partes.contains(QLatin1String(nome)); };
     if (escala)
         Carga::escala() = {200000, 365};
 
     QTemporaryDir temporaria;
-    const QString raiz = !args.isEmpty() ? QDir(args[0]).absolutePath() : temporaria.path();
+    const QString raiz = !opcoes->pasta.isEmpty() ? QDir(opcoes->pasta).absolutePath() : temporaria.path();
     QDir().mkpath(raiz);
     // The run's copy of the store and everything the run writes (journal, logs, printer files).
     const QString pasta = QDir(raiz).filePath(QStringLiteral("Execucao"));
@@ -1241,18 +1345,20 @@ int main(int argc, char **argv)
             const QDate inicio = inicioMes;
             prepararMes();
             recolher(*t.md);
-            Linha exportacao{QStringLiteral("movement export file, a month of 5 terminals (within 10 s)"), {}, {}, {}};
+            Linha exportacao{QStringLiteral("movement export file, a month of 5 terminals (within 10 s)"), {}, {},
+                             QStringLiteral("raw: the program's reads of the file, a line laid out per row read, written to its file")};
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("Movimento.txt"));
-            for (int i = 0; i < 3; ++i) {
-                Cronometro c;
-                QStringList linhasArquivo;
-                exigir(Exportacao::LinhasMovimento(1, inicio, fim, linhasArquivo) == Exportacao::Resultado::Gerado
-                           && linhasArquivo.size() > 30 * 300 * 3,
-                       "movement export lines not built");
-                QString erro;
-                exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "movement export file not written");
-                exportacao.medida.add(c);
-            }
+            medirArquivoLegal(
+                exportacao, 3,
+                [&] {
+                    QStringList linhasArquivo;
+                    exigir(Exportacao::LinhasMovimento(1, inicio, fim, linhasArquivo) == Exportacao::Resultado::Gerado
+                               && linhasArquivo.size() > 30 * 300 * 3,
+                           "movement export lines not built");
+                    QString erro;
+                    exigir(Untsintegra::GravarLinhasAnsi(arquivo, linhasArquivo, erro), "movement export file not written");
+                },
+                Bruto::Arquivo::Exportacao, inicio, fim, QStringLiteral("MovimentoExportacaoBruto.TXT"));
             registrar(linhas, exportacao);
         }
 
@@ -1642,10 +1748,21 @@ int main(int argc, char **argv)
                 executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO, ENT_CODIGO, "
                                         "VDE_HRABERTURA, VDE_HRENVPRODUCAO, VDE_HREXPEDICAO, VDE_HRFECHATO, TVD_CODPRODUCAO, TVD_CODENTREGA, "
                                         "VDE_VLRTXENTR) VALUES (1, :D, :V, :N, :C, :E, :A, :A, :X, :Y, '1', '2', 5)"),
-                         {{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("N"), n}, {QStringLiteral("C"), 90000 + n},
-                          {QStringLiteral("E"), sit == QLatin1String("A") ? SqlValue() : SqlValue(901)}, {QStringLiteral("A"), abertura},
-                          {QStringLiteral("X"), sit == QLatin1String("A") ? SqlValue() : SqlValue(abertura.addSecs(1500))},
-                          {QStringLiteral("Y"), sit == QLatin1String("F") ? SqlValue(abertura.addSecs(3000)) : SqlValue()}});
+                         [&] {
+                             // Each value set apart: a null or a value, as the order's situation says.
+                             SqlParams p{{QStringLiteral("D"), hoje}, {QStringLiteral("V"), venda}, {QStringLiteral("N"), n},
+                                         {QStringLiteral("C"), 90000 + n}, {QStringLiteral("A"), abertura}};
+                             p.emplace_back(QStringLiteral("E"), SqlValue());
+                             p.emplace_back(QStringLiteral("X"), SqlValue());
+                             p.emplace_back(QStringLiteral("Y"), SqlValue());
+                             if (sit != QLatin1String("A")) {
+                                 p[5].second = SqlValue(901);
+                                 p[6].second = SqlValue(abertura.addSecs(1500));
+                             }
+                             if (sit == QLatin1String("F"))
+                                 p[7].second = SqlValue(abertura.addSecs(3000));
+                             return p;
+                         }());
             }
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             const PedidosDelivery::ConsultaSql q = PedidosDelivery::SqlListaGeral();
@@ -1730,17 +1847,31 @@ int main(int argc, char **argv)
                      periodo);
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             const QString saida = QDir(pasta).filePath(QStringLiteral("diarios"));
-            Linha tabrano{QStringLiteral("Tabrano daily files, a month of 5 terminals, 300 sales x 5 items a day (within 10 s)"), {}, {}, {}};
-            Linha pelmont{QStringLiteral("Pelmont daily files, the same month (within 10 s)"), {}, {}, {}};
-            Linha finalizadores{QStringLiteral("payment-method file, the same month (within 10 s)"), {}, {}, {}};
+            const QString diaria = QStringLiteral("raw: the program's reads of each day's file (the period's, then each day's and each "
+                                                  "opening's), a line laid out per row read, a file a day written");
+            Linha tabrano{QStringLiteral("Tabrano daily files, a month of 5 terminals, 300 sales x 5 items a day (within 10 s)"), {}, {}, diaria};
+            Linha pelmont{QStringLiteral("Pelmont daily files, the same month (within 10 s)"), {}, {}, diaria};
+            Linha finalizadores{QStringLiteral("payment-method file, the same month (within 10 s)"), {}, {},
+                                QStringLiteral("raw: the program's reads of the file, a line laid out per row read, written to its file")};
+            const QString saidaBruta = QDir(pasta).filePath(QStringLiteral("diarios-bruto"));
+            // The baseline's statements prepared by a first run, untimed.
+            for (const Bruto::ArquivoDiario tipo : {Bruto::ArquivoDiario::Tabrano, Bruto::ArquivoDiario::Pelmont})
+                exigir(bruto.arquivosDiarios(tipo, inicio, fim, saidaBruta) > 30 * 300, "raw: daily files not read");
+            bruto.prepararArquivo(Bruto::Arquivo::Finalizadores, inicio, fim);
             prompter.relatorio = true;
             for (int i = 0; i < 3; ++i) {
                 Cronometro ct;
                 exigir(ExportacaoTabrano::GerarArquivoTabrano(1, inicio, fim, saida), "Tabrano files not written");
                 tabrano.medida.add(ct);
+                Cronometro ctb;
+                exigir(bruto.arquivosDiarios(Bruto::ArquivoDiario::Tabrano, inicio, fim, saidaBruta) > 30 * 300, "raw: Tabrano files not read");
+                tabrano.bruto.add(ctb);
                 Cronometro cp;
                 exigir(ExportacaoPelmont::GerarArquivoPelmont(1, inicio, fim, saida), "Pelmont files not written");
                 pelmont.medida.add(cp);
+                Cronometro cpb;
+                exigir(bruto.arquivosDiarios(Bruto::ArquivoDiario::Pelmont, inicio, fim, saidaBruta) > 30 * 300, "raw: Pelmont files not read");
+                pelmont.bruto.add(cpb);
                 Cronometro cf;
                 const auto linhasFin = ExportacaoFinalizadores::Linhas(1, 1, inicio, fim);
                 exigir(linhasFin && linhasFin->size() > 30 * 300, "payment-method lines not built");
@@ -1748,6 +1879,11 @@ int main(int argc, char **argv)
                 exigir(ArquivoDiario::Gravar(QDir(saida).filePath(QStringLiteral("Finalizadores.csv")), *linhasFin, erro),
                        "payment-method file not written");
                 finalizadores.medida.add(cf);
+                Cronometro cfb;
+                exigir(bruto.arquivoLegal(Bruto::Arquivo::Finalizadores, inicio, fim, QDir(saidaBruta).filePath(QStringLiteral("Finalizadores.csv")))
+                           > 30 * 300,
+                       "raw: payment-method file not read");
+                finalizadores.bruto.add(cfb);
             }
             prompter.relatorio = false;
             registrar(linhas, tabrano);

@@ -15,6 +15,7 @@
 #include "kit/Untfuncoes_mensagens.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace CupomLayout;
@@ -27,15 +28,33 @@ constexpr int kRelExtrato = 53;
 
 } // namespace
 
+namespace {
+
+const QString kSqlPagarExtrato = QStringLiteral("SELECT SUM(X.VEN_VLRTOTAL) AS TOTAL FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO "
+                                      "AND VC.VCL_CONTROLE = X.VCL_CONTROLE WHERE X.LOJ_CODIGO = :LOJ AND X.VEN_SITUACAO = 'F'");
+const QString kSqlPagoExtrato = QStringLiteral("SELECT SUM(X.VCP_VALOR) AS TOTAL FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO "
+                                     "AND VC.VCL_CONTROLE = X.VCL_CONTROLE WHERE X.LOJ_CODIGO = :LOJ AND X.VCP_CANCELADO = 'N'");
+
+} // namespace
+
 // The account condition: the settled account asked for, or the open accounts.
 static QString condicaoConta(bool quitada)
 {
     return quitada ? QStringLiteral(" AND VC.VCL_CONTROLE = :VCL") : QStringLiteral(" AND VC.VCL_SITUACAO = 'A'");
 }
 
-std::optional<Currency> ExtratoPeriodo::soma(const QString &sql, int cliente, const QDate &dia, bool periodo) const
+std::optional<Currency> ExtratoPeriodo::soma(bool pagar, int cliente, const QDate &dia, bool periodo) const
 {
-    QString s = sql + condicaoConta(quitada());
+    if (m_somas) {
+        // The sums of a statement being built: those of the day (or of the period), of the
+        // customer or of all of them.
+        Currency total;
+        for (const auto &[chave, somas] : *m_somas)
+            if ((cliente <= 0 || chave.first == cliente) && (!dia.isValid() ? periodo : chave.second == dia))
+                total += pagar ? somas.pagar : somas.pago;
+        return total;
+    }
+    QString s = (pagar ? kSqlPagarExtrato : kSqlPagoExtrato) + condicaoConta(quitada());
     SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}};
     if (quitada())
         p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
@@ -57,30 +76,45 @@ std::optional<Currency> ExtratoPeriodo::soma(const QString &sql, int cliente, co
     return ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
 }
 
-namespace {
-
-const QString kSqlPagarExtrato = QStringLiteral("SELECT SUM(X.VEN_VLRTOTAL) AS TOTAL FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO "
-                                      "AND VC.VCL_CONTROLE = X.VCL_CONTROLE WHERE X.LOJ_CODIGO = :LOJ AND X.VEN_SITUACAO = 'F'");
-const QString kSqlPagoExtrato = QStringLiteral("SELECT SUM(X.VCP_VALOR) AS TOTAL FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO "
-                                     "AND VC.VCL_CONTROLE = X.VCL_CONTROLE WHERE X.LOJ_CODIGO = :LOJ AND X.VCP_CANCELADO = 'N'");
-
-} // namespace
-
-std::optional<Currency> ExtratoPeriodo::TotalPagarDia(int cliente, const QDate &dia) const { return soma(kSqlPagarExtrato, cliente, dia, false); }
+std::optional<Currency> ExtratoPeriodo::TotalPagarDia(int cliente, const QDate &dia) const { return soma(true, cliente, dia, false); }
 std::optional<Currency> ExtratoPeriodo::TotalPagoDia(int cliente, const QDate &dia) const
 {
     // The day's payment summary and the day's general summary ask for the same sum in a row.
     if (m_pagoDia && m_pagoDia->cliente == cliente && m_pagoDia->dia == dia)
         return m_pagoDia->valor;
-    const std::optional<Currency> v = soma(kSqlPagoExtrato, cliente, dia, false);
+    const std::optional<Currency> v = soma(false, cliente, dia, false);
     if (v)
         m_pagoDia = PagoDia{cliente, dia, *v};
     return v;
 }
-std::optional<Currency> ExtratoPeriodo::TotalPagarPeriodo(int cliente) const { return soma(kSqlPagarExtrato, cliente, {}, true); }
-std::optional<Currency> ExtratoPeriodo::TotalPagoPeriodo(int cliente) const { return soma(kSqlPagoExtrato, cliente, {}, true); }
+std::optional<Currency> ExtratoPeriodo::TotalPagarPeriodo(int cliente) const { return soma(true, cliente, {}, true); }
+std::optional<Currency> ExtratoPeriodo::TotalPagoPeriodo(int cliente) const { return soma(false, cliente, {}, true); }
 
 std::optional<Currency> ExtratoPeriodo::SaldoAnterior(int cliente, const QDate &dia) const
+{
+    if (m_somas) {
+        // The balance before the period, then each day of it before this one.
+        auto inicial = m_saldoInicial.find(cliente);
+        if (inicial == m_saldoInicial.end()) {
+            Currency antes;
+            if (!quitada()) {
+                // (a settled account's every date is among the sums)
+                const std::optional<Currency> v = lerSaldoAnterior(cliente, m_c.inicio);
+                if (!v)
+                    return std::nullopt;
+                antes = *v;
+            }
+            inicial = m_saldoInicial.emplace(cliente, antes).first;
+        }
+        Currency saldo = inicial->second;
+        for (auto i = m_somas->lower_bound({cliente, QDate()}); i != m_somas->end() && i->first.first == cliente && i->first.second < dia; ++i)
+            saldo += i->second.pago - i->second.pagar;
+        return saldo;
+    }
+    return lerSaldoAnterior(cliente, dia);
+}
+
+std::optional<Currency> ExtratoPeriodo::lerSaldoAnterior(int cliente, const QDate &dia) const
 {
     // Before the day, the customer always given: what was paid less what was bought, in one
     // statement. The rows are reached through the customer's accounts: the date is kept out of
@@ -112,27 +146,23 @@ bool ExtratoPeriodo::subtotal(int tipo, int cliente, const QDate &dia)
     const LinhasExtrato::Cobrancas *const t = LinhasExtrato::cobrancas(tipo);
     if (!t)
         return true;
-    QString sql = QStringLiteral("SELECT SUM(X.VEN_VLRTOTAL) AS TOTAL, SUM(X.VEN_VLRDESCTO) AS DESCONTO, SUM(X.VEN_VLRBRUTO) AS BRUTO%1 "
-                                 "FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
-                                 "JOIN %2 T ON T.LOJ_CODIGO = X.LOJ_CODIGO AND T.CAI_DATA = X.CAI_DATA AND T.VEN_CONTROLE = X.VEN_CONTROLE "
-                                 "WHERE X.LOJ_CODIGO = :LOJ AND X.CAI_DATA = :DIA AND X.VEN_SITUACAO = 'F' AND X.VEN_TIPOVENDA = :TIPO "
-                                 "AND VC.CLI_CODIGO = :CLI")
-                      .arg(QString::fromLatin1(t->somas), QString::fromLatin1(t->tabela))
-                  + condicaoConta(quitada());
-    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"DIA", dia}, {"TIPO", tipo}, {"CLI", cliente}};
-    if (quitada())
-        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
-    DataSetPtr ds;
-    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
-        return false;
-    const Currency bruto = ds->FieldByName(QStringLiteral("BRUTO")).asCurrency();
-    const Currency desconto = ds->FieldByName(QStringLiteral("DESCONTO")).asCurrency();
+    Currency bruto, desconto;
     std::vector<Currency> taxas;
-    Currency somaTaxas;
-    for (size_t i = 0; i < t->rotulos.size(); ++i) {
-        taxas.push_back(ds->FieldByName(QStringLiteral("F%1").arg(i)).asCurrency());
-        somaTaxas += taxas.back();
+    if (m_somas) {
+        const SomasDia *somas = somasDia(cliente, dia);
+        if (somas && somas->tipos[tipo - 1].lido) {
+            const Subtotal &st = somas->tipos[tipo - 1];
+            bruto = st.bruto;
+            desconto = st.desconto;
+            taxas = st.taxas;
+        }
+        taxas.resize(t->rotulos.size());
+    } else if (!lerSubtotal(*t, tipo, cliente, dia, bruto, desconto, taxas)) {
+        return false;
     }
+    Currency somaTaxas;
+    for (Currency v : taxas)
+        somaTaxas += v;
     m_taxas += somaTaxas;
     m_descontos += desconto;
     const bool algumaTaxa = std::any_of(taxas.begin(), taxas.end(), [](Currency c) { return c > Currency(); });
@@ -150,6 +180,31 @@ bool ExtratoPeriodo::subtotal(int tipo, int cliente, const QDate &dia)
     return true;
 }
 
+bool ExtratoPeriodo::lerSubtotal(const LinhasExtrato::Cobrancas &cobrancas, int tipo, int cliente, const QDate &dia, Currency &bruto,
+                                 Currency &desconto, std::vector<Currency> &taxas) const
+{
+    const LinhasExtrato::Cobrancas *const t = &cobrancas;
+    QString sql = QStringLiteral("SELECT SUM(X.VEN_VLRTOTAL) AS TOTAL, SUM(X.VEN_VLRDESCTO) AS DESCONTO, SUM(X.VEN_VLRBRUTO) AS BRUTO%1 "
+                                 "FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
+                                 "JOIN %2 T ON T.LOJ_CODIGO = X.LOJ_CODIGO AND T.CAI_DATA = X.CAI_DATA AND T.VEN_CONTROLE = X.VEN_CONTROLE "
+                                 "WHERE X.LOJ_CODIGO = :LOJ AND X.CAI_DATA = :DIA AND X.VEN_SITUACAO = 'F' AND X.VEN_TIPOVENDA = :TIPO "
+                                 "AND VC.CLI_CODIGO = :CLI")
+                      .arg(QString::fromLatin1(t->somas), QString::fromLatin1(t->tabela))
+                  + condicaoConta(quitada());
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"DIA", dia}, {"TIPO", tipo}, {"CLI", cliente}};
+    if (quitada())
+        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return false;
+    bruto = ds->FieldByName(QStringLiteral("BRUTO")).asCurrency();
+    desconto = ds->FieldByName(QStringLiteral("DESCONTO")).asCurrency();
+    taxas.clear();
+    for (size_t i = 0; i < t->rotulos.size(); ++i)
+        taxas.push_back(ds->FieldByName(QStringLiteral("F%1").arg(i)).asCurrency());
+    return true;
+}
+
 bool ExtratoPeriodo::resumoPagamentos(int cliente, const QDate &dia, Currency &pagoDia)
 {
     const std::optional<Currency> pago = TotalPagoDia(cliente, dia);
@@ -158,6 +213,37 @@ bool ExtratoPeriodo::resumoPagamentos(int cliente, const QDate &dia, Currency &p
     pagoDia = *pago;
     if (pagoDia <= Currency())
         return true;
+    std::vector<Forma> formasPagas;
+    Currency troco, contraVale;
+    if (m_somas) {
+        if (const SomasDia *somas = somasDia(cliente, dia)) {
+            formasPagas = somas->formas;
+            troco = somas->troco;
+            contraVale = somas->contraVale;
+        }
+    } else if (!lerPagamentos(cliente, dia, formasPagas, troco, contraVale)) {
+        return false;
+    }
+    linha(centro(QStringLiteral("RESUMO DE PAGAMENTO"), W));
+    linha(tracos(W));
+    for (const Forma &forma : formasPagas) {
+        Currency v = forma.valor;
+        if (forma.FIN_CODIGO == 1 && troco > Currency())
+            v -= troco;
+        const QString &nome = forma.FIN_NOME;
+        linha(W == 40 ? esq(nome, 16) + dir(valor(v, kMascaraExtrato), 24) : esq(nome, 26) + dir(valor(v, kMascaraExtrato), 22));
+    }
+    if (contraVale > Currency())
+        linha(W == 40 ? esq(QStringLiteral("(-) Emissao Contra-Vale"), 26) + dir(valor(contraVale, kMascaraExtrato), 14)
+                      : esq(QStringLiteral("(-) Emissao Contra-Vale"), 23) + dir(valor(contraVale, kMascaraExtrato), 19));
+    linha(tracos(W));
+    linha(QStringLiteral("Total  Pago     ") + dir(valor(pagoDia, kMascaraExtrato), W == 40 ? 24 : 32));
+    linha(tracos(W));
+    return true;
+}
+
+bool ExtratoPeriodo::lerPagamentos(int cliente, const QDate &dia, std::vector<Forma> &formasPagas, Currency &troco, Currency &contraVale) const
+{
     const QString base = QStringLiteral(" FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
                                         "WHERE X.LOJ_CODIGO = :LOJ AND X.CAI_DATA = :DIA AND VC.CLI_CODIGO = :CLI AND X.VCP_CANCELADO = 'N'")
                          + condicaoConta(quitada());
@@ -178,23 +264,13 @@ bool ExtratoPeriodo::resumoPagamentos(int cliente, const QDate &dia, Currency &p
                                  TMDDatabase::ibtAuxiliar, p)
                != TMDDatabase::rsOk)
         return false;
-    const Currency troco = extras->FieldByName(QStringLiteral("TROCO")).asCurrency();
-    const Currency contraVale = extras->FieldByName(QStringLiteral("CONTRAVALE")).asCurrency();
-    linha(centro(QStringLiteral("RESUMO DE PAGAMENTO"), W));
-    linha(tracos(W));
-    for (formas->First(); !formas->Eof(); formas->Next()) {
-        Currency v = formas->FieldByName(QStringLiteral("VALORPAGO")).asCurrency();
-        if (formas->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger() == 1 && troco > Currency())
-            v -= troco;
-        const QString nome = formas->FieldByName(QStringLiteral("FIN_NOME")).asString();
-        linha(W == 40 ? esq(nome, 16) + dir(valor(v, kMascaraExtrato), 24) : esq(nome, 26) + dir(valor(v, kMascaraExtrato), 22));
-    }
-    if (contraVale > Currency())
-        linha(W == 40 ? esq(QStringLiteral("(-) Emissao Contra-Vale"), 26) + dir(valor(contraVale, kMascaraExtrato), 14)
-                      : esq(QStringLiteral("(-) Emissao Contra-Vale"), 23) + dir(valor(contraVale, kMascaraExtrato), 19));
-    linha(tracos(W));
-    linha(QStringLiteral("Total  Pago     ") + dir(valor(pagoDia, kMascaraExtrato), W == 40 ? 24 : 32));
-    linha(tracos(W));
+    troco = extras->FieldByName(QStringLiteral("TROCO")).asCurrency();
+    contraVale = extras->FieldByName(QStringLiteral("CONTRAVALE")).asCurrency();
+    formasPagas.clear();
+    for (formas->First(); !formas->Eof(); formas->Next())
+        formasPagas.push_back({int(formas->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()),
+                               formas->FieldByName(QStringLiteral("FIN_NOME")).asString(),
+                               formas->FieldByName(QStringLiteral("VALORPAGO")).asCurrency()});
     return true;
 }
 
@@ -292,7 +368,9 @@ ExtratoPeriodo::Consulta ExtratoPeriodo::ConsultaLinhas(const Criterios &c, bool
         p.emplace_back(QStringLiteral("CLI"), c.CLI_CODIGO);
     }
     if (c.VCL_CONTROLE <= 0) {
-        itens += QStringLiteral(" AND V.CAI_DATA BETWEEN :INI AND :FIM");
+        // One customer's sales are reached through her accounts: the date kept out of the index
+        // choice ("+ 0"), or every sale of the store in the period would be read to find hers.
+        itens += c.CLI_CODIGO > 0 ? QStringLiteral(" AND V.CAI_DATA + 0 BETWEEN :INI AND :FIM") : QStringLiteral(" AND V.CAI_DATA BETWEEN :INI AND :FIM");
         pagamentos += QStringLiteral(" AND X.CAI_DATA BETWEEN :INI AND :FIM");
         p.emplace_back(QStringLiteral("INI"), c.inicio);
         p.emplace_back(QStringLiteral("FIM"), c.fim);
@@ -316,12 +394,24 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
     m_linhas.clear();
     m_pagoDia.reset();
     m_taxas = m_descontos = Currency();
+    m_somas.reset();
+    m_saldoInicial.clear();
     DataSetPtr ds;
     if (!consultarLinhas(ds, false))
         return std::nullopt;
     if (ds->IsEmpty())
         return QStringList();
+    if (!carregarSomas())
+        return std::nullopt;
+    const std::optional<QStringList> linhas = montarLinhas(*ds);
+    m_somas.reset();
+    m_saldoInicial.clear();
+    return linhas;
+}
 
+std::optional<QStringList> ExtratoPeriodo::montarLinhas(DataSet &dados)
+{
+    DataSet *const ds = &dados;
     const bool todos = m_c.CLI_CODIGO <= 0;
     const QString colunas = this->colunas();
     linha(centro(QStringLiteral("Relatorio por periodo Conta Cliente"), W));
@@ -422,6 +512,102 @@ std::optional<QStringList> ExtratoPeriodo::Linhas(int largura)
     if (!fecharGrupo(cliente, dia, tipo, temItens, produtos) || !resumoDia(dia) || !resumoPeriodo())
         return std::nullopt;
     return m_linhas;
+}
+
+QString ExtratoPeriodo::condicaoSomas(bool venda, SqlParams &p) const
+{
+    QString s = condicaoConta(quitada());
+    p = {{"LOJ", MDIdentity->iLojaPadrao}};
+    if (quitada())
+        p.emplace_back(QStringLiteral("VCL"), m_c.VCL_CONTROLE);
+    if (m_c.CLI_CODIGO > 0) {
+        s += QStringLiteral(" AND VC.CLI_CODIGO = :CLI");
+        p.emplace_back(QStringLiteral("CLI"), m_c.CLI_CODIGO);
+    }
+    if (!quitada()) {
+        // As the rows: one customer's sales through her accounts (the payments' index of the
+        // account already holds the date).
+        s += venda && m_c.CLI_CODIGO > 0 ? QStringLiteral(" AND X.CAI_DATA + 0 BETWEEN :INI AND :FIM")
+                                         : QStringLiteral(" AND X.CAI_DATA BETWEEN :INI AND :FIM");
+        p.emplace_back(QStringLiteral("INI"), m_c.inicio);
+        p.emplace_back(QStringLiteral("FIM"), m_c.fim);
+    }
+    return s;
+}
+
+bool ExtratoPeriodo::carregarSomas()
+{
+    std::map<std::pair<int, QDate>, SomasDia> somas;
+    const auto ler = [&](const QString &sql, bool venda, const SqlParams &extra, const std::function<void(const FbLinha &, SomasDia &)> &guardar) {
+        SqlParams p;
+        const QString condicao = condicaoSomas(venda, p);
+        p.insert(p.end(), extra.begin(), extra.end());
+        const QString grupo = QStringLiteral(" GROUP BY VC.CLI_CODIGO, X.CAI_DATA");
+        QString s = sql.arg(condicao);
+        if (!s.contains(QLatin1String(" GROUP BY ")))
+            s += grupo;
+        return MDDatabase->ConsultarLinhas(s, TMDDatabase::ibtAuxiliar, p, {}, [&](const FbLinha &l) {
+                   guardar(l, somas[{int(l.valor(0).asInteger()), l.valor(1).asDate()}]);
+               })
+            == TMDDatabase::rsOk;
+    };
+    const QString dasVendas = QStringLiteral("FROM VENDA X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE ");
+    const QString dosPagamentos =
+        QStringLiteral("FROM VENDACLIENTEPAGTO X JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE ");
+    if (!ler(QStringLiteral("SELECT VC.CLI_CODIGO, X.CAI_DATA, SUM(X.VEN_VLRTOTAL) ") + dasVendas
+                 + QStringLiteral("WHERE X.LOJ_CODIGO = :LOJ AND X.VEN_SITUACAO = 'F'%1"),
+             true, {}, [](const FbLinha &l, SomasDia &d) { d.pagar = l.valor(2).asCurrency(); })
+        || !ler(QStringLiteral("SELECT VC.CLI_CODIGO, X.CAI_DATA, SUM(X.VCP_VALOR), SUM(X.VCP_TROCO), SUM(X.VCP_VLRCVALE) ") + dosPagamentos
+                    + QStringLiteral("WHERE X.LOJ_CODIGO = :LOJ AND X.VCP_CANCELADO = 'N'%1"),
+                false, {}, [](const FbLinha &l, SomasDia &d) {
+                    d.pago = l.valor(2).asCurrency();
+                    d.troco = l.valor(3).asCurrency();
+                    d.contraVale = l.valor(4).asCurrency();
+                })
+        || !ler(QStringLiteral("SELECT VC.CLI_CODIGO, X.CAI_DATA, F.FIN_CODIGO, MAX(CF.FIN_NOME), SUM(F.VCF_VALOR) FROM VENDACLIENTEPAGTOFINAL F "
+                               "JOIN VENDACLIENTEPAGTO X ON X.LOJ_CODIGO = F.LOJ_CODIGO AND X.VCL_CONTROLE = F.VCL_CONTROLE "
+                               "AND X.VCP_NUMPAGTO = F.VCP_NUMPAGTO "
+                               "JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = X.LOJ_CODIGO AND VC.VCL_CONTROLE = X.VCL_CONTROLE "
+                               "LEFT JOIN CADFINALIZADOR CF ON CF.LOJ_CODIGO = F.LOJ_CODIGO AND CF.FIN_CODIGO = F.FIN_CODIGO "
+                               "WHERE X.LOJ_CODIGO = :LOJ AND X.VCP_CANCELADO = 'N'%1 GROUP BY VC.CLI_CODIGO, X.CAI_DATA, F.FIN_CODIGO "
+                               "ORDER BY VC.CLI_CODIGO, X.CAI_DATA, F.FIN_CODIGO"),
+                false, {}, [](const FbLinha &l, SomasDia &d) {
+                    d.formas.push_back({int(l.valor(2).asInteger()), l.valor(3).asString(), l.valor(4).asCurrency()});
+                }))
+        return false;
+    for (int tipo = 1; tipo <= 4; ++tipo) {
+        const LinhasExtrato::Cobrancas *const t = LinhasExtrato::cobrancas(tipo);
+        const size_t taxas = t->rotulos.size();
+        if (!ler(QStringLiteral("SELECT VC.CLI_CODIGO, X.CAI_DATA, SUM(X.VEN_VLRTOTAL) AS TOTAL, SUM(X.VEN_VLRDESCTO) AS DESCONTO, "
+                                "SUM(X.VEN_VLRBRUTO) AS BRUTO")
+                     + QString::fromLatin1(t->somas) + QLatin1Char(' ') + dasVendas
+                     // The type's row read after its sale (an outer join, kept only when found):
+                     // an inner one lets the engine start from every row of the type's table.
+                     + QStringLiteral("LEFT JOIN %1 T ON T.LOJ_CODIGO = X.LOJ_CODIGO AND T.CAI_DATA = X.CAI_DATA AND T.VEN_CONTROLE = X.VEN_CONTROLE ")
+                           .arg(QString::fromLatin1(t->tabela))
+                     + QStringLiteral("WHERE T.LOJ_CODIGO IS NOT NULL AND X.LOJ_CODIGO = :LOJ AND X.VEN_SITUACAO = 'F' AND X.VEN_TIPOVENDA = :TIPO%1"),
+                 true, {{QStringLiteral("TIPO"), tipo}}, [&](const FbLinha &l, SomasDia &d) {
+                     Subtotal &st = d.tipos[tipo - 1];
+                     st.lido = true;
+                     st.total = l.valor(2).asCurrency();
+                     st.desconto = l.valor(3).asCurrency();
+                     st.bruto = l.valor(4).asCurrency();
+                     st.taxas.clear();
+                     for (size_t i = 0; i < taxas; ++i)
+                         st.taxas.push_back(l.valor(int(5 + i)).asCurrency());
+                 }))
+            return false;
+    }
+    m_somas = std::move(somas);
+    return true;
+}
+
+const ExtratoPeriodo::SomasDia *ExtratoPeriodo::somasDia(int cliente, const QDate &dia) const
+{
+    if (!m_somas)
+        return nullptr;
+    const auto i = m_somas->find({cliente, dia});
+    return i == m_somas->end() ? nullptr : &i->second;
 }
 
 QString ExtratoPeriodo::colunas() const

@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace LinhasExtrato {
 // The two lines of the current item row of a statement (description and level; quantity, unit,
@@ -71,7 +73,8 @@ protected:
     [[nodiscard]] bool consultarLinhas(DataSetPtr &ds, bool soPagtosValidos) const;
     QString colunas() const;
     bool quitada() const { return m_c.VCL_CONTROLE > 0; }
-    [[nodiscard]] std::optional<Currency> soma(const QString &sql, int cliente, const QDate &dia, bool periodo) const;
+    [[nodiscard]] std::optional<Currency> soma(bool pagar, int cliente, const QDate &dia, bool periodo) const;
+    [[nodiscard]] std::optional<Currency> lerSaldoAnterior(int cliente, const QDate &dia) const;
     [[nodiscard]] bool subtotal(int tipo, int cliente, const QDate &dia);
     [[nodiscard]] bool resumoPagamentos(int cliente, const QDate &dia, Currency &pagoDia);
     // The sale type's charges and the totalisation of the consumption of a group with items.
@@ -84,6 +87,39 @@ protected:
     void valor18(const QString &rotulo, Currency v);
     void valor19(const QString &rotulo, Currency v);
     void tituloTipo(int tipo);
+
+    // The statement's sums of every customer and day it covers, read once for a whole statement
+    // by a few grouped statements (the customer's rows only, reached through her accounts) instead
+    // of a handful of statements a day over the store's day; the per-day reads above answer from
+    // them while they are loaded.
+    struct Forma
+    {
+        int FIN_CODIGO;
+        QString FIN_NOME;
+        Currency valor;
+    };
+    struct Subtotal
+    {
+        bool lido = false;
+        Currency total, desconto, bruto;
+        std::vector<Currency> taxas;
+    };
+    struct SomasDia
+    {
+        Currency pagar, pago, troco, contraVale;
+        std::vector<Forma> formas;
+        Subtotal tipos[4];
+    };
+    [[nodiscard]] bool carregarSomas();
+    [[nodiscard]] std::optional<QStringList> montarLinhas(DataSet &ds);
+    [[nodiscard]] bool lerSubtotal(const LinhasExtrato::Cobrancas &t, int tipo, int cliente, const QDate &dia, Currency &bruto, Currency &desconto,
+                                   std::vector<Currency> &taxas) const;
+    [[nodiscard]] bool lerPagamentos(int cliente, const QDate &dia, std::vector<Forma> &formas, Currency &troco, Currency &contraVale) const;
+    QString condicaoSomas(bool venda, SqlParams &p) const;
+    const SomasDia *somasDia(int cliente, const QDate &dia) const;
+    std::optional<std::map<std::pair<int, QDate>, SomasDia>> m_somas;
+    // Each customer's balance before the first day of the period.
+    mutable std::map<int, Currency> m_saldoInicial;
 
     Criterios m_c;
     int W = 48;

@@ -95,6 +95,9 @@ Resultado LinhasMovimento(int Loja, const QDate &Inicio, const QDate &Fim, QStri
         "AND S.PDV_CODIGO = C.PDV_CODIGO AND S.CAI_ABERTURA = C.CAI_ABERTURA AND S.SAN_CANCELADA = 'N') AS SANGRIA, "
         "(SELECT SUM(U.SUP_VALOR) FROM SUPRIMENTO U WHERE U.LOJ_CODIGO = C.LOJ_CODIGO AND U.CAI_DATA = C.CAI_DATA "
         "AND U.PDV_CODIGO = C.PDV_CODIGO AND U.CAI_ABERTURA = C.CAI_ABERTURA AND U.SUP_CANCELADO = 'N') AS SUPRIMENTO, "
+        // the count's difference read with its opening, not by a statement of its own for each
+        "(SELECT SUM(T.CTG_VLRMANUAL) - SUM(T.CTG_VLRSISTEMA) FROM CONTAGEM T WHERE T.LOJ_CODIGO = C.LOJ_CODIGO "
+        "AND T.CAI_DATA = C.CAI_DATA AND T.PDV_CODIGO = C.PDV_CODIGO AND T.CAI_ABERTURA = C.CAI_ABERTURA) AS DIFERENCA, "
         "O.FUN_CODIGO AS OPERADOR, O.FUN_NOME AS NOMEOPERADOR, G.FUN_CODIGO AS GERENTE, G.FUN_NOME AS NOMEGERENTE "
         "FROM CAIXA C LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
         "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
@@ -166,19 +169,11 @@ Resultado LinhasMovimento(int Loja, const QDate &Inicio, const QDate &Fim, QStri
         Linhas << QStringLiteral("|AberturaCaixa|");
     for (int i = 0; i < caixas->registros(); ++i) {
         const Relatorios::Tabela &c = *caixas;
-        const auto diferenca = Ler(QStringLiteral("SELECT SUM(CTG_VLRMANUAL) - SUM(CTG_VLRSISTEMA) AS DIFERENCA FROM CONTAGEM "
-                                                  "WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND PDV_CODIGO = :P AND CAI_ABERTURA = :A"),
-                                   {{"L", Loja}, {"D", c.valor(i, QStringLiteral("CAI_DATA"))}, {"P", c.valor(i, QStringLiteral("PDV_CODIGO"))},
-                                    {"A", c.valor(i, QStringLiteral("CAI_ABERTURA"))}});
-        if (!diferenca) {
-            Linhas.clear();
-            return Resultado::FalhaConsulta;
-        }
         Linhas << Data(c.valor(i, QStringLiteral("CAI_DATA")).asDate()) + QLatin1Char('|') + Codigo(c.valor(i, QStringLiteral("PDV_CODIGO")), 3)
                       + QLatin1Char('|') + Codigo(c.valor(i, QStringLiteral("CAI_ABERTURA")), 2) + QLatin1Char('|')
                       + Hora(c.valor(i, QStringLiteral("CAI_HRABERTURA")).asTime()) + QLatin1Char('|')
                       + Hora(c.valor(i, QStringLiteral("CAI_HRREDUCAO")).asTime()) + QLatin1Char('|')
-                      + Valor(c.valor(i, QStringLiteral("CAI_VLRINICIAL"))) + QLatin1Char('|') + Valor(diferenca->valor(0, QStringLiteral("DIFERENCA")))
+                      + Valor(c.valor(i, QStringLiteral("CAI_VLRINICIAL"))) + QLatin1Char('|') + Valor(c.valor(i, QStringLiteral("DIFERENCA")))
                       + QLatin1Char('|') + Valor(c.valor(i, QStringLiteral("SANGRIA"))) + QLatin1Char('|')
                       + Valor(c.valor(i, QStringLiteral("SUPRIMENTO"))) + QLatin1Char('|') + Codigo(c.valor(i, QStringLiteral("OPERADOR")), 6)
                       + QLatin1Char('|') + Texto(c.texto(i, QStringLiteral("NOMEOPERADOR")), 40) + QLatin1Char('|')

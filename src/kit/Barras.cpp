@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "kit/ShellHooks.h"
+#include "kit/DuasLinhas.h"
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
 
@@ -36,6 +37,20 @@ void limparPainel(QWidget *p)
 QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto, int pt, bool negrito, const QColor &cor)
 {
     QLabel *l = CriarRotulo(pai, texto, pt, negrito, cor);
+    l->setObjectName(nome);
+    return l;
+}
+
+// A text of the title bar that takes a second line when the bar is narrower than its texts on
+// one (a keyboard screen's caption, the cash, the operator on a 1024-pixel display).
+QLabel *rotuloDuasLinhas(QWidget *pai, const QString &nome, const QString &texto, int pt, bool negrito, const QColor &cor)
+{
+    auto *l = new RotuloDuasLinhas(texto, pai);
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(pt);
+    f.setBold(negrito);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name(QColor::HexArgb)));
     l->setObjectName(nome);
     return l;
 }
@@ -155,13 +170,13 @@ void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar
     auto *logo = new QLabel(Panel);
     logo->setPixmap(MendroInterface->logotipo(30));
     h->addWidget(logo);
-    h->addWidget(rotulo(Panel, QStringLiteral("lblTipoVenda"), NomeTipoVenda(TipoVenda), 14, true, branco));
+    h->addWidget(rotuloDuasLinhas(Panel, QStringLiteral("lblTipoVenda"), NomeTipoVenda(TipoVenda), 14, true, branco));
     h->addWidget(separador(Panel));
     const QString pdv = QStringLiteral("PDV %1").arg(MDIdentity(md).iPDV_CODIGO, 3, 10, QLatin1Char('0'));
     h->addWidget(rotulo(Panel, QStringLiteral("lblPDV"), pdv, 11, true, branco));
-    h->addWidget(rotulo(Panel, QStringLiteral("lblCaixa"), textoCaixa(md), 11, false, suave));
+    h->addWidget(rotuloDuasLinhas(Panel, QStringLiteral("lblCaixa"), textoCaixa(md), 11, false, suave));
     h->addStretch(1);
-    h->addWidget(rotulo(Panel, QStringLiteral("lblOperador"), textoOperador(md), 11, false, suave));
+    h->addWidget(rotuloDuasLinhas(Panel, QStringLiteral("lblOperador"), textoOperador(md), 11, false, suave));
     h->addWidget(separador(Panel));
     auto *hora = rotulo(Panel, QStringLiteral("lblHora"), QTime::currentTime().toString(QStringLiteral("hh:mm")), 14, true, branco);
     h->addWidget(hora);

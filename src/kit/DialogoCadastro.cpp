@@ -1,8 +1,12 @@
 #include "kit/DialogoCadastro.h"
 
+#include "kit/Atalho.h"
 #include "kit/ShellHooks.h"
+#include "kit/Untfuncoes_tela.h"
+#include "core/Untfuncoes_dialog.h"
 #include "kit/TInterface.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +37,9 @@ DialogoCadastro::DialogoCadastro(const QString &titulo, QWidget *parent, bool bo
         m_status->setCursor(Qt::PointingHandCursor);
     }
     m_status->installEventFilter(this);
+    // The fields' Enter, seen before they take it, by a watcher of its own (the screens' own
+    // filters see only what they watch).
+    qApp->installEventFilter(new VigiaEnter(this));
     v->addWidget(m_status);
     if (auto *raiz = qobject_cast<QVBoxLayout *>(layout()))
         raiz->addWidget(m_rodape);
@@ -80,13 +87,69 @@ void DialogoCadastro::paintEvent(QPaintEvent *e)
     p.drawPixmap(pe, MendroInterface->ImageFooterCad(pe.size()));
 }
 
-void DialogoCadastro::keyPressEvent(QKeyEvent *e)
+bool DialogoCadastro::escFecha(const QWidget *) const
 {
-    if (e->key() == Qt::Key_F12 && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        (void)Untfuncoes::MenuFiscal(); // false: this build has none, and F12 does nothing
+    return false;
+}
+
+QString DialogoCadastro::perguntaAoFechar() const
+{
+    return {};
+}
+
+void DialogoCadastro::teclaEsc()
+{
+    if (!escFecha(focusWidget())) {
+        focusPreviousChild();
         return;
     }
-    DialogoMendro::keyPressEvent(e);
+    // Closing drops what was not saved: never without the operator's word.
+    if (const QString pergunta = perguntaAoFechar(); !pergunta.isEmpty() && !Untfuncoes::Confirmar(pergunta, false, 2))
+        return;
+    reject();
+}
+
+void DialogoCadastro::keyPressEvent(QKeyEvent *e)
+{
+    if (Untfuncoes::ModificadoresAtalho(e) != Qt::NoModifier) {
+        DialogoMendro::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_F12:
+        (void)Untfuncoes::MenuFiscal(); // false: this build has none, and F12 does nothing
+        return;
+    case Qt::Key_Escape:
+        teclaEsc();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A field whose Enter acts on its own took the key before it reached the screen; one whose
+        // check moved the focus or told something (and kept the focus) has done with it too.
+        const bool doCampo = m_enterEm && (m_dialogoNoEnter || focusWidget() != m_enterEm);
+        m_enterEm = nullptr;
+        if (!doCampo)
+            (void)Untfuncoes::TeclaEnter(this, e);
+        return;
+    }
+    default:
+        DialogoMendro::keyPressEvent(e);
+    }
+}
+
+bool DialogoCadastro::VigiaEnter::eventFilter(QObject *o, QEvent *e)
+{
+    DialogoCadastro *d = m_dialogo;
+    // (a key goes on to the field's parents when the field leaves it: only its first stop counts)
+    if (e->type() == QEvent::KeyPress && o != d && o == QApplication::focusWidget() && static_cast<QWidget *>(o)->window() == d) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Untfuncoes::ModificadoresAtalho(k) == Qt::NoModifier;
+        d->m_enterEm = enter ? static_cast<QWidget *>(o) : nullptr;
+        d->m_dialogoNoEnter = false;
+    } else if (e->type() == QEvent::Show && d->m_enterEm && o != d && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow()) {
+        d->m_dialogoNoEnter = true;
+    }
+    return false;
 }
 
 bool DialogoCadastro::eventFilter(QObject *o, QEvent *e)

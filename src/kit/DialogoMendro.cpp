@@ -4,6 +4,7 @@
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -79,6 +80,11 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
 {
     if (m_tituloVenda)
         return;
+    if (m_rodapeVenda) { // the keyboard frame's footer gives way to the whole frame's
+        Untfuncoes::DestruirBarraTituloRodape(nullptr, m_rodapeVenda);
+        delete m_rodapeVenda;
+        m_rodapeVenda = nullptr;
+    }
     auto *raiz = static_cast<QVBoxLayout *>(layout());
     raiz->setContentsMargins(0, 0, 0, 0);
     m_titulo->hide();
@@ -90,7 +96,10 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
         relogio->start(30000);
     if (auto *fechar = m_tituloVenda->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))) {
         QObject::disconnect(fechar, &QToolButton::clicked, nullptr, nullptr);
-        connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });
+        if (m.aoFechar)
+            connect(fechar, &QToolButton::clicked, this, m.aoFechar);
+        else
+            connect(fechar, &QToolButton::clicked, this, [this] { fecharPelaBarra(); });
     }
     raiz->insertWidget(0, m_tituloVenda);
     if (m.relogioSegundos > 0)
@@ -112,6 +121,16 @@ void DialogoMendro::telaCheiaVenda(const MolduraVenda &m)
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
         setGeometry(s->geometry());
     setWindowState(Qt::WindowFullScreen);
+}
+
+void DialogoMendro::rodapeVenda()
+{
+    if (m_rodapeVenda)
+        return;
+    m_rodapeVenda = new QWidget(this);
+    m_rodapeVenda->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(m_rodapeVenda, true, false);
+    layout()->addWidget(m_rodapeVenda);
 }
 
 void DialogoMendro::setTitulo(const QString &titulo)
@@ -170,6 +189,11 @@ void DialogoMendro::redimensionarNaTela(const QSize &desejado)
 
 int DialogoMendro::execSobreFundo()
 {
+    // A window that covers the screen hides whatever backdrop lies under it, and shows it, a
+    // picture of the windows as they were when it opened (a clock stopped on it), whenever a
+    // screen it opens closes before the window manager has drawn it again.
+    if (m_telaCheia)
+        return exec();
     Untfuncoes::TelaAlphaBlend fundo;
     return exec();
 }
@@ -310,6 +334,25 @@ void DialogoMendro::estiloBotaoPrincipal(QPushButton *b, bool kiosk)
                          .arg(c.lighter(115).name(), c.darker(115).name(), MendroInterface->corDestaque.name()));
 }
 
+void DialogoMendro::setSaida(QAbstractButton *saida)
+{
+    m_saida = saida;
+}
+
+bool DialogoMendro::saidaFechada() const
+{
+    return m_saida && !m_saida->isEnabled();
+}
+
+void DialogoMendro::reject()
+{
+    // Esc, the title bar's close and the window's close all come here: with the way out disabled
+    // the dialog waits for its choice (a button of its own may still end it through done()).
+    if (saidaFechada())
+        return;
+    QDialog::reject();
+}
+
 DialogoMendro::BotoesConfirmar DialogoMendro::adicionarConfirmarCancelar(const QSize &minimo)
 {
     BotoesConfirmar b{new QPushButton(QStringLiteral("Confirmar"), m_corpo), new QPushButton(QStringLiteral("Cancelar"), m_corpo)};
@@ -324,6 +367,7 @@ DialogoMendro::BotoesConfirmar DialogoMendro::adicionarConfirmarCancelar(const Q
     }
     estiloBotaoPrincipal(b.confirmar);
     connect(b.cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    setSaida(b.cancelar);
     m_layoutCorpo->addLayout(linha);
     return b;
 }

@@ -2,7 +2,11 @@
 // The frame of the program's dialogs: a borderless window with a painted title strip that drags
 // the window, an optional close button, and a body for the dialog's own controls.
 #include <QDialog>
+#include <QPointer>
 
+#include <functional>
+
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -25,8 +29,17 @@ public:
     // The look of the dialog's main button (filled, accent border when focused).
     static void estiloBotaoPrincipal(QPushButton *b, bool kiosk = false);
 
-    // "Confirmar" (btnConfirmar, main look) and "Cancelar" (btnCancelar, rejects) at the right of a
-    // new row of the body, at least this size; what confirming does is the caller's.
+    // The dialog's way out (its "Cancelar"): while that button is disabled the dialog cannot be
+    // left without a choice, neither by Esc nor by the title bar's close nor by the window's close.
+    void setSaida(QAbstractButton *saida);
+    // A way out was named and it is disabled.
+    bool saidaFechada() const;
+    // Rejects, unless the way out is disabled.
+    void reject() override;
+
+    // "Confirmar" (btnConfirmar, main look) and "Cancelar" (btnCancelar, rejects; the dialog's way
+    // out) at the right of a new row of the body, at least this size; what confirming does is the
+    // caller's.
     struct BotoesConfirmar { QPushButton *confirmar; QPushButton *cancelar; };
     BotoesConfirmar adicionarConfirmarCancelar(const QSize &minimo);
 
@@ -39,15 +52,23 @@ public:
         bool corpoInteiro = false;  // the body fills the space between the bars (a list), instead of
                                     // keeping its own size in the middle (a small entry)
         int relogioSegundos = 0;    // how often the title bar's clock is refreshed (0: the bar's own pace)
+        // What the title bar's close button does where it differs from Esc (empty: what Esc does).
+        std::function<void()> aoFechar{};
     };
     void telaCheiaVenda(const MolduraVenda &m);
     void telaCheiaVenda(int TipoVenda = 0) { telaCheiaVenda(MolduraVenda{.tipoVenda = TipoVenda}); }
+    // The keyboard sale dialogs' frame: the dialog keeps its size and its own title strip, and the
+    // common footer with the fiscal menu's button (btnMenuFiscal on pnlRodape) closes its body.
+    void rodapeVenda();
+    // Whether the dialog took the sale screens' whole-screen frame.
+    bool telaCheia() const { return m_telaCheia; }
     ~DialogoMendro() override;
 
     // Takes that size, or as much of it as the available area of its screen holds.
     void redimensionarNaTela(const QSize &desejado);
 
-    // Shows the dialog modally over a new dimmed backdrop.
+    // Shows the dialog modally over a new dimmed backdrop; one that fills the screen (the sale
+    // frame) needs none, and shows without one.
     int execSobreFundo();
     // Runs one of the toolkit's own dialogs (saving a file, choosing a printer) inside the
     // program's frame, titled `titulo`, over the backdrop, instead of a window of its own that the
@@ -80,6 +101,7 @@ private:
     void recortarCantos();
     QWidget *m_titulo;
     QLabel *m_lblTitulo;
+    QPointer<QAbstractButton> m_saida;
     QWidget *m_corpo;
     QWidget *m_tituloVenda = nullptr;
     QWidget *m_rodapeVenda = nullptr;

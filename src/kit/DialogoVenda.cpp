@@ -1,6 +1,9 @@
 #include "kit/DialogoVenda.h"
 
 #include "kit/ShellHooks.h"
+#include "kit/DuasLinhas.h"
+#include "kit/TMenuPadrao.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -43,7 +46,9 @@ QWidget *DialogoVenda::teclado(const QStringList &teclas, int colunas, std::func
         auto *b = new QPushButton(t == QLatin1String("\b") ? QStringLiteral("←") : t, w);
         b->setObjectName(QStringLiteral("tecla_") + (t == QLatin1String("\b") ? QStringLiteral("apagar") : t));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumSize(56, 48);
+        // a key's caption shows whole ("Espaço", "Enter"), whatever room the keypad has
+        b->setMinimumHeight(48);
+        Untfuncoes::LarguraMinimaBotao(b, 56);
         QObject::connect(b, &QPushButton::clicked, b, [acao, t] { acao(t); });
         g->addWidget(b, i / colunas, i % colunas);
         ++i;
@@ -66,11 +71,27 @@ void DialogoVenda::botoesConfirmarCancelar(bool touch, std::function<void()> con
 {
     if (touch) {
         botao(QStringLiteral("Confirmar"), std::move(confirmar));
-        botao(QStringLiteral("Cancelar"), [this] { reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+        QPushButton *cancelar = botao(QStringLiteral("Cancelar"), [this] { reject(); });
+        cancelar->setObjectName(QStringLiteral("btnCancelar"));
+        setSaida(cancelar);
     } else {
         botao(QStringLiteral("&Confirmar [ENTER]"), std::move(confirmar));
-        botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); });
+        setSaida(botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); }));
     }
+}
+
+void DialogoVenda::codigosDeMenu(bool digitos)
+{
+    auto daTela = aoTecla;
+    aoTecla = [this, daTela, digitos](int key, const QString &texto) {
+        if (digitos && TMenuPadrao::TeclaMenu(this, key))
+            return true;
+        return daTela && daTela(key, texto);
+    };
+    aoConfirmar = [this] {
+        if (!TMenuPadrao::EnterMenu(this))
+            (void)Untfuncoes::PressionarBotaoFocado(this);
+    };
 }
 
 bool DialogoVenda::teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar)
@@ -119,6 +140,13 @@ bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
 
 void DialogoVenda::fecharPelaBarra()
 {
+    cancelar();
+}
+
+void DialogoVenda::cancelar()
+{
+    if (saidaFechada())
+        return; // no way out: the dialog waits for its choice
     if (aoCancelar)
         aoCancelar();
     else
@@ -130,8 +158,19 @@ void DialogoVenda::keyPressEvent(QKeyEvent *e)
     e->accept();
     if (const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
         // The dialog's own keys act only without them; the screen may take the key.
-        if (!aoTeclaModificada || !aoTeclaModificada(e->key(), m))
-            e->ignore();
+        if (aoTeclaModificada && aoTeclaModificada(e->key(), m))
+            return;
+        const QString texto = e->text();
+        const bool caractere = texto.size() == 1 && texto.at(0).isPrint();
+        // A character typed with Shift is that character: the fields' filters see it as they see
+        // the plain key (a capital letter stays out of a digits-only field).
+        if (m == Qt::ShiftModifier && caractere && aoTecla && aoTecla(e->key(), texto))
+            return;
+        // One held with Alt is a shortcut nobody has: it types nothing (a field would take the
+        // letter past its filter).
+        if ((m & Qt::AltModifier) && caractere)
+            return;
+        e->ignore();
         return;
     }
     switch (e->key()) {
@@ -141,10 +180,7 @@ void DialogoVenda::keyPressEvent(QKeyEvent *e)
             aoConfirmar();
         return;
     case Qt::Key_Escape:
-        if (aoCancelar)
-            aoCancelar();
-        else
-            reject();
+        cancelar();
         return;
     case Qt::Key_F12:
         Untfuncoes::MenuFiscal();

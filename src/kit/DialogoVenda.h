@@ -1,7 +1,11 @@
 #pragma once
 // The frame of the sale's small dialogs (counter and payment step): the program's dialog with Enter/Esc/F12 keys
 // (acting only without Shift, Ctrl or Alt), an optional touch keypad and a button row. The screen
-// sees its keys first, those held with Shift, Ctrl or Alt too (aoTeclaModificada).
+// sees its keys first, those held with Shift, Ctrl or Alt too (aoTeclaModificada). A character
+// typed with Shift is a character: the screen's aoTecla (its fields' filters) sees it as it sees
+// the plain key, so a field that refuses letters refuses capitals too; one held with Alt is a
+// shortcut, never typed into a field. Esc and the title bar's close do nothing while the
+// dialog's way out (setSaida, the "Cancelar" of botoesConfirmarCancelar) is disabled.
 #include "kit/DialogoMendro.h"
 
 #include <QStringList>
@@ -17,11 +21,14 @@ public:
     explicit DialogoVenda(const QString &titulo, QWidget *parent = nullptr);
 
     std::function<void()> aoConfirmar; // Enter
-    std::function<void()> aoCancelar;  // Esc (default: reject)
-    // Other keys, before the focused control; true when handled.
+    std::function<void()> aoCancelar;  // Esc and the title bar's close (default: reject)
+    // Other keys, before the focused control; true when handled (a field's filter answers true
+    // for a character it refuses). Also the characters typed with Shift that aoTeclaModificada
+    // did not take.
     std::function<bool(int key, const QString &texto)> aoTecla;
     // Keys held with Shift, Ctrl or Alt (Alt+G opening the drawer), before the focused control;
-    // true when handled. A key nobody takes goes on to the control as typed.
+    // true when handled; the modifiers are those held, exactly (compare them whole: Ctrl+Alt+G is
+    // not Alt+G). A key nobody takes goes on to the control, except a character held with Alt.
     std::function<bool(int key, Qt::KeyboardModifiers modificadores)> aoTeclaModificada;
 
     QPushButton *botao(const QString &texto, std::function<void()> acao);
@@ -32,6 +39,12 @@ public:
     QWidget *tecladoNumerico(QLineEdit *ed, std::function<void()> confirmar);
     // The Confirm/Cancel row: touch captions (cancel named btnCancelar) or the keyboard ones.
     void botoesConfirmarCancelar(bool touch, std::function<void()> confirmar);
+
+    // A menu of MendroBtnMenu buttons on this dialog (the card menus): digits typed reach a button
+    // by its code and Enter presses the focused one, as on the menus of TMenuPadrao; `digitos`
+    // off leaves the digits alone (homologation). Set after the screen's own aoTecla, which then
+    // sees the other keys.
+    void codigosDeMenu(bool digitos = true);
 
     // A keypad key's effect on its field: "Limpar" empties it, "\b" erases one character and
     // "Enter" runs `confirmar`; false for any other key, which the caller types in.
@@ -49,4 +62,6 @@ protected:
 
 private:
     QHBoxLayout *m_botoes = nullptr;
+    // Esc and the title bar's close: what the dialog says, unless its way out is disabled.
+    void cancelar();
 };

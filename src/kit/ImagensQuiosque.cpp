@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace Untfuncoes {
 
@@ -62,10 +64,38 @@ void QuadroImagem::definirImagem(const QPixmap &px)
     update();
 }
 
+QSize QuadroImagem::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize QuadroImagem::minimumSizeHint() const
+{
+    return {64, 64};
+}
+
 void QuadroImagem::paintEvent(QPaintEvent *e)
 {
     if (m_px.isNull()) {
-        QPushButton::paintEvent(e);
+        if (text().isEmpty()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        // the frame as the style draws it, then the text at the largest size that shows it whole
+        QStylePainter p(this);
+        QStyleOptionButton opcao;
+        initStyleOption(&opcao);
+        const QString texto = opcao.text;
+        opcao.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opcao);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, this);
+        const int forma = Qt::AlignCenter | Qt::TextWordWrap;
+        QFont f = font();
+        while (f.pointSizeF() > 8 && !area.contains(QFontMetrics(f).boundingRect(area, forma, texto)))
+            f.setPointSizeF(f.pointSizeF() * 0.9);
+        p.setFont(f);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        p.drawText(area, forma, texto);
         return;
     }
     QPainter p(this);

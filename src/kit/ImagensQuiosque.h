@@ -27,7 +27,8 @@ void LegendaValorTotalAA(QLabel *Total, QLabel *Centavos, Currency Valor);
 } // namespace Untfuncoes
 
 // A touchable frame that shows its picture whole, centred and fitted to its size, or its text when
-// it has no picture.
+// it has no picture: wrapped and made smaller until it shows whole. It takes the room its layout
+// gives it and asks for none of its own, so neither a picture nor a long text widens its window.
 class QuadroImagem : public QPushButton
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     explicit QuadroImagem(QWidget *parent = nullptr);
     void definirImagem(const QPixmap &px);
     const QPixmap &imagem() const { return m_px; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -18,6 +18,15 @@ int NumeroHint(const QString &hint)
     return (i > 0 && n >= 1 && n <= 98) ? n : 0;
 }
 
+QString CodigoHint(const QString &hint)
+{
+    const QString h = hint.trimmed();
+    int i = 0;
+    while (i < h.size() && i < 2 && h[i].isDigit())
+        ++i;
+    return h.left(i);
+}
+
 void ConfigAppearanceBtnMenu(QWidget *Form, const QColor &Cor, const QColor &CorDestaque)
 {
     if (!Form)
@@ -45,6 +54,11 @@ MendroBtnMenu::MendroBtnMenu(const QString &hint, const QString &legenda, QWidge
 int MendroBtnMenu::numero() const
 {
     return Untfuncoes::NumeroHint(m_hint);
+}
+
+QString MendroBtnMenu::codigo() const
+{
+    return Untfuncoes::CodigoHint(m_hint);
 }
 
 void MendroBtnMenu::setCores(const QColor &normal, const QColor &destaque)
@@ -104,7 +118,7 @@ void MendroBtnMenu::paintEvent(QPaintEvent *)
     p.setPen(QPen(hasFocus() ? QColor(Qt::white) : base.darker(130), hasFocus() ? 2.0 : 1.0));
     p.drawPath(forma);
 
-    // Number badge.
+    // The code's badge, as the menu writes it ("01").
     const int n = m_imagem ? numero() : 0;
     qreal x = r.left() + 14;
     if (n > 0) {
@@ -114,10 +128,11 @@ void MendroBtnMenu::paintEvent(QPaintEvent *)
         p.setBrush(QColor(255, 255, 255, ativo ? 235 : 150));
         p.drawEllipse(c);
         QFont fn = font();
-        fn.setPixelSize(int(d * (n > 9 ? 0.44 : 0.52)));
+        const QString rotulo = codigo();
+        fn.setPixelSize(int(d * (rotulo.size() > 1 ? 0.44 : 0.52)));
         p.setFont(fn);
         p.setPen(base.darker(125));
-        p.drawText(c, Qt::AlignCenter, QString::number(n));
+        p.drawText(c, Qt::AlignCenter, rotulo);
         x = c.right() + 14;
     }
     // A caption longer than the button goes on more lines, smaller as far as it takes to show it

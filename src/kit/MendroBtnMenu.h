@@ -1,5 +1,6 @@
 #pragma once
-// A numbered menu button: its hint begins with its number, painted as a badge beside the caption.
+// A numbered menu button: its hint begins with its code (the menu's digits, "01", as the menu
+// writes it), painted as a badge beside the caption.
 #include <QPushButton>
 
 class MendroBtnMenu : public QPushButton
@@ -12,6 +13,9 @@ public:
     void setHint(const QString &h) { m_hint = h; update(); }
     // The number the hint begins with (1 to 98), 0 when none.
     int numero() const;
+    // The code typed to reach the button: the digits the hint begins with, as written (at most
+    // two: "01", "5"); empty when none. The badge shows it.
+    QString codigo() const;
 
     // Colours set by ConfigAppearanceBtnMenu.
     void setCores(const QColor &normal, const QColor &destaque);
@@ -46,4 +50,6 @@ namespace Untfuncoes {
 void ConfigAppearanceBtnMenu(QWidget *Form, const QColor &Cor, const QColor &CorDestaque);
 // The number a hint begins with (its first two characters, trimmed), 0 when none or outside 1..98.
 int NumeroHint(const QString &hint);
+// The digits a hint begins with, as written (at most two, trimmed): "01 - Mesa" gives "01".
+QString CodigoHint(const QString &hint);
 }

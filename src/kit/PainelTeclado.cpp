@@ -1,5 +1,6 @@
 #include "kit/PainelTeclado.h"
 
+#include "kit/DuasLinhas.h"
 #include "kit/TInterface.h"
 
 #include <QApplication>
@@ -34,7 +35,8 @@ QWidget *PainelTeclado::criarTecladoComEnter(QWidget *pai, const QString &nome,
         b->setObjectName(nomeTecla);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
-        b->setMinimumSize(90, 64);
+        b->setMinimumHeight(64);
+        Untfuncoes::LarguraMinimaBotao(b, 90);
         QObject::connect(b, &QPushButton::clicked, teclado, [aoTeclar, texto] { aoTeclar(texto); });
         return b;
     };
@@ -103,9 +105,10 @@ QPushButton *PainelTeclado::criarTecla(const QString &texto, const std::function
 {
     auto *b = new QPushButton(texto, this);
     b->setFocusPolicy(Qt::NoFocus);
-    // the style's least size: a key narrows down to it where the keyboard has less room than it
-    // asks for (a 1024-pixel display), instead of pushing its window off the screen
-    b->setMinimumSize(52, 48);
+    // a key narrows down to 52 pixels where the keyboard has less room than it asks for (a
+    // 1024-pixel display), instead of pushing its window off the screen, but never below its caption
+    b->setMinimumHeight(48);
+    Untfuncoes::LarguraMinimaBotao(b, 52);
     b->setAutoRepeat(texto == QStringLiteral("⌫"));
     connect(b, &QPushButton::clicked, this, acao);
     return b;

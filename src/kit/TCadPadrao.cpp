@@ -1,5 +1,7 @@
 #include "kit/TCadPadrao.h"
 
+#include "kit/Atalho.h"
+
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -7,6 +9,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/DuasLinhas.h"
 #include "kit/Untfuncoes_mensagens.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/Barras.h"
@@ -49,7 +52,7 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(110);
+    Untfuncoes::LarguraMinimaBotao(b, 110);
     return b;
 }
 } // namespace
@@ -494,6 +497,11 @@ void TCadPadrao::EstadoBotao()
 
 void TCadPadrao::keyPressEvent(QKeyEvent *e)
 {
+    // The screen's keys act held alone: Shift+F5 saves nothing.
+    if (Untfuncoes::ModificadoresAtalho(e) != Qt::NoModifier) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
     auto clicar = [](QPushButton *b) {
         if (b->isVisible() && b->isEnabled())
             b->click();
@@ -505,7 +513,17 @@ void TCadPadrao::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F5: clicar(m_btnSalvar); return;
     case Qt::Key_F6: clicar(m_btnCancelar); return;
     case Qt::Key_F7: clicar(m_btnSair); return;
-    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_Escape:
+        // From the code the way back is the store list, when the store can be chosen. A record
+        // being included or changed is never dropped by Esc: it moves back a field (the record is
+        // cancelled by "Cancelar [F6]", which asks); browsing, Esc closes the screen.
+        if (focusWidget() == m_edtCodigo && m_pnlLoja->isVisible() && m_pnlLoja->isEnabled())
+            m_cbxLoja->setFocus();
+        else if (cEstadoTabela == QLatin1Char('I') || cEstadoTabela == QLatin1Char('E'))
+            focusPreviousChild();
+        else
+            reject();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (focusWidget() == m_edtCodigo)

@@ -154,10 +154,18 @@ QList<QLabel *> TMenuPadrao::grupos() const
 
 int TMenuPadrao::larguraDisponivel() const
 {
-    if (m_larguraJanela > 0)
-        return m_larguraJanela;
     const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    return tela ? tela->availableGeometry().width() : 1024;
+    int largura = m_larguraJanela > 0 ? m_larguraJanela : (tela ? tela->availableGeometry().width() : 1024);
+    // A panel the screen put beside the buttons (the main menu's welcome) takes its own least
+    // width of that: the buttons have what it leaves, so the menu opens inside the screen.
+    // (A panel not shown yet counts: the menu lays its buttons out before it first shows.)
+    for (int i = 0; i < m_centro->count(); ++i) {
+        const QWidget *w = m_centro->itemAt(i)->widget();
+        if (!w || w == m_rolagem || (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            continue;
+        largura -= w->minimumSizeHint().expandedTo(w->minimumSize()).width() + qMax(0, m_centro->spacing());
+    }
+    return largura;
 }
 
 // The width each button gets in that many columns, with room kept for the scroll bar.
@@ -169,7 +177,7 @@ int TMenuPadrao::larguraBotao(int colunas) const
 }
 MendroBtnMenu *TMenuPadrao::adicionarBotao(int numero, const QString &legenda, std::function<void()> acao)
 {
-    auto *b = new MendroBtnMenu(QString::number(numero), legenda, m_pnlMenu);
+    auto *b = new MendroBtnMenu(QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')), legenda, m_pnlMenu);
     b->setObjectName(QStringLiteral("btnMenu%1").arg(numero));
     b->setTouch(m_touch);
     b->installEventFilter(this);
@@ -335,10 +343,18 @@ void TMenuPadrao::reorganizar()
 
 bool TMenuPadrao::eventFilter(QObject *o, QEvent *e)
 {
+    auto *b = qobject_cast<MendroBtnMenu *>(o);
+    if (!b || !m_botoes.contains(b))
+        return QDialog::eventFilter(o, e);
     // The button that takes the focus (digits, Tab, arrows) is scrolled into view.
     if (e->type() == QEvent::FocusIn)
-        if (auto *b = qobject_cast<MendroBtnMenu *>(o); b && m_botoes.contains(b))
-            m_rolagem->ensureWidgetVisible(b, 0, 8);
+        m_rolagem->ensureWidgetVisible(b, 0, 8);
+    // Enter on the focused button presses it only when it answers the digits typed.
+    if (e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            return EnterMenu(this);
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -347,10 +363,66 @@ QString TMenuPadrao::codigoMenu(const QWidget *frm)
     return frm ? frm->property(PropCodigo).toString() : QString();
 }
 
+namespace {
+
+// The code typed starts over when the focus moves to a menu button by other means than the digits
+// (Tab, the arrows, the mouse): what Enter then presses is what the operator moved to.
+class CodigoSegueFoco : public QObject
+{
+public:
+    explicit CodigoSegueFoco(QWidget *frm) : QObject(frm), m_frm(frm)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+            auto *b = qobject_cast<MendroBtnMenu *>(agora);
+            if (b && b->window() == m_frm->window() && !m_frm->property(PropFocoPorCodigo).toBool())
+                m_frm->setProperty(PropCodigo, QString());
+        });
+    }
+    static constexpr const char *PropFocoPorCodigo = "codigoMenuFocando";
+
+private:
+    QWidget *m_frm;
+};
+
+void vigiarFoco(QWidget *frm)
+{
+    if (frm->property("codigoMenuVigiado").toBool())
+        return;
+    frm->setProperty("codigoMenuVigiado", true);
+    new CodigoSegueFoco(frm);
+}
+
+} // namespace
+
+bool TMenuPadrao::TeclaMenu(QWidget *frm, int tecla)
+{
+    if (tecla != Qt::Key_Backspace && (tecla < Qt::Key_0 || tecla > Qt::Key_9))
+        return false;
+    FocoMenu(frm, tecla);
+    return true;
+}
+
+bool TMenuPadrao::EnterMenu(QWidget *frm)
+{
+    auto *b = qobject_cast<MendroBtnMenu *>(QApplication::focusWidget());
+    if (!frm || !b || b->window() != frm->window())
+        return false;
+    const QString codigo = codigoMenu(frm);
+    frm->setProperty(PropCodigo, QString());
+    // A code no button has ("7" where the buttons are "01".."10"): the focused button was not
+    // chosen by it, and pressing it would open what the operator did not ask for.
+    if (!codigo.isEmpty() && !b->codigo().startsWith(codigo))
+        return true;
+    if (b->isVisible() && b->isEnabled())
+        b->click();
+    return true;
+}
+
 void TMenuPadrao::FocoMenu(QWidget *frm, int tecla)
 {
     if (!frm)
         return;
+    vigiarFoco(frm);
     QString codigo = codigoMenu(frm);
     if (tecla == Qt::Key_Backspace) {
         codigo.chop(1);
@@ -364,8 +436,10 @@ void TMenuPadrao::FocoMenu(QWidget *frm, int tecla)
     if (codigo.isEmpty())
         return;
     for (MendroBtnMenu *b : frm->findChildren<MendroBtnMenu *>()) {
-        if (b->isVisibleTo(frm) && b->isEnabled() && b->hint().trimmed().startsWith(codigo)) {
+        if (b->isVisibleTo(frm) && b->isEnabled() && b->codigo().startsWith(codigo)) {
+            frm->setProperty(CodigoSegueFoco::PropFocoPorCodigo, true);
             b->setFocus(Qt::ShortcutFocusReason);
+            frm->setProperty(CodigoSegueFoco::PropFocoPorCodigo, false);
             return;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The base of the menu screens: a borderless window with a title bar (from lblTitulo), a grid of
-// numbered buttons, and a footer with "Menu Fiscal" and "Fechar [F7]". Digits move the focus to
-// the button of that number (FocoMenu); Esc and F7 close; F12 opens the fiscal menu.
+// numbered buttons, and a footer with "Menu Fiscal" and "Fechar [F7]". Each button carries its
+// code in two digits ("01"), shown on it; digits typed one by one move the focus to the button of
+// that code (FocoMenu), and Enter presses the focused button only when it answers what was typed
+// (EnterMenu); Esc and F7 close; F12 opens the fiscal menu.
 //
 // The buttons fit the screen: the menu shows the columns it asks for when they fit the width it
 // has (the screen's, or the width the menu is given), narrowing the buttons down to their least
@@ -23,7 +25,8 @@ class TMenuPadrao : public QDialog
 public:
     explicit TMenuPadrao(const QString &titulo, QWidget *parent = nullptr, bool touch = false);
 
-    // Adds button `numero` (its hint) with the caption; the action runs on click.
+    // Adds button `numero` with the caption; the action runs on click. Its hint, and so its code,
+    // is the number in two digits ("01"); a menu whose buttons carry more in their hints sets them.
     MendroBtnMenu *adicionarBotao(int numero, const QString &legenda, std::function<void()> acao);
     QList<MendroBtnMenu *> botoes() const;
     // Removes every menu button and group.
@@ -72,10 +75,18 @@ public:
 
     // Digit navigation by key code (Qt::Key_0..Qt::Key_9, Qt::Key_Backspace): digits build a code
     // of up to two digits (a third starts over), Backspace removes the last one; the first
-    // visible, enabled menu button whose hint begins with the code takes the focus. Other keys are
-    // ignored. The code is kept per form and starts over when a button is opened or the menu is
-    // shown again.
+    // visible, enabled menu button of the form (in the order they were made) whose code begins
+    // with the typed digits takes the focus; when none does, nothing moves. Other keys are
+    // ignored. The code is kept per form and starts over when a button is opened, when the focus
+    // moves by other keys or the mouse, or when the menu is shown again. Any form whose buttons
+    // are MendroBtnMenu takes it (the card menus).
     static void FocoMenu(QWidget *frm, int tecla);
+    // A key of a menu form: digits and Backspace go to FocoMenu (true), other keys are not its.
+    static bool TeclaMenu(QWidget *frm, int tecla);
+    // Enter on a menu form: presses the focused menu button, unless digits were typed that its
+    // code does not begin with (a code no button has): then nothing is pressed and the code starts
+    // over. True when the focus is on a menu button of the form (the key is taken either way).
+    static bool EnterMenu(QWidget *frm);
     // The code typed so far on the form.
     static QString codigoMenu(const QWidget *frm);
 

@@ -174,6 +174,12 @@ void TfrmPesquisar::lerFatia(int ms)
 {
     if (!m_cursor)
         return;
+    // Shown and not drawn yet: its first rows go on the screen first, the reading goes on after
+    // the list's first paint (a slice before it would keep the operator waiting for them).
+    if (ms >= 0 && isVisible() && !m_pintada) {
+        m_leitura->stop();
+        return;
+    }
     QElapsedTimer relogio;
     relogio.start();
     bool mais = true;
@@ -298,6 +304,7 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
     });
     connect(m_edt, &QLineEdit::textChanged, this, &TfrmPesquisar::filtrar);
     m_edt->installEventFilter(this);
+    m_grade->viewport()->installEventFilter(this);
     ordenar();
     if (m_modelo->rowCount() > 0)
         m_grade->selectRow(0);
@@ -425,6 +432,11 @@ void TfrmPesquisar::confirmar()
 
 bool TfrmPesquisar::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == m_grade->viewport() && e->type() == QEvent::Paint && !m_pintada) {
+        m_pintada = true;
+        if (m_cursor && m_leitura)
+            m_leitura->start(); // its first slice once this paint is done
+    }
     if (o == m_edt && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_PageUp

@@ -138,6 +138,8 @@ private:
     int m_procuraColuna = -1;
     QString m_procuraTexto;
     class QTimer *m_leitura = nullptr;
+    // The list was drawn once (the reading waits for it when the dialog is shown).
+    bool m_pintada = false;
     QStringList m_chaves;
     QComboBox *m_opcao;
     class QLabel *m_rotulo = nullptr;

@@ -67,8 +67,7 @@ void TfrmTouchTeclado::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (e->key() == Qt::Key_Escape) {
-        if (m_cancelar->isEnabled())
-            reject();
+        reject(); // nothing while "Cancelar", the way out, is disabled
         return;
     }
     DialogoMendro::keyPressEvent(e);

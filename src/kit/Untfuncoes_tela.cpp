@@ -359,8 +359,20 @@ private:
     static void devolverFoco(const Abertura &a, bool Depois = false)
     {
         QWidget *janela = a.foco ? a.foco->window() : a.janela.data();
-        if (!janela || !janela->isVisible())
+        if (!janela || !janela->isVisible()) {
+            // The window it opened from went meanwhile (a box answered just before it, whose
+            // window still held the keyboard; the screen that opened it): the keyboard goes to
+            // the screen at work, the modal one on top, where the operator goes on (the table map
+            // after the individual payment), never to no one.
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || dynamic_cast<const CamadaAlphaBlend *>(modal))
+                return;
+            if (QApplication::activeWindow() != modal)
+                modal->activateWindow();
+            if (QWidget *f = modal->focusWidget())
+                f->setFocus(Qt::OtherFocusReason);
             return;
+        }
         QWidget *ativa = QApplication::activeWindow();
         if (ativa && ativa != janela && ativa->isVisible() && !dynamic_cast<const CamadaAlphaBlend *>(ativa))
             return;

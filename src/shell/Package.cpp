@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "core/startup/Encerramento.h"
+#include "core/startup/FusoHorario.h"
 #include "core/startup/Permissoes.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ extern "C" {
 MENDRO_EXPORT void Initialize()
 {
     Permissoes::restringirPermissoes(); // before anything is written
+    FusoHorario::fixar();               // before any thread starts
     Shell::registrarGanchos();
 }
 

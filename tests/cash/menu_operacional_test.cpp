@@ -27,8 +27,8 @@ TEST_F(CaixaFixture, OperationalMenuButtonsInOrderAndTheHomologationLayout)
         TfrmMenuOperacional m;
         const QStringList b = botoes(m);
         ASSERT_EQ(b.size(), 15);
-        EXPECT_EQ(b[0], QStringLiteral("1 Abertura de Caixa"));
-        EXPECT_EQ(b[3], QStringLiteral("4 Encerramento de Dia (Atualização Diária)"));
+        EXPECT_EQ(b[0], QStringLiteral("01 Abertura de Caixa"));
+        EXPECT_EQ(b[3], QStringLiteral("04 Encerramento de Dia (Atualização Diária)"));
         EXPECT_EQ(b[10], QStringLiteral("11 Cancelar Doação Programa Arredondar"));
         EXPECT_EQ(b[12], QStringLiteral("13 Painel de situação PDV(s)"));
         EXPECT_EQ(b[13], QStringLiteral("14 Retirada de cofre (Boca de Lobo)"));

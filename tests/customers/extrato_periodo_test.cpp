@@ -114,4 +114,75 @@ TEST_F(Extrato, AnAccountWithOnlyPaymentsStillAppearsAndASettledAccountCoversAll
     EXPECT_GE(indice(q, QStringLiteral("Total a Pagar                               9,00")), 0);
 }
 
+// Records the data module's attachment has read so far, as the engine counts them.
+qint64 lidos(TMD &md)
+{
+    FbAttachment *att = md.ibdConexao();
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
+                                                         "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                                         "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    tr->commit();
+    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+}
+
+TEST_F(Extrato, OneCustomersStatementReadsHerRowsWhateverElseTheStoreSoldThoseDays)
+{
+    // Her account over three days: a sale a day of another type each, and a payment.
+    const QDate inicio = Dia.addDays(-2);
+    venda(10, 1, 10, 0, inicio);
+    item(10, 1, 1, 1, 2, 5, inicio);
+    venda(11, 2, 6, 0, inicio.addDays(1));
+    executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_VLRTXENTR) VALUES (1, :D, 11, 1)"),
+             {{"D", inicio.addDays(1)}});
+    item(11, 1, 2, 2, 2, 3, inicio.addDays(1));
+    venda(12, 1, 4, 1, Dia);
+    item(12, 1, 1, 1, 1, 4, Dia);
+    pagamentoFormas(1, 12, 0, {{1, 12}}, inicio.addDays(1));
+    const ExtratoPeriodo::Criterios c{7, inicio, Dia, 0};
+    const qint64 custoLeitura = [&] {
+        const qint64 a = lidos(md);
+        return lidos(md) - a;
+    }();
+    QStringList sozinha, entreOutras;
+    const auto medir = [&](QStringList &l) {
+        const qint64 antes = lidos(md);
+        l = linhas(c);
+        return lidos(md) - antes - custoLeitura;
+    };
+    (void)medir(sozinha); // the statements' first preparation reads the catalogue
+    const qint64 soDela = medir(sozinha);
+
+    // The rest of the store's days: another customer's account and sales on no account, each with
+    // its items, a hundred a day.
+    cliente(8);
+    conta(2, 8);
+    executar(QStringLiteral("EXECUTE BLOCK (INI DATE = :I) AS DECLARE D INTEGER = 0; DECLARE N INTEGER; BEGIN WHILE (D < 3) DO BEGIN N = 1; "
+                            "WHILE (N <= 100) DO BEGIN "
+                            "INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VCL_CONTROLE, VEN_SITUACAO, VEN_TIPOVENDA, VEN_VLRBRUTO, "
+                            "VEN_VLRTOTAL, PDV_CODIGO, CAI_ABERTURA) VALUES (1, :INI + :D, 1000 + :N, IIF(MOD(:N, 4) = 0, 2, NULL), 'F', 1, 5, 5, 1, 1); "
+                            "INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :INI + :D, 1000 + :N); "
+                            "INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, "
+                            "VIT_CANCELADO) VALUES (1, :INI + :D, 1000 + :N, 1, 1, 1, 1, 5, 'N'); "
+                            "N = N + 1; END D = D + 1; END END"),
+             {{"I", inicio}});
+    const qint64 comOutras = medir(entreOutras);
+    EXPECT_EQ(comOutras, soDela) << "records read alone " << soDela << ", among the store's other sales " << comOutras;
+    // The same statement, its clock line apart.
+    ASSERT_EQ(entreOutras.size(), sozinha.size());
+    for (int i = 0; i < sozinha.size(); ++i)
+        if (!sozinha[i].startsWith(QLatin1String("Data: ")))
+            EXPECT_EQ(entreOutras[i], sozinha[i]) << i;
+    // Her balance carried from day to day: 10.00 owed; 12.00 paid on the day of the 6.00 sale
+    // and its 1.00 fee; then the 3.00 of the last day (4.00 less 1.00 off).
+    const QString t = sozinha.join(QLatin1Char('\n'));
+    for (const QString &esperada : {QStringLiteral("Saldo Anterior                              0,00"),
+                                    QStringLiteral("Saldo Anterior                            -10,00"),
+                                    QStringLiteral("Saldo Anterior                             -4,00"),
+                                    QStringLiteral("Saldo                                      -7,00"),
+                                    QStringLiteral("(+) Taxa de Entrega                         1,00"),
+                                    QStringLiteral("DINHEIRO                                   12,00")})
+        EXPECT_GE(indice(sozinha, esperada), 0) << esperada.toStdString() << "\n" << t.toStdString();
+}
+
 } // namespace

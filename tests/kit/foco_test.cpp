@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <functional>
@@ -191,6 +192,45 @@ TEST_F(FocoDialogos, AFullScreenWindowGivesTheKeyboardBackWithoutUndoingWhereThe
         EXPECT_TRUE(esperado->hasFocus()) << "focus on "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     }
+}
+
+// A screen (the table map) opens a window as large as the screen (the individual payment), whose
+// work raises a box; the window goes while the box is up. When the box closes, the window it came
+// from is gone: the keyboard goes to the screen at work, its window activated, not to no one, and
+// the digits typed next reach the screen's field.
+TEST_F(FocoDialogos, ABoxWhoseWindowWentGivesTheKeyboardToTheScreenAtWork)
+{
+    QDialog mapa(janela.get());
+    mapa.setObjectName(QStringLiteral("frmMapaMesa"));
+    auto *edMesa = new QLineEdit(&mapa);
+    (new QVBoxLayout(&mapa))->addWidget(edMesa);
+    bool ativo = false, noCampo = false;
+    aoAbrirModal(QStringLiteral("frmMapaMesa"), [&](QWidget *) {
+        QDialog pagamento(Untfuncoes::JanelaAtiva());
+        pagamento.setObjectName(QStringLiteral("frmPagtoInd"));
+        auto *pessoas = new QLineEdit(&pagamento);
+        (new QVBoxLayout(&pagamento))->addWidget(pessoas);
+        pagamento.setWindowState(Qt::WindowFullScreen);
+        aoAbrirModal(QStringLiteral("frmPagtoInd"), [&pagamento](QWidget *) {
+            aoAbrirModal(QStringLiteral("frmMensagem"), [&pagamento](QWidget *m) {
+                pagamento.accept(); // the payment is through: its window goes
+                tecla(m, Qt::Key_Return);
+            });
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Conferência impressa."));
+        });
+        pessoas->setFocus();
+        (void)pagamento.exec();
+        edMesa->setFocus();
+        ativo = esperarAte([&] { return QApplication::activeWindow() == &mapa && edMesa->hasFocus(); });
+        if (ativo) {
+            tecla(QApplication::focusWidget(), Qt::Key_7);
+            noCampo = edMesa->text() == QLatin1String("7");
+        }
+        mapa.reject();
+    });
+    mapa.exec();
+    EXPECT_TRUE(ativo) << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    EXPECT_TRUE(noCampo);
 }
 
 // A box over a dialog gives the keyboard back to the dialog's field, and the dialog's close to
@@ -401,6 +441,92 @@ TEST(TeclasDialogoVenda, KeysHeldWithAModifierReachTheScreenAndTheRestTheField)
         EXPECT_EQ(confirmou, c.confirmou);
         EXPECT_EQ(campo->text(), QString::fromLatin1(c.texto));
     }
+}
+
+// A field's filter refuses a character whatever modifier is held: typed with Shift it is that
+// character (a capital letter stays out of a digits-only field, as a small one does), held with
+// Alt, alone or with others, it is a shortcut and types nothing; what the filter takes is typed
+// with Shift as without it.
+TEST(TeclasDialogoVenda, AKeyTheFieldsFilterRefusesStaysRefusedWhateverModifierIsHeld)
+{
+    enum class Filtro { Digitos, Valor, Proprio };
+    struct Caso
+    {
+        Filtro filtro;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char *texto; // what the field holds afterwards
+    };
+    const Qt::KeyboardModifiers shiftAlt = Qt::ShiftModifier | Qt::AltModifier, ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    const Caso casos[] = {
+        {Filtro::Digitos, Qt::Key_A, Qt::NoModifier, ""},  {Filtro::Digitos, Qt::Key_A, Qt::ShiftModifier, ""},
+        {Filtro::Digitos, Qt::Key_A, Qt::AltModifier, ""}, {Filtro::Digitos, Qt::Key_A, shiftAlt, ""},
+        {Filtro::Digitos, Qt::Key_A, ctrlAlt, ""},         {Filtro::Digitos, Qt::Key_5, Qt::NoModifier, "5"},
+        {Filtro::Digitos, Qt::Key_5, Qt::AltModifier, ""}, {Filtro::Valor, Qt::Key_X, Qt::ShiftModifier, ""},
+        {Filtro::Valor, Qt::Key_X, Qt::AltModifier, ""},   {Filtro::Valor, Qt::Key_7, Qt::NoModifier, "7"},
+        // a screen's own filter (the product code: digits only, by what the key types)
+        {Filtro::Proprio, Qt::Key_B, Qt::ShiftModifier, ""}, {Filtro::Proprio, Qt::Key_B, ctrlAlt, ""},
+        {Filtro::Proprio, Qt::Key_9, Qt::NoModifier, "9"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(int(c.filtro)).arg(int(c.key), 0, 16).arg(int(c.mods), 0, 16).toStdString());
+        DialogoVenda d(QStringLiteral("CÓDIGO"));
+        auto *campo = new QLineEdit(d.corpo());
+        d.layoutCorpo()->addWidget(campo);
+        if (c.filtro == Filtro::Digitos)
+            d.aoTecla = DialogoVenda::soDigitos(campo);
+        else if (c.filtro == Filtro::Valor)
+            d.aoTecla = DialogoVenda::soValor(campo, [campo](QChar ch) { campo->insert(QString(ch)); });
+        else
+            d.aoTecla = [](int, const QString &t) { return t.size() == 1 && !t.at(0).isDigit(); };
+        d.show();
+        QApplication::setActiveWindow(&d);
+        campo->setFocus();
+        ASSERT_TRUE(esperarFoco(campo));
+        pressionar(campo, c.key, c.mods);
+        EXPECT_EQ(campo->text(), QString::fromLatin1(c.texto));
+    }
+}
+
+// A sale dialog whose way out ("Cancelar") is disabled cannot be left without a choice: neither
+// Esc, nor its title bar's close, nor the window's close leave it, and what the dialog's own Esc
+// does (aoCancelar) is not run; with the way out enabled each of them leaves it.
+TEST(SaidaDialogoVenda, WithTheWayOutDisabledNothingLeavesTheDialog)
+{
+    TMDCore md;
+    md.iPDV_CODIGO = 1;
+    TMDCore::makeCurrent(&md);
+    enum class Via { Esc, BarraDeTitulo, Janela };
+    for (const bool livre : {false, true})
+        for (const bool proprio : {false, true})
+            for (const Via via : {Via::Esc, Via::BarraDeTitulo, Via::Janela}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(livre ? "enabled" : "disabled", proprio ? "own Esc" : "reject").arg(int(via)).toStdString());
+                DialogoVenda d(QStringLiteral("Status do Pedido"));
+                auto *campo = new QLineEdit(d.corpo());
+                d.layoutCorpo()->addWidget(campo);
+                d.botoesConfirmarCancelar(true, [&d] { d.accept(); });
+                auto *cancelar = d.findChild<QPushButton *>(QStringLiteral("btnCancelar"));
+                ASSERT_TRUE(cancelar);
+                cancelar->setEnabled(livre);
+                int cancelou = 0;
+                if (proprio)
+                    d.aoCancelar = [&] {
+                        ++cancelou;
+                        d.reject();
+                    };
+                d.telaCheiaVenda({.fechar = true});
+                d.show();
+                campo->setFocus();
+                if (via == Via::Esc)
+                    pressionar(campo, Qt::Key_Escape, Qt::NoModifier);
+                else if (via == Via::BarraDeTitulo)
+                    d.findChild<QAbstractButton *>(QStringLiteral("btnFecharTitulo"))->click();
+                else
+                    d.close();
+                EXPECT_EQ(d.isVisible(), !livre);
+                EXPECT_EQ(cancelou, livre && proprio && via != Via::Janela ? 1 : 0);
+            }
+    TMDCore::forget(&md);
 }
 
 } // namespace

@@ -145,9 +145,10 @@ TEST(MenuNaTela, AHiddenButtonTakesNoPlaceAndTheDigitsStillFindTheOthers)
     const std::vector<std::pair<int, std::pair<int, int>>> esperado{{0, {0, 0}}, {1, {1, 0}}, {3, {2, 0}}, {4, {0, 1}}, {5, {1, 1}}};
     for (const auto &[i, onde] : esperado)
         EXPECT_EQ(celula(menu, menu.botoes()[i]), onde) << i;
+    tecla(&menu, Qt::Key_0);
     tecla(&menu, Qt::Key_5);
     ASSERT_TRUE(menu.focusWidget());
-    EXPECT_EQ(static_cast<MendroBtnMenu *>(menu.focusWidget())->hint(), QStringLiteral("5"));
+    EXPECT_EQ(static_cast<MendroBtnMenu *>(menu.focusWidget())->hint(), QStringLiteral("05"));
     // a button added while the menu shows gets its cell at once; the hidden one still none
     MendroBtnMenu *novo = menu.adicionarBotao(7, QStringLiteral("Opção 7"), {});
     EXPECT_EQ(celula(menu, novo), std::make_pair(2, 1));

@@ -1,7 +1,7 @@
-// The windows a sale opens on its way (payment, composition, combination, sub-product, notes,
-// customer search) and the touch delivery menu fit the display the test runs on (1366x768 and
-// 1024x768, the two runs of this program), as the menus' screens do: each opened on a counter
-// terminal of the demo catalogue, checked as it shows and closed.
+// The windows a sale opens on its way (payment and its voucher and ticket checks, composition,
+// combination, sub-product, notes, customer search) and the touch delivery menu fit the display
+// the test runs on (1366x768 and 1024x768, the two runs of this program), as the menus' screens
+// do: each opened on a counter terminal of the demo catalogue, checked as it shows and closed.
 #include "NaTela.h"
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
@@ -25,6 +25,7 @@
 #include "sale/finalize/ui/TfrmSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/manual/ui/TfrmTouchAliquota.h"
 #include "sale/model/EscolhaProduto.h"
 #include "sale/model/TMD.h"
@@ -114,6 +115,18 @@ TEST_F(VendaNaTela, PaymentScreensFit)
     verificarJanela("Finalização da Venda", [&] {
         (void)TfrmFinalizaVenda::ExibirForm({.VEN_CONTROLE = bal->iVEN_CONTROLE, .VEN_VLRBRUTO = bal->vTotBruto}, &bal->memCupom);
     });
+}
+
+// The payment's checks of a credit voucher and of a meal ticket, whose touch twins type on their
+// own keypads ("Espaço", "Enter" and the letters' keys whole on their faces).
+TEST_F(VendaNaTela, VoucherAndTicketChecksFit)
+{
+    int codigo = 0;
+    QString ticket;
+    verificarJanela("Valida Contra-Vale", [&] { (void)TfrmTouchValidarContraVale::ExibirForm(Currency(10), codigo, QString()); });
+    verificarJanela("Valida Contra-Vale", [&] { (void)TfrmValidarContraVale::ExibirForm(Currency(10), codigo, QString()); });
+    verificarJanela("Validação", [&] { (void)TfrmTouchValidarTicket::ExibirForm(Currency(10), 1, codigo, ticket); });
+    verificarJanela("Validação", [&] { (void)TfrmValidarTicket::ExibirForm(Currency(10), 1, codigo, ticket); });
 }
 
 TEST_F(VendaNaTela, CombinationScreensFit)

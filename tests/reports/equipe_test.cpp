@@ -778,15 +778,17 @@ TEST_F(EquipeTest, TipsScreenTotalsEachSaleTypeAndPrintsTheGrid)
 }
 
 // The delivery reports menu: the revenue listing and the courier revenue head the left column but
-// are created last, both numbered 05; the digits find the first button created with the number
-// typed (two digits make a code), and the first button created has the focus when it opens.
+// are created last, numbered 06 and 05 (each its own number: 05 twice left the listing beyond the
+// digits' reach); the digits find the first button created with the number typed (two digits
+// make a code), and the first button created has the focus when it opens.
 TEST_F(EquipeTest, TheDeliveryMenuFindsItsButtonsByTwoDigitCodesInCreationOrder)
 {
     const struct
     {
         const char *digitos, *botao;
     } casos[] = {{"", "btnPedidosGeral"}, // where the menu opens
-                 {"05", "btnFatEntregador"}, {"02", "btnPedidos"}, {"04", "btnGorjeta"}, {"3", "btnPedidosGeral"}, // no button's code
+                 {"05", "btnFatEntregador"}, {"06", "endroBtnMenu1"}, {"02", "btnPedidos"}, {"04", "btnGorjeta"},
+                 {"3", "btnPedidosGeral"}, // no button's code
                  {"040", "btnPedidosGeral"}, // the third digit starts a new code: 0 finds the first button created
                  {"023", "btnPedidos"}};     // 0, 2 finds 02; the 3 starts a new code that finds nothing
     for (const auto &c : casos) {
@@ -811,7 +813,8 @@ TEST_F(EquipeTest, TheDeliveryMenuFindsItsButtonsByTwoDigitCodesInCreationOrder)
     EXPECT_LT(lugar("btnFatEntregador").y(), lugar("btnPedidosGeral").y());
     EXPECT_EQ(lugar("btnPedidos").y(), lugar("endroBtnMenu1").y());
     EXPECT_GT(lugar("btnPedidos").x(), lugar("endroBtnMenu1").x());
-    EXPECT_EQ(botao("endroBtnMenu1")->hint(), QStringLiteral("05"));
+    EXPECT_EQ(botao("endroBtnMenu1")->codigo(), QStringLiteral("06"));
+    EXPECT_EQ(botao("btnFatEntregador")->codigo(), QStringLiteral("05"));
 }
 
 // The service charge menu is created from 03 up: a lone 0 finds 03, while 01 heads the column

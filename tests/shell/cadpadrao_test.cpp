@@ -139,6 +139,31 @@ TEST_F(Cadastro, RequiredFieldsCancelAndInvalidCode)
     EXPECT_EQ(f->cEstadoTabela, 'B');
 }
 
+// Esc never drops a record being written: including or changing, it moves back a field and the
+// screen stays; browsing, it closes the screen.
+TEST_F(Cadastro, EscMovesBackWhileARecordIsWrittenAndClosesWhileBrowsing)
+{
+    auto f = abrir();
+    QApplication::setActiveWindow(f.get());
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    f->nome->setFocus();
+    ASSERT_TRUE(esperarFoco(f->nome));
+    f->nome->setText(QStringLiteral("Coca-Cola"));
+    tecla(f.get(), Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), f->nome) << "one field back";
+    EXPECT_EQ(f->nome->text(), QStringLiteral("Coca-Cola"));
+    EXPECT_EQ(f->cEstadoTabela, 'I');
+    tecla(f.get(), Qt::Key_Escape);
+    EXPECT_TRUE(f->isVisible());
+    prompter.responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+    tecla(f.get(), Qt::Key_F6);
+    ASSERT_EQ(f->cEstadoTabela, 'B');
+    tecla(f.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(Cadastro, ViewLevelCannotIncludeOrSave)
 {
     sql("INSERT INTO CADTESTE (LOJ_CODIGO, TES_CODIGO, TES_NOME, TES_ATIVO) VALUES (1, 7, 'Água', 'S')");

@@ -1,6 +1,7 @@
 // The registration-style dialog of the kit (its footer, its status line and F12 for the fiscal
 // menu) and the money fields typed on the invoice screens.
 #include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
 
 #include "kit/CampoValor.h"
 #include "kit/DialogoCadastro.h"
@@ -129,6 +130,68 @@ TEST(DialogoCadastro, F12AndTheStatusLineOpenTheFiscalMenuWhateverTheTerminalOff
         Untfuncoes::RegistrarMenuFiscal({});
         EXPECT_EQ(aberturas, c.registrado ? 2 : 0);
     }
+}
+
+// A registration screen of the kit's own keys: a store list, a code and a name, and a button.
+class TelaCadastro : public DialogoCadastro
+{
+public:
+    TelaCadastro() : DialogoCadastro(QStringLiteral("Nota Fiscal Eletrônica"), nullptr, true)
+    {
+        loja = new QComboBox(corpo());
+        codigo = new QLineEdit(corpo());
+        nome = new QLineEdit(corpo());
+        for (QWidget *w : {static_cast<QWidget *>(loja), static_cast<QWidget *>(codigo), static_cast<QWidget *>(nome)})
+            layoutCorpo()->addWidget(w);
+        adicionarBotoesRodape({new QPushButton(QStringLiteral("Fechar [F7]"), this)});
+    }
+    QComboBox *loja;
+    QLineEdit *codigo, *nome;
+    bool pendente = false;
+
+protected:
+    bool escFecha(const QWidget *campo) const override { return campo == loja; }
+    QString perguntaAoFechar() const override { return pendente ? QStringLiteral("Deseja cancelar a inclusão?") : QString(); }
+};
+
+// Enter moves to the next field; Esc moves back a field and closes the screen only in the field
+// the screen names (its store list); there, with data that would be lost, it asks first, "Não"
+// proposed, and stays unless the answer is yes. Keys held with a modifier are none of these.
+TEST(DialogoCadastro, EnterMovesOnAndEscMovesBackOrClosesWhereTheScreenSaysAskingFirst)
+{
+    ScriptedPrompter prompter;
+    TelaCadastro d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.loja->setFocus();
+    tecla(&d, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.codigo);
+    tecla(&d, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.nome);
+    tecla(&d, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), d.codigo);
+    tecla(&d, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), d.codigo);
+    tecla(&d, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), d.loja);
+    EXPECT_TRUE(d.isVisible());
+    // In the store list, with an invoice being written: asked, "Não" keeps it.
+    d.pendente = true;
+    prompter.responder(false, QStringLiteral("Deseja cancelar a inclusão?"));
+    tecla(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(prompter.questoes.size(), 1u);
+    EXPECT_EQ(prompter.questoes.back().botao, 2);
+    prompter.responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+    tecla(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    // With nothing to lose it closes at once.
+    d.pendente = false;
+    d.show();
+    d.loja->setFocus();
+    tecla(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(prompter.questoes.size(), 2u);
 }
 
 } // namespace dialogo_cadastro_teste

@@ -107,6 +107,35 @@ TEST_F(LeituraPesquisa, OpensOnTheFirstRowsAndOnceReadIsTheListReadInOneGoWhatev
     }
 }
 
+TEST_F(LeituraPesquisa, AShownSearchDrawsItsFirstRowsBeforeReadingMoreAndThenReadsTheRest)
+{
+    auto dlg = abrir();
+    ASSERT_NE(dlg, nullptr);
+    const int primeiras = dlg->grdDados()->model()->rowCount();
+    ASSERT_TRUE(dlg->lendo());
+    // The rows the list holds when it is first drawn.
+    struct Pintura : QObject
+    {
+        const QAbstractItemModel *modelo = nullptr;
+        int linhas = -1;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && linhas < 0)
+                linhas = modelo->rowCount();
+            return false;
+        }
+    } pintura;
+    pintura.modelo = dlg->grdDados()->model();
+    dlg->grdDados()->viewport()->installEventFilter(&pintura);
+    dlg->show();
+    for (int i = 0; i < 1000 && pintura.linhas < 0; ++i)
+        QCoreApplication::processEvents();
+    dlg->grdDados()->viewport()->removeEventFilter(&pintura);
+    EXPECT_EQ(pintura.linhas, primeiras);
+    esperarLeitura(*dlg);
+    EXPECT_EQ(dlg->grdDados()->model()->rowCount(), kLinhas);
+}
+
 TEST_F(LeituraPesquisa, ClosingWhileReadingStopsTheReadingAndLetsItGo)
 {
     const int antes = transacoesAbertas();

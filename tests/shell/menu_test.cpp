@@ -42,17 +42,19 @@ struct MenuTeste : ::testing::Test
 
 } // namespace
 
+// The buttons carry their codes in two digits, "01" to "12", typed one digit after the other.
 TEST_F(MenuTeste, DigitsMoveTheFocusToTheNumberedButton)
 {
     struct Passo { const char *teclas; const char *codigo; const char *foco; };
     const Passo passos[] = {
-        {"7", "7", "7"},
-        {"1", "71", "7"},   // no button 71: the focus stays
-        {"1", "1", "1"},    // a third digit starts over
+        {"0", "0", "01"},   // the first button whose code begins with it
+        {"7", "07", "07"},
+        {"1", "1", "10"},   // a third digit starts over: 10 is the first code beginning with 1
         {"2", "12", "12"},
-        {"<", "1", "1"},
-        {"<", "", "1"},
-        {"9", "9", "9"},
+        {"<", "1", "10"},
+        {"<", "", "10"},
+        {"9", "9", "10"},   // no code begins with 9: nothing moves
+        {"<09", "09", "09"},
     };
     for (const Passo &p : passos) {
         digitos(p.teclas);
@@ -64,14 +66,37 @@ TEST_F(MenuTeste, DigitsMoveTheFocusToTheNumberedButton)
     EXPECT_EQ(clicados, QList<int>{9});
 }
 
+// "7" where the codes are "01".."12" is no code: Enter after it presses nothing, not the button
+// that merely has the focus; the code then starts over and Enter presses the focused button.
+TEST_F(MenuTeste, EnterAfterACodeNoButtonHasPressesNothing)
+{
+    ASSERT_EQ(foco(), "01");
+    struct Caso { const char *teclas; const char *foco; };
+    for (const Caso &c : {Caso{"7", "01"}, Caso{"77", "01"}, Caso{"13", "10"}}) { // "1" reached 10, "13" nothing
+        digitos(c.teclas);
+        EXPECT_EQ(foco(), c.foco) << c.teclas;
+        tecla(&menu, Qt::Key_Return);
+        EXPECT_TRUE(clicados.isEmpty()) << c.teclas;
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "") << c.teclas;
+    }
+    // Moved by Tab, the focused button is what Enter presses, whatever was typed before.
+    digitos("9");
+    tecla(&menu, Qt::Key_Tab);
+    EXPECT_EQ(foco(), "11");
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "");
+    tecla(&menu, Qt::Key_Return);
+    EXPECT_EQ(clicados.size(), 1);
+}
+
 TEST_F(MenuTeste, AnOpenedButtonOrAMenuShownAgainStartsANewCode)
 {
-    // "3" Enter, then "1" Enter: the second code is "1", not "31".
-    digitos("3");
+    // "03" Enter, then "01" Enter: the second code is "01", not "0301".
+    digitos("03");
     tecla(&menu, Qt::Key_Return);
-    digitos("1");
-    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "1");
-    EXPECT_EQ(foco(), "1");
+    digitos("01");
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "01");
+    EXPECT_EQ(foco(), "01");
     tecla(&menu, Qt::Key_Return);
     EXPECT_EQ(clicados, (QList<int>{3, 1}));
     // Back from a screen or a login the menu is shown again, without the old digits.
@@ -79,8 +104,8 @@ TEST_F(MenuTeste, AnOpenedButtonOrAMenuShownAgainStartsANewCode)
     menu.hide();
     menu.show();
     EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "");
-    digitos("2");
-    EXPECT_EQ(foco(), "2");
+    digitos("02");
+    EXPECT_EQ(foco(), "02");
 }
 
 TEST_F(MenuTeste, OnlyDigitAndBackspaceKeyCodesCount)
@@ -95,10 +120,10 @@ TEST_F(MenuTeste, OnlyDigitAndBackspaceKeyCodesCount)
 
 TEST_F(MenuTeste, HiddenOrDisabledButtonsAreSkipped)
 {
-    menu.botoes()[0]->setEnabled(false); // button 1
-    digitos("1");                         // button 1 is disabled: 10 is the next match
-    EXPECT_EQ(foco(), "10");
-    menu.botoes()[9]->hide();
+    menu.botoes()[0]->setEnabled(false); // button 01
+    digitos("0");                         // button 01 is disabled: 02 is the next match
+    EXPECT_EQ(foco(), "02");
+    menu.botoes()[9]->hide(); // button 10
     digitos("<1");
     EXPECT_EQ(foco(), "11");
 }
@@ -156,8 +181,8 @@ TEST(MenuPrincipalTitulo, CashStatusAndOperatorFollowTheScreensAndTheChangeOfUse
     TMDCore::forget(&md);
 }
 
-// The main menu takes its digits as every menu does: the digits choose the button by its number
-// and Enter opens it, one digit or two (the menu has more than nine buttons here).
+// The main menu takes its digits as every menu does: the two digits of a button's code choose it
+// and Enter opens it; a lone digit no code begins with opens nothing.
 TEST(MenuPrincipalDigitos, TypedNumberAndEnterOpenThatButton)
 {
     RegistroMenuGuardado guardado;
@@ -182,9 +207,10 @@ TEST(MenuPrincipalDigitos, TypedNumberAndEnterOpenThatButton)
         QApplication::setActiveWindow(&menu);
         struct Caso { const char *digitos; QList<int> esperado; };
         const Caso casos[] = {
-            {"3", {3}},
+            {"03", {3}},
             {"11", {11}},
-            {"7", {7}},
+            {"07", {7}},
+            {"7", {}},
         };
         for (const Caso &c : casos) {
             abertos.clear();

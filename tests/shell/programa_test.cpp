@@ -164,9 +164,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
-                                   QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Venda Delivery"), QStringLiteral("6 Operacional"),
-                                   QStringLiteral("7 Suprimento"), QStringLiteral("8 Sangria"), QStringLiteral("9 Tela de Produção"),
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("01 Venda Balcão"), QStringLiteral("02 Venda Mesa"), QStringLiteral("03 Venda Cartão"),
+                                   QStringLiteral("04 Fechar Pedido"), QStringLiteral("05 Venda Delivery"), QStringLiteral("06 Operacional"),
+                                   QStringLiteral("07 Suprimento"), QStringLiteral("08 Sangria"), QStringLiteral("09 Tela de Produção"),
                                    QStringLiteral("10 Configurações e Cadastros"), QStringLiteral("11 Pagamento de Cliente"),
                                    QStringLiteral("12 Consulta / Relatório"), QStringLiteral("13 Comunicação"), QStringLiteral("14 Nota Fiscal"),
                                    QStringLiteral("15 Clientes"), QStringLiteral("16 Módulos Fiscais"), QStringLiteral("17 Alterar Senha"),
@@ -219,7 +219,7 @@ TEST(Programa, ChangeOfUserFromTheMenu)
                 if (botoes[i].legenda == QStringLiteral("Trocar Usuário"))
                     numero = int(i) + 1;
             ASSERT_GT(numero, 0);
-            digitar(menu, QString::number(numero));
+            digitar(menu, QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')));
             tecla(menu, Qt::Key_Return);
         });
         tecla(login, Qt::Key_Return);
@@ -683,6 +683,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     });
                                     clicar(tela, "btFechar");
                                 });
+                                tecla(m2, Qt::Key_0);
                                 tecla(m2, Qt::Key_1); // "Venda Balcão"
                                 tecla(m2, Qt::Key_Return);
                                 // ---- Table service (its own helper).
@@ -698,6 +699,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                 });
                 tecla(ab, Qt::Key_F5);
             });
+            tecla(operacional, Qt::Key_0);
             tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
             tecla(operacional, Qt::Key_Return);
           });
@@ -856,6 +858,7 @@ void operarNoMenuDoCaixa(const std::function<void(QWidget *menu)> &acao, const Q
                     });
                     tecla(ab, Qt::Key_F5);
                 });
+                tecla(operacional, Qt::Key_0);
                 tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
                 tecla(operacional, Qt::Key_Return);
             });
@@ -874,6 +877,7 @@ void venderNoBalcaoDoDia(const std::function<void(QWidget *tela)> &venda)
             venda(tela);
             clicar(tela, "btFechar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
     });
@@ -1143,6 +1147,7 @@ TEST(Programa, StoreDaySaleButtonSettlesTheFallBeforeTheCounterOpens)
             DriverAmbiente::instancia().dormir = dormir;
         });
         ligar(false);
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
         ASSERT_TRUE(esperarAte([&] { return mensagens.join(QLatin1Char('|')).contains(aviso) && QApplication::activeModalWidget() == m2; }))
@@ -1153,6 +1158,7 @@ TEST(Programa, StoreDaySaleButtonSettlesTheFallBeforeTheCounterOpens)
         ligar(true);
         mensagens.clear();
         press = QStringLiteral("2");
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1);
         tecla(m2, Qt::Key_Return);
         ASSERT_TRUE(esperarAte([&] { return !aberturas.isEmpty() && QApplication::activeModalWidget() == m2; }));
@@ -2137,6 +2143,7 @@ TEST(Programa, StoreDayCounterSaleShowsOnTheKitchenDisplayAndIsMarkedDone)
             pago = pagarEmDinheiro(tela, {"btn1", "btn0", "btn0"});
             clicar(tela, "btFechar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
         aoAbrirModal(QStringLiteral("frmTouchTRP"), [&](QWidget *trp) {
@@ -2330,6 +2337,7 @@ TEST(Programa, StoreDayCompletedOrderGoesToTheNumberPanel)
             pago = pagarEmDinheiro(tela, {"btn1", "btn0"});
             clicar(tela, "btFechar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
         aoAbrirModal(QStringLiteral("frmTouchConcluirProducao"), [&](QWidget *tela) {
@@ -2505,6 +2513,7 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
                     focoNaPergunta = c->focusWidget() ? c->focusWidget()->objectName() : QString();
                     tecla(c, Qt::Key_Return);
                 });
+                tecla(operacional, Qt::Key_0);
                 tecla(operacional, Qt::Key_4); // "Encerramento de Dia (Atualização Diária)"
                 tecla(operacional, Qt::Key_Return);
                 diaDepoisDoNao = lerNaLojaDoDia(dia, situacao).asString();
@@ -2519,6 +2528,7 @@ TEST(Programa, StoreDayClosingSendsTheDayToTheHeadOffice)
                         tecla(c, Qt::Key_Left);
                         tecla(c, Qt::Key_Return);
                     });
+                    tecla(operacional, Qt::Key_0);
                     tecla(operacional, Qt::Key_4);
                     tecla(operacional, Qt::Key_Return);
                 }
@@ -2935,6 +2945,7 @@ TEST(Programa, StoreDayPutsACounterSaleOnAnAccountAndTakesTheAccountPayment)
             clicar(tela, "btFinalizar");
             clicar(tela, "btFechar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
 
@@ -3260,6 +3271,7 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
             pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
             clicar(tela, "btFechar");
         });
+        tecla(menu, Qt::Key_0);
         tecla(menu, Qt::Key_1); // "Venda Balcão"
         tecla(menu, Qt::Key_Return);
         statusOffline = lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString();
@@ -3294,6 +3306,7 @@ TEST(Programa, StoreDayOfflineNFCeIsSentLaterAndCancelledFromTheConsole)
                 tecla(console, Qt::Key_F8);
                 tecla(console, Qt::Key_Escape);
             });
+            tecla(notas, Qt::Key_0);
             tecla(notas, Qt::Key_1);
             tecla(notas, Qt::Key_Return);
             tecla(notas, Qt::Key_Escape);
@@ -3455,6 +3468,7 @@ TEST(Programa, StoreDayCounterSaleEarnsLoyaltyPointsThroughTheService)
             });
             clicar(d, "btnConfirmar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
     });
@@ -3926,6 +3940,7 @@ TEST(Programa, StoreDayRegistersACustomerAtTheCounterSellsOnAccountTakesHerPayme
             clicar(tela, "btFinalizar");
             clicar(tela, "btFechar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
         ASSERT_FALSE(codigo.isEmpty());
@@ -4612,6 +4627,7 @@ TEST(Programa, StoreDayManualNFeIsWrittenTransmittedAndCancelledFromTheConsole)
                 tecla(console, Qt::Key_F8);
                 tecla(console, Qt::Key_F7); // "Fechar [F7]": Esc only moves back a field
             });
+            tecla(notas, Qt::Key_0);
             tecla(notas, Qt::Key_2);
             tecla(notas, Qt::Key_Return);
             tecla(notas, Qt::Key_Escape);
@@ -4675,6 +4691,7 @@ TEST(Programa, StoreDayRejectedNFCeIsCorrectedOnItsScreenAndSentOnceMore)
             pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
             clicar(tela, "btFechar");
         });
+        tecla(menu, Qt::Key_0);
         tecla(menu, Qt::Key_1); // "Venda Balcão"
         tecla(menu, Qt::Key_Return);
         statusRejeitado = lerNaLojaDoDia(dia, "SELECT LIST(VNE_STATUS) FROM VENDANFE").asString();
@@ -4717,6 +4734,7 @@ TEST(Programa, StoreDayRejectedNFCeIsCorrectedOnItsScreenAndSentOnceMore)
                 tecla(console, Qt::Key_F9);
                 tecla(console, Qt::Key_Escape);
             });
+            tecla(notas, Qt::Key_0);
             tecla(notas, Qt::Key_1);
             tecla(notas, Qt::Key_Return);
             tecla(notas, Qt::Key_Escape);
@@ -4798,6 +4816,7 @@ TEST(Programa, StoreDayImportsTheAgreementBalanceSellsOnTheMemberAccountAndSends
             clicar(tela, "btFinalizar");
             clicar(tela, "btFechar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
     });
@@ -5653,6 +5672,7 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
             });
             clicar(d, "btnConfirmar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
     });
@@ -6391,6 +6411,7 @@ TEST(Programa, StoreDayConsumerRedeemsPointsForAPrizeAtTheCounter)
             });
             clicar(d, "btnConfirmar");
         });
+        tecla(m2, Qt::Key_0);
         tecla(m2, Qt::Key_1); // "Venda Balcão"
         tecla(m2, Qt::Key_Return);
     });

@@ -4,6 +4,7 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "kit/Atalho.h"
 #include "kit/ShellHooks.h"
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
@@ -53,7 +54,7 @@ void TelaMovimentoBase::adicionarRodape(QVBoxLayout *coluna)
 
 bool TelaMovimentoBase::teclaComum(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(m_modoGaveta, false);
         return true;
     }

@@ -46,12 +46,18 @@ public:
         layoutCorpo()->addWidget(cab);
         auto *grade = new QGridLayout;
         layoutCorpo()->addLayout(grade);
+        // Five columns, each field under its caption, in the order read across: the whole form
+        // fits a 1024 x 768 display (four columns took more lines than its height holds).
+        constexpr int kColunas = 5;
         int linha = 0, coluna = 0;
-        auto por = [&](const QString &rotulo, QWidget *w, int largura = 1) {
-            if (coluna + largura > 4) {
+        const auto lugar = [&](int largura) {
+            if (coluna + largura > kColunas) {
                 ++linha;
                 coluna = 0;
             }
+        };
+        auto por = [&](const QString &rotulo, QWidget *w, int largura = 1) {
+            lugar(largura);
             grade->addWidget(new QLabel(rotulo, corpo()), linha * 2, coluna);
             grade->addWidget(w, linha * 2 + 1, coluna, 1, largura);
             coluna += largura;
@@ -81,6 +87,7 @@ public:
         por(QStringLiteral("Documento"), cbDocumento);
         edtDocumento = edit("edtDocumento", 20, false);
         lblDocumento = new QLabel(corpo());
+        lugar(2);
         grade->addWidget(lblDocumento, linha * 2, coluna);
         grade->addWidget(edtDocumento, linha * 2 + 1, coluna, 1, 2);
         coluna += 2;

@@ -118,11 +118,14 @@ QStringList instalarFontes()
 namespace {
 
 // A tile: its picture above and its caption under it, on as many lines as it takes and smaller
-// when it must, never cut ("Lanches da casa", not "Lanches da c").
+// when it must, never cut ("Lanches da casa", not "Lanches da c"). It asks for no width of its
+// caption's (it paints the caption to fit): the tile's least size is the one it is given.
 class TileQuiosque : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -159,7 +162,8 @@ QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, c
     auto *b = new TileQuiosque(pai);
     b->setObjectName(nome);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumSize(260, 200);
+    // four a row beside the page keys on a 1024-pixel display (three beside the groups' banner)
+    b->setMinimumSize(160, 200);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     b->setText(texto);
     const QPixmap px = Untfuncoes::ImagemTile(MDIdentity->sPathImagem, imagem, semImagem, semImagem);

@@ -25,6 +25,7 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
+#include "kit/Atalho.h"
 #include "kit/ImagensQuiosque.h"
 #include "kit/TfrmMensagem.h"
 #include "kit/TileVenda.h"
@@ -290,7 +291,8 @@ void TfrmAutoAtendimentoNovo::montar()
                                      std::tuple{52, "btnValeRefeicao", Untmd::trCartaoVoucher},
                                      std::tuple{79, "btnDinheiro", Untmd::trDinheiro}}) {
         QPushButton *b = botao(QLatin1String(nome), texto, pagamento);
-        b->setMinimumSize(260, 180);
+        // the four side by side on a 1024-pixel display
+        b->setMinimumSize(200, 180);
         const Untmd::TTransacao k = tipo;
         connect(b, &QPushButton::clicked, this, [this, k] { Finalizar(k); });
         formas->addWidget(b);
@@ -748,7 +750,8 @@ void TfrmAutoAtendimentoNovo::mostrarPedido()
         excluir->setObjectName(QStringLiteral("imgExclusaoItem%1").arg(l.numero));
         excluir->setFixedSize(64, 64);
         excluir->setFocusPolicy(Qt::NoFocus);
-        excluir->setStyleSheet(estiloBotao(QColor(0xC6, 0x28, 0x28), 20));
+        // the mark whole in its square: no room kept beside it
+        excluir->setStyleSheet(estiloBotao(QColor(0xC6, 0x28, 0x28), 20) + QStringLiteral("QPushButton { padding: 0px; }"));
         const int numero = l.numero;
         connect(excluir, &QPushButton::clicked, this, [this, numero] { removerLinha(numero); });
         h->addWidget(img);
@@ -1041,7 +1044,7 @@ void TfrmAutoAtendimentoNovo::tempoOciosoEsgotado()
 void TfrmAutoAtendimentoNovo::keyPressEvent(QKeyEvent *e)
 {
     // Alt+G opens the cash drawer.
-    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
         return;
     }
@@ -1145,7 +1148,9 @@ QWidget *TfrmAutoAtendimentoNovo::montarLadoGrupos()
 {
     m_ladoGrupos = new QWidget;
     m_ladoGrupos->setObjectName(QStringLiteral("pnlBanner"));
-    m_ladoGrupos->setFixedWidth(420);
+    // 420 pixels where the display has room, less on a narrow one, beside three tiles a row
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    m_ladoGrupos->setFixedWidth(qMin(420, (tela ? tela->availableGeometry().width() : 1366) * 3 / 10));
     auto *v = new QVBoxLayout(m_ladoGrupos);
     v->setContentsMargins(12, 0, 0, 0);
     m_imgKirtFa = new QuadroImagem(m_ladoGrupos);

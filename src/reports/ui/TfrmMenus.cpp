@@ -104,7 +104,6 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
         std::function<void()> abrir = b ? b->abrir : std::function<void()>();
         MendroBtnMenu *botao = adicionarBotao(numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); });
         botao->setObjectName(QString::fromLatin1(f.nome));
-        botao->setHint(QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')));
     }
     // A screen registered here under a number of its own (30 on) comes after the 28 reports, from
     // the fifth column's fifth row on, and leaves the 28 where they are: the detailed period
@@ -119,7 +118,6 @@ TfrmMenuRelatorio::TfrmMenuRelatorio(QWidget *parent) : TMenuPadrao(QStringLiter
             auto abrir = b.abrir;
             MendroBtnMenu *botao = adicionarBotao(b.numero, b.legenda, [abrir] { (void)Untfuncoes::ExecutarTela(abrir); });
             botao->setObjectName(b.nome);
-            botao->setHint(QStringLiteral("%1").arg(b.numero, 2, 10, QLatin1Char('0')));
             ++extras;
         }
     // The fiscal movement only where the store and this terminal issue consumer invoices; the fiscal

@@ -32,8 +32,6 @@ TfrmMenuControle::TfrmMenuControle(const QString &nomeForm, const QString &titul
         const QString legenda = i.legenda;
         MendroBtnMenu *b = adicionarBotao(i.numero, legenda, [abrir, legenda] { AbrirOuAvisar(abrir, legenda); });
         b->setObjectName(i.nome);
-        // Two digits: "0" then "2" finds button 02, and a lone "2" none.
-        b->setHint(QStringLiteral("%1").arg(i.numero, 2, 10, QLatin1Char('0')));
         criados << b;
     }
     const auto ordem = [&](int Item::*campo) {

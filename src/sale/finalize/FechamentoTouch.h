@@ -75,7 +75,7 @@ public:
 
     [[nodiscard]] Resultado Executar();
 
-    // The coupon footer lines of the open sale (fiscal path).
+    // The coupon footer lines of the open sale (fiscal path), as the screen that closes it (sModoTela) prints them.
     QStringList RodapeCupom() const;
     // The electronic invoice's footer lines of the open sale.
     QStringList MontarRodapeNFCe() const;
@@ -95,8 +95,8 @@ private:
     void identificarDelivery();
     // The notice for a sale without the consumer's document (both footers).
     QStringList mensagemSemCpf() const;
-    // The citizenship programme's lines of the fiscal coupon.
-    QStringList programaCidadania(int colunas) const;
+    // The citizenship programme's lines of the fiscal coupon, in the keyboard screen's forms with teclado.
+    QStringList programaCidadania(int colunas, bool teclado) const;
     // The delivery order's customer data, printed at closing where the store asks.
     void dadosClienteDelivery();
     void identificarConsumidorOpcional(bool Forcado = false);

@@ -115,6 +115,9 @@ QStringList FechamentoTouch::RodapeCupom() const
     const int ecf = MDIdentity(md).iECF;
     const int colunas = Untecf::QuantidadeColunas(ecf);
     const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
+    // The keyboard screen's coupon has its own order and forms of some lines (the homologation
+    // line, the conferences, the change, the order numbers, the store's messages).
+    const bool teclado = p.sModoTela == QLatin1String("D");
     QStringList linhas;
     auto cortar = [&](const QString &s) { return s.left(colunas); };
     // The printer's own bold marks around a whole line.
@@ -131,8 +134,20 @@ QStringList FechamentoTouch::RodapeCupom() const
             l += QStringLiteral("\"NL\"");
         linhas << l;
     }
-    // The table's or the tab card's conference: the document the customer saw before paying.
-    const auto conferencia = [&](const ClientDataSet &c, const char *prefixo, const QString &semConferencia, const QString &documento) {
+    const std::vector<PreVendaRodape> preVendas = preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda);
+    // In the fiscal software's homologation mode the imported pre-sales are named by the first one's
+    // number: second on the keyboard coupon, after the paper invoice's number on the touch one.
+    const bool homologacao = MDConfigFiscal(md).gb_SISTHMLG;
+    const auto linhaPreVendaHomologacao = [&] {
+        if (homologacao && p.iTipoVenda == 1 && !preVendas.empty())
+            linhas << QStringLiteral("PV") + QString::number(preVendas.front().PRV_CONTROLE).rightJustified(10, QLatin1Char('0'));
+    };
+    if (teclado)
+        linhaPreVendaHomologacao();
+    // The table's or the tab card's conference: the document the customer saw before paying. The
+    // keyboard coupon separates a table's numbers with a blank before the dash.
+    const auto conferencia = [&](const ClientDataSet &c, const char *prefixo, const QString &semConferencia, const QString &documento,
+                                 const QString &separador) {
         const auto campo = [&](const char *nome) {
             return c.FieldByName(QString::fromLatin1(prefixo) + QString::fromLatin1(nome)).asString().trimmed();
         };
@@ -144,8 +159,8 @@ QStringList FechamentoTouch::RodapeCupom() const
                 l += QStringLiteral("ECF: ") + campo("ECFCONFERENCIA").rightJustified(3, QLatin1Char('0')) + QStringLiteral(" - ");
             l += documento;
             if (!campo("CERCONFERENCIA").isEmpty())
-                l += QStringLiteral("- CER nº ") + campo("CERCONFERENCIA");
-            l += QStringLiteral("- COO nº ") + campo("COOCONFERENCIA");
+                l += separador + QStringLiteral("CER nº ") + campo("CERCONFERENCIA");
+            l += separador + QStringLiteral("COO nº ") + campo("COOCONFERENCIA");
         }
         // The line goes on with the paper invoice and the sale's identification.
         l += QStringLiteral(" - ");
@@ -174,25 +189,24 @@ QStringList FechamentoTouch::RodapeCupom() const
         conferencia(mesa, "VME_",
                     QStringLiteral("Consumo da Mesa ") + QString::number(mesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger())
                         + QStringLiteral(" - SEM EMISSÃO DE CONFERÊNCIA DE MESA"),
-                    QStringLiteral("Conferência de Mesa"));
+                    QStringLiteral("Conferência de Mesa"), teclado ? QStringLiteral(" - ") : QStringLiteral("- "));
     else if (p.iTipoVenda == tvCartao && cartaoVenda.Active() && !cartaoVenda.IsEmpty())
         conferencia(cartaoVenda, "VCA_",
                     QStringLiteral("Conta de Cliente ")
                         + QString::number(cartaoVenda.FieldByName(QStringLiteral("VCA_CONTROLEPAF")).asInteger()).rightJustified(10, QLatin1Char('0'))
                         + QStringLiteral(" - SEM EMISSÃO DE CONFERÊNCIA DE CONTA DE CLIENTE"),
-                    QStringLiteral("Conferencia de Cartao"));
+                    teclado ? QStringLiteral("Conferência de Cartão") : QStringLiteral("Conferencia de Cartao"), QStringLiteral("- "));
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 2) && p.iOrdemNF >= 1)
         linhas << (QStringLiteral("NF: ") + QString::number(p.iOrdemNF)).leftJustified(48, QLatin1Char(' '));
-    const std::vector<PreVendaRodape> preVendas = preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda);
-    // In the fiscal software's homologation mode the imported pre-sales are named by the first one's number.
-    const bool homologacao = MDConfigFiscal(md).gb_SISTHMLG;
-    if (homologacao && p.iTipoVenda == 1 && !preVendas.empty())
-        linhas << QStringLiteral("PV") + QString::number(preVendas.front().PRV_CONTROLE).rightJustified(10, QLatin1Char('0'));
-    linhas << programaCidadania(colunas);
-    // A card sale hands the printer the cash net of the change, so the change is told here.
+    if (!teclado)
+        linhaPreVendaHomologacao();
+    linhas << programaCidadania(colunas, teclado);
+    // The change. The touch coupon tells it after a card transaction, whose sale hands the printer
+    // the cash net of the change; the keyboard coupon tells it when no card operation ran and no
+    // card client is in use.
     const bool cartao = std::any_of(p.aFinalizadores.begin(), p.aFinalizadores.end(),
                                     [](const tFinalizadores &f) { return f.TEF_TRANSACAOEFETUADA; });
-    if (cartao && m_vlrDinheiroLiquido > Currency())
+    if ((teclado ? !cartao && !p.ExisteTEF() : cartao) && m_vlrDinheiroLiquido > Currency())
         linhas << QStringLiteral("TROCO: ") + VEN_TROCO.format(QStringLiteral("###,##0.00"));
     const ClientDataSet &v = MDVenda(md).cdsVenda;
     const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
@@ -209,10 +223,34 @@ QStringList FechamentoTouch::RodapeCupom() const
                 senhas.acrescentar(pv.OIM_CONTROLE);
         if (m_deuNumeroPedido && m_OIM_CONTROLE >= 1)
             senhas.acrescentar(m_OIM_CONTROLE);
-        if (p.iTipoVenda == 1 && !homologacao) {
+        // The touch coupon names them by the homologation line alone in that mode.
+        if (p.iTipoVenda == 1 && (teclado || !homologacao)) {
             NumerosDoisPorLinha numeros(linhas, QStringLiteral("PRE-VENDA: "), false);
             for (const PreVendaRodape &pv : preVendas)
                 numeros.acrescentar(pv.PRV_CTRLALEAT);
+        }
+    } else if (teclado && (p.iTipoVenda == 1 || p.iTipoVenda == 2)) {
+        // The keyboard coupon: the bold order number on its line, then the sale's information on
+        // a line of its own (after a line break on the electronic invoice); a delivery order ends
+        // with its order number.
+        const auto linhaInfo = [&] {
+            if (!info.isEmpty())
+                linhas << (nfce ? QStringLiteral("\r") : QString()) + cortar(info);
+        };
+        const ClientDataSet &b = MDVenda(md).cdsVendaBalcao;
+        const ClientDataSet &d = MDVenda(md).cdsVendaDelivery;
+        const ClientDataSet &modo = p.iTipoVenda == 1 ? b : d;
+        if (modo.Active() && !modo.IsEmpty()) {
+            const int oim = int(modo.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
+            if (oim >= 1)
+                linhas << negrito(QStringLiteral("S E N H A: ") + QString::number(oim).leftJustified(4, QLatin1Char(' ')));
+            else if (p.iTipoVenda == 1)
+                linhas << negrito(QStringLiteral("S E N H A: ")
+                                  + QString::number(b.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger()).leftJustified(6, QLatin1Char(' ')));
+            linhaInfo();
+            if (p.iTipoVenda == 2)
+                linhas << negrito(QStringLiteral("P E D I D O: ")
+                                  + QString::number(d.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()).leftJustified(6, QLatin1Char(' ')));
         }
     } else if (p.iTipoVenda == 1 && MDVenda(md).cdsVendaBalcao.Active() && !MDVenda(md).cdsVendaBalcao.IsEmpty()) {
         const ClientDataSet &b = MDVenda(md).cdsVendaBalcao;
@@ -256,7 +294,7 @@ QStringList FechamentoTouch::RodapeCupom() const
     for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"}) {
         const QString t = MDSettings(md).LerConfiguracao(QString::fromLatin1(chave));
         if (!t.isEmpty())
-            linhas << (nfce ? QStringLiteral("\n") : QString()) + cortar(t);
+            linhas << (teclado ? QStringLiteral("\r") : nfce ? QStringLiteral("\n") : QString()) + cortar(t);
     }
     linhas << p.aMensagem;
     if (p.bVendaContaCliente && p.iTipoVenda != 2)
@@ -272,7 +310,7 @@ QStringList FechamentoTouch::RodapeCupom() const
     return linhas;
 }
 
-QStringList FechamentoTouch::programaCidadania(int colunas) const
+QStringList FechamentoTouch::programaCidadania(int colunas, bool teclado) const
 {
     // The state's citizenship programme lines, by the programme the store takes part in: the
     // printer's movement date, its registrations and the sale's total in cents.
@@ -293,19 +331,30 @@ QStringList FechamentoTouch::programaCidadania(int colunas) const
         return d.left(n);
     };
     QStringList linhas;
+    // A line longer than the printer's columns goes on over the next lines on the keyboard coupon.
+    const auto linha = [&](const QString &l) {
+        if (!teclado || l.size() <= colunas) {
+            linhas << l;
+            return;
+        }
+        for (qsizetype i = 0; i < l.size(); i += colunas)
+            linhas << l.mid(i, colunas);
+    };
     const auto mensagem = [&](const char *c) {
         const QString t = cfg(c);
         if (!t.isEmpty())
-            linhas << t;
+            linha(t);
     };
     switch (programa) {
     case 2:
-        linhas << prefixo + digitos(id.sECF_CNPJ, 14) + QLatin1Char(' ') + data.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(' ') + total;
+        linha(prefixo + digitos(id.sECF_CNPJ, 14) + QLatin1Char(' ') + data.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(' ') + total);
         break;
     case 3:
         mensagem("CFG_PRGCIDMSG");
-        linhas << prefixo + digitos(id.sECF_IE, 8) + data.toString(QStringLiteral("ddMMyy")) + coo.right(6).rightJustified(6, QLatin1Char('0'))
-                      + QString::number(id.iNumeroECF).rightJustified(3, QLatin1Char('0'));
+        // The keyboard coupon writes the programme's code only for a store that has its prefix.
+        if (!teclado || !prefixo.isEmpty())
+            linha(prefixo + digitos(id.sECF_IE, 8) + data.toString(QStringLiteral("ddMMyy")) + coo.right(6).rightJustified(6, QLatin1Char('0'))
+                  + QString::number(id.iNumeroECF).rightJustified(3, QLatin1Char('0')));
         mensagem("CFG_PRGCIDMSG2");
         mensagem("CFG_PRGCIDMSG3");
         break;
@@ -317,7 +366,12 @@ QStringList FechamentoTouch::programaCidadania(int colunas) const
         const Currency icms = TMDFiscal::CalcularICMSVendaItem(MDVenda(md).cdsVendaItem, acrescimo ? QStringLiteral("A") : QStringLiteral("D"),
                                                                acrescimo ? acres - desc : desc - acres, p.vVlrBruto);
         const QString texto = QStringLiteral("ICMS = ") + icms.format(QStringLiteral("###,###,##0.00")) + QStringLiteral(" ISS = 0,00");
-        linhas << prefixo + Untecf::AtivarNegrito(id.iECF, texto.leftJustified(std::max(0, colunas - int(prefixo.size())), QLatin1Char(' ')));
+        const QString resto = texto.leftJustified(std::max(0, colunas - int(prefixo.size())), QLatin1Char(' '));
+        // In bold: the prefix on the keyboard coupon, the tax text on the touch one.
+        if (teclado)
+            linhas << Untecf::AtivarNegrito(id.iECF) + prefixo + Untecf::DesativarNegrito(id.iECF) + resto;
+        else
+            linhas << prefixo + Untecf::AtivarNegrito(id.iECF, resto);
         break;
     }
     case 5: {

@@ -75,7 +75,7 @@ QString MascaraEntrada(const tDadosDocIdentificacao &tipo)
 
 bool CaractereDocumentoLivre(QChar c)
 {
-    static const QString sinais = QStringLiteral("()+-./:");
+    static const QString sinais = QStringLiteral("()+-./: ");
     return c.isDigit() || c.isLetter() || sinais.contains(c);
 }
 

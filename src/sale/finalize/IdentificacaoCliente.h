@@ -26,7 +26,7 @@ int TipoInicial(const std::vector<tDadosDocIdentificacao> &tipos, int TipoDoc, c
 // places take letters too).
 QString MascaraEntrada(const tDadosDocIdentificacao &tipo);
 // A kind without a mask, on a terminal that issues NFC-e, takes these characters besides digits:
-// letters, "(", ")", "+", "-", ".", "/" and ":".
+// letters, "(", ")", "+", "-", ".", "/", ":" and blanks.
 [[nodiscard]] bool CaractereDocumentoLivre(QChar c);
 
 // The document as its field shows it, checked by its kind: required and without a digit, a

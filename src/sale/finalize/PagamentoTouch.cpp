@@ -851,7 +851,11 @@ bool PagamentoTouch::PagarMoedaEstrangeira()
     fin.Post();
     const int numero = iNumFina++;
     vVlrPago += f;
-    adicionarResumo(m, 1, m->FIN_NOME, f, numero, false);
+    // With the dedicated TEF every payment keeps a summary row of its own, as any cash payment
+    // typed on either screen does: the removal of one payment and the card steps of the closing
+    // find its row by its number, so merged into an earlier cash row its amount would stay on
+    // the coupon after the payment was removed.
+    adicionarResumo(m, 1, m->FIN_NOME, f, numero, MDIdentity(md).bTEF_DEDICADO);
     if (tefOp || (debito && f >= vVlrPagar))
         bPagamentoLancado = true;
     // The customer display shows it as any cash payment: the amount due, the method and the value.
@@ -892,6 +896,8 @@ bool PagamentoTouch::Arredondar()
         return false;
     bArredondou = true;
     ccyValor = Restante().format(QStringLiteral("###,###,##0.00"));
+    // The customer sees the rounded amount due at once, as after a discount or a new service charge.
+    DisplayTotal();
     CalcularValorSugestao();
     return true;
 }

@@ -157,6 +157,10 @@ public:
     [[nodiscard]] static bool TeclaDigitada(QString &texto, int inicio, int fim, QChar tecla);
     void CalcularValorSugestao();
     bool btValor2Habilitado() const { return !vSugestao2.isZero(); }
+    // A quick-value key takes the small font (8 points) when its amount written out as a plain
+    // number ("12345,67", no trailing zeros) is longer than 7 characters: the first key by the
+    // amount due, the other two by their own amounts.
+    static bool ValorLongo(Currency valor) { return valor.toString().size() > 7; }
     bool btValor3Habilitado() const { return !vSugestao3.isZero(); }
     // A quick-value key: the value field takes the amount and Enter follows.
     void ValorRapido(Currency valor);
@@ -197,7 +201,8 @@ public:
     // and the operator wants it, the redemption runs. True when it was offered and accepted.
     [[nodiscard]] bool OferecerResgate(const DialogosDesconto &d);
     Currency ReferenciaDesconto();
-    // Rounding donation ("Arredondar"); true when it rounded.
+    // Rounding donation ("Arredondar"); true when it rounded, the customer display then showing
+    // the new amount due.
     [[nodiscard]] bool Arredondar();
     void DesfazerDoacao(bool perguntar);
     // The payment screen closes: a screen left without confirming gives back the donation, and a

@@ -7,20 +7,28 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 
+#include <limits>
+
 namespace Untfuncoes {
 
-bool ConsultarPager(int PGE_CODIGO)
+bool ConsultarPager(qint64 PGE_CODIGO)
 {
     const QString atencao = QStringLiteral("ATENÇÃO");
     if (PGE_CODIGO <= 0) {
         Mensagem(atencao, QStringLiteral("Informe o número do pager."));
         return false;
     }
+    // The registry numbers its pagers in a SMALLINT: a longer number is refused as unknown here,
+    // not cut down to another pager's number nor sent to the database, which would fail on it.
+    if (PGE_CODIGO > std::numeric_limits<qint16>::max()) {
+        Mensagem(atencao, QStringLiteral("Pager número ") + QString::number(PGE_CODIGO) + QStringLiteral(" não encontrado ou não está ativo."));
+        return false;
+    }
     TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT PGE_CODIGO FROM CADPAGER WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE "
                                     "AND PGE_ATIVO = 'S'"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PGE", PGE_CODIGO}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PGE", int(PGE_CODIGO)}})
         != TMDDatabase::rsOk)
         return false;
     if (ds->Eof()) {
@@ -31,7 +39,7 @@ bool ConsultarPager(int PGE_CODIGO)
     // A pager handed out with a sale stays in use ("A") until the order is delivered.
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PGE_CODIGO FROM VENDAPAGER WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE "
                                     "AND VPG_SITUACAO = 'A'"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PGE", PGE_CODIGO}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PGE", int(PGE_CODIGO)}})
         != TMDDatabase::rsOk)
         return false;
     if (!ds->Eof()) {
@@ -89,12 +97,12 @@ RegrasPager::RegrasPager()
 bool RegrasPager::Confirmar(const QString &numero, int &CodigoPager) const
 {
     bool ok = false;
-    int n = numero.trimmed().toInt(&ok);
+    qint64 n = numero.trimmed().toLongLong(&ok);
     if (!ok)
         n = 0;
     if (!Untfuncoes::ConsultarPager(n))
         return false;
-    CodigoPager = n;
+    CodigoPager = int(n);
     return true;
 }
 

@@ -5,8 +5,9 @@
 
 namespace Untfuncoes {
 // Checks a pager for a counter sale, reporting each refusal itself (0, not registered or not
-// active, in use); true when the pager is free.
-[[nodiscard]] bool ConsultarPager(int PGE_CODIGO);
+// active, in use); true when the pager is free. The field takes 15 digits: a number past the
+// registry's numbering is no registered pager.
+[[nodiscard]] bool ConsultarPager(qint64 PGE_CODIGO);
 } // namespace Untfuncoes
 
 namespace RegistroEmail {

@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/VendaInterno.h"
@@ -59,6 +60,15 @@ bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, 
         Doacao = Currency();
         return false;
     }
+}
+
+int TipoVendaAberta(int Ultimo)
+{
+    if (!MD.exists())
+        return 0;
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    const int tipo = v.Active() && !v.IsEmpty() ? int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) : 0;
+    return tipo >= tvBalcao && tipo <= Ultimo ? tipo : 0;
 }
 
 QString ObterNomeTipoVendaSite(int TipoVendaSite, int TipoVenda, int TipoVendaManual)

@@ -96,6 +96,9 @@ void TXTTotalizaCartao(QStringList &memo, const DadosTXTTotalizaCartao &Cartao);
 
 // ---- Sale types, cheques, products.
 QString ObterNomeTipoVendaSite(int TipoVendaSite, int TipoVenda, int TipoVendaManual);
+// The type of the sale in hand (VEN_TIPOVENDA) that a sale dialog's title bar names: 1 up to
+// `Ultimo`; 0 (the bar without a sale type) when no sale is open or its type is another.
+int TipoVendaAberta(int Ultimo = tvManual);
 void LimparDadosAdicionaisCheque(TDadosCheque &DadosCheque);
 int BuscaQuantidadeNivelProduto(int PRO_CODIGO);
 [[nodiscard]] bool VerificarChamadaComposicao(int PRO_CODIGO);

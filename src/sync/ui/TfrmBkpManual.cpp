@@ -54,7 +54,8 @@ TfrmBkpManual::TfrmBkpManual() : DialogoMendro(QStringLiteral("Backup Manual"), 
         auto *b = new QPushButton(QStringLiteral("..."), corpo());
         b->setObjectName(QLatin1String(nome));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(36);
+        // as narrow as its caption lets it, the whole "..." showing
+        b->setSizePolicy(QSizePolicy::Fixed, b->sizePolicy().verticalPolicy());
         g->addWidget(b, linha, 2);
         connect(b, &QPushButton::clicked, this, [this, campo] {
             const QString escolhido = Untfuncoes::SalvarArquivo(QStringLiteral("Arquivo"), campo->text(),

@@ -14,7 +14,9 @@
 #include "sale/online/TMDZuntFood.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -291,6 +293,32 @@ TEST_F(CadProduto, UnderAlterarTheLevelNumberLeavesTheTabOrderAndIncluirBringsIt
         tecla(d, Qt::Key_F7);
     });
     tecla(f.get(), Qt::Key_F8);
+}
+
+// "Descrição Detalhada" is left by the keyboard as every field: Tab moves on to what follows it and
+// Shift+Tab back to it, Ctrl+Tab moves on as well; no tab is typed into the description.
+TEST_F(CadProduto, TheDetailedDescriptionIsLeftByTabAndCtrlTab)
+{
+    auto f = abrirProduto();
+    carregar(*f, "40");
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    const QString antes = f->DBMemo1->toPlainText();
+    for (const Qt::KeyboardModifiers mods : {Qt::NoModifier, Qt::ControlModifier}) {
+        SCOPED_TRACE(int(mods));
+        f->DBMemo1->setFocus();
+        ASSERT_TRUE(esperarFoco(f->DBMemo1));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, mods, QStringLiteral("\t"));
+        QApplication::sendEvent(f->DBMemo1, &tab);
+        QWidget *seguinte = QApplication::focusWidget();
+        EXPECT_NE(seguinte, f->DBMemo1);
+        EXPECT_EQ(f->DBMemo1->toPlainText(), antes);
+        if (seguinte && seguinte != f->DBMemo1) {
+            QKeyEvent volta(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+            QApplication::sendEvent(seguinte, &volta);
+            EXPECT_EQ(QApplication::focusWidget(), f->DBMemo1);
+        }
+    }
 }
 
 TEST_F(CadProduto, ASecondTerminalCannotEditTheProductBeingEdited)

@@ -252,21 +252,22 @@ TEST_F(RotasPDVTeste, TheDevicesMenuIsReachedFromTheConfigurationMenu)
     aoAbrirModal(QStringLiteral("frmMenuImpressoraRelatorio"), [&](QWidget *menu) {
         for (auto *b : menu->findChildren<MendroBtnMenu *>())
             botoes << b->hint() + QLatin1Char(' ') + b->text();
-        // Its number then Enter opens the departments per terminal.
+        // Its code then Enter opens the departments per terminal.
         aoAbrirModal(QStringLiteral("frmConfigDeptoImpr"), [&](QWidget *tela) {
             titulo << static_cast<DialogoMendro *>(tela)->titulo();
             tecla(tela, Qt::Key_F7);
         });
+        tecla(menu, Qt::Key_0);
         tecla(menu, Qt::Key_8);
         tecla(menu, Qt::Key_Return);
         tecla(menu, Qt::Key_Escape);
     });
     config[0].abrir();
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Impressoras não Fiscais"), QStringLiteral("2 Departamento de Impressão"),
-                                   QStringLiteral("3 TRP (Terminal de Requisição de Produto)"), QStringLiteral("4 Display para Cliente"),
-                                   QStringLiteral("5 Cadastro de Pager"), QStringLiteral("6 Configuração de Impressora por PDV"),
-                                   QStringLiteral("7 Configuração de Relatório por PDV"),
-                                   QStringLiteral("8 Config. de Depto. de Impressão por PDV"),
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("01 Impressoras não Fiscais"), QStringLiteral("02 Departamento de Impressão"),
+                                   QStringLiteral("03 TRP (Terminal de Requisição de Produto)"), QStringLiteral("04 Display para Cliente"),
+                                   QStringLiteral("05 Cadastro de Pager"), QStringLiteral("06 Configuração de Impressora por PDV"),
+                                   QStringLiteral("07 Configuração de Relatório por PDV"),
+                                   QStringLiteral("08 Config. de Depto. de Impressão por PDV"),
                                    QStringLiteral("10 Configuração de Protocolo de Pager"),
                                    QStringLiteral("12 Configuração de TRP por Produto"), QStringLiteral("13 Catracas")}));
     EXPECT_EQ(titulo, QStringList{QStringLiteral("Configuração de Departamento de Impressão")});

@@ -35,16 +35,16 @@ TEST_F(MenuFinalizadores, ButtonTwoFollowsTheTerminalAndHomologationHidesTheCurr
 {
     {
         TfrmMenuFinalizadores m;
-        EXPECT_EQ(botoes(m), (QStringList{"1 Cadastro de Finalizador", "2 Configuração de Finalizador com ECF",
-                                          "3 Finalizador Sugestão (ECF)", "4 Cadastro de Moeda Estrangeira",
-                                          "5 Conversão de Moeda", "6 Cadastro de Administradora", "7 Configuração de Finalizadores "}));
+        EXPECT_EQ(botoes(m), (QStringList{"01 Cadastro de Finalizador", "02 Configuração de Finalizador com ECF",
+                                          "03 Finalizador Sugestão (ECF)", "04 Cadastro de Moeda Estrangeira",
+                                          "05 Conversão de Moeda", "06 Cadastro de Administradora", "07 Configuração de Finalizadores "}));
     }
     md.gb_NFCSAT = true;
     md.gb_PDVTrabNotaFiscCons = true;
     md.gb_SISTHMLG = true;
     TfrmMenuFinalizadores m;
     const QStringList vistos = botoes(m);
-    EXPECT_TRUE(vistos.contains("2 Configuração de Finalizador com NFC-e/S@T"));
+    EXPECT_TRUE(vistos.contains("02 Configuração de Finalizador com NFC-e/S@T"));
     EXPECT_FALSE(vistos.join("|").contains("Moeda"));
     // Typing 4 reaches no button.
     m.show();

@@ -27,6 +27,7 @@
 #include "support/TerminalTeste.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -921,6 +922,42 @@ TEST_F(NFeManualTeste, CancellingASaleInvoiceLeavesTheScreenReadyForANewOne)
     EXPECT_EQ(tela.cedCFOP->text(), cfopPadrao);
     EXPECT_EQ(tela.edtControle->text(), controle);
     EXPECT_EQ(fechada, 0) << "the screen stays open";
+}
+
+// On the manual NF-e screen Enter moves to the next field and Esc back to the previous one; Esc
+// closes the screen only from the store list, or from the customer code while that list can be
+// chosen, and an invoice with its customer typed is not dropped without the cancelling question,
+// "Não" keeping the screen open.
+TEST_F(NFeManualTeste, EscOnTheNFeScreenMovesBackAndNeverDropsATypedInvoiceWithoutAsking)
+{
+    md->bMultiLoja = true;
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    tela.EstadoBotao();
+    ASSERT_TRUE(tela.pnlLoja->isEnabled());
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    tela.edtSerie->setFocus();
+    tecla(&tela, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), tela.cedCliente);
+    tecla(&tela, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), tela.edtSerie);
+    tela.cedCliente->setFocus();
+    tela.cedCliente->setText(QStringLiteral("50"));
+    tela.validarCliente();
+    int fechada = 0;
+    QObject::connect(&tela, &QDialog::finished, [&] { ++fechada; });
+    prompter->responder(false, QStringLiteral("Deseja cancelar a inclusão?"));
+    tecla(&tela, Qt::Key_Escape);
+    EXPECT_EQ(fechada, 0);
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(tela.cedCliente->text(), QStringLiteral("50"));
+    ASSERT_FALSE(prompter->questoes.empty());
+    EXPECT_EQ(prompter->questoes.back().botao, 2) << "\"Não\" proposed";
+    prompter->responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+    tela.cbxLoja->setFocus();
+    tecla(&tela, Qt::Key_Escape);
+    EXPECT_EQ(fechada, 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
 }
 
 TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledInside)

@@ -1,5 +1,6 @@
 // The touch additional-value dialog and its keypad entry: the quantity typed key by key, its
 // total, and what confirming or closing hands back.
+#include "core/TMDCore.h"
 #include "sale/card/EntradaValorAdicional.h"
 #include "sale/card/ui/TfrmTouchVlrAdicional.h"
 #include "sale/finalize/RegrasTaxaServico.h"
@@ -84,6 +85,13 @@ TEST(TfrmTouchVlrAdicional, EachKindHasItsCaptionsAndAnyOtherKeepsTheDialogsOwn)
 
 TEST(TfrmTouchVlrAdicional, ConfirmsTheQuantityAndItsTotalAndClosingGivesNothing)
 {
+    // the dialog fills the screen under the terminal's title bar, which names the terminal
+    struct Modulo
+    {
+        TMDCore md;
+        Modulo() { TMDCore::makeCurrent(&md); }
+        ~Modulo() { TMDCore::forget(&md); }
+    } modulo;
     ScriptedPrompter prompter;
     int qtde = 0;
     Currency total(99);

@@ -8,10 +8,16 @@
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
+#include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
 #include "sale/delivery/ui/TfrmTouchVdDelivery.h"
+#include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "support/Modal.h"
 #include "sale/model/TMD.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -120,6 +126,50 @@ TEST_F(LayoutVendaDelivery, DayFiguresInTheTitleBarOnlyWhenShown)
         }
         v.Liberar();
     }
+}
+
+// Alt+G opens the cash drawer on the touch order screen and on the touch delivery menu; held with
+// another modifier besides Alt (Ctrl+Alt+G, Shift+Alt+G) the key is another shortcut, which
+// opens nothing.
+TEST_F(LayoutVendaDelivery, OnlyAltGAloneOpensTheDrawer)
+{
+    md->sPDV_ABERGAVETA = QStringLiteral("F");
+    int aberturas = 0;
+    Untfuncoes::registrarGavetaFiscal([&aberturas](int) {
+        ++aberturas;
+        return true;
+    });
+    struct Caso
+    {
+        Qt::KeyboardModifiers mods;
+        int aberturas;
+    };
+    const Caso casos[] = {{Qt::AltModifier, 1}, {Qt::ControlModifier | Qt::AltModifier, 0}, {Qt::ShiftModifier | Qt::AltModifier, 0},
+                          {Qt::AltModifier | Qt::KeypadModifier, 1}};
+    const auto pressionarTodos = [&](QWidget *tela, const char *nome) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(nome) + " " + std::to_string(int(c.mods)));
+            aberturas = 0;
+            QWidget *alvo = QApplication::focusWidget() && QApplication::focusWidget()->window() == tela ? QApplication::focusWidget() : tela;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_G, c.mods, (c.mods & Qt::ShiftModifier) ? QStringLiteral("G") : QStringLiteral("g"));
+            QCoreApplication::sendEvent(alvo, &press);
+            EXPECT_EQ(aberturas, c.aberturas);
+        }
+    };
+    {
+        VendaDelivery v(QStringLiteral("TS"));
+        ASSERT_TRUE(v.NovoPedido(1));
+        TfrmTouchVdDelivery frm(v);
+        frm.show();
+        QApplication::setActiveWindow(&frm);
+        pressionarTodos(&frm, "order screen");
+    }
+    aoAbrirModal(QStringLiteral("frmTouchMenuDelivery"), [&](QWidget *w) {
+        pressionarTodos(w, "menu");
+        tecla(w, Qt::Key_Escape);
+    });
+    TfrmTouchMenuDelivery::ExibirForm();
+    Untfuncoes::registrarGavetaFiscal([](int iECF) { return Untecf::AbrirGavetaFiscal(iECF); });
 }
 
 } // namespace

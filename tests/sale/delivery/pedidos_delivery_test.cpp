@@ -10,6 +10,7 @@
 #include "sale/delivery/ui/TfrmExpedirPedido.h"
 #include "sale/delivery/ui/TfrmTouchCancelarPedido.h"
 #include "sale/model/TiposVenda.h"
+#include "sale/model/TMD.h"
 #include "support/Modal.h"
 
 #include <QComboBox>

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace StatusPedidoDelivery;
 
@@ -122,6 +123,24 @@ TEST_F(StatusPedido, TheConsoleReasonsPickerHidesTheObservation)
         EXPECT_EQ(campo, mostra);
         EXPECT_EQ(rotulo, mostra);
     }
+}
+
+// The order console's scheduled order that failed must get a reason: "Cancelar" is off, and
+// neither Esc nor the window's close leave the dialog without one.
+TEST_F(StatusPedido, WithCancelOffTheDialogIsNotLeftWithoutAStatus)
+{
+    configurar("CFG_CALLTIPOLAYOUT", "3");
+    bool ficou = false, desligado = false;
+    aoAbrirModal(QStringLiteral("frmTouchStatusPedido"), [&](QWidget *w) {
+        desligado = !w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->isEnabled();
+        tecla(w, Qt::Key_Escape);
+        w->close();
+        ficou = w->isVisible();
+        qobject_cast<QDialog *>(w)->done(QDialog::Rejected); // the test's own way out
+    });
+    EXPECT_FALSE(TfrmTouchStatusPedido::Enviar(1, QStringLiteral("77"), MDIdentity->dCAI_DATA, true, false));
+    EXPECT_TRUE(desligado);
+    EXPECT_TRUE(ficou);
 }
 
 // The settled order of the call centre or the platform: the settling asks for its status reply, and

@@ -543,7 +543,7 @@ TEST_F(DialogosConta, EmailTypedOnTheScreenKeyboardIsRegistered)
     EXPECT_EQ(codigo, 8);
 }
 
-TEST_F(DialogosConta, DotzMagneticReaderFillsAndConfirmsTheCardOrSaysItIsNotInstalled)
+TEST_F(DialogosConta, DotzMagneticReaderShowsTheCardKeptWhenCancelledOrSaysItIsNotInstalled)
 {
     definirConfig("CFG_FIDELIDADETIPO", "1");
     md.bPDV_DOTZMAGNETICO = true;
@@ -564,16 +564,27 @@ TEST_F(DialogosConta, DotzMagneticReaderFillsAndConfirmsTheCardOrSaysItIsNotInst
     EXPECT_FALSE(TfrmTouchDotz::ExibirForm(1, numero, 7));
     EXPECT_EQ(numero, "");
 
-    // The reader gives the sale's card: the number is taken without a key pressed.
+    // The reader gives the sale's card: the field shows it and the operator confirms it; a read
+    // made before cancelling still comes back.
     int venda = 0;
     gancho = [&venda](int VEN_CONTROLE, QString &cartao) {
         venda = VEN_CONTROLE;
         cartao = "6367000000000018";
         return true;
     };
-    EXPECT_TRUE(TfrmTouchDotz::ExibirForm(1, numero, 7));
-    EXPECT_EQ(numero, "6367000000000018");
-    EXPECT_EQ(venda, 7);
+    for (const bool confirma : {true, false}) {
+        SCOPED_TRACE(confirma ? "confirmed" : "cancelled");
+        numero = "123";
+        venda = 0;
+        aoAbrirModal("frmTouchDotz", [&venda, confirma](QWidget *w) {
+            ASSERT_TRUE(esperarAte([&venda] { return venda == 7; }));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(campo(w, "edNumero")->text(), "6367000000000018");
+            clicarVisivel(w, confirma ? "tecla_Enter" : "btnCancelar");
+        });
+        EXPECT_EQ(TfrmTouchDotz::ExibirForm(1, numero, 7), confirma);
+        EXPECT_EQ(numero, "6367000000000018");
+    }
     gancho = original;
 }
 

@@ -11,6 +11,7 @@
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace {
@@ -147,26 +149,56 @@ TEST_F(Dialogos, DonationsScreenCancelsWithTheChosenJustification)
     EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(5));
 }
 
-TEST_F(Dialogos, DonationsScreenClosesOnEscFromTheListAndFromAFilter)
+// The donations screen's keys: Esc steps back to the previous control and leaves the screen open;
+// Enter in the "Doação Cancelada" filter runs the query; the two page buttons move a page of rows;
+// the title bar's close button closes it as "Fechar [F7]" does.
+TEST_F(Dialogos, DonationsScreenEscStepsBackEnterInTheFilterQueriesAndTheButtonsPage)
 {
-    // Esc leaves the screen wherever the focus is, as nothing on it waits to be saved.
-    for (const char *foco : {"grdDoacoes", "QComboBox"}) {
-        SCOPED_TRACE(foco);
-        bool fechou = false;
-        aoAbrirModal("frmConsDoacoes", [&fechou, foco](QWidget *w) {
-            QWidget *alvo = w->findChild<QTableView *>("grdDoacoes");
-            if (QString::fromLatin1(foco) == "QComboBox")
-                alvo = w->findChild<QComboBox *>();
-            ASSERT_NE(alvo, nullptr);
-            alvo->setFocus();
-            tecla(alvo, Qt::Key_Escape);
-            fechou = esperarAte([w] { return !w->isVisible(); }, 1000);
-            if (!fechou)
-                static_cast<QDialog *>(w)->done(QDialog::Rejected);
-        });
-        TfrmConsDoacoes::ExibirForm();
-        EXPECT_TRUE(fechou);
-    }
+    executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S')", {{"D", Dia}});
+    for (int v = 9001; v <= 9060; ++v)
+        executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_TIPOVENDA, VEN_SITUACAO, VEN_VLRTOTAL) "
+                 "VALUES (1, :D, :V, 1, 1, 'F', 10)",
+                 {{"D", Dia}, {"V", v}});
+    bool visto = false;
+    aoAbrirModal("frmConsDoacoes", [&visto](QWidget *w) {
+        visto = true;
+        auto *grade = w->findChild<QTableView *>("grdDoacoes");
+        auto *cancelada = w->findChild<QComboBox *>("cbDoacaoCancelada");
+        ASSERT_TRUE(grade && cancelada);
+        ASSERT_EQ(grade->model()->rowCount(), 60);
+        grade->setFocus();
+        tecla(grade, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(cancelada->hasFocus());
+        tecla(cancelada, Qt::Key_Escape);
+        EXPECT_TRUE(w->findChild<QComboBox *>("cbTipoVenda")->hasFocus());
+
+        // the page buttons: a page further on, with the row in view, then back to the first
+        clicar(w, "btnPaginaAbaixo");
+        const int pagina = grade->currentIndex().row();
+        EXPECT_GT(pagina, 1);
+        EXPECT_TRUE(grade->viewport()->rect().intersects(grade->visualRect(grade->currentIndex())));
+        for (int i = 0; i < 60; ++i)
+            clicar(w, "btnPaginaAbaixo");
+        EXPECT_EQ(grade->currentIndex().row(), 59);
+        for (int i = 0; i < 60; ++i)
+            clicar(w, "btnPaginaAcima");
+        EXPECT_EQ(grade->currentIndex().row(), 0);
+
+        // a filter chosen is queried by Enter in the "Doação Cancelada" field (no donation was cancelled)
+        cancelada->setCurrentIndex(1);
+        EXPECT_EQ(grade->model()->rowCount(), 60);
+        cancelada->setFocus();
+        tecla(cancelada, Qt::Key_Return);
+        EXPECT_EQ(grade->model()->rowCount(), 0);
+
+        auto *fechar = w->findChild<QAbstractButton *>("btnFecharTitulo");
+        ASSERT_TRUE(fechar);
+        fechar->click();
+        EXPECT_FALSE(w->isVisible());
+    });
+    TfrmConsDoacoes::ExibirForm();
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(Dialogos, ForeignCurrencyPaymentAndChange)
@@ -267,6 +299,83 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
     EXPECT_EQ(cliente->TipoDoc, 1);
     EXPECT_EQ(cliente->sDoc, "529.982.247-25");
     EXPECT_EQ(cliente->Nome, "JOSE");
+}
+
+// The document types show two at a time, the up and down buttons stepping through them (left out
+// with two types or fewer, off for a type captured on the pin pad); a type without a mask, typed on
+// a physical keyboard at a terminal that issues NFC-e, takes only the characters such a document
+// holds; a mandatory identification cannot be left by Esc or the close button.
+TEST_F(Dialogos, TouchConsumerIdentificationStepsThroughTheTypesAndFiltersAFreeDocument)
+{
+    md.gb_PDVTrabNotaFiscCons = md.gb_NFCSAT = true;
+    md.aDocIdentificacao = {{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")},
+                            {2, 2, QStringLiteral("CNPJ"), QStringLiteral("##.###.###/####-##;1;_")},
+                            {3, 0, QStringLiteral("PASSAPORTE"), QString()}};
+    const auto tile = [](QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QStringLiteral("btnTipo_") + nome); };
+    aoAbrirModal("frmTouchIdentificarCliente", [&tile](QWidget *w) {
+        auto *abaixo = w->findChild<QPushButton *>("btnTipoAbaixo");
+        auto *acima = w->findChild<QPushButton *>("btnTipoAcima");
+        ASSERT_TRUE(abaixo && acima);
+        EXPECT_TRUE(abaixo->isVisible() && abaixo->isEnabled());
+        EXPECT_TRUE(tile(w, "CPF")->isVisible() && tile(w, "CPF")->isChecked());
+        EXPECT_TRUE(tile(w, "CNPJ")->isVisible());
+        EXPECT_FALSE(tile(w, "PASSAPORTE")->isVisible());
+        abaixo->click();
+        abaixo->click();
+        abaixo->click(); // stays on the last
+        EXPECT_TRUE(tile(w, "PASSAPORTE")->isVisible() && tile(w, "PASSAPORTE")->isChecked());
+        EXPECT_FALSE(tile(w, "CPF")->isVisible());
+        auto *ed = campo(w, "edDocumento");
+        EXPECT_TRUE(ed->inputMask().isEmpty());
+        ed->setFocus();
+        digitar(w, "ab-1 2*%/x;(9)");
+        EXPECT_EQ(ed->text(), "ab-1 2/x(9)");
+        acima->click();
+        EXPECT_TRUE(tile(w, "CNPJ")->isChecked());
+        EXPECT_EQ(ed->text().remove(QRegularExpression("[^0-9A-Za-z]")), ""); // a new type empties the field
+        static_cast<QDialog *>(w)->reject();
+    });
+    (void)TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1});
+
+    // the type captured on the pin pad stays; with two types all are in view and no button shows
+    md.aDocIdentificacao.pop_back();
+    aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnTipoAbaixo")->isVisible());
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnTipoAcima")->isVisible());
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnTipo_CPF")->isEnabled());
+        // mandatory: neither Esc nor the close button leaves
+        tecla(campo(w, "edDocumento"), Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible());
+        auto *fechar = w->findChild<QAbstractButton *>("btnFecharTitulo");
+        ASSERT_TRUE(fechar);
+        fechar->click();
+        EXPECT_TRUE(w->isVisible());
+        static_cast<QDialog *>(w)->done(QDialog::Rejected); // the test leaves past the guard
+    });
+    EXPECT_FALSE(TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoDoc = 1, .Obrigatorio = true, .CPF_PinPad = true}));
+}
+
+// A mandatory identification has its "Cancelar" off, and neither Esc nor the window's close leave
+// it without a document.
+TEST_F(Dialogos, AMandatoryConsumerIdentificationIsNotLeftWithoutADocument)
+{
+    bool ficou = false;
+    aoAbrirModal("frmTouchIdentificarCliente", [&ficou](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QPushButton *>("btnCancelar")->isEnabled());
+        auto *ed = campo(w, "edDocumento");
+        ed->setFocus();
+        tecla(w, Qt::Key_Escape);
+        w->close();
+        ficou = w->isVisible();
+        ed->setCursorPosition(0);
+        digitar(w, "52998224725");
+        campo(w, "edNome")->setText("ana");
+        clicar(w, "btnConfirmar");
+    });
+    const auto cliente = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoVendaManual = 0, .Obrigatorio = true});
+    EXPECT_TRUE(ficou);
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->sDoc, "529.982.247-25");
 }
 
 // A touch-only terminal types the document on the digits keypad and the name on the letters, and

@@ -44,6 +44,9 @@ TEST_F(Pager, EachRefusalAndAFreePager)
         {"7", "Pager número 7 não encontrado ou não está ativo."},
         {"9", "Pager número 9 não encontrado ou não está ativo."},
         {"2", "O pager selecionado está em uso."},
+        // the touch field takes 15 digits: past the registry's numbering, no pager, never 65537 taken as 1
+        {"65537", "Pager número 65537 não encontrado ou não está ativo."},
+        {"999999999999999", "Pager número 999999999999999 não encontrado ou não está ativo."},
     };
     for (const auto &c : recusas) {
         prompter.esperarMensagem(QString::fromUtf8(c.mensagem));

@@ -6,6 +6,7 @@
 #include "sale/finalize/SelecaoFinalizador.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -81,6 +82,10 @@ TEST_F(SelecaoFinalizadorTeste, TouchCardMethodChoiceConfirmsTheTileAndCannotBeC
     prompter.responder(true, "Confirma a seleção ?");
     aoAbrirModal("frmTouchSelecionarFinalizador", [](QWidget *w) {
         EXPECT_FALSE(w->findChild<QPushButton *>("btnCancelar")->isEnabled());
+        // Neither Esc nor the window's close leaves it without a method.
+        tecla(w, Qt::Key_Escape);
+        w->close();
+        EXPECT_TRUE(w->isVisible());
         w->findChild<QPushButton *>("tile_7")->click();
     });
     const auto f = TfrmTouchSelecionarFinalizador::ExibirForm({.TipoVenda = 1, .ModoVenda = "TS", .TipoEletronico = "C"});
@@ -88,6 +93,55 @@ TEST_F(SelecaoFinalizadorTeste, TouchCardMethodChoiceConfirmsTheTileAndCannotBeC
     EXPECT_EQ(f->FIN_CODIGO, 7);
     EXPECT_EQ(f->FIN_NOME, "Visa crédito");
     EXPECT_EQ(f->ECF_DESCRICAO, "Cartao");
+}
+
+// Typed at a keyboard terminal: Up and Down move the current row, Page Up and Page Down a page of
+// thirty tiles, the page following the current row; after each the code field shows the row's
+// code, selected, so Enter confirms that row.
+TEST_F(SelecaoFinalizadorTeste, KeyboardCardMethodChoiceMovesTheCurrentRowByRowAndByPage)
+{
+    for (int i = 0; i < 34; ++i) {
+        executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_TIPOELETRONICO) "
+                 "VALUES (1, :F, :N, 'S', 'CRT', 'V')",
+                 {{"F", 101 + i}, {"N", QStringLiteral("Voucher %1").arg(i)}});
+        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 1, :F, 'Voucher')",
+                 {{"F", 101 + i}});
+    }
+    std::vector<FinalizadorEscolha> l; // the rows in the order the dialog lists them
+    ASSERT_TRUE(SelecaoFinalizador::ListaCartao("V", l));
+    ASSERT_EQ(l.size(), 34u);
+    const auto codigo = [&l](int linha) { return QString::number(l[size_t(linha)].FIN_CODIGO); };
+    prompter.responder(true, "Confirma a seleção ?");
+    aoAbrirModal("frmTouchSelecionarFinalizador", [&](QWidget *w) {
+        auto *ed = w->findChild<QLineEdit *>("edtCodigo");
+        ASSERT_TRUE(ed && ed->isVisible());
+        ed->setFocus();
+        // the tile of the current row shows pressed, on the page in view
+        const auto marcado = [w](int codigoLinha) {
+            auto *t = w->findChild<QPushButton *>(QStringLiteral("tile_%1").arg(codigoLinha));
+            return t && t->isChecked();
+        };
+        const struct
+        {
+            int tecla;
+            int linha;
+        } passos[] = {{Qt::Key_Down, 1}, {Qt::Key_PageDown, 31}, {Qt::Key_Down, 32}, {Qt::Key_Down, 33}, {Qt::Key_Down, 33},
+                      {Qt::Key_PageUp, 3}, {Qt::Key_Up, 2}};
+        for (const auto &p : passos) {
+            tecla(ed, p.tecla);
+            SCOPED_TRACE(p.linha);
+            EXPECT_EQ(ed->text(), codigo(p.linha));
+            EXPECT_EQ(ed->selectedText(), ed->text());
+            EXPECT_TRUE(marcado(l[size_t(p.linha)].FIN_CODIGO));
+        }
+        // back on the first page: its tiles in view, those of the second page gone
+        EXPECT_TRUE(w->findChild<QPushButton *>(QStringLiteral("tile_%1").arg(l[0].FIN_CODIGO)));
+        EXPECT_FALSE(w->findChild<QPushButton *>(QStringLiteral("tile_%1").arg(l[31].FIN_CODIGO)));
+        tecla(ed, Qt::Key_Return);
+    });
+    const auto f = TfrmTouchSelecionarFinalizador::ExibirForm({.TipoVenda = 1, .ModoVenda = "D", .TipoEletronico = "V"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->FIN_CODIGO, l[2].FIN_CODIGO);
 }
 
 } // namespace

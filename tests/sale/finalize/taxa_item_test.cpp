@@ -1,6 +1,8 @@
 // The fee item of delivery, table and tab-card sales (the fee charged as a product line), the
-// tab-card charge items on the fiscal coupon, and the tab card's service-charge key, closed
+// tab-card charge items on the fiscal coupon, the tab card's service-charge key, and what the other
+// keys that change the amounts leave on the customer display and in the coupon's payments, closed
 // through the real closing on a fresh store database with the fiscal printer simulator.
+#include "core/db/ClientDataSet.h"
 #include "core/db/Schema.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -9,6 +11,7 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/ui/TfrmFinalizaVenda.h"
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TelasCliente.h"
@@ -673,6 +676,99 @@ TEST_F(TaxaItem, AForeignCurrencyPaymentShowsOnTheCustomerDisplay)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString escrito = QString::fromLatin1(f.readAll());
     EXPECT_TRUE(escrito.contains(QStringLiteral("Dinheiro      5,50"))) << escrito.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// "Arredondar" on either payment screen, pressed as the operator does (the key on the touch
+// screen, the keypad's "*" on the keyboard one): the customer display then shows the rounded
+// amount due, as it does after a discount.
+TEST_F(TaxaItem, RoundingOnEitherScreenShowsTheNewAmountDueOnTheCustomerDisplay)
+{
+    definirConfig("CFG_PROGDOACAO", "1");
+    const QString porta = pasta.filePath(QStringLiteral("com7"));
+    QFile(porta).open(QIODevice::WriteOnly);
+    qputenv("MENDRO_PORTA_COM7", QFile::encodeName(porta));
+    md->bPDV_DISPLAY = true;
+    md->bDISOPOS = false;
+    md->iPDV_DISPORTA = 7;
+    md->iPDV_DISVELOCIDADE = 9600;
+    md->iPDV_DISBITSDADOS = 8;
+    md->iPDV_DISBITSPARADA = 1;
+    ASSERT_NO_FATAL_FAILURE(criarVenda(2, Currency()));
+    const auto escrito = [&porta] {
+        QFile f(porta);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    for (const bool teclado : {false, true}) {
+        SCOPED_TRACE(teclado ? "keyboard" : "touch");
+        prompter->responder(true, QStringLiteral("Deseja arredondar o total de R$ 5,50 para R$ 6,00, doando R$ 0,50?"));
+        QString exibido;
+        aoAbrirModal(teclado ? "frmFinalizaVenda" : "frmTouchFinalizaVenda", [&, teclado](QWidget *w) {
+            QFile(porta).resize(0);
+            if (teclado)
+                tecla(w, Qt::Key_Asterisk, Qt::KeypadModifier);
+            else
+                clicarHabilitado(w, "btnArredondar");
+            exibido = escrito();
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        const EntradaFinalizaVenda e{.VEN_CONTROLE = kVenda, .TipoVenda = 2, .VEN_VLRBRUTO = Currency::fromRaw(55000)};
+        QStringList cupom;
+        const ResultadoFinalizaVenda r = teclado ? TfrmFinalizaVenda::ExibirForm(e, &cupom) : TfrmTouchFinalizaVenda::ExibirForm(e);
+        EXPECT_FALSE(r.Finalizada);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_TRUE(exibido.contains(QStringLiteral("Total: 6,00"))) << exibido.toStdString();
+        // Leaving the screen gives the donation back.
+        EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency(), Currency());
+    }
+    qunsetenv("MENDRO_PORTA_COM7");
+}
+
+// With the dedicated TEF every payment has its own summary row, the foreign-currency one too on
+// both screens: removing it takes its amount out of the coupon's payments, and the cash paid
+// before keeps its own row.
+TEST_F(TaxaItem, AForeignCurrencyPaymentKeepsItsOwnSummaryRowWithTheDedicatedTef)
+{
+    ASSERT_NO_FATAL_FAILURE(criarVenda(2, Currency()));
+    md->bTEF_DEDICADO = true;
+    for (const char *modo : {"TS", "D"}) {
+        SCOPED_TRACE(modo);
+        PagamentoTouch pg;
+        pg.sModoTela = QString::fromLatin1(modo);
+        ASSERT_TRUE(pg.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 2, .VEN_VLRBRUTO = Currency::fromRaw(55000)}));
+        ASSERT_TRUE(pg.EscolherFinalizador(pg.LinhaFinalizador(1)));
+        pg.ccyValor = QStringLiteral("2,00");
+        ASSERT_TRUE(pg.LancarPagamento()) << prompter->textos().join('|').toStdString();
+        pg.dialogos.moedaEstrangeira = [](int, Currency, int &moeda, Currency &real, Currency &estrangeira) {
+            moeda = 1;
+            real = Currency(1);
+            estrangeira = Currency::fromString(QStringLiteral("0.2"));
+            return true;
+        };
+        if (pg.sModoTela == QLatin1String("TS"))
+            ASSERT_TRUE(pg.EscolherFinalizador(pg.LinhaFinalizador(1))); // the touch key wants a method chosen
+        ASSERT_TRUE(pg.PagarMoedaEstrangeira()) << prompter->textos().join('|').toStdString();
+        ClientDataSet &fi = md->cdsFina;
+        const auto resumo = [&fi] {
+            QStringList l;
+            for (fi.First(); !fi.Eof(); fi.Next())
+                l << QStringLiteral("%1:%2:%3")
+                         .arg(fi.FieldByName(QStringLiteral("Codigo")).asInteger())
+                         .arg(fi.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger())
+                         .arg(fi.FieldByName(QStringLiteral("Valor")).asCurrency().format(QStringLiteral("0.00")));
+            return l;
+        };
+        EXPECT_EQ(resumo(), (QStringList{"1:1:2,00", "1:2:1,00"}));
+        prompter->responder(true, QStringLiteral("Confirma a exclusão o finalizador:\n1-Dinheiro ") + md->sMOE_SIMBOLO
+                                      + QStringLiteral(" 1,00?"));
+        ASSERT_TRUE(pg.ExcluirPagamento(2));
+        EXPECT_EQ(resumo(), (QStringList{"1:1:2,00"}));
+        EXPECT_EQ(pg.vVlrPago, Currency(2));
+        pg.CancelarFinalizadores();
+    }
 }
 
 } // namespace

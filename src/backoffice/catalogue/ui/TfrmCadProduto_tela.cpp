@@ -151,14 +151,17 @@ void TfrmCadProduto::montarTela()
     ckbPRO_PARTICIPATC = marca(p, "ckbPRO_PARTICIPATC", QStringLiteral("Participa do TC por produto (exibição nas telas de venda)"));
     ckbPRO_MIXPRODUTO = marca(p, "ckbPRO_MIXPRODUTO", QStringLiteral("Mix de produto"));
     ckbPRO_COMPAUTOMATICAMENTE = marca(p, "ckbPRO_COMPAUTOMATICAMENTE", QStringLiteral("Compor Automaticamente"));
-    linha(QString(), {ckbAcompanhamento, ckbPRO_PARTICIPATC, ckbPRO_MIXPRODUTO, ckbPRO_COMPAUTOMATICAMENTE});
+    // the flags on two lines and the time restriction under the integration codes: each line
+    // inside a 1024-pixel display, read without a sideways scroll
+    linha(QString(), {ckbAcompanhamento, ckbPRO_PARTICIPATC});
+    linha(QString(), {ckbPRO_MIXPRODUTO, ckbPRO_COMPAUTOMATICAMENTE});
     dbeCodiInte = texto(p, "dbeCodiInte", 15, true);
     edtPRO_CODIGOINTEGRACAO3 = texto(p, "edtPRO_CODIGOINTEGRACAO3", 9, false, true);
     cbxRegistrar = lista(p, "cbxRegistrar", {QStringLiteral("SIM"), QStringLiteral("NÃO")});
     ckbTrabRestHora = marca(p, "ckbTrabRestHora", QStringLiteral("Trabalhar com restrição de produto por horário"));
     linha(QStringLiteral("Código integração:"), {dbeCodiInte, new QLabel(QStringLiteral("Código integração (Combos)"), p),
-                                                edtPRO_CODIGOINTEGRACAO3, new QLabel(QStringLiteral("Registrar"), p), cbxRegistrar,
-                                                ckbTrabRestHora});
+                                                edtPRO_CODIGOINTEGRACAO3, new QLabel(QStringLiteral("Registrar"), p), cbxRegistrar});
+    linha(QString(), {ckbTrabRestHora});
 
     pgcProduto = new QTabWidget(p);
     pgcProduto->setObjectName(QStringLiteral("pgcProduto"));

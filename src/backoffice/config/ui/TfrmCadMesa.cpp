@@ -5,6 +5,7 @@
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "kit/DuasLinhas.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/MendroBtnMenu.h"
 
@@ -72,7 +73,8 @@ TfrmCadMesa::TfrmCadMesa()
     // it follows "Incluir [F3]", which the base enables exactly then.
     btnAvancado = new QPushButton(QStringLiteral("Avançado [F8]"), btnSair()->parentWidget());
     btnAvancado->setObjectName(QStringLiteral("btnAvancado"));
-    btnAvancado->setMinimumSize(btnSair()->minimumSize());
+    btnAvancado->setMinimumHeight(btnSair()->minimumHeight());
+    Untfuncoes::LarguraMinimaBotao(btnAvancado, btnSair()->minimumWidth());
     if (QBoxLayout *faixa = LayoutCom(layout(), btnSair()))
         faixa->insertWidget(faixa->indexOf(btnSair()), btnAvancado);
     connect(btnAvancado, &QPushButton::clicked, this, [this] {

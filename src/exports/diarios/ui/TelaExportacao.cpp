@@ -63,7 +63,8 @@ TelaExportacao::TelaExportacao(const Definicao &d, QWidget *parent) : QDialog(pa
     ha->addWidget(edtArquivo, 1);
     btnArquivo = new QPushButton(QStringLiteral("..."), pnlArquivo);
     btnArquivo->setObjectName(QStringLiteral("btnArquivo"));
-    btnArquivo->setFixedWidth(28);
+    // as narrow as its caption lets it, the whole "..." showing
+    btnArquivo->setSizePolicy(QSizePolicy::Fixed, btnArquivo->sizePolicy().verticalPolicy());
     btnArquivo->setFocusPolicy(Qt::NoFocus);
     btnArquivo->setVisible(d.pasta);
     connect(btnArquivo, &QPushButton::clicked, this, [this] {

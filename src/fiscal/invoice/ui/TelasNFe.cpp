@@ -666,20 +666,19 @@ void TfrmConsNFe::btCancelarClick()
         aviso(QStringLiteral("É necessário selecionar uma NF-e TRANSMITIDA/TRANSMISSÃO PENDENTE."));
 }
 
+bool TfrmConsNFe::escFecha(const QWidget *campo) const
+{
+    return campo == cbxLoja;
+}
+
 void TfrmConsNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoCadastro::keyPressEvent(e);
     // Esc moves back one control: from the start date to the store list (when it can be chosen),
     // and from the store list out of the console.
-    if (e->key() == Qt::Key_Escape) {
-        QWidget *foco = focusWidget();
-        if (foco == cbxLoja)
-            reject();
-        else if (foco == edtDataInicial && pnlLoja->isEnabled())
-            cbxLoja->setFocus(Qt::BacktabFocusReason);
-        else
-            focusPreviousChild();
+    if (e->key() == Qt::Key_Escape && focusWidget() == edtDataInicial && pnlLoja->isEnabled()) {
+        cbxLoja->setFocus(Qt::BacktabFocusReason);
         return;
     }
     const QMap<int, QPushButton *> teclas{{Qt::Key_F2, btConsultar}, {Qt::Key_F3, btIncluir}, {Qt::Key_F4, btAlterar},
@@ -2991,6 +2990,25 @@ bool TfrmVdNFe::btConfirmarNFClick()
     return r.gravou;
 }
 
+// Esc closes the screen from the store list, and from the customer code while the store list can
+// be chosen (it moves there and closes as there); elsewhere it moves back a field.
+bool TfrmVdNFe::escFecha(const QWidget *campo) const
+{
+    return campo == cbxLoja || (campo == cedCliente && pnlLoja->isEnabled());
+}
+
+// A pending invoice that holds what the operator typed (a customer, lines, or one opened for
+// change) is not dropped by Esc without the question its cancelling asks.
+QString TfrmVdNFe::perguntaAoFechar() const
+{
+    if (m_detalhe || nf.VEN_SITUACAO != QLatin1String("A"))
+        return {};
+    const bool nova = nf.nova();
+    if (nova && nf.itens.isEmpty() && (m_tipo != QLatin1String("V") || cedCliente->text().trimmed().isEmpty()))
+        return {};
+    return QStringLiteral("Deseja cancelar a %1?").arg(nova ? QStringLiteral("inclusão") : QStringLiteral("alteração"));
+}
+
 void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
@@ -3304,6 +3322,12 @@ bool TfrmVdNFCe::btnSalvarClick()
     return true;
 }
 
+// The store list closes the screen; elsewhere Esc moves the focus back.
+bool TfrmVdNFCe::escFecha(const QWidget *campo) const
+{
+    return campo == cbxLoja;
+}
+
 void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
@@ -3320,13 +3344,6 @@ void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
     }
     if (e->key() == Qt::Key_F7) { // closes in every mode; a correction not saved is dropped
         reject();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) { // the store list closes the screen; elsewhere the focus moves back
-        if (focusWidget() == cbxLoja)
-            reject();
-        else
-            focusPreviousChild();
         return;
     }
     const QMap<int, QPushButton *> teclas{{Qt::Key_F3, btItensNF}, {Qt::Key_F4, btFinalizar}, {Qt::Key_F5, btnSalvar}, {Qt::Key_F6, btnCancelar}};

@@ -71,6 +71,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool escFecha(const QWidget *campo) const override;
     // A filter entered closes the list: Alterar, Cancelar and Transmitir wait for the next search.
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -249,6 +250,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool escFecha(const QWidget *campo) const override;
+    QString perguntaAoFechar() const override;
 
 private:
     QString m_tipo;
@@ -418,6 +421,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool escFecha(const QWidget *campo) const override;
     void showEvent(QShowEvent *e) override;
 
 private:

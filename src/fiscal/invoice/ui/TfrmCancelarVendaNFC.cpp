@@ -44,6 +44,7 @@ bool TfrmCancelarVendaNFC::ExibirForm(int TipoVenda)
     }
     DialogoVenda d(QStringLiteral("Cancelamento de Venda NFC-e / S@T"));
     d.setObjectName(QStringLiteral("frmCancelarVendaNFC"));
+    d.telaCheiaVenda({.tipoVenda = TipoVenda >= 1 && TipoVenda <= 5 ? TipoVenda : 0, .corpoInteiro = true, .relogioSegundos = 30});
     auto *grade = new QTableWidget(0, 6, d.corpo());
     grade->setObjectName(QStringLiteral("grdVendas"));
     grade->setHorizontalHeaderLabels({QStringLiteral("Controle"), QStringLiteral("Nº Nota"), QStringLiteral("Data Emissão"),
@@ -84,7 +85,6 @@ bool TfrmCancelarVendaNFC::ExibirForm(int TipoVenda)
     d.botao(QStringLiteral("Cancela&r [ESC]"), [&d] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
     d.aoConfirmar = confirmar;
     grade->setFocus();
-    d.setWindowState(Qt::WindowMaximized);
     (void)d.execSobreFundo();
     Nfce::TMDNFe::Liberar();
     return true;

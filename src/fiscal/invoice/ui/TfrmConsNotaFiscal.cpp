@@ -315,10 +315,8 @@ void TfrmConsNotaFiscal::keyPressEvent(QKeyEvent *e)
             edtDataFinal->setFocus();
         else if (foco == edtFornecedor)
             cbxDepartamento->setFocus();
-        else if (foco == cbxLoja || (foco == cbxDepartamento && !pnlLoja->isEnabled()))
-            reject();
         else
-            focusPreviousChild();
+            teclaEsc(); // back a field; the lookup closes by F7 only
         return;
     case Qt::Key_F2:
         if (foco == edtFornecedor)

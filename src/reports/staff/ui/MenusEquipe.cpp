@@ -23,9 +23,9 @@ template <class Menu> void Mostrar()
 
 // Two columns of three: the revenue listing, the courier revenue and the order times on the left;
 // the cancelled orders, the delivery fees and the courier tips on the right. They are created (and
-// take the tab order) from the order times on, the two revenue buttons last, both numbered 05:
-// a digit finds the first button created with that number, so 05 reaches the courier revenue and
-// the revenue listing is reached by the mouse or the tab order only.
+// take the tab order) from the order times on, the two revenue buttons last. The revenue listing
+// was numbered 05 as the courier revenue is, which left it showing the other's number and beyond
+// the reach of the digits (05 finds the courier revenue, created first): it has 06 of its own.
 TfrmMenuConsDelivery::TfrmMenuConsDelivery(QWidget *parent)
     : TfrmMenuControle(QStringLiteral("frmMenuConsDelivery"), QStringLiteral("VENDA DELIVERY"),
                        {{1, QStringLiteral("btnPedidosGeral"), QStringLiteral("Tempo Geral dos Pedidos"),
@@ -41,7 +41,7 @@ TfrmMenuConsDelivery::TfrmMenuConsDelivery(QWidget *parent)
                         {3, QStringLiteral("btnTaxaEntrega"), QStringLiteral("Taxa de Entrega"), [] { TfrmMenuRelatorioTxEntrega::ExibirForm(); }, 5},
                         {4, QStringLiteral("btnGorjeta"), QStringLiteral("Gorjeta de Entregador"), [] { Equipe::TfrmConsGorjetaEntregador::ExibirForm(); }, 6},
                         {5, QStringLiteral("btnFatEntregador"), QStringLiteral("Faturamento por Entregador"), [] { Equipe::TfrmConsFatEntregador::ExibirForm(); }, 2},
-                        {5, QStringLiteral("endroBtnMenu1"), QStringLiteral("Faturamento Geral"),
+                        {6, QStringLiteral("endroBtnMenu1"), QStringLiteral("Faturamento Geral"),
                          [] { TfrmFatVenda::ExibirForm(VendasModo::Modo::Delivery); }, 1}},
                        parent)
 {

@@ -29,6 +29,7 @@ bool TfrmZuntFoodDataHoraFech::ExibirForm(QDateTime &valor)
 TfrmZuntFoodDataHoraFech::TfrmZuntFoodDataHoraFech(const QDateTime &inicial) : DialogoVenda(QStringLiteral("Date e Hora Fechamento"))
 {
     setObjectName(QStringLiteral("frmZuntFoodDataHoraFech"));
+    telaCheiaVenda({.relogioSegundos = 30});
     layoutCorpo()->addWidget(new QLabel(QStringLiteral("Informe a data e hora de fechamento da loja: "), corpo()));
     auto *linha = new QHBoxLayout;
     layoutCorpo()->addLayout(linha);

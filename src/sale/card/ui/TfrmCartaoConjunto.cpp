@@ -18,7 +18,7 @@ bool TfrmCartaoConjunto::ExibirForm(int VEN_CONTROLE)
         return false;
     DialogoVenda d(QStringLiteral("Cartões Conjuntos"));
     d.setObjectName(QStringLiteral("frmCartaoConjunto"));
-    d.setWindowState(Qt::WindowFullScreen);
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     auto *titulo = new QLabel(QStringLiteral("Cartões Conjuntos"), d.corpo());
     QFont f = titulo->font();
     f.setPointSize(16);

@@ -5,6 +5,7 @@
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -86,6 +87,7 @@ bool TfrmConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, bool ConsCartaoC
 
     DialogoVenda d(QStringLiteral("Consulta de Cartão"));
     d.setObjectName(QStringLiteral("frmConsCartao"));
+    d.telaCheiaVenda({.tipoVenda = tvCartao, .corpoInteiro = true, .relogioSegundos = 30});
     auto *titulo = new QLabel(consulta.TituloTeclado(), d.corpo());
     titulo->setObjectName(QStringLiteral("lblTituloCartao"));
     QFont f = titulo->font();

@@ -28,6 +28,7 @@ bool TfrmIdentificarSetorVenda::ExibirForm(int &SET_TVS)
     std::vector<int> codigos;
     DialogoVenda d(QStringLiteral("Setor de Venda"));
     d.setObjectName(QStringLiteral("frmIdentificarSetorVenda"));
+    d.telaCheiaVenda({.fechar = true, .corpoInteiro = true, .relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o setor de venda:"), d.corpo()));
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("dbcgSetorVenda"));

@@ -25,6 +25,8 @@ bool TfrmLiberarCatraca::ExibirForm(TmdCartao &m, const QString &sUSU_NOMEAut, b
 {
     DialogoVenda d(QStringLiteral("Liberar Catraca"));
     d.setObjectName(touch ? QStringLiteral("frmTouchLiberarCatraca") : QStringLiteral("frmLiberarCatraca"));
+    if (touch)
+        d.telaCheiaVenda({.relogioSegundos = 30});
     auto *titulo = new QLabel(QStringLiteral("Liberar catraca"), d.corpo());
     titulo->setObjectName(QStringLiteral("lblTitulo"));
     d.layoutCorpo()->addWidget(titulo);
@@ -55,7 +57,6 @@ bool TfrmLiberarCatraca::ExibirForm(TmdCartao &m, const QString &sUSU_NOMEAut, b
         d.layoutCorpo()->addWidget(d.tecladoNumerico(cartao, confirmar));
         d.layoutCorpo()->addStretch(1);
         d.botoesConfirmarCancelar(true, confirmar);
-        d.setWindowState(Qt::WindowMaximized);
     } else {
         d.botao(QStringLiteral("&Confirmar [F5]"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
         d.botao(QStringLiteral("Cancel&ar [F6]"), [&d] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));

@@ -5,10 +5,10 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/card/AtivacaoCartao.h"
 #include "sale/card/TmdCartao.h"
-#include "sale/card/ui/AtalhoMenu.h"
 #include "sale/card/ui/TfrmConsCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "kit/DialogoVenda.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,11 +42,10 @@ void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
                           {"btInativar", "Inativar Cartão", 'I'},
                           {"btCancelarVenda", "Cancelar Venda de Cartão Inativo", 'C'},
                           {"btTransferir", "Transferência de Venda de Cartão Inativo", 'T'}};
-    std::vector<QPushButton *> botoes;
     for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(itens[i].legenda), d.corpo());
+        const QString legenda = QString::fromUtf8(itens[i].legenda);
+        auto *b = new MendroBtnMenu(QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(legenda), legenda, d.corpo());
         b->setObjectName(QString::fromLatin1(itens[i].nome));
-        b->setToolTip(QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(b->text()));
         b->setMinimumSize(360, 60);
         const char oper = itens[i].oper;
         QObject::connect(b, &QPushButton::clicked, &d, [oper, teclado] {
@@ -60,14 +59,11 @@ void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
             b->hide();
         }
         d.layoutCorpo()->addWidget(b);
-        botoes.push_back(b);
     }
     d.botao(QStringLiteral("Fechar"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
     // The menus' digits: "01".."04" give the focus, Enter presses.
-    QString opcao;
-    d.aoTecla = [&](int key, const QString &texto) { return AtalhoMenu::Tecla(opcao, key, texto, botoes); };
-    AtalhoMenu::LigarEnter(d);
-    botoes.front()->setFocus();
+    d.codigosDeMenu();
+    d.findChild<MendroBtnMenu *>(QString::fromLatin1(itens[0].nome))->setFocus();
     d.execSobreFundo();
 }
 
@@ -147,6 +143,7 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
 
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmAtivaInativaCartao"));
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 14, transferencia ? QStringLiteral("Cartão Origem") : QStringLiteral("Cartão"),
                                            QStringLiteral("Motivo"));
     QStackedWidget *paineis = pa.paineis;
@@ -268,7 +265,6 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
     };
     atualizarBotoes();
     edtCartao->setFocus();
-    d.setWindowState(Qt::WindowFullScreen);
     d.exec();
     QObject::disconnect(foco);
     cartao.InicializarVenda(QString());
@@ -285,7 +281,7 @@ bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
 
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmTouchAtivaInativaCartao"));
-    d.setWindowState(Qt::WindowFullScreen);
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 16, regras.LegendaCartao(), QStringLiteral("Digite o motivo:"));
     QStackedWidget *paineis = pa.paineis;
     QWidget *pnlCartao = pa.pnlCartao, *pnlMotivo = pa.pnlMotivo;

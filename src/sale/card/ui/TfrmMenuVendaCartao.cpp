@@ -9,11 +9,11 @@
 #include "fiscal/ecf/Untecf.h"
 #include "payment/tef/Unttef.h"
 #include "sale/card/TmdCartao.h"
-#include "sale/card/ui/AtalhoMenu.h"
 #include "sale/card/ui/TfrmAbrirCartao.h"
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/card/ui/TfrmVdCartao.h"
 #include "kit/DialogoVenda.h"
+#include "kit/MendroBtnMenu.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -106,11 +106,11 @@ void TfrmMenuVendaCartao::ExibirForm()
              }},
             {"btnAlterarPortaria", "Alterar Portaria", [] { TfrmAbrirCartao::ExibirForm(QLatin1Char('P')); }},
         };
-        std::vector<QPushButton *> botoes;
+        std::vector<MendroBtnMenu *> botoes;
         for (int i = 0; i < 3; ++i) {
-            auto *b = new QPushButton(QString::fromUtf8(itens[i].legenda), d.corpo());
+            const QString legenda = QString::fromUtf8(itens[i].legenda);
+            auto *b = new MendroBtnMenu(QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(legenda), legenda, d.corpo());
             b->setObjectName(QString::fromLatin1(itens[i].nome));
-            b->setToolTip(QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(b->text()));
             b->setMinimumSize(360, 60);
             QObject::connect(b, &QPushButton::clicked, &d, itens[i].acao);
             d.layoutCorpo()->addWidget(b);
@@ -118,15 +118,13 @@ void TfrmMenuVendaCartao::ExibirForm()
         }
         botoes[2]->setEnabled(MDSettings->LerConfiguracao(QStringLiteral("CFG_CARPORTARIA")) == QLatin1String("S"));
         d.botao(QStringLiteral("Fechar [F7]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
-        QString opcao;
-        d.aoTecla = [&](int key, const QString &texto) {
-            if (key == Qt::Key_F7) {
-                d.done(QDialog::Rejected);
-                return true;
-            }
-            return AtalhoMenu::Tecla(opcao, key, texto, botoes);
+        d.aoTecla = [&](int key, const QString &) {
+            if (key != Qt::Key_F7)
+                return false;
+            d.done(QDialog::Rejected);
+            return true;
         };
-        AtalhoMenu::LigarEnter(d);
+        d.codigosDeMenu();
         botoes.front()->setFocus();
         d.execSobreFundo();
     }

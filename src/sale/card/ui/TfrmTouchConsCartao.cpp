@@ -50,7 +50,7 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
 
     DialogoVenda d(QStringLiteral("Consulta de Cartão"));
     d.setObjectName(QStringLiteral("frmTouchConsCartao"));
-    d.setWindowState(Qt::WindowMaximized);
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     auto *lblLabel = new QLabel(consulta.Titulo(), d.corpo());
     lblLabel->setObjectName(QStringLiteral("lblLabel"));
     QFont f = lblLabel->font();

@@ -13,7 +13,6 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
-#include "sale/card/ui/AtalhoMenu.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmMenuVendaCartao.h"
@@ -23,6 +22,7 @@
 #include "sale/model/MDAtual.h"
 #include "kit/Untfuncoes_mensagens.h"
 #include "kit/DialogoVenda.h"
+#include "kit/MendroBtnMenu.h"
 #include "kit/MenuPrincipal.h"
 #include "kit/Barras.h"
 #include "kit/ImagensQuiosque.h"
@@ -175,16 +175,15 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
              }},
             {"btLiberarCatraca", "Liberar Catraca", [] { TfrmLiberarCatraca::LiberarCatraca(TmdCartao::criar(), QStringLiteral("TS")); }},
         };
-        std::vector<QPushButton *> botoes;
+        // Each button carries its two-digit code ("01 Nova Venda"), shown on it.
         for (size_t i = 0; i < itens.size(); ++i) {
             const QString dica = QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(itens[i].legenda));
-            auto *b = new QPushButton(QString::fromUtf8(itens[i].legenda), d.corpo());
+            auto *b = new MendroBtnMenu(dica, QString::fromUtf8(itens[i].legenda), d.corpo());
             b->setObjectName(QString::fromLatin1(itens[i].nome));
-            b->setToolTip(dica);
-            b->setMinimumSize(220, 70);
+            b->setTouch(true);
+            b->setMinimumSize(220, 76);
             QObject::connect(b, &QPushButton::clicked, &d, itens[i].acao);
             grade->addWidget(b, int(i) / 4, int(i) % 4);
-            botoes.push_back(b);
         }
         auto botao = [&](const char *nome) { return d.corpo()->findChild<QPushButton *>(QString::fromLatin1(nome)); };
         if (!garcom) {
@@ -198,22 +197,21 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                 botao(nome)->hide();
         d.botao(QStringLiteral("Fechar [F7]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
 
-        // The numeric shortcut: the two digits of a button's hint give it the focus; Enter presses it.
-        QString opcao;
-        d.aoTecla = [&](int key, const QString &texto) {
-            if (key == Qt::Key_F7) {
-                d.done(QDialog::Rejected);
-                return true;
-            }
-            return !homologacao && AtalhoMenu::Tecla(opcao, key, texto, botoes);
+        d.aoTecla = [&](int key, const QString &) {
+            if (key != Qt::Key_F7)
+                return false;
+            d.done(QDialog::Rejected);
+            return true;
         };
+        // The numeric shortcut: a button's two digits give it the focus; Enter presses it. None
+        // in the homologation configuration.
+        d.codigosDeMenu(!homologacao);
         d.aoTeclaModificada = [](int key, Qt::KeyboardModifiers m) {
             if (key != Qt::Key_G || m != Qt::AltModifier)
                 return false;
             Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
             return true;
         };
-        AtalhoMenu::LigarEnter(d);
         botao("btIncluir")->setFocus();
         d.execSobreFundo();
     }

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 #include "sale/card/ui/PecasCartao.h"
 
 #include <QEvent>
@@ -64,6 +65,11 @@ bool escolherPortaria(bool touch, int &POR_CODIGO, Currency &POR_VALOR)
 
     DialogoVenda d(QStringLiteral("Portaria"));
     d.setObjectName(touch ? QStringLiteral("frmTouchPortaria") : QStringLiteral("frmPortaria"));
+    // the touch twin fills the screen under the tab card's title bar; the keyboard one keeps its size
+    if (touch)
+        d.telaCheiaVenda({.tipoVenda = tvCartao, .fechar = true, .corpoInteiro = true, .relogioSegundos = 30});
+    else
+        d.rodapeVenda();
     auto *grade = new QTableWidget(int(taxas.size()), 3, d.corpo());
     grade->setObjectName(QStringLiteral("dbcgPortaria"));
     grade->setHorizontalHeaderLabels({QStringLiteral("Valor"), QStringLiteral("Referência"), QStringLiteral("Código")});

@@ -12,6 +12,7 @@
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTLGCartao.h"
 #include "sale/card/ui/TfrmTouchVdCartao.h"
+#include "sale/model/TiposVenda.h"
 #include "kit/DialogoVenda.h"
 
 #include <QGuiApplication>
@@ -83,6 +84,10 @@ void TfrmTouchSelecionarCartao::ExibirForm(bool RetornarCartao, qint64 &CAR_CODI
 
     DialogoVenda d(QStringLiteral("Selecionar Cartão"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarCartao"));
+    // The whole screen under the tab card's title bar (its clock kept going, its close button
+    // leaving as "Cancelar"): nothing of the windows under it, as they were when it opened, shows
+    // between the cards it opens.
+    d.telaCheiaVenda({.tipoVenda = tvCartao, .fechar = true, .relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o cartão:"), d.corpo()));
     auto *edtNumero = new CampoCartao(numero, d.corpo());
     edtNumero->setObjectName(QStringLiteral("edtNumero"));

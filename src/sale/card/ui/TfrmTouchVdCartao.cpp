@@ -21,6 +21,7 @@
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmCartaoConjunto.h"
 #include "sale/card/ui/TfrmJuntarCartao.h"
+#include "kit/Atalho.h"
 #include "kit/Untfuncoes_mensagens.h"
 #include "sale/card/ui/ComposicaoCartao.h"
 #include "sale/card/ui/PecasCartao.h"
@@ -751,7 +752,7 @@ void TfrmTouchVdCartao::closeEvent(QCloseEvent *e)
 
 void TfrmTouchVdCartao::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(kTS, false);
         return;
     }

@@ -3,6 +3,7 @@
 #include "sale/card/EntradaValorAdicional.h"
 #include "sale/finalize/RegrasTaxaServico.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@ bool TfrmTouchVlrAdicional::ExibirForm(QChar Tipo, Currency ValorUnitario, int &
     const ValorAdicional::Legendas legendas = ValorAdicional::LegendasDe(Tipo);
     DialogoVenda d(QStringLiteral("Valor Adicional"));
     d.setObjectName(QStringLiteral("frmTouchVlrAdicional"));
+    d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(), .fechar = true, .relogioSegundos = 30});
     QWidget *corpo = d.corpo();
     auto *titulo = new QLabel(legendas.titulo, corpo);
     titulo->setObjectName(QStringLiteral("lblTipo"));

@@ -5,6 +5,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "kit/Barras.h"
+#include "kit/DuasLinhas.h"
 
 #include <algorithm>
 
@@ -32,6 +33,9 @@ QLabel *valor(QWidget *pai, const char *nome, int tamanho)
 {
     auto *l = new QLabel(pai);
     l->setObjectName(QLatin1String(nome));
+    // A long value (a customer's street, a product's description) takes more lines in its box,
+    // never more width than its column has: the screen stays inside a 1024-pixel display.
+    l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("background: white; border: 1px solid #B8C6DA; border-radius: 4px; padding: 4px 8px; "
                                     "font-size: %1pt; font-weight: bold; color: #102A4C;")
                          .arg(tamanho));
@@ -68,7 +72,7 @@ QWidget *painelLancto(QWidget *pai, QVBoxLayout *&ent)
     pnlBgLancto->setObjectName(QStringLiteral("pnlBgLancto"));
     pnlBgLancto->setStyleSheet(QStringLiteral("QWidget#pnlBgLancto { background: #F8FAFD; border: 1px solid #C8D4E4; border-radius: 6px; }"));
     ent = new QVBoxLayout(pnlBgLancto);
-    ent->setContentsMargins(14, 12, 14, 12);
+    ent->setContentsMargins(10, 12, 10, 12); // five buttons a row beside the receipt on a 1024-pixel display
     ent->setSpacing(4);
     return pnlBgLancto;
 }
@@ -177,14 +181,18 @@ void seguirProduto(const CamposItem &c, QWidget *tela, bool etiqueta, Currency p
 GradeBotoes::GradeBotoes(QWidget *pai, int colunas) : m_painel(new QWidget(pai)), m_colunas(qMax(1, colunas))
 {
     m_painel->setObjectName(QStringLiteral("pnlBgBotoes"));
+    // room for a caption on two lines in a button of the row's height, and five buttons a row
+    // beside the receipt on a 1024-pixel display
+    m_painel->setStyleSheet(QStringLiteral("QWidget#pnlBgBotoes QPushButton { padding: 2px 3px; }"));
     m_grade = new QGridLayout(m_painel);
     m_grade->setContentsMargins(0, 0, 0, 0);
-    m_grade->setSpacing(6);
+    m_grade->setSpacing(4);
 }
 
 QPushButton *GradeBotoes::botao(const QString &texto, const char *nome)
 {
-    auto *b = new QPushButton(texto, m_painel);
+    // A caption the cell cannot hold on one line takes two, so the screen fits the display.
+    auto *b = new BotaoDuasLinhas(texto, m_painel);
     b->setObjectName(QLatin1String(nome));
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);

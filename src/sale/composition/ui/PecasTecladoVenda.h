@@ -21,7 +21,7 @@ namespace PecasTecladoVenda {
 
 // A field's caption.
 QLabel *legenda(QWidget *pai, const QString &texto);
-// A framed value box, in bold at that point size.
+// A framed value box, in bold at that point size; a value longer than its column wraps.
 QLabel *valor(QWidget *pai, const char *nome, int tamanho);
 // The title bar (pnlTitulo) of the screen, with a close button, the screen's caption in the place
 // of the sale type.

@@ -9,6 +9,7 @@
 #include "core/db/ClientDataSet.h"
 
 #include "kit/DialogoMendro.h"
+#include "kit/DuasLinhas.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -536,7 +537,7 @@ QWidget *barraBotoes(QWidget *pai, QGridLayout *&g)
         "QWidget#pnlBgBotoes { background: #DCE4EF; }"
         "QWidget#pnlBgBotoes QPushButton { font-size: 11pt; font-weight: bold; color: #102A4C; background: "
         "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #D3DEEC); border: 1px solid #9FB3CE; "
-        "border-radius: 6px; }"
+        "border-radius: 6px; padding: 2px 6px; }"
         "QWidget#pnlBgBotoes QPushButton:pressed { background: #B8C6DA; }"
         "QWidget#pnlBgBotoes QPushButton:disabled { color: #9AA7B8; background: #E7ECF3; border-color: #C8D2DF; }"
         "QWidget#pnlBgBotoes QPushButton#btFinalizar { color: white; background: qlineargradient(x1:0, y1:0, x2:0, "
@@ -550,7 +551,12 @@ QWidget *barraBotoes(QWidget *pai, QGridLayout *&g)
 
 QPushButton *botaoBarra(QWidget *pai, const QString &texto, const char *nome, int altura)
 {
-    QPushButton *b = botaoPainel(pai, texto, nome, altura);
+    // A caption the row's cell cannot hold on one line takes two, so the row fits the display.
+    auto *b = new BotaoDuasLinhas(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(altura);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return b;
 }

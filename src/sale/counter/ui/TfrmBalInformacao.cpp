@@ -93,6 +93,8 @@ bool TfrmBalInformacao::ExibirForm(const QString &Legenda, QString &Informacao, 
                                    const QString &NaoNulo, const QString &Titulo)
 {
     DialogoVenda d(QStringLiteral("Informação Adicional da Venda Balcão"));
+    d.setObjectName(QStringLiteral("frmBalInformacao"));
+    d.telaCheiaVenda({.relogioSegundos = 30});
     auto *titulo = new QLabel(Titulo.isEmpty() ? QStringLiteral("Informação adicional") : Titulo, d.corpo());
     titulo->setObjectName(QStringLiteral("lblLabel"));
     d.layoutCorpo()->addWidget(titulo);

@@ -16,6 +16,9 @@ namespace {
 bool exibir(const UltimaVendaBalcao &venda, bool touch)
 {
     DialogoVenda d(QStringLiteral("Cancelamento de Venda de Balcão"));
+    d.setObjectName(touch ? QStringLiteral("frmTouchCancCupBalcao") : QStringLiteral("frmCancCupBalcao"));
+    if (touch) // the sale frame, its title bar without a close button
+        d.telaCheiaVenda({.relogioSegundos = 30});
     auto *form = new QFormLayout;
     auto campo = [&](const QString &legenda, const QString &valor, const char *nome) {
         auto *e = new QLineEdit(valor, d.corpo());

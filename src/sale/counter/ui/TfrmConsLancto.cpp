@@ -8,6 +8,7 @@
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -70,9 +71,7 @@ void mostrar(const QString &titulo, QList<Coluna> colunas, int VEN_CONTROLE, int
     DialogoVenda d(titulo);
     // The sale screens' frame: the whole screen, the title bar of the sale in hand with its clock
     // refreshed every 30 seconds, the footer with the fiscal menu's button; the heading over the list.
-    const ClientDataSet &v = MDVenda->cdsVenda;
-    const qint64 tipo = v.Active() && !v.IsEmpty() ? v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() : 0;
-    d.telaCheiaVenda({.tipoVenda = tipo >= 1 && tipo <= 5 ? int(tipo) : 0, .corpoInteiro = true, .relogioSegundos = 30});
+    d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(), .corpoInteiro = true, .relogioSegundos = 30});
     auto *cabecalho = new QLabel(titulo, d.corpo());
     cabecalho->setObjectName(QStringLiteral("lblTituloTela"));
     cabecalho->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));

@@ -14,6 +14,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "kit/DialogoVenda.h"
 
 #include <QHeaderView>
@@ -46,9 +47,7 @@ void preencher(QStandardItemModel *m, const std::vector<ItemExclusao> &itens)
 // with its clock refreshed every 30 seconds, the footer with the fiscal menu's button.
 void molduraExclusao(DialogoMendro &d)
 {
-    const ClientDataSet &v = MDVenda->cdsVenda;
-    const int tipo = v.Active() && !v.IsEmpty() ? int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) : 0;
-    d.telaCheiaVenda({.tipoVenda = tipo >= 1 && tipo <= 5 ? tipo : 0, .corpoInteiro = true, .relogioSegundos = 30});
+    d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(), .corpoInteiro = true, .relogioSegundos = 30});
 }
 
 // Guest positions are shown only for a table sale whose store seats guests by position.

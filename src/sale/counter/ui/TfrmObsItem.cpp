@@ -63,6 +63,8 @@ bool TfrmObsItem::ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda)
     }
     const int bookmark = regras.NumeroAtual();
     DialogoVenda d(QStringLiteral("Observação de Item"));
+    d.setObjectName(QStringLiteral("frmObsItem"));
+    d.rodapeVenda();
     auto *lbItem = new QLabel(d.corpo());
     lbItem->setObjectName(QStringLiteral("lbItem"));
     d.layoutCorpo()->addWidget(lbItem);
@@ -156,6 +158,8 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
         return false;
     }
     DialogoVenda d(QStringLiteral("Observação Personalizada"));
+    d.setObjectName(QStringLiteral("frmTouchObsItem"));
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     auto *itens = new QListWidget(d.corpo());
     itens->setObjectName(QStringLiteral("lstCupom"));
     for (int i = 1; i <= cdsCupom->RecordCount(); ++i) {
@@ -249,6 +253,8 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
 void TfrmTouchMenuObservacao::ExibirForm(ClientDataSet *cdsCupom, bool ExibirTeclaAtalho)
 {
     DialogoVenda d(QStringLiteral("Menu Observação"));
+    d.setObjectName(QStringLiteral("frmTouchMenuObservacao"));
+    d.rodapeVenda();
     d.botao(QStringLiteral("Digitada"), [&] {
         if (!cdsCupom || cdsCupom->IsEmpty()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Item não lançado."));

@@ -4,6 +4,7 @@
 #include "sale/counter/ObservacaoItem.h"
 #include "kit/DialogoVenda.h"
 #include "kit/Untfuncoes_tela.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@ QLineEdit *campoMaiusculo(DialogoVenda &d, const QString &texto)
 bool TfrmObservacao::ExibirForm(QString &VIT_OBSERVACAO)
 {
     DialogoVenda d(QStringLiteral("Observação"));
+    d.setObjectName(QStringLiteral("frmObservacao"));
+    d.rodapeVenda();
     QLineEdit *ed = campoMaiusculo(d, VIT_OBSERVACAO);
     d.aoConfirmar = [&] { d.accept(); };
     d.botao(QStringLiteral("&Confirmar [ENTER]"), [&] { d.accept(); });
@@ -42,6 +45,8 @@ bool TfrmObservacao::ExibirForm(QString &VIT_OBSERVACAO)
 bool TfrmTouchObservacao::ExibirForm(int PRO_CODIGO, const QString &Descricao, QString &VIT_OBSERVACAO)
 {
     DialogoVenda d(QStringLiteral("Observação Digitada"));
+    d.setObjectName(QStringLiteral("frmTouchObservacao"));
+    d.telaCheiaVenda({.relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(QString::number(PRO_CODIGO) + QStringLiteral(" - ") + Descricao, d.corpo()));
     QLineEdit *ed = campoMaiusculo(d, VIT_OBSERVACAO);
     QStringList teclas;
@@ -74,6 +79,9 @@ bool TfrmConsObservacao::ExibirForm(int &OBS_CODIGO)
         return false;
     }
     DialogoVenda d(QStringLiteral("Consulta de Observação"));
+    d.setObjectName(QStringLiteral("frmConsObservacao"));
+    // the title bar of the sale in hand: counter, delivery, table or tab card
+    d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(tvCartao), .corpoInteiro = true, .relogioSegundos = 30});
     QLineEdit *busca = campoMaiusculo(d, {});
     busca->setObjectName(QStringLiteral("edBusca"));
     auto *lw = new QListWidget(d.corpo());

@@ -57,6 +57,8 @@ bool TfrmTouchQTDE::AutorizarPesoManual(int TipoVenda)
 bool TfrmQuantidade::ExibirForm(Currency &Quantidade)
 {
     DialogoVenda d(QStringLiteral("Quantidade de item"));
+    d.setObjectName(QStringLiteral("frmQuantidade"));
+    d.rodapeVenda();
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 7);
     const int casas = casasDecimais();
     if (Quantidade > Currency())
@@ -96,6 +98,7 @@ bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QStrin
     if (!AutorizarPesoManual(TipoVenda))
         return false;
     DialogoVenda d(QStringLiteral("Digite a quantidade:"));
+    d.setObjectName(QStringLiteral("frmTouchQTDE"));
     // The sale screens' frame: the whole screen, a title bar naming no sale type with its clock
     // refreshed every 30 seconds, the footer with the fiscal menu's button.
     d.telaCheiaVenda({.tipoVenda = 0, .relogioSegundos = 30});
@@ -148,6 +151,8 @@ bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QStrin
 bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
 {
     DialogoVenda d(QStringLiteral("Quantidade de clientes"));
+    d.setObjectName(QStringLiteral("frmQtdCliente"));
+    d.rodapeVenda();
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 4);
     if (QtdCliente > 0)
         ed->setText(QString::number(QtdCliente));
@@ -172,9 +177,13 @@ bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
 bool TfrmTouchQtdCliente::ExibirForm(int TipoVenda, int &QtdCliente)
 {
     DialogoVenda d(QStringLiteral("Quantidade de clientes"));
-    // The title bar names the sale type (counter to manual note); another type has none.
+    d.setObjectName(QStringLiteral("frmTouchQtdCliente"));
+    // The title bar names the sale type (counter to manual note); another type has none, only
+    // the footer.
     if (TipoVenda >= 1 && TipoVenda <= 5)
-        d.telaCheiaVenda(TipoVenda);
+        d.telaCheiaVenda({.tipoVenda = TipoVenda, .relogioSegundos = 30});
+    else
+        d.rodapeVenda();
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 5);
     if (QtdCliente > 0)
         ed->setText(QString::number(QtdCliente));

@@ -49,6 +49,7 @@
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "kit/DialogoMendro.h"
 #include "kit/MenuPrincipal.h"
@@ -792,7 +793,7 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         lancarCodigo();
         return;
     }
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(kModoTouch, false);
         return;
     }

@@ -29,6 +29,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/TiposVenda.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 
 #include <QGridLayout>
@@ -252,10 +253,13 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     connect(btCompor, &QPushButton::clicked, this, [this] {
         if (!btCompor->isEnabled())
             return;
-        if (ComposicaoBalcao::ComporProduto(kModoTeclado)) // a refusal was told
+        const bool composto = ComposicaoBalcao::ComporProduto(kModoTeclado); // a refusal was told
+        // The product field takes the keyboard as the window closes, before the combos and the
+        // receipt are brought up to date: the next code, typed at once, reaches it whole.
+        edProduto->setFocus();
+        if (composto)
             VerificarCombosAutomaticos(true);
         atualizar();
-        edProduto->setFocus();
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
         if (!btCombinar->isEnabled() || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
@@ -284,10 +288,13 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             bal.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
             bal.vTotBruto = r.vTotBruto;
             bal.lbVlrTotal = TmdBalcao::ValorTela(bal.vTotBruto);
-            VerificarCombosAutomaticos(true);
         }
-        atualizar();
+        // The product field takes the keyboard as the half-and-half window closes, before the
+        // combos and the receipt are brought up to date: a bar code read at once reaches it whole.
         edProduto->setFocus();
+        if (r.combinou)
+            VerificarCombosAutomaticos(true);
+        atualizar();
     });
     connect(btObservacao, &QPushButton::clicked, this, [this] {
         if (edQtde->hasFocus()) {
@@ -653,7 +660,7 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
 void TfrmVdBalcao::keyPressEvent(QKeyEvent *e)
 {
     const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(kModoTeclado, false);
         return;
     }
@@ -677,7 +684,7 @@ void TfrmVdBalcao::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
-    if (edProduto->hasFocus() && e->key() == Qt::Key_F4 && (e->modifiers() & Qt::ControlModifier)) {
+    if (edProduto->hasFocus() && Untfuncoes::Atalho(e, Qt::Key_F4, Qt::ControlModifier)) {
         if (btConsProd->isEnabled())
             btConsProd->click();
         return;

@@ -435,6 +435,7 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
     DialogoVenda d(QStringLiteral("TEMPO DA VENDA DELIVERY"));
     d.setWindowTitle(QStringLiteral("Alteração do tempo do pedido")); // the caption; the title bar keeps its own text
     d.setObjectName(QStringLiteral("frmAlterarTempoDelivery"));
+    d.rodapeVenda();
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Tempo da Venda Delivery"), d.corpo()));
     auto *g = new QGridLayout;
     d.layoutCorpo()->addLayout(g);

@@ -1,14 +1,14 @@
 #include "sale/delivery/ui/GradePedidos.h"
 
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,8 +35,18 @@ GradePedidos::GradePedidos(QWidget *pai, std::vector<Coluna> colunas, bool cores
     m_tabela = novaTabela(pai, titulos, QStringLiteral("grdPedidos"));
 }
 
+namespace {
+// Rows whose texts are all measured for the column widths: more than a screen shows.
+constexpr int kLinhasMedidas = 50;
+// Beyond them, the longest texts of each column measured too.
+constexpr size_t kMaisLongos = 3;
+} // namespace
+
 void GradePedidos::preencher(const std::vector<PedidosDelivery::Pedido> &pedidos)
 {
+    // The rows each column's width is measured on beyond the first ones: its longest texts.
+    std::vector<std::vector<int>> longos(m_colunas.size());
+    m_tabela->setUpdatesEnabled(false);
     m_tabela->setRowCount(int(pedidos.size()));
     for (int i = 0; i < int(pedidos.size()); ++i) {
         const PedidosDelivery::Pedido &p = pedidos[size_t(i)];
@@ -49,9 +59,33 @@ void GradePedidos::preencher(const std::vector<PedidosDelivery::Pedido> &pedidos
                 item->setData(Qt::UserRole, p.Atrasado);
             }
             m_tabela->setItem(i, j, item);
+            if (i < kLinhasMedidas)
+                continue;
+            std::vector<int> &l = longos[size_t(j)];
+            const auto tamanho = [&](int linha) { return m_tabela->item(linha, j)->text().size(); };
+            const auto menor = std::min_element(l.begin(), l.end(), [&](int a, int b) { return tamanho(a) < tamanho(b); });
+            if (l.size() < kMaisLongos)
+                l.push_back(i);
+            else if (item->text().size() > tamanho(*menor))
+                *menor = i;
         }
     }
-    m_tabela->resizeColumnsToContents();
+    // Each column as wide as its header and its widest text, as the view's own fitting makes it,
+    // but measured on the first rows and the longest texts only: laying out every cell of a busy
+    // evening's list took most of each refresh.
+    const int grade = m_tabela->showGrid() ? 1 : 0;
+    for (int j = 0; j < int(m_colunas.size()); ++j) {
+        int largura = m_tabela->horizontalHeader()->sectionSizeHint(j);
+        const auto medir = [&](int linha) {
+            largura = std::max(largura, m_tabela->sizeHintForIndex(m_tabela->model()->index(linha, j)).width() + grade);
+        };
+        for (int i = 0; i < std::min(kLinhasMedidas, int(pedidos.size())); ++i)
+            medir(i);
+        for (const int i : longos[size_t(j)])
+            medir(i);
+        m_tabela->setColumnWidth(j, largura);
+    }
+    m_tabela->setUpdatesEnabled(true);
 }
 
 int GradePedidos::atual() const
@@ -83,14 +117,6 @@ QTableWidget *GradePedidos::gradeEntregadores(QWidget *pai, const std::vector<Pe
     if (t->currentRow() < 0 && !lista.empty())
         t->setCurrentCell(0, 0);
     return t;
-}
-
-void GradePedidos::telaCheia(QWidget &tela)
-{
-    const QScreen *s = QGuiApplication::primaryScreen();
-    if (s)
-        tela.resize(s->geometry().size());
-    tela.setWindowState(Qt::WindowFullScreen);
 }
 
 PaineisEntregador::PaineisEntregador(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, bool touch, const QString &legenda)

@@ -32,9 +32,6 @@ public:
     void selecionar(int linha);
     void mover(int passo);
 
-    // The order screens fill the display (also when opened over another full-screen one).
-    static void telaCheia(QWidget &tela);
-
     // The couriers, one per row (code and name), the given one current.
     static QTableWidget *gradeEntregadores(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, int atual);
 

@@ -54,6 +54,7 @@ bool TfrmTouchConsCliFone::ExibirForm(int &CLI_CODIGO, bool Incluir, bool &VoltM
     VoltMenu = false;
     DialogoVenda d(QStringLiteral("Consulta de Cliente por Telefone"));
     d.setObjectName(QStringLiteral("frmTouchConsCliFone"));
+    d.telaCheiaVenda({.tipoVenda = tvDelivery, .relogioSegundos = 30});
     QLineEdit *edFone = campoFone(d, "edFone", 14);
 
     auto abrirPedido = [&](int codigo, bool comRetorno) {
@@ -182,6 +183,7 @@ bool TfrmNomeCli::ExibirForm(QString &Nome)
 {
     DialogoVenda d(QStringLiteral("Nome do Cliente"));
     d.setObjectName(QStringLiteral("frmNomeCli"));
+    d.rodapeVenda();
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Digite o nome do cliente:"), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Nome"), d.corpo()));
     auto *edtNome = new QLineEdit(d.corpo());

@@ -7,6 +7,7 @@
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -78,7 +79,7 @@ bool exibirLista(ConsultaPedidos &c, QDate &DataPedido, int &iNumPedido, bool Ca
     const bool touch = c.Touch;
     DialogoVenda d(c.Titulo());
     d.setObjectName(touch ? QStringLiteral("frmTouchConsPedido") : QStringLiteral("frmConsPedido"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.tipoVenda = tvDelivery, .fechar = true, .corpoInteiro = true, .relogioSegundos = 30});
     auto *titulo = new QLabel(c.Titulo(), d.corpo());
     titulo->setObjectName(QStringLiteral("lblTitulo"));
     QFont f = titulo->font();
@@ -249,6 +250,10 @@ bool TfrmSelecionarEntregador::ExibirForm(int &Ent_codigo, bool Touch)
     }
     DialogoVenda d(Touch ? QStringLiteral("Expedição de Pedido") : QStringLiteral("Seleção de Entregador"));
     d.setObjectName(Touch ? QStringLiteral("frmTouchSelecionarEntregador") : QStringLiteral("frmSelecionarEntregador"));
+    if (Touch)
+        d.telaCheiaVenda({.tipoVenda = tvDelivery, .corpoInteiro = true, .relogioSegundos = 30});
+    else
+        d.rodapeVenda();
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o entregador:"), d.corpo()));
     QTableWidget *t = GradePedidos::gradeEntregadores(d.corpo(), lista, Ent_codigo);
     d.layoutCorpo()->addWidget(t);

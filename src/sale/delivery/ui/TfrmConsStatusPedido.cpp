@@ -10,6 +10,7 @@
 #include "sale/delivery/EntregaPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 #include "kit/TfrmPesquisar.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
 {
     DialogoVenda d(QStringLiteral("Consulta Geral de Pedidos"));
     d.setObjectName(QStringLiteral("frmConsStatusPedido"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.tipoVenda = tvDelivery, .corpoInteiro = true, .relogioSegundos = 30});
     auto *g = new QGridLayout;
     d.layoutCorpo()->addLayout(g);
     auto campo = [&](const QString &rotulo, const char *nome, int coluna, int tamanho) {
@@ -118,6 +119,11 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
         }
     };
     QObject::connect(grade->horizontalHeader(), &QHeaderView::sectionResized, pnlGrupos, ajustarGrupos);
+    // The columns start as wide as their headings, so the grid fits a 1024-pixel display; the
+    // headings over them follow the columns and never widen the window (a grid wider than its
+    // place scrolls, and they are cut with it).
+    grade->resizeColumnsToContents();
+    pnlGrupos->setSizePolicy(QSizePolicy::Ignored, pnlGrupos->sizePolicy().verticalPolicy());
     ajustarGrupos();
     d.layoutCorpo()->addWidget(pnlGrupos);
     d.layoutCorpo()->addWidget(grade);
@@ -301,7 +307,7 @@ bool TfrmConsDetalhesPedido::ExibirForm(const QDate &dCaiData, int iNumPedido, i
     }
     DialogoVenda d(QStringLiteral("Consulta Detalhes do Pedido"));
     d.setObjectName(QStringLiteral("frmConsDetalhesPedido"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.tipoVenda = tvDelivery, .corpoInteiro = true, .relogioSegundos = 30});
     const QString situacao = sSituacao.trimmed();
     const QString estado = situacao == QLatin1String("A")   ? QStringLiteral(" (ABERTO)")
                            : situacao == QLatin1String("C") ? QStringLiteral(" (CANCELADO)")

@@ -7,6 +7,7 @@
 #include "sale/delivery/ui/GradePedidos.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ void exibirExpedicao(bool touch, bool monitor)
     const bool area = ExpedicaoPedidos::AreaAtuacao();
     DialogoVenda d(QStringLiteral("Expedição de Pedido"));
     d.setObjectName(touch ? QStringLiteral("frmTouchExpedirPedido") : QStringLiteral("frmExpedirPedido"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.tipoVenda = tvDelivery, .corpoInteiro = true, .relogioSegundos = 30});
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
 

@@ -8,6 +8,7 @@
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/ui/TfrmTouchStatusPedido.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -53,6 +54,7 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
     }
     DialogoVenda d(QStringLiteral("Fechar Pedido"));
     d.setObjectName(QStringLiteral("frmFecharPedido"));
+    d.telaCheiaVenda({.tipoVenda = tvDelivery, .relogioSegundos = 30});
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
 

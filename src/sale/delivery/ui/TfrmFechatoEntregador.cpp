@@ -40,7 +40,7 @@ bool exibirFechamento(bool touch, quint8 componente = TMDDatabase::ibtPrincipal,
     }
     DialogoVenda d(touch ? QStringLiteral("Fechamento por Entregador") : QStringLiteral("Fechamento por entregador"));
     d.setObjectName(touch ? QStringLiteral("frmTouchFechatoEntregador") : QStringLiteral("frmFechatoEntregador"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     auto *paginas = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(paginas);
     const auto novoBotao = &PaineisEntregador::botao;

@@ -44,6 +44,16 @@ QString valorHistorico(Currency v)
     return v.format(QStringLiteral("###,###,##0.00")).trimmed();
 }
 
+// Both history windows are fitted to the display with the footer; the touch ones fill it under a
+// title bar with the clock.
+void molduraHistorico(DialogoVenda &d, bool touch)
+{
+    if (touch)
+        d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
+    else
+        d.rodapeVenda();
+}
+
 // "Itens do pedido": the items of the order, each ticked; true when they were copied.
 bool itens(VendaDelivery &venda, const HistoricoDelivery::Pedido &p, const QString &fone, const QString &nome, bool touch)
 {
@@ -53,6 +63,7 @@ bool itens(VendaDelivery &venda, const HistoricoDelivery::Pedido &p, const QStri
     DialogoVenda d(touch ? QStringLiteral("Dados do pedido") : QStringLiteral("Itens do pedido"));
     d.setWindowTitle(QStringLiteral("Item de Pedido de Histório de Delivery")); // the caption; the title bar keeps its own text
     d.setObjectName(touch ? QStringLiteral("frmTouchHistDeliveryItem") : QStringLiteral("frmHistDeliveryItem"));
+    molduraHistorico(d, touch);
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Fone: %1   %2").arg(fone, nome), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Data: %1   Hora: %2   N.Ped: %3")
                                               .arg(p.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")),
@@ -123,6 +134,7 @@ bool historico(VendaDelivery &venda, int CLI_CODIGO, const QString &fone, const 
     }
     DialogoVenda d(QStringLiteral("Histórico de Delivery"));
     d.setObjectName(touch ? QStringLiteral("frmTouchHistDelivery") : QStringLiteral("frmHistDelivery"));
+    molduraHistorico(d, touch);
     auto *titulo = new QLabel(QStringLiteral("Histórico de Pedidos"), d.corpo());
     QFont f = titulo->font();
     f.setBold(true);

@@ -13,6 +13,7 @@ bool TfrmJustificacaoCancPedido::ExibirForm(QString &Justificativa)
 {
     DialogoVenda d(QStringLiteral("Cancelamento do pedido"));
     d.setObjectName(QStringLiteral("frmJustificacaoCancPedido"));
+    d.rodapeVenda();
     d.setWindowTitle(QStringLiteral("Jusitivicativa para cancelamento do pedido"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Justificativa"), d.corpo()));
     auto *ed = new QLineEdit(d.corpo());

@@ -14,7 +14,7 @@ bool TfrmTouchCancelarPedido::ExibirForm(int COD_PEDIDO, const QString &sCliente
 {
     DialogoVenda d(QStringLiteral("Cancelar Pedido"));
     d.setObjectName(QStringLiteral("frmTouchCancelarPedido"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.relogioSegundos = 30});
     auto *titulo = new QLabel(QStringLiteral("Cancelamento de pedido"), d.corpo());
     QFont grande = titulo->font();
     grande.setBold(true);

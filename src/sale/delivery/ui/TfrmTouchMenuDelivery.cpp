@@ -10,6 +10,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "kit/Atalho.h"
 #include "kit/ImagensQuiosque.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/delivery/PedidosDelivery.h"
@@ -192,7 +193,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
-        if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
+        if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
             Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
             return;
         }

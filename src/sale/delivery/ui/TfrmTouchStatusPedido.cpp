@@ -29,7 +29,7 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
         return false;
     DialogoVenda d(QStringLiteral("Status do Pedido"));
     d.setObjectName(QStringLiteral("frmTouchStatusPedido"));
-    GradePedidos::telaCheia(d);
+    d.telaCheiaVenda({.relogioSegundos = 30}); // no sale type, no buttons
     auto *linha = new QHBoxLayout;
     d.layoutCorpo()->addLayout(linha);
     auto *lista = new QListWidget(d.corpo());
@@ -99,6 +99,7 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
     QPushButton *cancelar = d.botao(QStringLiteral("Cancelar"), [&d] { d.done(QDialog::Rejected); });
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(PermiteCancelar);
+    d.setSaida(cancelar); // disabled, nothing leaves the dialog without a status
     d.aoConfirmar = confirmar;
     lista->setFocus();
     d.exec();

@@ -26,6 +26,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/model/TiposVenda.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 
 #include <QCloseEvent>
@@ -528,7 +529,7 @@ void TfrmTouchVdDelivery::closeEvent(QCloseEvent *e)
 
 void TfrmTouchVdDelivery::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(kTS, false);
         return;
     }

@@ -25,6 +25,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TelasCliente.h"
 #include "sale/model/TiposVenda.h"
+#include "kit/Atalho.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -711,8 +712,8 @@ bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         auto *campo = qobject_cast<QLineEdit *>(o);
-        // Alt+G, in any field and in either case (Shift or Caps Lock), opens the cash drawer.
-        if (campo && k->key() == Qt::Key_G && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier)) {
+        // Alt+G (Alt alone), in any field, opens the cash drawer.
+        if (campo && Untfuncoes::Atalho(k, Qt::Key_G, Qt::AltModifier)) {
             Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
             return true;
         }

@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "kit/DuasLinhas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ FigurasDiaTitulo::FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono)
     if (!h || posicao < 0)
         return;
     const auto novo = [&](const char *nome, const QString &legenda) {
-        auto *l = new QLabel(pnlTitulo);
+        auto *l = new RotuloDuasLinhas(QString(), pnlTitulo);
         l->setObjectName(QLatin1String(nome));
         l->setStyleSheet(QStringLiteral("color: #CFE0F2; font-size: 11pt;"));
         l->setProperty("legenda", legenda);
@@ -30,20 +31,15 @@ FigurasDiaTitulo::FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono)
     m_fat = novo("lblFat", QStringLiteral("Fat.: "));
     m_tc = novo("lblTC", QStringLiteral("TC: "));
     m_tm = novo("lblTM", QStringLiteral("TM: "));
-    // The figures share one place on the bar and take what it has left after the title, the
-    // terminal and the operator: on a narrow display they are cut rather than push the window
-    // past the screen.
+    // The figures share one place on the bar; on a narrow display each takes a second line (its
+    // caption over its value), as the bar's other texts do, and none is cut.
     auto *figuras = new QWidget(pnlTitulo);
     figuras->setObjectName(QStringLiteral("pnlFigurasDia"));
-    figuras->setMinimumWidth(1);
     auto *linha = new QHBoxLayout(figuras);
     linha->setContentsMargins(0, 0, 0, 0);
     linha->setSpacing(h->spacing());
-    for (QLabel *l : {m_fat, m_tc, m_tm}) {
-        l->setParent(figuras);
-        l->setMinimumWidth(1);
+    for (QLabel *l : {m_fat, m_tc, m_tm})
         linha->addWidget(l);
-    }
     h->insertWidget(posicao, figuras);
     m_tmrTCTM = new QTimer(this);
     m_tmrTCTM->setInterval(60000);
@@ -53,9 +49,11 @@ FigurasDiaTitulo::FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono)
 
 void FigurasDiaTitulo::Atualizar()
 {
-    if (!m_fat)
-        return;
+    if (!m_tmrTCTM)
+        return; // the store does not show the figures
     m_tmrTCTM->stop();
+    if (!m_fat || !m_tc || !m_tm)
+        return; // the title bar is gone
     Currency faturamento;
     int tc = 0;
     double tm = 0;

@@ -3,6 +3,7 @@
 // bar ("Fat.: ", "TC: ", "TM: "), before the operator's name, refreshed every minute. Shown only
 // when the store sets CFG_EXIBIRTCTMVENDAS to "S".
 #include <QObject>
+#include <QPointer>
 
 class QLabel;
 class QTimer;
@@ -16,9 +17,11 @@ public:
     FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono);
     // Reads the figures again and restarts the minute.
     void Atualizar();
-    bool ativo() const { return m_fat != nullptr; }
+    bool ativo() const { return !m_fat.isNull(); }
 
 private:
-    QLabel *m_fat = nullptr, *m_tc = nullptr, *m_tm = nullptr;
+    // Guarded: a screen that frees its title bar before it closes takes the labels with it, and the
+    // minute's refresh then stops instead of writing into them.
+    QPointer<QLabel> m_fat, m_tc, m_tm;
     QTimer *m_tmrTCTM = nullptr;
 };

@@ -92,6 +92,8 @@ void TfrmConsDoacoes::ExibirForm()
 {
     DialogoVenda d(QStringLiteral("Consulta de Doações"));
     d.setObjectName(QStringLiteral("frmConsDoacoes"));
+    // no sale type; the close button closes as "Fechar [F7]" (Esc only steps back a control)
+    d.telaCheiaVenda({.fechar = true, .corpoInteiro = true, .relogioSegundos = 30, .aoFechar = [&d] { d.reject(); }});
     auto *filtros = new QHBoxLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Tipo de Venda"), d.corpo()));
     auto *cbTipo = new QComboBox(d.corpo());
@@ -140,11 +142,31 @@ void TfrmConsDoacoes::ExibirForm()
         (void)ConsDoacoes::Cancelar(linha, j);
         consultar(linha.VEN_CONTROLE);
     };
-    // Enter walks the controls; Esc closes (the dialog's own Esc), as nothing here is left unsaved.
-    d.aoConfirmar = [&] {
-        if (QWidget *w = d.focusWidget())
-            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    // Two buttons page the list, a page of the rows in view at a time.
+    auto paginar = [&](int sentido) {
+        if (modelo.linhas.empty())
+            return;
+        const int porPagina = qMax(1, grade->viewport()->height() / qMax(1, grade->verticalHeader()->defaultSectionSize()));
+        const int r = grade->currentIndex().isValid() ? grade->currentIndex().row() : 0;
+        grade->selectRow(qBound(0, r + sentido * porPagina, int(modelo.linhas.size()) - 1));
     };
+    // Enter walks the controls, and in the "Doação Cancelada" filter runs the query first; Esc
+    // steps back to the previous control.
+    auto passar = [&](bool adiante) {
+        QWidget *atual = d.focusWidget();
+        for (QWidget *w = atual ? (adiante ? atual->nextInFocusChain() : atual->previousInFocusChain()) : nullptr; w && w != atual;
+             w = adiante ? w->nextInFocusChain() : w->previousInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && w->window() == &d) {
+                w->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return;
+            }
+    };
+    d.aoConfirmar = [&] {
+        if (cbCanc->hasFocus())
+            consultar(0);
+        passar(true);
+    };
+    d.aoCancelar = [&] { passar(false); };
     d.aoTecla = [&](int key, const QString &) {
         switch (key) {
         case Qt::Key_F2: consultar(0); return true;
@@ -153,6 +175,8 @@ void TfrmConsDoacoes::ExibirForm()
         default: return false;
         }
     };
+    d.botao(QStringLiteral("▲"), [&] { paginar(-1); })->setObjectName(QStringLiteral("btnPaginaAcima"));
+    d.botao(QStringLiteral("▼"), [&] { paginar(1); })->setObjectName(QStringLiteral("btnPaginaAbaixo"));
     d.botao(QStringLiteral("Consultar [F2]"), [&] { consultar(0); });
     d.botao(QStringLiteral("Cancelar Doação [F6]"), cancelar);
     d.botao(QStringLiteral("Fechar [F7]"), [&] { d.reject(); });

@@ -4,6 +4,7 @@
 #include "sale/finalize/SelecaoFinalizador.h"
 #include "core/input/TMDInput.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>
@@ -52,6 +53,8 @@ bool TfrmConsFinalizador::ExibirForm(int &FIN_CODIGO)
         return false;
     DialogoVenda d(QStringLiteral("Consulta de Finalizadores"));
     d.setObjectName(QStringLiteral("frmConsFinalizador"));
+    // the open sale's type (counter to tab card) in the title bar, whose close button leaves as Esc
+    d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(tvCartao), .fechar = true, .corpoInteiro = true, .relogioSegundos = 30});
     auto *busca = new QLineEdit(d.corpo());
     busca->setObjectName(QStringLiteral("edtPesquisa"));
     auto *grade = new QTableView(d.corpo());
@@ -105,7 +108,8 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
         return std::nullopt;
     DialogoVenda d(QStringLiteral("Seleção de Finalizador"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarFinalizador"));
-    d.aoCancelar = [] {}; // the choice cannot be cancelled
+    d.telaCheiaVenda({.tipoVenda = e.TipoVenda >= tvBalcao && e.TipoVenda <= tvManual ? e.TipoVenda : 0, .corpoInteiro = true,
+                      .relogioSegundos = 30});
     constexpr int colunas = 5, linhas = 6, porPagina = colunas * linhas;
     int pagina = 0, atual = 0;
     auto *painel = new QWidget(d.corpo());
@@ -119,44 +123,60 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
     codigo->setVisible(!touch);
     d.layoutCorpo()->addWidget(rotulo);
     d.layoutCorpo()->addWidget(codigo);
+    std::vector<std::pair<QPushButton *, int>> tiles; // the page's tiles and their rows
+    std::function<void()> montar;
+    // The current row's tile shows pressed, on its page.
+    auto marcar = [&] {
+        if (atual / porPagina != pagina) {
+            pagina = atual / porPagina;
+            montar();
+        }
+        for (const auto &[b, l] : tiles)
+            b->setChecked(l == atual);
+    };
     auto escolher = [&](int l) {
         atual = l;
+        marcar();
         if (Untfuncoes::Confirmar(QStringLiteral("Confirma a seleção ?")))
             d.accept();
     };
-    std::function<void()> montar = [&] {
+    montar = [&] {
         while (QLayoutItem *it = grade->takeAt(0)) {
             delete it->widget();
             delete it;
         }
+        tiles.clear();
         for (int i = 0; i < porPagina && pagina * porPagina + i < int(lista.size()); ++i) {
             const int l = pagina * porPagina + i;
             auto *b = new QPushButton(QString::number(lista[size_t(l)].FIN_CODIGO) + QStringLiteral("\n") + lista[size_t(l)].FIN_NOME, painel);
             b->setObjectName(QStringLiteral("tile_%1").arg(lista[size_t(l)].FIN_CODIGO));
             b->setMinimumSize(150, 60);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setCheckable(true);
+            b->setChecked(l == atual);
             QObject::connect(b, &QPushButton::clicked, b, [&, l] { escolher(l); });
             grade->addWidget(b, i / colunas, i % colunas);
+            tiles.emplace_back(b, l);
         }
     };
     montar();
     auto *linha = d.linhaBotoes();
     Q_UNUSED(linha);
-    d.botao(QStringLiteral("Página anterior"), [&] {
-        if (pagina > 0) {
-            --pagina;
-            montar();
-        }
-    });
-    d.botao(QStringLiteral("Próxima página"), [&] {
-        if ((pagina + 1) * porPagina < int(lista.size())) {
-            ++pagina;
-            montar();
-        }
-    });
+    // Up and Down move the current row, Page Up and Page Down (and the page buttons) a page of
+    // tiles; the page follows the current row, and the code field shows the row's code, selected.
+    auto mover = [&](int passo) {
+        atual = qBound(0, atual + passo, int(lista.size()) - 1);
+        marcar();
+        codigo->setText(QString::number(lista[size_t(atual)].FIN_CODIGO));
+        codigo->selectAll();
+    };
+    d.botao(QStringLiteral("Página anterior"), [&] { mover(-porPagina); })->setObjectName(QStringLiteral("btnPaginaAnterior"));
+    d.botao(QStringLiteral("Próxima página"), [&] { mover(porPagina); })->setObjectName(QStringLiteral("btnProximaPagina"));
     d.botao(QStringLiteral("Confirmar"), [&] { escolher(atual); })->setObjectName(QStringLiteral("btnConfirmar"));
     auto *cancelar = d.botao(QStringLiteral("Cancelar"), [] {});
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(false);
+    d.setSaida(cancelar); // the choice cannot be cancelled: no Esc, close bar or window close either
     d.aoConfirmar = [&] {
         if (touch)
             return;
@@ -166,7 +186,16 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
         if (l >= 0)
             escolher(l);
     };
-    d.aoTecla = DialogoVenda::soDigitos(codigo);
+    const auto filtro = DialogoVenda::soDigitos(codigo);
+    d.aoTecla = [&](int key, const QString &texto) {
+        switch (key) {
+        case Qt::Key_Up: mover(-1); return true;
+        case Qt::Key_Down: mover(1); return true;
+        case Qt::Key_PageUp: mover(-porPagina); return true;
+        case Qt::Key_PageDown: mover(porPagina); return true;
+        default: return filtro(key, texto);
+        }
+    };
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     const FinalizadorEscolha &f = lista[size_t(atual)];

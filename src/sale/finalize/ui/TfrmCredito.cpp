@@ -33,6 +33,7 @@ bool TfrmCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
 
     DialogoVenda d(QStringLiteral("Crédito"));
     d.setObjectName(QStringLiteral("frmCredito"));
+    d.rodapeVenda();
     auto *totais = new QFormLayout;
     d.layoutCorpo()->addLayout(totais);
     auto rotulo = [&](const char *nome) {

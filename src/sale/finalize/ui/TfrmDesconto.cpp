@@ -4,6 +4,7 @@
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasDesconto.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,6 +44,12 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
     DialogoVenda d(o.porItem ? QStringLiteral("Desconto por Item") : QStringLiteral("Desconto"));
     d.setObjectName(o.touch ? (o.porItem ? "frmTouchDesctoItem" : "frmTouchDesconto")
                             : (o.porItem ? "frmDesctoItem" : "frmDesconto"));
+    // The touch forms and both item forms fill the screen under the open sale's title bar; the
+    // keyboard discount keeps its size above the footer.
+    if (o.touch || o.porItem)
+        d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(), .corpoInteiro = o.porItem, .relogioSegundos = 30});
+    else
+        d.rodapeVenda();
     if (o.ProgFide) {
         const Currency saldo = Currency::fromDouble(MDIdentity->gr_ValoDispResg);
         d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Resgate do Programa de Fidelidade. Saldo disponível: ")
@@ -245,6 +252,7 @@ bool TfrmSelecaoDesconto::ExibirForm(SelecaoDesconto::Parametros &Parametros, in
         return false;
     DialogoVenda d(QStringLiteral("Selecione o desconto:"));
     d.setObjectName(QStringLiteral("frmSelecaoDesconto"));
+    d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
     auto *lbRef = new QLabel(QStringLiteral("Valor Referência: ") + Parametros.ValorReferencia.format(QStringLiteral("######0.00")),
                              d.corpo());
     lbRef->setObjectName(QStringLiteral("lbValorReferencia"));

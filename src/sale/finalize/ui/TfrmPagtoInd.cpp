@@ -16,6 +16,7 @@ std::optional<TfrmPagtoInd::Divisao> TfrmPagtoInd::ExibirForm(const Entrada &e)
     const bool comCredito = ValorCredito > Currency();
     DialogoVenda d(QStringLiteral("Pagamento Individual"));
     d.setObjectName(QStringLiteral("frmPagtoInd"));
+    d.rodapeVenda();
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Individualização de pagamento"), d.corpo()));
     auto *form = new QFormLayout;
     d.layoutCorpo()->addLayout(form);

@@ -2,7 +2,6 @@
 
 #include "sale/finalize/ContaCliente.h"
 #include "sale/model/TelasCliente.h"
-#include "kit/Barras.h"
 #include "kit/DialogoVenda.h"
 
 #include <QEvent>
@@ -99,10 +98,7 @@ bool TfrmSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_CODIG
     QPushButton *btnConfirmar = botao(QStringLiteral("&Confirmar [ENTER]"), "btnConfirmar");
     QPushButton *btnCancelar = botao(QStringLiteral("Cance&lar [ESC]"), "btnCancelar");
     DialogoVenda::estiloBotaoPrincipal(btnConfirmar);
-    // the footer with the fiscal menu's button, under the dialog's body
-    auto *rodape = new QWidget(&d);
-    Untfuncoes::CriarBarraRodape(rodape, true, false);
-    d.layout()->addWidget(rodape);
+    d.rodapeVenda();
     btnConsultar->setFocusPolicy(Qt::NoFocus);
     btnIncluir->setFocusPolicy(Qt::NoFocus);
 

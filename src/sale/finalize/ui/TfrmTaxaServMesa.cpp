@@ -34,6 +34,7 @@ void TfrmTaxaServMesa::ExibirForm(int TipoVenda, Currency TotBruto, Currency &VM
     const QString mascara = QStringLiteral("###,###,##0.00");
     DialogoVenda d(QStringLiteral("Taxa de Serviço"));
     d.setObjectName(QStringLiteral("frmTaxaServMesa"));
+    d.rodapeVenda();
     auto *pilha = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(pilha);
 

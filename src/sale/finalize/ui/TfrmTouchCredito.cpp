@@ -4,6 +4,7 @@
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/ui/ModeloCreditos.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@ bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
 
     DialogoVenda d(QStringLiteral("Crédito"));
     d.setObjectName(QStringLiteral("frmTouchCredito"));
+    d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(), .relogioSegundos = 30});
     auto *pilha = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(pilha);
     std::vector<QLabel *> rotulosTotais;

@@ -36,15 +36,16 @@ bool TfrmTouchDotz::ExibirForm(int TipoVenda, QString &sNumDotz, int VEN_CONTROL
     d.aoConfirmar = confirmar;
     d.aoTecla = DialogoVenda::soDigitos(ed);
     d.tecladoNumerico(ed, confirmar);
-    // The magnetic read: the card's number fills the field and confirms it.
+    // The magnetic read: the card's number shows in the field, for the operator to confirm; a
+    // read made before cancelling still goes back to the sale.
     TMDCore &md = ModuloAtual();
     const bool magnetico = MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && MDIdentity(md).bPDV_DOTZMAGNETICO;
+    QString lidoMagnetico;
     auto leitura = [&] {
         QString lido;
         if (LeituraCartaoDotz::Ler(VEN_CONTROLE, lido)) {
+            lidoMagnetico = lido;
             ed->setText(lido);
-            confirmar();
-            return;
         }
         ed->setFocus();
     };
@@ -54,7 +55,7 @@ bool TfrmTouchDotz::ExibirForm(int TipoVenda, QString &sNumDotz, int VEN_CONTROL
     if (magnetico) // the terminal's reader is asked at once
         QMetaObject::invokeMethod(&d, leitura, Qt::QueuedConnection);
     if (d.exec() != QDialog::Accepted) {
-        sNumDotz.clear();
+        sNumDotz = lidoMagnetico;
         return false;
     }
     sNumDotz = numero;

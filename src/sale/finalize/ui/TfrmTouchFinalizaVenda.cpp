@@ -25,6 +25,7 @@
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
@@ -32,6 +33,9 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "kit/TfrmTouchTeclado.h"
 
@@ -207,8 +211,16 @@ void TelaFinalizaVenda::montar()
     raiz->setSpacing(4);
     pnlTitulo = new QWidget(this);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTitulo(pnlTitulo, m_p.iTipoVenda, true, false, false);
+    // The bar carries no fixed sale-type name: its place shows the store's own description of the
+    // sale's type (the manual invoice's kind for a manual sale), without its colon.
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, tvNone, true, false, false);
+    if (auto *tipo = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTipoVenda"))) {
+        const ClientDataSet &manual = MDVenda->cdsVendaManual;
+        const int tipoManual = manual.Active() && !manual.IsEmpty() ? int(manual.FieldByName(QStringLiteral("VMA_TIPOVENDA")).asInteger()) : 0;
+        tipo->setText(Untfuncoes::ObterNomeTipoVendaSite(-1, m_p.iTipoVenda, tipoManual).remove(QLatin1Char(':')).trimmed());
+    }
     raiz->addWidget(pnlTitulo);
+    new FigurasDiaTitulo(pnlTitulo, this); // the day's revenue figures, when the store shows them
 
     auto *corpo = new QHBoxLayout;
     corpo->setContentsMargins(8, 4, 8, 4);
@@ -468,13 +480,17 @@ void TelaFinalizaVenda::mostrar()
     const bool teclado = p.tecladoHabilitado;
     ccyValor->setEnabled(teclado);
     btnEnter->setEnabled(teclado);
-    auto rapido = [&](QPushButton *b, Currency v, bool habilitado) {
+    auto rapido = [&](QPushButton *b, Currency v, bool habilitado, Currency medida) {
         b->setText(habilitado ? QStringLiteral("R$ ") + v.format(QStringLiteral("###0.00")) : QString());
         b->setEnabled(habilitado && teclado);
+        // A long amount takes the small font so that it fits its key.
+        const QString estilo = habilitado && PagamentoTouch::ValorLongo(medida) ? QStringLiteral("font-size: 8pt;") : QString();
+        if (b->styleSheet() != estilo)
+            b->setStyleSheet(estilo);
     };
-    rapido(btValor1, p.vSugestao1, !p.vSugestao1.isNegative());
-    rapido(btValor2, p.vSugestao2, p.btValor2Habilitado());
-    rapido(btValor3, p.vSugestao3, p.btValor3Habilitado());
+    rapido(btValor1, p.vSugestao1, !p.vSugestao1.isNegative(), p.vVlrPagar);
+    rapido(btValor2, p.vSugestao2, p.btValor2Habilitado(), p.vSugestao2);
+    rapido(btValor3, p.vSugestao3, p.btValor3Habilitado(), p.vSugestao3);
     btnArredondar->setEnabled(p.ArredondarHabilitado() && Untfuncoes::Arredondar(p.vVlrPagar, 2)
                                                               > Untfuncoes::Arredondar(p.vVlrPago + p.vVlrTransfCtaCliente, 2));
 }
@@ -560,7 +576,7 @@ void TelaFinalizaVenda::keyPressEvent(QKeyEvent *e)
 {
     if (m_p.bFinalizando || !isEnabled())
         return; // keys are dropped while the closing runs
-    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Titulos.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ std::optional<TfrmTouchFinalizadorMoeda::Pagamento> TfrmTouchFinalizadorMoeda::E
     const TMDCore &md = ModuloAtual();
     DialogoVenda d(QStringLiteral("Lançamento de moeda estrangeira"));
     d.setObjectName(QStringLiteral("frmTouchFinalizadorMoeda"));
+    d.telaCheiaVenda({.tipoVenda = e.iTipoVenda >= tvBalcao && e.iTipoVenda <= tvManual ? e.iTipoVenda : 0, .relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(MDIdentity(md).sMOE_NOME + QStringLiteral(": ") + EntradaValor::Moeda(vlrSaldo), d.corpo()));
     QListWidget *lista = listaMoedas(d, regras);
     auto *lbMoeda = new QLabel(QStringLiteral("Moeda:"), d.corpo());
@@ -116,6 +118,7 @@ bool TfrmTouchTrocoMoeda::ExibirForm(Currency vlrTroco, int &MOE_CODIGO, Currenc
         return false;
     DialogoVenda d(QStringLiteral("Troco"));
     d.setObjectName(QStringLiteral("frmTouchTrocoMoeda"));
+    d.telaCheiaVenda({.relogioSegundos = 30}); // a full-screen dialog of the closing, its bar without a sale type
     QListWidget *lista = listaMoedas(d, regras);
     int codigo = 0;
     Currency valor;

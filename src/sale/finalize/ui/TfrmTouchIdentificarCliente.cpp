@@ -5,6 +5,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "sale/finalize/IdentificacaoCliente.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -14,6 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+constexpr int kTilesVisiveis = 2; // document types in view at a time
+} // namespace
 
 std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente::ExibirForm(const Entrada &e)
 {
@@ -36,6 +44,13 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
 
     DialogoVenda d(QStringLiteral("Identificar Cliente"));
     d.setObjectName(QStringLiteral("frmTouchIdentificarCliente"));
+    // The close button leaves without a choice and keeps the last document; where the
+    // identification is mandatory ("Cancelar" off) neither it nor Esc leaves.
+    d.telaCheiaVenda({.tipoVenda = e.TipoVenda >= tvBalcao && e.TipoVenda <= tvManual ? e.TipoVenda : 0, .fechar = true,
+                      .relogioSegundos = 30, .aoFechar = [&d, Obrigatorio] {
+                          if (!Obrigatorio)
+                              d.reject();
+                      }});
     // The question wraps inside the dialog: a long programme name is read whole, never cut.
     auto *pergunta = new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + e.ls_NomeProgFide
                                                 : QStringLiteral("Identificação do cliente"),
@@ -44,30 +59,59 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     pergunta->setWordWrap(true);
     d.layoutCorpo()->addWidget(pergunta);
     auto *linhaTipos = new QHBoxLayout;
+    auto *colunaTipos = new QVBoxLayout;
+    auto *setasTipos = new QVBoxLayout;
+    linhaTipos->addLayout(colunaTipos, 1);
+    linhaTipos->addLayout(setasTipos);
     auto *lbDoc = new QLabel(d.corpo());
     auto *edDoc = new QLineEdit(d.corpo());
     edDoc->setObjectName(QStringLiteral("edDocumento"));
+    std::vector<QPushButton *> tiles; // one per document type, two in view at a time
+    int primeiroTile = 0;
+    auto mostrarTiles = [&] {
+        primeiroTile = qBound(qMax(0, atual - (kTilesVisiveis - 1)), primeiroTile, atual);
+        for (int i = 0; i < int(tiles.size()); ++i) {
+            tiles[size_t(i)]->setVisible(!CupomFidelidade && i >= primeiroTile && i < primeiroTile + kTilesVisiveis);
+            tiles[size_t(i)]->setChecked(i == atual);
+        }
+    };
     auto aplicarTipo = [&](int i, const QString &texto) {
         atual = i;
         lbDoc->setText(tipos[size_t(i)].DOI_NOME);
         edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)]));
         edDoc->setText(texto);
+        mostrarTiles();
     };
     std::function<void(QWidget *)> mostrarTeclados; // the keypads of the focused field, set below
     const bool tiposFixos = CupomFidelidade || (TipoDoc > 0 && e.CPF_PinPad);
+    auto escolherTipo = [&](int i) {
+        if (i < 0 || i >= int(tipos.size()))
+            return;
+        aplicarTipo(i, {});
+        edDoc->setFocus();
+        if (mostrarTeclados)
+            mostrarTeclados(edDoc);
+    };
     for (int i = 0; i < int(tipos.size()); ++i) {
         auto *b = new QPushButton(tipos[size_t(i)].DOI_NOME, d.corpo());
         b->setObjectName(QStringLiteral("btnTipo_") + tipos[size_t(i)].DOI_NOME);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setCheckable(true);
         b->setEnabled(!tiposFixos);
-        b->setVisible(!CupomFidelidade);
-        QObject::connect(b, &QPushButton::clicked, b, [&, i] {
-            aplicarTipo(i, {});
-            edDoc->setFocus();
-            if (mostrarTeclados)
-                mostrarTeclados(edDoc);
-        });
-        linhaTipos->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, b, [&, i] { escolherTipo(i); });
+        colunaTipos->addWidget(b);
+        tiles.push_back(b);
+    }
+    // The up and down buttons step through the types; with two types or fewer all are in view
+    // and the buttons are left out. A type given with a pin-pad capture cannot be changed.
+    for (const auto &[nome, seta, passo] : {std::tuple{"btnTipoAcima", "▲", -1}, std::tuple{"btnTipoAbaixo", "▼", 1}}) {
+        auto *b = new QPushButton(QString::fromUtf8(seta), d.corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setVisible(!CupomFidelidade && int(tipos.size()) > kTilesVisiveis);
+        b->setEnabled(!(TipoDoc > 0 && e.CPF_PinPad));
+        QObject::connect(b, &QPushButton::clicked, b, [&, passo] { escolherTipo(atual + passo); });
+        setasTipos->addWidget(b);
     }
     d.layoutCorpo()->addLayout(linhaTipos);
     d.layoutCorpo()->addWidget(lbDoc);
@@ -171,8 +215,18 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
             confirmar();
     };
     d.aoCancelar = [&] {
+        if (Obrigatorio)
+            return; // "Cancelar" is off: the identification must come back
         sDocumento.clear();
         d.reject();
+    };
+    // Typed on a physical keyboard at a terminal that issues NFC-e, a document of a type without a
+    // mask takes only the characters such a document may hold (the masks filter the others).
+    const bool nfce = MDIdentity->gb_PDVTrabNotaFiscCons && MDIdentity->gb_NFCSAT;
+    d.aoTecla = [&, nfce](int, const QString &t) {
+        if (!nfce || !edDoc->hasFocus() || !tipos[size_t(atual)].DOI_MASCARA.trimmed().isEmpty() || t.isEmpty() || !t.at(0).isPrint())
+            return false;
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return !CaractereDocumentoLivre(c.toUpper()); });
     };
     auto *pinPad = d.botao(QStringLiteral("Obter no PinPad"), [&] {
         const QString cpf = CapturarCPFPinPad();
@@ -186,6 +240,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     auto *cancelar = d.botao(QStringLiteral("Cancelar"), d.aoCancelar);
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(!Obrigatorio);
+    d.setSaida(cancelar); // a mandatory identification is not left by Esc or the close bar either
     edDoc->setFocus();
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -51,6 +51,8 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
 
     DialogoVenda d(QStringLiteral("Selecionar Cliente"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarCliente"));
+    // no sale type; the close button leaves as "Cancelar" does (Esc only steps back a control)
+    d.telaCheiaVenda({.fechar = true, .relogioSegundos = 30, .aoFechar = [&d] { d.reject(); }});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o cliente:"), d.corpo()));
     auto *grade = new QGridLayout;
     d.layoutCorpo()->addLayout(grade);

@@ -18,7 +18,7 @@ bool TfrmTouchSelecionarPager::ExibirForm(int &CodigoPager)
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o Pager:"), d.corpo()));
     auto *ed = new QLineEdit(d.corpo());
     ed->setObjectName(QStringLiteral("edPager"));
-    ed->setMaxLength(4); // pagers are numbered up to 9999
+    ed->setMaxLength(15);
     d.layoutCorpo()->addWidget(ed);
     int numero = 0;
     auto confirmar = [&] {

@@ -2,6 +2,7 @@
 
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasTaxaServico.h"
+#include "sale/model/TiposVenda.h"
 #include "kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
@@ -17,6 +18,8 @@ void TfrmTouchTaxaServMesa::ExibirForm(int TipoVenda, Currency TotBruto, Currenc
     const QString mascara = QStringLiteral("###,###,##0.00");
     DialogoVenda d(QStringLiteral("Taxa de Serviço de Mesa"));
     d.setObjectName(QStringLiteral("frmTouchTaxaServMesa"));
+    // the title bar of the table or tab-card sale, whose close button refuses as "Cancelar" does
+    d.telaCheiaVenda({.tipoVenda = TipoVenda == tvMesa || TipoVenda == tvCartao ? TipoVenda : 0, .fechar = true});
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Total de Produto: ") + TotBruto.format(mascara), d.corpo()));
     auto *pilha = new QStackedWidget(d.corpo());
     d.layoutCorpo()->addWidget(pilha);

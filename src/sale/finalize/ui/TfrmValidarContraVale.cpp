@@ -2,6 +2,7 @@
 
 #include "sale/finalize/ValidacaoContraVale.h"
 #include "kit/DialogoVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,16 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The touch dialogs fill the screen under the open sale's title bar (the ticket's with the close
+// button that cancels); the keyboard ones keep their size above the common footer.
+void moldura(DialogoVenda &d, bool touch, bool fechar)
+{
+    if (touch)
+        d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(), .fechar = fechar, .relogioSegundos = 30});
+    else
+        d.rodapeVenda();
+}
 
 bool contraVale(Currency Valor, int &CVA_CODIGO, const QString &CVRecebido, bool touch)
 {
@@ -18,6 +29,7 @@ bool contraVale(Currency Valor, int &CVA_CODIGO, const QString &CVRecebido, bool
         return false;
     DialogoVenda d(QStringLiteral("Valida Contra-Vale"));
     d.setObjectName(touch ? QStringLiteral("frmTouchValidarContraVale") : QStringLiteral("frmValidarContraVale"));
+    moldura(d, touch, false);
     d.layoutCorpo()->addWidget(new QLabel(touch ? QStringLiteral("Validação de Contra-Vale") : QStringLiteral("Validação de contra-vale"), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Valor: ") + Valor.format(QStringLiteral("###,##0.00")), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Número"), d.corpo()));
@@ -54,6 +66,7 @@ bool ticket(Currency Valor, int VAL_CODIGO, int &iVAL_CODIGO, QString &sVAL_TICK
     iVAL_CODIGO = regras.servico().VAL_CODIGO;
     DialogoVenda d(QStringLiteral("Validação"));
     d.setObjectName(touch ? QStringLiteral("frmTouchValidarTicket") : QStringLiteral("frmValidarTicket"));
+    moldura(d, touch, true);
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("VALIDAÇÃO"), d.corpo()));
     auto *lb = new QLabel(regras.servico().VAL_LEGENDATICKET, d.corpo());
     lb->setObjectName(QStringLiteral("lbTicket"));

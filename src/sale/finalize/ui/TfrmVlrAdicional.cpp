@@ -15,6 +15,7 @@ bool TfrmVlrAdicional::ExibirForm(QChar Tipo, Currency ValorUnitario, int &Qtde,
     const ValorAdicional::Legendas leg = ValorAdicional::LegendasDe(Tipo);
     DialogoVenda d(QStringLiteral("Valor Adicional"));
     d.setObjectName(QStringLiteral("frmVlrAdicional"));
+    d.rodapeVenda();
     d.layoutCorpo()->addWidget(new QLabel(leg.titulo, d.corpo()));
     auto *form = new QFormLayout;
     d.layoutCorpo()->addLayout(form);

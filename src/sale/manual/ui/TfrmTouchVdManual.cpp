@@ -30,6 +30,7 @@
 #include "sale/manual/ui/TfrmTouchIdentificaCupom.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "printing/Untfuncoes_gaveta.h"
 
@@ -537,7 +538,7 @@ void TfrmTouchVdManual::sair()
 
 void TfrmTouchVdManual::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(kModoTouch, false);
         return;
     }

@@ -166,14 +166,15 @@ void TfrmMenuVdDelivery::ExibirForm(const QColor &Cor, const QColor &CorDestaque
               h.statusZuntFood);
         botao(7, QStringLiteral("Importação de Trade de Delivery"), "btnImportacaoTrade", &MenuVdDelivery::ImportacaoTrade,
               h.importacaoTrade);
-        // The hints the digit keys reach the buttons by.
+        // The hints the digit keys reach the buttons by, and whose code each button shows (a hint
+        // is never shown as a tip).
         const QStringList dicas = {QStringLiteral("01 Venda"), QStringLiteral("02 Importação de Call-Center"),
                                    QStringLiteral("03 Habilitar / Desabilitar Loja"), QStringLiteral("04 Importação Zunt Food"),
                                    QStringLiteral("05 Consulta de Pedidos Take Out"), QStringLiteral("06 Habilitar / Desabilitar Loja"),
                                    QStringLiteral("07 Importação de Trade de Delivery")};
         const QList<MendroBtnMenu *> bs = menu.botoes();
         for (int i = 0; i < bs.size() && i < dicas.size(); ++i)
-            bs[i]->setToolTip(dicas[i]);
+            bs[i]->setHint(dicas[i]);
         if (Cor.isValid())
             Untfuncoes::ConfigAppearanceBtnMenu(&menu, Cor, CorDestaque.isValid() ? CorDestaque : Cor);
         Untfuncoes::TelaAlphaBlend fundo;

@@ -23,6 +23,7 @@
 #include "sale/model/TiposVenda.h"
 #include "sale/selfservice/AutoAtendimentoBalcao.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "kit/MenuPrincipal.h"
 
@@ -245,7 +246,7 @@ void TfrmAutoAtendimentoBalcao::reject()
 
 void TfrmAutoAtendimentoBalcao::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
         return;
     }

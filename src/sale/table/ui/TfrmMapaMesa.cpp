@@ -15,6 +15,7 @@
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmConsMesaArea.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 #include "kit/MenuPrincipal.h"
 #include "kit/TileVenda.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -53,10 +55,15 @@ QColor corSituacao(Situacao s)
     return Qt::gray;
 }
 
-// The picture of a state: a round table seen from above in the state's colour.
+// The picture of a state: a round table seen from above in the state's colour. Drawn once for
+// each state and size and kept: the map paints it on every panel of every refresh.
 QPixmap imagemSituacao(Situacao s, int lado)
 {
-    QPixmap p(lado, lado);
+    const QString chave = QStringLiteral("mendro-mapa-mesa-%1-%2").arg(int(s)).arg(lado);
+    QPixmap p;
+    if (QPixmapCache::find(chave, &p))
+        return p;
+    p = QPixmap(lado, lado);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
@@ -69,6 +76,8 @@ QPixmap imagemSituacao(Situacao s, int lado)
         g.drawEllipse(pt, cadeira / 2, cadeira / 2);
     g.setBrush(c);
     g.drawEllipse(QRect(cadeira, cadeira, lado - 2 * cadeira, lado - 2 * cadeira));
+    g.end();
+    QPixmapCache::insert(chave, p);
     return p;
 }
 
@@ -627,7 +636,7 @@ bool TfrmMapaMesa::eventFilter(QObject *o, QEvent *e)
 
 void TfrmMapaMesa::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(sModoVenda, false);
         return;
     }

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,13 +38,9 @@ public:
     Janela(Fp &fp, bool touch) : m_fp(fp), d(QStringLiteral("Fechamento parcial de mesa"))
     {
         d.setObjectName(QStringLiteral("frmMesaFechParc"));
-        auto *titulo = new QHBoxLayout;
-        d.layoutCorpo()->addLayout(titulo);
-        auto *lbl = new QLabel(QStringLiteral("Fechamento parcial de mesa"), d.corpo());
-        titulo->addWidget(lbl, 1);
-        lblHora = new QLabel(d.corpo());
-        lblHora->setObjectName(QStringLiteral("lblHora"));
-        titulo->addWidget(lblHora);
+        // the whole screen, the clock in the title bar, the fiscal menu in the footer
+        d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
+        d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Fechamento parcial de mesa"), d.corpo()));
         grade = new QTableWidget(0, nColunas, d.corpo());
         grade->setObjectName(QStringLiteral("dbgItens"));
         grade->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Un."), QStringLiteral("Vlr. Unit."),
@@ -98,12 +93,6 @@ public:
                 return false;
             }
         };
-        auto *relogio = new QTimer(&d);
-        relogio->setInterval(30000);
-        QObject::connect(relogio, &QTimer::timeout, &d, [this] { lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
-        relogio->start();
-        lblHora->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
-        d.setWindowState(Qt::WindowMaximized);
     }
 
     void exec()
@@ -216,7 +205,7 @@ private:
     Fp &m_fp;
     DialogoVenda d;
     QTableWidget *grade = nullptr;
-    QLabel *lblTotal = nullptr, *lblHora = nullptr;
+    QLabel *lblTotal = nullptr;
     QPushButton *btnConfirmar = nullptr, *btnDivisao = nullptr;
 };
 

@@ -28,6 +28,7 @@
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
+#include "kit/Atalho.h"
 #include "kit/Barras.h"
 
 #include <QScopeGuard>
@@ -838,11 +839,11 @@ void TfrmTouchVdMesa::closeEvent(QCloseEvent *e)
 
 void TfrmTouchVdMesa::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+    if (Untfuncoes::Atalho(e, Qt::Key_G, Qt::AltModifier)) {
         Untfuncoes::AbrirGaveta(kTS, false);
         return;
     }
-    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_F4) {
+    if (Untfuncoes::Atalho(e, Qt::Key_F4, Qt::AltModifier)) {
         reject();
         return;
     }

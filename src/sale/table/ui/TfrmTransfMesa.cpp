@@ -24,6 +24,11 @@ bool exibir(bool touch, QStringList *memo, int origem, int venda, int controle)
 {
     DialogoVenda d(QStringLiteral("Transferência de Mesa"));
     d.setObjectName(touch ? QStringLiteral("frmTouchTransfMesa") : QStringLiteral("frmTransfMesa"));
+    // the touch transfer fills the screen under the title bar; the keyboard one keeps its size
+    if (touch)
+        d.telaCheiaVenda({.relogioSegundos = 30});
+    else
+        d.rodapeVenda();
     auto *prompt = new QLabel(QStringLiteral("Transferência de mesa"), d.corpo());
     prompt->setObjectName(QStringLiteral("lblPrompt"));
     d.layoutCorpo()->addWidget(prompt);
@@ -73,8 +78,6 @@ bool exibir(bool touch, QStringList *memo, int origem, int venda, int controle)
         ->setObjectName(QStringLiteral("btnConfirmar"));
     d.botao(touch ? QStringLiteral("Cancelar") : QStringLiteral("Cancela&r [ESC]"), [&d] { d.reject(); })
         ->setObjectName(QStringLiteral("btnCancelar"));
-    if (touch)
-        d.setWindowState(Qt::WindowFullScreen);
     ed->setFocus();
     d.execSobreFundo();
     return transferida;

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -210,6 +211,43 @@ TEST_F(DialogosBalcao, MandatoryAdditionalInformationCannotBeLeftEmpty)
     EXPECT_TRUE(prompter->contem("Preencha o campo Referência."));
 }
 
+// The product code and a numeric additional information take digits only: a letter stays out
+// whatever modifier is held with it (a capital typed with Shift as a small one; a key held with
+// Alt types nothing), and the digits around it stay in order.
+TEST_F(DialogosBalcao, DigitsOnlyFieldsRefuseLettersWhateverModifierIsHeld)
+{
+    const auto letra = [](QWidget *w, Qt::KeyboardModifiers mods) {
+        QWidget *alvo = w->focusWidget() ? w->focusWidget() : w;
+        const QString texto = (mods & Qt::ShiftModifier) ? QStringLiteral("K") : QStringLiteral("k");
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, mods, texto);
+        QApplication::sendEvent(alvo, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, mods, texto);
+        QApplication::sendEvent(alvo, &release);
+    };
+    const Qt::KeyboardModifiers modificadores[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier,
+                                                   Qt::ShiftModifier | Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier};
+    for (const Qt::KeyboardModifiers mods : modificadores) {
+        SCOPED_TRACE(int(mods));
+        QString codigo = QStringLiteral("7");
+        aoAbrirModal([&](QWidget *w) {
+            letra(w, mods);
+            digitar(w, "89");
+            tecla(w, Qt::Key_Return);
+        });
+        ASSERT_TRUE(TfrmTouchCodigoBarras::PegarCodigoBarras(codigo));
+        EXPECT_EQ(codigo, "789");
+        QString info;
+        aoAbrirModal([&](QWidget *w) {
+            digitar(w, "1");
+            letra(w, mods);
+            digitar(w, "2");
+            tecla(w, Qt::Key_Return);
+        });
+        ASSERT_TRUE(TfrmBalInformacao::ExibirForm("Mesa:", info, "N", "S", "Informação Adicional"));
+        EXPECT_EQ(info, "12");
+    }
+}
+
 TEST_F(DialogosBalcao, MandatoryObservationDialogDemandsOne)
 {
     executar("UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'S' WHERE PRO_CODIGO = 1");
@@ -300,6 +338,11 @@ TEST_F(DialogosBalcao, TouchCancellationAsksAndCancelsTheLastSale)
     prompter->responder(true, "Confirma o cancelamento do cupom nº 1?");
     aoAbrirModal([](QWidget *w) {
         EXPECT_EQ(edit(w, "edValorTotal")->text(), "5,50");
+        // the sale frame, its title bar without a close button
+        auto *titulo = w->findChild<QWidget *>("pnlTituloVenda");
+        ASSERT_TRUE(titulo);
+        EXPECT_FALSE(titulo->findChild<QWidget *>("btnFecharTitulo"));
+        EXPECT_TRUE(w->findChild<QWidget *>("btnMenuFiscal"));
         tecla(w, Qt::Key_Return);
     });
     ASSERT_TRUE(TfrmTouchCancCupBalcao::ExibirForm()) << prompter->textos().join('|').toStdString();

@@ -149,7 +149,7 @@ protected:
     // A sale of the bread roll and the coffee (11,50) with the case's imported pre-sales, paid
     // (10,00 on a card first when asked, approved at once by the card client) and closed without
     // the screen; the footer's part of the roll, from the closing's payments on.
-    QString fecharComRodape(const CasoRodape &c, bool primeira)
+    QString fecharComRodape(const CasoRodape &c, bool primeira, bool teclado = false)
     {
         if (primeira) {
             venderFiscal();
@@ -179,6 +179,8 @@ protected:
             ip.Post();
         }
         PagamentoTouch p;
+        if (teclado)
+            p.sModoTela = QStringLiteral("D");
         EXPECT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
                                 .FinalizarCupFiscal = true}));
         if (c.cartao) {
@@ -559,6 +561,53 @@ TEST_F(FinalizaVendaTela, EveryKeyFitsTheSmallestScreen)
     EXPECT_FALSE(pagar(true, cancelada));
 }
 
+// The title bar names the sale's type as the store describes it and carries the day's figures
+// where the store shows them; a quick-value key whose amount is long takes the small font.
+TEST_F(FinalizaVendaTela, TheTitleNamesTheStoresSaleTypeAndLongQuickValuesTakeTheSmallFont)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    executar("UPDATE OR INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_DESCRICAOPRODUCAO, TPV_ATIVO) VALUES (1, 77, 'SALÃO VIP', 'S') "
+             "MATCHING (LOJ_CODIGO, TPV_CODIGO)");
+    md->gi_CodiVendSiteBalc = 77;
+    definirConfig("CFG_EXIBIRTCTMVENDAS", "S");
+    const struct
+    {
+        qint64 bruto;
+        const char *valor1;
+        bool valor1Pequeno;
+        const char *valor2;
+    } casos[] = {
+        {115000, "R$ 11,50", false, "R$ 20,00"},
+        {123456700, "R$ 12345,67", true, ""}, // "12345.67": eight characters
+        {12345000, "R$ 1234,50", false, ""},  // "1234.5": six
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor1);
+        prompter->responder(true, "Deseja realmente cancelar o fechamento?");
+        bool tela = false;
+        aoAbrirModal("frmTouchFinalizaVenda", [&](QWidget *w) {
+            tela = true;
+            EXPECT_EQ(rotulo(w, "lblTipoVenda").toStdString(), "SALÃO VIP");
+            EXPECT_TRUE(rotulo(w, "lblFat").startsWith(QStringLiteral("Fat.: "))) << rotulo(w, "lblFat").toStdString();
+            EXPECT_TRUE(rotulo(w, "lblTC").startsWith(QStringLiteral("TC: ")));
+            QPushButton *b1 = botao(w, "btValor1");
+            QPushButton *b2 = botao(w, "btValor2");
+            EXPECT_EQ(b1->text().toStdString(), c.valor1);
+            EXPECT_EQ(b2->text().toStdString(), c.valor2);
+            b1->ensurePolished();
+            b2->ensurePolished();
+            EXPECT_EQ(b1->font().pointSize() == 8, c.valor1Pequeno) << b1->font().pointSize();
+            EXPECT_NE(b2->font().pointSize(), 8) << "a note's amount is short";
+            botao(w, "btnCancelar")->click();
+        });
+        const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+            {.VEN_CONTROLE = bal->iVEN_CONTROLE, .VEN_VLRBRUTO = Currency::fromRaw(c.bruto), .VEN_NUMSERIE = serieImpressora()});
+        EXPECT_FALSE(r.Finalizada);
+        EXPECT_TRUE(tela);
+    }
+}
+
 // ---- Rules without the screen.
 
 TEST_F(FinalizaVendaTela, QuickValuesFollowTheNotesAboveTheAmountDue)
@@ -768,6 +817,33 @@ TEST_F(FinalizaVendaTela, TheFooterTellsTheChangeOfACardSaleAndThePreSalesNumber
     for (const CasoRodape &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString rodape = fecharComRodape(c, primeira);
+        primeira = false;
+        for (const QString &t : c.presentes)
+            EXPECT_TRUE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
+        for (const QString &t : c.ausentes)
+            EXPECT_FALSE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
+        bal->InicializarVenda(QStringLiteral("D"));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The keyboard screen's coupon tells the change of a sale that no card paid, and not that of a
+// card sale, whose coupon hands the printer the cash net of the change.
+TEST_F(FinalizaVendaTela, TheKeyboardCouponTellsTheChangeOfASaleNoCardPaid)
+{
+    const CasoRodape casos[] = {
+        {"cash with change", false, false, "20,00", "8,50", "D", {}, {"TROCO: 8,50"}, {}},
+        {"card and cash with change", false, true, "5,00", "3,50", "D", {}, {}, {"TROCO: "}},
+    };
+    bool primeira = true;
+    for (const CasoRodape &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString rodape = fecharComRodape(c, primeira, true);
         primeira = false;
         for (const QString &t : c.presentes)
             EXPECT_TRUE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();

@@ -66,6 +66,7 @@ TEST_F(IdentificarClienteTeclado, RefusesBadDocumentsAndReturnsConfirmedValues)
         {0, "52998224725", "A", true, "Tamanho minímo para o nome do cliente deve ser de 2 caracteres.", nullptr},
         {0, "52998224725", "A", false, nullptr, "529.982.247-25"}, // short names pass off NFC-e
         {2, "AB-12/3", "", true, nullptr, "AB-12/3"},  // NFC-e: a kind without a mask takes letters and signs
+        {2, "AB 12*3", "", true, nullptr, "AB 123"},   // and blanks; other signs are refused
         {2, "AB-12/3", "", false, nullptr, "123"},     // elsewhere only digits
         {0, "", "JOSE", false, nullptr, ""},           // no document is no refusal when not required
     };

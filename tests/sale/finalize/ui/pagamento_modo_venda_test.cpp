@@ -643,3 +643,131 @@ TEST_F(PagamentoModoVenda, TheDeliveryOrdersNumberGoesBesideOrBelowTheSalesInfor
 }
 
 } // namespace
+
+namespace {
+
+// The coupon footer as each payment screen prints it: the keyboard screen's own forms of the
+// conferences, the order number and the sale's information, the store's messages, the
+// homologation line's place and the citizenship programme's lines, beside the touch screen's.
+TEST_F(PagamentoModoVenda, EachScreenPrintsItsOwnFormsOfTheCouponFooter)
+{
+    ASSERT_TRUE(lancar("1"));
+    const QString senha = QString::number(md->cdsVendaBalcao.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger());
+    const auto linhaDe = [](ClientDataSet &c, std::initializer_list<std::pair<const char *, SqlValue>> valores) {
+        ASSERT_TRUE(c.Active());
+        if (c.IsEmpty()) {
+            c.Append();
+            for (const char *chave : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+                c.setValue(QString::fromLatin1(chave), MDVenda->cdsVenda.FieldByName(QString::fromLatin1(chave)));
+        } else {
+            c.Edit();
+        }
+        for (const auto &[campo, valor] : valores)
+            c.setValue(QString::fromLatin1(campo), valor);
+        c.Post();
+    };
+    const auto info = [](const char *texto) {
+        ClientDataSet &v = MDVenda->cdsVenda;
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_INFADICIONAL"), QString::fromLatin1(texto));
+        v.Post();
+    };
+    const QString liga = Untecf::AtivarNegrito(2), desliga = Untecf::DesativarNegrito(2);
+    const struct
+    {
+        const char *nome;
+        int tipo;
+        std::function<void()> preparar, desfazer;
+        // Texts each footer holds (joined with "|"), in this order, and those it must not.
+        QStringList teclado, naoTeclado, toque, naoToque;
+    } casos[] = {
+        {"table conference", 3,
+         [&] { linhaDe(md->cdsVendaMesa, {{"MES_CODIGO", 8}, {"VME_CONTROLE", 1}, {"VME_CERCONFERENCIA", "5"}, {"VME_COOCONFERENCIA", "123"}}); },
+         [] {},
+         {"Conferência de Mesa - CER nº 5 - COO nº 123"}, {},
+         {"Conferência de Mesa- CER nº 5- COO nº 123"}, {}},
+        {"tab card conference", 4,
+         [&] { linhaDe(md->cdsVendaCartao, {{"CAR_CODIGO", "21"}, {"VCA_CONTROLE", 1}, {"VCA_COOCONFERENCIA", "77"}}); },
+         [] {},
+         {"Conferência de Cartão- COO nº 77"}, {"Conferencia de Cartao"},
+         {"Conferencia de Cartao- COO nº 77"}, {"Conferência de Cartão"}},
+        {"counter: the order number, then the information on its own line", 1,
+         [&] { info("MESA 12"); },
+         [&] { info(""); },
+         {"S E N H A: " + senha, "|MESA 12|"}, {"- SENHA"},
+         {"|MESA 12" + liga + " - SENHA: " + senha}, {}},
+        {"delivery: the order display's number, the information, the order number", 2,
+         [&] {
+             linhaDe(md->cdsVendaDelivery, {{"VDE_NUMPEDIDO", 42}, {"OIM_CONTROLE", 7}});
+             info("PORTARIA B");
+         },
+         [&] { info(""); },
+         {"S E N H A: 7", "|PORTARIA B|", "P E D I D O: 42"}, {"- SENHA"},
+         {"|PORTARIA B" + liga + " - SENHA: 7"}, {"P E D I D O"}},
+        {"the store's messages: a line break before each on the keyboard coupon", 1,
+         [&] { definirConfig("CFG_M1RODCUPFISCAL", "OBRIGADO"); },
+         [&] { definirConfig("CFG_M1RODCUPFISCAL", ""); },
+         {"|\rOBRIGADO"}, {},
+         {"|OBRIGADO"}, {"\rOBRIGADO"}},
+        {"homologation: the pre-sale's line second on the keyboard coupon, with the pre-sales' numbers", 1,
+         [&] {
+             md->gb_SISTHMLG = true;
+             definirConfig("CFG_BALPREVENDAIMPTRP", "P");
+             linhaDe(md->cdsVendaImpPreVenda, {{"PRV_CONTROLE", 101}, {"PRV_CTRLALEAT", 5551}, {"OIM_CONTROLE", 0}});
+         },
+         [&] {
+             md->gb_SISTHMLG = false;
+             definirConfig("CFG_BALPREVENDAIMPTRP", "");
+             md->cdsVendaImpPreVenda.EmptyDataSet();
+         },
+         {"PV0000000101", "NF: 55", "PRE-VENDA: 5551"}, {},
+         {"NF: 55", "PV0000000101"}, {"PRE-VENDA"}},
+        {"citizenship programme 3: the code line only with a prefix on the keyboard coupon", 1,
+         [&] {
+             definirConfig("CFG_PRGCIDADANIA", "3");
+             definirConfig("CFG_PRGCIDMSG", "NOTA LEGAL");
+         },
+         [&] { definirConfig("CFG_PRGCIDADANIA", ""); },
+         {"NOTA LEGAL"}, {"12345678"},
+         {"NOTA LEGAL", "12345678"}, {}},
+        {"citizenship programme 4: the prefix in bold on the keyboard coupon, the tax text on the touch one", 1,
+         [&] {
+             definirConfig("CFG_PRGCIDADANIA", "4");
+             definirConfig("CFG_PRGCIDPREFIXO", "NP:");
+         },
+         [&] {
+             definirConfig("CFG_PRGCIDADANIA", "");
+             definirConfig("CFG_PRGCIDPREFIXO", "");
+         },
+         {"|" + liga + "NP:" + desliga + "ICMS = "}, {},
+         {"|NP:" + liga + "ICMS = "}, {}},
+    };
+    md->iECF = 2; // a printer with bold marks of its own
+    md->sECF_IE = QStringLiteral("123.456.78");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        for (const bool teclado : {true, false}) {
+            SCOPED_TRACE(teclado ? "keyboard" : "touch");
+            PagamentoTouch p;
+            if (teclado)
+                p.sModoTela = QStringLiteral("D");
+            ASSERT_TRUE(p.Preparar(entrada(c.tipo, true)));
+            p.iOrdemNF = 55;
+            const DialogosFechamento dialogos;
+            const QString rodape = QLatin1Char('|') + FechamentoTouch(p, dialogos).RodapeCupom().join(QLatin1Char('|')) + QLatin1Char('|');
+            qsizetype depois = 0;
+            for (const QString &t : teclado ? c.teclado : c.toque) {
+                const qsizetype i = rodape.indexOf(t, depois);
+                EXPECT_GE(i, 0) << t.toStdString() << "\n" << rodape.toStdString();
+                if (i >= 0)
+                    depois = i + t.size();
+            }
+            for (const QString &t : teclado ? c.naoTeclado : c.naoToque)
+                EXPECT_FALSE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
+        }
+        c.desfazer();
+    }
+}
+
+} // namespace

@@ -261,6 +261,7 @@ void TfrmConfigGeral::montarPaginas()
             if (interno.startsWith(QLatin1String("grp")) && !interno.contains(QLatin1Char(' ')))
                 box->setObjectName(interno);
             auto *f = new QFormLayout(box);
+            f->setRowWrapPolicy(QFormLayout::WrapLongRows);
             grupos.insert(nome, f);
             m_grupos.insert(p.objeto + QLatin1Char('/') + nome, box);
             if (externo)
@@ -289,6 +290,9 @@ void TfrmConfigGeral::montarPaginas()
                 v->addWidget(w);
             } else {
                 form = new QFormLayout;
+                // a long caption puts its field on the line below rather than widen the page past
+                // the screen (every page reads without a sideways scroll on a 1024-pixel display)
+                form->setRowWrapPolicy(QFormLayout::WrapLongRows);
                 form->addRow(c.legenda, w);
                 v->addLayout(form);
             }
