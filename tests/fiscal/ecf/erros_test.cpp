@@ -219,8 +219,9 @@ TEST_F(ErrosTeste, EveryScreensFiscalMenuKeyOpensTheMenuOfTheRulesLoaded)
             t.usar(*tela);
             const bool abre = !t.seguePainel || r.oferecido;
             EXPECT_EQ(aberto, abre ? QString::fromLatin1(r.menu) : QString());
-            if (t.seguePainel)
+            if (t.seguePainel) {
                 EXPECT_EQ(tela->findChild<QLabel *>(QStringLiteral("sbStatus")) != nullptr, r.oferecido);
+            }
         }
     }
     EXPECT_EQ(cor, 0x00424EE2u);
