@@ -131,7 +131,7 @@ TfrmCadProdutoNivel::TfrmCadProdutoNivel(TMDRetaguardaProduto &produto, bool sin
     atualizarGrade();
     EstadoBotao();
     // F12 and a click on the status line open the fiscal menu
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
 }
 
 void TfrmCadProdutoNivel::ExibirForm(TMDRetaguardaProduto &produto, bool sinc, bool alteracao, bool sincValor)

@@ -94,7 +94,7 @@ TfrmCadTraducao::TfrmCadTraducao(const QString &sTabela, const QString &sDescric
     });
     EstadoBotoes();
     // F12 and a click on the status line open the fiscal menu
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
 }
 
 bool TfrmCadTraducao::preparar()

@@ -234,7 +234,7 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
         w->installEventFilter(this);
     m_pnlObs->setEnabled(false);
     // F12 and a click on the status line open the fiscal menu; without one the line is not shown
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
     resize(760, 560);
     EstadoBotao();
 }
