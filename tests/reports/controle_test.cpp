@@ -1036,8 +1036,9 @@ TEST_F(CadastrosTest, CustomerScreenTakesTwoTypedDigitsHasNoF12AndRefusesAnIniti
             prompter->esperarMensagem(QString::fromUtf8(k.aviso));
         tela.btConsultarClick();
         prompter->verificarPendentes();
-        if (k.aviso)
+        if (k.aviso) {
             EXPECT_EQ(tela.focusWidget(), tela.dedFinal);
+        }
     }
 }
 

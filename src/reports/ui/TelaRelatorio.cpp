@@ -824,7 +824,9 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
         Untfuncoes::ImprimirWindows(caminho, imp.ImpPreview);
         return true;
     }
-    // Asked for on paper: the operator hears why nothing comes out.
+    // Asked for on paper: the operator hears why nothing comes out. A report without a printer
+    // for it on this terminal printing nothing without a word, right after the operator said yes
+    // to the print, would pass for a print that went out.
     if (const QString motivo = Untfuncoes::MotivoSemImpressao(imp, exigirSelecionada); !motivo.isEmpty()) {
         Aviso(motivo);
         return false;

@@ -355,13 +355,13 @@ void TfrmFaturamento::pesquisarCodigo()
     if (eOperador()) {
         chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("FUN_CODIGO"), {}}};
         ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Operadores de Caixa"), {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")}},
-                                      {{QStringLiteral("FUN_NOME"), QStringLiteral("Nome")}, {QStringLiteral("FUN_CODIGO"), QStringLiteral("Código")}},
+                                      {{QStringLiteral("FUN_NOME"), QStringLiteral("Nome"), {}}, {QStringLiteral("FUN_CODIGO"), QStringLiteral("Código"), {}}},
                                       chaves, QStringLiteral("CADFUNCIONARIO"), QStringLiteral("LOJ_CODIGO = :L AND FUN_OPERADORCX = 'S'"),
                                       {{QStringLiteral("L"), lojaEscolhida()}});
     } else {
         chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PDV_CODIGO"), {}}};
         ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDVS"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
-                                      {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição")}, {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código")}},
+                                      {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}}, {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}}},
                                       chaves, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}});
     }
     if (!ok)

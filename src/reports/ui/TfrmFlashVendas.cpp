@@ -99,7 +99,7 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
         registrarPesquisa(campo, [=, this] {
             QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {codigo, {}}};
             if (!TfrmPesquisar::Pesquisar(titulo, {{QStringLiteral("Descrição"), descricao}},
-                                          {{descricao, QStringLiteral("Descrição")}, {codigo, QStringLiteral("Código")}}, chaves, tabela,
+                                          {{descricao, QStringLiteral("Descrição"), {}}, {codigo, QStringLiteral("Código"), {}}}, chaves, tabela,
                                           QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), MDIdentity(ModuloAtual()).iLojaPadrao}}))
                 return;
             campo->setText(chaves[1].Valor);
