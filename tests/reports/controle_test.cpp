@@ -1284,6 +1284,24 @@ TEST_F(ControleTest, ProductMovementByHourScreenSavesWhatItShows)
     prompter->esperarMensagem(QStringLiteral("Data inicial inválida.")).esperarMensagem(QStringLiteral("Erro ao gerar arquivo."));
     tela.btnSalvarClick();
     EXPECT_FALSE(QFile::exists(arquivo));
+
+    // A period without sales: no message, the total at zero as the option words and masks it.
+    const struct
+    {
+        int opcao;
+        const char *legenda, *total;
+    } vazios[] = {{1, "Total Valor", "0,00"}, {0, "Total Quantidade", "0"}};
+    for (const auto &k : vazios) {
+        SCOPED_TRACE(k.legenda);
+        tela.rdOpcao->setCurrentIndex(k.opcao);
+        tela.dedInicial->setText(dma(d3().addDays(5)));
+        tela.dedFinal->setText(dma(d3().addDays(5)));
+        tela.btConsultarClick();
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+        EXPECT_EQ(tela.lbTotalVenda->text(), QString::fromLatin1(k.total));
+        EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lbl_lbtotgeral"))->text(), QString::fromLatin1(k.legenda));
+    }
 }
 
 // Every button of the reports menu is in its place; those whose screen is not in this build say so.

@@ -1708,7 +1708,7 @@ void TfrmConsMovProdutoHora::mostrarTotais()
 void TfrmConsMovProdutoHora::aposSemResultado()
 {
     mostrarTabela({});
-    lbTotalVenda->setText(QStringLiteral("0"));
+    mostrarTotais(); // the total at zero, captioned and masked as the option says
     auditar(48);
 }
 
