@@ -4,6 +4,8 @@ namespace TecladoValor {
 
 bool Digitar(QString &Texto, bool Selecionado, QChar Tecla, int Maximo)
 {
+    if (Tecla == QLatin1Char('.'))
+        Tecla = QLatin1Char(','); // a point typed is the decimal comma, as in every value field
     const QString atual = Selecionado ? QString() : Texto;
     const qsizetype virgula = atual.indexOf(QLatin1Char(','));
     if (atual.size() >= Maximo)

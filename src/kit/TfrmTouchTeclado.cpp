@@ -1,4 +1,5 @@
 #include "kit/TfrmTouchTeclado.h"
+#include "kit/CampoValor.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "kit/PainelTeclado.h"
@@ -30,9 +31,8 @@ TfrmTouchTeclado::TfrmTouchTeclado(Tipo tipo, const QString &titulo, const QStri
     fe.setPointSize(18);
     m_edt->setFont(fe);
     if (tipo == Tipo::Numerico) {
-        m_edt->setAlignment(Qt::AlignRight);
-        const QString padrao = inteiro ? QStringLiteral("\\d{0,12}") : QStringLiteral("\\d{0,12}(,\\d{0,4})?");
-        m_edt->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), m_edt));
+        // the kit's value field: a point typed is the decimal comma
+        Untfuncoes::CampoValor(m_edt, Untfuncoes::FormatoValor{inteiro ? 0 : 4, 12, false, false});
     }
     layoutCorpo()->addWidget(m_edt);
     auto *pad = new PainelTeclado(tipo == Tipo::Alfa ? PainelTeclado::Tipo::Alfanumerico : PainelTeclado::Tipo::Numerico,

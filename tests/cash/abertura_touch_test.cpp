@@ -56,6 +56,7 @@ TEST_F(CaixaFixture, TouchOpeningFundTakesOnlyAnAmountAsItIsTyped)
 {
     const struct { const char *digitado, *campo; } casos[] = {
         {",5", "5"}, {"05", "0"}, {"0,5", "0,5"}, {"12,345", "12,34"}, {"1,2,3", "1,23"}, {"150", "150"},
+        {"12.5", "12,5"}, {"1.234,50", "1,23"}, // a point typed is the decimal comma
     };
     aoAbrirModal([&](QWidget *w) {
         auto *f = qobject_cast<TfrmTouchAberturaCaixa *>(w);

@@ -320,4 +320,47 @@ TEST_F(Pagamento, TheLookupKeyServesTheCustomerAndTheMethodAndF12TheFiscalMenu)
     EXPECT_EQ(menus, 1);
 }
 
+// Both amounts of the screen read a typed value one way: a point is the decimal comma, with no
+// thousands grouping, so "12.50" pays twelve and a half (never 1250,00).
+TEST_F(Pagamento, TheAmountsTypedReadAPointAsTheDecimalComma)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    struct Caso
+    {
+        const char *digitado, *campo, *remanescente, *pago;
+    };
+    const Caso casos[] = {
+        {"12,50", "12,50", "-67,50", "12,50"},
+        {"12.50", "12,50", "-67,50", "12,50"},
+        {"1.234,50", "1,23", "-78,77", "1,23"}, // the second mark and what follows are refused
+        {"1,234", "1,23", "-78,77", "1,23"},    // no third decimal in money
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QString pagar, remanescente, valor, pago;
+        aoAbrirModal(QStringLiteral("frmPagtoCliente"), [&](QWidget *w) {
+            digitar(w, QStringLiteral("7"));
+            tecla(w, Qt::Key_Return);
+            digitar(w, QString::fromLatin1(c.digitado));
+            pagar = w->findChild<QLineEdit *>(QStringLiteral("ccyValorPagar"))->text();
+            remanescente = w->findChild<QLabel *>(QStringLiteral("lbSaldoRemanescente"))->text();
+            tecla(w, Qt::Key_Return);
+            digitar(w, QStringLiteral("1"));
+            tecla(w, Qt::Key_Return);
+            auto *forma = w->findChild<QLineEdit *>(QStringLiteral("ccyValor"));
+            forma->clear(); // it comes with what is missing
+            digitar(w, QString::fromLatin1(c.digitado));
+            valor = forma->text();
+            tecla(w, Qt::Key_Return);
+            pago = w->findChild<QLabel *>(QStringLiteral("lbTotalPago"))->text();
+            tecla(w, Qt::Key_F6);
+        });
+        TfrmPagtoCliente::ExibirForm();
+        EXPECT_EQ(pagar, QString::fromLatin1(c.campo));
+        EXPECT_EQ(remanescente, QString::fromLatin1(c.remanescente));
+        EXPECT_EQ(valor, QString::fromLatin1(c.campo));
+        EXPECT_TRUE(pago.endsWith(QLatin1String(" ") + QString::fromLatin1(c.pago))) << pago.toStdString();
+    }
+}
+
 } // namespace

@@ -4,6 +4,11 @@
 #include "ContasTeste.h"
 
 #include "customers/PagamentoConvenio.h"
+#include "customers/ui/TfrmPagtoCliente.h"
+#include "support/Modal.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -211,5 +216,33 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRepartir{"CreditAccountIsSkipped", {60, -50, 40}, 50, {30, 20}},
                       CasoRepartir{"WholeDebtOfOddCents", {33.33, 66.67}, 100, {33.33, 66.67}}),
     [](const auto &i) { return std::string(i.param.nome); });
+
+// The agreement's screen reads its amounts as the customer's does: "50.00" typed is fifty, not
+// 5000,00, in the value to pay and in a method's amount.
+TEST_F(PagamentoConvenioTeste, TheAmountsTypedReadAPointAsTheDecimalComma)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    QString pagar, valor, pago;
+    aoAbrirModal(QStringLiteral("frmPagtoConvenio"), [&](QWidget *w) {
+        digitar(w, QStringLiteral("3"));
+        tecla(w, Qt::Key_Return);
+        digitar(w, QStringLiteral("50.00"));
+        pagar = w->findChild<QLineEdit *>(QStringLiteral("ccyValorPagar"))->text();
+        tecla(w, Qt::Key_Return);
+        digitar(w, QStringLiteral("1"));
+        tecla(w, Qt::Key_Return);
+        auto *forma = w->findChild<QLineEdit *>(QStringLiteral("ccyValor"));
+        forma->clear();
+        digitar(w, QStringLiteral("50.00"));
+        valor = forma->text();
+        tecla(w, Qt::Key_Return);
+        pago = w->findChild<QLabel *>(QStringLiteral("lbTotalPago"))->text();
+        tecla(w, Qt::Key_Escape);
+    });
+    TfrmPagtoConvenio::ExibirForm();
+    EXPECT_EQ(pagar, QStringLiteral("50,00"));
+    EXPECT_EQ(valor, QStringLiteral("50,00"));
+    EXPECT_TRUE(pago.endsWith(QStringLiteral(" 50,00"))) << pago.toStdString();
+}
 
 } // namespace

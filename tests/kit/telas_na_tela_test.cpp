@@ -11,7 +11,10 @@
 // card, and presses every button of each sale screen and of the kiosk (whose customer orders a
 // product of each group), so each window a sale opens on the way is checked as well. The same
 // store's day is walked again on the keyboard screens (the main menu and the counter, table and
-// card sales) and the touch delivery.
+// card sales) and the touch delivery. On each window the walk also types "12,50", "12.50",
+// "1.234,50" and "1,234" into every value field with key events and checks what each reads, and
+// that no field takes a decimal mark outside the kit's value field.
+#include "CamposValor.h"
 #include "CodigosMenu.h"
 #include "NaTela.h"
 #include "support/Modal.h"
@@ -325,7 +328,7 @@ private:
             telaInteira[w->objectName()] = bool(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
             if (qEnvironmentVariableIsSet("MENDRO_PASSEIO"))
                 std::fprintf(stderr, "passeio: janela %s\n", qPrintable(nome));
-            for (const QString &f : faltasDe(w))
+            for (const QString &f : faltasDe(w) + faltasCamposValor(w))
                 if (!faltas[nome].contains(f))
                     faltas[nome] << f;
             if (faltas[nome].isEmpty())

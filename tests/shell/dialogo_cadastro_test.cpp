@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace dialogo_cadastro_teste {
 
 Currency C(const char *t) { return Currency::fromString(QString::fromLatin1(t)); }
@@ -65,6 +67,67 @@ TEST(CampoValor, ShowsAndReadsTheValueWithoutGrouping)
     campo.setText(Untfuncoes::TextoCampoValor(C("98765.43")));
     EXPECT_TRUE(campo.hasAcceptableInput());
     EXPECT_EQ(Untfuncoes::LerCampoValor(&campo), C("98765.43"));
+}
+
+// The one reading of a typed amount or quantity: no thousands grouping is typed, the comma or a
+// point is the decimal mark, a second mark and a digit past the field's decimals are refused.
+TEST(CampoValor, AnAmountAndAQuantityReadWhatIsTypedOneWay)
+{
+    struct Caso
+    {
+        Untfuncoes::FormatoValor formato;
+        const char *digitado, *campo, *valor;
+    };
+    const Caso casos[] = {
+        {{2, 9, false, true}, "12,50", "12,50", "12.5"},
+        {{2, 9, false, true}, "12.50", "12,50", "12.5"},
+        {{2, 9, false, true}, "1.234,50", "1,23", "1.23"},  // money: the "4", the second mark and the rest refused
+        {{2, 9, false, true}, "1,234", "1,23", "1.23"},
+        {{3, 7, false, true}, "12.50", "12,50", "12.5"},    // a quantity
+        {{3, 7, false, true}, "1.234,50", "1,234", "1.234"},
+        {{3, 7, false, true}, "1,234", "1,234", "1.234"},
+        {{2, 3, false, true}, "12345", "123", "123"},       // no more whole digits than the field's
+        {{2, 9, true, true}, "-12.5", "-12,5", "-12.5"},    // a field that takes a sign
+        {{2, 9, true, true}, "1-2", "12", "12"},            // only in front
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QWidget janela;
+        auto *campo = new QLineEdit(&janela);
+        Untfuncoes::CampoValor(campo, c.formato);
+        janela.show();
+        campo->setFocus();
+        digitar(&janela, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(campo->text(), QString::fromLatin1(c.campo));
+        EXPECT_EQ(Untfuncoes::LerCampoValor(campo), C(c.valor));
+        EXPECT_TRUE(Untfuncoes::EhCampoValor(campo));
+    }
+}
+
+// A value the program shows grouped ("1.234,50") reads as shown and stays editable; a text that is
+// no value reads as none.
+TEST(CampoValor, AValueShownGroupedReadsAsShownAndStaysEditable)
+{
+    const std::tuple<const char *, bool, const char *> textos[] = {
+        {"1.234,50", true, "1234.5"}, {"12.345.678,9", true, "12345678.9"}, {"-1.234,50", true, "-1234.5"},
+        {"12.5", true, "12.5"},       {"", true, "0"},                      {",5", true, "0.5"},
+        {"1.23,4", false, "0"},       {"1,2,3", false, "0"},                {"12a", false, "0"},
+    };
+    for (const auto &[texto, valido, valor] : textos) {
+        bool ok = !valido;
+        EXPECT_EQ(Untfuncoes::LerTextoValor(QString::fromLatin1(texto), &ok), C(valor)) << texto;
+        EXPECT_EQ(ok, valido) << texto;
+    }
+    QWidget janela;
+    auto *campo = new QLineEdit(&janela);
+    Untfuncoes::CampoValor(campo);
+    campo->setText(QStringLiteral("1.234,50"));
+    janela.show();
+    campo->setFocus();
+    campo->end(false);
+    tecla(&janela, Qt::Key_Backspace);
+    EXPECT_EQ(campo->text(), QStringLiteral("1.234,5"));
+    EXPECT_EQ(Untfuncoes::LerCampoValor(campo), C("1234.5"));
 }
 
 TEST(CampoValor, EnterMovesOnUnlessTheFieldKeepsIt)

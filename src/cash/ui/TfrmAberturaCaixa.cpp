@@ -1,4 +1,5 @@
 #include "cash/ui/TfrmAberturaCaixa.h"
+#include "kit/CampoValor.h"
 
 #include "cash/AberturaCaixa.h"
 #include "cash/RelogioCaixa.h"
@@ -173,7 +174,7 @@ TfrmAberturaCaixa::TfrmAberturaCaixa(std::unique_ptr<AberturaCaixa> regras, QWid
     ccyFundoInicial->setMaxLength(7);
     ccyFundoInicial->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ccyFundoInicial->setPlaceholderText(QStringLiteral("0,00"));
-    ccyFundoInicial->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]{0,7}")), ccyFundoInicial));
+    Untfuncoes::CampoValor(ccyFundoInicial, Untfuncoes::FormatoValor{2, 7, false, false});
     ccyFundoInicial->setFont(fonte(13, true));
     ccyFundoInicial->setFixedWidth(larguraPara(ccyFundoInicial, 10));
     auto *linhaFundo = new QHBoxLayout;
@@ -295,9 +296,8 @@ bool TfrmAberturaCaixa::lerCampos()
     if (r.dataEditavel)
         r.dedData = Untfuncoes::TextoParaData(dedData->text());
     // An empty fund is none; anything else must read as an amount ("150", "200,50").
-    const QString texto = ccyFundoInicial->text().trimmed();
-    bool ok = texto.isEmpty();
-    const Currency fundo = ok ? Currency() : Currency::fromString(texto, &ok);
+    bool ok = false;
+    const Currency fundo = Untfuncoes::LerTextoValor(ccyFundoInicial->text(), &ok);
     r.ccyFundoInicial = ok && !fundo.isNegative() ? fundo : Currency();
     r.operadorIndice = cbxOperador->currentIndex();
     return ok;

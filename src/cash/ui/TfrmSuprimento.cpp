@@ -1,4 +1,5 @@
 #include "cash/ui/TfrmSuprimento.h"
+#include "kit/CampoValor.h"
 
 #include "cash/TmdSuprimento.h"
 #include "core/TMDIdentity.h"
@@ -31,7 +32,7 @@ TfrmSuprimento::TfrmSuprimento(QWidget *parent)
     edValor->setObjectName(QStringLiteral("edValor"));
     edValor->setMaxLength(7);
     edValor->setAlignment(Qt::AlignRight);
-    edValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}([,.]\\d{0,2})?")), edValor));
+    Untfuncoes::CampoValor(edValor, Untfuncoes::FormatoValor{2, 6, false, false});
     edValor->setFixedWidth(edValor->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 24);
     edValor->installEventFilter(this);
     auto *linha = new QHBoxLayout;
@@ -92,12 +93,7 @@ void TfrmSuprimento::finalizar()
     if (r.modo != TmdSuprimento::I)
         return;
     r.historico = edHistorico->text();
-    QString t = edValor->text().trimmed();
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    bool ok = false;
-    r.valor = t.isEmpty() ? Currency() : Currency::fromString(t, &ok);
-    if (!t.isEmpty() && !ok)
-        r.valor = Currency();
+    r.valor = Untfuncoes::LerCampoValor(edValor);
     if (r.Finalizar(QStringLiteral("D"))) {
         edControle->setFocus();
         entrarControle();

@@ -1,4 +1,5 @@
 #include "cash/ui/TfrmTouchAberturaCaixa.h"
+#include "kit/CampoValor.h"
 
 #include "cash/AberturaCaixa.h"
 #include "cash/TMDCaixa.h"
@@ -117,6 +118,9 @@ TfrmTouchAberturaCaixa::TfrmTouchAberturaCaixa(std::unique_ptr<AberturaCaixa> re
     ccyFundoInicial->setMaxLength(7);
     ccyFundoInicial->setAlignment(Qt::AlignRight);
     // A comma once and never first, two decimals at most, no digit after a lone "0".
+    // The kit's value field (a point typed is the comma) with the fund's own pattern: no leading
+    // zero nor leading comma.
+    Untfuncoes::CampoValor(ccyFundoInicial, Untfuncoes::FormatoValor{2, 6, false, false});
     ccyFundoInicial->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(0|[1-9]\\d{0,5})(,\\d{0,2})?|")), ccyFundoInicial));
     pagina(QStringLiteral("Digite o fundo inicial de troco:"), ccyFundoInicial, QStringLiteral("Voltar"));
@@ -233,9 +237,8 @@ void TfrmTouchAberturaCaixa::ConfirmarPasso()
         return;
     }
     case pFundo: {
-        const QString t = ccyFundoInicial->text().trimmed();
-        bool ok = t.isEmpty();
-        const Currency v = ok ? Currency() : Currency::fromString(t, &ok);
+        bool ok = false;
+        const Currency v = Untfuncoes::LerTextoValor(ccyFundoInicial->text(), &ok);
         if (!ok || v >= Currency(1000000)) {
             Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QStringLiteral("Valor de \"fundo inicial de troco\" inválido."));
             return;

@@ -1,4 +1,5 @@
 #include "customers/retaguarda/TfrmCadClienteRetaguarda.h"
+#include "kit/CampoValor.h"
 
 #include "customers/retaguarda/CamposData.h"
 
@@ -78,15 +79,6 @@ int lugaresMascara(const QString &DOI_MASCARA)
 }
 
 
-Currency lerDinheiro(const QString &t)
-{
-    QString s = t.trimmed();
-    s.remove(QLatin1Char('.'));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const Currency v = Currency::fromString(s, &ok);
-    return ok ? v : Currency();
-}
 
 QString textoDinheiro(Currency v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2); }
 
@@ -261,6 +253,7 @@ TfrmCadClienteRetaguarda::TfrmCadClienteRetaguarda() : CadastroCatalogoVenda(QSt
     adicionarCampo(QStringLiteral("CLI_LIMITE"), QString(), ckbLimite);
     edtLimite = novoEdit("edtLimite", 15, false);
     edtLimite->setMaximumWidth(130);
+    Untfuncoes::CampoValor(edtLimite, Untfuncoes::FormatoValor{2, 12, false, false});
     edtLimite->setEnabled(false);
     adicionarCampo(QStringLiteral("CLI_LIMITEDBT"), QStringLiteral("Limite Débito"), edtLimite, true);
 
@@ -914,7 +907,7 @@ bool TfrmCadClienteRetaguarda::GravarRegistro()
     }
     if (edtConvenio->text().isEmpty())
         return falha(edtConvenio, kAtencao, QStringLiteral("preencha o campo CONVÊNIO."));
-    const Currency limite = lerDinheiro(edtLimite->text());
+    const Currency limite = Untfuncoes::LerCampoValor(edtLimite);
     if (ckbLimite->isChecked() && limite <= Currency())
         return falha(edtLimite, kAtencao, QStringLiteral("preencha o VALOR LIMITE DO CONVÊNIO."));
     if (bTrabLogradouro) {

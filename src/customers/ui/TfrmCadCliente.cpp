@@ -1,4 +1,5 @@
 #include "customers/ui/TfrmCadCliente.h"
+#include "kit/CampoValor.h"
 
 #include "core/ParteAtual.h"
 #include "core/Untfuncoes_dialog.h"
@@ -184,7 +185,7 @@ public:
         chkLimite = new QCheckBox(QStringLiteral("Limite"), corpo());
         chkLimite->setObjectName(QStringLiteral("chkLimite"));
         edtLimite = edit("edtLimite", 12, false);
-        edtLimite->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}(,\\d{0,2})?")), edtLimite));
+        Untfuncoes::CampoValor(edtLimite, Untfuncoes::FormatoValor{2, 9, false, false});
         por(QString(), chkLimite);
         por(QStringLiteral("Valor Limite"), edtLimite);
         chkBloqueado = new QCheckBox(QStringLiteral("Bloqueado"), corpo());
@@ -539,9 +540,7 @@ private:
         d.TXE_CODIGO = taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].TXE_CODIGO : (m_cad.novo() ? d.TXE_CODIGO : 0);
         d.REG_CODIGO = taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].REG_CODIGO : 0;
         d.CLI_LIMITE = chkLimite->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        QString limite = edtLimite->text();
-        limite.replace(QLatin1Char(','), QLatin1Char('.'));
-        d.CLI_LIMITEDBT = Currency::fromString(limite);
+        d.CLI_LIMITEDBT = Untfuncoes::LerCampoValor(edtLimite);
         d.CLI_BLOQUEADO = chkBloqueado->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         d.CLI_BRINDE = chkBrinde->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         d.CLI_CARTAO = edtCartao->text();

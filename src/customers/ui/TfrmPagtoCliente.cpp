@@ -7,6 +7,7 @@
 #include "customers/ui/TfrmConsConvenio.h"
 #include "core/GanchoRecurso.h"
 #include "kit/AtalhoMenuFiscal.h"
+#include "kit/CampoValor.h"
 #include "kit/DialogoMendro.h"
 #include "sale/model/TelasCliente.h"
 
@@ -24,15 +25,8 @@ namespace {
 
 const QString kMascaraSaldo = QStringLiteral("####,##0.00");
 
-Currency lerValor(const QLineEdit *e)
-{
-    QString t = e->text().trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const Currency c = Currency::fromString(t, &ok);
-    return ok ? c : Currency();
-}
+// The kit's value field: a point typed is the decimal comma ("12.50" is twelve and a half).
+Currency lerValor(const QLineEdit *e) { return Untfuncoes::LerCampoValor(e); }
 
 class Tela : public DialogoMendro
 {
@@ -75,7 +69,7 @@ public:
         rotulo(QStringLiteral("+"), 2, 1);
         lblValorPagar = rotulo(QStringLiteral("Valor a Pagar"), 1, 2);
         ccyValorPagar = campo("ccyValorPagar", 2, 2);
-        ccyValorPagar->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}([,.]\\d{0,2})?")), ccyValorPagar));
+        Untfuncoes::CampoValor(ccyValorPagar, Untfuncoes::FormatoValor{2, 9, false, false}); // its Enter is its own
         rotulo(QStringLiteral("="), 2, 3);
         rotulo(QStringLiteral("Saldo Remanescente"), 1, 4);
         lbSaldoRemanescente = valor("lbSaldoRemanescente", 2, 4);
@@ -88,7 +82,7 @@ public:
         grade->addWidget(lbFinalizador, 3, 2);
         ccyValor = campo("ccyValor", 3, 3);
         ccyValor->setMaxLength(8);
-        ccyValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}([,.]\\d{0,2})?")), ccyValor));
+        Untfuncoes::CampoValor(ccyValor, Untfuncoes::FormatoValor{2, 5, false, false});
         dbcgFinalizadores = new QTableWidget(0, 2, corpo());
         dbcgFinalizadores->setObjectName(QStringLiteral("dbcgFinalizadores"));
         dbcgFinalizadores->setHorizontalHeaderLabels({QStringLiteral("Forma de pagamento"), QStringLiteral("Valor")});

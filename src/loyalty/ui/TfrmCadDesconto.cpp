@@ -1,4 +1,5 @@
 #include "loyalty/ui/TfrmCadDesconto.h"
+#include "kit/CampoValor.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -35,7 +36,7 @@ TfrmCadDesconto::TfrmCadDesconto(QWidget *parent) : TCadPadrao(QStringLiteral("C
     adicionarCampo(QStringLiteral("DSC_TIPO"), QStringLiteral("Tipo"), cbxTipo);
     cbValor = new QLineEdit;
     cbValor->setObjectName(QStringLiteral("cbValor"));
-    cbValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}(,[0-9]{0,2})?")), cbValor));
+    Untfuncoes::CampoValor(cbValor, Untfuncoes::FormatoValor{2, 10, false, false});
     adicionarCampo(QStringLiteral("DSC_VALOR"), QStringLiteral("Valor"), cbValor, true);
     ckbAtivo = new QCheckBox(QStringLiteral("Ativo"));
     ckbAtivo->setObjectName(QStringLiteral("ckbAtivo"));
@@ -138,7 +139,7 @@ void TfrmCadDesconto::salvar()
     d.DSC_CODIGO = codigo();
     d.DSC_DESCRICAO = edtDescricao->text();
     d.DSC_TIPO = cbxTipo->currentIndex() == 0 ? QStringLiteral("V") : QStringLiteral("P");
-    d.DSC_VALOR = Currency::fromString(cbValor->text().isEmpty() ? QStringLiteral("0") : cbValor->text());
+    d.DSC_VALOR = Untfuncoes::LerCampoValor(cbValor);
     d.DSC_ATIVO = ckbAtivo->isChecked();
     d.DSC_AUTGER = ckbAutorizacao->isChecked();
     CadDesconto::Campo campo = CadDesconto::Campo::Nenhum;

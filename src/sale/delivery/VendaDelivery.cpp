@@ -541,6 +541,8 @@ bool VendaDelivery::ValidarTaxa(Currency Valor)
 
 QString VendaDelivery::TeclarTaxa(const QString &Texto, bool Selecionado, QChar Tecla)
 {
+    if (Tecla == QLatin1Char('.'))
+        Tecla = QLatin1Char(','); // a point typed is the decimal comma, as in every value field
     const QString t = Selecionado ? QString() : Texto;
     if (t.size() >= 8)
         return t;

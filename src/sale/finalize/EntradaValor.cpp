@@ -10,7 +10,7 @@ namespace EntradaValor {
 Leitura Ler(const QString &texto)
 {
     QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
+    t.remove(QLatin1Char('.')); // the program's grouped amounts ("1.234,50"); typed text holds no point
     if (t.isEmpty())
         return {true, Currency()};
     // Digits with an optional sign and at most one decimal comma; at most four decimals.
@@ -26,6 +26,8 @@ Leitura Ler(const QString &texto)
 
 QString TeclaNumerica(const QString &texto, QChar tecla, bool tudoSelecionado, int tamanhoMaximo)
 {
+    if (tecla == QLatin1Char('.'))
+        tecla = QLatin1Char(','); // a point typed is the decimal comma, as in every value field
     QString t = tudoSelecionado ? QString() : texto;
     if (t.size() >= tamanhoMaximo)
         return t;

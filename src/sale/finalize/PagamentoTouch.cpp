@@ -479,6 +479,8 @@ bool PagamentoTouch::TeclaValor(QChar tecla, bool tudoSelecionado)
         tecladoHabilitado = false;
         return false;
     }
+    if (tecla == QLatin1Char('.'))
+        tecla = QLatin1Char(','); // a point typed is the decimal comma, as in every value field
     QString t = tudoSelecionado ? QString() : ccyValor;
     if (t.size() >= 10)
         return true;
@@ -501,6 +503,8 @@ bool PagamentoTouch::TeclaDigitada(QString &texto, int inicio, int fim, QChar te
 {
     inicio = qBound(0, inicio, int(texto.size()));
     fim = qBound(inicio, fim, int(texto.size()));
+    if (tecla == QLatin1Char('.'))
+        tecla = QLatin1Char(','); // a point typed is the decimal comma, as in every value field
     const QString resto = texto.left(inicio) + texto.mid(fim); // the selection is replaced
     const int virgula = resto.indexOf(QLatin1Char(','));
     if (resto.size() >= 10)

@@ -119,14 +119,14 @@ TEST_F(TelaFecharPedido, TwoTerminalsCannotSettleOneOrderAtOnce)
 }
 
 // Esc never leaves the settling screen: from the change it goes back to the payments. The change
-// and tip take only digits and one comma with two decimals.
+// and tip take only digits and one comma with two decimals; a point typed is the comma.
 TEST_F(TelaFecharPedido, EscStaysOnTheScreenAndTheAmountsTakeOnlyDigitsAndOneComma)
 {
     const int venda = pedido();
     ASSERT_GT(venda, 0);
     bool aberta = false;
     QString foco;
-    QStringList aceitos, recusados;
+    QStringList aceitos, recusados, digitados;
     aoAbrirModal(QStringLiteral("frmFecharPedido"), [&](QWidget *w) {
         auto *troco = w->findChild<QLineEdit *>(QStringLiteral("edtTroco"));
         for (const char *t : {"12", "12,5", "12,50", "", "1234567890,99"}) {
@@ -134,12 +134,19 @@ TEST_F(TelaFecharPedido, EscStaysOnTheScreenAndTheAmountsTakeOnlyDigitsAndOneCom
             int pos = 0;
             (troco->validator()->validate(texto, pos) == QValidator::Invalid ? recusados : aceitos) << texto;
         }
-        for (const char *t : {"12a", "1,2,3", "12,505", "1.234,00", "-1"}) {
+        for (const char *t : {"12a", "1,2,3", "12,505", "-1"}) {
             QString texto = QString::fromLatin1(t);
             int pos = 0;
             (troco->validator()->validate(texto, pos) == QValidator::Invalid ? recusados : aceitos) << texto;
         }
         troco->setFocus();
+        const QString antes = troco->text();
+        for (const char *t : {"12.50", "1.234,00"}) {
+            troco->clear();
+            digitar(w, QString::fromLatin1(t));
+            digitados << troco->text();
+        }
+        troco->setText(antes);
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(troco, &esc);
         aberta = w->isVisible();
@@ -151,7 +158,9 @@ TEST_F(TelaFecharPedido, EscStaysOnTheScreenAndTheAmountsTakeOnlyDigitsAndOneCom
     EXPECT_EQ(foco, QStringLiteral("grdFinalizadores"));
     EXPECT_EQ(aceitos, (QStringList{QStringLiteral("12"), QStringLiteral("12,5"), QStringLiteral("12,50"), QString(),
                                     QStringLiteral("1234567890,99")}));
-    EXPECT_EQ(recusados.size(), 5);
+    EXPECT_EQ(recusados.size(), 4);
+    // typed: no grouping, the second mark and the decimals past two refused
+    EXPECT_EQ(digitados, (QStringList{QStringLiteral("12,50"), QStringLiteral("1,23")}));
     EXPECT_EQ(situacao(venda), QStringLiteral("A"));
 }
 

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadPortaria.h"
+#include "kit/CampoValor.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -23,9 +24,7 @@ constexpr int ModuloPortaria = 21;
 
 Currency valorDigitado(const QLineEdit *e)
 {
-    bool ok = false;
-    const Currency v = Currency::fromString(e->text().trimmed(), &ok);
-    return ok ? v : Currency();
+    return Untfuncoes::LerCampoValor(e);
 }
 
 QString valorExibido(Currency v)
@@ -54,7 +53,7 @@ TfrmCadPortaria::TfrmCadPortaria() : CadastroCatalogoVenda(QStringLiteral("Cadas
     ccyValor = new QLineEdit;
     ccyValor->setObjectName(QStringLiteral("ccyValor"));
     ccyValor->setMaxLength(10);
-    ccyValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*,?[0-9]{0,2}")), ccyValor));
+    Untfuncoes::CampoValor(ccyValor, Untfuncoes::FormatoValor{2, 9, true, false});
     ccyValor->setAlignment(Qt::AlignRight);
     adicionarCampo(QStringLiteral("POR_VALOR"), QStringLiteral("Valor"), ccyValor);
     edtReferencia = new QLineEdit;

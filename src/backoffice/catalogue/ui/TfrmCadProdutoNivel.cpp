@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
+#include "kit/CampoValor.h"
 
 #include "backoffice/catalogue/TMDRetaguardaProduto.h"
 #include "core/Titulos.h"
@@ -86,7 +87,7 @@ TfrmCadProdutoNivel::TfrmCadProdutoNivel(TMDRetaguardaProduto &produto, bool sin
     f->addRow(QStringLiteral("Descrição"), edtDescNivel);
     ccyValor = new QLineEdit(pnlEdicao);
     ccyValor->setObjectName(QStringLiteral("ccyValor"));
-    ccyValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*,?[0-9]{0,2}")), ccyValor));
+    Untfuncoes::CampoValor(ccyValor, Untfuncoes::FormatoValor{2, 12, true, false});
     ccyValor->setToolTip(QStringLiteral("Digite o valor do nível."));
     f->addRow(QStringLiteral("Valor"), ccyValor);
     ckbAtivo = new QCheckBox(QStringLiteral("Ativo"), pnlEdicao);
@@ -284,7 +285,7 @@ void TfrmCadProdutoNivel::btnSalvarClick()
         return;
     }
     bool ok = true;
-    const Currency valor = Currency::fromString(ccyValor->text().isEmpty() ? QStringLiteral("0") : ccyValor->text(), &ok);
+    const Currency valor = Untfuncoes::LerTextoValor(ccyValor->text(), &ok);
     if (!ok || valor.isNegative()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor inválido. Ele deve ser maior ou igual a zero."));
         ccyValor->setFocus();

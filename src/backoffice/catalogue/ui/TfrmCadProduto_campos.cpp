@@ -1,5 +1,6 @@
 // The product screen's fields and the rows of the product record set they edit.
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "kit/CampoValor.h"
 
 #include "kit/Untfuncoes_tela.h"
 
@@ -145,7 +146,7 @@ void TfrmCadProduto::gravarCampos()
         }
         case Tipo::Decimal: {
             const QString t = static_cast<QLineEdit *>(w)->text().trimmed();
-            v = t.isEmpty() ? SqlValue() : SqlValue(Currency::fromString(t));
+            v = t.isEmpty() ? SqlValue() : SqlValue(Untfuncoes::LerTextoValor(t));
             break;
         }
         case Tipo::Marca: v = Untfuncoes::ValorCheck(static_cast<QCheckBox *>(w)); break;

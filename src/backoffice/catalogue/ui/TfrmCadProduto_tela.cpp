@@ -1,6 +1,7 @@
 // The product screen's controls: the main fields above and the pages of levels, taxes,
 // settings, scale export, picture and time slots.
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "kit/CampoValor.h"
 
 #include "backoffice/catalogue/ui/TfrmCadProdInfoNutr.h"
 #include "backoffice/catalogue/ui/TfrmCadProdRece.h"
@@ -54,7 +55,7 @@ QLineEdit *decimal(QWidget *pai, const char *nome)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*,?[0-9]{0,4}")), e));
+    Untfuncoes::CampoValor(e, Untfuncoes::FormatoValor{4, 12, true, false});
     e->setMaximumWidth(120);
     return e;
 }

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadTempo.h"
+#include "kit/CampoValor.h"
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
@@ -116,7 +117,7 @@ TfrmCadTempo::TfrmCadTempo() : DialogoMendro(QStringLiteral("Cadastro de Tempo")
     edtQTDE->setMaxLength(4);
     ccyValor = campoTempo(m_pnlDados, "ccyValor", QString(), QStringLiteral(" Digite o valor. "));
     ccyValor->setMaxLength(10);
-    ccyValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*,?[0-9]{0,2}")), ccyValor));
+    Untfuncoes::CampoValor(ccyValor, Untfuncoes::FormatoValor{2, 9, false, false});
     gd->addWidget(new QLabel(QStringLiteral("Hora Inicial"), m_pnlDados), 0, 0);
     gd->addWidget(new QLabel(QStringLiteral("Hora final"), m_pnlDados), 0, 1);
     gd->addWidget(new QLabel(QStringLiteral("Qtde"), m_pnlDados), 0, 2);
@@ -396,7 +397,7 @@ void TfrmCadTempo::btnSalvarClick()
     f.TMP_HRFIM = QTime::fromString(mkeHorafinal->text(), FormatoHora);
     f.TMP_QTDE = edtQTDE->text().toInt();
     bool ok = false;
-    f.TMP_VALOR = Currency::fromString(ccyValor->text().trimmed(), &ok);
+    f.TMP_VALOR = Untfuncoes::LerTextoValor(ccyValor->text(), &ok);
     if (!ok)
         f.TMP_VALOR = Currency();
     const CadastroTempo::Recusa r = CadastroTempo::Validar(f, m_faixas, m_inicioOriginal);

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
+#include "kit/CampoValor.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
 #include "core/Titulos.h"
 
@@ -292,8 +293,10 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLite
         } else {
             auto *e = new QLineEdit(pnlAvancado);
             e->setMaxLength(it.digitos);
-            e->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(it.campo == PRO_REDBC || it.campo == PRO_REDBCST ? QStringLiteral("[0-9]*,?[0-9]*") : QStringLiteral("[0-9]*")), e));
+            if (it.campo == PRO_REDBC || it.campo == PRO_REDBCST)
+                Untfuncoes::CampoValor(e, Untfuncoes::FormatoValor{2, 7, false, false}); // a percentage
+            else
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
             edt[it.campo] = e;
             controle = e;
         }
@@ -556,7 +559,7 @@ void TfrmConfigNFC::btExecutarClick()
             v.push_back({it.campo, m_codigos.de(it.campo).value(cbx[it.campo]->currentIndex()).codigo});
         } else if (it.campo == PRO_REDBC || it.campo == PRO_REDBCST) {
             bool ok = false;
-            const Currency c = Currency::fromString(edt[it.campo]->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+            const Currency c = Untfuncoes::LerTextoValor(edt[it.campo]->text(), &ok);
             v.push_back({it.campo, (ok ? c : Currency()).format(QStringLiteral("0.00"))});
         } else {
             v.push_back({it.campo, edt[it.campo]->text().trimmed()});

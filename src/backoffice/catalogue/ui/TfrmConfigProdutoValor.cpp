@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
+#include "kit/CampoValor.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
 #include "core/Titulos.h"
 
@@ -153,7 +154,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     edtDecrementar->setObjectName(QStringLiteral("edtDecrementar"));
     for (QLineEdit *e : {edtIncrementar, edtDecrementar}) {
         e->setMaxLength(8);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), e));
+        Untfuncoes::CampoValor(e, Untfuncoes::FormatoValor{4, 7, false, false});
         e->setEnabled(false);
     }
     ga->addWidget(ckbIncrementar, 0, 0);
@@ -360,7 +361,7 @@ void TfrmConfigProdutoValor::btnExecutarClick()
         return;
     }
     bool ok = false;
-    const Currency p = Currency::fromString(edt->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    const Currency p = Untfuncoes::LerTextoValor(edt->text(), &ok);
     if (!ok) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("'%1' is not a valid floating point value").arg(edt->text()));
         edt->setFocus();

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigPromocaoItem.h"
+#include "kit/CampoValor.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -249,7 +250,7 @@ TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
     edtPercentual = new QLineEdit(pnlAvancado);
     edtPercentual->setObjectName(QStringLiteral("edtPercentual"));
     edtPercentual->setMaxLength(8);
-    edtPercentual->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), edtPercentual));
+    Untfuncoes::CampoValor(edtPercentual, Untfuncoes::FormatoValor{4, 7, false, false});
     edtPercentual->setEnabled(false);
     edtPercentual->setMaximumWidth(120);
     ga->addWidget(ckbIncrementar, 0, 0);
@@ -530,11 +531,9 @@ void TfrmConfigPromocaoItem::Executar()
         return;
     }
     const bool incrementar = ckbIncrementar->isChecked();
-    QString texto = edtPercentual->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (texto.endsWith(QLatin1Char('.')))
-        texto.chop(1);
+    const QString texto = edtPercentual->text().trimmed();
     bool ok = false;
-    const Currency p = Currency::fromString(texto, &ok);
+    const Currency p = Untfuncoes::LerTextoValor(texto, &ok);
     if (texto.isEmpty() || !ok) {
         Avisos::aviso(incrementar ? QStringLiteral("Digite o percentual para incremento.") : QStringLiteral("Digite o percentual para decremento."));
         edtPercentual->setFocus();

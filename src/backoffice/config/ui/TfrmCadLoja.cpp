@@ -1,4 +1,5 @@
 #include "backoffice/config/ui/TfrmCadLoja.h"
+#include "kit/CampoValor.h"
 
 #include "fiscal/paf/Untpafecf_dados.h"
 
@@ -192,7 +193,7 @@ TfrmCadLoja::TfrmCadLoja(int iLOJ_CODIGO)
     f->addRow(QStringLiteral("Aliq. COFINS:"), texto(QStringLiteral("LOJ_ALIQCOFINS"), 8));
     f->addRow(QStringLiteral("Aliq. Simples Nacional:"), texto(QStringLiteral("LOJ_ALIQSIMPLES"), 8));
     for (const char *c : {"LOJ_ALIQPIS", "LOJ_ALIQCOFINS", "LOJ_ALIQSIMPLES"})
-        m_campos.value(QLatin1String(c))->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}([.,][0-9]{0,2})?")), this));
+        Untfuncoes::CampoValor(m_campos.value(QLatin1String(c)), Untfuncoes::FormatoValor{2, 3, false, false});
     auto *cotepe = new QGroupBox(QStringLiteral("Ato Cotepe 35/2005"));
     auto *fc = new QFormLayout(cotepe);
     cbxLOJ_LFETIPOESCFISCAL = new QComboBox;
@@ -376,6 +377,10 @@ void TfrmCadLoja::mostrar(const CadastroLoja::Loja &l)
 {
     for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it)
         it.value()->setText(l.campos.value(it.key()));
+    // the rates as their value fields show them ("1,65"), never the stored point
+    for (const char *c : {"LOJ_ALIQPIS", "LOJ_ALIQCOFINS", "LOJ_ALIQSIMPLES"})
+        if (QLineEdit *e = m_campos.value(QLatin1String(c)); e && !e->text().trimmed().isEmpty())
+            e->setText(Untfuncoes::TextoCampoValor(Currency::fromString(e->text())));
     memProprietario->setPlainText(l[QStringLiteral("LOJ_PROP")]);
     cbxLOJ_CRT->setCurrentIndex(l[QStringLiteral("LOJ_CRT")].toInt() - 1);
     const QString lfe = l[QStringLiteral("LOJ_LFETIPOESCFISCAL")];

@@ -1,4 +1,5 @@
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
+#include "kit/CampoValor.h"
 
 #include "core/Titulos.h"
 #include "core/TMDIdentity.h"
@@ -142,8 +143,7 @@ TfrmProgramarAliquota::TfrmProgramarAliquota(QWidget *parent)
     setObjectName(QStringLiteral("frmProgramarAliquota"));
     ccyValorAliquota = campo(this, QStringLiteral("ccyValorAliquota"), 7, false);
     // a decimal with two places at most, never negative
-    ccyValorAliquota->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}(,\\d{0,2})?")), ccyValorAliquota));
+    Untfuncoes::CampoValor(ccyValorAliquota, Untfuncoes::FormatoValor{2, 4, false, false});
     connect(ccyValorAliquota, &QLineEdit::editingFinished, this, [this] {
         const QString t = ccyValorAliquota->text().trimmed();
         if (t.isEmpty())

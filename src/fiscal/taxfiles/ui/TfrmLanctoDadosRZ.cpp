@@ -1,4 +1,5 @@
 #include "fiscal/taxfiles/ui/TfrmLanctoDadosRZ.h"
+#include "kit/CampoValor.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -40,17 +41,7 @@ qint64 inteiroDoCampo(const QLineEdit *e)
 // "1.234,56", "1234,56" or empty (0).
 Currency valorDoCampo(const QLineEdit *e)
 {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty())
-        return {};
-    bool ok = false;
-    QString s = t;
-    if (s.contains(QLatin1Char(','))) {
-        s.remove(QLatin1Char('.'));
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    const Currency v = Currency::fromString(s, &ok);
-    return ok ? v : Currency();
+    return Untfuncoes::LerCampoValor(e);
 }
 
 QString textoValor(Currency v)
@@ -100,7 +91,7 @@ TfrmLanctoDadosRZ::TfrmLanctoDadosRZ(const QString &NumSerie, const QDate &Data,
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(nome));
         e->setAlignment(Qt::AlignRight);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,17}(,[0-9]{0,2})?")), e));
+        Untfuncoes::CampoValor(e, Untfuncoes::FormatoValor{2, 14, false, false});
         m_ajuda.insert(e, ajuda);
         e->installEventFilter(this);
         return e;
@@ -178,7 +169,7 @@ TfrmLanctoDadosRZ::TfrmLanctoDadosRZ(const QString &NumSerie, const QDate &Data,
     auto *gi = new QGridLayout(icms);
     edtAliquota = new QLineEdit(this);
     edtAliquota->setObjectName(QStringLiteral("edtAliquota"));
-    edtAliquota->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}(,[0-9]{0,2})?")), edtAliquota));
+    Untfuncoes::CampoValor(edtAliquota, Untfuncoes::FormatoValor{2, 3, false, false});
     m_ajuda.insert(edtAliquota, QStringLiteral(" Digite o percentual inteiro da Alíquota. Ex: 18,00 para 18%."));
     edtAliquota->installEventFilter(this);
     edtBase = dinheiro("edtBase", QStringLiteral(" Digite o valor da Base de Cálculo para a alíquota digitada."));

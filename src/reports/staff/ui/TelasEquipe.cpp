@@ -1,4 +1,5 @@
 #include "reports/staff/ui/TelasEquipe.h"
+#include "kit/CampoValor.h"
 
 #include "cash/reports/ImpressoraRelatorio.h"
 
@@ -592,7 +593,7 @@ TelaServico::TelaServico(Tipo tipo, QWidget *parent)
     const auto porcentagem = [this, tipo](const QString &nome) {
         QLineEdit *e = Relatorios::campoNumerico(this, nome, tipo == Tipo::Resumido ? 2 : 6);
         if (tipo != Tipo::Resumido)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
+            Untfuncoes::CampoValor(e, Untfuncoes::FormatoValor{2, 3, false, false});
         return e;
     };
     edtPorcTxServIni = porcentagem(QStringLiteral("edtPorcTxServIni"));
@@ -667,9 +668,10 @@ bool TelaServico::consultarEquipe()
     }
     // A bound that reads as no number (a lone ",") is left out as an empty one.
     const auto porcentagem = [](QLineEdit *e) -> std::optional<Currency> {
+        const QString t = e->text().trimmed();
         bool ok = false;
-        const Currency v = Currency::fromString(e->text().trimmed(), &ok);
-        return ok && !e->text().trimmed().isEmpty() ? std::optional<Currency>(v) : std::nullopt;
+        const Currency v = Untfuncoes::LerTextoValor(t, &ok);
+        return ok && !t.isEmpty() ? std::optional<Currency>(v) : std::nullopt;
     };
     f.porcentagemDe = porcentagem(edtPorcTxServIni);
     if (f.porcentagemDe)

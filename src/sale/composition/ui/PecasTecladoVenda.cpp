@@ -1,4 +1,5 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
+#include "kit/CampoValor.h"
 
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
@@ -153,6 +154,8 @@ CamposItem camposItem(QWidget *pai, QVBoxLayout *ent)
     const int casas = std::clamp(int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"), 3)), 0, 6);
     c.edQtde = campo(pai, "edQtde", 9,
                      casas > 0 ? QStringLiteral("[0-9]*,?[0-9]{0,%1}").arg(casas) : QStringLiteral("[0-9]*"), 18);
+    // the kit's value field: a point typed is the decimal comma (a value keeps four decimals)
+    Untfuncoes::CampoValor(c.edQtde, Untfuncoes::FormatoValor{std::min(casas, 4), 9, false, false});
     c.edQtde->setAlignment(Qt::AlignRight);
     grade->addWidget(c.edQtde, 1, 0);
     auto *unit = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "sale/composition/ui/TfrmComporProduto.h"
+#include "kit/CampoValor.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
@@ -106,7 +107,9 @@ void TfrmComporProduto::montar()
     externo->addLayout(raiz, 1);
     auto *grade = new QGridLayout;
     edCodigo = campoNumerico(this, "edCodigo", QStringLiteral("[0-9]{0,14}"));
-    edQtde = campoNumerico(this, "edQtde", QStringLiteral("[0-9]{0,6}(,[0-9]{0,2})?"));
+    edQtde = new QLineEdit(this);
+    edQtde->setObjectName(QStringLiteral("edQtde"));
+    Untfuncoes::CampoValor(edQtde, Untfuncoes::FormatoValor{2, 6, false, false}); // its Enter is its own
     edQtde->setText(QStringLiteral("1"));
     lblDescricao = new QLabel(this);
     lblDescricao->setObjectName(QStringLiteral("lblDescricao"));
@@ -208,7 +211,7 @@ void TfrmComporProduto::montar()
             edCodigo->selectAll();
     });
     connect(edQtde, &QLineEdit::returnPressed, this, [this] {
-        m_comp.Qtde = Currency::fromString(edQtde->text());
+        m_comp.Qtde = Untfuncoes::LerCampoValor(edQtde);
         CalcularVlrProdutoComposto();
         if (m_comp.Qtde > Currency()) {
             propor();
@@ -216,7 +219,7 @@ void TfrmComporProduto::montar()
         }
     });
     connect(edQtde, &QLineEdit::editingFinished, this, [this] {
-        m_comp.Qtde = Currency::fromString(edQtde->text());
+        m_comp.Qtde = Untfuncoes::LerCampoValor(edQtde);
         CalcularVlrProdutoComposto();
     });
     connect(edNumLancto, &QLineEdit::returnPressed, this, [this] { enterNumLancto(); });

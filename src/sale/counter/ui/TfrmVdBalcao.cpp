@@ -1,4 +1,5 @@
 #include "core/Titulos.h"
+#include "kit/CampoValor.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 
@@ -100,7 +101,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     edQtde = new QLineEdit(pnlBgLancto);
     edQtde->setObjectName(QStringLiteral("edQtde"));
     edQtde->setMaxLength(8);
-    edQtde->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]{0,3}")), edQtde));
+    Untfuncoes::CampoValor(edQtde, Untfuncoes::FormatoValor{3, 7, false, false}); // a point typed is the comma
     edQtde->setAlignment(Qt::AlignRight);
     QFont fq = edQtde->font();
     fq.setPointSize(18);

@@ -1,4 +1,5 @@
 #include "sale/delivery/ui/CadastrosDeliveryTelas.h"
+#include "kit/CampoValor.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -27,8 +28,9 @@ namespace {
 
 Currency lerValorCadastro(const QLineEdit *e)
 {
-    const QString t = e->text().trimmed().remove(QLatin1Char('%')).trimmed();
-    return t.isEmpty() ? Currency() : Currency::fromString(t);
+    // the kit's reading (a point typed is the comma, "1.234,50" as the field shows it), the
+    // percentage's sign left out
+    return Untfuncoes::LerTextoValor(e->text().remove(QLatin1Char('%')));
 }
 
 // Esc in the code field of a screen whose store may be chosen goes to the store list (true when
@@ -42,23 +44,6 @@ bool escParaLoja(TCadPadrao &t, const QKeyEvent *e)
     t.cbxLoja()->setFocus();
     return true;
 }
-
-// The fee's value field takes digits, the comma and backspace only; the other printable keys are
-// dropped before the field sees them.
-class SoValor : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const QString t = static_cast<QKeyEvent *>(e)->text();
-            if (t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit() && t.at(0) != QLatin1Char(','))
-                return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
 
 bool confirmarGravacao(QChar estado)
 {
@@ -124,7 +109,8 @@ TfrmCadTaxaEntrega::TfrmCadTaxaEntrega(QWidget *parent) : TCadPadrao(QStringLite
     ccyPercentual->setObjectName(QStringLiteral("ccyPercentual"));
     ccyPercentual->setMaxLength(10);
     adicionarCampo(QStringLiteral("TXE_PERCENTUAL"), QStringLiteral("Percentual"), ccyPercentual);
-    ccyValor->installEventFilter(new SoValor(ccyValor));
+    // a sign only in front, so a negative value (as stored) is a value and is left as 0 below
+    Untfuncoes::CampoValor(ccyValor, Untfuncoes::FormatoValor{2, 7, true, false});
     // A negative value (as stored) becomes 0 when the field is left.
     connect(ccyValor, &QLineEdit::editingFinished, this, [this] {
         if (lerValorCadastro(ccyValor) < Currency())

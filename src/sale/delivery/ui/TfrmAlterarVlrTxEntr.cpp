@@ -1,4 +1,5 @@
 #include "sale/delivery/ui/TfrmAlterarVlrTxEntr.h"
+#include "kit/CampoValor.h"
 
 #include "sale/delivery/VendaDelivery.h"
 #include "kit/DialogoVenda.h"
@@ -43,9 +44,7 @@ bool exibir(Currency &VDE_VLRTXENTR, bool touch)
 
     Currency novo;
     auto confirmar = [&] {
-        QString texto = ccyVlrNovo->text().trimmed();
-        texto.remove(QLatin1Char('.'));
-        novo = Currency::fromString(texto.replace(QLatin1Char(','), QLatin1Char('.')));
+        novo = Untfuncoes::LerTextoValor(ccyVlrNovo->text());
         if (!VendaDelivery::ValidarTaxa(novo)) {
             ccyVlrNovo->setFocus();
             ccyVlrNovo->selectAll();

@@ -1,4 +1,5 @@
 #include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "kit/CampoValor.h"
 
 #include "core/Currency.h"
 #include "core/TMDIdentity.h"
@@ -35,15 +36,16 @@ QString valorEdicao(Currency v)
     return v.format(QStringLiteral("0.00"));
 }
 
-// Only digits and one decimal comma with at most two decimals reach the change and tip edits.
+// Only digits and one decimal comma (a point typed is the comma) with at most two decimals reach
+// the change and tip edits.
 void somenteValor(QLineEdit *ed)
 {
-    ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d{0,10}(,\\d{0,2})?$")), ed));
+    Untfuncoes::CampoValor(ed, Untfuncoes::FormatoValor{2, 10, false, false});
 }
 
 Currency lerValor(const QLineEdit *ed)
 {
-    return Currency::fromString(ed->text().trimmed().isEmpty() ? QStringLiteral("0") : ed->text().trimmed());
+    return Untfuncoes::LerCampoValor(ed);
 }
 
 bool exibir(FechamentoPedido &r, bool autoFechar)

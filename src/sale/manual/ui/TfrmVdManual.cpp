@@ -1,4 +1,5 @@
 #include "sale/manual/ui/TfrmVdManual.h"
+#include "kit/CampoValor.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -127,6 +128,7 @@ TfrmVdManual::TfrmVdManual(QWidget *parent) : QDialog(parent)
     item->addWidget(PecasTecladoVenda::legenda(pnl, QStringLiteral("Unidade")), 0, 3);
     edtAliquota = campo("edtAliquota", 5, QStringLiteral("[0-9FINfin,.]*"));
     edQtde = campo("edQtde", 8, QStringLiteral("[0-9]*,?[0-9]{0,3}"));
+    Untfuncoes::CampoValor(edQtde, Untfuncoes::FormatoValor{3, 7, false, false}); // a point typed is the comma
     lbVlrUnitario = PecasTecladoVenda::valor(pnl, "lbVlrUnitario", 14);
     lbUnidade = PecasTecladoVenda::valor(pnl, "lbUnidade", 12);
     item->addWidget(edtAliquota, 1, 0);

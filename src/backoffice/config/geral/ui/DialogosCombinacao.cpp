@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/DialogosCombinacao.h"
+#include "kit/CampoValor.h"
 #include "backoffice/config/geral/ui/BotoesDialogo.h"
 
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
@@ -44,12 +45,8 @@ QLineEdit *campoDigitos(const char *nome, int maximo, QWidget *pai)
 
 QString valorBr(Currency v, int casas) { return v.toString(casas).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
-Currency lerValor(const QString &t)
-{
-    bool ok = false;
-    const Currency v = Currency::fromString(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).trimmed(), &ok);
-    return ok ? v : Currency();
-}
+// The kit's reading: a typed point is the decimal comma, the grids' grouped values read as shown.
+Currency lerValor(const QString &t) { return Untfuncoes::LerTextoValor(t); }
 
 using ConfigGeral::botoesSalvarCancelar;
 
@@ -93,7 +90,7 @@ TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
     form->addRow(QStringLiteral("Valor unitário"), ccyVlrUnit);
     ccyQtde = new QLineEdit(corpo());
     ccyQtde->setObjectName(QStringLiteral("ccyQtde"));
-    ccyQtde->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]{0,9}([,.][0-9]{0,3})?$")), ccyQtde));
+    Untfuncoes::CampoValor(ccyQtde, Untfuncoes::FormatoValor{3, 9, false, false});
     form->addRow(QStringLiteral("Quantidade"), ccyQtde);
     ccySubtotal = campoLeitura("ccySubtotal", corpo());
     form->addRow(QStringLiteral("Subtotal"), ccySubtotal);

@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/DialogosTabelas.h"
+#include "kit/CampoValor.h"
 #include "backoffice/config/geral/ui/BotoesDialogo.h"
 
 #include "backoffice/config/geral/PaginasIntegracao.h"
@@ -27,18 +28,14 @@
 
 namespace {
 
-Currency lerValor(const QString &t)
-{
-    bool ok = false;
-    const Currency v = Currency::fromString(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).trimmed(), &ok);
-    return ok ? v : Currency();
-}
+// The kit's reading: a typed point is the decimal comma, the grids' grouped values read as shown.
+Currency lerValor(const QString &t) { return Untfuncoes::LerTextoValor(t); }
 
 QLineEdit *campoValor(const char *nome, QWidget *pai)
 {
     auto *ed = new QLineEdit(pai);
     ed->setObjectName(QString::fromLatin1(nome));
-    ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9]{0,6}([,.][0-9]{0,4})?$")), ed));
+    Untfuncoes::CampoValor(ed, Untfuncoes::FormatoValor{4, 6, true, false});
     ed->setText(QStringLiteral("0,00"));
     return ed;
 }

@@ -1,4 +1,5 @@
 #include "backoffice/config/geral/ui/TfrmConfigGeral.h"
+#include "kit/CampoValor.h"
 #include "core/EscolhaArquivo.h"
 #include "backoffice/config/geral/ui/DialogosIntegracao.h"
 
@@ -802,12 +803,7 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     case ConfigGeral::Tipo::Leitura: ed->setReadOnly(true); break;
     case ConfigGeral::Tipo::Inteiro: ed->setValidator(new QIntValidator(c.minimo, c.maximo, ed)); break;
     case ConfigGeral::Tipo::Dinheiro:
-        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9]{0,12}([,.][0-9]{0,2})?$")), ed));
-        // A period is typed as the decimal comma.
-        connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
-            if (t.contains(QLatin1Char('.')))
-                ed->setText(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')));
-        });
+        Untfuncoes::CampoValor(ed, Untfuncoes::FormatoValor{2, 12, true, false}); // a period is typed as the decimal comma
         break;
     case ConfigGeral::Tipo::Codigo:
         ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]{0,%1}$").arg(c.maximo > 0 ? c.maximo : 9)), ed));
