@@ -325,7 +325,10 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         imp.setValue(QStringLiteral("PRV_CONTROLE"), iPRV_CONTROLE);
         if (cab && !cab->IsEmpty()) {
             imp.setValue(QStringLiteral("OIM_CONTROLE"), cab->FieldByName(QStringLiteral("OIM_CONTROLE")));
-            imp.setValue(QStringLiteral("PRV_CTRLALEAT"), cab->FieldByName(QStringLiteral("PRV_CTRLALEAT")));
+            // The number the operator typed to find it: the shown number, or the pre-sale's own
+            // number when it was given none.
+            const SqlValue aleat = cab->FieldByName(QStringLiteral("PRV_CTRLALEAT"));
+            imp.setValue(QStringLiteral("PRV_CTRLALEAT"), aleat.isNull() ? SqlValue(iPRV_CONTROLE) : aleat);
         }
         imp.Post();
     }
@@ -416,7 +419,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
              .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
              .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
              .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
-             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = tipoVendaSite,
+             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = quint8(tipoVendaSite),
              .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
              .PRO_BALANCA = f("PRO_BALANCA").asString() == QLatin1String("S"),
              .PRO_QTDEFRACIONADA = f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
@@ -509,6 +512,15 @@ void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
 bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2)
 {
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, cancelando pré-vendas..."), false, false);
+    // However the run ends, input is given back and the wait box closes.
+    struct FecharAguarde
+    {
+        ~FecharAguarde()
+        {
+            MDInput->DesbloquearTecladoMouse();
+            Untfuncoes::Mensagem(QString(), QString(), false, false, false);
+        }
+    } fecharAguarde;
     QString movimento;
     if (Untmd::gb_VendBalcFisc)
         (void)Untecf::DataMovimento(MDIdentity->iECF, movimento, false); // an unreadable date stays empty
@@ -575,6 +587,5 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
         }
     }
     MDIdentity->sPDV_BALTERMAUTOATENDIMENTO = terminal;
-    MDInput->DesbloquearTecladoMouse();
     return ok;
 }
