@@ -479,13 +479,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
     const ProdutoTile p = m_listaProdutos[size_t(linha)];
     if (bProdInfo) {
         // The box shows the picture the tile is painted with (none when the tiles show none).
-        QPixmap figura;
-        if (linha < m_produtos->rowCount()) {
-            const Tile &t = m_produtos->tile(linha);
-            figura = t.imagem;
-            if (figura.isNull() && !t.arquivo.isEmpty())
-                (void)figura.load(t.arquivo); // an unreadable file leaves the box without a picture
-        }
+        const QPixmap figura = m_produtos->figura(linha);
         if (!TfrmInformacaoItem::ExibirForm(p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA,
                                             MDIdentity->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed(),
                                             QString::number(p.PRO_CODIGO), figura.isNull() ? nullptr : &figura, false))
