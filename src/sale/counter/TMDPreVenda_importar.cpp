@@ -419,7 +419,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
              .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
              .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
              .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
-             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = quint8(tipoVendaSite),
+             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = tipoVendaSite,
              .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
              .PRO_BALANCA = f("PRO_BALANCA").asString() == QLatin1String("S"),
              .PRO_QTDEFRACIONADA = f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
