@@ -347,8 +347,8 @@ void ligarVenda()
         ligar(DialogosTecladoVenda::instancia().ProdutosEspera,
               [](const QString &sTipoTelaVenda) { TfrmProdutoEspera::ExibirForm(sTipoTelaVenda); }),
         ligar(DialogosTouchVenda::instancia().InformacaoItem,
-              [](const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo) {
-                  return TfrmInformacaoItem::ExibirForm(Titulo, Texto, Preco, Codigo, nullptr, false);
+              [](const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo, const QPixmap *Figura) {
+                  return TfrmInformacaoItem::ExibirForm(Titulo, Texto, Preco, Codigo, Figura, false);
               }),
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().ImprimirCancelamento, [] { Untfuncoes::ImprimirCancelamento(); }),
         // A cancelled counter coupon lets its meal tickets go at the validation service.

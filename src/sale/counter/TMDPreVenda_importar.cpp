@@ -325,7 +325,10 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         imp.setValue(QStringLiteral("PRV_CONTROLE"), iPRV_CONTROLE);
         if (cab && !cab->IsEmpty()) {
             imp.setValue(QStringLiteral("OIM_CONTROLE"), cab->FieldByName(QStringLiteral("OIM_CONTROLE")));
-            imp.setValue(QStringLiteral("PRV_CTRLALEAT"), cab->FieldByName(QStringLiteral("PRV_CTRLALEAT")));
+            // The number the operator typed to find it: the shown number, or the pre-sale's own
+            // number when it was given none.
+            const SqlValue aleat = cab->FieldByName(QStringLiteral("PRV_CTRLALEAT"));
+            imp.setValue(QStringLiteral("PRV_CTRLALEAT"), aleat.isNull() ? SqlValue(iPRV_CONTROLE) : aleat);
         }
         imp.Post();
     }
@@ -509,6 +512,15 @@ void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
 bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2)
 {
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, cancelando pré-vendas..."), false, false);
+    // However the run ends, input is given back and the wait box closes.
+    struct FecharAguarde
+    {
+        ~FecharAguarde()
+        {
+            MDInput->DesbloquearTecladoMouse();
+            Untfuncoes::Mensagem(QString(), QString(), false, false, false);
+        }
+    } fecharAguarde;
     QString movimento;
     if (Untmd::gb_VendBalcFisc)
         (void)Untecf::DataMovimento(MDIdentity->iECF, movimento, false); // an unreadable date stays empty
@@ -575,6 +587,5 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
         }
     }
     MDIdentity->sPDV_BALTERMAUTOATENDIMENTO = terminal;
-    MDInput->DesbloquearTecladoMouse();
     return ok;
 }

@@ -254,8 +254,8 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     QString descricaoAA;
     if (ModoVenda == QLatin1String("AA")) {
         sPRO_DESCRICAO = MDVenda->DescricaoResumidaProduto(CodigoProduto, true);
-        descricaoAA = sPRO_DESCRICAO;
-        Q_UNUSED(idioma);
+        // The customer reads the item in the kiosk's language.
+        descricaoAA = idioma == 1 ? sPRO_DESCRICAO : MDVenda->RetornaDescricaoProdutoAA(iPRO_CODIGO, idioma);
     }
     QString VIT_CF = QStringLiteral("N");
     int numero = iVIT_NUMLANCTO;

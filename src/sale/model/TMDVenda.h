@@ -144,6 +144,8 @@ public:
     [[nodiscard]] bool ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA);
     QString BuscarCodigoBarra(int PRO_CODIGO);
     QString DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoAtendimento);
+    // The product's kiosk description in that language: its translation, else its name.
+    QString RetornaDescricaoProdutoAA(int PRO_CODIGO, int IDIOMA);
     int BuscarProdutoRestricao(int PRO_CODIGO);
     [[nodiscard]] bool VerificaRestricaoProduto(const std::vector<int> &Produtos, const std::vector<int> &Operacoes);
     int BuscarTRPPDV(int PRO_CODIGO, int sequencia);

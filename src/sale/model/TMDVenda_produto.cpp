@@ -243,6 +243,21 @@ QString TMDVenda::DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoA
     return resumida;
 }
 
+QString TMDVenda::RetornaDescricaoProdutoAA(int PRO_CODIGO, int IDIOMA)
+{
+    DataSetPtr ds;
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT TRIM(COALESCE(NULLIF(TRIM(T.TTA_TRADUCAO), ''), P.PRO_DESCRICAO)) AS DESCRICAO "
+                                                    "FROM CADPRODUTO P LEFT JOIN CADTRADUCAOTABELA T ON T.LOJ_CODIGO = P.LOJ_CODIGO "
+                                                    "AND T.TAB_CODIGO = 1 AND T.ITA_CHAVE = P.PRO_CODIGO AND T.IDI_CODIGO = :IDIOMA "
+                                                    "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO"),
+                                     ds, TMDDatabase::ibtAuxiliar,
+                                     {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", PRO_CODIGO}, {"IDIOMA", IDIOMA}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    return ds->FieldByName(QStringLiteral("DESCRICAO")).asString().trimmed();
+}
+
 int TMDVenda::BuscarProdutoRestricao(int PRO_CODIGO)
 {
     int codigo = PRO_CODIGO;

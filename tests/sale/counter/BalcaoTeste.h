@@ -12,6 +12,8 @@ void fecharVendaEmDinheiro(TMD &md, TmdBalcao &bal, bool fiscal, const QString &
 class BalcaoTeste : public TerminalBalcaoTeste
 {
 protected:
+    // `demo` names the script of the demo folder run after the catalogue.
+    explicit BalcaoTeste(const char *demo = nullptr) : TerminalBalcaoTeste(demo) {}
     void dadosExtras() override;
 
     // One condition of the simulated printer ("papel", "ligada"...).

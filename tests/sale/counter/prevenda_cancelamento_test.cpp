@@ -1,5 +1,6 @@
 #include "BalcaoTeste.h"
 
+#include "core/input/TMDInput.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
@@ -175,8 +176,13 @@ TEST_F(PreVenda, CancelledAndExpiredPreSales)
     executar("UPDATE PREVENDA SET CAI_DATA = :D WHERE PRV_CONTROLE = :P", {{"D", md->dCAI_DATA.addDays(-3)}, {"P", velha}});
     executar("UPDATE PREVENDA SET CAI_DATA = :D WHERE PRV_CONTROLE = :P", {{"D", md->dCAI_DATA.addDays(-1)}, {"P", ontem}});
     prompter->esperarMensagem("Aguarde, cancelando pré-vendas...");
+    prompter->limpar();
     ASSERT_TRUE(pv.CancelarPreVendaDatasAnteriores(md->dCAI_DATA.addDays(-2), false))
         << prompter->textos().join('|').toStdString();
+    // The wait box does not outlive the run.
+    ASSERT_FALSE(prompter->fechamentos.empty());
+    EXPECT_EQ(prompter->fechamentos.back(), prompter->mensagens.size());
+    EXPECT_FALSE(MDInput->TecladoMouseBloqueado());
     EXPECT_EQ(ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", velha}}).asString(), "C");
     EXPECT_EQ(ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", ontem}}).asString(), "A");
     EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDAIMPPREVENDA I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND "

@@ -6,6 +6,7 @@
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
+#include "core/db/ClientDataSet.h"
 
 namespace {
 
@@ -94,6 +95,27 @@ TEST_F(ImportacaoPreVenda, RandomNumberIdentifiesThePreSale)
     EXPECT_EQ(c.PRV_CONTROLE, prv);
     prompter->esperarMensagem(QStringLiteral("Pré-Venda não Encontrada."));
     EXPECT_FALSE(ConsPreVenda::ValidarControle(QString::number(prv), true));
+}
+
+// The sale keeps, for each imported pre-sale, the number the operator typed to find it: the shown
+// number, or the pre-sale's own number when it was given none.
+TEST_F(ImportacaoPreVenda, TheSaleKeepsTheNumberTypedForEachImportedPreSale)
+{
+    const int semNumero = preVendaGravada();
+    const int comNumero = preVendaGravada();
+    executar("UPDATE PREVENDA SET PRV_CTRLALEAT = NULL WHERE PRV_CONTROLE = :P", {{"P", semNumero}});
+    executar("UPDATE PREVENDA SET PRV_CTRLALEAT = 4242 WHERE PRV_CONTROLE = :P", {{"P", comNumero}});
+    const std::pair<int, int> casos[] = {{semNumero, semNumero}, {comNumero, 4242}};
+    for (const auto &[prv, digitado] : casos) {
+        SCOPED_TRACE(digitado);
+        const ControlePreVenda c = ConsPreVenda::ValidarControle(QString::number(digitado), false);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c.PRV_CONTROLE, prv);
+        ASSERT_TRUE(TMDPreVenda::instancia().ImportarPreVenda(c.PRV_CONTROLE, 1, false)) << prompter->textos().join('|').toStdString();
+        ClientDataSet &imp = md->cdsVendaImpPreVenda;
+        ASSERT_TRUE(imp.Locate(QStringLiteral("PRV_CONTROLE"), {SqlValue(prv)}));
+        EXPECT_EQ(imp.FieldByName(QStringLiteral("PRV_CTRLALEAT")).asInteger(), digitado);
+    }
 }
 
 // An item removed from the pre-sale stays stored with its cancelled flag: neither import, keyboard

@@ -259,6 +259,27 @@ TEST_F(Quiosque, OrderLinesTheirTotalAndTheirRemoval)
     EXPECT_FALSE(pedido.RemoverLinha(1, false)) << "nothing to remove in an empty order";
 }
 
+// Each item keeps its kiosk description in the customer's language (the order list shows it):
+// the product's translation, else its name; in the first language its name.
+TEST_F(Quiosque, TheItemsKeepTheirDescriptionInTheCustomersLanguage)
+{
+    executar("INSERT INTO CADTRADUCAOTABELA (LOJ_CODIGO, TAB_CODIGO, ITA_CHAVE, IDI_CODIGO, TTA_TRADUCAO) VALUES (1, 1, 1, 2, ' Cheese bread ')");
+    const QString nome1 = ler("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1").asString().trimmed();
+    const QString nome2 = ler("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2").asString().trimmed();
+    const struct
+    {
+        int idioma, produto;
+        QString esperada;
+    } casos[] = {{2, 1, QStringLiteral("Cheese bread")}, {2, 2, nome2}, {1, 1, nome1}};
+    KioskOrder pedido;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.idioma * 10 + c.produto);
+        pedido.idioma = c.idioma;
+        ASSERT_TRUE(pedido.LancarItemVenda(c.produto, 1)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(pedido.Linhas().back().descricao, c.esperada) << "the order list shows it";
+    }
+}
+
 // The kiosk checks the automatic combos after each launch and each removal and shows the order
 // less their discounts; its gross total stays whole, since the payment takes them off itself.
 TEST_F(Quiosque, TheCombosOfTheOrderAreCheckedAndTheirDiscountShown)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class ClientDataSet;
+class QPixmap;
 
 struct DialogosTouchVenda
 {
@@ -25,8 +26,9 @@ struct DialogosTouchVenda
     // The touch editor of a typed observation of the product (code and description shown); true
     // when confirmed, the text in Observacao.
     Gancho<bool(int PRO_CODIGO, const QString &Descricao, QString &Observacao)> ObservacaoDigitada{Registro, "ObservacaoDigitada"};
-    // The product's information box; true when its sell button was pressed.
-    Gancho<bool(const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo)> InformacaoItem{
-        Registro, "InformacaoItem"};
+    // The product's information box, with the picture of its tile (none: null); true when its
+    // sell button was pressed.
+    Gancho<bool(const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo, const QPixmap *Figura)>
+        InformacaoItem{Registro, "InformacaoItem"};
     static DialogosTouchVenda &instancia();
 };

@@ -278,6 +278,18 @@ void ModeloTiles::marcarInfo(bool info)
         emit dataChanged(index(0), index(int(m_tiles.size()) - 1));
 }
 
+QPixmap ModeloTiles::figura(int linha) const
+{
+    QPixmap f;
+    if (linha < 0 || linha >= rowCount())
+        return f;
+    const Tile &t = tile(linha);
+    f = t.imagem;
+    if (f.isNull() && !t.arquivo.isEmpty())
+        (void)f.load(t.arquivo); // an unreadable file leaves the box without a picture
+    return f;
+}
+
 QVariant ModeloCupom::data(const QModelIndex &i, int role) const
 {
     if (!i.isValid() || i.row() >= int(m_linhas.size()))

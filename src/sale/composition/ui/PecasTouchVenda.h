@@ -69,6 +69,9 @@ public:
     using ModeloTilesDe::ModeloTilesDe;
     // Shows or hides the information mark on every tile.
     void marcarInfo(bool info);
+    // The picture the tile of that row is painted with, for the product's information box (null
+    // when the tiles show none, or its file cannot be read).
+    QPixmap figura(int linha) const;
 };
 
 // The receipt list: the rows of a screen's item list (cdsCupom: VIT_NUMLANCTO, Linha1, Linha2,

@@ -6,6 +6,8 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "sale/composition/VendaOrientada.h"
+#include "sale/model/TMDVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
@@ -72,9 +74,49 @@ bool comporNoBalcao(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda, Para
 
 } // namespace
 
-bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda)
+bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda, Currency Qtde)
 {
-    return comporNoBalcao(iPRO_COMPAUTOMATICAMENTE, ModoVenda, nullptr, {});
+    TmdBalcao &bal = TmdBalcao::criar();
+    const bool touch = ModoVenda == QLatin1String("TS");
+    MDVenda->VO.Limpar();
+    // The touch screen composes once per whole unit of its quantity, one unit each time; the
+    // keyboard screen composes once.
+    const qint64 vezes = touch ? Qtde.raw() / Currency::Scale : 1;
+    bool lancou = false;
+    for (qint64 vez = 0; vez < vezes; ++vez) {
+        ParametrosComposicao p;
+        if (!comporNoBalcao(iPRO_COMPAUTOMATICAMENTE, ModoVenda, &p, {}))
+            continue; // this unit was not composed; the next one is offered all the same
+        lancou = true;
+        // The guided-sale steps of the composed product (and of its main product) follow the
+        // composition's main item (given only when the product has steps); a step given up was
+        // told and keeps what the composition launched.
+        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && p.iNumLanctoPrinc > 0) {
+            // The product composed (the keyboard screen gives its last part as iCodProduto).
+            const int produto = p.iProdPrincipal > 0 ? p.iProdPrincipal : p.iCodProduto;
+            ModoVendaVO m = VendaOrientadaBalcao::Modo(ModoVenda);
+            TPilhaVO *sugestoes = touch ? &VendaOrientadaBalcao::PilhaSugestiva() : nullptr;
+            (void)VendaOrientada::ExecutarVendaOrientada(m, produto, p.iNumLanctoPrinc, Currency(1), sugestoes);
+            if (!bal.PreVendaTerminal()) {
+                bal.vTotBruto = MDVenda->TotalItem(bal.iVEN_CONTROLE);
+                bal.lbVlrTotal = TmdBalcao::ValorTela(bal.vTotBruto);
+            }
+            if (MDVenda->cdsVendaItem.Active())
+                MDVenda->cdsVendaItem.Last();
+        }
+    }
+    // The department tickets of what is in the sale: on the keyboard screen whether or not the
+    // composition launched, on the touch screen once something was.
+    if ((lancou || !touch) && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM"))
+        && MDVenda->cdsVendaItem.Active() && !MDVenda->cdsVendaItem.IsEmpty()) {
+        const TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+        if (g.ImprimirDepto)
+            g.ImprimirDepto();
+        else
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Impressão de departamento indisponível neste terminal. "
+                                                                          "Os itens lançados não foram impressos no departamento."));
+    }
+    return lancou;
 }
 
 std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde,
@@ -111,11 +153,11 @@ bool TrocarComposicao(int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, int VIT_COMPOS
     return true;
 }
 
-bool ComporProduto(const QString &ModoVenda)
+bool ComporProduto(const QString &ModoVenda, Currency Qtde)
 {
     TmdBalcao &bal = TmdBalcao::criar();
     const int primeiro = bal.bVendaAberta ? bal.iVIT_NUMLANCTO : 1;
-    if (!ChamarComposicaoAutomatico(0, ModoVenda))
+    if (!ChamarComposicaoAutomatico(0, ModoVenda, Qtde))
         return false;
     // The launched items reach production at once when the terminal sends per launch.
     if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"))) {

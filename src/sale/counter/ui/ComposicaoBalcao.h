@@ -11,8 +11,12 @@
 namespace ComposicaoBalcao {
 
 // Runs the composition screen of the mode ("TS" touch, "D" keyboard) for the product (0: chosen
-// on the screen) and hands the launched items to the counter module. True when it launched.
-[[nodiscard]] bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda);
+// on the screen) and hands the launched items to the counter module; the guided-sale steps of the
+// composed product follow (with the touch groups' guided sale), then the department tickets when
+// the store prints them per launch. The touch screen composes once per whole unit of Qtde. True
+// when it launched.
+[[nodiscard]] bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda,
+                                              Currency Qtde = Currency(1));
 // The composition of a product that composes by itself, touched on a guided-sale step: what it
 // launches is tied to the main item with the step's mandatory flag. The product it launched, or
 // nullopt when the screen was left; Qtde may change on the screen.
@@ -24,7 +28,7 @@ namespace ComposicaoBalcao {
 // screen, for the caller to delete. True when the screen was confirmed.
 [[nodiscard]] bool TrocarComposicao(int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, int VIT_COMPOSTO, std::vector<int> &Retirados);
 // The "Compor Produto" button: the composition without a product, then the launch's production.
-[[nodiscard]] bool ComporProduto(const QString &ModoVenda);
+[[nodiscard]] bool ComporProduto(const QString &ModoVenda, Currency Qtde = Currency(1));
 // Registers the counter module's automatic-composition hook and the keyboard screen's search.
 void Registrar();
 

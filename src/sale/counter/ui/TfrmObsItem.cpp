@@ -5,8 +5,12 @@
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/ObservacaoItem.h"
 #include "kit/DialogoVenda.h"
+#include "kit/Untfuncoes_tela.h"
 #include "sale/counter/ui/TfrmObservacao.h"
+#include "sale/model/Untfuncoes_venda.h"
 
+#include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,10 +44,10 @@ void marcarCupom(ClientDataSet *cupom, const ObservacaoItem &regras)
     cupom->Post();
 }
 // The typed observation of the current item, edited on the touch keypad and stored.
-bool editarDigitada(ObservacaoItem &regras)
+bool editarDigitada(ObservacaoItem &regras, const QString &descricao)
 {
     QString texto = regras.Digitada();
-    if (!TfrmTouchObservacao::ExibirForm(regras.ProdutoAtual(), regras.DescricaoAtual(), texto))
+    if (!TfrmTouchObservacao::ExibirForm(regras.ProdutoAtual(), descricao, texto))
         return false;
     regras.GravarDigitada(texto, true);
     return true;
@@ -87,7 +91,12 @@ bool TfrmObsItem::ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda)
         const ObservacaoItem::Resultado r = regras.AlternarCodigo(codigo);
         if (r != ObservacaoItem::Resultado::Falhou)
             ed->clear();
+        // A code just added shows its description; a removal or a refusal leaves none.
         lbDesc->clear();
+        if (r == ObservacaoItem::Resultado::Incluida)
+            for (const ObservacaoItem::Observacao &o : regras.Lancadas())
+                if (QString::number(o.first) == codigo.trimmed())
+                    lbDesc->setText(o.second);
         mostrar();
         ed->setFocus();
     };
@@ -174,18 +183,91 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
     lancadas->setObjectName(QStringLiteral("lstLancadas"));
     auto *digitada = new QLabel(d.corpo());
     digitada->setObjectName(QStringLiteral("lbDigitada"));
+    auto *cabecalho = new QLabel(QStringLiteral("Observação Personalizada"), d.corpo());
+    cabecalho->setObjectName(QStringLiteral("lblCabecalho"));
+    d.layoutCorpo()->addWidget(cabecalho);
     for (QWidget *w : {static_cast<QWidget *>(itens), static_cast<QWidget *>(permitidas),
                        static_cast<QWidget *>(lancadas), static_cast<QWidget *>(digitada)})
         d.layoutCorpo()->addWidget(w);
+
+    // The typed observation is entered in the dialog itself: a field and its on-screen keys in
+    // place of the lists, until it is confirmed or given up.
+    auto *painel = new QWidget(d.corpo());
+    painel->setObjectName(QStringLiteral("pnlDigitada"));
+    auto *layoutPainel = new QVBoxLayout(painel);
+    layoutPainel->setContentsMargins(0, 0, 0, 0);
+    auto *edDigitada = new QLineEdit(painel);
+    edDigitada->setObjectName(QStringLiteral("edDigitada"));
+    edDigitada->setMaxLength(40);
+    Untfuncoes::Maiusculas(edDigitada);
+    layoutPainel->addWidget(edDigitada);
+    QPushButton *btConfirmarDigitada = nullptr;
+    bool tocou = false; // an on-screen key was tapped since the panel opened
+    QStringList teclas;
+    for (char c = '0'; c <= '9'; ++c)
+        teclas << QString(QLatin1Char(c));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        teclas << QString(QLatin1Char(c));
+    teclas << QStringLiteral("Ç") << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("Espaço") << QStringLiteral("\b");
+    QWidget *teclado = d.teclado(teclas, 10, [&](const QString &t) {
+        if (t == QLatin1String("\b"))
+            edDigitada->backspace();
+        else if (edDigitada->text().size() < edDigitada->maxLength())
+            edDigitada->insert(t == QLatin1String("Espaço") ? QStringLiteral(" ") : t);
+        tocou = true;
+        btConfirmarDigitada->setEnabled(true);
+        edDigitada->setFocus();
+    });
+    d.layoutCorpo()->removeWidget(teclado);
+    teclado->setParent(painel);
+    layoutPainel->addWidget(teclado);
+    auto *botoesPainel = new QHBoxLayout;
+    btConfirmarDigitada = new QPushButton(QStringLiteral("Confirmar"), painel);
+    btConfirmarDigitada->setObjectName(QStringLiteral("btnConfirmarDigitada"));
+    auto *btCancelarDigitada = new QPushButton(QStringLiteral("Cancelar"), painel);
+    btCancelarDigitada->setObjectName(QStringLiteral("btnCancelarDigitada"));
+    botoesPainel->addWidget(btConfirmarDigitada);
+    botoesPainel->addWidget(btCancelarDigitada);
+    layoutPainel->addLayout(botoesPainel);
+    d.layoutCorpo()->addWidget(painel);
+    painel->hide();
+    // A typed text waits for its confirmation while the panel is open.
+    const auto aguardando = [painel] { return !painel->isHidden(); };
+    QObject::connect(edDigitada, &QLineEdit::textChanged, edDigitada, [&](const QString &t) {
+        if (!tocou)
+            btConfirmarDigitada->setEnabled(!t.isEmpty() && t != regras.Digitada());
+    });
+    QList<QWidget *> listas{permitidas, lancadas, digitada};
+    const auto mostrarListas = [&](bool sim) {
+        for (QWidget *w : listas)
+            w->setVisible(sim);
+        painel->setVisible(!sim);
+        cabecalho->setText(sim ? QStringLiteral("Observação Personalizada") : QStringLiteral("Observação Digitada"));
+    };
+
     auto mostrar = [&] {
         preencher(permitidas, ObservacaoItem::Permitidas(regras.ProdutoAtual()), false);
         preencher(lancadas, regras.Lancadas(), false);
         digitada->setText(regras.Digitada());
     };
+    const auto recusarSemConfirmar = [&] {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("É necessário confirmar a observação."));
+        edDigitada->setFocus();
+    };
     QObject::connect(itens, &QListWidget::currentRowChanged, itens, [&](int row) {
         if (row < 0)
             return;
         const int numero = itens->item(row)->data(Qt::UserRole).toInt();
+        if (aguardando() && numero != ativo) {
+            // Back to the item whose typed text waits.
+            for (int i = 0; i < itens->count(); ++i)
+                if (itens->item(i)->data(Qt::UserRole).toInt() == ativo) {
+                    const QSignalBlocker bloqueio(itens);
+                    itens->setCurrentRow(i);
+                }
+            recusarSemConfirmar();
+            return;
+        }
         if (!regras.LocalizarItem(numero)) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Item não encontrado."));
             return;
@@ -211,11 +293,29 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
             mostrar();
         }
     };
-    auto digitar = [&] {
-        if (editarDigitada(regras))
-            mostrar();
+    const auto fecharPainel = [&] {
+        edDigitada->clear();
+        mostrarListas(true);
+        permitidas->setFocus();
     };
+    auto digitar = [&] {
+        tocou = false;
+        mostrarListas(false);
+        edDigitada->setText(regras.Digitada());
+        btConfirmarDigitada->setEnabled(false);
+        edDigitada->setFocus();
+    };
+    QObject::connect(btConfirmarDigitada, &QPushButton::clicked, btConfirmarDigitada, [&] {
+        regras.GravarDigitada(edDigitada->text(), true);
+        fecharPainel();
+        mostrar();
+    });
+    QObject::connect(btCancelarDigitada, &QPushButton::clicked, btCancelarDigitada, [&] { fecharPainel(); });
     auto fechar = [&] {
+        if (aguardando()) {
+            recusarSemConfirmar();
+            return;
+        }
         cdsCupom->Last();
         (void)regras.LocalizarItem(int(cdsCupom->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())); // the last item of the list
         if (regras.PodeFechar(OBS_OBRIGATORIA))
@@ -225,16 +325,29 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
     };
     const QString f4 = ExibirTeclaAtalho ? QStringLiteral(" (F4)") : QString();
     const QString f7 = ExibirTeclaAtalho ? QStringLiteral(" (F7)") : QString();
-    d.botao(QStringLiteral("Excluir observações do item") + f4, excluirTudo);
-    d.botao(QStringLiteral("Observação Digitada"), digitar);
+    listas << d.botao(QStringLiteral("Excluir observações do item") + f4, excluirTudo)
+           << d.botao(QStringLiteral("Observação Digitada"), digitar);
     d.botao(QStringLiteral("Fechar") + f7, fechar);
-    d.aoCancelar = [] {};
+    // Esc steps back to the previous control; the dialog closes by "Fechar" alone.
+    d.aoCancelar = [&d] {
+        QWidget *atual = d.focusWidget();
+        for (QWidget *w = atual ? atual->previousInFocusChain() : nullptr; w && w != atual; w = w->previousInFocusChain())
+            if (w->window() == &d && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::BacktabFocusReason);
+                return;
+            }
+    };
     d.aoConfirmar = [&] {
+        if (aguardando()) {
+            if (btConfirmarDigitada->isEnabled())
+                btConfirmarDigitada->click();
+            return;
+        }
         if (permitidas->hasFocus() && permitidas->currentItem())
             emit permitidas->itemClicked(permitidas->currentItem());
     };
     d.aoTecla = [&](int key, const QString &) {
-        if (key == Qt::Key_F4) {
+        if (key == Qt::Key_F4 && !aguardando()) {
             excluirTudo();
             return true;
         }
@@ -265,7 +378,8 @@ void TfrmTouchMenuObservacao::ExibirForm(ClientDataSet *cdsCupom, bool ExibirTec
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Item não lançado."));
             return;
         }
-        editarDigitada(regras);
+        // The item is the sale's current one: the kitchen's name of its product is shown.
+        (void)editarDigitada(regras, Untfuncoes::RetoDescProdVendItem()); // left: nothing changes
         d.accept();
     });
     d.botao(QStringLiteral("Personalizada"), [&] {

@@ -49,10 +49,13 @@ bool TfrmTouchObservacao::ExibirForm(int PRO_CODIGO, const QString &Descricao, Q
     d.telaCheiaVenda({.relogioSegundos = 30});
     d.layoutCorpo()->addWidget(new QLabel(QString::number(PRO_CODIGO) + QStringLiteral(" - ") + Descricao, d.corpo()));
     QLineEdit *ed = campoMaiusculo(d, VIT_OBSERVACAO);
+    // A touch-only terminal types the whole text here: digits and punctuation too.
     QStringList teclas;
+    for (char c = '0'; c <= '9'; ++c)
+        teclas << QString(QLatin1Char(c));
     for (char c = 'A'; c <= 'Z'; ++c)
         teclas << QString(QLatin1Char(c));
-    teclas << QStringLiteral("Ç") << QStringLiteral("Espaço") << QStringLiteral("\b");
+    teclas << QStringLiteral("Ç") << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("Espaço") << QStringLiteral("\b");
     d.teclado(teclas, 10, [&](const QString &t) {
         if (t == QLatin1String("\b"))
             ed->backspace();

@@ -55,6 +55,7 @@
 #include "kit/MenuPrincipal.h"
 #include "kit/TInterface.h"
 #include "kit/TileVenda.h"
+#include "kit/TfrmTouchViagem.h"
 
 #include <QAbstractListModel>
 #include <algorithm>
@@ -384,7 +385,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         if (permApenPreVenda())
             return;
         MDVenda->VO.Limpar();
-        if (ComposicaoBalcao::ComporProduto(kModoTouch)) // a refusal was told
+        if (ComposicaoBalcao::ComporProduto(kModoTouch, rQtde)) // a refusal was told
             VerificarCombosAutomaticos(true);
         atualizarCupom();
         focoCategorias();
@@ -478,13 +479,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
     const ProdutoTile p = m_listaProdutos[size_t(linha)];
     if (bProdInfo) {
         // The box shows the picture the tile is painted with (none when the tiles show none).
-        QPixmap figura;
-        if (linha < m_produtos->rowCount()) {
-            const Tile &t = m_produtos->tile(linha);
-            figura = t.imagem;
-            if (figura.isNull() && !t.arquivo.isEmpty())
-                (void)figura.load(t.arquivo); // an unreadable file leaves the box without a picture
-        }
+        const QPixmap figura = m_produtos->figura(linha);
         if (!TfrmInformacaoItem::ExibirForm(p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA,
                                             MDIdentity->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed(),
                                             QString::number(p.PRO_CODIGO), figura.isNull() ? nullptr : &figura, false))
@@ -515,7 +510,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     bal.gb_GrupObrig = false;
     // A tile or a typed number that composes by itself goes straight to its composition.
     const auto compor = [this](int produto) {
-        const bool lancou = ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTouch);
+        const bool lancou = ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTouch, rQtde);
         if (lancou)
             VerificarCombosAutomaticos(true);
         return lancou;
@@ -857,8 +852,11 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
     TmdBalcao &bal = *mdBalcao;
     if (bal.bVendaAberta)
         return false;
-    if (m_modo == QLatin1String("D"))
-        return telasIniciaisTeclado();
+    if (m_modo == QLatin1String("D")) {
+        const bool consumidor = telasIniciaisTeclado();
+        perguntarViagem();
+        return consumidor;
+    }
     bool identificado = false;
     if (bal.IdentificarConsumidorInicio() && IdentificacaoPinPad::ClienteInterativo()) {
         // the consumer may type the CPF on the PIN pad
@@ -877,6 +875,7 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
             identificado = !bal.sDOC_DOCUMENTO.isEmpty() || !bal.sVEN_NOMECLI.isEmpty();
         }
     }
+    perguntarViagem();
     // The Dotz card, asked at the start when the store opens it automatically.
     if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
         && MDSettings->LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S")) {
@@ -892,6 +891,20 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         m_tela->raise();
     }
     return identificado;
+}
+
+// The take-away mark goes into the sale's counter row when the sale opens: it is asked before any
+// launch, while no sale is under way.
+void ApoioTelaBalcao::perguntarViagem()
+{
+    TmdBalcao &bal = *mdBalcao;
+    if (bal.bVendaAberta || !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALVIAGEM")))
+        return;
+    bal.sVBA_VIAGEM = TfrmTouchViagem::ExibirForm() ? QStringLiteral("S") : QStringLiteral("N");
+    if (m_tela) {
+        m_tela->activateWindow(); // the screen regains the front
+        m_tela->raise();
+    }
 }
 
 // The keyboard screen asks the consumer and the Dotz number in one dialog: for the document when

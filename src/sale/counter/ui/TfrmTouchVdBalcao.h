@@ -144,8 +144,9 @@ public:
     ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QString &ModoVenda);
     ~ApoioTelaBalcao() override;
 
-    // The consumer identification at the start of a sale when the store asks it there; true when
-    // a consumer was identified (the module holds the data).
+    // The consumer identification at the start of a sale when the store asks it there, and the
+    // take-away question when the store marks take-away sales; true when a consumer was
+    // identified (the module holds the data).
     [[nodiscard]] bool AbrirTelasIniciais();
     // The day's revenue, customer count and average ticket (lblFat, lblTC, lblTM), when shown.
     void AtualizarFigurasDia();
@@ -163,6 +164,7 @@ protected:
 private:
     void verificarPedidos();
     [[nodiscard]] bool telasIniciaisTeclado();
+    void perguntarViagem();
 
     QWidget *m_tela;
     QString m_modo;

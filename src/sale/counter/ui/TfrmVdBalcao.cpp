@@ -254,7 +254,12 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     connect(btCompor, &QPushButton::clicked, this, [this] {
         if (!btCompor->isEnabled())
             return;
+        // The online orders wait longer while the composition is on screen.
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(true);
         const bool composto = ComposicaoBalcao::ComporProduto(kModoTeclado); // a refusal was told
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
         // The product field takes the keyboard as the window closes, before the combos and the
         // receipt are brought up to date: the next code, typed at once, reaches it whole.
         edProduto->setFocus();
@@ -647,8 +652,11 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
     }
     if (o == edProduto && (k->key() == Qt::Key_Plus) && (k->modifiers() & Qt::KeypadModifier)) {
         Currency q = mdBalcao->rQtdeAux;
-        if (TfrmQuantidade::ExibirForm(q))
+        if (TfrmQuantidade::ExibirForm(q)) {
+            // The quantity of the next launch, shown in the quantity field.
             mdBalcao->rQtdeAux = q;
+            edQtde->setText(q.format(QStringLiteral("0.###")));
+        }
         return true;
     }
     if (k->key() == Qt::Key_Asterisk && (k->modifiers() & Qt::KeypadModifier)) {

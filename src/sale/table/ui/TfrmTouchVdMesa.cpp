@@ -569,8 +569,11 @@ void TfrmTouchVdMesa::tocarProduto(int linha)
     const ProdutoTile p = m_listaProdutos[size_t(linha)];
     if (bProdInfo) {
         const QString preco = MDIdentity->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+        // The box shows the picture the tile is painted with (none when the tiles show none).
+        const QPixmap figura = m_produtos->figura(linha);
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().InformacaoItem, {true, QStringLiteral("A informação do produto")},
-                            p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA, preco, QString::number(p.PRO_CODIGO))
+                            p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA, preco, QString::number(p.PRO_CODIGO),
+                            figura.isNull() ? nullptr : &figura)
                  .value_or(false))
             return;
     }

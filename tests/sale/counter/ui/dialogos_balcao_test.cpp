@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -268,6 +269,78 @@ TEST_F(DialogosBalcao, MandatoryObservationDialogDemandsOne)
     EXPECT_TRUE(prompter->contem("É necessário informar uma observação."));
     EXPECT_TRUE(prompter->contem("Observação não cadastrada."));
     EXPECT_EQ(ler("SELECT OBS_CODIGO FROM VENDAITEMOBS WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+}
+
+// The keyboard dialog shows the description of a code it has just added to the item.
+TEST_F(DialogosBalcao, KeyboardObservationShowsTheDescriptionOfTheCodeAdded)
+{
+    executar("INSERT INTO CONFIGOBSPRODUTO (LOJ_CODIGO, PRO_CODIGO, OBS_CODIGO) VALUES (1, 1, 2)");
+    ASSERT_TRUE(lancar("1"));
+    const QString descricao = ler("SELECT OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = 1 AND OBS_CODIGO = 2").asString();
+    ASSERT_FALSE(descricao.isEmpty());
+    QString mostrada;
+    aoAbrirModal(QStringLiteral("frmObsItem"), [&mostrada](QWidget *w) {
+        digitar(w, "2");
+        tecla(w, Qt::Key_Return);
+        mostrada = w->findChild<QLabel *>(QStringLiteral("lbDescricao"))->text();
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(TfrmObsItem::ExibirForm(false));
+    EXPECT_EQ(mostrada, descricao);
+    EXPECT_EQ(ler("SELECT OBS_CODIGO FROM VENDAITEMOBS WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+}
+
+// The touch dialog takes the typed observation in itself, from on-screen keys with digits and
+// punctuation: "Confirmar" waits for a key, and while the text waits neither another item nor the
+// closing is taken; Esc only steps the focus back.
+TEST_F(DialogosBalcao, TouchObservationTypesTheTextInItsOwnPanel)
+{
+    executar("INSERT INTO CONFIGOBSPRODUTO (LOJ_CODIGO, PRO_CODIGO, OBS_CODIGO) VALUES (1, 1, 2)");
+    bal->InicializarVenda(QStringLiteral("TS"), false);
+    ASSERT_TRUE(lancar("1", "1", "TS"));
+    ASSERT_TRUE(lancar("1", "1", "TS"));
+    ASSERT_EQ(bal->cdsCupom.RecordCount(), 2);
+    const auto botaoTexto = [](QWidget *w, const QString &texto) -> QPushButton * {
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->text() == texto)
+                return b;
+        return nullptr;
+    };
+    prompter->esperarMensagem(QStringLiteral("É necessário confirmar a observação."))
+        .esperarMensagem(QStringLiteral("É necessário confirmar a observação."));
+    bool viuPainel = false;
+    aoAbrirModal(QStringLiteral("frmTouchObsItem"), [&](QWidget *w) {
+        auto *cabecalho = w->findChild<QLabel *>(QStringLiteral("lblCabecalho"));
+        auto *permitidas = w->findChild<QListWidget *>(QStringLiteral("lstPermitidas"));
+        auto *itens = w->findChild<QListWidget *>(QStringLiteral("lstCupom"));
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edDigitada"));
+        auto *confirmar = w->findChild<QPushButton *>(QStringLiteral("btnConfirmarDigitada"));
+        ASSERT_TRUE(cabecalho && permitidas && itens && ed && confirmar);
+        botaoTexto(w, QStringLiteral("Observação Digitada"))->click();
+        EXPECT_EQ(cabecalho->text(), QStringLiteral("Observação Digitada"));
+        EXPECT_TRUE(permitidas->isHidden());
+        EXPECT_FALSE(confirmar->isEnabled()) << "nothing typed yet";
+        for (const char *t : {"tecla_2", "tecla_X", "tecla_,", "tecla_5", "tecla_."})
+            w->findChild<QPushButton *>(QString::fromLatin1(t))->click();
+        EXPECT_EQ(ed->text(), QStringLiteral("2X,5."));
+        EXPECT_TRUE(confirmar->isEnabled());
+        itens->setCurrentRow(0); // another item: refused, back to the last one
+        EXPECT_EQ(itens->currentRow(), 1);
+        botaoTexto(w, QStringLiteral("Fechar"))->click(); // refused too
+        EXPECT_TRUE(w->isVisible());
+        viuPainel = true;
+        confirmar->click();
+        EXPECT_EQ(cabecalho->text(), QStringLiteral("Observação Personalizada"));
+        EXPECT_FALSE(permitidas->isHidden());
+        tecla(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible()) << "Esc does not close";
+        botaoTexto(w, QStringLiteral("Fechar"))->click();
+    });
+    EXPECT_TRUE(TfrmTouchObsItem::ExibirForm(&bal->cdsCupom, false, false, false));
+    EXPECT_TRUE(viuPainel);
+    // Written on the sale's item (stored with the sale).
+    ASSERT_TRUE(md->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {SqlValue(2)}));
+    EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(), QStringLiteral("2X,5."));
 }
 
 TEST_F(DialogosBalcao, LaunchedItemsListShowsTheItemsAndTotal)

@@ -45,6 +45,7 @@ namespace {
 class TelaTouchBalcao : public BalcaoTeste
 {
 protected:
+    explicit TelaTouchBalcao(const char *demo = nullptr) : BalcaoTeste(demo) {}
     QListView *grade(QWidget &w, const char *nome) { return w.findChild<QListView *>(QString::fromLatin1(nome)); }
     QPushButton *botao(QWidget &w, const char *nome) { return w.findChild<QPushButton *>(QString::fromLatin1(nome)); }
     QString rotulo(QWidget &w, const char *nome) { return w.findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
@@ -526,6 +527,84 @@ TEST_F(TelaTouchBalcao, StartOfSaleOffersThePinPadOnlyWhenTheTerminalCapturesThe
         EXPECT_EQ(bal->sDOC_DOCUMENTO, c.captura ? QStringLiteral("52998224725") : QString());
         EXPECT_EQ(bal->iDOI_CODIGO, c.captura ? 2 : 0);
     }
+}
+
+// The store marks take-away counter sales: both counter screens ask the question once a sale ends,
+// before the next sale's first item, and the sale's counter row keeps the answer.
+TEST_F(TelaTouchBalcao, BothCounterScreensAskTakeAwayBeforeTheFirstItemAndStoreTheAnswer)
+{
+    definirConfig("CFG_BALVIAGEM", "S");
+    for (const bool touch : {false, true})
+        for (const bool viagem : {true, false}) {
+            SCOPED_TRACE(std::string(touch ? "touch" : "teclado") + (viagem ? " viagem" : " local"));
+            int perguntas = 0;
+            aoAbrirModalSempre(QStringLiteral("frmTouchViagem"), [](QWidget *) { return true; },
+                               [&perguntas, viagem](QWidget *w) {
+                                   ++perguntas;
+                                   w->findChild<QPushButton *>(viagem ? QStringLiteral("btnViagem") : QStringLiteral("btnLocal"))->click();
+                               });
+            std::unique_ptr<QDialog> frm;
+            if (touch)
+                frm = std::make_unique<TfrmTouchVdBalcao>();
+            else
+                frm = std::make_unique<TfrmVdBalcao>();
+            frm->show();
+            const auto lancarItem = [&] {
+                if (touch) {
+                    QListView *produtos = grade(*frm, "dbcgProduto");
+                    tocar(produtos, linhaCom(produtos, QStringLiteral("Pão de queijo")));
+                } else {
+                    auto *produto = frm->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+                    digitar(produto, QStringLiteral("1"));
+                    tecla(produto, Qt::Key_Return);
+                    tecla(frm->findChild<QLineEdit *>(QStringLiteral("edQtde")), Qt::Key_Return);
+                }
+            };
+            const auto cancelarVenda = [&] {
+                prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+                botao(*frm, "btCancCupom")->click();
+            };
+            lancarItem();
+            ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(perguntas, 0) << "not asked while a sale is under way";
+            cancelarVenda();
+            ASSERT_FALSE(bal->bVendaAberta);
+            ASSERT_TRUE(esperarAte([&perguntas] { return perguntas == 1; })) << "the next sale is asked";
+
+            lancarItem();
+            ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(ler("SELECT VBA_VIAGEM FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(),
+                      viagem ? QStringLiteral("S") : QStringLiteral("N"));
+            EXPECT_EQ(perguntas, 1) << "asked once, before the sale";
+            cancelarVenda();
+            dispensarModalSempre(QStringLiteral("frmTouchViagem"));
+            bal->InicializarVenda(touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
+        }
+}
+
+// The keypad's "+" in the product field asks the quantity of the next item and shows it in the
+// quantity field; the item then launches with it.
+TEST_F(TelaTouchBalcao, KeyboardKeypadPlusPutsTheQuantityIntoTheQuantityField)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    produto->setFocus();
+    aoAbrirModal(QStringLiteral("frmQuantidade"), [](QWidget *w) {
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edQtde"));
+        ed->clear();
+        digitar(ed, QStringLiteral("3"));
+        tecla(ed, Qt::Key_Return);
+    });
+    tecla(produto, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(qtde->text(), QStringLiteral("3"));
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    EXPECT_EQ(qtde->text(), QStringLiteral("3"));
+    tecla(qtde, Qt::Key_Return);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asCurrency(), Currency(3));
 }
 
 TEST_F(TelaTouchBalcao, DayFiguresShowInBothTitleBarsWhenTheStoreAsks)
@@ -1423,3 +1502,96 @@ TEST_F(TelaTouchBalcao, TheTouchCounterRefusesAProductWithoutTaxCodeBeforeAsking
         }
     }
 }
+
+namespace {
+
+// The demo's compositions: the natural sandwich (1312) composes by itself when sold.
+class TelaBalcaoComposicao : public TelaTouchBalcao
+{
+protected:
+    TelaBalcaoComposicao() : TelaTouchBalcao("1310_composicao.sql") {}
+};
+
+// With touch groups in use, a product composed on either counter screen goes on to its guided
+// steps, tied to the composition's main item, and the department tickets print with the launch;
+// the touch screen composes once per whole unit of its quantity.
+TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTicketsOnBothScreens)
+{
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    definirConfig("CFG_COMPORPRODUTO", "S");
+    definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, PRO_CODIGOREF, "
+             "CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1312, 1, NULL, 1311, 0, 1, 'S')");
+    auto &imprimir = TmdBalcao::ganchos().ImprimirDepto;
+    const auto anterior = imprimir.funcao();
+    int impressoes = 0;
+    imprimir = [&impressoes] { ++impressoes; };
+    struct Restaurar
+    {
+        std::function<void()> f;
+        ~Restaurar() { TmdBalcao::ganchos().ImprimirDepto = f; }
+    } restaurar{anterior};
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "teclado");
+        impressoes = 0;
+        int composicoes = 0;
+        std::unique_ptr<QDialog> frm;
+        if (touch) {
+            aoAbrirModalSempre(QStringLiteral("frmTouchComporProduto"), [](QWidget *) { return true; }, [&composicoes](QWidget *c) {
+                ++composicoes;
+                auto *v = c->findChild<QListView *>(QStringLiteral("dbcgComponente"));
+                for (int i = 0; i < v->model()->rowCount(); ++i)
+                    if (v->model()->index(i, 0).data().toString().contains(QStringLiteral("Ovo")))
+                        emit v->clicked(v->model()->index(i, 0));
+                c->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+            });
+            auto tela = std::make_unique<TfrmTouchVdBalcao>();
+            tela->show();
+            for (QPushButton *b : tela->findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("+ 1"))
+                    b->click(); // two sandwiches
+            botao(*tela, "btLanctoCodigo")->click();
+            for (const char *t : {"btn1", "btn3", "btn1", "btn2"})
+                botao(*tela, t)->click();
+            botao(*tela, "btnEnter")->click();
+            dispensarModalSempre(QStringLiteral("frmTouchComporProduto"));
+            frm = std::move(tela);
+        } else {
+            aoAbrirModal(QStringLiteral("frmComporProduto"), [&composicoes](QWidget *w) {
+                ++composicoes;
+                auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+                campo("edNumLancto")->setFocus();
+                tecla(campo("edNumLancto"), Qt::Key_Return);
+                tecla(w, Qt::Key_Return); // the operation: "Adicionar"
+                digitar(campo("edProduto"), QStringLiteral("1314"));
+                tecla(campo("edProduto"), Qt::Key_Return);
+                tecla(w, Qt::Key_F5);
+            });
+            frm = std::make_unique<TfrmVdBalcao>();
+            frm->show();
+            auto *produto = frm->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+            digitar(produto, QStringLiteral("1312"));
+            tecla(produto, Qt::Key_Return);
+        }
+        const int vezes = touch ? 2 : 1;
+        EXPECT_EQ(composicoes, vezes);
+        ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        const SqlParams venda{{"V", bal->iVEN_CONTROLE}};
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1312", venda).asInteger(), vezes);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1311", venda).asInteger(), vezes)
+            << "each composed sandwich brings its guided step";
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM S JOIN VENDAITEM P ON P.LOJ_CODIGO = S.LOJ_CODIGO AND P.CAI_DATA = S.CAI_DATA "
+                      "AND P.VEN_CONTROLE = S.VEN_CONTROLE AND P.VIT_NUMLANCTO = S.VIT_NUMLANCTOPRINCIPAL "
+                      "WHERE S.VEN_CONTROLE = :V AND S.PRO_CODIGO = 1311 AND P.PRO_CODIGO = 1312",
+                      venda)
+                      .asInteger(),
+                  vezes)
+            << "the step's item hangs under its composition's main item";
+        EXPECT_GE(impressoes, 1) << "the department tickets follow the launch";
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+        botao(*frm, "btCancCupom")->click();
+        ASSERT_FALSE(bal->bVendaAberta);
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "core/db/TMDDatabase.h"
 #include "sale/finalize/TelasFinaliza.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -396,6 +398,34 @@ TEST_F(TelaTouchMesa, TheReceiptAndTheCategoriesFollowTheOperatorsLayout)
 } // namespace
 
 // The tiles grow when they show pictures: the categories by their flag, the products by theirs.
+// In information mode the product's box shows the picture its tile is painted with.
+TEST_F(TelaTouchMesa, TheInformationBoxShowsTheTilesPicture)
+{
+    QTemporaryDir imagens;
+    QPixmap figura(12, 8);
+    figura.fill(Qt::red);
+    ASSERT_TRUE(figura.save(imagens.filePath(QStringLiteral("pao.png"))));
+    md->sPathImagem = imagens.path() + QLatin1Char('/');
+    executar("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = 'pao.png' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    definirConfig(QStringLiteral("CFG_LayoutVendaImgProd"), QStringLiteral("S"));
+    auto &caixa = DialogosTouchVenda::instancia().InformacaoItem;
+    const auto anterior = caixa.funcao();
+    QSize mostrada;
+    caixa = [&mostrada](const QString &, const QString &, const QString &, const QString &, const QPixmap *f) {
+        mostrada = f ? f->size() : QSize();
+        return false; // closed without selling
+    };
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    EXPECT_TRUE(escolher(4, [](QWidget *w) {
+        botao(w, "btnInformacoes")->click();
+        tocar(w, "dbcgProduto", QStringLiteral("Pão de queijo"));
+        EXPECT_EQ(itensLista(w), 0);
+        botao(w, "btFecha")->click();
+    }));
+    caixa = anterior;
+    EXPECT_EQ(mostrada, QSize(12, 8));
+}
+
 TEST_F(TelaTouchMesa, TheTilesAreSizedByThePictureFlags)
 {
     const struct
