@@ -9,9 +9,9 @@ BUILD="${SANITIZE_BUILD_DIR:-$ROOT/build-asan}"
 JOBS="${JOBS:-3}"
 
 SAN="-fsanitize=address,undefined -fno-omit-frame-pointer"
-# GCC's instrumentation makes -Wmaybe-uninitialized fire on Qt's own headers; the normal build keeps it.
+# The same warnings as the normal build, and as there any of them fails it.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS="$SAN" -DCMAKE_CXX_FLAGS="$SAN -Wno-maybe-uninitialized" \
+  -DCMAKE_C_FLAGS="$SAN" -DCMAKE_CXX_FLAGS="$SAN" \
   -DCMAKE_EXE_LINKER_FLAGS="$SAN" -DCMAKE_SHARED_LINKER_FLAGS="$SAN" \
   -DCMAKE_MODULE_LINKER_FLAGS="$SAN" -DMENDRO_TEST_TIMEOUT=2700 >/dev/null
 cmake --build "$BUILD" -j"$JOBS"

@@ -159,7 +159,7 @@ QMap<QString, QString> diasGuardados(const Opcoes &o)
         QFile f(d.filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        for (const QString &l : f.readAll().split('\n'))
+        for (const QString &l : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n')))
             if (l.startsWith(QLatin1Char('1')) && l.size() > 9)
                 dias[l.mid(1, 8)] = nome;
     }

@@ -14,10 +14,10 @@ namespace Caixa {
 struct ContaFinalizada
 {
     int TipoVenda = 0; // 3 table, 4 tab card
-    QString MES_CODIGO, VME_CONTROLE, VME_ECFCONFERENCIA, VME_CERCONFERENCIA, VME_COOCONFERENCIA;
-    QString CAR_CODIGO, VCA_CONTROLE, VCA_CONTROLEPAF, VCA_ECFCONFERENCIA, VCA_CERCONFERENCIA, VCA_COOCONFERENCIA;
-    QString MD5;                  // the program-files digest; empty: no line
-    QString Mensagem1, Mensagem2; // the store's two footer lines of fiscal coupons
+    QString MES_CODIGO{}, VME_CONTROLE{}, VME_ECFCONFERENCIA{}, VME_CERCONFERENCIA{}, VME_COOCONFERENCIA{};
+    QString CAR_CODIGO{}, VCA_CONTROLE{}, VCA_CONTROLEPAF{}, VCA_ECFCONFERENCIA{}, VCA_CERCONFERENCIA{}, VCA_COOCONFERENCIA{};
+    QString MD5{};                    // the program-files digest; empty: no line
+    QString Mensagem1{}, Mensagem2{}; // the store's two footer lines of fiscal coupons
 };
 
 // The footer lines of the coupon: the digest, the account's line split at 48 characters (beyond

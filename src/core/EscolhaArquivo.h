@@ -15,7 +15,7 @@ struct PedidoArquivo
     Tipo tipo = Tipo::Abrir;
     QString titulo;
     QString inicial; // the folder, or the file, the dialog starts on
-    QString filtro;  // "Imagens (*.png *.jpg);;PDF (*.pdf)"
+    QString filtro{}; // "Imagens (*.png *.jpg);;PDF (*.pdf)"
     bool confirmarSobrescrita = true; // saving over an existing file asks first
 };
 

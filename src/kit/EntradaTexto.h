@@ -17,7 +17,7 @@ struct PedidoTexto
     QString nome;    // the inner box's object name; its frame is named with "Moldura" after it
     QString titulo;  // the frame's title
     QString rotulo;  // the caption beside the entry
-    QString inicial; // the text the entry starts with
+    QString inicial{}; // the text the entry starts with
     int maximo = 0;  // the most characters the entry takes (0: no limit)
 };
 

@@ -12,9 +12,9 @@ struct Botao
     int ordem = 0;                        // position in the menu (buttons are numbered in this order)
     QString legenda;                      // caption, e.g. "Venda Balcão"
     std::function<void()> abrir;          // opens the screen through its ExibirForm
-    std::function<bool()> visivel;        // unset: always shown (terminal and settings decide)
+    std::function<bool()> visivel{};      // unset: always shown (terminal and settings decide)
     bool visivelLeBanco = false;          // visivel reads the database: the menu asks it connected
-    std::function<bool()> verificar;      // checks before opening (open cash register, TEF...); false stops
+    std::function<bool()> verificar{};    // checks before opening (open cash register, TEF...); false stops
     bool usaBanco = true;                 // connect before and disconnect after
 };
 
@@ -33,7 +33,7 @@ struct Conexao
 {
     std::function<bool()> conectar;     // checks the server and connects; shows why when it cannot
     std::function<void()> desconectar;
-    std::function<bool()> conectado;    // unset: never connected between the buttons
+    std::function<bool()> conectado{};  // unset: never connected between the buttons
 };
 void definirConexao(Conexao c);
 // The menu holds no connection while it waits, so each button connects and, when its screen

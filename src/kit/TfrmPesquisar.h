@@ -26,7 +26,7 @@ struct tCampo
 {
     QString Campo;        // column (or the name given to the sub-select)
     QString Descricao;    // column caption
-    QString SubConsulta;  // optional sub-select giving the column's value
+    QString SubConsulta{}; // optional sub-select giving the column's value
     bool CampoValor = false; // money column, shown "###,##0.00"
 };
 

@@ -56,9 +56,9 @@ struct VendaTRP
     int TRP_CTRLVENDA = 0;
     int TRP_SENHA = 0;
     int TRP_CTRLVENDA2 = 0;
-    QString TRP_INFADICIONAL;
-    QString TRP_VIAGEM;
-    QString APP_CODIGO, VDE_TIPOENTREGA, TRP_OBSGERAL, TRP_PREPEDIDO;
+    QString TRP_INFADICIONAL{};
+    QString TRP_VIAGEM{};
+    QString APP_CODIGO{}, VDE_TIPOENTREGA{}, TRP_OBSGERAL{}, TRP_PREPEDIDO{};
 };
 
 // The text of an item row: a composition component without an operation is prefixed by its kind

@@ -46,7 +46,7 @@ struct FiltroLog
 {
     int loja = 1;
     QDate inicial, final;
-    QString cartao, controle, usuario; // blank: not a filter (the first two digits only)
+    QString cartao{}, controle{}, usuario{}; // blank: not a filter (the first two digits only)
     int pdv = -1, abertura = -1, portaria = -1;
 };
 
@@ -56,10 +56,10 @@ struct CabecalhoLog
 {
     QString loja;
     QDate inicial, final;
-    QString cartao;   // the card filter line's text, blank for none
-    QString pdv;      // "code name"
-    QString abertura, usuario;
-    QString portaria; // "code reference"
+    QString cartao{};   // the card filter line's text, blank for none
+    QString pdv{};      // "code name"
+    QString abertura{}, usuario{};
+    QString portaria{}; // "code reference"
     QDateTime momento = QDateTime::currentDateTime();
 };
 

@@ -53,7 +53,7 @@ struct CabecalhoTexto
     QDate inicial, final;
     QString filtro;        // the screen's filter line, when it has one
     QDateTime momento = QDateTime::currentDateTime();
-    QString filtroEstreito; // the filter line on 40 and 48 columns, when it differs
+    QString filtroEstreito{}; // the filter line on 40 and 48 columns, when it differs
 };
 
 // Writes the report to the open job at the profile's width (nothing for an unknown width).

@@ -77,8 +77,9 @@ public:
             const bool pago = pg.FinalizarPagto();
             std::printf(pago ? "pago\n" : "recusado\n");
             std::fflush(stdout);
-            if (!pago)
+            if (!pago) {
                 EXPECT_TRUE(operador.textos.contains(kFalhou)) << operador.textos.join('|').toStdString();
+            }
         }
         TMDCore::forget(md.get());
         PromptService::instalar(nullptr);

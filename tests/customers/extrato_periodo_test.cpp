@@ -171,8 +171,9 @@ TEST_F(Extrato, OneCustomersStatementReadsHerRowsWhateverElseTheStoreSoldThoseDa
     // The same statement, its clock line apart.
     ASSERT_EQ(entreOutras.size(), sozinha.size());
     for (int i = 0; i < sozinha.size(); ++i)
-        if (!sozinha[i].startsWith(QLatin1String("Data: ")))
+        if (!sozinha[i].startsWith(QLatin1String("Data: "))) {
             EXPECT_EQ(entreOutras[i], sozinha[i]) << i;
+        }
     // Her balance carried from day to day: 10.00 owed; 12.00 paid on the day of the 6.00 sale
     // and its 1.00 fee; then the 3.00 of the last day (4.00 less 1.00 off).
     const QString t = sozinha.join(QLatin1Char('\n'));

@@ -103,8 +103,10 @@ TEST(MenuNaTela, GroupsKeepTheirButtonsUnderTheirCaptionAndFillTheColumnsInOrder
     for (const auto &[legenda, n] : grupos) {
         menu.adicionarGrupo(QString::fromUtf8(legenda));
         botoes.emplace_back();
-        for (int i = 0; i < n; ++i)
-            botoes.back().push_back(menu.adicionarBotao(++numero, QStringLiteral("Opção %1").arg(numero), {}));
+        for (int i = 0; i < n; ++i) {
+            ++numero;
+            botoes.back().push_back(menu.adicionarBotao(numero, QStringLiteral("Opção %1").arg(numero), {}));
+        }
     }
     menu.setColunas(3);
     menu.setLarguraJanela(1366);
@@ -186,8 +188,9 @@ TEST(MenuNaTela, TheFiscalMenuStatusLineShowsOnlyWithTheFiscalMenu)
         QLabel *status = Untfuncoes::LigarMenuFiscalComStatus(&tela);
         EXPECT_EQ(status != nullptr, comMenu);
         EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("sbStatus")) != nullptr, comMenu);
-        if (status)
+        if (status) {
             EXPECT_EQ(status->text(), QStringLiteral("F12 - Menu Fiscal"));
+        }
         tela.show();
         campo->setFocus();
         aberturas = 0;

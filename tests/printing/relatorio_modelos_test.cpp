@@ -41,7 +41,8 @@ TEST(RelatorioModelos, EveryTemplateFillsEveryBlankOfItsTitleAndFooter)
         EXPECT_FALSE(lacuna.match(titulo).hasMatch()) << titulo.toStdString();
         EXPECT_FALSE(lacuna.match(pagina).hasMatch()) << lacuna.match(pagina).captured().toStdString();
         for (const QString &v : esperados)
-            if (r.tituloModelo().contains(QLatin1Char('{') + v.mid(1, v.size() - 2) + QLatin1Char('}')))
+            if (r.tituloModelo().contains(QLatin1Char('{') + v.mid(1, v.size() - 2) + QLatin1Char('}'))) {
                 EXPECT_TRUE(titulo.contains(v)) << titulo.toStdString();
+            }
     }
 }

@@ -139,8 +139,9 @@ TEST_F(ConferenciaPedidoTest, CopiesAreFilesOfTheirOwnThatAReprintReplaces)
             EXPECT_EQ(Producao::ImprimirConferencia(*md, Dia, VendaDelivery, {}), c.desfecho);
         const QStringList t = impressas();
         EXPECT_EQ(t.size(), c.arquivos);
-        if (c.arquivos == 2)
+        if (c.arquivos == 2) {
             EXPECT_EQ(t[0], t[1]);
+        }
         EXPECT_EQ(QDir(pastaConferencia()).entryList(QDir::Files).size(), c.arquivos);
     }
 }

@@ -37,8 +37,9 @@ public:
     {
         const QString fase = qEnvironmentVariable(kFaseFiscal);
         const QString dados = qEnvironmentVariable(kDadosFiscal);
-        if (fase == QLatin1String("preparar"))
+        if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(QuedaProcesso::carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
+        }
         ScriptedPrompter prompter;
         ProducaoTeste::Modulo md([&dados](TMD &m) { QuedaProcesso::prepararModulo(m, dados); });
         Untmd::gb_VendBalcFisc = true; // this terminal's counter sales go to the fiscal printer

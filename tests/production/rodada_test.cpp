@@ -211,8 +211,9 @@ TEST(RodadaDepto, ModoIndividualEVendaOrientadaDesmembrada)
         const std::string onde = std::to_string(&c - casos);
         ASSERT_EQ(t.size(), c.tickets) << onde;
         EXPECT_TRUE(t.last().contains(QStringLiteral("\n%1\n").arg(QString::fromLatin1(c.linha)))) << onde << t.last().toStdString();
-        if (c.tickets == 2)
+        if (c.tickets == 2) {
             EXPECT_TRUE(t.last().contains(QStringLiteral("IMPRESSAO: 2 / 2"))) << onde;
+        }
     }
 }
 

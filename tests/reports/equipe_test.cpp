@@ -1245,8 +1245,9 @@ TEST_F(EquipeTest, EnterInTheOpeningConfirmsOnlyWhereTheReportSaysSo)
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(tela.get(), &enter);
         prompter->verificarPendentes();
-        if (!k.confirma)
+        if (!k.confirma) {
             EXPECT_NE(tela->focusWidget(), abertura) << "the focus moves on";
+        }
     }
 }
 
@@ -1283,8 +1284,9 @@ TEST_F(EquipeTest, EnterInTheFinalDateConfirmsOnlyWhereTheReportSaysSo)
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(tela.get(), &enter);
         prompter->verificarPendentes();
-        if (!k.confirma)
+        if (!k.confirma) {
             EXPECT_NE(tela->focusWidget(), tela->dedFinal) << "the focus moves on";
+        }
     }
 }
 

@@ -241,8 +241,9 @@ TEST_F(MovimentacaoFiscalTest, ReportsMenuOffersTheFiscalMovementWhereInvoicesAr
         const auto botao = [&](const char *nome) { return menu.findChild<MendroBtnMenu *>(QString::fromLatin1(nome)); };
         for (const char *nome : {"btnMoviFiscal", "btnBanner", "btnRelPromoItem"})
             EXPECT_EQ(botao(nome) != nullptr, c.visiveis) << nome << ' ' << c.homologacao;
-        if (botao("btnMoviFiscal"))
+        if (botao("btnMoviFiscal")) {
             EXPECT_EQ(botao("btnMoviFiscal")->isEnabled(), c.habilitado) << c.nfc << c.pdv << c.homologacao;
+        }
         ASSERT_NE(botao("btnRelaProgEspe"), nullptr);
     }
     MDConfigFiscal(md).gb_SISTHMLG = false;

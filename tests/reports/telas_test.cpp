@@ -416,8 +416,9 @@ TEST_F(TelasRelatorioTest, EachSalesListingClearsItsOwnFiltersOnEnteringTheIniti
         EXPECT_EQ(tela.edtAbertura->text().isEmpty(), k.comResultado) << "with a result";
         EXPECT_EQ(tela.gridFatData->rowCount() == 0, k.comResultado);
         EXPECT_FALSE(tela.btnDetalhes->isEnabled());
-        if (fica)
+        if (fica) {
             EXPECT_EQ(fica->text(), QStringLiteral("1"));
+        }
 
         // "Venda Cancelada" is back to "NÃO" whenever it is entered.
         entrar(tela.dedFinal);
@@ -678,8 +679,9 @@ TEST_F(TelasRelatorioTest, F2InACodeFieldOpensItsLookup)
         tecla(tela.get(), Qt::Key_F2);
         EXPECT_EQ(aberta, k.pesquisa);
         prompter->verificarPendentes();
-        if (k.pesquisa)
+        if (k.pesquisa) {
             EXPECT_EQ(tela->focusWidget()->objectName(), QString::fromLatin1(k.campo)) << "a search closed without a choice leaves the field";
+        }
     }
 }
 
@@ -760,8 +762,9 @@ TEST_F(TelasRelatorioTest, EnterInTheFinalDateConfirmsOnlyWhereTheScreenSaysSo)
             prompter->esperarMensagem(QStringLiteral("Data inicial inválida."));
         tecla(tela.get(), Qt::Key_Return);
         prompter->verificarPendentes();
-        if (!k.confirma)
+        if (!k.confirma) {
             EXPECT_NE(tela->focusWidget(), tela->dedFinal);
+        }
     }
 }
 

@@ -47,8 +47,9 @@ TEST(InformacaoCartao, KeyboardScreensAskOnTheInformationBoxTouchScreensOnTheTou
             << c.modo;
         EXPECT_EQ(tela, c.tela) << c.modo;
         EXPECT_EQ(texto, QStringLiteral("12")) << c.modo;
-        if (c.tela == QLatin1String("edtInf"))
+        if (c.tela == QLatin1String("edtInf")) {
             EXPECT_EQ(titulo, QStringLiteral("Informação Adicional"));
+        }
     }
     TMDCore::makeCurrent(nullptr);
 }

@@ -288,8 +288,9 @@ TEST_F(LeituraPesquisa, TheEngineLookUpHoldsEveryRowTheListKeeps)
         }
         EXPECT_TRUE(pedidas.contains(mantidas)) << texto << ": " << mantidas.size() << " kept, " << pedidas.size() << " asked";
         // And it narrows: a longer text asks for little more than what the list keeps.
-        if (QString::fromUtf8(texto).size() >= 4)
+        if (QString::fromUtf8(texto).size() >= 4) {
             EXPECT_LE(pedidas.size(), mantidas.size() + 5) << texto;
+        }
         EXPECT_LT(pedidas.size(), total) << texto;
     }
 }

@@ -264,8 +264,9 @@ TEST(ModeloPesquisa, ReadInSlicesWhileTypingTheListIsTheOneReadInOneGo)
             else
                 m.concluir();
             ASSERT_EQ(mostradas(m).join('\n').toStdString(), deUmaVez(linhas, lidos, c.ordem, coluna, texto).join('\n').toStdString()) << c.nome << ", " << lidos << " rows read";
-            if (escolhida.isValid())
+            if (escolhida.isValid()) {
                 EXPECT_EQ(m.valor(escolhida.row(), 0), id) << c.nome << ", " << lidos << " rows read";
+            }
         }
         // Typing after the reading ends still finds what the plain rule finds.
         for (const auto &[col, t] : {std::pair{2, "café"}, std::pair{1, "7"}, std::pair{2, "STRASSE"}}) {

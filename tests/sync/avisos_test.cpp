@@ -219,8 +219,9 @@ TEST_F(AvisosTest, ProgressoDoArquivoDeMovimentoEmTresEtapasEFechado)
     int passos = 0;
     Sincronismo::Ganchos &g = Sincronismo::Ganchos::instancia();
     g.mensagemComProgresso = [&](const QString &t, const QString &m, bool exibir, int maximo) {
-        if (exibir)
+        if (exibir) {
             EXPECT_EQ(t, QStringLiteral("ATENÇÃO"));
+        }
         chamadas.append({m, exibir, maximo, passos});
         passos = 0;
     };
@@ -293,8 +294,9 @@ TEST_F(AvisosTest, CorrecaoDosContadoresZAntesDoEnvio)
                                QStringLiteral("Falha na correção dos dados da Redução Z.\rDeseja Prosseguir com o envio do movimento?"));
         const Sincronismo::Envio e = Sincronismo::GerarArqMovDataNaoExportada(md, 1, true);
         EXPECT_EQ(chamadas.size(), c.chamado ? 1 : 0);
-        if (c.chamado && !chamadas.isEmpty())
+        if (c.chamado && !chamadas.isEmpty()) {
             EXPECT_EQ(chamadas[0], std::make_pair(kDiaAviso, kDiaAviso));
+        }
         EXPECT_EQ(e.situacao == Sincronismo::Envio::Enviado, c.gerado) << e.dialogo.erro.toStdString();
         EXPECT_EQ(QFile::exists(md.sCFG_PATHSINC + QStringLiteral("sinc00000012331122015.045")), c.gerado);
         prompter.verificarPendentes();

@@ -217,8 +217,9 @@ TEST_F(MovimentoFiscalTest, ReducoesCuponsENotasManuaisCampoACampo)
                                                      {"S7J", 35}, {"S9", 150}};
     for (const QString &x : l)
         for (const auto &[codigo, largura] : larguras)
-            if (x.startsWith(QLatin1String(codigo)))
+            if (x.startsWith(QLatin1String(codigo))) {
                 EXPECT_EQ(x.size(), largura) << x.toStdString();
+            }
 }
 
 TEST_F(MovimentoFiscalTest, DiaAindaAbertoNaoLevaCupons)
@@ -382,8 +383,9 @@ TEST_F(BlocoCompletoTest, VendasDosDiasEAsAlteradasCampoACampo)
                                                      {"V5A", 40},  {"V5B", 158}, {"V9", 138}};
     for (const QString &x : l)
         for (const auto &[codigo, largura] : larguras)
-            if (x.startsWith(QLatin1String(codigo)))
+            if (x.startsWith(QLatin1String(codigo))) {
                 EXPECT_EQ(x.size(), largura) << x.left(3).toStdString();
+            }
     // Trailer: three sales, gross 11,00 and total 9,50; four items of 4,5 units and 11,25; no invoice.
     EXPECT_EQ(l[13], QStringLiteral("V9" "000003" "00000000001100" "00000000000950" "000000") + z(28)
                          + QStringLiteral("000004" "00000000045000" "00000000001125" "000000") + z(28));

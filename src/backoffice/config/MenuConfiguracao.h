@@ -16,7 +16,7 @@ struct Botao
     QString legenda;               // caption, e.g. "Grupos de produtos"
     std::function<void()> abrir;   // opens the screen or sub-menu
     std::function<bool()> visivel; // unset: always shown (e.g. hidden in homologation mode)
-    std::function<bool()> habilitado; // unset: always enabled; asked when shown and after each click
+    std::function<bool()> habilitado{}; // unset: always enabled; asked when shown and after each click
 };
 
 // Registers (or replaces, by number) a button.

@@ -17,7 +17,7 @@ struct ParamCaixaDiario
     QString TipoSaida = QStringLiteral("V"); // "V" file for the viewer, "G" integration file, else the printer
     bool ExibirValoresZerados = false;
     int PDV_CODIGO = 0;                      // 0 for every terminal
-    QString Arquivo;                         // mode "V": the file (the temporary report folder's by default)
+    QString Arquivo{};                       // mode "V": the file (the temporary report folder's by default)
 };
 
 struct ResultadoCaixaDiario

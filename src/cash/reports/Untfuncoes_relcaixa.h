@@ -38,7 +38,7 @@ struct ParamFechato
     QDate CAI_DATA;
     int CAI_ABERTURA = 0;
     QString TipoSaida = QStringLiteral("V"); // "V" file to view, "G" integration file, "I" printer
-    QString Arquivo;
+    QString Arquivo{};
     bool ExibirValoresZerados = false;
     bool FlashEstoque = false;
     int Largura = 80;                        // columns of a file ("V", "G"): 48 for the fiscal printer

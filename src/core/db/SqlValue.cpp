@@ -7,6 +7,26 @@ template <class... Ts> struct Overload : Ts... { using Ts::operator()...; };
 template <class... Ts> Overload(Ts...) -> Overload<Ts...>;
 }
 
+SqlValue::SqlValue(SqlValue &&o) noexcept = default;
+
+SqlValue::SqlValue(const QDate &v)
+{
+    if (v.isValid())
+        m_v = v;
+}
+
+SqlValue::SqlValue(const QTime &v)
+{
+    if (v.isValid())
+        m_v = v;
+}
+
+SqlValue::SqlValue(const QDateTime &v)
+{
+    if (v.isValid())
+        m_v = v;
+}
+
 QString SqlValue::asString() const
 {
     return std::visit(Overload{

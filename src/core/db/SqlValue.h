@@ -18,6 +18,12 @@ public:
                                  QDateTime, QByteArray>;
 
     SqlValue() = default;
+    // Moved out of line: inlined into a caller, the variant's move of a value that may be null
+    // reads the text alternatives' storage on paths the optimiser cannot rule out.
+    SqlValue(const SqlValue &o) = default;
+    SqlValue(SqlValue &&o) noexcept;
+    SqlValue &operator=(const SqlValue &o) = default;
+    SqlValue &operator=(SqlValue &&o) noexcept = default;
     SqlValue(std::nullptr_t) {}
     SqlValue(int v) : m_v(qint64(v)) {}
     SqlValue(unsigned v) : m_v(qint64(v)) {}
@@ -29,9 +35,11 @@ public:
     SqlValue(const QString &v) : m_v(v) {}
     SqlValue(const char *v) : m_v(QString::fromUtf8(v)) {}
     SqlValue(QChar v) : m_v(QString(v)) {}
-    SqlValue(const QDate &v) { if (v.isValid()) m_v = v; }
-    SqlValue(const QTime &v) { if (v.isValid()) m_v = v; }
-    SqlValue(const QDateTime &v) { if (v.isValid()) m_v = v; }
+    // An invalid date or time is null. Out of line like the move: inlined, the assignment into the
+    // fresh null value looks to the optimiser like destroying an unset text.
+    SqlValue(const QDate &v);
+    SqlValue(const QTime &v);
+    SqlValue(const QDateTime &v);
     SqlValue(const QByteArray &v) : m_v(v) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_v); }

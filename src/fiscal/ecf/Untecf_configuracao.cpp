@@ -30,7 +30,7 @@ QString pastaSistema()
 struct ArquivoIni
 {
     QString caminho;
-    QStringList linhas;
+    QStringList linhas{};
     bool alterado = false;
 
     bool ler()

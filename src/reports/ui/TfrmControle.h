@@ -33,9 +33,9 @@ struct CampoCodigo
     // Fills the name; false (warned, focus back) when the code does not exist.
     bool conferir();
     bool pesquisar();
-    SqlParams parametrosCondicao; // the values of condicao's own parameters, besides :L
+    SqlParams parametrosCondicao{}; // the values of condicao's own parameters, besides :L
     // The lookup's option and column for the name; empty: "Descrição" (or "Nome" without a name field).
-    QString rotuloNome;
+    QString rotuloNome{};
     // A search option or a grid column of the lookup: its caption and its column (a money column
     // shown as such).
     struct Coluna
@@ -45,9 +45,9 @@ struct CampoCodigo
     };
     // When given, the lookup's own options and grid columns, in their order, instead of the name
     // and "Código".
-    std::vector<Coluna> opcoesPesquisa, colunasPesquisa;
+    std::vector<Coluna> opcoesPesquisa{}, colunasPesquisa{};
     // When set, the lookup opens only if it passes (it tells why not).
-    std::function<bool()> antesPesquisa;
+    std::function<bool()> antesPesquisa{};
     // A code picked in the lookup is confirmed with an Enter to the field, as if typed (the field's
     // check runs on that Enter, see TelaRelatorio::conferirAoSair); else it is only checked and the
     // focus stays.

@@ -27,15 +27,15 @@ namespace CupomTerminalCartao {
 struct Rodape
 {
     int Colunas = 48;
-    QString MD5;                  // the digest of the program's file list; empty: no line
-    QString COOConferencia;       // the card's fiscal conference; empty: no line
-    QString CERConferencia;
-    bool LinhaCartao = true;      // the card terminal's line naming the card (not on the kiosk)
-    QString TipoVenda;            // the sale-kind label ("CARTAO: "), without accents
+    QString MD5{};                    // the digest of the program's file list; empty: no line
+    QString COOConferencia{};         // the card's fiscal conference; empty: no line
+    QString CERConferencia{};
+    bool LinhaCartao = true;          // the card terminal's line naming the card (not on the kiosk)
+    QString TipoVenda{};              // the sale-kind label ("CARTAO: "), without accents
     qint64 CAR_CODIGO = 0;
     int VCA_CONTROLE = 0;
     int CLI_CARTAO = 0;
-    QString Mensagem1, Mensagem2; // the store's footer messages
+    QString Mensagem1{}, Mensagem2{}; // the store's footer messages
 };
 // The footer lines, in order: the digest, the conference, the card (terminal only), the
 // customer line filling the width, the two messages cut to the width.

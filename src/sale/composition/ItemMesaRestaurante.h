@@ -31,8 +31,8 @@ struct Intencao
     QDate CAI_DATA;
     int VEN_CONTROLE = 0;
     int MES_CODIGO = 0;
-    Untmd::tVendaItemControleOperacao VendaItem;
-    QString Supervisor;
+    Untmd::tVendaItemControleOperacao VendaItem{};
+    QString Supervisor{};
 };
 
 // Journals the intent and registers the item on the table; true when the printer took it (the

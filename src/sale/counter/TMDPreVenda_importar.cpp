@@ -311,7 +311,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
     if (proximo == 0)
         proximo = proximoF = 1;
     const int venda = destino->VEN_CONTROLE();
-    const int tipoVendaSite = MDVenda->ObterTipoVendaSite(iTipoVenda, 0);
+    const quint8 tipoVendaSite = MDVenda->ObterTipoVendaSite(iTipoVenda, 0);
     // The date the sale's rows carry: the cash day's at the counter, the order's on delivery.
     const QDate dataVenda = iTipoVenda == 1 ? MDIdentity->dCAI_DATA : destino->DataItem();
 

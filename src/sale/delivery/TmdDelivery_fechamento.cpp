@@ -97,7 +97,8 @@ bool TmdDelivery::FecharPedido(const QDate &CAI_DATA_, int VEN_CONTROLE_, int VD
     QDate CAI_DATA = CAI_DATA_;
     int VEN_CONTROLE = VEN_CONTROLE_;
     const bool corrida = FechatoPorEntregador.toUpper() == QLatin1Char('S');
-    const quint8 comp = corrida && Componente != 0 ? Componente : bCallCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal;
+    const quint8 propria = bCallCenter ? TMDDatabase::ibtAuxiliar2 : TMDDatabase::ibtPrincipal;
+    const quint8 comp = corrida && Componente != 0 ? Componente : propria;
     const bool outroDia = MDSettings->bCFG_LOJA24H && CAI_DATA != MDIdentity->dCAI_DATA;
     const SqlValue hora = QDateTime(CAI_DATA, VDE_HRFECHATO);
 

@@ -240,19 +240,19 @@ public:
     struct DialogosAbertura
     {
         // The consumer identification of the closing's (document kind, document, name, address in-out).
-        std::function<bool(int TipoVenda, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco)> identificarCliente;
-        DialogoDotz dotz;
+        std::function<bool(int TipoVenda, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco)> identificarCliente{};
+        DialogoDotz dotz{};
         // The keyboard screen's identification: as above, with the loyalty number in-out too, and
         // Identificar false asking only that number where the store runs the Dotz programme.
         std::function<bool(int TipoVenda, bool Identificar, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco,
                            QString &Dotz)>
-            identificarClienteTeclado;
-        DialogoEmail email;
+            identificarClienteTeclado{};
+        DialogoEmail email{};
         // The tab card's customer search (sale type, customer code in-out, phone, document out).
-        std::function<bool(int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO)> consultarCliente;
+        std::function<bool(int TipoVenda, int &CLI_CODIGO, QString &CLI_FONE, QString &DOC_DOCUMENTO)> consultarCliente{};
         // The fan-club member's document (touch screen only): the start shown, the document
         // confirmed, none when the operator cancelled. Unset: the screen does not ask it.
-        std::function<std::optional<QString>(const QString &Inicio)> numeroFidelidade;
+        std::function<std::optional<QString>(const QString &Inicio)> numeroFidelidade{};
     };
     // The consumer of a table or tab-card sale and the Dotz number the store asks at once; what was
     // given goes into the sale. On the touch screen Exibir opens the identification and the Dotz

@@ -30,7 +30,7 @@ namespace TMDContaCliente {
 // component, no commit.
 struct ValoresPagto
 {
-    Currency valor, pago, troco, contraVale;
+    Currency valor{}, pago{}, troco{}, contraVale{};
 };
 [[nodiscard]] int IncluirPagtoCliente(int VCL_CONTROLE, const QDate &CAI_DATA, const ValoresPagto &Valores, quint8 Componente);
 

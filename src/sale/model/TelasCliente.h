@@ -14,7 +14,7 @@ struct TelasCliente
     {
         int TipoVenda = 0;   // 0 none, 1 counter, 2 delivery, 3 table, 4 tab card, 5 manual
         QChar Tipo = u'S';   // 'C' CPF, 'J' CNPJ, 'N' name, 'T' phone, 'S' the operator chooses
-        QString Chave;
+        QString Chave{};
         QChar Padrao = u'C'; // the chooser's first kind
         bool Touch = false;
     };

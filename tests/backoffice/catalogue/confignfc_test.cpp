@@ -62,8 +62,9 @@ TEST_F(ConfigNFCTela, ChecagemDeUmaLinha)
         l.valor[k.campo] = QString::fromUtf8(k.valor);
         const Falha f = ValidarDados(l, c);
         EXPECT_EQ(f.mensagem, QString::fromUtf8(k.mensagem)) << k.valor;
-        if (!f.mensagem.isEmpty())
+        if (!f.mensagem.isEmpty()) {
             EXPECT_EQ(f.campo, k.campo == PRO_CST && QByteArray(k.valor) == "20" ? PRO_REDBC : k.campo);
+        }
         // only the CSOSN that the NFC-e refuses is told on its description column
         EXPECT_EQ(f.naDescricao, k.campo == CSO_CODIGO && QByteArray(k.valor) == "201") << k.valor;
     }

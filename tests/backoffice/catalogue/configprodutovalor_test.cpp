@@ -190,8 +190,9 @@ TEST_F(ConfigValor, ABarraAvancaPelasLinhasEPelaAuditoriaAteOFim)
     bool naAuditoria = false;
     for (size_t k = 0; k < passos.size(); ++k) {
         EXPECT_EQ(passos[k].second, total);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GE(passos[k].first, passos[k - 1].first) << "the bar never goes back";
+        }
         naAuditoria = naAuditoria || (passos[k].first > Quantidade && passos[k].first < total);
     }
     EXPECT_TRUE(naAuditoria) << "the bar moves while the audit rows are written";

@@ -278,8 +278,9 @@ TEST_F(ConfigVO, F2SearchesTheFocusedField)
         EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
         EXPECT_EQ(ordens, c.ordens);
         EXPECT_GT(campo->text().toInt(), 0);
-        if (c.descricao)
+        if (c.descricao) {
             EXPECT_FALSE((f.*c.descricao)->text().isEmpty());
+        }
     }
 }
 

@@ -148,8 +148,9 @@ TEST_F(ConfigBalancaTeste, MenuButtonSendsEachTerminalToItsScalesSetUp)
         int aberto = 0;
         ConfigBalanca::Configurar(*md, [&](int pdv) { aberto = pdv; }, nullptr);
         EXPECT_EQ(aberto, c.urano ? 2 : 0);
-        if (c.logPcScale)
+        if (c.logPcScale) {
             EXPECT_TRUE(log("PcScale").contains(QString::fromUtf8(c.logPcScale))) << log("PcScale").toStdString();
+        }
         if (!c.mensagem)
             ++auditorias;
         EXPECT_EQ(auditoria().size(), auditorias);

@@ -286,8 +286,9 @@ TEST_F(ConfigGeralComplementosTeste, EnterDasExcecoes)
         const cg::AcaoEnter a = cg::acaoEnter(controle);
         EXPECT_EQ(a.tipo, c.tipo);
         EXPECT_EQ(a.pagina, QString::fromLatin1(c.pagina));
-        if (a.tipo == T::Pagina)
+        if (a.tipo == T::Pagina) {
             EXPECT_TRUE(cg::pagina(a.pagina));
+        }
     }
 
     // On the screen: the table's "Aceitar desconto" goes to "Cartão I" with a field of it focused;

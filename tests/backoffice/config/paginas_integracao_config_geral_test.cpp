@@ -571,8 +571,9 @@ TEST_F(PaginasIntegracaoTeste, LimparCertificadoSoValeAoSalvar)
         cg::LimparCertificado(e);
         for (const char *k : chaves)
             EXPECT_TRUE(e.valor(QString::fromLatin1(k)).isEmpty()) << k;
-        if (salvar)
+        if (salvar) {
             ASSERT_TRUE(gravarConfirmando(e).gravado());
+        }
         const cg::Edicao relida = carregada();
         EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADO")), salvar ? QString() : QStringLiteral("1A2B3C4D"));
         EXPECT_EQ(relida.valor(QStringLiteral("CFG_PAFFISCOCERTIFICADORAZAO")), salvar ? QString() : QStringLiteral("RESTAURANTE DEMO LTDA"));

@@ -227,8 +227,9 @@ TEST_F(TefConfigTeste, GravadaNaLinhaDaLojaERelida)
 
     const cg::Edicao relida = carregada();
     for (const auto &[c, v] : novos)
-        if (qstrcmp(c, "TEF_CODIGOLOJA") != 0)
+        if (qstrcmp(c, "TEF_CODIGOLOJA") != 0) {
             EXPECT_EQ(relida.valor(colunaTef(c)), QString::fromLatin1(v)) << c;
+        }
 }
 
 TEST_F(TefConfigTeste, LojaSemLinhaGanhaASuaMesmoComOutrasLojas)

@@ -155,8 +155,9 @@ TEST_F(TeclasCadastroPessoas, AClickOnTheOperationNaturesStatusBarOpensTheFiscal
         auto f = abrir<TfrmCadNaturezaOP>(TfrmCadNaturezaOP::FormPermissao, "");
         auto *texto = f->statusBar()->findChild<QLabel *>(QStringLiteral("lblMenuFiscal"));
         EXPECT_EQ(texto != nullptr, exibe);
-        if (texto)
+        if (texto) {
             EXPECT_EQ(texto->text(), QStringLiteral("F12 - Menu Fiscal"));
+        }
         QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(4, 4), f->statusBar()->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(f->statusBar(), &clique);

@@ -202,8 +202,9 @@ TEST_F(ReducaoFiscalTeste, AReadTheDatabaseRefusesStopsEveryCashReportBeforeItPr
         prompter->esperarMensagemContendo(QStringLiteral("SUP_HISTORICO")).esperarMensagem(RelatorioCaixa::TextoFalhaLeitura());
         EXPECT_FALSE(c.imprimir());
         prompter->verificarPendentes();
-        if (!c.porta.isEmpty())
+        if (!c.porta.isEmpty()) {
             EXPECT_FALSE(QFile::exists(c.porta));
+        }
         EXPECT_EQ(rolo(), QStringList());
     }
 }

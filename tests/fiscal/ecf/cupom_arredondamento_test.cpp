@@ -78,9 +78,10 @@ protected:
             // The sale's own figure for the item is the printer's.
             const Currency qtde = valor(i.qtde), preco = valor(i.preco);
             EXPECT_EQ(Untfuncoes::ArredondarProduto({qtde, preco}, 2), valor(total)) << i.qtde << " x " << i.preco;
-            if (i.percentual)
+            if (i.percentual) {
                 EXPECT_EQ(Untfuncoes::ArredondarPercentual({qtde, preco, valor(i.percentual)}, 2), valor(desconto))
                     << i.qtde << " x " << i.preco << " x " << i.percentual << "%";
+            }
             totalVenda += Untfuncoes::ArredondarProduto({qtde, preco}, 2) - valor(desconto);
             icms += valor(arredonda ? i.icmsU : i.icmsT);
         }

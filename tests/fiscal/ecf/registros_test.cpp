@@ -261,8 +261,9 @@ TEST_F(RegistrosTeste, AClosingsPaymentsAreCommittedTogetherWhenTheClosingEnds)
             ASSERT_TRUE(Untpafecf::RegistrarECFR07(pagamento(c.coo, 2, "5,00")));
             EXPECT_TRUE(Untpafecf::RegistrarECFR07(pagamento(c.coo, 2, "7,00"))) << "the payment is recorded";
             EXPECT_EQ(contar(contagem), 0) << c.coo;
-            if (c.concluida)
+            if (c.concluida) {
                 EXPECT_TRUE(fechamento.concluir());
+            }
         }
         EXPECT_EQ(contar(contagem), c.linhas) << c.coo;
     }

@@ -519,8 +519,9 @@ TEST_F(FiscoPAF, ThePendingReductionsAreThoseTheSendingWouldSend)
         int n = -1;
         QString texto;
         const bool bloqueia = Untpafecf::ReducaoZPendenteEnvio(n, texto);
-        if (c.nfce)
+        if (c.nfce) {
             EXPECT_FALSE(bloqueia);
+        }
         EXPECT_EQ(n, c.quantidade) << c.nfce;
         EXPECT_EQ(texto.isEmpty(), c.textoVazio) << c.nfce;
     }

@@ -61,8 +61,9 @@ TEST_F(MenuFiscalTeste, TheRulesVersionChoosesTheLayoutAndItsButtons)
     for (const Caso &c : casos) {
         md->gr_VersSistPAF = c.versao;
         EXPECT_EQ(MenuFiscalPAF::LayoutNovo(), c.novo) << c.versao;
-        if (!c.dicas.isEmpty())
+        if (!c.dicas.isEmpty()) {
             EXPECT_EQ(dicas(c.novo), c.dicas) << c.versao;
+        }
     }
     md->gr_VersSistPAF = 5.6;
     EXPECT_EQ(MenuFiscalPAF::Botoes(true).at(12).legenda, QStringLiteral("Espelho MDF"));
@@ -90,8 +91,9 @@ TEST_F(MenuFiscalTeste, TheHotKeyOpensTheLayoutOfTheVersionAndTypedDigitsMoveThe
         Untecf::MenuFiscal();
         EXPECT_EQ(aberta, QLatin1String(c.tela)) << c.versao;
         EXPECT_EQ(botoes, c.botoes) << c.versao;
-        if (c.botoes == 16)
+        if (c.botoes == 16) {
             EXPECT_EQ(focado, QStringLiteral("Mesas Abertas"));
+        }
     }
 }
 

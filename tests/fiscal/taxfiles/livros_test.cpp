@@ -401,8 +401,9 @@ TEST_F(LivrosFiscaisTeste, EachPeriodIsWrittenWithTheFieldsOfItsYearsLayout)
         EXPECT_EQ(campos(l[0])[1], c.versao) << ano;
         const QStringList r = registros(l);
         EXPECT_EQ(r.contains("B001") && r.contains("B990"), c.blocoB) << ano;
-        if (c.blocoB) // after block 0, before block C
+        if (c.blocoB) { // after block 0, before block C
             EXPECT_EQ(r.indexOf("B001"), r.indexOf("0990") + 1) << ano;
+        }
         const QStringList r1010 = l.filter(QRegularExpression("^\\|1010\\|"));
         ASSERT_EQ(r1010.size(), 1) << ano;
         EXPECT_EQ(campos(r1010[0]).size() - 1, c.campos1010) << ano;

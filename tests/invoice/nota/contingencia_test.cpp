@@ -970,8 +970,9 @@ TEST_F(CancelamentoVenda, TheCounterScreenCancelsBySaleAndDocumentState)
         // Both irreversible questions, the cancellation and voiding a rejected number, propose "Não".
         ASSERT_EQ(prompter->questoes.size() - antes, std::size_t(c.respostas.size()));
         EXPECT_EQ(prompter->questoes[antes].botao, 2);
-        if (c.respostas.size() > 1)
+        if (c.respostas.size() > 1) {
             EXPECT_EQ(prompter->questoes[antes + 1].botao, 2);
+        }
         EXPECT_EQ(situacao(venda), QString::fromLatin1(c.cancelada ? "C" : "F"));
         EXPECT_EQ(pagamento(venda), QString::fromLatin1(c.cancelada ? "S" : "N"));
         EXPECT_EQ(sim.pedidosEm(QStringLiteral("/NFCe/Cancela")) - cancelaAntes, c.pedidosCancela);

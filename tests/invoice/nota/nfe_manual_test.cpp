@@ -725,8 +725,9 @@ TEST_F(NFeManualTeste, TheItemScreensLineNumberOpensShowsOrRemovesALine)
         EXPECT_EQ(nf.totais.VNE_TOTCOFINS, esperado.VNE_TOTCOFINS);
         EXPECT_EQ(nf.totais.VEN_VLRTOTAL, esperado.VEN_VLRTOTAL);
         EXPECT_EQ(tela.totais.value(QStringLiteral("ccyVEN_VLRTOTAL"))->text(), esperado.VEN_VLRTOTAL.format(QStringLiteral("#,##0.00")));
-        if (c.modo == 'E') // shown, not editable
+        if (c.modo == 'E') { // shown, not editable
             EXPECT_EQ(tela.cedItem->text(), QStringLiteral("2"));
+        }
         EXPECT_EQ(tela.btFechar->isEnabled(), c.modo == 'B');
         EXPECT_EQ(tela.btSalvar->isEnabled(), c.modo == 'I');
     }
@@ -830,8 +831,9 @@ TEST_F(NFeManualTeste, TheReferencedDocumentsAreKeptEditedAndRemovedByTheirNumbe
         tela.confirmarLancto();
         EXPECT_TRUE(prompter->semRespostasPendentes());
         EXPECT_EQ(tela.modo(), QLatin1Char(c.modo));
-        if (c.modo == 'E')
+        if (c.modo == 'E') {
             EXPECT_EQ(tela.dbeVDR_CHAVENFEREF->text(), chave1);
+        }
         tela.btCancelarClick();
     }
     // A number changed before the save to one in use is refused.
@@ -2000,8 +2002,9 @@ TEST_F(NFeManualTeste, TheTaxPanelsEnterAndFocusFollowTheCodes)
         icms(c.cst);
         enter(c.campo);
         EXPECT_EQ(tela.pgcImposto->currentIndex(), c.pagina);
-        if (c.pagina == 2)
+        if (c.pagina == 2) {
             EXPECT_EQ(tela.focusWidget(), tela.edtPIS_CST);
+        }
     }
     // The PIS code's Enter: the COFINS tab and its code.
     tela.pgcImposto->setCurrentIndex(2);

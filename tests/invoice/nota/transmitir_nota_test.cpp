@@ -83,8 +83,9 @@ protected:
         NotaTeste::SetUp();
         // A child of the crash test works with its parent's stand-in.
         const QString porta = qEnvironmentVariable(kPortaQfx);
-        if (porta.isEmpty())
+        if (porta.isEmpty()) {
             ASSERT_TRUE(sim.iniciar()) << sim.erro().toStdString();
+        }
         definirConfig("CFG_NFEQFXPORTA", porta.isEmpty() ? sim.porta() : porta);
         terminalNFCe(*md, pasta.path());
         // The DANFE (report 88) goes to the terminal's receipt printer.

@@ -116,9 +116,10 @@ TEST(ClienteQfx, ItensEPagamentosNoCorpo)
         EXPECT_EQ(pg.value(QLatin1String("tPag")), QJsonValue(pags[i].codigo)) << i;
         EXPECT_EQ(pg.contains(QLatin1String("CardNFCeList")), pags[i].cartao) << i;
         EXPECT_FALSE(pg.contains(QLatin1String("PagtoCartao"))) << i;
-        if (pags[i].cartao)
+        if (pags[i].cartao) {
             EXPECT_EQ(pg.value(QLatin1String("CardNFCeList")).toArray().at(0).toObject().value(QLatin1String("CNPJ")),
                       QJsonValue(QString::fromLatin1(pags[i].cnpj)));
+        }
     }
 }
 

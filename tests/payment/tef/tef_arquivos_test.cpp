@@ -713,12 +713,15 @@ TEST(QuedaTef, CartaoNuncaCobradoDuasVezesNemSemVenda)
         gp.definirModo(QStringLiteral("aprovar"), QString::fromLatin1(c.reter));
         const QuedaProcesso::Resultado pagar = filho(db, "pagar", c.ponto);
         ASSERT_TRUE(pagar.morreu) << pagar.saida.toStdString();
-        if (QByteArray(c.reter) == "requisicao")
+        if (QByteArray(c.reter) == "requisicao") {
             EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("/req/IntPos.001"))) << "the program took nothing";
-        if (QByteArray(c.reter) == "resposta")
+        }
+        if (QByteArray(c.reter) == "resposta") {
             ASSERT_TRUE(aguardarArquivo(pasta + QStringLiteral("/resp/IntPos.STS"))) << "the program never took the request";
-        if (QByteArray(c.ponto) == "tef.requisicao" && *c.reter == 0)
+        }
+        if (QByteArray(c.ponto) == "tef.requisicao" && *c.reter == 0) {
             ASSERT_TRUE(aguardarArquivo(pasta + QStringLiteral("/resp/IntPos.001"))) << "the program never answered";
+        }
         if (c.vendaGravada)
             db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, VEN_SITUACAO) "
                                        "VALUES (1, '2026-12-15', 11, 1, 'F')"));
@@ -842,8 +845,9 @@ TEST(QuedaTef, CancelamentoDaVendaNuncaCanceladoDuasVezes)
             gp.definirModo(QStringLiteral("aprovar"), QStringLiteral("requisicao"));
         const QuedaProcesso::Resultado cancelar = filhoCnc(db, "cancelar", c.ponto);
         ASSERT_EQ(cancelar.morreu, *c.ponto != 0) << cancelar.saida.toStdString();
-        if (QByteArray(c.ponto) == "tef.requisicao" && c.tomada)
+        if (QByteArray(c.ponto) == "tef.requisicao" && c.tomada) {
             ASSERT_TRUE(aguardarArquivo(pasta + QStringLiteral("/resp/IntPos.001"))) << "the program never answered";
+        }
         const QuedaProcesso::Resultado rec = filhoCnc(db, "recuperar");
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
         gp.definirModo(QStringLiteral("aprovar"));

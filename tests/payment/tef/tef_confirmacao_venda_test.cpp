@@ -198,11 +198,13 @@ TEST(CartaoDaVenda, ConfirmedExactlyWhenTheSaleWasStoredAfterItsReceiptsPrinted)
             const bool confirmado = g.ImprimirConfirmarCartao(false, gravar);
             EXPECT_EQ(confirmado, esperado) << prompter.textos().join('|').toStdString();
             EXPECT_EQ(pedida, c.imprime) << "the sale is stored only once the receipts printed";
-            if (pedida)
+            if (pedida) {
                 EXPECT_EQ(estadoAoGravar, QStringLiteral("pendente")) << "not confirmed before the sale was stored";
+            }
             EXPECT_EQ(suplente.livro(r.NSU), esperado ? QStringLiteral("confirmada") : QStringLiteral("desfeita"));
-            if (c.imprime)
+            if (c.imprime) {
                 EXPECT_TRUE(QFile(saida).size() > 0) << "the receipt printed before the store";
+            }
         }
         GanchosFechamento::instancia() = GanchosFechamento();
     }

@@ -571,8 +571,9 @@ TEST(ComprovanteDTef, ReceiptFilePastTheCapIsRefusedUnread)
         QStringList linhas{QStringLiteral("antes")};
         EXPECT_EQ(ImpressaoTef::LerComprovante(arquivo, linhas), c.leitura);
         EXPECT_EQ(linhas, c.linhas);
-        if (c.leitura == ImpressaoTef::LeituraComprovante::Grande)
+        if (c.leitura == ImpressaoTef::LeituraComprovante::Grande) {
             EXPECT_EQ(ImpressaoTef::FaltaComprovante(c.leitura, arquivo),
                       QStringLiteral("Arquivo do comprovante TEF maior que 256 KB, não lido: ") + arquivo);
+        }
     }
 }

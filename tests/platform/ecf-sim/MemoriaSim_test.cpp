@@ -76,8 +76,9 @@ TEST_F(BemaSim, AnItemWiderThanTheCommandsFieldsIsRefusedNeverCut)
         SCOPED_TRACE(std::string(c.preco) + " x " + c.quantidade + " - " + c.desconto);
         const std::string antes = ler("Bematech_FI_SubTotal", 14);
         EXPECT_EQ(vender("1", "ITEM", "01", c.preco, c.quantidade, c.desconto), c.esperado);
-        if (c.esperado != 1)
+        if (c.esperado != 1) {
             EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), antes) << "nothing registered";
+        }
     }
     EXPECT_EQ(ler("Bematech_FI_UltimoItemVendido", 4), "0002");
 }

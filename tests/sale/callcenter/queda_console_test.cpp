@@ -31,8 +31,9 @@ public:
     {
         const QString fase = qEnvironmentVariable(kFaseConsole);
         const QString dados = qEnvironmentVariable(kDadosConsole);
-        if (fase == QLatin1String("preparar"))
+        if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
+        }
         ScriptedPrompter prompter;
         TMD md;
         prepararModulo(md, dados);

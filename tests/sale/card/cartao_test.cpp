@@ -57,8 +57,9 @@ TEST_F(CartaoTeste, ATypedCardNumberIsCheckedByItsDigitTheDayIntervalAndItsSitua
         if (c.mensagem)
             prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
         EXPECT_EQ(cartao->ValidarCartao(QString::fromLatin1(c.digitado), false, false), c.mensagem == nullptr);
-        if (!c.mensagem)
+        if (!c.mensagem) {
             EXPECT_EQ(cartao->rCAR_CODIGO, c.identidade);
+        }
         EXPECT_TRUE(prompter->semRespostasPendentes());
     }
 }

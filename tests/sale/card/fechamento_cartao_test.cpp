@@ -141,8 +141,9 @@ TEST_F(CartaoTeste, TheCustomerSearchedAtThePaymentGivesTheCardItsDocument)
         EXPECT_EQ(noCartao, QString::fromLatin1(c.noCartao));
         EXPECT_EQ(tipo, c.tipo);
         EXPECT_EQ(inicio.has_value(), c.identificacao);
-        if (inicio)
+        if (inicio) {
             EXPECT_EQ(*inicio, QString::fromLatin1(c.noCartao));
+        }
         EXPECT_EQ(naVenda.trimmed(), QString::fromLatin1(c.naVenda));
         EXPECT_EQ(situacao(venda), QStringLiteral("F"));
     }
@@ -325,8 +326,9 @@ TEST_F(CartaoTeste, TheConferenceFixesTheFeesOnceAndTheClosingTakesThemWithoutAs
     const int venda = cartao->iVEN_CONTROLE;
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        if (vez == 2)
+        if (vez == 2) {
             ASSERT_TRUE(carregar(*cartao, 60));
+        }
         ASSERT_TRUE(cartao->EmitirConferenciaCartao(kTeclado)) << prompter->textos().join('|').toStdString();
         EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(10))
             << "a second conference does not add the entrance twice";

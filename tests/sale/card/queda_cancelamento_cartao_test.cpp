@@ -80,8 +80,9 @@ public:
             TmdCartao::VendaCartaoConsultada v;
             ASSERT_TRUE(cartao.ConsVendaCartao(v, 1, {}, true, true)) << prompter.textos().join('|').toStdString();
             cartao.rCAR_CODIGO = 1;
-            if (v.VEN_CONTROLE > 0)
+            if (v.VEN_CONTROLE > 0) {
                 ASSERT_TRUE(cartao.AbrirVendaCartao(v.CAI_DATA, v.VEN_CONTROLE));
+            }
             morrerEm(qEnvironmentVariable(kPontoCancCartao));
             for (const char *codigo : {"1", "2"}) {
                 Currency q(1);
@@ -197,8 +198,9 @@ TEST(QuedaCancelamentoCartao, ACardCutBetweenItsCouponAndItsFirstItemTakesItsIte
         // The printer and the card agree: an open sale has its coupon open on the printer.
         const bool aberta = pasta.contar("SELECT COUNT(*) FROM VENDA WHERE VEN_SITUACAO = 'A'") > 0;
         EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("aberto")).toInt() != 0, aberta);
-        if (aberta)
+        if (aberta) {
             EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VEN_CF FROM VENDA WHERE VEN_SITUACAO = 'A'")).asString(), QStringLiteral("S"));
+        }
 
         // The operator takes the card up again: it is not "open on another terminal", and its
         // items go on the coupon.

@@ -42,8 +42,9 @@ void conferirCartao(ScriptedPrompter &prompter, bool lancarItens)
     TmdCartao::VendaCartaoConsultada v;
     ASSERT_TRUE(cartao.ConsVendaCartao(v, 1, {}, true, true)) << prompter.textos().join('|').toStdString();
     cartao.rCAR_CODIGO = 1;
-    if (v.VEN_CONTROLE > 0)
+    if (v.VEN_CONTROLE > 0) {
         ASSERT_TRUE(cartao.AbrirVendaCartao(v.CAI_DATA, v.VEN_CONTROLE));
+    }
     if (MDVenda->cdsVendaCartao.Active() && !MDVenda->cdsVendaCartao.IsEmpty()
         && MDVenda->cdsVendaCartao.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S")) {
         cartao.SairCartao();

@@ -542,8 +542,9 @@ TEST(RodapeCupomCartao, TheFooterNamesTheCardAndItsCustomerInThePrintersWidth)
         const QStringList l = CupomTerminalCartao::MontarRodape(c.r);
         EXPECT_EQ(l, c.linhas) << l.join('|').toStdString();
         const QString cliente = l.filter(QStringLiteral("CLIENTE:")).value(0);
-        if (c.r.CLI_CARTAO < 1000000)
+        if (c.r.CLI_CARTAO < 1000000) {
             EXPECT_EQ(cliente.size(), c.r.Colunas) << "the customer line fills the width";
+        }
     }
 }
 
@@ -661,8 +662,9 @@ TEST_F(ServidorCaixaTeste, TheHandedOverSalesStillOpenThereAreListedAndThePicked
     for (const auto &c : casos) {
         SCOPED_TRACE(c.cartao);
         EXPECT_EQ(lista(c.cartao), c.linhas);
-        if (!c.vazia.isEmpty())
+        if (!c.vazia.isEmpty()) {
             EXPECT_EQ(ConsultaCartao(QLatin1Char('S'), c.cartao).MensagemVazia(), c.vazia);
+        }
     }
     EXPECT_EQ(ConsultaCartao(QLatin1Char('S')).MensagemVazia(), QStringLiteral("Não há nenhum cartão em aberto neste terminal."));
 

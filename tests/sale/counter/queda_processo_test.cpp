@@ -243,8 +243,9 @@ TEST(QuedaProcessoBalcaoTest, ACrashWhileTheSaleOpensLeavesNoOrphanCouponAndTheN
         const QString rolo = bobina(pasta.dados);
         EXPECT_EQ(rolo.count(QStringLiteral("CUPOM FISCAL CANCELADO")), c.cupomAberto ? 1 : 0) << rolo.toStdString();
         EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("coo")).toInt(), cooAntes + (c.cupomAberto ? 1 : 0));
-        if (c.vendaGravada)
+        if (c.vendaGravada) {
             EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
+        }
 
         // The next sale opens its coupon and registers its item, with nothing to say.
         const Resultado segue = pasta.filho(QStringLiteral("seguir"));

@@ -93,8 +93,9 @@ TEST(EncerramentoEntregador, AKillWithTheCourierClosingOpenAlwaysEndsTheProcess)
         const std::string saida = (lido + p.readAll()).toStdString();
         ASSERT_TRUE(terminou) << "the signal did not end the process\n" << saida;
         EXPECT_EQ(p.exitStatus(), c.como) << saida;
-        if (c.como == QProcess::NormalExit)
+        if (c.como == QProcess::NormalExit) {
             EXPECT_EQ(p.exitCode(), 0) << saida;
+        }
     }
 }
 

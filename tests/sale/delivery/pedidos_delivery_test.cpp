@@ -398,8 +398,9 @@ TEST_F(PedidosNaLoja, TheDispatchScreenShowsTheCallCentresNumberWhenItAnswersByF
         ASSERT_FALSE(titulos.isEmpty());
         EXPECT_EQ(titulos.value(0), QStringLiteral("Pedido"));
         EXPECT_EQ(titulos.value(1), c.coluna ? QStringLiteral("Call-Center") : QStringLiteral("Cliente"));
-        if (c.coluna)
+        if (c.coluna) {
             EXPECT_EQ(linha.value(1), QStringLiteral("4455"));
+        }
     }
     EXPECT_EQ(situacao(a), QStringLiteral("A"));
 }
@@ -450,8 +451,9 @@ TEST_F(PedidosNaLoja, TheConsolesDispatchScreenShowsTheCourierAndLeavesOutSchedu
         EXPECT_EQ(pedidos.contains(QString::number(numeroPedido(agendado))), !c.monitor);
         EXPECT_TRUE(pedidos.contains(QString::number(numeroPedido(importado))));
         EXPECT_TRUE(pedidos.contains(QString::number(numeroPedido(comEntregador))));
-        if (c.monitor)
+        if (c.monitor) {
             EXPECT_EQ(entregadorDaLinha, QStringLiteral("Pedro Bike"));
+        }
     }
     for (const int v : {comEntregador, agendado, importado})
         EXPECT_EQ(situacao(v), QStringLiteral("A"));

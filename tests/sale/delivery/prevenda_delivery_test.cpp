@@ -81,8 +81,9 @@ TEST_F(PreVendaDeliveryTeste, PreSaleItemsGoIntoTheOrderBeingTaken)
         executar("UPDATE PREVENDAITEM SET VEN_CONTROLE = NULL, VIT_NUMLANCTO = NULL");
         VendaDelivery v{QString::fromLatin1(c.modo)};
         ASSERT_TRUE(v.NovoPedido(1));
-        if (c.itemAntes)
+        if (c.itemAntes) {
             ASSERT_TRUE(lancarNa(v, "2"));
+        }
         ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
         EXPECT_EQ(modos.back(), v.touch()) << "the dialog of the screen's mode";
         ASSERT_TRUE(v.d.bVendaAberta) << "the import opened the order";
@@ -133,8 +134,9 @@ TEST_F(PreVendaDeliveryTeste, TouchImportBringsThePreSaleCoupons)
         VendaDelivery v{QString::fromLatin1(modo)};
         ASSERT_TRUE(v.NovoPedido(1));
         ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
-        if (v.touch())
+        if (v.touch()) {
             ASSERT_TRUE(v.ImportarPreVenda()) << prompter->textos().join('|').toStdString();
+        }
         const int venda = v.d.iVEN_CONTROLE;
         EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL WHERE VEN_CONTROLE = :V AND CUP_CONTROLE = 77001", {{"V", venda}})
                       .asInteger(),

@@ -77,8 +77,9 @@ public:
     {
         const QString fase = qEnvironmentVariable(kFaseCupom);
         const QString dados = qEnvironmentVariable(kDadosCupom);
-        if (fase == QLatin1String("preparar"))
+        if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
+        }
         ScriptedPrompter prompter;
         TMD md;
         prepararModulo(md, dados);

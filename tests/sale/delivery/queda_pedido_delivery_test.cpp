@@ -53,8 +53,9 @@ public:
     {
         const QString fase = qEnvironmentVariable(kFase);
         const QString dados = qEnvironmentVariable(kDados);
-        if (fase == QLatin1String("preparar"))
+        if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
+        }
         ScriptedPrompter prompter;
         TMD md;
         prepararModulo(md, dados);
@@ -91,8 +92,9 @@ public:
             ASSERT_NO_FATAL_FAILURE(lancarPedido(prompter, d));
             // Cancelling the order being entered (the next order after a recovery is cancelled too,
             // so that the printer is left as it was found).
-            if (fase != QLatin1String("pedir"))
+            if (fase != QLatin1String("pedir")) {
                 ASSERT_TRUE(d.CancelarPedido(QStringLiteral("D"), d.iVEN_CONTROLE, d.sVEN_SITUACAO, false));
+            }
         }
         Caixa::DefinirRelogio({});
         TMDCore::forget(&md);

@@ -103,8 +103,9 @@ TEST_F(StatusCallCenter, OnlyCallCentreOrdersOfLayoutZeroAreReported)
         d->ValiEnviStatCallCent(4, MDIdentity->dCAI_DATA, numeroPedido(venda));
         const QStringList l = arquivos(pastaResp());
         EXPECT_EQ(l.size(), c.arquivo ? 1 : 0);
-        if (c.arquivo && !l.isEmpty())
+        if (c.arquivo && !l.isEmpty()) {
             EXPECT_EQ(conteudo(pastaResp() + QLatin1Char('/') + l.first()), QByteArray("1234|4|||N|"));
+        }
     }
 }
 

@@ -98,8 +98,9 @@ TEST_F(VendaDeliveryTeste, TouchLookUpOutcomes)
             prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
         const ConsultaFone::Resposta r = ConsultaFone::Touch(QString::fromLatin1(c.fone), c.incluir);
         EXPECT_EQ(r.resultado, c.esperado);
-        if (c.esperado == ConsultaFone::Resultado::Encontrado)
+        if (c.esperado == ConsultaFone::Resultado::Encontrado) {
             EXPECT_EQ(r.CLI_CODIGO, 1);
+        }
         prompter->verificarPendentes();
     }
 }
@@ -523,8 +524,9 @@ TEST_F(VendaDeliveryTeste, FeeKeypadAndCheck)
         EXPECT_EQ(VendaDelivery::DigitarTaxa(QString::fromLatin1(c.texto), cursor, c.inicioSel, c.tamanhoSel, QLatin1Char(c.tecla)),
                   QString::fromLatin1(c.depois))
             << c.texto << " + " << c.tecla << " at " << c.cursor;
-        if (QString::fromLatin1(c.texto) != QString::fromLatin1(c.depois))
+        if (QString::fromLatin1(c.texto) != QString::fromLatin1(c.depois)) {
             EXPECT_EQ(cursor, c.cursorDepois) << c.texto << " + " << c.tecla;
+        }
     }
     prompter->esperarMensagem(QStringLiteral("O valor da taxa de entrega deve ser maior ou igual a zero."));
     EXPECT_FALSE(VendaDelivery::ValidarTaxa(Currency::fromString(QStringLiteral("-0.01"))));

@@ -748,8 +748,9 @@ TEST_F(TaxaItem, AForeignCurrencyPaymentKeepsItsOwnSummaryRowWithTheDedicatedTef
             estrangeira = Currency::fromString(QStringLiteral("0.2"));
             return true;
         };
-        if (pg.sModoTela == QLatin1String("TS"))
+        if (pg.sModoTela == QLatin1String("TS")) {
             ASSERT_TRUE(pg.EscolherFinalizador(pg.LinhaFinalizador(1))); // the touch key wants a method chosen
+        }
         ASSERT_TRUE(pg.PagarMoedaEstrangeira()) << prompter->textos().join('|').toStdString();
         ClientDataSet &fi = md->cdsFina;
         const auto resumo = [&fi] {

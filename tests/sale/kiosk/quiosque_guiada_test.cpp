@@ -218,8 +218,9 @@ TEST_F(QuiosqueGuiada, AProductIsChosenTwiceOnlyWhenItsGroupEntryAllowsIt)
             if (!*repetir)
                 prompter->esperarMensagem(QStringLiteral("Este produto já foi escolhido e não pode ser repetido."));
             segundo = v.Tocar(indice(v, 91));
-            if (!segundo)
+            if (!segundo) {
                 EXPECT_TRUE(v.NaoObrigado());
+            }
             EXPECT_FALSE(v.Proximo()) << "the sauce goes in by itself";
             return v.Resultado();
         };
@@ -997,8 +998,9 @@ TEST_F(QuiosqueGuiadaDemo, EveryTileShowsWhatTheTotalRisesBy)
             // The order's lines of the choices charge what their tiles said.
             for (std::size_t i = 0; i < escolhidos.size(); ++i)
                 for (const Kiosk::LinhaPedido &l : pedido.Linhas())
-                    if (l.PRO_CODIGO == escolhidos[i])
+                    if (l.PRO_CODIGO == escolhidos[i]) {
                         EXPECT_EQ(l.subtotal, passos[i].second) << l.descricao.toStdString();
+                    }
             (void)pedido.Cancelar(true);
         }
     EXPECT_GE(vistos, 2) << "both drinks of the meal combo were looked at";

@@ -91,6 +91,59 @@ TEST_F(TelasManual, TecladoDigitaANotaComDoisItensEAPagaNaTelaDePagamento)
               QStringLiteral("07,00|FF"));
 }
 
+// Leaving the quantity launches the item: launched, the line keeps showing it (description, rate,
+// quantity and its value) with the product field emptied for the next one; not launched (here a
+// required observation refused), the whole line is emptied and the value reads "0,00".
+TEST_F(TelasManual, TecladoALinhaMostraOItemLancadoEEsvaziaSeNaoLancou)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    const auto observacaoAntes = md->aoLancarObservacao;
+    for (const bool lanca : {true, false}) {
+        SCOPED_TRACE(lanca ? "launched" : "not launched");
+        executar(lanca ? "UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'N' WHERE PRO_CODIGO = 1"
+                       : "UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'S' WHERE PRO_CODIGO = 1");
+        md->aoLancarObservacao = [](int, const QString &, bool) { return false; };
+        bool feito = false;
+        aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+            entrar(w, "edtNroOrdem", QString::number(lanca ? 331 : 332));
+            aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+            entrar(w, "edtSubserie", QStringLiteral("A"));
+            auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+            ASSERT_TRUE(esperarFoco(tipo));
+            tipo->setCurrentIndex(0);
+            tecla(tipo, Qt::Key_Return);
+            entrar(w, "edProduto", QStringLiteral("1"));
+            const QString descricao = Apoio::rotulo(w, "lbDescricao");
+            ASSERT_FALSE(descricao.isEmpty());
+            const Currency valor = mdManual->vPNI_VALOR * 3; // the unit price shown, three times
+            entrar(w, "edtAliquota", QStringLiteral("7"));
+            entrar(w, "edQtde", QStringLiteral("3"));
+            EXPECT_EQ(w->focusWidget(), campo(w, "edProduto"));
+            EXPECT_TRUE(campo(w, "edProduto")->text().isEmpty());
+            if (lanca) {
+                EXPECT_EQ(Apoio::rotulo(w, "lbDescricao"), descricao);
+                EXPECT_EQ(campo(w, "edtAliquota")->text(), QStringLiteral("07,00"));
+                EXPECT_EQ(Currency::fromString(campo(w, "edQtde")->text().replace(QLatin1Char(','), QLatin1Char('.'))), Currency(3));
+                EXPECT_FALSE(Apoio::rotulo(w, "lbUnidade").isEmpty());
+                EXPECT_EQ(Apoio::rotulo(w, "lbSubtotal"), TmdManual::ValorTela(valor));
+            } else {
+                for (const char *rotulo : {"lbDescricao", "lbUnidade", "lbVlrUnitario"})
+                    EXPECT_TRUE(Apoio::rotulo(w, rotulo).isEmpty()) << rotulo;
+                EXPECT_TRUE(campo(w, "edtAliquota")->text().isEmpty());
+                EXPECT_TRUE(campo(w, "edQtde")->text().isEmpty());
+                EXPECT_EQ(Apoio::rotulo(w, "lbSubtotal"), QStringLiteral("0,00"));
+            }
+            tecla(w, Qt::Key_F5);
+            EXPECT_TRUE(campo(w, "edtNroOrdem")->hasFocus());
+            tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+            feito = true;
+        });
+        VendaManual::AbrirVendaManual();
+        ASSERT_TRUE(feito);
+    }
+    md->aoLancarObservacao = observacaoAntes;
+}
+
 // With the combination at the note's first item, the combination opens as soon as the type is
 // confirmed and the product field is entered; after an item it stays closed.
 TEST_F(TelasManual, TecladoCombinacaoAbreAntesDoPrimeiroItem)
@@ -650,10 +703,11 @@ TEST_F(TelasManual, TecladoProdutoPesadoLeABalancaELancaNaHora)
         tipo->setCurrentIndex(0);
         tecla(tipo, Qt::Key_Return);
         entrar(w, "edProduto", QStringLiteral("3"));
-        // Launched as the product is left, the line cleared and the product field back: F5 finishes
-        // from there (not from the tax rate or the quantity, where "Finalizar" is off).
+        // Launched as the product is left, the product field emptied and back (the line still shows
+        // the item): F5 finishes from there (not from the tax rate or the quantity, where
+        // "Finalizar" is off).
         EXPECT_TRUE(mdManual->VendaPossuiItens());
-        EXPECT_TRUE(campo(w, "edtAliquota")->text().isEmpty());
+        EXPECT_TRUE(campo(w, "edProduto")->text().isEmpty());
         EXPECT_EQ(w->focusWidget(), campo(w, "edProduto"));
         tecla(w, Qt::Key_F5);
         tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);

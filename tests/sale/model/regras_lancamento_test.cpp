@@ -496,8 +496,9 @@ TEST_F(VendaFixture, PremioDeNotaManualConfirmaAAliquota)
             prompter.esperarMensagem(QStringLiteral("Alíquota Inválida."));
         EXPECT_EQ(TfrmResgProgFide::ValidarPremio(1, k.tipo, confirmar), k.aceito);
         EXPECT_EQ(perguntado, k.perguntado);
-        if (k.perguntado)
+        if (k.perguntado) {
             EXPECT_EQ(proposta, temAliquota ? propria : QString());
+        }
         EXPECT_TRUE(prompter.semRespostasPendentes());
     }
 }

@@ -345,13 +345,15 @@ TEST_F(VendaTest, PesoManualAutorizadoValeParaUmaVenda)
             ultima = criada;
             break;
         case Passo::Abrir:
-            if (md.cdsVenda.Active() && md.cdsVenda.ChangeCount() > 0)
+            if (md.cdsVenda.Active() && md.cdsVenda.ChangeCount() > 0) {
                 ASSERT_TRUE(md.EfetivarVenda("D"));
+            }
             md.AbrirVenda(Dia, c.venda < 0 ? ultima : c.venda); // -1: the sale created last
             break;
         case Passo::Fechar:
-            if (md.cdsVenda.Active() && md.cdsVenda.ChangeCount() > 0)
+            if (md.cdsVenda.Active() && md.cdsVenda.ChangeCount() > 0) {
                 ASSERT_TRUE(md.EfetivarVenda("D"));
+            }
             md.FecharVenda();
             break;
         case Passo::Revogar:

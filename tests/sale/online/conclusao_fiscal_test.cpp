@@ -166,7 +166,7 @@ TEST_F(ConclusaoFiscal, NFCeIsIssuedAtTheImportUnlessTheStoreIssuesItAtDispatch)
         QStringList linhas;
         int venda;
         QString situacao;
-        QString texto; // the first line as the document fills its tags from the loaded sale
+        QString texto{}; // the first line as the document fills its tags from the loaded sale
     };
     std::vector<Chamada> chamadas;
     GanchosFechamento::instancia().TransmitirNota = [&](const QStringList &linhas, int venda, const QDate &) {

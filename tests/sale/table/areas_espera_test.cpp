@@ -153,8 +153,9 @@ TEST_F(MesaTeste, TheAreaEntryOffersTheAreaCutToItsLengthAndReturnsItTrimmed)
         aoAbrirModal(QString::fromLatin1(c.touch ? "frmTouchMesaArea" : "frmMesaArea"), [&](QWidget *w) {
             auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edArea"));
             oferecida = ed->text();
-            if (c.touch) // the whole screen, under the title bar with its clock
+            if (c.touch) { // the whole screen, under the title bar with its clock
                 EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda")), nullptr);
+            }
             // Both entries carry the footer.
             EXPECT_NE(w->findChild<QWidget *>(QStringLiteral("pnlRodape")), nullptr);
             if (*c.digitado) {

@@ -198,8 +198,9 @@ TEST_F(FechamentoParcialTeste, EverythingChosenPaysTheTableItselfAndAnAbandonedP
         EXPECT_EQ(vendas(), 1) << "no sale is split off";
         EXPECT_EQ(itens(venda), antes);
         EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QString::fromLatin1(c.paga ? "F" : "A"));
-        if (!c.paga)
+        if (!c.paga) {
             ASSERT_TRUE(mesa->SairMesa());
+        }
     }
 }
 

@@ -460,8 +460,9 @@ TEST_F(MesaTeste, TheCombinationOpensByItselfOnTheProductFieldAsTheStoreSays)
         definirConfig(QStringLiteral("CFG_COMBVDMESA"), QString::fromLatin1(c.quando));
         // A table fed here stays occupied; one left without items is given back for the next case.
         ASSERT_EQ(mesa->EntrarMesa(c.comItem ? ++ocupadas : 5, kModo), Entrada::Aberta) << prompter->textos().join('|').toStdString();
-        if (c.comItem)
+        if (c.comItem) {
             ASSERT_TRUE(lancar(QStringLiteral("1")));
+        }
         mesa->bModoLancto = c.lancamento;
         EXPECT_EQ(VisitaMesa::CombinarAoEntrarProduto(*mesa), c.abre);
         ASSERT_TRUE(mesa->SairMesa());

@@ -378,8 +378,9 @@ TEST_F(TransferenciaTeste, AJoinIsRefusedOnlyWhenBothTablesHoldCreditsOfDifferen
         EXPECT_EQ(mesa->TransferirMesa(1, 2, origem, mesa->iVME_CONTROLE), c.junta);
         EXPECT_TRUE(prompter->semRespostasPendentes());
         EXPECT_EQ(vendaDaMesa(1), c.junta ? 0 : origem);
-        if (!c.junta)
+        if (!c.junta) {
             ASSERT_TRUE(mesa->SairMesa());
+        }
     }
 }
 

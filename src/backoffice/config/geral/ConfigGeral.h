@@ -50,17 +50,17 @@ struct Consulta
     QString titulo; // of the search [F2]
     // What the rows it offers and names must also meet (without WHERE), its values bound from
     // `valores`: the page's own, never typed.
-    QString condicao;
-    SqlParams valores;
+    QString condicao{};
+    SqlParams valores{};
     // What the row it names must meet besides (an inactive row is offered, never kept).
-    QString condicaoNome;
+    QString condicaoNome{};
     // What the rows it offers must meet besides (an inactive row is not offered, but kept when typed).
-    QString condicaoLista;
+    QString condicaoLista{};
     bool lojaNaPesquisa = true; // the search offers the store's rows only (LOJ_CODIGO)
     bool lojaNoNome = true;     // the name is the store's row
     // The search's orders and columns (caption, column); empty: "Código" and "Nome".
-    std::vector<std::pair<QString, QString>> ordens;
-    std::vector<std::pair<QString, QString>> colunas;
+    std::vector<std::pair<QString, QString>> ordens{};
+    std::vector<std::pair<QString, QString>> colunas{};
     bool semNome = false;       // no name beside the code, and leaving it checks nothing
     // A stored code of a row the condition leaves out (another kind) is told when the store loads.
     bool avisarNaCarga = false;
@@ -142,7 +142,7 @@ struct Pagina
         QString legenda;
         std::function<void(Edicao &, QWidget *pai)> executar;
         std::function<bool(const Edicao &)> habilitado; // unset: always
-        std::function<bool(const Edicao &)> visivel;    // unset: always; a hidden button is disabled too
+        std::function<bool(const Edicao &)> visivel{};  // unset: always; a hidden button is disabled too
     };
     std::vector<Acao> acoes;
     // Runs after a field of the page changed (by the operator or by another rule); may set other keys.

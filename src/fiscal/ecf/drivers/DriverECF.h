@@ -19,11 +19,11 @@ struct DadosFinalizarCupomECF;
 struct DadosItemECF
 {
     QString sCodigo, sDescricao, sAliquota, sQuantidade, sValorUnitario;
-    QString sCodigoAliquota;
+    QString sCodigoAliquota{};
     QString sTipoQuantidade = QStringLiteral("I");
     QString sAcrescimo = QStringLiteral("0"), sDesconto = QStringLiteral("0");
     QString sIndiceDepartamento = QStringLiteral("01");
-    QString sUnidade;
+    QString sUnidade{};
     QString sDescAcres = QStringLiteral("D"), sTipoDesconto = QStringLiteral("%"), sValorDesconto = QStringLiteral("0");
 };
 

@@ -18,7 +18,7 @@ struct OpcoesDanfe
     bool sat = false;          // the CF-e SAT extract instead of the DANFE NFC-e
     bool detalhe = false;      // with the sale's items
     bool contingencia = false; // issued offline: the contingency notice and two copies
-    Currency troco;            // the change given, printed under the payments
+    Currency troco{};          // the change given, printed under the payments
 };
 
 class TImprimirNota

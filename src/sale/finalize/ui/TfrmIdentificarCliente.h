@@ -10,9 +10,9 @@ public:
     struct Dados
     {
         int TipoDoc = 0;  // DOI_CODIGO; above 0 preselects that kind
-        QString sDoc;     // the document number, as its kind's mask shows it
-        QString Nome;
-        QString Endereco;
+        QString sDoc{};   // the document number, as its kind's mask shows it
+        QString Nome{};
+        QString Endereco{};
         QString Dotz;     // the Dotz number
     };
 

@@ -469,8 +469,15 @@ void TfrmVdManual::lancarItem()
         return;
     }
     Currency resto = m.rQtdeAux;
-    const bool lancou = m.LanctoItem(resto, m.iPRO_CODIGO, kModoTeclado, qtde);
-    limparItem();
+    // Launched, the line keeps showing the item (its description, rate, quantity and value) until
+    // the next product; not launched, the whole line is emptied.
+    if (m.LanctoItem(resto, m.iPRO_CODIGO, kModoTeclado, qtde)) {
+        m_produtoCarregado = false;
+        m_pesado = false;
+        edProduto->clear();
+    } else {
+        limparItem();
+    }
     lbVlrTotal->setText(m.lbVlrTotal);
     edProduto->setFocus();
     ConfigurarBotoes(); // back on the product, with the item's value

@@ -70,8 +70,9 @@ TEST_F(DarumaTest, ClosingTheNonFiscalDocumentClosesWhicheverIsOpenAndNoneIsAFai
         EXPECT_EQ(driver.FecharCupomNFV(true), c.fecha);
         const QString depois = log().mid(antes);
         EXPECT_FALSE(depois.contains(QStringLiteral("iCCDFechar_ECF_Daruma"))) << depois.toStdString();
-        if (c.comando)
+        if (c.comando) {
             EXPECT_TRUE(depois.contains(QLatin1String(c.comando))) << depois.toStdString();
+        }
         EXPECT_EQ(aberto(), QStringLiteral("nenhum"));
         EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
         operador->limpar();

@@ -238,8 +238,9 @@ TEST_F(DataregisTest, TheItemGoesWithItsRateAsAPercentageAndItsAdjustmentAfterIt
         EXPECT_EQ(novos[0], QStringLiteral("VendaDeItem AliquotaICMS=True CodDepartamento=01 CodProduto=10 NomeProduto=") + descricao
                                 + QStringLiteral(" PercentualAliquota=%1 PrecoUnitario=6,00 Quantidade=2 Unidade=UN")
                                       .arg(QLatin1String(c.percentual)));
-        if (c.ajuste)
+        if (c.ajuste) {
             EXPECT_EQ(novos[1], QLatin1String(c.ajuste));
+        }
         const QString impresso = bobina().mid(impressoAntes);
         EXPECT_TRUE(impresso.contains(QLatin1String(c.impresso))) << impresso.toStdString();
     }

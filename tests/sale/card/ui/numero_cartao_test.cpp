@@ -103,8 +103,9 @@ TEST_F(CartaoTeste, TheEntryChecksTheNumberInTheOrderOfItsRules)
         const NumeroCartao::Resultado r = n.Validar(*cartao, false, c.teclado);
         EXPECT_EQ(r.aceito, c.mensagem == nullptr);
         EXPECT_EQ(r.mensagem, c.mensagem ? QString::fromUtf8(c.mensagem) : QString());
-        if (!c.mensagem)
+        if (!c.mensagem) {
             EXPECT_EQ(r.numero, c.numero);
+        }
     }
 }
 

@@ -226,8 +226,9 @@ TEST_F(TelaTouchCartao, TicketsAtEachLaunchGoWithTouchGroupsOtherwiseAsTheCardIs
             }
         });
         EXPECT_EQ(aoLancar > 0, c.aoLancar);
-        if (!c.aoLancar)
+        if (!c.aoLancar) {
             EXPECT_GT(tickets, 0) << "printed as the card is left";
+        }
     }
 }
 

@@ -54,8 +54,9 @@ TEST_F(LeiturasPesquisa, OpeningReadsEachRowABoundedNumberOfTimesAndTypingAlmost
         antes = registrosLidos();
         dlg->edtPesquisa()->setText(QString::fromUtf8(c.texto));
         EXPECT_LT(registrosLidos() - antes - custoLeitura, kLeiturasPorTecla) << c.texto;
-        if (c.linhas >= 0)
+        if (c.linhas >= 0) {
             EXPECT_EQ(dlg->grdDados()->model()->rowCount(), c.linhas) << c.texto;
+        }
     }
 }
 
@@ -90,8 +91,9 @@ TEST_F(LeiturasPesquisa, TypingWhileTheRowsComeReadsOnlyTheRowsTheLookUpBrings)
         // The whole list read: what the look-up brought is the one-shot list's.
         const int achadas = dlg->grdDados()->model()->rowCount();
         dlg->lerTudo();
-        if (c.linhas < 300)
+        if (c.linhas < 300) {
             EXPECT_EQ(dlg->grdDados()->model()->rowCount(), achadas) << c.texto;
+        }
     }
 }
 

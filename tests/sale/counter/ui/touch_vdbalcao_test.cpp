@@ -765,8 +765,9 @@ TEST_F(TelaTouchBalcao, TheCouponTileOpensTheCouponScreenAndLaunchesEachCouponsP
         tocar(grupos, linhaCom(grupos, QStringLiteral("Cupom Promocional")));
         EXPECT_EQ(telas, QList<int>{vendaAntes});
         EXPECT_EQ(grade(frm, "dbcgProduto")->model()->rowCount(), 0); // the coupon's product is no tile
-        if (c.itensCupom > 0)
+        if (c.itensCupom > 0) {
             ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        }
         if (bal->bVendaAberta) {
             EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 2", {{"V", bal->iVEN_CONTROLE}})
                           .asInteger(),

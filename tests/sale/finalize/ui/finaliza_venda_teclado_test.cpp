@@ -754,8 +754,9 @@ TEST_P(DoacaoTeclado, RoundingUpMakesTheDifferenceADonationWithItsReceipt)
     definirConfig("CFG_PROGDOACAOCNPJENTIDADE", "11.222.333/0001-81");
     definirConfig("CFG_PROGDOACAOTOTALIZADOR", "DOACAO");
     definirConfig("CFG_PROGDOACAOMSGCONFIRM", "Arredondar <vlr_total> para <vlr_total_com_doacao>, doando <vlr_doacao>?");
-    if (c.totalizador)
+    if (c.totalizador) {
         ASSERT_TRUE(Untecf::RegistrarTotalizadorNaoFiscal(2, QStringLiteral("DOACAO")));
+    }
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
     const int controle = bal->iVEN_CONTROLE;
     prompter->responder(true, "Arredondar 11,50 para 12,00, doando 0,50?")

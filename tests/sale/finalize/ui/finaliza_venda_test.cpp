@@ -1656,8 +1656,9 @@ TEST_F(FinalizaVendaTela, TheKeyboardScreensOpeningTakesTheLoyaltyNumberFromTheI
                                      }},
                                 nome));
         EXPECT_EQ(chamadas, c.chamadas);
-        if (c.chamadas)
+        if (c.chamadas) {
             EXPECT_EQ(identificar, c.identificar);
+        }
         EXPECT_EQ(nome, c.nome_);
         EXPECT_EQ(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(), c.documento);
         EXPECT_EQ(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger(), c.tipoDoc);
@@ -1853,9 +1854,10 @@ TEST_F(FinalizaVendaGravacaoRecusada, TheCardIsConfirmedExactlyWhenTheSaleWasSto
     GanchosFechamento::instancia().ImprimirConfirmarCartao = [&](bool, const std::function<bool()> &gravar) {
         if (!atual->imprime)
             return false;
-        if (atual->recusar)
+        if (atual->recusar) {
             EXPECT_EQ(md->ExecutarSQL(QStringLiteral("INSERT INTO RECUSAR_GRAVACAO (ID) VALUES (1)"), 0, TMDDatabase::ibtPrincipal),
                       TMDDatabase::rsOk);
+        }
         if (!gravar())
             return false;
         // what another terminal sees: only what was committed
@@ -1892,8 +1894,9 @@ TEST_F(FinalizaVendaGravacaoRecusada, TheCardIsConfirmedExactlyWhenTheSaleWasSto
             << prompter->textos().join('|').toStdString();
         p.EncerrarTela(true);
         EXPECT_EQ(confirmado, gravada);
-        if (confirmado)
+        if (confirmado) {
             EXPECT_EQ(situacaoAoConfirmar, "F") << "the card is confirmed only once the sale is committed";
+        }
         EXPECT_EQ(desfeitas > 0, !gravada) << "a card whose sale was not stored is undone";
         const SqlParams chave{{"V", controle}};
         EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", chave).asString(), gravada ? "F" : "C");

@@ -83,8 +83,9 @@ TEST_P(ClienteDoModo, ComesFromTheSaleModesModule)
     EXPECT_EQ(p.iCLI_CODIGO, c.clienteDaVenda);
     EXPECT_EQ(p.sCLI_CARTAO, QString::fromLatin1(c.cartaoTexto));
     const ClienteModoVenda proposto = p.ClienteProposto();
-    if (c.tipo == 1)
+    if (c.tipo == 1) {
         EXPECT_EQ(consultas, 0);
+    }
     EXPECT_EQ(proposto.CLI_CODIGO, c.propostoCodigo);
     EXPECT_EQ(proposto.CLI_NOME, QString::fromLatin1(c.propostoNome));
 }

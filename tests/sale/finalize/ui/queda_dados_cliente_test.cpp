@@ -44,8 +44,9 @@ public:
     {
         const QString fase = qEnvironmentVariable(kFaseCliente);
         const QString dados = qEnvironmentVariable(kDadosCliente);
-        if (fase == QLatin1String("preparar"))
+        if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
+        }
         ScriptedPrompter prompter;
         TMD md;
         prepararModulo(md, dados);

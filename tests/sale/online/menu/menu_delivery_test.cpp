@@ -664,8 +664,9 @@ TEST_F(PrePedidoTeste, ThePreOrderSaleGetsItsNFCeOnceEvenAfterAFallBeforeIt)
         int venda = 0;
         ASSERT_EQ(PrePedidos::Importar(1, aberto("CC-1"), PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado);
         EXPECT_EQ(emitidas.size(), c.emitidasNaImportacao);
-        if (c.emitidasNaImportacao > 0)
+        if (c.emitidasNaImportacao > 0) {
             EXPECT_EQ(emitidas.value(0), venda);
+        }
         EXPECT_EQ(divida(), 0);
         EXPECT_EQ(PrePedidos::ConcluirPendentes(), 0);
         EXPECT_EQ(emitidas.size(), c.emitidasNaImportacao) << "never issued twice";

@@ -151,8 +151,9 @@ TEST_F(TelaTouchMesa, TheConferenceAwaitsPaymentAndTheClosingChoicesLeaveReopenO
     };
     for (const Caso &c : casos) {
         // The bill from the screen's "Finalizar Venda" on an open table.
-        if (situacao() == QLatin1String("A"))
+        if (situacao() == QLatin1String("A")) {
             EXPECT_TRUE(escolher(5, [](QWidget *w) { botao(w, "btFinalizar")->click(); })) << c.nome;
+        }
         ASSERT_EQ(situacao(), QStringLiteral("P")) << c.nome << prompter->textos().join('|').toStdString();
         EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << c.nome;
         TmdMesa::Telas::instancia().ConfFechMesa = [&c](const QString &texto, bool, int) {
