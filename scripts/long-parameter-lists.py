@@ -4,7 +4,13 @@ definition takes at least N parameters (default 10), most first, with where they
 A routine with many parameters should take a struct of named fields (docs/ARCHITECTURE.md).
 Usage, from the repository root: scripts/long-parameter-lists.py [N]"""
 import subprocess, sys
-minp=int(sys.argv[1]) if len(sys.argv)>1 else 10
+args=sys.argv[1:]
+if args and args[0] in ('--help','-h'):
+    print(__doc__.strip().splitlines()[-1]); sys.exit(0)
+if len(args)>1 or (args and not args[0].isdigit()):
+    print('long-parameter-lists.py: argumento desconhecido: '+args[0 if not args[0].isdigit() else 1], file=sys.stderr)
+    print(__doc__.strip().splitlines()[-1], file=sys.stderr); sys.exit(2)
+minp=int(args[0]) if args else 10
 out=subprocess.run(['ctags','-R','--languages=C++','--kinds-C++=+p','--fields=+SKs','-x','--_xformat=%K|%s|%N|%F|%n|%S','src'],capture_output=True,text=True).stdout
 def count(sig):
     s=sig.strip()

@@ -2,6 +2,12 @@
 # Sets up and builds, prepares the data folder (a demo store on first run) and starts the program.
 # The data folder is $MENDRO_DADOS, by default $HOME/Mendro.
 set -euo pipefail
+uso() { echo "uso: scripts/run.sh   (the data folder is \$MENDRO_DADOS, by default \$HOME/Mendro; no arguments)"; }
+case "${1-}" in
+  --help|-h) uso; exit 0 ;;
+  "") ;;
+  *) echo "scripts/run.sh: argumento desconhecido: $1" >&2; uso >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 DADOS="${MENDRO_DADOS:-$HOME/Mendro}"

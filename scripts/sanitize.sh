@@ -3,6 +3,9 @@
 # build-asan/ (beside the normal build/) and runs every test there. Any report stops the test
 # that raised it. Extra arguments go to ctest (e.g. -R cash).
 set -euo pipefail
+case "${1-}" in
+  --help|-h) echo "uso: scripts/sanitize.sh [ctest options...]   (builds with the sanitizers in \${SANITIZE_BUILD_DIR:-build-asan} and runs the tests; the options go to ctest)"; exit 0 ;;
+esac
 cd "$(dirname "$0")/.."
 ROOT="$(pwd)"
 BUILD="${SANITIZE_BUILD_DIR:-$ROOT/build-asan}"

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root or with sudo) and builds into build/.
 set -euo pipefail
+uso() { echo "uso: scripts/setup.sh   (installs the build's packages and builds into build/; no arguments)"; }
+case "${1-}" in
+  --help|-h) uso; exit 0 ;;
+  "") ;;
+  *) echo "scripts/setup.sh: argumento desconhecido: $1" >&2; uso >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ ccache pkg-config

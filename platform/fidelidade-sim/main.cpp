@@ -2,6 +2,7 @@
 // over GET, each receipt accrued once) and the Givex integration service (JSON bodies over POST,
 // XML answers, each sale's issue and redemption made once), what they did kept in files the tests
 // and the demo read.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -216,15 +217,16 @@ QPair<int, QByteArray> atender(const QByteArray &alvo, const QByteArray &corpo)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    quint16 porta = 0;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--porta"))
-            porta = quint16(args[i + 1].toUInt());
-        else if (args[i] == QLatin1String("--pasta"))
-            g_pasta = args[i + 1];
-    }
-    if (g_pasta.isEmpty()) {
+    // --help shows the usage; an unknown option or a stray argument is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of the loyalty programmes' services."));
+    linha.addHelpOption();
+    linha.addOption({QStringLiteral("porta"), QStringLiteral("TCP port (0: a free one)"), QStringLiteral("n"), QStringLiteral("0")});
+    linha.addOption({QStringLiteral("pasta"), QStringLiteral("folder of what is received"), QStringLiteral("dir")});
+    linha.process(app);
+    const quint16 porta = quint16(linha.value(QStringLiteral("porta")).toUInt());
+    g_pasta = linha.value(QStringLiteral("pasta"));
+    if (g_pasta.isEmpty() || !linha.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "uso: fidelidade-sim --porta N --pasta DIR\n");
         return 2;
     }

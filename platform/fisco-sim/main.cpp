@@ -1,6 +1,7 @@
 // The tax authority's reception service stand-in on loopback: SOAP 1.2, operations Validar,
 // Enviar and Consultar of the legal XML documents (ReducaoZ, Estoque). What it received is kept in
 // the folder; files there steer the next answers (see README.md).
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -191,15 +192,16 @@ QPair<int, QByteArray> atender(const QByteArray &corpo)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    quint16 porta = 0;
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--porta"))
-            porta = quint16(args[i + 1].toUInt());
-        else if (args[i] == QLatin1String("--pasta"))
-            g_pasta = args[i + 1];
-    }
-    if (g_pasta.isEmpty()) {
+    // --help shows the usage; an unknown option or a stray argument is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of the tax authority's reception service."));
+    linha.addHelpOption();
+    linha.addOption({QStringLiteral("porta"), QStringLiteral("TCP port (0: a free one)"), QStringLiteral("n"), QStringLiteral("0")});
+    linha.addOption({QStringLiteral("pasta"), QStringLiteral("folder of what is received"), QStringLiteral("dir")});
+    linha.process(app);
+    const quint16 porta = quint16(linha.value(QStringLiteral("porta")).toUInt());
+    g_pasta = linha.value(QStringLiteral("pasta"));
+    if (g_pasta.isEmpty() || !linha.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "uso: fisco-sim --porta N --pasta DIR\n");
         return 2;
     }

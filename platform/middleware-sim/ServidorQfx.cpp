@@ -263,6 +263,30 @@ void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteA
     s->disconnectFromHost();
 }
 
+namespace {
+
+// The state's consumer-query page of the QR code, as a middleware set up for that state answers
+// it (production for environment 1, homologation otherwise): the demo's states; any other state
+// takes the behaviour's `urlConsulta`.
+QString enderecoConsulta(int cUF, const QString &tpAmb, const QHash<QString, QString> &c)
+{
+    if (c.contains(QStringLiteral("urlConsulta")))
+        return c.value(QStringLiteral("urlConsulta"));
+    const bool producao = tpAmb == QLatin1String("1");
+    switch (cUF) {
+    case 26:
+        return producao ? QStringLiteral("http://nfce.sefaz.pe.gov.br/nfce/consulta")
+                        : QStringLiteral("http://nfcehomolog.sefaz.pe.gov.br/nfce/consulta");
+    case 35:
+        return producao ? QStringLiteral("https://www.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx")
+                        : QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx");
+    default:
+        return QStringLiteral("http://nfce.consulta.invalid/uf%1").arg(cUF);
+    }
+}
+
+} // namespace
+
 QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString, QString> &c, Documento &doc)
 {
     if (const QJsonObject recusa = recusaPagamentos(nota); !recusa.isEmpty())
@@ -320,9 +344,7 @@ QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString,
         const QString hash = QString::fromLatin1(
             QCryptographicHash::hash((parametros + QStringLiteral("CSCSIMULADO")).toLatin1(), QCryptographicHash::Sha1)
                 .toHex());
-        doc.urlQr = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/"
-                                   "ConsultaQRCode.aspx?")
-                    + parametros + QStringLiteral("&cHashQRCode=") + hash;
+        doc.urlQr = enderecoConsulta(cUF, tpAmb, c) + QLatin1Char('?') + parametros + QStringLiteral("&cHashQRCode=") + hash;
     }
     const QByteArray xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"3.10\"><NFe><infNFe Id=\"NFe%1\" versao=\"3.10\">"

@@ -16,6 +16,8 @@ int main(int argc, char **argv)
     opcoes.addOption({QStringLiteral("registro"), QStringLiteral("file of the requests received"),
                       QStringLiteral("arquivo")});
     opcoes.process(app);
+    if (!opcoes.positionalArguments().isEmpty()) // an argument nobody takes is refused, as an unknown option is
+        opcoes.showHelp(2);
 
     ServidorQfx servidor(opcoes.value(QStringLiteral("comportamento")), opcoes.value(QStringLiteral("registro")));
     QString erro;

@@ -39,6 +39,8 @@ int main(int argc, char **argv)
     const QCommandLineOption saida(QStringLiteral("saida"), QStringLiteral("Arquivo das linhas recebidas."), QStringLiteral("arquivo"));
     p.addOptions({porta, saida});
     p.process(app);
+    if (!p.positionalArguments().isEmpty()) // an argument nobody takes is refused, as an unknown option is
+        p.showHelp(2);
     if (!p.isSet(porta)) {
         p.showHelp(1);
     }

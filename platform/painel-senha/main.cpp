@@ -24,6 +24,8 @@ int main(int argc, char **argv)
     const QCommandLineOption umaVez(QStringLiteral("uma-vez"), QStringLiteral("Mostra o painel uma vez e termina."));
     p.addOptions({banco, painel, saida, intervalo, umaVez});
     p.process(app);
+    if (!p.positionalArguments().isEmpty()) // an argument nobody takes is refused, as an unknown option is
+        p.showHelp(2);
     if (!p.isSet(banco))
         p.showHelp(1);
     const QString arquivo = p.isSet(saida) ? p.value(saida) : QFileInfo(p.value(banco)).absolutePath() + QStringLiteral("/painel-senha.txt");

@@ -20,6 +20,8 @@ int main(int argc, char **argv)
     const QCommandLineOption umaVez(QStringLiteral("uma-vez"), QStringLiteral("Imprime os trabalhos presentes e termina."));
     p.addOptions({pasta, config, intervalo, umaVez});
     p.process(app);
+    if (!p.positionalArguments().isEmpty()) // an argument nobody takes is refused, as an unknown option is
+        p.showHelp(2);
 
     GerenciadorImpressao::Opcoes o;
     o.pasta = p.isSet(pasta) ? p.value(pasta) : QDir(app.applicationDirPath()).filePath(QStringLiteral("GerenciadorImpressao"));

@@ -5,6 +5,7 @@
 // promotional-coupon service (wsCupomPromocional, SOAP 1.2) answers a coupon code with its
 // promotion, option and coupon. Each request is kept in registro.txt; a file "fora" in the folder
 // makes the service fail.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -221,14 +222,16 @@ QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &alvo,
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--porta"))
-            g_porta = quint16(args[i + 1].toUInt());
-        else if (args[i] == QLatin1String("--pasta"))
-            g_pasta = args[i + 1];
-    }
-    if (g_pasta.isEmpty()) {
+    // --help shows the usage; an unknown option or a stray argument is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of the head office's web service."));
+    linha.addHelpOption();
+    linha.addOption({QStringLiteral("porta"), QStringLiteral("TCP port (0: a free one)"), QStringLiteral("n"), QStringLiteral("0")});
+    linha.addOption({QStringLiteral("pasta"), QStringLiteral("folder of what is received and handed out"), QStringLiteral("dir")});
+    linha.process(app);
+    g_porta = quint16(linha.value(QStringLiteral("porta")).toUInt());
+    g_pasta = linha.value(QStringLiteral("pasta"));
+    if (g_pasta.isEmpty() || !linha.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "uso: ruze-sim --porta N --pasta DIR\n");
         return 2;
     }

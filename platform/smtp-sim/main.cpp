@@ -1,6 +1,7 @@
 // The store's e-mail server, standing in on loopback: the SMTP dialogue a client needs to send one
 // message with files enclosed (EHLO, STARTTLS, AUTH PLAIN/LOGIN, MAIL, RCPT, DATA, RSET, NOOP,
 // QUIT). What it takes is kept in a folder for the tests and the demo to look at.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -221,24 +222,25 @@ bool carregarTls(const QString &certificado, const QString &chave)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList a = app.arguments();
-    quint16 porta = 0;
-    QString certificado, chave;
-    for (int i = 1; i + 1 < a.size(); ++i) {
-        if (a[i] == QLatin1String("--porta"))
-            porta = quint16(a[i + 1].toUInt());
-        else if (a[i] == QLatin1String("--pasta"))
-            g_pasta = a[i + 1];
-        else if (a[i] == QLatin1String("--usuario"))
-            g_usuario = a[i + 1].toUtf8();
-        else if (a[i] == QLatin1String("--senha"))
-            g_senha = a[i + 1].toUtf8();
-        else if (a[i] == QLatin1String("--certificado"))
-            certificado = a[i + 1];
-        else if (a[i] == QLatin1String("--chave"))
-            chave = a[i + 1];
-    }
-    if (g_pasta.isEmpty()) {
+    // --help shows the usage; an unknown option or a stray argument is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of an e-mail server."));
+    linha.addHelpOption();
+    linha.addOption({QStringLiteral("porta"), QStringLiteral("TCP port (0: a free one)"), QStringLiteral("n"), QStringLiteral("0")});
+    linha.addOption({QStringLiteral("pasta"), QStringLiteral("folder of the messages received"), QStringLiteral("dir")});
+    linha.addOption({QStringLiteral("usuario"), QStringLiteral("expected user"), QStringLiteral("u")});
+    linha.addOption({QStringLiteral("senha"), QStringLiteral("expected password"), QStringLiteral("s")});
+    linha.addOption({QStringLiteral("certificado"), QStringLiteral("TLS certificate (PEM)"), QStringLiteral("pem")});
+    linha.addOption({QStringLiteral("chave"), QStringLiteral("TLS key (PEM)"), QStringLiteral("pem")});
+    linha.process(app);
+    const quint16 porta = quint16(linha.value(QStringLiteral("porta")).toUInt());
+    g_pasta = linha.value(QStringLiteral("pasta"));
+    if (linha.isSet(QStringLiteral("usuario")))
+        g_usuario = linha.value(QStringLiteral("usuario")).toUtf8();
+    if (linha.isSet(QStringLiteral("senha")))
+        g_senha = linha.value(QStringLiteral("senha")).toUtf8();
+    const QString certificado = linha.value(QStringLiteral("certificado")), chave = linha.value(QStringLiteral("chave"));
+    if (g_pasta.isEmpty() || !linha.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "uso: smtp-sim --porta N --pasta DIR [--usuario U --senha S] [--certificado PEM --chave PEM]\n");
         return 2;
     }

@@ -3,6 +3,7 @@
 // that takes its request back first wins), acknowledged with IntPos.STS in the response folder and
 // answered with IntPos.001 there (written as IntPos.tmp and renamed). The setting file can hold the
 // program at a step (see README.md), so tests drive its moments instead of waiting on its speed.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
@@ -211,14 +212,22 @@ void atender(const QMap<QString, QString> &c, bool reconhecido = false)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
+    // --help shows the usage; an option is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of the card management program (file exchange)."));
+    linha.addHelpOption();
+    linha.addPositionalArgument(QStringLiteral("requisicao"), QStringLiteral("folder of the requests"));
+    linha.addPositionalArgument(QStringLiteral("resposta"), QStringLiteral("folder of the answers"));
+    linha.addPositionalArgument(QStringLiteral("configuracao"), QStringLiteral("settings file (gp-sim.ini beside the folders)"), QStringLiteral("[configuracao]"));
+    linha.process(app);
+    const QStringList args = linha.positionalArguments();
+    if (args.size() < 2 || args.size() > 3) {
         QTextStream(stderr) << "uso: mendro-tef-gp-sim <pasta de requisição> <pasta de resposta> [arquivo de configuração]\n";
         return 2;
     }
-    g_req = args[1];
-    g_resp = args[2];
-    g_ini = args.size() > 3 ? args[3] : QFileInfo(QDir(g_req).absolutePath()).dir().filePath(QStringLiteral("gp-sim.ini"));
+    g_req = args[0];
+    g_resp = args[1];
+    g_ini = args.size() > 2 ? args[2] : QFileInfo(QDir(g_req).absolutePath()).dir().filePath(QStringLiteral("gp-sim.ini"));
     g_razao = QFileInfo(g_ini).dir().filePath(QStringLiteral("gp-sim.json"));
     QDir().mkpath(g_req);
     QDir().mkpath(g_resp);

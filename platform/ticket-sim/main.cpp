@@ -1,6 +1,7 @@
 // Stand-in for the discount club's meal-ticket service: a minimal HTTP/1.1 server on loopback
 // speaking the club's SOAP contract (RPC style, record UsuarioValida, operations valida, utiliza
 // and cancela), with its service description.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QMap>
@@ -300,21 +301,24 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     Config cfg;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--porta"))
-            cfg.porta = quint16(args[i + 1].toUInt());
-        else if (args[i] == QLatin1String("--usuario"))
-            cfg.usuario = args[i + 1];
-        else if (args[i] == QLatin1String("--senha"))
-            cfg.senha = args[i + 1];
-        else if (args[i] == QLatin1String("--namespace"))
-            cfg.nameSpace = args[i + 1];
-        else if (args[i] == QLatin1String("--servico"))
-            cfg.servico = args[i + 1];
-        else if (args[i] == QLatin1String("--nome-porta"))
-            cfg.nomePorta = args[i + 1];
+    // --help shows the usage; an unknown option or a stray argument is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of the meal-ticket validation service."));
+    linha.addHelpOption();
+    const std::pair<const char *, QString *> textos[] = {{"usuario", &cfg.usuario}, {"senha", &cfg.senha}, {"namespace", &cfg.nameSpace},
+                                                         {"servico", &cfg.servico}, {"nome-porta", &cfg.nomePorta}};
+    linha.addOption({QStringLiteral("porta"), QStringLiteral("TCP port (0: a free one)"), QStringLiteral("n"), QStringLiteral("0")});
+    for (const auto &[nome, campo] : textos)
+        linha.addOption({QString::fromLatin1(nome), QStringLiteral("the service's %1").arg(QString::fromLatin1(nome)), QStringLiteral("texto")});
+    linha.process(app);
+    if (!linha.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "validacao-ticket: argumento desconhecido: %s\n", qPrintable(linha.positionalArguments().first()));
+        return 2;
     }
+    cfg.porta = quint16(linha.value(QStringLiteral("porta")).toUInt());
+    for (const auto &[nome, campo] : textos)
+        if (linha.isSet(QString::fromLatin1(nome)))
+            *campo = linha.value(QString::fromLatin1(nome));
     QTcpServer servidor;
     if (!servidor.listen(QHostAddress::LocalHost, cfg.porta)) {
         std::fprintf(stderr, "validacao-ticket: %s\n", qPrintable(servidor.errorString()));

@@ -1,6 +1,7 @@
 // The outside back office's (QZ-Office) sales integration service stand-in on loopback: the SOAP
 // call pdvSaleIntegration, each sale recorded once in registro.txt (a repeated transaction number
 // is recorded as DUPLICADA); files in the folder make it refuse, fail or lose its answer.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -136,20 +137,19 @@ QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &cabec
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    quint16 porta = 7470;
-    QString usuario, senha;
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--porta"))
-            porta = quint16(args[i + 1].toUInt());
-        else if (args[i] == QLatin1String("--pasta"))
-            g_pasta = args[i + 1];
-        else if (args[i] == QLatin1String("--usuario"))
-            usuario = args[i + 1];
-        else if (args[i] == QLatin1String("--senha"))
-            senha = args[i + 1];
-    }
-    if (g_pasta.isEmpty()) {
+    // --help shows the usage; an unknown option or a stray argument is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of the outside back office."));
+    linha.addHelpOption();
+    linha.addOption({QStringLiteral("porta"), QStringLiteral("TCP port (0: a free one)"), QStringLiteral("n"), QStringLiteral("7470")});
+    linha.addOption({QStringLiteral("pasta"), QStringLiteral("folder of what is received"), QStringLiteral("dir")});
+    linha.addOption({QStringLiteral("usuario"), QStringLiteral("expected user"), QStringLiteral("u")});
+    linha.addOption({QStringLiteral("senha"), QStringLiteral("expected password"), QStringLiteral("s")});
+    linha.process(app);
+    const quint16 porta = quint16(linha.value(QStringLiteral("porta")).toUInt());
+    g_pasta = linha.value(QStringLiteral("pasta"));
+    const QString usuario = linha.value(QStringLiteral("usuario")), senha = linha.value(QStringLiteral("senha"));
+    if (g_pasta.isEmpty() || !linha.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "uso: vedezadi-sim --porta N --pasta DIR [--usuario U --senha S]\n");
         return 2;
     }

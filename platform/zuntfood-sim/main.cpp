@@ -2,6 +2,7 @@
 // orders waiting for the store, and the records of what the store sends back (order status, store
 // status, the order number of the day, product data). State lives in the folder given, so a test
 // or the demo can offer orders and read what reached the platform.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -195,17 +196,18 @@ void escreverDemo()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    bool demo = false;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--porta") && i + 1 < args.size())
-            g_porta = quint16(args[++i].toUInt());
-        else if (args[i] == QLatin1String("--pasta") && i + 1 < args.size())
-            g_pasta = args[++i];
-        else if (args[i] == QLatin1String("--demo"))
-            demo = true;
-    }
-    if (g_pasta.isEmpty()) {
+    // --help shows the usage; an unknown option or a stray argument is refused before anything starts.
+    QCommandLineParser linha;
+    linha.setApplicationDescription(QStringLiteral("Stand-in of the online-ordering platform."));
+    linha.addHelpOption();
+    linha.addOption({QStringLiteral("porta"), QStringLiteral("TCP port (0: a free one)"), QStringLiteral("n"), QStringLiteral("0")});
+    linha.addOption({QStringLiteral("pasta"), QStringLiteral("folder of the orders and what is received"), QStringLiteral("dir")});
+    linha.addOption({QStringLiteral("demo"), QStringLiteral("writes the demo store's orders first")});
+    linha.process(app);
+    g_porta = quint16(linha.value(QStringLiteral("porta")).toUInt());
+    g_pasta = linha.value(QStringLiteral("pasta"));
+    const bool demo = linha.isSet(QStringLiteral("demo"));
+    if (g_pasta.isEmpty() || !linha.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "uso: zuntfood-sim --porta N --pasta DIR [--demo]\n");
         return 2;
     }

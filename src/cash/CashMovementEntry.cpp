@@ -86,7 +86,7 @@ CashMovementEntry::Analise CashMovementEntry::AnalisarControle(const QString &Te
 
 bool CashMovementEntry::confirmarEstorno(bool Touch)
 {
-    if (!Untfuncoes::Confirmar(Touch ? m_descricao.estornoTouch : QStringLiteral("Deseja realmente estornar este lançamento?")))
+    if (!Untfuncoes::Confirmar(Touch ? m_descricao.estornoTouch : QStringLiteral("Deseja realmente estornar este lançamento?"), false, 2))
         return false;
     if (MDSettings(m_md).LerConfiguracao(m_descricao.cfgAutorizacao) == QLatin1String("S")) {
         QString usuario;

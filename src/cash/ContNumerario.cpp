@@ -313,7 +313,7 @@ bool ContNumerario::Cancelar()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível cancelar o fechamento de caixa.\rFinalize esse processo."));
         return false;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o fechamento de caixa?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o fechamento de caixa?"), false, 2))
         return false;
     MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     return true;

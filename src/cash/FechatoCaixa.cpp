@@ -191,8 +191,11 @@ void FechatoCaixa::GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV,
             aviso(QString::fromUtf8(e.what()));
             usavel = false;
         }
-        if (usavel && !Untfuncoes::CopiarArquivo(Relatorio, QDir(pasta).filePath(NomeCopiaSalva(Data, PDV, Abertura)), true, false))
-            logFechamento(m, QStringLiteral("cópia do relatório não gravada em ") + pasta);
+        // The saved copy is read on the store's own computer: the report's text in UTF-8 (the
+        // report file keeps the printer's code page).
+        QString erro;
+        if (usavel && !Untfuncoes::SalvarCopiaRelatorio(Relatorio, QDir(pasta).filePath(NomeCopiaSalva(Data, PDV, Abertura)), erro))
+            logFechamento(m, QStringLiteral("cópia do relatório não gravada em ") + pasta + QStringLiteral(": ") + erro);
     }
     if (simExato(m, "CFG_SALVARFECHAMENTOINTEGRACAO"))
         (void)GravarIntegracao(m, PDV, Data, Abertura, Zerados); // a failure is logged

@@ -206,7 +206,7 @@ int RetiradaCofre::Gravar(int Numero, const QDate &Data, const QString &Hora, co
 
 bool RetiradaCofre::Excluir(int Numero)
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão?"), false, 2))
         return false;
     return MDDatabase(m_md).ExecutarSQL(QStringLiteral("UPDATE RETIRADACOFRE SET RCO_CANCELADO = 'S' WHERE LOJ_CODIGO = :LOJ AND RCO_CODIGO = :N "
                                            "AND CAI_DATA = :DATA"),

@@ -227,7 +227,7 @@ bool TmdSangria::ExcluirFinalizador(int Indice)
         return false;
     SangriaFinalizador &f = finalizadores[size_t(Indice)];
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da forma de pagamento: ") + QLatin1Char('\n') + f.FIN_NOME
-                               + QStringLiteral(" da sangria de caixa?")))
+                               + QStringLiteral(" da sangria de caixa?"), false, 2))
         return false;
     f.SAF_VALOR = Currency();
     RecalcularTotal();

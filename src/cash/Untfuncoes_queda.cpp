@@ -292,6 +292,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     bool excluir = false;
     bool concluida = false; // the operation had finished: nothing of it is undone
     bool cancelamentoConcluido = false; // a sale's cancellation completed: its follow-ups run after the commit
+    int itemIncluido = 0;               // the launch stored from the journal: its production rows after the commit
     int etapa = 0;
     Untmd::tDadosControleOperacao d;
     const bool existe = PDV >= 1 && MDJournal(m).ExisteControleOperacao();
@@ -342,6 +343,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                         logQueda(QStringLiteral("TratarQuedaSistema: será incluído o item no BD: MD.IncluirVendaItemControleOperacao"));
                         if (!MDJournal(m).IncluirVendaItemControleOperacao(d, 0, 3))
                             return pararGravacao();
+                        itemIncluido = inteiro(d.VendaItem.VIT_NUMLANCTO);
                     } else {
                         logQueda(QStringLiteral("TratarQuedaSistema: não será incluído o item no BD"));
                     }
@@ -610,6 +612,10 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     // As the cancellation does after its own commit: the audit total, coupons and production rows.
     if (cancelamentoConcluido)
         Untecf::ExecutarPosCancelamentoPendente(m);
+    // As the launch does once its item is stored: the item's production display rows.
+    if (itemIncluido > 0)
+        (void)chamarOuAvisar(srv.enviarTRPItemRecuperado, {false, QStringLiteral("O envio do item recuperado à produção")}, m,
+                             dataJournal(d.CAI_DATA), inteiro(d.VEN_CONTROLE), itemIncluido);
     return true;
 }
 

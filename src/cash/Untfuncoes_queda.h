@@ -66,6 +66,11 @@ struct QuedaServicos
     Gancho<void(bool, bool, bool, bool)> imprimirDadosClienteDelivery{Registro, "imprimirDadosClienteDelivery"};
     Gancho<void(bool, const QTime &)> enviarTRP{Registro, "enviarTRP"};
     Gancho<void(bool, bool, bool)> imprimirDepto{Registro, "imprimirDepto"};
+    // An item the printer took before its row was stored, stored now from the journal: its rows on
+    // the production displays when its sale type sends them at each launch (otherwise they go with
+    // the sale's tickets, as its other launches' do). Called once the recovery has committed.
+    Gancho<void(TMDCore &, const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO)> enviarTRPItemRecuperado{
+        Registro, "enviarTRPItemRecuperado"};
     // The sale modes above the cash day finish their own journalled steps at start (a table
     // conference printed on the fiscal printer).
     Gancho<void(TMDCore &)> tratarQuedaModos{Registro, "tratarQuedaModos"};

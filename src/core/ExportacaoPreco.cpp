@@ -1,4 +1,5 @@
 #include "core/ExportacaoPreco.h"
+#include "core/Untfuncoes_validation.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -31,7 +32,7 @@ ArquivoPreco GerarArquivoPreco(TMDCore &m, const QString &Pasta, const QDateTime
     }
     if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
         pasta += QLatin1Char('/');
-    r.arquivo = pasta + QStringLiteral("preco") + Untfuncoes::ApenasNumerosStr(MDIdentity(m).sLOJ_CNPJ) + QLatin1Char('_')
+    r.arquivo = pasta + QStringLiteral("preco") + Untfuncoes::DocumentoArquivo(MDIdentity(m).sLOJ_CNPJ) + QLatin1Char('_')
               + Momento.toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral("_v100.CSV");
     DataSetPtr ds;
     if (MDDatabase(m).Consultar(qrExpPreco(), ds, TMDDatabase::ibtPrincipal) != TMDDatabase::rsOk) {

@@ -49,6 +49,10 @@ int Randomico(int n);
 // "######0.###" when the setting is below 1.
 QString MascaraQTDE();
 QString MascaraQTDE(int CasasDecimais);
+// The mask of the quantities the report screens, their texts and totals show: up to three
+// decimals, thousands grouped, and always the units digit ("0,5" for half a pizza, "0" for none;
+// the masks of the older screens, "###,###.###", dropped it and showed ",5" and an empty column).
+inline QString MascaraQuantidadeRelatorio() { return QStringLiteral("###,##0.###"); }
 // Where MascaraQTDE() reads CFG_QTDECASASDEC; the settings part installs it (3 until then).
 void setQuantityDecimalsSource(std::function<int()> source);
 int quantityDecimals();

@@ -100,9 +100,23 @@ QString DocumentoArquivo(const QString &Texto, int Largura)
 {
     const QString d = DocumentoSemMascara(Texto);
     const bool letras = std::any_of(d.begin(), d.end(), [](QChar c) { return c.isLetter(); });
-    if (letras && validCnpj(d))
+    if (letras) {
+        // Picking the digits out of an alphanumeric CNPJ would write another, numeric-looking one.
+        if (!validCnpj(d))
+            return Largura > 0 ? QString(Largura, QLatin1Char('0')) : QString();
         return Largura > 0 ? d.rightJustified(Largura, QLatin1Char('0')) : d;
+    }
     return Largura > 0 ? SIAcertaNum(Texto, Largura) : ApenasNumerosStr(Texto);
+}
+
+std::optional<QString> DocumentoValidado(const QString &Texto)
+{
+    if (Texto.trimmed().isEmpty())
+        return QString();
+    const QString d = DocumentoSemMascara(Texto);
+    if (!(d.size() == 11 ? validCpf(d) : validCnpj(d)))
+        return std::nullopt;
+    return d;
 }
 
 bool ValidarCnpjCpf(const QString &Texto)

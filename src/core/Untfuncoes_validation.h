@@ -2,6 +2,8 @@
 // Document validation of the general routines.
 #include <QString>
 
+#include <optional>
+
 namespace Untfuncoes {
 
 // A CPF or CNPJ without its mask: the text with its ".", "/", "-" and blanks taken out and its
@@ -23,8 +25,14 @@ QString MascaraCnpj(QChar Branco = QLatin1Char(' '));
 bool ValidarCpf(const QString &Texto);
 bool ValidarCnpj(const QString &Texto);
 
-// A CPF or CNPJ as a file writes it: its digits, zeros on the left up to Largura places (none
-// added for 0); an alphanumeric CNPJ as it was given, without its mask.
+// A CPF or CNPJ as every file and document writes it, the one routine they share: without its
+// mask, zeros on the left up to Largura places (none added for 0); a numeric one by its digits, an
+// alphanumeric CNPJ with its letters (upper case). Letters never turn into digits: a text with
+// letters that is no valid alphanumeric CNPJ gives no document (empty, or Largura zeros).
 QString DocumentoArquivo(const QString &Texto, int Largura = 0);
+// The same for a document the authority or the consumer receives (an invoice, its key, a legal
+// XML): the CPF or CNPJ only when it passes its check digits; none otherwise. An empty text is an
+// empty document (nobody identified).
+[[nodiscard]] std::optional<QString> DocumentoValidado(const QString &Texto);
 
 } // namespace Untfuncoes

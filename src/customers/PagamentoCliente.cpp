@@ -253,7 +253,7 @@ bool PagamentoCliente::ValorFinalizador(Currency valor)
 
 bool PagamentoCliente::CancelarFinalizadores()
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Cancela as formas de pagamento lançadas?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Cancela as formas de pagamento lançadas?"), false, 2))
         return false;
     m_formas.clear();
     m_total = Currency();

@@ -272,6 +272,35 @@ bool KioskOrder::AbrirGrupos()
     return true;
 }
 
+namespace {
+
+// What the guided steps of a product that ask nothing add to its price: the fixed products its
+// steps launch by themselves (a step with its own product, `PRO_CODIGO_VO`), each at its first
+// active level's price of the day times the step's quantity, as the guided sale launches them.
+// The kiosk's tile shows it with the product's price, so the customer sees what touching the
+// tile adds to the order, not a price the order then passes by itself.
+Currency acompanhamentosFixos(int PRO_CODIGO)
+{
+    DataSetPtr ds;
+    SqlParams p = PrecoPromocao::Parametros(ModuloAtual());
+    p.insert(p.end(), {{QStringLiteral("LOJ"), MDIdentity->iLOJ_CODIGO}, {QStringLiteral("PRO"), PRO_CODIGO}});
+    if (MDDatabase->Consultar(QStringLiteral("SELECT SUM(C.CVO_QTDE * COALESCE(PI.PPI_VALOR, N.PNI_VALOR)) AS VALOR "
+                                             "FROM CONFIGVENDAORIENTADA C "
+                                             "JOIN CADPRODUTO P ON P.LOJ_CODIGO = C.LOJ_CODIGO AND P.PRO_CODIGO = C.PRO_CODIGO_VO "
+                                             "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                                             "AND N.PNI_NIVEL = (SELECT MIN(N2.PNI_NIVEL) FROM CADPRODUTONIVEL N2 WHERE N2.LOJ_CODIGO = P.LOJ_CODIGO "
+                                             "AND N2.PRO_CODIGO = P.PRO_CODIGO AND N2.PNI_ATIVO = 'S') ")
+                                  + PrecoPromocao::Juncao()
+                                  + QStringLiteral("WHERE C.LOJ_CODIGO = :LOJ AND C.PRO_CODIGO = :PRO AND COALESCE(C.PRO_CODIGO_VO, 0) >= 1"),
+                              ds, TMDDatabase::ibtAuxiliar, p)
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    return ds->FieldByName(QStringLiteral("VALOR")).asCurrency();
+}
+
+} // namespace
+
 std::vector<ProdutoTile> KioskOrder::Produtos(int GRP_CODIGO) const
 {
     // The kiosk's own list: the customer's language, promotion prices and time windows; the
@@ -349,6 +378,10 @@ std::vector<ProdutoTile> KioskOrder::Produtos(int GRP_CODIGO) const
         t.PRO_COMPAUTOMATICAMENTE = f("PRO_COMPAUTOMATICAMENTE").asString().trimmed().toUpper() == QLatin1String("S");
         lista.push_back(std::move(t));
     }
+    // Guided steps are walked only with touch groups in use.
+    if (touch)
+        for (ProdutoTile &t : lista)
+            t.VALOR_EXIBICAO += acompanhamentosFixos(t.PRO_CODIGO);
     return lista;
 }
 

@@ -259,9 +259,12 @@ void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom)
         b->setObjectName(QStringLiteral("btnMenuFiscal"));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumWidth(130);
-        const bool disponivel = MenuFiscalDisponivel();
-        b->setEnabled(disponivel);
-        if (!disponivel)
+        // It opens the fiscal menu whatever the terminal offers (a screen whose rules hide it
+        // there does so itself, Untfuncoes::ExibirMenuFiscal); only a build without the menu
+        // leaves it disabled.
+        const bool existe = MenuFiscalRegistrado();
+        b->setEnabled(existe);
+        if (!existe)
             b->setToolTip(QStringLiteral("Menu Fiscal não disponível nesta versão."));
         QObject::connect(b, &QPushButton::clicked, Panel, [] { Untfuncoes::MenuFiscal(); });
         h->addWidget(b);

@@ -31,8 +31,8 @@ DialogoCadastro::DialogoCadastro(const QString &titulo, QWidget *parent, bool bo
     m_status = new QLabel(m_rodape);
     m_status->setObjectName(QStringLiteral("sbStatus"));
     m_status->setStyleSheet(QStringLiteral("background: transparent; color: #3b4b5d;"));
-    // The fiscal menu's line only where the terminal shows it.
-    if (Untfuncoes::MenuFiscalDisponivel()) {
+    // The fiscal menu's line wherever this build has the fiscal menu.
+    if (Untfuncoes::MenuFiscalRegistrado()) {
         m_status->setText(QStringLiteral(" F12 - Menu Fiscal"));
         m_status->setCursor(Qt::PointingHandCursor);
     }
@@ -117,7 +117,7 @@ void DialogoCadastro::keyPressEvent(QKeyEvent *e)
     }
     switch (e->key()) {
     case Qt::Key_F12:
-        (void)Untfuncoes::MenuFiscal(); // false: this terminal has none, and F12 does nothing
+        (void)Untfuncoes::MenuFiscal(); // false: this build has none, and F12 does nothing
         return;
     case Qt::Key_Escape:
         teclaEsc();

@@ -2,7 +2,7 @@
 // A dialog in the look of the registration screens: the skin's registration pictures paint its
 // background, its title strip and its footer (MendroInterface's ImageMainCad, ImageTitleCad and
 // ImageFooterCad). The footer holds the dialog's buttons and its status line, whose
-// " F12 - Menu Fiscal" (a click) and the F12 key open the fiscal menu where the terminal shows it.
+// " F12 - Menu Fiscal" (a click) and the F12 key open the fiscal menu.
 //
 // Its keys, held alone: Enter moves to the next field (a focused button is pressed, a field with
 // an Enter of its own keeps it); Esc moves back to the previous field, and closes the screen only

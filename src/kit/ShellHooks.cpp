@@ -42,7 +42,7 @@ bool MenuFiscalDisponivel()
 
 bool MenuFiscal()
 {
-    if (!MenuFiscalDisponivel())
+    if (!MenuFiscalRegistrado())
         return false;
     ganchos().menuFiscal();
     return true;

@@ -8,14 +8,17 @@
 
 namespace Untfuncoes {
 
-// The fiscal subsystem registers the fiscal menu (which itself refuses while a coupon is open)
-// and, optionally, whether this terminal shows it. Without a registration the "Menu Fiscal"
-// buttons stay disabled: this build has no fiscal menu.
+// The fiscal subsystem registers the fiscal menu (which itself refuses while a document is open
+// and chooses the layout of the rules in force) and, optionally, whether this terminal offers it
+// on the screens that follow the terminal (gb_ExibMenuFisc). Without a registration the "Menu
+// Fiscal" buttons stay disabled: this build has no fiscal menu.
 void RegistrarMenuFiscal(std::function<void()> abrir, std::function<bool()> exibir = {});
 bool MenuFiscalRegistrado();
-// True when the fiscal menu exists and the terminal shows it.
+// True when the fiscal menu exists and the terminal offers it. Only the screens whose own rules
+// drop the fiscal menu's panel and key on a terminal that does not offer it ask this.
 bool MenuFiscalDisponivel();
-// Opens the fiscal menu; false when this build has none.
+// The fiscal-menu key of every screen: opens the fiscal menu whatever the terminal offers (the
+// menu checks what it must); false only when this build has none.
 bool MenuFiscal();
 
 // The waiter-results button of the footer: its caption and what it opens.

@@ -438,7 +438,7 @@ void TCadPadrao::btnExcluirClick()
     bOk = false;
     if (recusarSemPermissao())
         return;
-    if (codigo() < 1 || cEstadoTabela != QLatin1Char('E') || !Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (codigo() < 1 || cEstadoTabela != QLatin1Char('E') || !Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     bOk = true;
     const int excluido = codigo();
@@ -458,7 +458,7 @@ void TCadPadrao::btnCancelarClick()
 {
     if (cEstadoTabela != QLatin1Char('I') && cEstadoTabela != QLatin1Char('E'))
         return;
-    if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(Untfuncoes::DescEstadoTabela(cEstadoTabela))))
+    if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(Untfuncoes::DescEstadoTabela(cEstadoTabela)), false, 2))
         voltarParaCodigo();
 }
 

@@ -64,8 +64,14 @@ void focarProximo(QWidget *form)
 {
     QWidget *atual = QApplication::focusWidget();
     if (!atual || !form->isAncestorOf(atual))
+        atual = form->focusWidget(); // the window's own, when another one is active
+    if (!atual || !form->isAncestorOf(atual))
         atual = form;
     for (QWidget *w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+        // The parts of the field itself (the text inside a date or number field, which hands the
+        // focus back to it) are not the next control.
+        if (atual != form && (atual->isAncestorOf(w) || w->focusProxy() == atual))
+            continue;
         if (w != form && form->isAncestorOf(w) && w->isVisible() && w->isEnabled()
             && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);

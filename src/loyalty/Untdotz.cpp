@@ -6,6 +6,7 @@
 #include "core/Titulos.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
@@ -83,7 +84,7 @@ bool lerLojaVantagens(TMDCore &m, int Loja, LojaVantagens &l)
     }
     l.franquia = ds->Field(0).asString().trimmed();
     l.loja = ds->Field(1).asString().trimmed();
-    l.cnpj = digitos(ds->Field(2).asString());
+    l.cnpj = Untfuncoes::DocumentoArquivo(ds->Field(2).asString()); // an alphanumeric CNPJ keeps its letters
     return true;
 }
 
@@ -166,7 +167,7 @@ QString GerarNomeArquivoVantagens(const QDate &Data, int Parceiro, const QString
 {
     return QStringLiteral("Bonificacao_") + QString::number(Parceiro) + QLatin1Char('_') + Data.toString(QStringLiteral("yyyyMMdd"))
            + QLatin1Char('_') + Franquia.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char('_')
-           + LojaSite.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char('_') + digitos(Cnpj).rightJustified(14, QLatin1Char('0'))
+           + LojaSite.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char('_') + Untfuncoes::DocumentoArquivo(Cnpj, 14)
            + QStringLiteral(".XML");
 }
 

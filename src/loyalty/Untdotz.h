@@ -32,7 +32,7 @@ QString NomeProgramaFidelidade(TMDCore &m);
 QString MensagemDotzCupomFiscal(TMDCore &m, Currency Valor, const QDate &Data);
 // yyyymmdd_<partner, 9 digits>_<store at Dotz, 9 digits>_<record>_1.TXT
 QString GerarNomeArquivoDotz(const QDate &Data, int Parceiro, int LojaDotz, const QString &Registro);
-// Bonificacao_<partner>_<yyyymmdd>_<franchise, 4>_<store, 4>_<CNPJ digits, 14>.XML (codes of the
+// Bonificacao_<partner>_<yyyymmdd>_<franchise, 4>_<store, 4>_<CNPJ as stored, 14>.XML (codes of the
 // store at the head office).
 QString GerarNomeArquivoVantagens(const QDate &Data, int Parceiro, const QString &Franquia, const QString &LojaSite,
                                   const QString &Cnpj);

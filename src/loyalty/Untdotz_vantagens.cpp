@@ -6,6 +6,7 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
@@ -184,7 +185,7 @@ Geracao GerarArquivoVantagens(TMDCore &m, int Loja, const QList<QDate> &Datas, b
             pedidos.append({int(vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
                             vendas->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency(),
                             vendas->FieldByName(QStringLiteral("VEN_VLRTOTAL")).asCurrency(),
-                            detalhe::digitos(vendas->FieldByName(QStringLiteral("VEN_CPFCNPJ")).asString()), {}});
+                            Untfuncoes::DocumentoArquivo(vendas->FieldByName(QStringLiteral("VEN_CPFCNPJ")).asString()), {}});
         for (itens->First(); !itens->Eof(); itens->Next()) {
             const int controle = int(itens->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
             for (PedidoVantagens &p : pedidos)

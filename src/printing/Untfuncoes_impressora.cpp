@@ -13,7 +13,6 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
-#include "printing/CupomLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -270,15 +269,16 @@ bool ImprimirArquivo(const tImpressora &Impressora, const QStringList &Linhas, b
 {
     if (Copias <= 0 || Suprimir)
         return true;
-    const int colunas = QtdeColunasImpressoraRemota(Impressora);
     int linha = 0;
     for (int copia = 0; copia < Copias; ++copia) {
         ArquivoImpressao F;
         if (!AbrirImpressaoPerfil(F, Impressora, true))
             return false;
+        // Each line goes whole, as its writer laid it out: the callers lay their lines out at the
+        // printer's columns, and a wider one is the printer's to wrap (cutting it here would count
+        // a command's bytes as columns).
         for (const QString &l : Linhas)
-            for (const QString &parte : CupomLayout::quebrar(l, colunas))
-                Say(linha + 1, 0, linha, F, parte);
+            Say(linha + 1, 0, linha, F, l);
         if (!Empty(Impressora.CMDGuilhotina))
             Say(linha + 1, 0, linha, F, Impressora.CMDGuilhotina);
         for (int i = 0; i <= Impressora.AjusteBobina; ++i)

@@ -33,8 +33,8 @@ void FecharImpressao(ArquivoImpressao &F);
 QString EjectImpressora();
 // 48 for TipoColuna 2, 80 for 3, otherwise 40.
 int QtdeColunasImpressoraRemota(const tImpressora &Impressora);
-// Prints the lines at the profile's columns (a longer line is wrapped, see CupomLayout::quebrar),
-// then the cutter and AjusteBobina + 1 empty lines, Copias times; false when a job could not open.
+// Prints each line whole on a line of its own, then the cutter and AjusteBobina + 1 empty lines,
+// Copias times; false when a job could not open.
 bool ImprimirArquivo(const tImpressora &Impressora, const QStringList &Linhas, bool Suprimir, int Copias);
 void TestarImpressora(int PDV_CODIGO, int IMP_CODIGO);
 

@@ -128,8 +128,12 @@ Relatorios::Consulta ItensMovimento(const FiltroMovimento &f)
 Relatorios::Consulta CustoItens(int loja, const QDate &inicial, const QDate &final, JanelaContagem contagem)
 {
     const bool porMes = contagem == JanelaContagem::Meses;
-    const QString janela = porMes ? QStringLiteral("EXTRACT(MONTH FROM E.CTI_REFERENCIA) BETWEEN :MESI AND :MESF "
-                                                   "AND EXTRACT(YEAR FROM E.CTI_REFERENCIA) BETWEEN :ANOI AND :ANOF")
+    // By months: the counts of the period's own months, from the first day of the initial date's
+    // month to the last day of the final date's. Bounding the month and the year apart (the month
+    // between the two months, the year between the two years) would take no month at all from a
+    // period that crosses a year end (November to February: no month lies between 11 and 2), or
+    // with the two months swapped, months of both years outside the period.
+    const QString janela = porMes ? QStringLiteral("E.CTI_REFERENCIA BETWEEN :MESI AND :MESF")
                                   : QStringLiteral("E.CTI_REFERENCIA BETWEEN :INI AND :FIM");
     Relatorios::Consulta c{
         QStringLiteral(
@@ -147,10 +151,8 @@ Relatorios::Consulta CustoItens(int loja, const QDate &inicial, const QDate &fin
             .arg(janela),
         {{QStringLiteral("LOJ"), loja}, {QStringLiteral("INI"), inicial}, {QStringLiteral("FIM"), final}}};
     if (porMes)
-        c.parametros.insert(c.parametros.end(), {{QStringLiteral("MESI"), std::min(inicial.month(), final.month())},
-                                                 {QStringLiteral("MESF"), std::max(inicial.month(), final.month())},
-                                                 {QStringLiteral("ANOI"), inicial.year()},
-                                                 {QStringLiteral("ANOF"), final.year()}});
+        c.parametros.insert(c.parametros.end(), {{QStringLiteral("MESI"), QDate(inicial.year(), inicial.month(), 1)},
+                                                 {QStringLiteral("MESF"), QDate(final.year(), final.month(), final.daysInMonth())}});
     return c;
 }
 

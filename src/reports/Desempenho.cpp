@@ -14,6 +14,7 @@
 #include "sale/model/ValorItemSql.h"
 
 #include <QRegularExpression>
+#include <QThread>
 #include <map>
 
 namespace Desempenho {
@@ -156,7 +157,9 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
                   fin = S(Finalizada);
 
     // Tickets, on account or not.
-    if (auto t = ler(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS TC FROM VENDA V") + nota + QStringLiteral(" WHERE") + periodo + fin + tipoNota))
+    const QString cupom = QStringLiteral(" AND ") + ValorItemSql::VendaEhCupom(QStringLiteral("V"));
+    if (auto t = ler(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS TC FROM VENDA V") + nota + QStringLiteral(" WHERE") + periodo + fin + tipoNota +
+                     cupom))
         d.TC = t->inteiro(0, QStringLiteral("TC"));
     if (auto t = ler(QStringLiteral("SELECT SUM(COALESCE(V.VEN_VLRDESCTO, 0) + COALESCE(V.VEN_VLRDESCTOITEM, 0)) AS DESCONTO, SUM(V.VEN_TROCO) AS TROCO, "
                                     "SUM(V.VEN_GORJETA) AS GORJETA, SUM(V.VEN_DIFERENCA) AS DIFERENCA, SUM(V.VEN_VLRCVALE) AS CVALE FROM VENDA V") +
@@ -192,7 +195,7 @@ std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, con
         d.QTDECLIENTE = t->inteiro(0, QStringLiteral("QTDECLI"));
     }
     if (auto t = ler(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS N FROM VENDA V") + nota + QStringLiteral(" WHERE") + periodo + fin + tipoNota +
-                     QStringLiteral(" AND V.VEN_TIPOVENDA <> 3")))
+                     QStringLiteral(" AND V.VEN_TIPOVENDA <> 3") + cupom))
         d.clientes = t->inteiro(0, QStringLiteral("N")) + d.QTDECLIENTE;
     if (auto t = ler(QStringLiteral("SELECT COUNT(X.VDE_NUMPEDIDO) AS N, SUM(X.VDE_VLRTXENTR) AS TX") + Junta("VENDADELIVERY") + fechado +
                      QStringLiteral(" WHERE") + periodo + fin + semConta)) {
@@ -417,6 +420,29 @@ const char *const NomesTipo[] = {"Venda Balcao", "Venda Delivery", "Venda Mesa",
 
 } // namespace
 
+namespace {
+
+std::function<void(int)> &pausaImpressao()
+{
+    static std::function<void(int)> p;
+    return p;
+}
+
+void pausar(int ms)
+{
+    if (pausaImpressao())
+        pausaImpressao()(ms);
+    else
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+} // namespace
+
+void DefinirPausa(std::function<void(int ms)> pausa)
+{
+    pausaImpressao() = std::move(pausa);
+}
+
 void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const Opcoes &o, const QDate &inicial, const QDate &final,
               bool visualizacao)
 {
@@ -618,6 +644,10 @@ void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const
         e.mesma(imp.AComprimido);
         e.nova(o.exibirCusto ? QStringLiteral(" Cod. Produto        Qtde  Subtot  %/Tot   Custo  %/Tot")
                              : E(QStringLiteral(" Cod. Produto"), C - 20) + QStringLiteral(" Qtde  Subtot  %/Tot"));
+        // On paper the printer is given time to keep up with the mix (each line is already out).
+        if (!visualizacao)
+            pausar(2000);
+        int linhas = 0;
         int grupo = 0;
         double qtdeGrupo = 0;
         Currency subtotalGrupo, custoGrupo;
@@ -642,6 +672,9 @@ void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const
                 e.nova(p.grupoDescricao.left(C));
                 e.regua(C);
             }
+            if (!visualizacao && linhas > 0 && linhas % 50 == 0)
+                pausar(1200);
+            ++linhas;
             const QString inicio = D(QString::number(p.produto), 5) + Br(1);
             if (o.exibirCusto)
                 e.nova(inicio + E(p.descricao, 10) + Br(1) + Quantidade(p.qtde, 7) + Br(1) + D(M(p.subtotal, "###0.00"), 7) + Br(1) +

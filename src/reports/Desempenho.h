@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -110,7 +111,12 @@ Opcoes OpcoesAtuais();
 [[nodiscard]] std::optional<Dados> Ler(int loja, const QDate &inicial, const QDate &final, const Opcoes &o);
 
 // The whole text. `visualizacao`: 80 columns for the viewer; otherwise the profile's widths and
-// its expanded and condensed sequences.
+// its expanded and condensed sequences, and the product mix, the longest part, paced for a slow
+// printer: every line goes out as it is written; after the mix's column titles the writer waits
+// 2000 ms, and before every further 50 product rows (rows 51, 101, ...) 1200 ms.
+// The wait the printed product mix takes, in milliseconds (by default the thread sleeps; a test
+// records the waits instead). An empty function puts the default back.
+void DefinirPausa(std::function<void(int ms)> pausa);
 void Escrever(ArquivoImpressao &F, const tImpressora &imp, const Dados &d, const Opcoes &o, const QDate &inicial, const QDate &final,
               bool visualizacao);
 

@@ -12,11 +12,7 @@ namespace {
 const char *const kModos[] = {"BALCAO", "DELIVERY", "MESA", "CARTAO", "VDMANUAL", "VDNFE"};
 
 // The sale belongs to the row's store, day and (when given) terminal and opening.
-QString itensMantidos(const QString &v)
-{
-    return QStringLiteral("EXISTS (SELECT 1 FROM VENDAITEM VK WHERE VK.LOJ_CODIGO = %1.LOJ_CODIGO AND VK.CAI_DATA = %1.CAI_DATA "
-                          "AND VK.VEN_CONTROLE = %1.VEN_CONTROLE AND VK.VIT_CANCELADO = 'N')").arg(v);
-}
+QString itensMantidos(const QString &v) { return ValorItemSql::VendaEhCupom(v); }
 
 QString notaDeVenda(const QString &v)
 {

@@ -1,5 +1,6 @@
 #include "reports/TextoRelatorio.h"
 
+#include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_cabecalho.h"
@@ -14,7 +15,7 @@ QString TextoCampo(const SqlValue &v, char formato)
     case 'm':
         return v.asCurrency().format(QStringLiteral("###,##0.00"));
     case 'q':
-        return Currency::fromDouble(v.asFloat()).format(QStringLiteral("###,###.###"));
+        return Currency::fromDouble(v.asFloat()).format(Untfuncoes::MascaraQuantidadeRelatorio());
     case 'd':
         return v.isNull() ? QString() : v.asDate().toString(QStringLiteral("dd/MM/yyyy"));
     case 'i':

@@ -486,6 +486,45 @@ void ligarProducao()
                   Producao::ProducaoVenda(ModuloAtual(), v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                                           int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), trp);
               }),
+        // An item the recovery stored from the journal reaches the production displays as its
+        // launch would have sent it: at once when its sale type sends each launch (the card and the
+        // delivery order never send such a launch later); otherwise with the sale's tickets.
+        ligar(Untfuncoes::QuedaServicos::instancia().enviarTRPItemRecuperado,
+              [](TMDCore &core, const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO) {
+                  const auto log = [&core](const QString &t) {
+                      MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Item recuperado: ") + t);
+                  };
+                  TMDVenda &venda = MDVenda(core);
+                  // The rows are read from the sale record set: a sale another step of the start
+                  // reopened there is opened again afterwards, unless it holds changes not stored.
+                  const bool outra = venda.VendaAberta() && !venda.cdsVenda.IsEmpty();
+                  if (outra && venda.cdsVenda.ChangeCount() > 0)
+                      return log(QStringLiteral("a venda em memória tem alterações não gravadas; o item %1 da venda %2 não foi à produção.")
+                                     .arg(VIT_NUMLANCTO)
+                                     .arg(VEN_CONTROLE));
+                  const QDate dataAntes = outra ? venda.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+                  const int vendaAntes = outra ? int(venda.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()) : 0;
+                  venda.AbrirVenda(CAI_DATA, VEN_CONTROLE);
+                  const ClientDataSet &v = venda.cdsVenda;
+                  if (!v.IsEmpty() && v.FieldByName(QStringLiteral("VEN_SITUACAO")).asString() != QLatin1String("C")
+                      && Producao::TipoVendaTRPporLancto(core, int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()))) {
+                      if (const Producao::ResultadoTRP r = Producao::EnviarTRPporLancto(core, VIT_NUMLANCTO, QDateTime::currentDateTime()); !r)
+                          log(r.erro); // the item keeps no rows
+                      // The production start the rows gave the item, stored as a launch's is.
+                      if (venda.cdsVendaItem.ChangeCount() > 0) {
+                          if (venda.AplicarVenda() == 0)
+                              MDDatabase(core).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+                          else {
+                              MDDatabase(core).CancelarTransacao(TMDDatabase::ibtPrincipal);
+                              venda.CancelarAlteracoesVenda();
+                          }
+                      }
+                  }
+                  if (outra)
+                      venda.AbrirVenda(dataAntes, vendaAntes);
+                  else
+                      venda.FecharVenda();
+              }),
         // A delivery order whose conference a fall cut off: printed again from the reopened sale.
         ligar(Untfuncoes::QuedaServicos::instancia().imprimirDadosClienteDelivery, Untfuncoes::ImprimirDadosClienteDelivery),
     });

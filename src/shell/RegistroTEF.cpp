@@ -199,12 +199,33 @@ bool imprimirConfirmarSiTef(bool vinculado, const std::function<bool()> &gravarV
     return confirmado;
 }
 
+// Where the card slip goes when no fiscal printer takes it (an NFC-e terminal, or one without a
+// fiscal printer): the printer routed to report 90. A terminal without one prints no slip, with
+// any of the card clients; the cashier is told at the payment, before the card is charged, not
+// after the sale.
+bool semImpressoraComprovante()
+{
+    const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
+    return (nfce || MDIdentity->iECF <= 0) && !Unttef::TemImpressoraComprovante();
+}
+
+// Told as the card transaction is about to start (not for a payment refused before it).
+void avisarSemComprovante(const PedidoCartao &pedido)
+{
+    if (!pedido.AutoAtendimento && semImpressoraComprovante())
+        Avisos::aviso(Unttef::TextoSemImpressoraComprovante());
+}
+
 bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
 {
-    if (clienteDedicado())
+    if (clienteDedicado()) {
+        avisarSemComprovante(pedido);
         return transacaoDedicada(pedido, resposta);
-    if (clienteSiTef())
+    }
+    if (clienteSiTef()) {
+        avisarSemComprovante(pedido);
         return transacaoSiTef(pedido, resposta);
+    }
     if (!clienteArquivo()) {
         Avisos::aviso(QStringLiteral("O cliente de cartão (TEF) configurado nesta loja não está disponível neste terminal. "
                                      "Escolha outra forma de pagamento."));
@@ -225,6 +246,7 @@ bool transacaoCartao(const PedidoCartao &pedido, RespostaCartao &resposta)
         Avisos::aviso(QStringLiteral("Esta venda já tem um pagamento em cartão aprovado. Pague o restante com outra forma de pagamento."));
         return false;
     }
+    avisarSemComprovante(pedido);
     Unttef::RetornoTEF r;
     const bool ok = Unttef::FuTEF(op, pedido.Valor, pedido.VEN_CONTROLE, pedido.FIN_CODIGO, rede, r);
     if (!ok) {
@@ -273,9 +295,8 @@ bool imprimirConfirmar(bool vinculado, const std::function<bool()> &gravarVenda)
             (void)Unttef::FuTEF_CNF_NCN(QStringLiteral("NCN"));
             return false;
         }
-        const bool ok = Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"));
-        Unttef::FuTEFMensagemVendaEfetivada();
-        return ok;
+        // The cashier was told at the payment that no slip would print.
+        return Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF"));
     }
     return Unttef::FuTEFImprimir(ultimaResposta(), vinculado, gravarVenda);
 }

@@ -160,7 +160,8 @@ QString sqlItensVendidos(const QString &condicao, bool tipoDoItem)
 
 QString sqlTotaisVenda(const QString &condicao)
 {
-    return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, COUNT(V.VEN_CONTROLE) AS TC, "
+    return QStringLiteral("SELECT V.CAI_DATA, V.PDV_CODIGO, V.CAI_ABERTURA, SUM(IIF(") + ValorItemSql::VendaEhCupom(QStringLiteral("V"))
+         + QStringLiteral(", 1, 0)) AS TC, "
                           "SUM(V.VEN_VLRDESCTO + COALESCE(V.VEN_VLRDESCTOITEM, 0) + COALESCE(V.VEN_VLRDESCTOITEMAUTO, 0)) AS DESCTO, "
                           "SUM(V.VEN_VLRCVALE) AS CVALEEMIT_VENDA, SUM(V.VEN_GORJETA) AS GORJETA "
                           "FROM VENDA V JOIN CAIXASITUACAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA "

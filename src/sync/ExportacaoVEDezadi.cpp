@@ -1,6 +1,7 @@
 #include "sync/ExportacaoVEDezadi.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/U_cipher.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
@@ -128,15 +129,6 @@ void escrever(QXmlStreamWriter &w, const VendaIntegracao &v)
         w.writeEndElement();
     }
     texto(w, "xml", v.xml);
-}
-
-QString apenasNumeros(const QString &s)
-{
-    QString r;
-    for (const QChar c : s)
-        if (c.isDigit())
-            r += c;
-    return r;
 }
 
 } // namespace
@@ -346,7 +338,7 @@ VendaIntegracao TExportacaoVEDezadi::MontarVenda(int VEN_CONTROLE, const QDate &
     v.identification.transactionNumber = f("VNE_NUMERO").asInteger();
 
     const QString documento = f("DOC_DOCUMENTO").asString();
-    const bool juridica = apenasNumeros(documento).size() > 13;
+    const bool juridica = Untfuncoes::DocumentoSemMascara(documento).size() > 13; // an alphanumeric CNPJ too
     v.pdvSale.document = documento;
     v.pdvSale.grossValue = v.pdvSale.netValue = f("VEN_VLRTOTAL").asCurrency();
     v.pdvSale.idConsumer = juridica ? QStringLiteral("J") : QStringLiteral("F");
@@ -435,7 +427,7 @@ VendaIntegracao TExportacaoVEDezadi::MontarVenda(int VEN_CONTROLE, const QDate &
     v.xml = QString::fromUtf8(x.readAll());
     Nota &n = v.pdvSaleNfe;
     n.accessId = chaveNfe;
-    n.cnpj = apenasNumeros(f("LOJ_CNPJ").asString());
+    n.cnpj = Untfuncoes::DocumentoArquivo(f("LOJ_CNPJ").asString());
     n.nfeModelId = modelo;
     n.nfeSerie = modelo == 59 ? QStringLiteral("1") : f("VNE_SERIE").asString().trimmed();
     n.number = f("VNE_NUMERO").asInteger();

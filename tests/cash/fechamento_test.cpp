@@ -8,12 +8,16 @@
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
 #include "cash/Untfuncoes_estoque.h"
+#include "cash/ui/TfrmFechatoCaixa.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
+#include "kit/WidgetPrompter.h"
 #include "support/Modal.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "kit/Untfuncoes_travas.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +120,55 @@ TEST_F(FechamentoTest, ThePanelsReductionKeepsItsTerminalAndSaysItWasReduced)
     prompter.verificarPendentes();
     EXPECT_TRUE(fechou);
     EXPECT_EQ(situacao(), "R");
+}
+
+// The terminal field of the reduction and of the closing, with the program's own boxes: a terminal
+// that cannot be loaded is told once (the box taking the keyboard is no leaving of the field); the
+// closing's field keeps the terminal typed, selected for the operator to mend (the reduction's
+// rules empty it).
+TEST_F(FechamentoTest, ATerminalThatCannotBeLoadedIsToldOnceAndStaysTyped)
+{
+    WidgetPrompter reais;
+    PromptService::instalar(&reais);
+    for (const char *tela : {"frmReducaoCaixa", "frmFechatoCaixa"}) {
+        SCOPED_TRACE(tela);
+        int caixas = 0;
+        QString depois;
+        bool selecionado = false;
+        aoAbrirModal(QString::fromLatin1(tela), [&](QWidget *w) {
+            auto *pdv = w->findChild<QLineEdit *>(QStringLiteral("cedPDV"));
+            ASSERT_NE(pdv, nullptr);
+            ASSERT_TRUE(esperarFoco(pdv));
+            const auto responder = [&] {
+                aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                    ++caixas;
+                    tecla(m, Qt::Key_Return);
+                });
+            };
+            responder();
+            digitar(w, QStringLiteral("2"));
+            tecla(w, Qt::Key_Return);
+            ASSERT_TRUE(esperarFoco(pdv));
+            // a second box would come now
+            esperarAte([&] { return QApplication::activeModalWidget() != w; }, 300);
+            if (QApplication::activeModalWidget() != w)
+                tecla(QApplication::activeModalWidget(), Qt::Key_Return);
+            depois = pdv->text();
+            selecionado = pdv->selectedText() == QStringLiteral("2");
+            tecla(w, Qt::Key_Escape);
+        });
+        if (QLatin1String(tela) == QLatin1String("frmReducaoCaixa"))
+            TfrmReducaoCaixa::ExibirForm(QString(), false);
+        else
+            TfrmFechatoCaixa::ExibirForm(0, false, true);
+        verificarModaisPendentes();
+        EXPECT_EQ(caixas, 1) << "one box for the terminal that is not open";
+        if (QLatin1String(tela) == QLatin1String("frmFechatoCaixa")) {
+            EXPECT_EQ(depois, QStringLiteral("2"));
+            EXPECT_TRUE(selecionado);
+        }
+    }
+    PromptService::instalar(&prompter);
 }
 
 // The waiting box covers the redemption of the credit vouchers and closes before the opening is
@@ -389,6 +442,8 @@ TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
     vendaPaga(1, Currency(60), Currency(10), {{1, Currency(70)}});
     definirConfig(QStringLiteral("CFG_FECCXSALVARAUTOMATICAMENTE"), QStringLiteral("S"));
     definirConfig(QStringLiteral("CFG_FECCXPATHSALVARREL"), db.dir() + QStringLiteral("/salvos"));
+    const QString fantasia = md.sLOJ_FANTASIA;
+    md.sLOJ_FANTASIA = QStringLiteral("PÃO DE AÇÚCAR"); // the report's heading carries accents
     definirConfig(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO"), QStringLiteral("S"));
     FechatoCaixa f;
     ASSERT_TRUE(f.Entrar());
@@ -421,10 +476,17 @@ TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
     EXPECT_EQ(situacao(), "F");
     EXPECT_TRUE(visto.contains(QStringLiteral("CONTAGEM DE NUMERARIOS"))) << visto.toStdString();
     EXPECT_FALSE(QFile::exists(md.sPathTMPRelatorio + QStringLiteral("/FECHATOCAIXA.TXT"))) << "the viewing file goes";
-    EXPECT_TRUE(QFile::exists(db.dir() + QStringLiteral("/salvos/") + FechatoCaixa::NomeCopiaSalva(hoje(), 2, 1)));
+    // The saved copy is the report's text for the store's computer: UTF-8, one line feed a line.
+    QFile salvo(db.dir() + QStringLiteral("/salvos/") + FechatoCaixa::NomeCopiaSalva(hoje(), 2, 1));
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    const QByteArray copia = salvo.readAll();
+    EXPECT_FALSE(copia.contains('\r'));
+    EXPECT_TRUE(visto.contains(QStringLiteral("PÃO DE AÇÚCAR")));
+    EXPECT_EQ(QString::fromUtf8(copia), QString(visto).remove(QLatin1Char('\r')));
     EXPECT_TRUE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1)));
     EXPECT_FALSE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1) + QStringLiteral(".tmp")));
     EXPECT_FALSE(md.ExisteControleOperacao());
+    md.sLOJ_FANTASIA = fantasia;
 }
 
 // Closing this terminal's own opening takes it off the terminal (its title bar shows the cash

@@ -1,5 +1,5 @@
 // The text report viewer driven offscreen: the report shown unwrapped, scrolled by 25-line steps,
-// a text found (from the top again at the end), a copy saved over an existing file, and printed
+// a text found (from the top again at the end), a copy saved over an existing file (in UTF-8), and printed
 // (to a file in the store's reports folder).
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "kit/DialogoArquivo.h"
@@ -118,10 +118,16 @@ TEST_F(VisualRelatorioTest, SavingReplacesAnExistingFileAndAFailureIsTold)
         velho.write("relatório antigo");
     }
     ASSERT_TRUE(frm.SalvarComo(destino));
+    // The printer's file stays as it was; the copy is the text as shown, in UTF-8 with line feeds,
+    // so "OPERAÇÃO" reads right on the store's computer.
     QFile a(arquivo), c(destino);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     ASSERT_TRUE(c.open(QIODevice::ReadOnly));
-    EXPECT_EQ(c.readAll(), a.readAll());
+    const QByteArray origem = a.readAll(), copia = c.readAll();
+    EXPECT_TRUE(origem.contains("OPERA\xc7\xc3O")) << "the printer's file keeps its code page";
+    EXPECT_EQ(copia, QString::fromLatin1(origem).remove(QLatin1Char('\r')).toUtf8());
+    EXPECT_TRUE(copia.contains("OPERAÇÃO"));
+    EXPECT_FALSE(copia.contains('\r'));
 
     prompter.esperarMensagemContendo(QStringLiteral("Problemas ao gerar o arquivo Cx 2026.TXT, motivo "));
     EXPECT_FALSE(frm.SalvarComo(pasta.filePath(QStringLiteral("nao/existe/copia.TXT"))));

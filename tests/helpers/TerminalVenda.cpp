@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -46,8 +47,17 @@ int main(int argc, char **argv)
     Permissoes::restringirPermissoes();
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() != 7) {
-        std::fprintf(stderr, "uso: mendro-terminal-teste BANCO USUARIO SENHA PDV VENDAS DATA\n");
+    const char *const uso = "uso: mendro-terminal-teste BANCO USUARIO SENHA PDV VENDAS DATA\n";
+    if (a.size() == 2 && (a[1] == QLatin1String("--help") || a[1] == QLatin1String("-h"))) {
+        std::fputs(uso, stdout);
+        return 0;
+    }
+    // No option is taken: one is refused, never read as a database or a count.
+    const auto opcao = std::find_if(a.cbegin() + 1, a.cend(), [](const QString &x) { return x.startsWith(QLatin1Char('-')); });
+    if (opcao != a.cend())
+        std::fprintf(stderr, "mendro-terminal-teste: opção desconhecida: %s\n", qPrintable(*opcao));
+    if (a.size() != 7 || opcao != a.cend()) {
+        std::fputs(uso, stderr);
         return 2;
     }
     SemOperador operador;

@@ -161,19 +161,28 @@ protected:
         executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 42, 'Bom Sabor')"));
         executar(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 7, 42, 'A')"));
         executar(QStringLiteral("UPDATE VENDA SET VCL_CONTROLE = 7, VEN_VLRTRANSFCTACL = 37.5, VEN_VLRTOTAL = 37.5 WHERE VEN_CONTROLE = 500"));
-        // A second sale on the account, a cancelled one that does not count, and two payments (one cancelled).
+        // A second sale on the account, a cancelled one that does not count, and three payments as
+        // the account payment stores them (the amount taken into the account, what was handed over,
+        // the change or credit voucher of the excess): 30 with 2 of change, a cancelled one, and 50
+        // whose excess of 10 became a credit voucher.
         executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_SITUACAO, "
                                 "VEN_VLRTOTAL, VCL_CONTROLE) VALUES (1, '2026-05-13', 400, 1, 1, 'F', 100, 7)"));
         executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_SITUACAO, "
                                 "VEN_VLRTOTAL, VCL_CONTROLE) VALUES (1, '2026-05-13', 401, 1, 1, 'C', 900, 7)"));
-        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_TROCO, VCP_CANCELADO) "
-                                "VALUES (1, 7, 1, 2, 'N')"));
-        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
-                                "VALUES (1, 7, 1, 1, 30)"));
-        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_TROCO, VCP_CANCELADO) "
-                                "VALUES (1, 7, 2, 0, 'S')"));
-        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
-                                "VALUES (1, 7, 2, 1, 500)"));
+        const struct { int numero; int valor, pago, troco, vale; const char *cancelado; } pagamentos[] = {
+            {1, 28, 30, 2, 0, "N"},
+            {2, 500, 500, 0, 0, "S"},
+            {3, 40, 50, 0, 10, "N"},
+        };
+        for (const auto &p : pagamentos) {
+            executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_VALOR, VCP_VLRPAGO, "
+                                    "VCP_TROCO, VCP_VLRCVALE, VCP_CANCELADO) VALUES (1, 7, :NUM, :VALOR, :PAGO, :TROCO, :VALE, :CANC)"),
+                     {{"NUM", p.numero}, {"VALOR", p.valor}, {"PAGO", p.pago}, {"TROCO", p.troco}, {"VALE", p.vale},
+                      {"CANC", QString::fromLatin1(p.cancelado)}});
+            executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
+                                    "VALUES (1, 7, :NUM, 1, :PAGO)"),
+                     {{"NUM", p.numero}, {"PAGO", p.pago}});
+        }
     }
 
     QString umValor(const QString &sql)
@@ -336,13 +345,14 @@ TEST_F(DocumentosBanco, ComprovanteDeContaClienteComSaldoDaConta)
     instalarImpressora(1, 1, QStringLiteral("file:") + porta, {93}, QStringLiteral("S"), 1);
     contaCliente();
     Untfuncoes::ComprovanteContaCliente(500, QDate(2026, 5, 14), false);
-    // Paid 30 - 2 of change; sales 37.50 + 100: a debit of 109.50.
+    // Taken into the account 28 + 40 (the credit voucher of the second payment is the customer's,
+    // not the account's); sales 37.50 + 100: a debit of 69.50.
     const QStringList l = QString::fromLatin1(ler(porta)).split(QStringLiteral("\r\n"));
     ASSERT_GT(l.size(), 12);
     EXPECT_EQ(l.at(2), QStringLiteral("             CONTA ASSINADA             "));
     EXPECT_EQ(l.at(5), QStringLiteral("Operador.: 5 - MARIA").leftJustified(40));
     EXPECT_EQ(l.at(7), QStringLiteral("Cliente..: 42 - Bom Sabor").leftJustified(40));
-    EXPECT_EQ(l.at(8), QStringLiteral("Saldo....: Debito 109,50").leftJustified(40));
+    EXPECT_EQ(l.at(8), QStringLiteral("Saldo....: Debito 69,50").leftJustified(40));
     EXPECT_EQ(l.at(10), QStringLiteral("Valor Debitado.: 37,50").leftJustified(40));
     EXPECT_EQ(l.at(15), QString(20, QLatin1Char('_')).leftJustified(40));
 
@@ -430,7 +440,7 @@ TEST_F(DocumentosBanco, ComprovanteDeContaClienteNaImpressoraFiscalComNovaTentat
     ASSERT_FALSE(segunda.isEmpty());
     const QString tracos = QString(47, QLatin1Char('-')) + QLatin1Char(' ');
     EXPECT_EQ(segunda.first(), tracos + QStringLiteral("                 CONTA ASSINADA                 ") + tracos);
-    EXPECT_TRUE(segunda.join(QString()).contains(QStringLiteral("Saldo....: Debito 109,50")));
+    EXPECT_TRUE(segunda.join(QString()).contains(QStringLiteral("Saldo....: Debito 69,50")));
     for (const QString &b : segunda)
         EXPECT_EQ(b.size() % 48, 0) << b.toStdString();
 }

@@ -133,6 +133,15 @@ TEST_F(ImpressoraBanco, ImprimirArquivoEmDuasViasComGuilhotinaEAvanco)
     EXPECT_TRUE(Untfuncoes::ImprimirArquivo(p, {QStringLiteral("X")}, true, 3));
     EXPECT_TRUE(Untfuncoes::ImprimirArquivo(p, {QStringLiteral("X")}, false, 0));
     EXPECT_EQ(ler(caminho(QStringLiteral("vias.txt"))).count('X'), 0);
+
+    // Lines wider than the profile's 40 columns, with blanks or with a command's bytes, go whole.
+    const QString larga = QStringLiteral("TESTE DE IMPRESSAO - 14/05/2026 10:00:00 - LINHA LARGA");
+    const QString comando = QStringLiteral("\x1b") + QStringLiteral("E") + QString(44, QLatin1Char('N')) + QStringLiteral("\x1b") + QStringLiteral("F");
+    p.CMDGuilhotina.clear();
+    p.AjusteBobina = -1;
+    QFile::remove(caminho(QStringLiteral("vias.txt")));
+    EXPECT_TRUE(Untfuncoes::ImprimirArquivo(p, {larga, comando}, false, 1));
+    EXPECT_EQ(ler(caminho(QStringLiteral("vias.txt"))), QByteArray("\x1bt\x02\r\n") + larga.toLatin1() + "\r\n" + comando.toLatin1());
 }
 
 TEST_F(ImpressoraBanco, PaginaDeTesteDaImpressora)

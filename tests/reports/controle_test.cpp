@@ -15,6 +15,8 @@
 //   discount: 9,00 net), cost 2,25 a unit from its technical sheet.
 #include "VendasFixture.h"
 
+#include "core/EscolhaArquivo.h"
+
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
 #include "reports/Controle.h"
@@ -977,7 +979,9 @@ TEST_F(CadastrosTest, CustomerScreenExportsTheConsultedRows)
     // A bare name lands in the store's reports folder, not in the process's current folder (which
     // may be the program's own).
     md.sPathTMPRelatorio = pasta.filePath(QStringLiteral("relatorios")) + QLatin1Char('/');
-    prompter->responder(true, QStringLiteral("Confirma exportação?")).responder(false).esperarMensagem(QStringLiteral("Arquivo exportado com sucesso."));
+    prompter->responder(true, QStringLiteral("Confirma exportação?"))
+        .responder(false)
+        .esperarMensagem(QStringLiteral("Arquivo exportado com sucesso.\n") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("relatorios/lista.txt"))));
     aoAbrirModal(QStringLiteral("dlgNomeArquivoMoldura"), [](QWidget *w) {
         auto *d = w->findChild<QInputDialog *>(QStringLiteral("dlgNomeArquivo"));
         ASSERT_NE(d, nullptr);
@@ -990,6 +994,52 @@ TEST_F(CadastrosTest, CustomerScreenExportsTheConsultedRows)
     QFile f(pasta.filePath(QStringLiteral("relatorios/lista.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 5) << "no title line";
+}
+
+// The customer screen's own keys and checks: two typed digits at most in the code (a chosen one
+// is written whole), no fiscal-menu key, and an initial last-order date needs a final one.
+TEST_F(CadastrosTest, CustomerScreenTakesTwoTypedDigitsHasNoF12AndRefusesAnInitialDateAlone)
+{
+    TfrmConsClienteRetaguarda tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.show();
+    tela.activateWindow();
+    tela.edtCodigo->setFocus();
+    QApplication::processEvents();
+    digitar(tela.edtCodigo, QStringLiteral("123"));
+    EXPECT_EQ(tela.edtCodigo->text(), QStringLiteral("12"));
+    tela.edtCodigo->setText(QStringLiteral("1234"));
+    EXPECT_EQ(tela.edtCodigo->text(), QStringLiteral("1234")) << "a code written by the lookup is kept whole";
+    tela.edtCodigo->clear();
+
+    int menus = 0;
+    Untecf::GanchosECF &g = Untecf::GanchosECF::instancia();
+    const auto anteriores = std::make_pair(g.menuFiscal56, g.menuFiscalAnterior);
+    g.menuFiscal56 = g.menuFiscalAnterior = [&menus](quint32, quint32) { ++menus; };
+    tecla(&tela, Qt::Key_F12);
+    EXPECT_EQ(menus, 0);
+    g.menuFiscal56 = anteriores.first;
+    g.menuFiscalAnterior = anteriores.second;
+
+    const struct
+    {
+        const char *inicial, *final, *aviso;
+    } casos[] = {{"01/01/2026", "", "Data final deve ser maior ou igual a data inicial"},
+                 {"02/01/2026", "01/01/2026", "Data final deve ser maior ou igual a data inicial"},
+                 {"", "01/01/2026", nullptr}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(std::string(k.inicial) + " a " + k.final);
+        tela.dedInicial->setText(QString::fromLatin1(k.inicial));
+        tela.dedFinal->setText(QString::fromLatin1(k.final));
+        if (k.aviso)
+            prompter->esperarMensagem(QString::fromUtf8(k.aviso));
+        tela.btConsultarClick();
+        prompter->verificarPendentes();
+        if (k.aviso) {
+            EXPECT_EQ(tela.focusWidget(), tela.dedFinal);
+        }
+    }
 }
 
 TEST(MenuControleTest, EveryControlReportHasItsButton)
@@ -1198,18 +1248,35 @@ TEST_F(ControleTest, ProductMovementByHourScreenSavesWhatItShows)
     EXPECT_EQ(tela.lbTotalVenda->text(), QStringLiteral("110,99"));
     EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lbl_lbtotgeral"))->text(), QStringLiteral("Total Valor"));
 
-    const QString arquivo = pasta.filePath(QStringLiteral("saida.csv"));
-    aoAbrirModal(QStringLiteral("dlgNomeArquivoMoldura"), [arquivo](QWidget *w) {
-        auto *d = w->findChild<QInputDialog *>(QStringLiteral("dlgNomeArquivo"));
-        ASSERT_NE(d, nullptr);
-        d->setTextValue(arquivo);
-        d->accept();
-    });
+    // The save dialog offers "MovProdutoHora.csv" in the reports folder, for text files; a name
+    // without an extension takes ".CSV".
+    md.sPathTMPRelatorio = pasta.filePath(QStringLiteral("relatorios")) + QLatin1Char('/');
+    Untfuncoes::PedidoArquivo pedido;
+    const QString escolhido = pasta.filePath(QStringLiteral("saida"));
+    const QString arquivo = escolhido + QStringLiteral(".CSV");
+    Untfuncoes::GanchosArquivo::instancia().escolher = [&](const Untfuncoes::PedidoArquivo &p) {
+        pedido = p;
+        return escolhido;
+    };
     prompter->esperarMensagem(QStringLiteral("Arquivo exportado com sucesso em: \n") + arquivo);
     tela.btnSalvarClick();
+    EXPECT_EQ(pedido.tipo, Untfuncoes::PedidoArquivo::Tipo::Salvar);
+    EXPECT_EQ(pedido.filtro, QStringLiteral("Arquivo Texto (*.csv)"));
+    EXPECT_EQ(QFileInfo(pedido.inicial).fileName(), QStringLiteral("MovProdutoHora.csv"));
+    EXPECT_EQ(QFileInfo(pedido.inicial).absolutePath(), QFileInfo(pasta.filePath(QStringLiteral("relatorios/x"))).absolutePath());
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count('\n'), 3);
+    f.close();
+
+    // A file that cannot be written is told in those words, and nothing else.
+    Untfuncoes::GanchosArquivo::instancia().escolher = [&](const Untfuncoes::PedidoArquivo &) {
+        return pasta.filePath(QStringLiteral("nao-existe/saida.csv"));
+    };
+    prompter->esperarMensagem(QStringLiteral("Erro ao gerar arquivo."));
+    tela.btnSalvarClick();
+    prompter->verificarPendentes();
+    Untfuncoes::GanchosArquivo::instancia().escolher = {};
 
     // A save whose consult stops on a check writes nothing.
     QFile::remove(arquivo);
@@ -1217,6 +1284,24 @@ TEST_F(ControleTest, ProductMovementByHourScreenSavesWhatItShows)
     prompter->esperarMensagem(QStringLiteral("Data inicial inválida.")).esperarMensagem(QStringLiteral("Erro ao gerar arquivo."));
     tela.btnSalvarClick();
     EXPECT_FALSE(QFile::exists(arquivo));
+
+    // A period without sales: no message, the total at zero as the option words and masks it.
+    const struct
+    {
+        int opcao;
+        const char *legenda, *total;
+    } vazios[] = {{1, "Total Valor", "0,00"}, {0, "Total Quantidade", "0"}};
+    for (const auto &k : vazios) {
+        SCOPED_TRACE(k.legenda);
+        tela.rdOpcao->setCurrentIndex(k.opcao);
+        tela.dedInicial->setText(dma(d3().addDays(5)));
+        tela.dedFinal->setText(dma(d3().addDays(5)));
+        tela.btConsultarClick();
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.gridFatData->rowCount(), 0);
+        EXPECT_EQ(tela.lbTotalVenda->text(), QString::fromLatin1(k.total));
+        EXPECT_EQ(tela.findChild<QLabel *>(QStringLiteral("lbl_lbtotgeral"))->text(), QString::fromLatin1(k.legenda));
+    }
 }
 
 // Every button of the reports menu is in its place; those whose screen is not in this build say so.

@@ -94,3 +94,36 @@ TEST_F(CustoFichaBancoTest, ProductLevelCostsItsRecipeFromTheItemsCostTable)
     // Another store's recipe of the same product is not read.
     EXPECT_DOUBLE_EQ(CustoFicha::CustoMedioProduto(2, 10, 0, c).value_or(-1), 0);
 }
+
+// The counts that price an item are those of the period's own months, also across a year end:
+// a period from November to February takes the counts of November, December, January and February
+// and no other (not February to November of both years, nor nothing at all).
+TEST_F(CustoFichaBancoTest, TheCountsAreThoseOfThePeriodsOwnMonthsAcrossAYearEnd)
+{
+    executar(QStringLiteral("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_COMPOE) VALUES (1, 1, 'X', 'S')"));
+    // One unit counted on the first day of each month from October 2025 to March 2026 at the
+    // month's number: October 10, November 11, ..., March 3.
+    for (const QDate &mes : {QDate(2025, 10, 1), QDate(2025, 11, 1), QDate(2025, 12, 1), QDate(2026, 1, 1), QDate(2026, 2, 1), QDate(2026, 3, 1),
+                             QDate(2025, 6, 1)})
+        executar(QStringLiteral("INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO, CTI_VALOR, CTI_QTDE) "
+                                "VALUES (1, 1, :R, 1, :V, 1)"),
+                 {{"R", mes}, {"V", mes.month()}});
+    const struct
+    {
+        QDate inicial, final;
+        int contagens;
+        double valor;
+    } casos[] = {
+        {QDate(2025, 11, 20), QDate(2026, 2, 10), 4, 11 + 12 + 1 + 2}, // across the year end
+        {QDate(2026, 1, 15), QDate(2026, 3, 2), 3, 1 + 2 + 3},          // within a year, whole months
+        {QDate(2025, 12, 31), QDate(2025, 12, 31), 1, 12},              // one day: its month
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.inicial.toString(Qt::ISODate).toStdString() + " to " + k.final.toString(Qt::ISODate).toStdString());
+        const std::optional<Relatorios::Tabela> t = Relatorios::Ler(CustoFicha::CustosItens(1, k.inicial, k.final));
+        ASSERT_TRUE(t);
+        ASSERT_EQ(t->registros(), 1);
+        EXPECT_DOUBLE_EQ(t->valor(0, QStringLiteral("CIQTDES")).asFloat(), k.contagens);
+        EXPECT_DOUBLE_EQ(t->valor(0, QStringLiteral("CIVALOR")).asFloat(), k.valor);
+    }
+}

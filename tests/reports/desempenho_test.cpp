@@ -52,7 +52,19 @@ protected:
         executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, CTG_VLRMANUAL) "
                                 "VALUES (1, :D, 1, 1, 1, 8, 10)"),
                  {{"D", d1()}});
+        // The printed product mix waits for the printer: here the waits are recorded, with the
+        // product rows already written when each came.
+        Desempenho::DefinirPausa([this](int ms) { pausas.emplace_back(ms, m_escrito ? QString::fromLatin1(m_escrito->conteudo()).count(QStringLiteral("PROD ")) : -1); });
     }
+
+    void TearDown() override
+    {
+        Desempenho::DefinirPausa({});
+        VendasFixture::TearDown();
+    }
+
+    std::vector<std::pair<int, qsizetype>> pausas; // each wait: its milliseconds, the product rows written before it
+    ArquivoImpressao *m_escrito = nullptr;
 
     Desempenho::Dados figuras(const Desempenho::Opcoes &o = {})
     {
@@ -94,11 +106,12 @@ TEST_F(DesempenhoTest, OperatingResultOfTheClosedDaysOfTheStore)
     EXPECT_EQ(d.debitos[1].total, Apoio::c("6.5")); // 8,50 taken less the 2,00 withdrawn
     // 110,99 + 4 + 2,60 + 2 - 2 - 1,75 - 6,50
     EXPECT_EQ(d.resultado(), Apoio::c("109.34"));
-    EXPECT_EQ(d.TC, 8);
+    // Sale 6, all its items cancelled, is no ticket, as on the revenue report and the closing.
+    EXPECT_EQ(d.TC, 7);
     EXPECT_EQ(d.QTDECLIENTE, 3);
-    EXPECT_EQ(d.clientes, 10); // seven tickets outside tables and the table's three customers
-    EXPECT_EQ(d.ticketMedio(), Apoio::c("13.87"));
-    EXPECT_EQ(d.ticketMedioCliente(), Apoio::c("11.10"));
+    EXPECT_EQ(d.clientes, 9); // six tickets outside tables and the table's three customers
+    EXPECT_EQ(d.ticketMedio(), Apoio::c("15.86"));
+    EXPECT_EQ(d.ticketMedioCliente(), Apoio::c("12.33"));
     EXPECT_EQ(d.QTDENTREGA, 1);
     ASSERT_EQ(d.manuais.size(), 1u);
     EXPECT_EQ(d.manuais[0].tipo, 3);
@@ -133,7 +146,7 @@ TEST_F(DesempenhoTest, OpenRegistersCountOnlyInTicketsDiscountsAndSaleTypes)
     EXPECT_EQ(d.FB_MANUAL, Currency());
     EXPECT_TRUE(d.manuais.empty());
     EXPECT_EQ(d.produtos.size(), 5u);
-    EXPECT_EQ(d.TC, 8);
+    EXPECT_EQ(d.TC, 7);
     EXPECT_EQ(d.VLRTXSERV, Apoio::c("2")); // the tab-card figures are not limited to closed registers
     EXPECT_EQ(d.tipos[0].subtotal, Apoio::c("110.99"));
 }
@@ -399,4 +412,36 @@ TEST_F(DesempenhoTest, ForeignCurrenciesAreSummedInTheirOwnAndTheLocalCurrencyLe
     EXPECT_EQ(l.mid(titulo + 1, esperado.size()), esperado);
     o.moedaEstrangeira = false;
     EXPECT_FALSE(texto(d, o, imp, true).join(QLatin1Char('\n')).contains(QStringLiteral("MOEDA ESTRANGEIRA")));
+}
+
+// On paper the product mix is paced for the printer: 2000 ms once its column titles are out, then
+// 1200 ms before rows 51, 101, ...; the viewer's text is written at once.
+TEST_F(DesempenhoTest, ThePrintedProductMixWaitsForThePrinterEveryFiftyRows)
+{
+    Desempenho::Dados d = figuras();
+    d.produtos.clear();
+    for (int i = 1; i <= 120; ++i) {
+        Desempenho::Produto p;
+        p.grupo = i <= 60 ? 1 : 2;
+        p.grupoDescricao = QStringLiteral("GRUPO %1").arg(p.grupo);
+        p.produto = i;
+        p.qtde = 1;
+        p.subtotal = Currency::fromString(QStringLiteral("1"));
+        p.descricao = QStringLiteral("PROD %1").arg(i);
+        d.produtos.push_back(p);
+    }
+    tImpressora imp;
+    imp.TipoColuna = 2;
+    for (const bool visualizacao : {false, true}) {
+        SCOPED_TRACE(visualizacao ? "viewer" : "printer");
+        pausas.clear();
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        m_escrito = &F;
+        Desempenho::Escrever(F, imp, d, {}, d1(), d2(), visualizacao);
+        m_escrito = nullptr;
+        const std::vector<std::pair<int, qsizetype>> esperado = {{2000, 0}, {1200, 50}, {1200, 100}};
+        EXPECT_EQ(pausas, visualizacao ? decltype(esperado)() : esperado);
+        EXPECT_EQ(QString::fromLatin1(F.conteudo()).count(QStringLiteral("PROD ")), 120);
+    }
 }

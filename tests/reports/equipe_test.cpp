@@ -683,6 +683,9 @@ TEST_F(EquipeTest, ReportsMenuOpensTheStaffMenusAndTheirReports)
     MenuRelatorio::limpar();
     RegistrarRelatoriosEquipe();
     executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    // The user has no store for these forms: the combo shows none, and a screen that opens on the
+    // store worked on says so as it shows.
+    prompter->permitirMensagem(QStringLiteral("Selecione uma loja."));
     TfrmMenuRelatorio menu;
     const struct
     {

@@ -111,7 +111,8 @@ std::vector<Caminho> MolduraTest::telas()
         {"open tables and cards", cria<TfrmRelMesasAberta>(), {"cbxLoja", "dedInicial", "dedFinal", "rgSituacao", "rgTipoVenda"}, nullptr, "cbxLoja"},
         {"table turnover", cria<TfrmFatGiroMesa>(), {"cbxLoja", "dedInicial", "dedFinal", "edtCodiMesa", "rgOrdenacao"}, nullptr, "gridFatData"},
         // The codes check themselves and say where the focus goes; the product consults.
-        {"flash sales", cria<TfrmFlashVendas>(), {"cbxLoja", "edtCodigo", "edtCodGrupo", "edtCodProd"}, "Pesquisa Não Encontrada.", "edtCodigo",
+        // Shown on a chosen store it opens on the terminal.
+        {"flash sales", cria<TfrmFlashVendas>(), {"edtCodigo", "edtCodGrupo", "edtCodProd"}, "Pesquisa Não Encontrada.", "edtCodigo",
          [this](TelaRelatorio &t) { static_cast<TfrmFlashVendas &>(t).definirDia(d3()); }},
         // Back office.
         {"customers", cria<TfrmConsClienteRetaguarda>(),
@@ -478,4 +479,96 @@ TEST_F(MolduraTest, ALookupsChoiceGoesOnToTheNextField)
         EXPECT_FALSE(tela->findChild<QLineEdit *>(QString::fromLatin1(k.nome))->text().isEmpty()) << "its name";
         EXPECT_TRUE(esperarAte([&] { return nome(tela->focusWidget()) == k.depois; })) << nome(tela->focusWidget());
     }
+}
+
+// A screen that opens where its store leads runs the store's choice as it shows: the store worked
+// on is taken over and the focus goes on; a store worked on that is none of the user's leaves the
+// combo empty, and the screen says "Selecione uma loja." there.
+TEST_F(MolduraTest, AScreenShownOnAStoreRunsItsChoiceAndWarnsWhenTheStoreIsNotTheUsers)
+{
+    const struct
+    {
+        const char *tela;
+        Cria criar;
+        const char *depois; // where the focus goes once the store is taken over
+    } casos[] = {
+        {"flash sales", cria<TfrmFlashVendas>(), "edtCodigo"},
+        {"courier revenue", cria<Equipe::TfrmConsFatEntregador>(), "edtCodigo"},
+        {"pre-registered discounts", cria<TfrmConsDescPreCad>(), "dedInicial"},
+    };
+    md.bMultiLoja = true;
+    for (const auto &k : casos) {
+        for (const bool doUsuario : {true, false}) {
+            SCOPED_TRACE(std::string(k.tela) + (doUsuario ? ", a store of the user" : ", a store not the user's"));
+            md.iLOJ_CODIGO = doUsuario ? 1 : 7;
+            std::unique_ptr<TelaRelatorio> tela = k.criar();
+            tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+            tela->cbxLoja->setCurrentIndex(doUsuario ? 0 : -1);
+            if (!doUsuario)
+                prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+            std::string foco;
+            aoAbrirModal([&foco](QWidget *w) {
+                foco = nome(QApplication::focusWidget());
+                static_cast<QDialog *>(w)->reject();
+            });
+            tela->executarModal();
+            prompter->verificarPendentes();
+            EXPECT_EQ(foco, doUsuario ? std::string(k.depois) : std::string("cbxLoja"));
+            EXPECT_EQ(md.iLOJ_CODIGO, doUsuario ? 1 : 7);
+        }
+    }
+    md.iLOJ_CODIGO = 1;
+}
+
+// Enter in the store combo chooses the store where the report says so (the fiscal movement, the
+// promotion by product and the loyalty programmes): the store becomes the one worked on and the
+// period is next; no store, "Selecione uma loja." and the focus stays. The cash withdrawals read
+// the combo themselves: choosing a store there changes nothing and keeps the focus.
+TEST_F(MolduraTest, EnterInTheStoreComboChoosesTheStoreWhereTheReportSaysSo)
+{
+    const struct
+    {
+        const char *tela;
+        Cria criar;
+    } casos[] = {
+        {"fiscal movement", cria<TfrmRelMovimentacaoFiscal>()},
+        {"promotion by product", cria<TfrmRelPromocaoItem>()},
+        {"specific loyalty programmes", cria<TfrmRelProgEspe>()},
+    };
+    md.bMultiLoja = true;
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.tela);
+        md.iLOJ_CODIGO = 1;
+        std::unique_ptr<TelaRelatorio> tela = k.criar();
+        tela->cbxLoja->addItem(QStringLiteral("002 - LOJA 2"));
+        tela->cbxLoja->setEnabled(true);
+        tela->cbxLoja->setCurrentIndex(-1);
+        tela->show();
+        tela->activateWindow();
+        tela->cbxLoja->setFocus();
+        QApplication::processEvents();
+        prompter->esperarMensagem(QStringLiteral("Selecione uma loja."));
+        tecla(tela.get(), Qt::Key_Return);
+        QApplication::processEvents();
+        prompter->verificarPendentes();
+        EXPECT_EQ(nome(tela->focusWidget()), "cbxLoja");
+        tela->cbxLoja->setCurrentIndex(0);
+        tecla(tela.get(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(md.iLOJ_CODIGO, 2);
+        EXPECT_EQ(nome(tela->focusWidget()), "dedInicial");
+    }
+
+    md.iLOJ_CODIGO = 1;
+    TfrmConsSangria sangria;
+    sangria.cbxLoja->addItem(QStringLiteral("002 - LOJA 2"));
+    sangria.cbxLoja->setCurrentIndex(0);
+    sangria.show();
+    sangria.activateWindow();
+    sangria.cbxLoja->setFocus();
+    QApplication::processEvents();
+    emit sangria.cbxLoja->activated(0);
+    QApplication::processEvents();
+    EXPECT_EQ(md.iLOJ_CODIGO, 1);
+    EXPECT_EQ(nome(sangria.focusWidget()), "cbxLoja");
 }

@@ -835,3 +835,92 @@ TEST_F(TelasRelatorioTest, DetailHeadersReadInOrderAndTheCancelledTotalHasNoEqua
     ASSERT_TRUE(legenda);
     EXPECT_EQ(legenda->text(), QStringLiteral("Total de Produto"));
 }
+
+// The terminal and operator screens consult on Tab in the final date as on Enter; the by-date and
+// by-hour screens move on from it.
+TEST_F(TelasRelatorioTest, TabInTheFinalDateConsultsOnTheTerminalAndOperatorScreens)
+{
+    using T = TfrmFaturamento::Tipo;
+    const struct
+    {
+        T tipo;
+        const char *aviso; // the consult's first refusal, or null: Tab moves on
+    } casos[] = {{T::Data, nullptr},
+                 {T::Hora, nullptr},
+                 {T::Pdv, "Data Inicial invalida."},
+                 {T::PdvData, "Por favor informe o número do PDV."},
+                 {T::Operador, "Data Inicial invalida."},
+                 {T::OperData, "Data Inicial invalida."}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(int(k.tipo));
+        TfrmFaturamento tela(k.tipo);
+        escolherPeriodo(tela, d1(), d2());
+        tela.dedInicial->setText(QStringLiteral("31/02/2026"));
+        tela.show();
+        tela.activateWindow();
+        tela.dedFinal->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(tela.dedFinal->hasFocus());
+        if (k.aviso)
+            prompter->esperarMensagem(QString::fromUtf8(k.aviso));
+        tecla(&tela, Qt::Key_Tab);
+        QApplication::processEvents();
+        prompter->verificarPendentes();
+        if (!k.aviso) {
+            EXPECT_FALSE(tela.dedFinal->hasFocus()) << "Tab moves on";
+        }
+    }
+}
+
+// By terminal and date: the grid's cells are chosen one by one, and the template prints the
+// chosen store's openings with the terminal named ("N" without one is never reached: the code is
+// required). The template's store is the one chosen, not a fixed first store, which would print
+// another store's revenue under this one's name. By operator and date: one line per opening,
+// shown by its day.
+TEST_F(TelasRelatorioTest, TerminalAndDateTemplatePrintsTheChosenStoresOpeningsWithTheTerminalNamed)
+{
+    md.sPathExecApli = QDir(QStringLiteral(MENDRO_DEMO_DIR "/../..")).absolutePath();
+    for (const char *sql : {"INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')",
+                            "INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')",
+                            "INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) VALUES (1, 29, 'PDVDATA', 'FatPdvData.json', 'S')",
+                            "INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 29, 1, 29)",
+                            "INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO) VALUES (2, 1, 'CAIXA DA LOJA 2', 'S')"})
+        db.executar(QString::fromLatin1(sql));
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_HRABERTURA, CAI_OPERADOR, "
+                            "CAI_GERENTE) VALUES (2, 1, :D, 1, 'F', '08:00:00', 1, 1)"),
+             {{"D", d1()}});
+    TfrmFaturamento tela(TfrmFaturamento::Tipo::PdvData);
+    EXPECT_EQ(tela.gridFatData->selectionBehavior(), QAbstractItemView::SelectItems);
+    tela.cbxLoja->addItem(QStringLiteral("002 - LOJA 2"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d1()));
+    tela.dedFinal->setText(dma(d2()));
+    tela.edtCodigo->setText(QStringLiteral("1"));
+    emit tela.edtCodigo->editingFinished();
+    ASSERT_EQ(tela.edtnome->text(), QStringLiteral("CAIXA DA LOJA 2"));
+    tela.btConsultarClick();
+    ASSERT_EQ(tela.gridFatData->rowCount(), 1);
+    EXPECT_EQ(tela.gridFatData->selectedItems().size(), 1) << "one cell, not the row";
+    QString html;
+    aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+        html = Untfuncoes::Report().html();
+        static_cast<QDialog *>(w)->reject();
+    });
+    prompter->responder(true, QStringLiteral("Confirma a impressão?"));
+    tela.btnImprimirClick();
+    prompter->verificarPendentes();
+    SCOPED_TRACE(html.toStdString());
+    EXPECT_EQ(Untfuncoes::Report().registros(), 1) << "the chosen store's one opening";
+    EXPECT_TRUE(html.contains(QStringLiteral("PDV 1 - CAIXA DA LOJA 2")));
+    EXPECT_TRUE(html.contains(QStringLiteral("100,00")));
+
+    TfrmFaturamento oper(TfrmFaturamento::Tipo::OperData);
+    escolherPeriodo(oper, d1(), d2());
+    oper.btConsultarClick();
+    ASSERT_GT(oper.gridFatData->rowCount(), 0);
+    QStringList titulos;
+    for (int c = 0; c < oper.gridFatData->columnCount(); ++c)
+        titulos << oper.gridFatData->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos.first(), QStringLiteral("Data"));
+    EXPECT_FALSE(titulos.contains(QStringLiteral("Abertura")));
+}

@@ -142,3 +142,16 @@ TEST(TextoRelatorioTest, TheNarrowRollsTakeTheirOwnFilterLine)
         EXPECT_EQ(f.texto().contains(cab.filtro), colunas == 3) << f.texto().toStdString();
     }
 }
+
+// A quantity column keeps its units digit: half a pizza reads "0,5", nothing reads "0", and the
+// thousands are grouped, on the screens' grids and in their printed texts alike.
+TEST(TextoRelatorioTest, QuantitiesBelowOneKeepTheirZero)
+{
+    const struct
+    {
+        double quantidade;
+        const char *texto;
+    } casos[] = {{0.5, "0,5"}, {0.0, "0"}, {0.125, "0,125"}, {2.0, "2"}, {1234.5, "1.234,5"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(Relatorios::TextoCampo(SqlValue(c.quantidade), 'q'), QString::fromLatin1(c.texto)) << c.quantidade;
+}

@@ -103,20 +103,24 @@ TEST(CampoValor, EnterMovesOnUnlessTheFieldKeepsIt)
     EXPECT_EQ(QApplication::focusWidget(), proximo);
 }
 
-// The fiscal menu from a registration-style dialog: F12 (without modifiers) and a click on the
-// status line, only where the terminal shows the menu; the buttons sit on the footer.
-TEST(DialogoCadastro, F12AndTheStatusLineOpenTheFiscalMenuWhereTheTerminalShowsIt)
+// The fiscal menu from a registration-style dialog (the invoice screens): F12 (without modifiers)
+// and a click on the status line, whatever the terminal offers on the screens that follow it; only
+// a build without the fiscal menu shows nothing of it. The buttons sit on the footer.
+TEST(DialogoCadastro, F12AndTheStatusLineOpenTheFiscalMenuWhateverTheTerminalOffers)
 {
-    for (const bool exibe : {true, false}) {
-        SCOPED_TRACE(exibe);
+    const struct { const char *caso; bool registrado, oferecido; } casos[] = {
+        {"offered", true, true}, {"not offered (rules 5.6)", true, false}, {"no fiscal menu in this build", false, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
         int aberturas = 0;
-        Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; }, [exibe] { return exibe; });
+        if (c.registrado)
+            Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; }, [oferecido = c.oferecido] { return oferecido; });
         {
             DialogoCadastro d(QStringLiteral("Cadastro"), nullptr, true);
             auto *b = new QPushButton(QStringLiteral("Fechar [F7]"), d.corpo());
             d.adicionarBotoesRodape({b});
             EXPECT_EQ(b->parentWidget(), d.rodape());
-            EXPECT_EQ(d.barraStatus()->text(), exibe ? QStringLiteral(" F12 - Menu Fiscal") : QString());
+            EXPECT_EQ(d.barraStatus()->text(), c.registrado ? QStringLiteral(" F12 - Menu Fiscal") : QString());
             d.show();
             tecla(&d, Qt::Key_F12);
             tecla(&d, Qt::Key_F12, Qt::ControlModifier);
@@ -124,7 +128,7 @@ TEST(DialogoCadastro, F12AndTheStatusLineOpenTheFiscalMenuWhereTheTerminalShowsI
             QApplication::sendEvent(d.barraStatus(), &clique);
         }
         Untfuncoes::RegistrarMenuFiscal({});
-        EXPECT_EQ(aberturas, exibe ? 2 : 0);
+        EXPECT_EQ(aberturas, c.registrado ? 2 : 0);
     }
 }
 

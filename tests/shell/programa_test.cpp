@@ -390,9 +390,10 @@ bool venderComboOrientado(QWidget *tela)
     bool voltou = false, bebida = false, sobremesa = false;
     aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *passo) {
         // The store asks a supervisor to cancel items.
+        // The cancellation proposes "Não": the operator answers "Sim".
         aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
             aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
-            tecla(c, Qt::Key_Return);
+            clicar(c, "btnSim");
         });
         clicar(passo, "btnCancelar");
         voltou = true;
@@ -5332,7 +5333,8 @@ void pedidosOnlineNoDia(QWidget *menu, PedidosOnlineDoDia &r)
                 clicar(monitor, "btnFechatoPedido");
             }
             if (monitor->Selecionar(QStringLiteral("900102"))) {
-                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                // "Deseja cancelar o pedido?" proposes "Não": the operator answers "Sim".
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { clicar(c, "btnSim"); });
                 clicar(monitor, "btnCancelarPedido");
                 r.cancelou = monitor->Linhas().empty();
             }

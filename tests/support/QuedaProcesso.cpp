@@ -91,8 +91,10 @@ void ligarImpressora(const QString &dados, bool nova)
 
 void morrerEm(const QString &ponto)
 {
-    PontoQueda::Instalar([ponto](const char *nome) {
-        if (ponto == QLatin1String(nome))
+    const QString passo = ponto.section(QLatin1Char('#'), 0, 0);
+    const int vez = ponto.contains(QLatin1Char('#')) ? ponto.section(QLatin1Char('#'), 1, 1).toInt() : 1;
+    PontoQueda::Instalar([passo, vez, vezes = 0](const char *nome) mutable {
+        if (passo == QLatin1String(nome) && ++vezes == vez)
             ::kill(::getpid(), SIGKILL);
     });
 }

@@ -31,7 +31,8 @@ void carregarDemo(const QString &banco);
 void prepararModulo(TMD &md, const QString &dados);
 // The printer: a new one registered for the terminal (`nova`), or the one left in the folder.
 void ligarImpressora(const QString &dados, bool nova);
-// Ends the process at the named step, as a power cut or kill -9 would.
+// Ends the process at the named step, as a power cut or kill -9 would ("step#2": at its second
+// occurrence).
 void morrerEm(const QString &ponto);
 // One opening of terminal 1 as the manager confirms it on the screen.
 void abrirCaixa(ScriptedPrompter &prompter, Currency fundo, bool primeira);

@@ -16,6 +16,7 @@
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untdataregis.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
+#include "fiscal/invoice/nota/TGerarNotaNFCE.h"
 #include "fiscal/paf/Untpafecf_dados.h"
 #include "sale/delivery/ImportacaoTrade.h"
 #include "sale/callcenter/PedidoCallCenter.h"
@@ -1391,6 +1392,14 @@ bool definirNFCe(const QString &pasta, int porta, QString &erro)
         {QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 88, 1, 1) "
                         "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
          {}},
+        // No fiscal printer takes the card slips of an NFC-e terminal: they go to its receipt
+        // printer too, whichever card client the demo is given (--tef, --tef-dedicado, --tef-sitef).
+        {QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 90, 'Comprovante TEF') "
+                        "MATCHING (LOJ_CODIGO, REL_CODIGO)"),
+         {}},
+        {QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 90, 1, 1) "
+                        "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
+         {}},
         // The reasons the operator picks when cancelling a document from the fiscal document console.
         {QStringLiteral("UPDATE OR INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO, JUS_ATIVO) "
                         "VALUES (1, 1, 'VENDA LANCADA EM DUPLICIDADE', 'C', 'S') MATCHING (LOJ_CODIGO, JUS_CODIGO)"),
@@ -1423,6 +1432,38 @@ bool definirNFCe(const QString &pasta, int porta, QString &erro)
     for (const auto &[chave, valor] : valores)
         comandos.push_back({config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}}});
     if (!executarNaLoja(pasta, comandos, erro))
+        return false;
+    // The middleware issues for the store's state, as an installation sets it up: its access keys
+    // carry the state's code and its DANFE the state's consultation site. A behaviour file the
+    // tester already has keeps its lines; only the state is written (again).
+    QString uf;
+    try {
+        auto att = FbAttachment::attach(params(QDir(QDir(pasta).absolutePath()).filePath(NomeLoja)));
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT LOJ_UF FROM CADLOJA WHERE LOJ_CODIGO = 1"));
+        uf = ds->IsEmpty() ? QString() : ds->Field(0).asString().trimmed();
+    } catch (const FbError &e) {
+        erro = QStringLiteral("não foi possível ler o estado da loja: %1").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+    const int cUF = TGerarNotaNFCE::CodigoUF(uf);
+    if (cUF <= 0) {
+        erro = QStringLiteral("o estado da loja (%1) não tem código de UF").arg(uf);
+        return false;
+    }
+    const QString pastaSim = QDir(pasta).filePath(QStringLiteral("qfx-sim"));
+    if (!QDir().mkpath(pastaSim)) {
+        erro = QStringLiteral("não foi possível criar a pasta %1").arg(pastaSim);
+        return false;
+    }
+    const QString comportamento = QDir(pastaSim).filePath(QStringLiteral("comportamento.txt"));
+    QByteArray linhas;
+    if (QFile f(comportamento); f.open(QIODevice::ReadOnly))
+        for (const QByteArray &l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty() && !l.trimmed().startsWith("cUF="))
+                linhas += l.trimmed() + '\n';
+    linhas += "cUF=" + QByteArray::number(cUF) + '\n';
+    if (!gravarArquivoAtomico(comportamento, linhas, erro))
         return false;
     // scripts/run.sh starts the stand-in on this port when the file is there.
     return gravarArquivoAtomico(QDir(pasta).filePath(QStringLiteral("qfx-sim.porta")), QByteArray::number(porta) + '\n', erro);

@@ -23,7 +23,8 @@
 // discount rule to try; --fisco points the legal XML documents at the tax authority's reception
 // service stand-in (fisco-sim, port $MENDRO_FISCO_PORTA, by default 7460) with a Z reduction and
 // a month's stock waiting to be sent; --versao-paf <versão> sets the legal rules version of the fiscal mode
-// (the fiscal menu's F12 key shows from 2.1 to 5.3); --venda-manual lets terminal 1 enter paper
+// (F12 opens the fiscal menu of that version's layout; the panels of the screens that follow the
+// terminal show from 2.1 to 5.3); --venda-manual lets terminal 1 enter paper
 // invoices on the keyboard manual sale screen (--venda-manual-touch on the touch one), with series
 // "1" and sub-series "A" proposed and notes tied to a fiscal coupon closed at value zero;
 // --delivery-touch has terminal 1 take delivery orders on the touch order screens (through the
@@ -143,7 +144,7 @@ const Opcao kOpcoes[] = {
     {"--tef-sitef", "", "cartão de crédito pelo SiTef (MENDRO_SITEF_DIR=<pasta>/sitef)"},
     {"--cpf-pinpad", "", "CPF do consumidor digitado no pin pad do TEF"},
     {"--nfce", "", "terminal 1 emite NFC-e pelo middleware fiscal (porta $MENDRO_QFX_PORTA, 8090)"},
-    {"--versao-paf", "<versão>", "versão das regras do PAF-ECF (menu fiscal pela tecla F12 de 2.1 a 5.3)"},
+    {"--versao-paf", "<versão>", "versão das regras do PAF-ECF (5.6: o menu fiscal do leiaute novo na tecla F12)"},
     {"--fisco", "", "arquivos XML ao serviço de recepção do fisco (porta $MENDRO_FISCO_PORTA, 7460)"},
     {"--fidelidade", "", "programa de fidelidade Quirm (porta $MENDRO_FIDELIDADE_PORTA, 8095)"},
     {"--givex", "", "programa de fidelidade Givex (porta $MENDRO_FIDELIDADE_PORTA, 8095)"},
@@ -472,7 +473,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
             return 1;
         }
-        std::printf("Versão %s das regras do PAF-ECF (Menu Fiscal pela tecla F12 nas versões 2.1 a 5.3).\n", qPrintable(versaoPAF));
+        std::printf("Versão %s das regras do PAF-ECF (Menu Fiscal pela tecla F12; o leiaute novo na versão 5.6).\n", qPrintable(versaoPAF));
     }
     if (layout != -1) {
         if (!DemoSetup::definirLayoutVenda(pasta, layout, erro)) {

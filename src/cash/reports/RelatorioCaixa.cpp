@@ -5,6 +5,7 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ValorItemSql.h"
 
 #include <QThread>
 
@@ -296,9 +297,10 @@ void LerMovimento(Contexto &c)
     m = MovimentoAbertura();
     const QString vendas = vendasRelatorio(c);
     {
+        // A finished sale without an item kept (a joined tab card's emptied sale) is no ticket.
         Consulta q(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS TC, "
                                   "SUM(CASE WHEN V.VEN_TIPOVENDA <> 3 THEN 1 ELSE 0 END) AS TCSEMMESA")
-                       + vendas,
+                       + vendas + QStringLiteral("AND ") + ValorItemSql::VendaEhCupom(QStringLiteral("V")),
                    c.filtro());
         m.TC = q.inteiro("TC");
         m.TCSemMesa = q.inteiro("TCSEMMESA");

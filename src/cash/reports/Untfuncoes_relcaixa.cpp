@@ -355,4 +355,32 @@ bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABER
     return ok;
 }
 
+namespace {
+
+std::optional<QString> lerTextoRelatorio(const QString &arquivo, QString &erro)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        erro = f.errorString();
+        return std::nullopt;
+    }
+    QString texto = QString::fromLatin1(f.readAll());
+    texto.remove(QLatin1Char('\r'));
+    return texto;
+}
+
+} // namespace
+
+QString TextoArquivoRelatorio(const QString &Arquivo)
+{
+    QString erro;
+    return lerTextoRelatorio(Arquivo, erro).value_or(QString());
+}
+
+bool SalvarCopiaRelatorio(const QString &Arquivo, const QString &Destino, QString &Erro)
+{
+    const std::optional<QString> texto = lerTextoRelatorio(Arquivo, Erro);
+    return texto && gravarArquivoAtomico(Destino, texto->toUtf8(), Erro);
+}
+
 } // namespace Untfuncoes

@@ -65,4 +65,13 @@ struct ResultadoFechato
 [[nodiscard]] bool CustoItem(int LOJ_CODIGO, const QDate &CAI_DATA, int PDV_CODIGO, int CAI_ABERTURA, int DPE_CODIGO, int PRO_CODIGO,
                              int PNI_NIVEL, Currency &TotVlrUnit, Currency &TotCustoMedio);
 
+// A text report file as a person reads it: the file holds the text as it goes to the printer (its
+// code page, CR LF line ends); the text comes back with one line feed a line. Empty when the file
+// cannot be read.
+QString TextoArquivoRelatorio(const QString &Arquivo);
+// The copy of a text report kept for the store's own computer: the same text in UTF-8 with one
+// line feed a line, written through the atomic writer (its accents read right in any editor
+// there). False with the reason when the report cannot be read or the copy cannot be written.
+[[nodiscard]] bool SalvarCopiaRelatorio(const QString &Arquivo, const QString &Destino, QString &Erro);
+
 } // namespace Untfuncoes

@@ -251,9 +251,18 @@ void FichaCaixa::montarPaginasTouch(QDialog *tela, QVBoxLayout *layout, const QS
 bool FichaCaixa::eventoCampoPDV(QEvent *e, QLineEdit *cedPDV, const std::function<bool()> &CarregarAoSair,
                                 const std::function<void()> &limpar, const std::function<void()> &carregar)
 {
+    // A box that opens over the screen (the loading's own "O PDV 2 não está aberto.") takes the
+    // keyboard from the field and the kit hands it back when the box closes: neither is the
+    // operator leaving or entering the field, which would load the terminal again and show the box
+    // twice, or clear the terminal the operator is to mend.
+    const Qt::FocusReason razao = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut
+                                      ? static_cast<QFocusEvent *>(e)->reason()
+                                      : Qt::OtherFocusReason;
+    const bool porJanela = razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason;
     if (e->type() == QEvent::FocusIn) {
-        limpar();
-    } else if (e->type() == QEvent::FocusOut && !cedPDV->text().isEmpty() && CarregarAoSair()) {
+        if (!porJanela && razao != Qt::OtherFocusReason)
+            limpar();
+    } else if (e->type() == QEvent::FocusOut && !porJanela && !cedPDV->text().isEmpty() && CarregarAoSair()) {
         carregar();
     } else if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();

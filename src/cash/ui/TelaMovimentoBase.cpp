@@ -5,6 +5,7 @@
 #include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "kit/Atalho.h"
+#include "kit/ShellHooks.h"
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
 
@@ -67,8 +68,8 @@ bool TelaMovimentoBase::teclaComum(QKeyEvent *e)
             cancelar();
         return true;
     case Qt::Key_F12:
-        if (Untecf::ExibeMenuFiscal())
-            Untecf::MenuFiscal();
+        // the fiscal-menu key of every screen, whatever the terminal offers on its footer
+        (void)Untfuncoes::MenuFiscal();
         return true;
     default:
         return false;

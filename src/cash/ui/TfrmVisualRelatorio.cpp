@@ -1,5 +1,6 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/EscolhaArquivo.h"
+#include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/startup/Pastas.h"
@@ -32,17 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString lerRelatorio(const QString &arquivo)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    // The report file holds the text as it goes to the printer.
-    QString texto = QString::fromLatin1(f.readAll());
-    texto.remove(QLatin1Char('\r'));
-    return texto;
-}
 
 QFont fonteRelatorio(bool touch)
 {
@@ -82,7 +72,7 @@ TfrmVisualRelatorio::TfrmVisualRelatorio(const QString &Arquivo, const QString &
     reRelatorio->setReadOnly(true);
     reRelatorio->setLineWrapMode(QPlainTextEdit::NoWrap);
     reRelatorio->setFont(fonteRelatorio(touch));
-    reRelatorio->setPlainText(lerRelatorio(Arquivo));
+    reRelatorio->setPlainText(Untfuncoes::TextoArquivoRelatorio(Arquivo));
     reRelatorio->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: 1px solid #c3cfdc; padding: 10px; }"));
     if (touch) {
         reRelatorio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -185,17 +175,12 @@ bool TfrmVisualRelatorio::Localizar(const QString &texto)
 
 bool TfrmVisualRelatorio::SalvarComo(const QString &Destino)
 {
-    QString motivo;
     if (QFileInfo(Destino).absoluteFilePath() == QFileInfo(m_arquivo).absoluteFilePath())
         return true;
-    if (QFile::exists(Destino) && !QFile::remove(Destino))
-        motivo = QStringLiteral("o arquivo existente não pôde ser substituído");
-    else {
-        QFile origem(m_arquivo);
-        if (!origem.copy(Destino))
-            motivo = origem.errorString();
-    }
-    if (motivo.isEmpty())
+    // The report file keeps the printer's code page and line ends; the copy the operator saves is
+    // the text as shown, for the store's own computer.
+    QString motivo;
+    if (Untfuncoes::SalvarCopiaRelatorio(m_arquivo, Destino, motivo))
         return true;
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                          QStringLiteral("Problemas ao gerar o arquivo ") + m_nomeSalvar + QStringLiteral(", motivo ") + motivo);

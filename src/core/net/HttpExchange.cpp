@@ -87,7 +87,13 @@ Resultado enviar(const QNetworkRequest &requisicao, const QByteArray &verbo, con
                               : corpo.isEmpty() && verbo == "GET" ? rede.get(req)
                                                                   : rede.sendCustomRequest(req, verbo, corpo);
 
+    // A reply without a body starts at once, inside the call above, and takes the bound from here
+    // on. A reply with a body (every POST, a one-shot request) starts from the event loop, and its
+    // network thread learns of a bound set before that start only if it is set again after it: the
+    // second setting is queued behind the start, so it reaches the network thread before the
+    // first byte of the answer can.
     r->setReadBufferSize(kLeituraAdiantada);
+    QMetaObject::invokeMethod(r, [r] { r->setReadBufferSize(kLeituraAdiantada); }, Qt::QueuedConnection);
 
     Resultado res;
     QByteArray dados;

@@ -264,9 +264,9 @@ TfrmCadClienteRetaguarda::TfrmCadClienteRetaguarda() : CadastroCatalogoVenda(QSt
     edtLimite->setEnabled(false);
     adicionarCampo(QStringLiteral("CLI_LIMITEDBT"), QStringLiteral("Limite Débito"), edtLimite, true);
 
-    // "F12 - Menu Fiscal" on the status bar where the terminal shows the fiscal menu; F12 and a click
-    // on the bar open it.
-    Untfuncoes::LigarMenuFiscal(this, statusBar());
+    // "F12 - Menu Fiscal" on the status bar where the terminal offers the fiscal menu; F12 and a
+    // click on the bar open it (elsewhere the screen's rules drop the panel and both keys).
+    Untfuncoes::LigarMenuFiscal(this, statusBar(), Untfuncoes::PainelMenuFiscal::SeOferecido);
 
     connect(cbxDocumento, &QComboBox::activated, this, [this](int i) { aplicarTipoDocumento(i, true); });
     connect(cbxLogradouro, &QComboBox::currentIndexChanged, this, [this](int i) {

@@ -367,7 +367,7 @@ TfrmCadCidade::TfrmCadCidade()
     edtPais = texto(QStringLiteral("CID_CODPAIS"), QStringLiteral("Código País"), 5);
     // "F12 - Menu Fiscal" on the status bar where the terminal shows the fiscal menu; F12 and a click
     // on it open the menu (without one, neither the text nor the keys are there).
-    Untfuncoes::LigarMenuFiscal(this, statusBar());
+    Untfuncoes::LigarMenuFiscal(this, statusBar(), Untfuncoes::PainelMenuFiscal::SeOferecido);
 }
 
 void TfrmCadCidade::ExibirForm(const QString &sFrmName, const QString &CampoControle)

@@ -555,7 +555,7 @@ private:
     void cancelar()
     {
         m_cancelando = true;
-        if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar?")))
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar?"), false, 2))
             reject();
         else
             edtNome->setFocus();

@@ -1,6 +1,7 @@
 #include "exports/diarios/ExportacaoTabrano.h"
 
 #include "core/ParteAtual.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_number.h"
@@ -88,7 +89,7 @@ QString AcertaNum(const QString &Texto, int Largura)
 
 QString NomeArquivo(const QString &Cnpj, const QDate &Dia)
 {
-    return QStringLiteral("ExpMov_") + Untfuncoes::ApenasNumerosStr(Cnpj) + QLatin1Char('_') + Dia.toString(QStringLiteral("yyyyMMdd"))
+    return QStringLiteral("ExpMov_") + Untfuncoes::DocumentoArquivo(Cnpj) + QLatin1Char('_') + Dia.toString(QStringLiteral("yyyyMMdd"))
          + QStringLiteral(".txt");
 }
 
@@ -103,7 +104,7 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia, const QDateTime
     const QString hora_ = Momento.time().toString(QStringLiteral("hh:mm:ss"));
     QStringList linhas;
     linhas << registroTabrano({QStringLiteral("H"), dia, geracao, hora_});
-    linhas << registroTabrano({QStringLiteral("L"), Untfuncoes::ApenasNumerosStr(loja->texto(0, QStringLiteral("LOJ_CNPJ"))),
+    linhas << registroTabrano({QStringLiteral("L"), Untfuncoes::DocumentoArquivo(loja->texto(0, QStringLiteral("LOJ_CNPJ"))),
                         loja->texto(0, QStringLiteral("LOJ_RAZAOSOCIAL")), loja->texto(0, QStringLiteral("LOJ_FANTASIA"))});
     // The items and payments of the whole day, read once and taken sale by sale.
     const auto itensDia = Ler({QStringLiteral("SELECT VI.VEN_CONTROLE, VI.PRO_CODIGO, P.PRO_DESCRICAO, VI.VIT_QTDE, VI.VIT_VLRUNIT, "
@@ -162,7 +163,7 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia, const QDateTime
                                 Numero(vendas->dinheiro(i, QStringLiteral("VEN_VLRTOTAL")), 2, 9),
                                 Numero(vendas->dinheiro(i, QStringLiteral("VEN_VLRDESCTO")), 2, 9),
                                 Numero(vendas->dinheiro(i, QStringLiteral("VEN_TROCO")), 2, 9),
-                                documento.size() == 18 ? QStringLiteral("J") : QStringLiteral("F"), Untfuncoes::ApenasNumerosStr(documento),
+                                Untfuncoes::DocumentoSemMascara(documento).size() == 14 ? QStringLiteral("J") : QStringLiteral("F"), Untfuncoes::DocumentoArquivo(documento),
                                 vendas->texto(i, QStringLiteral("VEN_NOMECLI")), QStringLiteral("0000000"), QString(), QString(), QString(),
                                 vendas->texto(i, QStringLiteral("VEN_SITUACAO")) == QLatin1String("C") ? QStringLiteral("C")
                                                                                                         : QStringLiteral(" ")});

@@ -24,10 +24,11 @@ void auditoria(int Modulo, int Acao, const QString &Texto = {})
     MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, Modulo, Acao, Texto);
 }
 
-// A question, then the facade call and the audit row whatever its result.
-void comPergunta(const QString &Chave, const QString &Pergunta, int Modulo, const std::function<bool()> &Chamada)
+// A question, then the facade call and the audit row whatever its result. A question whose "Sim"
+// reprograms the printer, which no key takes back, proposes "Não" (`Botao` 2).
+void comPergunta(const QString &Chave, const QString &Pergunta, int Modulo, const std::function<bool()> &Chamada, int Botao = 1)
 {
-    if (!Permitido(Chave) || !Untfuncoes::Confirmar(Pergunta))
+    if (!Permitido(Chave) || !Untfuncoes::Confirmar(Pergunta, false, Botao))
         return;
     (void)Chamada(); // the facade reports its own failures
     auditoria(Modulo, 4);
@@ -102,19 +103,19 @@ void NumSerieVersao()
 void HorarioVerao()
 {
     comPergunta(QStringLiteral("mnuECFHorarioVerao"), QStringLiteral("Deseja programar/desprogramar horário de verão?"), 91,
-                [] { return Untecf::ProgramarHorarioVerao(MDIdentity->iECF); });
+                [] { return Untecf::ProgramarHorarioVerao(MDIdentity->iECF); }, 2);
 }
 
 void Truncamento()
 {
     comPergunta(QStringLiteral("mnuECFTruncamento"), QStringLiteral("Deseja programar/desprogramar truncamento?"), 92,
-                [] { return Untecf::ProgramarTruncamento(MDIdentity->iECF, true); });
+                [] { return Untecf::ProgramarTruncamento(MDIdentity->iECF, true); }, 2);
 }
 
 void Arredondamento()
 {
     comPergunta(QStringLiteral("mnuECFArredondamento"), QStringLiteral("Deseja programar/desprogramar arredondamento?"), 93,
-                [] { return Untecf::ProgramarArredondamento(MDIdentity->iECF, true); });
+                [] { return Untecf::ProgramarArredondamento(MDIdentity->iECF, true); }, 2);
 }
 
 void MesasContasAbertas()

@@ -79,9 +79,8 @@ Currency getICMSCupom()
 
 bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const QString &Nome, const QString &Endereco)
 {
-    // no coupon opens on a printer the fiscal rules refuse
-    if (!chamadaValidada(true, true, true, false))
-        return false;
+    // The printer check is the caller's: a sale checks the registered printer before it opens its
+    // coupon, and the closing of old tables and cards before the Z reduction opens one without it.
     const bool mfd = MDIdentity->dDadosECF.ECF_MFD;
     const bool mesa = restaurante(Operacao::AbrirCupom, Modelo);
     const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&](DriverECF &d) {

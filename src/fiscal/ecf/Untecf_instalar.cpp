@@ -3,11 +3,13 @@
 #include "fiscal/ecf/Untecf_identidade.h"
 
 #include "core/ParteAtual.h"
+#include "core/RegistroSistema.h"
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_system.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -26,6 +28,7 @@
 #include "kit/ShellHooks.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace Untecf {
 
@@ -57,7 +60,20 @@ void CarregarBibliotecasECF(TMDCore &md)
     if (MDIdentity(md).iECF == 2 || MDIdentity(md).iECF == 4) {
         Untbematech::CarregarNaCriacao(md);
     } else if (MDIdentity(md).iECF == 1 || MDIdentity(md).iECF == 3) {
-        Untdarumaframework::CarregarNaCriacao(md);
+        // An older framework's registry key: it goes, with the framework's settings file, and the
+        // settings are written anew and the printer's port searched once the library is loaded.
+        const QString chave = QStringLiteral("SOFTWARE\\DARUMA");
+        const bool chaveAntiga = RegistroSistema::ChaveExiste(QLatin1String(RegistroSistema::RaizMaquina), chave);
+        if (chaveAntiga) {
+            if (!RegistroSistema::ApagarChave(QLatin1String(RegistroSistema::RaizMaquina), chave))
+                MDLogs(md).GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("Chave SOFTWARE\\DARUMA do registro não apagada."));
+            QFile::remove(QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("DarumaFrameWork.xml")));
+        }
+        (void)Untdarumaframework::CarregarNaCriacao(md); // a library that does not load is told by each operation
+        if (chaveAntiga) {
+            ConfigurarFrameWork(0);
+            (void)BuscarPortaECF(MDIdentity(md).iECF); // a port not found is told by the driver
+        }
     } else if (MDIdentity(md).iECF == 6) {
         Untdataregis::CarregarBiblioteca(MDIdentity(md).sPathExecApli);
     } else if (MDIdentity(md).iECF == 7) {

@@ -197,6 +197,7 @@ const QString kPassosZ = QStringLiteral("PassosReducaoZ");
 const QString kPassoDados = QStringLiteral("Dados");
 const QString kPassoEnvio = QStringLiteral("Envio");
 const QString kPassoArquivo = QStringLiteral("Arquivo");
+const QString kPassoCAT52 = QStringLiteral("CAT52");
 
 // The steps the legal rules ask for once the printer answered the reduction: its data captured
 // into the database, the Z files sent to the tax authority, the day's legal file.
@@ -307,6 +308,25 @@ bool executarPosReducao(TMDCore &m, PosReducao &p, const std::function<void()> &
         }
         fecharAguarde();
         feito(kPassoArquivo, "reducaoz.arquivo");
+        repintar();
+    }
+    // 10. the CAT-52 file of the reduction's day, when the store makes it at each reduction: a
+    // step of its own, so that a reduction finished at start makes it too, or says it is missing.
+    if (!p.feitos.contains(kPassoCAT52)) {
+        if (p.emitida && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_EXPARQCAT52AUTO")).toUpper() == QLatin1String("S")
+            && p.movimento != QLatin1String("00/00/00")) {
+            if (!ligada(modelo))
+                return false;
+            const QDate diaZ = Untfuncoes::TextoParaData(p.movimento);
+            const QDate dia = diaZ.isValid() ? diaZ : QDate::currentDate();
+            const QString pasta = Pastas::gravacao(MDIdentity(m), QStringLiteral("CAT-52")) + QLatin1Char('/');
+            if (!GerarRegistrosCAT52(pasta, modelo, MDIdentity(m).sNumeroSerieECF, dia, dia)) {
+                logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("o arquivo CAT-52 do dia não foi gerado."));
+                faltam << QStringLiteral("o arquivo CAT-52 de %1 (Módulos Fiscais, \"Arquivo Portaria CAT-52\")")
+                              .arg(dia.toString(QStringLiteral("dd/MM/yyyy")));
+            }
+        }
+        feito(kPassoCAT52, "reducaoz.cat52");
         repintar();
     }
     return true;
@@ -534,7 +554,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
         return;
     const QDate diaZ = Untfuncoes::TextoParaData(movReducao.texto);
 
-    // 10. homologation: what waited for the day to be closed
+    // 11. homologation: what waited for the day to be closed
     if (MDConfigFiscal(m).gb_SISTHMLG) {
         if (mesas.existem && !diaAbertoAntes)
             imprimirMesasAbertas();
@@ -544,13 +564,6 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
             (void)chamarOuAvisar(g.cancelarPreVendaDatasAnteriores, kCancelarPreVendas, diaZ.addDays(-1));
     }
 
-    // 11. CAT-52 of the reduction's day
-    if (emitida && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_EXPARQCAT52AUTO")).toUpper() == QLatin1String("S")
-        && movReducao.texto != QLatin1String("00/00/00")) {
-        const QDate dia = diaZ.isValid() ? diaZ : QDate::currentDate();
-        const QString pasta = Pastas::gravacao(MDIdentity(m), QStringLiteral("CAT-52")) + QLatin1Char('/');
-        (void)GerarRegistrosCAT52(pasta, modelo, MDIdentity(m).sNumeroSerieECF, dia, dia);
-    }
 }
 
 QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)

@@ -54,32 +54,26 @@ bool ultimoCOORegistrado(TMDCore &m, const QString &serie, qint64 &coo)
     return true;
 }
 
-// A printer's COO never goes back: one below the last recorded is not the printer the records
-// were made with (or its memory was lost). Sales on it would be recorded against documents that
-// are not its own, so the check refuses as a grand total that does not agree does, with its own
-// message. Checked at the first validation of each start; true when in step (or nothing to compare).
-bool cooEmSequencia(TMDCore &m, int Modelo, const QString &serie)
+// A printer's COO never goes back: one below the last recorded says the records were made with
+// another memory. The registered-printer check does not refuse for it (the serial number and the
+// grand total are what it judges); the terminal's log notes it for support, once per start.
+void conferirSequenciaCOO(TMDCore &m, int Modelo, const QString &serie)
 {
     ContinuidadeCOO &c = parteDe<ContinuidadeCOO>(m);
     const QString chave = serie.trimmed();
     if (c.conferidos.contains(chave))
-        return true;
+        return;
     qint64 registrado = 0;
     if (!ultimoCOORegistrado(m, chave, registrado))
-        return true; // not judged: the other checks speak for the printer
+        return; // not judged: the database layer told why
     QString cooTexto;
     // A printer without records has nothing to keep up with (and a new one's COO 0 is not asked).
     if (registrado > 0 && !NumeroCupom(Modelo, cooTexto))
-        return true;
+        return;
+    c.conferidos.insert(chave);
     const qint64 coo = cooTexto.trimmed().toLongLong();
-    if (registrado == 0 || coo >= registrado) {
-        c.conferidos.insert(chave);
-        return true;
-    }
-    logPDV(Categoria, QStringLiteral("ValidarECF: OPERAÇÃO NÃO REALIZADA. COO do ECF (%1) menor que o último registrado (%2).")
-                          .arg(coo)
-                          .arg(registrado));
-    return false;
+    if (registrado > 0 && coo < registrado)
+        logPDV(Categoria, QStringLiteral("ValidarECF: COO do ECF (%1) menor que o último registrado (%2).").arg(coo).arg(registrado));
 }
 
 } // namespace
@@ -177,19 +171,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), Untfuncoes::TextoErroECF(2, QString()));
                     resultado = false;
                 }
-            } else if (!cooEmSequencia(m, Modelo, serie)) {
-                if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO) {
-                    MDIdentity(m).iERROECF = 2;
-                    return false;
-                }
-                liberarEntrada();
-                if (MenuFiscal)
-                    return true;
-                // its own cause: the grand total was not what disagreed
-                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("OPERAÇÃO NÃO REALIZADA. O contador de documentos (COO) "
-                                                                              "da impressora fiscal é menor que o último registrado."));
-                return false;
             } else {
+                conferirSequenciaCOO(m, Modelo, serie);
                 resultado = MDIdentity(m).bNaoValidarDatasECF || ValidarDataHora(Modelo, ValidarDataMovimento, DataMovimento);
             }
 

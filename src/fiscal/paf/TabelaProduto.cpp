@@ -1,6 +1,7 @@
 #include "fiscal/paf/TabelaProduto.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/Currency.h"
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -74,13 +75,14 @@ bool LinhasTabelaProduto(int Loja, QStringList &Linhas)
                != TMDDatabase::rsOk)
         return false;
     const auto campo = [](const DataSetPtr &ds, const char *nome) { return ds->FieldByName(QLatin1String(nome)).asString().trimmed(); };
-    const QString cnpj = loja->Eof() ? QString() : campo(loja, "LOJ_CNPJ");
+    // The store's CNPJ as every record writes it (an alphanumeric one with its letters).
+    const QString cnpj = Untfuncoes::DocumentoArquivo(loja->Eof() ? QString() : campo(loja, "LOJ_CNPJ"), 14);
     const QString ie = loja->Eof() ? QString() : Untfuncoes::ApenasNumerosStr(campo(loja, "LOJ_IE"));
     const QString im = loja->Eof() ? QString() : Untfuncoes::ApenasNumerosStr(campo(loja, "LOJ_IM"));
     QString razao = textoTP(loja->Eof() ? QString() : campo(loja, "LOJ_RAZAOSOCIAL"), 50);
     if (!incluido->Eof())
         razao.replace(QLatin1Char(' '), QLatin1Char('?'));
-    Linhas << QStringLiteral("P1") + digitosTP(cnpj, 14) + textoTP(ie, 14) + textoTP(im, 14) + razao;
+    Linhas << QStringLiteral("P1") + cnpj + textoTP(ie, 14) + textoTP(im, 14) + razao;
     int p2 = 0;
     for (produtos->First(); !produtos->Eof(); produtos->Next(), ++p2) {
         const QString barras = campo(produtos, "PRO_CODBARRA");
@@ -93,11 +95,11 @@ bool LinhasTabelaProduto(int Loja, QStringList &Linhas)
         const bool tributado = st == QLatin1String("T") || st == QLatin1String("S") || st == QLatin1String(" ");
         const QString aliquota =
             tributado ? centavosTP(produtos->FieldByName(QStringLiteral("PRO_ALIQUOTA")).asCurrency(), 4) : QStringLiteral("0000");
-        Linhas << QStringLiteral("P2") + digitosTP(cnpj, 14) + textoTP(codigo, 14) + textoTP(campo(produtos, "PRO_DESCRICAO"), 50)
+        Linhas << QStringLiteral("P2") + cnpj + textoTP(codigo, 14) + textoTP(campo(produtos, "PRO_DESCRICAO"), 50)
                       + unidade + letraTP(campo(produtos, "PRO_IAT")) + letraTP(campo(produtos, "PRO_IPPT")) + st + aliquota
                       + centavosTP(produtos->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency(), 12);
     }
-    Linhas << QStringLiteral("P9") + digitosTP(cnpj, 14) + textoTP(ie, 14) + Untfuncoes::FormataNumero(p2, 6);
+    Linhas << QStringLiteral("P9") + cnpj + textoTP(ie, 14) + Untfuncoes::FormataNumero(p2, 6);
     return true;
 }
 

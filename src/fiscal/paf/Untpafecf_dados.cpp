@@ -11,6 +11,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/Untecf_dadospaf.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
 
 #include <QCryptographicHash>
@@ -103,7 +104,10 @@ CargaPAF CarregarDadosArquPAF()
     const QString cfg = arquivoPrograma(QLatin1String(kArquivoIdentificacao));
     if (v >= 52) {
         listas.aECF.clear();
-        (void)lerIdentificacao(); // a file that fails its check leaves the record as it was
+        // A file that is missing or fails its check is not read; the identification then comes
+        // from the database's DADOSPAF row (the operator is told when there is none).
+        if (!lerIdentificacao())
+            (void)Untecf::CarregarDadosPAF();
     }
     // The signed list is written in the data folder (the program's own folder is read-only).
     const QString relacao = ArquivoRelacao();

@@ -20,7 +20,8 @@ enum class CargaPAF {
     RelacaoIlegivel,    // the program-file list could not be read
 };
 
-// Loads the identification, writes the program-file list when it is missing (or always in the
+// Loads the identification (from the DADOSPAF row where the identification file is missing or
+// fails its check), writes the program-file list when it is missing (or always in the
 // homologation mode), reads the authorised printers and the listed files. Fills
 // MDIdentity->dDadosPAF_ECF and Listas().
 CargaPAF CarregarDadosArquPAF();

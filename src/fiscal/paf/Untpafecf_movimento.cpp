@@ -110,7 +110,7 @@ QString r01(const Contexto &c)
          + esq(fabricante.isEmpty() ? QString() : QStringLiteral("ECF-IF"), 7) + esq(fabricante, 20)
          + marcado(esq(e.modelo, 20), modeloMarcado) + esq(e.versaoSB, 10) + data8(e.dataInstSB) + hora6(e.horaInstSB)
          + zeros(QString::number(e.ecf), 3) + Untfuncoes::DocumentoArquivo(e.cnpj, 14) + esq(Untfuncoes::ApenasNumerosStr(e.ie), 14)
-         + digitos(d.PAF_CNPJ, 14) + digitos(d.PAF_IE, 14) + digitos(d.PAF_IM, 14)
+         + Untfuncoes::DocumentoArquivo(d.PAF_CNPJ, 14) + digitos(d.PAF_IE, 14) + digitos(d.PAF_IM, 14)
          + marcado(esq(d.PAF_RAZAOSOCIAL, 40), nomeMarcado) + esq(d.PAF_NOMEPAF, 40) + esq(d.PAF_VERSAOPAF, 10)
          + esq(d.PAF_MD5RELACAOTXT, 32) + data8(c.inicio) + data8(c.fim) + esq(Untfuncoes::ApenasNumerosStr(d.PAF_VERSAOER), 4);
 }

@@ -242,11 +242,11 @@ void h2(const ImpressoraPAF &Ecf, const QDate &Inicio, const QDate &Fim, QString
                                        QStringLiteral("CADADMINISTRADORA"), QStringLiteral("CADDOCCONSUMIDOR")},
                                       {QStringLiteral("A")}, chaves)
                             .isEmpty();
-        L << QStringLiteral("H2") + digitos(f("ADM_CPFCNPJ").asString(), 14) + esq(Ecf.serie, 20) + esq(Ecf.mfAdicional, 1)
+        L << QStringLiteral("H2") + Untfuncoes::DocumentoArquivo(f("ADM_CPFCNPJ").asString(), 14) + esq(Ecf.serie, 20) + esq(Ecf.mfAdicional, 1)
                  + esq(fabricante.isEmpty() ? QString() : QStringLiteral("ECF-IF"), 7) + esq(fabricante, 20) + marcado(esq(Ecf.modelo, 20), m)
                  + digitos(f("VEN_COO").asString(), 9) + digitos(f("VEN_CCF").asString(), 9) + centavos(f("VEN_VLRDOACAO").asCurrency(), 13)
-                 + digitos(f("CAI_DATA").asDate().toString(QStringLiteral("ddMMyyyy")), 8) + digitos(f("DOCCLI").asString(), 14)
-                 + QStringLiteral("0000000") + digitos(f("DOCBEN").asString(), 14);
+                 + digitos(f("CAI_DATA").asDate().toString(QStringLiteral("ddMMyyyy")), 8) + Untfuncoes::DocumentoArquivo(f("DOCCLI").asString(), 14)
+                 + QStringLiteral("0000000") + Untfuncoes::DocumentoArquivo(f("DOCBEN").asString(), 14);
     }
 }
 

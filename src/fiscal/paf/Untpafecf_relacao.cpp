@@ -1,5 +1,6 @@
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "core/startup/Pastas.h"
+#include "core/Untfuncoes_validation.h"
 
 #include "core/ArquivoAtomico.h"
 #include "core/ParteAtual.h"
@@ -132,7 +133,7 @@ QString GerarMD5Arquivo(const QString &Arquivo)
 QString RegistroN1_RA_PAF()
 {
     const tDadosPAF_ECF &d = MDIdentity->dDadosPAF_ECF;
-    return QStringLiteral("N1") + Untfuncoes::SIAcertaNum(Untfuncoes::ApenasNumerosStr(d.PAF_CNPJ), 14) + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IE), 14)
+    return QStringLiteral("N1") + Untfuncoes::DocumentoArquivo(d.PAF_CNPJ, 14) + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IE), 14)
         + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IM), 14) + esquerda(d.PAF_RAZAOSOCIAL, 50);
 }
 
@@ -150,7 +151,7 @@ QString RegistroN3_RA_PAF(const QString &Arquivo, const QString &MD5)
 QString RegistroN9_RA_PAF(int QtdeN3)
 {
     const tDadosPAF_ECF &d = MDIdentity->dDadosPAF_ECF;
-    return QStringLiteral("N9") + Untfuncoes::SIAcertaNum(Untfuncoes::ApenasNumerosStr(d.PAF_CNPJ), 14) + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IE), 14)
+    return QStringLiteral("N9") + Untfuncoes::DocumentoArquivo(d.PAF_CNPJ, 14) + esquerda(Untfuncoes::ApenasNumerosStr(d.PAF_IE), 14)
         + Untfuncoes::SIAcertaNum(QString::number(QtdeN3), 6);
 }
 

@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
@@ -112,19 +113,28 @@ bool cabecalho(Documento &d, const QString &Raiz, bool Acentos)
     const auto campo = [&](const char *n) { return loja->IsEmpty() ? QString() : loja->FieldByName(QLatin1String(n)).asString().trimmed(); };
     const tDadosPAF_ECF &paf = MDIdentity->dDadosPAF_ECF;
     const auto nome = [Acentos](const QString &t) { return Acentos ? t.trimmed() : Untfuncoes::TiraAcento(t.trimmed()); };
+    // The store's and the developer's CNPJ as stored (an alphanumeric one with its letters), only
+    // when they pass their check digits: the authority refuses a document with any other.
+    const std::optional<QString> cnpj = Untfuncoes::DocumentoValidado(campo("LOJ_CNPJ"));
+    const std::optional<QString> desenvolvedor = Untfuncoes::DocumentoValidado(paf.PAF_CNPJ);
+    if (!cnpj || !desenvolvedor || (!cnpj->isEmpty() && cnpj->size() != 14) || (!desenvolvedor->isEmpty() && desenvolvedor->size() != 14)) {
+        MDLogs->GravarLogTXT(QStringLiteral("Documento ao fisco não gerado: CNPJ inválido (loja: %1, desenvolvedor: %2).")
+                                 .arg(campo("LOJ_CNPJ"), paf.PAF_CNPJ.trimmed()));
+        return false;
+    }
     d.abrir(Raiz);
     d.w.writeAttribute(QStringLiteral("Versao"), QStringLiteral("1.0"));
     d.abrir(QStringLiteral("Mensagem"));
     d.abrir(QStringLiteral("Estabelecimento"));
     d.elemento(QStringLiteral("Ie"), digitos(campo("LOJ_IE")));
-    d.elemento(QStringLiteral("Cnpj"), digitos(campo("LOJ_CNPJ")));
+    d.elemento(QStringLiteral("Cnpj"), *cnpj);
     d.elemento(QStringLiteral("NomeEmpresarial"), Untfuncoes::TiraAcento(campo("LOJ_RAZAOSOCIAL")));
     d.fechar();
     d.abrir(QStringLiteral("PafEcf"));
     d.elemento(QStringLiteral("NumeroCredenciamento"), kNumeroCredenciamento);
     d.elemento(QStringLiteral("NomeComercial"), nome(paf.PAF_NOMEPAF));
     d.elemento(QStringLiteral("Versao"), paf.PAF_VERSAOPAF.trimmed());
-    d.elemento(QStringLiteral("CnpjDesenvolvedor"), digitos(paf.PAF_CNPJ));
+    d.elemento(QStringLiteral("CnpjDesenvolvedor"), *desenvolvedor);
     d.elemento(QStringLiteral("NomeEmpresarialDesenvolvedor"), nome(paf.PAF_RAZAOSOCIAL));
     d.fechar();
     return true;

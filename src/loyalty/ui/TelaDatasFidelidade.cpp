@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include "kit/CampoData.h"
+
 #include <QDateEdit>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -49,7 +51,7 @@ bool ExibirForm(const Parametros &p)
         d.layoutCorpo()->addLayout(linha);
     }
     const auto data = [&](const char *nome) {
-        auto *e = new QDateEdit(QDate::currentDate(), d.corpo());
+        auto *e = new CampoData(QDate::currentDate(), d.corpo());
         e->setObjectName(QString::fromLatin1(nome));
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);

@@ -171,7 +171,7 @@ void TfrmCadDesconto::excluir()
     }
     if (edtCodigo()->text().trimmed().isEmpty() || cEstadoTabela != QLatin1Char('E'))
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     CadDesconto::Desconto d;
     d.DSC_CODIGO = codigo();

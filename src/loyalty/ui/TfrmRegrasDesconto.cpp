@@ -14,6 +14,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include "kit/CampoData.h"
+
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -373,7 +375,7 @@ void ExibirForm()
     // "Clientes"
     auto *clientes = new QWidget;
     auto *lc = new QGridLayout(clientes);
-    auto *dedData = new QDateEdit(QDate::currentDate(), clientes);
+    auto *dedData = new CampoData(QDate::currentDate(), clientes);
     dedData->setObjectName(QStringLiteral("dedData"));
     dedData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dedData->setCalendarPopup(true);
@@ -601,13 +603,13 @@ void ExibirForm()
         gravar();
     });
     QObject::connect(cancelar, &QPushButton::clicked, &d, [&] {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?")))
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?"), false, 2))
             return;
         recarregar();
     });
     QObject::connect(limpar, &QPushButton::clicked, &d, [&] {
         if (!limpar->isEnabled() || modelo.rowCount() == 0
-            || !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente limpar os registros deste tipo de venda?")))
+            || !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente limpar os registros deste tipo de venda?"), false, 2))
             return;
         tela.Limpar(tipoAtual(), modelo.linhas);
         consultarLista();

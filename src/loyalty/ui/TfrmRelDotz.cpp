@@ -18,6 +18,8 @@
 #include "kit/ShellHooks.h"
 
 #include <QComboBox>
+#include "kit/CampoData.h"
+
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -55,7 +57,7 @@ public:
         cbxLoja->setCurrentIndex(std::max(0, TMDLojas::SelecionarLoja(MDIdentity->iLOJ_CODIGO, lojas)));
         g->addWidget(cbxLoja, 0, 1, 1, 3);
         const auto data = [&](const char *nome) {
-            auto *e = new QDateEdit(QDate::currentDate(), corpo());
+            auto *e = new CampoData(QDate::currentDate(), corpo());
             e->setObjectName(QString::fromLatin1(nome));
             e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
             e->setCalendarPopup(true);

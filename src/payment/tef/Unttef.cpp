@@ -1385,6 +1385,13 @@ bool TemImpressoraComprovante()
     return imp.ImpressoraSelecionada && !imp.Porta.trimmed().isEmpty();
 }
 
+QString TextoSemImpressoraComprovante()
+{
+    return QStringLiteral("Este terminal não tem impressora para o comprovante do cartão (relatório 90 sem impressora): o pagamento "
+                          "segue, mas o comprovante não será impresso. Se necessário, faça a reimpressão do comprovante do TEF através "
+                          "do seu módulo Administrativo.");
+}
+
 bool FuTEFImprimirNaoFiscal(const QStringList &Resposta, bool ViaReduzida, const std::function<bool()> &AntesDeConfirmar)
 {
     tImpressora impressora;

@@ -99,6 +99,8 @@ void FuTEFMensagemVendaEfetivada();
                                           const std::function<bool()> &AntesDeConfirmar = {});
 // Whether this terminal has a receipt printer for the card receipts (report 90).
 [[nodiscard]] bool TemImpressoraComprovante();
+// What the cashier is told at a card payment when no printer takes its slip.
+QString TextoSemImpressoraComprovante();
 
 // Start-up: settles the exchanges an interruption left (see above). False when one could not be
 // settled now (told and logged; the rows stay for the next start). With AvisarVendaEfetivada the

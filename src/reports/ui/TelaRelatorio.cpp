@@ -300,6 +300,11 @@ void TelaRelatorio::executarModal()
     Untfuncoes::TelaAlphaBlend fundo;
     prepararTela();
     focoInicial()->setFocus();
+    // A screen that opens where the store leads runs the store's choice once it shows, as choosing
+    // it would: the store is taken over and the focus goes on, or the store worked on is none of
+    // the user's and the combo, empty, says "Selecione uma loja.".
+    if (m_abreAposLoja && MDIdentity(ModuloAtual()).iLOJ_CODIGO > 0)
+        QMetaObject::invokeMethod(this, [this] { cbxLojaClick(); }, Qt::QueuedConnection);
     exec();
 }
 
@@ -528,6 +533,11 @@ bool TelaRelatorio::eventFilter(QObject *o, QEvent *e)
                            !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
         if (enter && o->property("enterNada").toBool())
             return true;
+        if (k->key() == Qt::Key_Tab && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+            o->property("tabConsulta").toBool()) {
+            executarAcao();
+            return true;
+        }
         if (enter)
             for (Conferencia &c : m_conferencias)
                 if (c.campo == o && !c.conferindo) {
@@ -607,8 +617,12 @@ void TelaRelatorio::mostrarTabela(const Tabela &t)
     for (int c = 0; c < int(m_colunas.size()); ++c)
         gridFatData->setColumnHidden(c, !m_colunas[size_t(c)].visivel);
     gridFatData->resizeColumnsToContents();
-    if (t.registros() > 0)
-        gridFatData->selectRow(0);
+    if (t.registros() > 0) {
+        if (gridFatData->selectionBehavior() == QAbstractItemView::SelectRows)
+            gridFatData->selectRow(0);
+        else
+            gridFatData->setCurrentCell(0, 0); // a grid whose cells are chosen one by one starts on the first
+    }
 }
 
 void TelaRelatorio::executarAcao()
@@ -709,7 +723,11 @@ void TelaRelatorio::btnImprimirClick()
 {
     if (!btnImprimir->isEnabled())
         return;
-    Relatorios::CabecalhoTexto cab{cbxLoja->currentText(), LerData(dedInicial->text()), LerData(dedFinal->text()), filtroTexto()};
+    Relatorios::CabecalhoTexto cab;
+    cab.loja = cbxLoja->currentText();
+    cab.inicial = LerData(dedInicial->text());
+    cab.final = LerData(dedFinal->text());
+    cab.filtro = filtroTexto();
     cab.filtroEstreito = filtroTextoEstreito();
     Imprimir(numeroRelatorio(), consultaModelo(), parametrosModelo(), layoutTexto(), m_tabela, totaisTexto(), cab, modeloLeGrade());
 }
@@ -758,6 +776,10 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Enter:
         if (focusWidget() && focusWidget()->property("enterNada").toBool())
             return;
+        if (m_escolhaNoEnter && focusWidget() == cbxLoja) {
+            cbxLojaClick();
+            return;
+        }
         if (focusWidget() && focusWidget()->property("enterConsulta").toBool()) {
             executarAcao();
             return;
@@ -802,7 +824,9 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
         Untfuncoes::ImprimirWindows(caminho, imp.ImpPreview);
         return true;
     }
-    // Asked for on paper: the operator hears why nothing comes out.
+    // Asked for on paper: the operator hears why nothing comes out. A report without a printer
+    // for it on this terminal printing nothing without a word, right after the operator said yes
+    // to the print, would pass for a print that went out.
     if (const QString motivo = Untfuncoes::MotivoSemImpressao(imp, exigirSelecionada); !motivo.isEmpty()) {
         Aviso(motivo);
         return false;

@@ -12,7 +12,8 @@
 // Keys: F2 consults (or opens the lookup of the code field that has the focus), F6 prints, F7
 // closes, F12 opens the fiscal menu, Esc steps back (it never closes the screen, unless the screen
 // asks for escParaLoja). Enter moves on to the next field; in a field marked with consultaNoEnter
-// it runs the screen's action (the consult; on a screen without one, its print or confirm button).
+// it runs the screen's action (the consult; on a screen without one, its print or confirm button),
+// and Tab too in one marked with consultaNoTab.
 // A field checked by conferirAoSair runs its check once on Enter: when the check refuses the code
 // or moves the focus itself, the focus stays where the check left it.
 #include "reports/Tabela.h"
@@ -153,6 +154,8 @@ protected:
     void registrarCampoCodigo(QWidget *campo);
     // Enter in `campo` runs the screen's action (see executarAcao) instead of moving on.
     static void consultaNoEnter(QWidget *campo) { campo->setProperty("enterConsulta", true); }
+    // Tab in `campo` runs the screen's action too (a field where Tab consults as Enter does).
+    static void consultaNoTab(QWidget *campo) { campo->setProperty("tabConsulta", true); }
     // Enter in `campo` moves on again (a field the frame or a family marked with consultaNoEnter).
     static void seguirNoEnter(QWidget *campo) { campo->setProperty("enterConsulta", false); }
     // Enter in `campo` does nothing: no check, no move, no consult.
@@ -215,6 +218,8 @@ protected:
     // Choosing a store in the combo changes nothing: the program's store stays and the focus too
     // (the screen reads the combo itself).
     void semCliqueLoja() { disconnect(m_cliqueLoja); }
+    // Enter in the store combo runs the store's choice (as a click on it does) instead of moving on.
+    void escolhaLojaNoEnter() { m_escolhaNoEnter = true; }
     // Entering the code field makes no store check (it only takes the colour).
     static void semConferirLoja(QWidget *campo) { campo->setProperty("campoCodigo", false); }
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
@@ -294,6 +299,7 @@ private:
     bool conferir(Conferencia &c);
     bool m_escLoja = false, m_escFecha = false;
     bool m_lojaSempreLivre = false;
+    bool m_escolhaNoEnter = false;
     QMetaObject::Connection m_cliqueLoja;
     QWidget *m_focoAposLoja = nullptr;
     bool m_abreAposLoja = false;

@@ -1,4 +1,6 @@
 #include "reports/ui/TfrmControle.h"
+
+#include "core/EscolhaArquivo.h"
 #include "core/startup/Pastas.h"
 
 #include "cash/ui/TfrmVisualRelatorio.h"
@@ -269,6 +271,10 @@ TfrmConsClienteRetaguarda::TfrmConsClienteRetaguarda(QWidget *parent)
     m_cliente = cliente(codigo(this, h, QStringLiteral("Cliente"), QStringLiteral("edtCodigo"), QStringLiteral("edtNomeCliente"), [this] { return lojaEscolhida(); }));
     edtCodigo = m_cliente.codigo;
     edtNomeCliente = m_cliente.nome;
+    // Two typed digits at most; a code chosen in the lookup is written whole (the limit is the
+    // typing's, not the field's).
+    edtCodigo->setMaxLength(32767);
+    edtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), edtCodigo));
     h->addWidget(rotulo(this, QStringLiteral("Período Último Delivery")));
     h->addWidget(dedInicial);
     h->addWidget(dedFinal);
@@ -350,7 +356,8 @@ Controle::FiltroCliente TfrmConsClienteRetaguarda::filtro() const
 
 bool TfrmConsClienteRetaguarda::validarFiltros()
 {
-    // A date typed only in part is refused; either bound may be left empty.
+    // A date typed only in part is refused; the final date may be given alone, the initial one
+    // only with a final date (an empty final date counts as the earliest day).
     const bool iniVazia = dedInicial->text().remove(QLatin1Char('/')).trimmed().isEmpty();
     const bool fimVazia = dedFinal->text().remove(QLatin1Char('/')).trimmed().isEmpty();
     if (!iniVazia && !LerData(dedInicial->text()).isValid()) {
@@ -365,7 +372,7 @@ bool TfrmConsClienteRetaguarda::validarFiltros()
         dedFinal->selectAll();
         return false;
     }
-    if (!iniVazia && !fimVazia && LerData(dedInicial->text()) > LerData(dedFinal->text())) {
+    if (!iniVazia && (fimVazia || LerData(dedInicial->text()) > LerData(dedFinal->text()))) {
         Aviso(QStringLiteral("Data final deve ser maior ou igual a data inicial"));
         dedFinal->setFocus();
         return false;
@@ -457,11 +464,18 @@ void TfrmConsClienteRetaguarda::btnExportarClick()
         arquivo = QDir(Pastas::relatorios(MDIdentity(ModuloAtual()))).filePath(arquivo);
     const bool titulo = Untfuncoes::Confirmar(QStringLiteral("Deseja exibir o título das colunas na primeira linha?"));
     QString erro;
-    if (!Controle::ExportarClientes(arquivo, m_tabela, titulo, erro)) {
+    bool gravado;
+    {
+        const Relatorios::Espera aguarde; // the wait box while the lines are written
+        gravado = Controle::ExportarClientes(arquivo, m_tabela, titulo, erro);
+    }
+    if (!gravado) {
         Aviso(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
         return;
     }
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo exportado com sucesso."));
+    // The file may have gone elsewhere than the name typed (a bare name goes to the reports
+    // folder): the operator is told where.
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo exportado com sucesso.\n") + QDir::toNativeSeparators(arquivo));
 }
 
 void TfrmConsClienteRetaguarda::btnImprimirClick()
@@ -487,6 +501,8 @@ void TfrmConsClienteRetaguarda::keyPressEvent(QKeyEvent *e)
             (void)m_cliente.pesquisar();
             return;
         }
+        if (e->key() == Qt::Key_F12)
+            return; // this screen has no fiscal-menu key (its status bar still opens the menu)
     }
     TelaRelatorio::keyPressEvent(e);
 }
@@ -1295,6 +1311,7 @@ TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
     lbtotgeral = adicionarTotal(QStringLiteral("lbtotgeral"), QStringLiteral("Total Venda"));
     lbtotcusto = adicionarTotal(QStringLiteral("lbtotcusto"), QStringLiteral("Total Custo"));
     lbtotlucrobruto = adicionarTotal(QStringLiteral("lbtotlucrobruto"), QStringLiteral("Total Lucro Bruto"));
+    m_dataRecusadaSemSelecao = true; // a refused date takes the focus with its text as typed
 }
 
 TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &titulo, bool porHora, QWidget *parent)
@@ -1691,7 +1708,7 @@ void TfrmConsMovProdutoHora::mostrarTotais()
 void TfrmConsMovProdutoHora::aposSemResultado()
 {
     mostrarTabela({});
-    lbTotalVenda->setText(QStringLiteral("0"));
+    mostrarTotais(); // the total at zero, captioned and masked as the option says
     auditar(48);
 }
 
@@ -1712,18 +1729,20 @@ void TfrmConsMovProdutoHora::btnSalvarClick()
         Untfuncoes::MensagemSistema(QStringLiteral("ERRO"), QStringLiteral("Erro ao gerar arquivo."));
         return;
     }
-    // Proposed in the store's reports folder, never beside the program.
-    const auto nome = Untfuncoes::PedirTexto({.nome = QStringLiteral("dlgNomeArquivo"), .titulo = QStringLiteral("Salvar"),
-                                              .rotulo = QStringLiteral("Arquivo Texto (*.csv):"),
-                                              .inicial = Pastas::relatorios(MDIdentity(ModuloAtual())) + QStringLiteral("MovProdutoHora.csv")});
-    if (!nome || nome->trimmed().isEmpty())
+    // The save dialog proposes the name in the store's reports folder, never beside the program
+    // (whose folder an installation keeps read-only). The filter is written "description|pattern";
+    // the dialog takes the description, which holds the pattern.
+    const QString filtro = QStringLiteral("Arquivo Texto (*.csv)|*.csv").section(QLatin1Char('|'), 0, 0);
+    QString arquivo = Untfuncoes::SalvarArquivo(QStringLiteral("Salvar"),
+                                                Pastas::relatorios(MDIdentity(ModuloAtual())) + QStringLiteral("MovProdutoHora.csv"), filtro);
+    if (arquivo.trimmed().isEmpty())
         return;
-    QString arquivo = nome->trimmed();
+    arquivo = arquivo.trimmed();
     if (QFileInfo(arquivo).suffix().isEmpty())
-        arquivo += QStringLiteral(".CSV");
+        arquivo += QStringLiteral(".CSV"); // the default extension
     QString erro;
     if (!Controle::SalvarCsvHoras(arquivo, m_temResultado ? m_tabela : Tabela(), rgTipo->currentIndex() == 0, rdOpcao->currentIndex() == 1, erro)) {
-        Untfuncoes::MensagemSistema(QStringLiteral("ERRO"), QStringLiteral("Erro ao gerar arquivo.") + QStringLiteral("\n") + erro);
+        Untfuncoes::MensagemSistema(QStringLiteral("ERRO"), QStringLiteral("Erro ao gerar arquivo."));
         return;
     }
     Untfuncoes::MensagemSistema(QStringLiteral("INFORMAÇÃO"), QStringLiteral("Arquivo exportado com sucesso em: \n") + QDir::current().absoluteFilePath(arquivo));
@@ -1764,6 +1783,10 @@ TfrmConsSangria::TfrmConsSangria(QWidget *parent) : TelaRelatorio(QStringLiteral
     h->addWidget(cbxCancelado);
     cbxLoja->installEventFilter(this);
     dedInicial->installEventFilter(this);
+    // The store combo can always be chosen, and choosing changes nothing: the consult reads the
+    // combo itself and the focus stays on it.
+    lojaSempreLivre();
+    semCliqueLoja();
     legendasDataInicialFinal();
     // The window stays where it opens and its status bar is only a caption.
     semArrastar();

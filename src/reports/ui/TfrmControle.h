@@ -83,6 +83,7 @@ protected:
     bool validarFiltros() override;
     std::optional<Relatorios::Tabela> consultar() override;
     void mostrarTotais() override;
+    QString semResultado() const override { return {}; } // an empty list says nothing: the grid is empty
     void aposSemResultado() override;
     void aposResultado() override;
     void limparResultado() override;

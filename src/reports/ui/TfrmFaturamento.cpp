@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_number.h"
 #include "kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTableWidget>
 
 using Relatorios::CampoTexto;
 using Relatorios::ColunaGrade;
@@ -226,6 +228,9 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
         consultaNoEnter(edtAbertura); // the terminal and the opening come after the period: Enter consults from the last
     } else {
         consultaNoEnter(dedFinal); // the other revenue screens consult on Enter in the final date
+        // The terminal and operator screens also consult on Tab there.
+        if (tipo == Tipo::Pdv || tipo == Tipo::PdvData || tipo == Tipo::Operador || tipo == Tipo::OperData)
+            consultaNoTab(dedFinal);
     }
     if (tipo == Tipo::Operador) {
         ckbValorZero = new QCheckBox(QStringLiteral("Exibir valores zerados"), this);
@@ -273,8 +278,10 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
             c = {{QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV"), 'i'}, {QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição")}};
         else if (tipo == Tipo::Operador)
             c = {{QStringLiteral("FUN_CODIGO"), QStringLiteral("Cód"), 'i'}, {QStringLiteral("FUN_NOME"), QStringLiteral("Operador")}};
-        else
+        else if (tipo == Tipo::PdvData)
             c = {{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'}, {QStringLiteral("CAI_ABERTURA"), QStringLiteral("Abertura"), 'i'}};
+        else
+            c = {{QStringLiteral("CAI_DATA"), QStringLiteral("Data"), 'd'}}; // one line per opening, shown by its day
         c = mais(mais(c, modos()), {{QStringLiteral("TOTAL"), tipo == Tipo::PdvData ? QStringLiteral("Tot Bruto") : QStringLiteral("Total Bruto"), 'm'},
                                     {QStringLiteral("DESCTO"), QStringLiteral("Descto"), 'm'},
                                     {QStringLiteral("TC"), QStringLiteral("TC"), 'i'},
@@ -284,6 +291,8 @@ TfrmFaturamento::TfrmFaturamento(Tipo tipo, QWidget *parent)
                          {QStringLiteral("CAI_HRABERTURA"), QStringLiteral("Hs Abert"), 'h'},
                          {QStringLiteral("CAI_HRREDUCAO"), QStringLiteral("Hs Red"), 'h'}});
         definirColunas(c);
+        if (tipo == Tipo::PdvData)
+            gridFatData->setSelectionBehavior(QAbstractItemView::SelectItems); // its cells are chosen one by one
         adicionarTotal(QStringLiteral("lbtotbalcao"), QStringLiteral("Total Balcão"));
         adicionarTotal(QStringLiteral("lbtotdelivery"), QStringLiteral("Total Delivery"));
         adicionarTotal(QStringLiteral("lbtotmesa"), QStringLiteral("Total Mesa"));
@@ -347,13 +356,13 @@ void TfrmFaturamento::pesquisarCodigo()
     if (eOperador()) {
         chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("FUN_CODIGO"), {}}};
         ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Operadores de Caixa"), {{QStringLiteral("Nome"), QStringLiteral("FUN_NOME")}},
-                                      {{QStringLiteral("FUN_NOME"), QStringLiteral("Nome")}, {QStringLiteral("FUN_CODIGO"), QStringLiteral("Código")}},
+                                      {{QStringLiteral("FUN_NOME"), QStringLiteral("Nome"), {}}, {QStringLiteral("FUN_CODIGO"), QStringLiteral("Código"), {}}},
                                       chaves, QStringLiteral("CADFUNCIONARIO"), QStringLiteral("LOJ_CODIGO = :L AND FUN_OPERADORCX = 'S'"),
                                       {{QStringLiteral("L"), lojaEscolhida()}});
     } else {
         chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PDV_CODIGO"), {}}};
         ok = TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDVS"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
-                                      {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição")}, {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código")}},
+                                      {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}}, {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}}},
                                       chaves, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), lojaEscolhida()}});
     }
     if (!ok)
@@ -423,13 +432,13 @@ void TfrmFaturamento::mostrarTotais()
             l->setText(texto);
     };
     if (m_tipo == Tipo::Hora || m_tipo == Tipo::MeiaHora) {
-        por("lbTotalProduto", Currency::fromDouble(m_somas.produtos).format(QStringLiteral("###,###.###")));
+        por("lbTotalProduto", Currency::fromDouble(m_somas.produtos).format(Untfuncoes::MascaraQuantidadeRelatorio()));
         por("lbtotal", moedaFat(m_somas.total));
         por("lbtc", QString::number(m_somas.tc));
         por("lbtm", moedaFat(m_somas.tm));
         return;
     }
-    por("lbTotProduto", Currency::fromDouble(m_somas.produtos).format(QStringLiteral("###,###.###")));
+    por("lbTotProduto", Currency::fromDouble(m_somas.produtos).format(Untfuncoes::MascaraQuantidadeRelatorio()));
     por("lbtotbalcao", moedaFat(m_somas.balcao));
     por("lbtotdelivery", moedaFat(m_somas.delivery));
     por("lbtotmesa", moedaFat(m_somas.mesa));
@@ -485,12 +494,21 @@ SqlParams TfrmFaturamento::parametrosModelo() const
         p.emplace_back(QStringLiteral("PDV"), edtCodigo->text().isEmpty() ? QStringLiteral("TODOS") : edtCodigo->text());
         p.emplace_back(QStringLiteral("ABERTURA"), edtAbertura->text().isEmpty() ? QStringLiteral("TODAS") : edtAbertura->text());
     }
-    if (m_tipo == Tipo::PdvData)
+    if (m_tipo == Tipo::PdvData) {
         p.emplace_back(QStringLiteral("pPDVDescricao"), edtnome->text());
+        p.emplace_back(QStringLiteral("PDV"), edtCodigo->text().isEmpty() ? QStringLiteral("N")
+                                                                          : edtCodigo->text() + QStringLiteral(" - ") + edtnome->text());
+    }
     if (m_tipo == Tipo::OperData) {
         p.emplace_back(QStringLiteral("NOMEOPERADOR"), edtnome->text());
+        // Without a code no sale is filtered by it (the consult takes no operator); with one both
+        // names carry it.
         p.emplace_back(QStringLiteral("CAI_OPERADOR"), edtCodigo->text().toInt());
+        if (!edtCodigo->text().isEmpty())
+            p.emplace_back(QStringLiteral("CAIOPERADOR"), edtCodigo->text().toInt());
     }
+    // The template's store stays the one of the consult (its LOJ_CODIGO, the chosen store): a
+    // fixed store 1 would print another store's revenue under the chosen store's name.
     if (m_tipo == Tipo::Operador)
         p.emplace_back(QStringLiteral("ZERADOS"), ckbValorZero->isChecked() ? 1 : 0);
     return p;

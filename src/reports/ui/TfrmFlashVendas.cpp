@@ -40,6 +40,11 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
     semPeriodo();
     btnImprimir->hide();
     m_consultaSemEspera = true; // the day's summary comes without the wait box
+    // Every figure is the terminal's own store's (iLojaPadrao): the combo only sets the store
+    // worked on, so the consult asks for none.
+    m_exigeLoja = false;
+    // Shown on a chosen store, the store's choice runs and the screen starts on the terminal.
+    abrirAposLoja();
     QHBoxLayout *h = filtros();
     h->addWidget(new QLabel(QStringLiteral("Data"), this));
     edtdata = campoFlash(this, h, QStringLiteral("edtdata"), 90, true);
@@ -94,7 +99,7 @@ TfrmFlashVendas::TfrmFlashVendas(QWidget *parent) : TelaRelatorio(QStringLiteral
         registrarPesquisa(campo, [=, this] {
             QVector<TChave> chaves = {{QStringLiteral("LOJ_CODIGO"), {}}, {codigo, {}}};
             if (!TfrmPesquisar::Pesquisar(titulo, {{QStringLiteral("Descrição"), descricao}},
-                                          {{descricao, QStringLiteral("Descrição")}, {codigo, QStringLiteral("Código")}}, chaves, tabela,
+                                          {{descricao, QStringLiteral("Descrição"), {}}, {codigo, QStringLiteral("Código"), {}}}, chaves, tabela,
                                           QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), MDIdentity(ModuloAtual()).iLojaPadrao}}))
                 return;
             campo->setText(chaves[1].Valor);

@@ -292,6 +292,7 @@ bool CampoCadastro::pesquisar()
 TfrmRelMovimentacaoFiscal::TfrmRelMovimentacaoFiscal(QWidget *parent)
     : TelaRelatorio(QStringLiteral("frmRelMovimentacaoFiscal"), QStringLiteral("Relatório de Movimentação Fiscal"), parent)
 {
+    escolhaLojaNoEnter(); // Enter in the store combo chooses the store, as a click does
     somenteTexto(*this, btnImprimir, QStringLiteral("Imprimir [F6]"), QStringLiteral("btConfirmar"));
     btnSair->setObjectName(QStringLiteral("btFechar"));
     m_semConsulta = true; // F2 does nothing: the screen's one action is "Imprimir [F6]"
@@ -348,6 +349,7 @@ void TfrmRelMovimentacaoFiscal::btnImprimirClick()
 TfrmRelPromocaoItem::TfrmRelPromocaoItem(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROMOCAOITEM"), QStringLiteral("Relatório de Promoção por Produto"), parent)
 {
+    escolhaLojaNoEnter(); // Enter in the store combo chooses the store, as a click does
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
     m_semConsulta = true; // the screen's one action is "Confirmar [F6]"
     QHBoxLayout *h = filtros();
@@ -578,6 +580,8 @@ void TfrmRelBanner::ImprimirRelBanner(QChar tipo)
 TfrmRelProgEspe::TfrmRelProgEspe(QWidget *parent)
     : TelaRelatorio(QStringLiteral("FRMRELPROGESPE"), QStringLiteral("Programa de Fidelidade Específico"), parent)
 {
+    escolhaLojaNoEnter(); // Enter in the store combo chooses the store, as a click does
+    focoAposLoja(dedInicial); // the store chosen, the period is next
     somenteTexto(*this, btnImprimir, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnConfirmar"));
     m_semConsulta = true; // the screen's one action is "Confirmar [F6]"
     auto *rgTipoRela = new QGroupBox(QStringLiteral("  Tipo de Relatório  "), this);

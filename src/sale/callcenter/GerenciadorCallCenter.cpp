@@ -842,29 +842,83 @@ void GerenciadorCallCenter::ImpressaoCupomFiscal(const QDate &CAI_DATA, int VEN_
 
 // ---- Answers.
 
+PedidoCallCenter::Retorno GerenciadorCallCenter::MontarRetorno(int status, qint64 numeroPedido, const QString &motivo) const
+{
+    PedidoCallCenter::Retorno r;
+    r.agora = MDDatabase->DataHoraServidor();
+    r.codigoEmpresa = MDIdentity->sLOJ_EMPCALLCODIGO;
+    r.codigoLoja = MDIdentity->iLOJ_CALLCODIGO;
+    r.numeroPedido = numeroPedido;
+    r.status = status;
+    if (status == 5 || status == 7)
+        r.nomeMotoboy = motivo;
+    else if (status == 6)
+        r.nomeMotoboy = MDIdentity->sUSU_NOME, r.statusMotivo = motivo;
+    else if (status == 4)
+        r.statusMotivo = motivo;
+    return r;
+}
+
 void GerenciadorCallCenter::GerarArquivoRetorno(int status, qint64 numeroPedido, const QString &motivo, const QString &textoRejeicao)
 {
     if (!ValidarPaths())
         return;
     try {
-        PedidoCallCenter::Retorno r;
-        r.agora = MDDatabase->DataHoraServidor();
-        r.codigoEmpresa = MDIdentity->sLOJ_EMPCALLCODIGO;
-        r.codigoLoja = MDIdentity->iLOJ_CALLCODIGO;
-        r.numeroPedido = numeroPedido;
-        r.status = status;
-        if (status == 5 || status == 7)
-            r.nomeMotoboy = motivo;
-        else if (status == 6)
-            r.nomeMotoboy = MDIdentity->sUSU_NOME, r.statusMotivo = motivo;
-        else if (status == 4)
-            r.statusMotivo = motivo;
+        const PedidoCallCenter::Retorno r = MontarRetorno(status, numeroPedido, motivo);
         if (status == 4) {
             const auto &t = um(tTotalizador);
             GravarRejeicao(4, textoRejeicao, numeroPedido, um(tPedido).valor("idPedido").trimmed().toLongLong(), numero(t.valor("valorTotalPedido")));
         }
         QString erro;
         if (!gravarArquivoAtomico(DIR_RETORNO_PEDIDOS + PedidoCallCenter::NomeRetorno(r), PedidoCallCenter::MontarRetorno(r), erro))
+            falhar(erro);
+    } catch (const std::exception &e) {
+        falhar(QStringLiteral("Falha na geração do arquivo de retorno: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void GerenciadorCallCenter::EntregarRetornoImportado(const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    if (!ValidarPaths())
+        return;
+    const SqlParams chave{{"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}};
+    try {
+        // An answer begun before a fall: its file was reserved before its name was stored, so a
+        // name stored with neither file nor reservation left means the call centre took it.
+        const DataSetPtr marca = consultar(QStringLiteral("SELECT VDE_CALLRETORNO FROM VENDADELIVERY WHERE LOJ_CODIGO = :L AND CAI_DATA = :D "
+                                                          "AND VEN_CONTROLE = :V"),
+                                           chave);
+        const QString iniciado = marca->IsEmpty() ? QString() : marca->FieldByName(QStringLiteral("VDE_CALLRETORNO")).asString().trimmed();
+        const PedidoCallCenter::Retorno r = MontarRetorno(3, numeroPedidoCarregado(), {});
+        QString nome = iniciado;
+        if (!iniciado.isEmpty()) {
+            const QString reserva = ArquivoAtomico::nomeTemporario(DIR_RETORNO_PEDIDOS + iniciado);
+            if (QFile::exists(DIR_RETORNO_PEDIDOS + iniciado) || !QFile::exists(reserva)) {
+                MDLogs->GravarLogPDVTXT(QStringLiteral("CallCenter"),
+                                        QStringLiteral("Venda %1: retorno %2 já entregue.").arg(VEN_CONTROLE).arg(iniciado));
+                return;
+            }
+            (void)QFile::remove(reserva); // cut off while it was written: written again whole
+        } else {
+            // A reservation of an answer whose name never reached the database goes: that answer
+            // was never delivered, and the one below replaces it.
+            const QString numeroPedido = QString::number(r.numeroPedido);
+            const QDir pasta(DIR_RETORNO_PEDIDOS);
+            for (const QString &orfa : pasta.entryList({QStringLiteral("*") + numeroPedido + QStringLiteral(".003.tmp")}, QDir::Files))
+                if (PedidoCallCenter::NumeroDoNome(orfa.chopped(4)) == r.numeroPedido)
+                    (void)QFile::remove(pasta.filePath(orfa));
+            nome = PedidoCallCenter::NomeRetorno(r);
+        }
+        ArquivoAtomico arquivo(DIR_RETORNO_PEDIDOS + nome);
+        QString erro;
+        if (!arquivo.abrir(erro, true))
+            falhar(erro);
+        if (iniciado.isEmpty()) {
+            executar(QStringLiteral("UPDATE VENDADELIVERY SET VDE_CALLRETORNO = :N WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V"),
+                     {{"N", nome}, {"L", loja()}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}}, 3, TMDDatabase::ibtAuxiliar);
+            PontoQueda::Marcar("callcenter.retorno.reservado");
+        }
+        if (!arquivo.escrever(PedidoCallCenter::MontarRetorno(r), erro) || !arquivo.confirmar(erro))
             falhar(erro);
     } catch (const std::exception &e) {
         falhar(QStringLiteral("Falha na geração do arquivo de retorno: ") + QString::fromUtf8(e.what()));
@@ -891,7 +945,7 @@ void GerenciadorCallCenter::GravarRejeicao(int status, const QString &texto, qin
 
 void GerenciadorCallCenter::GerarRetornoAposImportar(const QDate &CAI_DATA, int VEN_CONTROLE)
 {
-    GerarArquivoRetorno(3, numeroPedidoCarregado(), {}, {});
+    EntregarRetornoImportado(CAI_DATA, VEN_CONTROLE);
     PontoQueda::Marcar("callcenter.retorno.entregue");
     MoverArquivoPedido(true, sArquivo);
     PontoQueda::Marcar("callcenter.retorno.arquivado");
@@ -1049,7 +1103,7 @@ GerenciadorCallCenter::Ciclo GerenciadorCallCenter::VerificarPedidos()
                 if (st->FieldByName(QStringLiteral("VDE_CALLSTATUS")).isNull() && st->FieldByName(QStringLiteral("VDE_DATAAGENDAMENTO")).isNull())
                     ImpressaoCupomFiscal(diaAnterior, vendaAnterior);
                 GerarRetornoAposImportar(diaAnterior, vendaAnterior);
-                ++ciclo.importados;
+                ++ciclo.retomados; // imported by an earlier poll: no sale added now
                 continue;
             }
             int venda = 0;

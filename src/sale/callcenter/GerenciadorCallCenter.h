@@ -81,7 +81,13 @@ public:
     // Writes and delivers one XML answer; status 4 also records the refusal. Throws
     // std::runtime_error("Falha na geração do arquivo de retorno: ...").
     void GerarArquivoRetorno(int status, qint64 numeroPedido, const QString &motivo, const QString &textoRejeicao);
+    // The answer "imported" (status 3) of the loaded order, delivered once however often it is
+    // asked for: its file is reserved, its name stored with the sale (VDE_CALLRETORNO) and then
+    // the file written, so an answer begun before a fall is finished or known delivered.
+    void EntregarRetornoImportado(const QDate &CAI_DATA, int VEN_CONTROLE);
     void GravarRejeicao(int status, const QString &texto, qint64 numeroPedido, qint64 id, Currency valor);
+    // The answer's fields for a status (the courier or the reason where the status carries one).
+    PedidoCallCenter::Retorno MontarRetorno(int status, qint64 numeroPedido, const QString &motivo) const;
     // Answer 3 for the loaded order, the file under PROC/, the answer marked sent.
     void GerarRetornoAposImportar(const QDate &CAI_DATA, int VEN_CONTROLE);
     void MoverArquivoPedido(bool importado, const QString &arquivo);
@@ -98,7 +104,8 @@ public:
     // ---- The poll.
     struct Ciclo
     {
-        int arquivos = 0, importados = 0, recusados = 0, deixados = 0;
+        // retomados: orders an earlier poll imported and left unanswered, answered and filed now.
+        int arquivos = 0, importados = 0, recusados = 0, deixados = 0, retomados = 0;
         bool fecharConsole = false; // the fiscal printer's date and time disagree: the poll stopped there
     };
     Ciclo VerificarPedidos();

@@ -121,7 +121,7 @@ IntervaloCartao::Campo IntervaloCartao::Salvar(int loja, char modo, const QStrin
 
 bool IntervaloCartao::Excluir(int loja, const QDate &data, int numero)
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão?"), false, 2))
         return false;
     // The result is not examined: a failed deletion was told, and the list is read again anyway.
     (void)MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM CADINTERVALOCARTAO WHERE LOJ_CODIGO = :LOJ AND INT_DATA = :DATA "

@@ -137,6 +137,8 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
     } else {
         iPDV_TIPOVENDASITE = MDVenda->ObterTipoVendaSite(tvCartao, 0);
     }
+    // A composition launched as the card's first item takes the sector too.
+    MDVenda->TipoVendaSiteEscolhido(tvCartao, iPDV_TIPOVENDASITE);
     const int primeiroItem = iVIT_NUMLANCTO;
     // A product that composes by itself is launched by the composition of the screen of its mode
     // (the touch card "TS", the keyboard card "D"), which stores its items and sends them to

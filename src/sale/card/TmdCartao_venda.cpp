@@ -18,10 +18,12 @@
 #include "core/input/TMDInput.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
+#include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
 
 #include <tuple>
@@ -44,6 +46,8 @@ void TmdCartao::limparCartaoAtual()
     iVCA_QTDECLI = 0;
     rCAR_CODIGO = 0;
     iVEN_CONTROLE = iVCA_CONTROLE = iVCA_CONTROLEPAF = iPDV_TIPOVENDASITE = 0;
+    if (MD.exists())
+        MDVenda->TipoVendaSiteEscolhido(0, 0);
     sVEN_SITUACAO = QStringLiteral(" ");
     iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
     dtVCA_HRABERTURA = QTime();
@@ -330,6 +334,18 @@ bool TmdCartao::AbrirVendaCartao(const QDate &CAI_DATA, int VEN_CONTROLE)
     // The next item numbers follow the sale's items, cancelled ones too.
     QStringList semTexto;
     MDVenda->MostrarLanctos(VEN_CONTROLE, semTexto, iVIT_NUMLANCTO, iVIT_NUMLANCTOF, true);
+    // A card whose coupon took its items as they were launched owes the printer that coupon's
+    // total, which its stored items are: a gross stored behind them would have the closing offer
+    // the printer another amount, which it refuses, the coupon left open.
+    if (sVEN_CF == QLatin1String("S") && !exata("CFG_CARFECHIMEDIATO", "S")) {
+        const Currency itens = MDVenda->TotalItem(VEN_CONTROLE);
+        if (itens != vTotBruto) {
+            MDLogs->GravarLogPDVTXT(QStringLiteral("CARTAO"), QStringLiteral("Venda %1: bruto gravado %2, itens do cupom %3; vale o dos itens.")
+                                                                  .arg(VEN_CONTROLE)
+                                                                  .arg(vTotBruto.toString(), itens.toString()));
+            vTotBruto = itens;
+        }
+    }
     bVendaAberta = sVEN_SITUACAO == QLatin1String("A");
     bPrimeiroProduto = MDVenda->cdsVendaItem.IsEmpty();
     return true;

@@ -121,7 +121,7 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
              .PNI_NIVEL = d.PNI_NIVEL, .VIT_VLRUNIT = l.VlrUnit, .VIT_VLRPO = d.VlrPO, .VIT_QTDE = l.Qtde,
              .GAR_CODIGO = par.GAR_CODIGO, .DPI_CODIGO = d.DPI_CODIGO, .VIT_COMBINADO = res.VIT_COMBINADO,
              .VIT_TRP = d.TRP, .VIT_QTDCOMBINACAO = Currency(d.qtdCombinacao),
-             .TipoVendaSite = MDVenda(m).ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
+             .TipoVendaSite = MDVenda(m).TipoVendaSiteDaVenda(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
              .VIT_ALIQUOTA = aliquota, .VIT_CF = mesa ? QStringLiteral("N") : QStringLiteral("S"),
              .ForcarArredondamento = true};
     if (mesa) {
@@ -205,7 +205,7 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
          .PRO_DESCRICAO = d.PRO_DESCRICAO, .PNI_DESCRICAO = d.PNI_DESCRICAO, .PRO_UNIDADE = d.PRO_UNIDADE,
          .VIT_VLRUNIT = l.VlrUnit, .VIT_VLRPO = d.VlrPO, .VIT_QTDE = l.Qtde, .GAR_CODIGO = par.GAR_CODIGO,
          .DPI_CODIGO = d.DPI_CODIGO, .VIT_COMBINADO = res.VIT_COMBINADO, .VIT_TRP = d.TRP,
-         .TipoVendaSite = MDVenda(m).ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
+         .TipoVendaSite = MDVenda(m).TipoVendaSiteDaVenda(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
          .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .PRO_BALANCA = true, .PRO_QTDEFRACIONADA = false,
          .PRP_CODIGO = d.PRP_CODIGO, .PPI_SEQ = d.PPI_SEQ, .ps_DesmVO = d.desmembrarVO,
          .ForcarArredondamento = true});

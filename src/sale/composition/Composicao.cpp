@@ -512,7 +512,7 @@ bool Composicao::ExcluirComponente(int COM_NULA, bool perguntar)
         return false;
     if (perguntar
         && !Untfuncoes::Confirmar(QStringLiteral("Exclui o produto: ") + it->CodigoBarras() + QLatin1Char(' ') + it->ProdutoNivel()
-                                  + QLatin1Char('?')))
+                                  + QLatin1Char('?'), false, 2))
         return false;
     m_itens.erase(it);
     return true;

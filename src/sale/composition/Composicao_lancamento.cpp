@@ -107,7 +107,7 @@ Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, 
          .PRO_CODIGO = item.produto, .PNI_NIVEL = item.nivel, .VIT_VLRUNIT = item.valor, .VIT_VLRPO = item.valorPO,
          .VIT_QTDE = item.qtde, .GAR_CODIGO = p.GAR_CODIGO, .DPI_CODIGO = m_dpi, .VIT_TRP = m_trp,
          .VIT_COMPOSTO = item.composto, .VIT_COMPOSTOPRINCIPAL = item.principalFlag, .VIT_COMPOSTOTIPO = item.tipo,
-         .COP_CODIGO = item.cop, .TipoVendaSite = MDVenda->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual),
+         .COP_CODIGO = item.cop, .TipoVendaSite = MDVenda->TipoVendaSiteDaVenda(p.TipoVenda, p.TipoVendaManual),
          .iPosicaoCli = p.iPosicaoCli, .VIT_ALIQUOTA = item.aliquota,
          .VIT_CF = mesa ? QStringLiteral("N") : QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = item.numPrincipal,
          .VIT_VOOBRIGATORIA = item.voObrig};
@@ -147,7 +147,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
     // coupon open (not closed at once, compared as stored); closed at once, the closing registers them.
     const bool cartao = m_tipoVenda != 4 || MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) != QLatin1String("S");
     const bool registraFiscal = p.SistemaFiscal && restaurante && cartao;
-    const quint8 site = MDVenda->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual);
+    const quint8 site = MDVenda->TipoVendaSiteDaVenda(p.TipoVenda, p.TipoVendaManual);
     // The last item of the copy carries the observation.
     int ultimoComponente = -1;
     for (int i = 0; i < int(ordenados.size()); ++i)

@@ -309,7 +309,7 @@ bool ExclusaoItem::ExcluirTodos()
     if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de item.")) || lancadoEmOutroTerminal(0))
         return false;
     if (!Untfuncoes::Confirmar(m_touch ? QStringLiteral("Confirma exclusão de todos os itens?")
-                                       : QStringLiteral("Confirma exclusão de todos itens?")))
+                                       : QStringLiteral("Confirma exclusão de todos itens?"), false, 2))
         return false;
     ClientDataSet &it = MDVenda->cdsVendaItem;
     QList<int> numeros;

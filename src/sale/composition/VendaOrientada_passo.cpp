@@ -351,7 +351,7 @@ PassoGrupoVO::Cancelamento PassoGrupoVO::Cancelar()
     }
     if (m_e.pb_TrocProdVO)
         return Cancelamento::Cancelado;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o lançamento do produto?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o lançamento do produto?"), false, 2))
         return Cancelamento::Fica;
     ModoVendaVO &m = *m_e.Modo;
     QString supervisor;

@@ -219,7 +219,7 @@ bool ObservacaoItem::ExcluirPerguntando(int OBS_CODIGO, Exclusao origem)
     for (const Observacao &ob : Lancadas())
         if (ob.first == OBS_CODIGO)
             descricao = ob.second;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão da observação:") + QLatin1Char('\n') + descricao))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão da observação:") + QLatin1Char('\n') + descricao, false, 2))
         return false;
     ClientDataSet &o = observacoes();
     if (!o.Locate(campoNumero() + QStringLiteral(";OBS_CODIGO"), {SqlValue(NumeroAtual()), SqlValue(OBS_CODIGO)}))

@@ -48,7 +48,7 @@ bool TmdDelivery::CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, con
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento pós venda."));
         return false;
     }
-    if (MensagemConfirmacao && !Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento do pedido?")))
+    if (MensagemConfirmacao && !Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento do pedido?"), false, 2))
         return false;
     ClientDataSet &v = MDVenda->cdsVenda;
     ClientDataSet &vd = MDVenda->cdsVendaDelivery;

@@ -153,7 +153,7 @@ VendaDelivery::Reabertura VendaDelivery::ReabrirPedido(const QDate &DataPedido, 
             Liberar();
             return Reabertura::Recusada;
         }
-        const bool cancelado = Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento do pedido?"))
+        const bool cancelado = Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento do pedido?"), false, 2)
                                && d.CancelarPedido(sModoVenda, d.iVEN_CONTROLE, d.sVEN_SITUACAO, false);
         Liberar();
         return cancelado ? Reabertura::Encerrada : Reabertura::Recusada;

@@ -113,7 +113,7 @@ bool PodeCancelar(const LinhaDoacao &linha)
         aviso(QStringLiteral("Doação já cancelada."));
         return false;
     }
-    return Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento da doação?"));
+    return Untfuncoes::Confirmar(QStringLiteral("Confirma o cancelamento da doação?"), false, 2);
 }
 
 bool Cancelar(const LinhaDoacao &linha, const Justificativa &justificativa)

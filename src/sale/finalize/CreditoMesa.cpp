@@ -150,7 +150,7 @@ bool CreditoMesa::Estornar(int VCR_CONTROLE)
         return false;
     const Currency valor = cr.FieldByName(QStringLiteral("VCR_VALOR")).asCurrency();
     if (!Untfuncoes::Confirmar(QStringLiteral("Estornar o crédito selecionado?\nCtrl: ") + QString::number(VCR_CONTROLE)
-                               + QStringLiteral(" Valor: ") + valor.format(QStringLiteral("###,##0.00"))))
+                               + QStringLiteral(" Valor: ") + valor.format(QStringLiteral("###,##0.00")), false, 2))
         return false;
     if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_AUTESTCREDITO")).toUpper() == QLatin1String("S")) {
         QString supervisor;

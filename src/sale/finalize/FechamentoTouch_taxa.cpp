@@ -101,7 +101,7 @@ bool FechamentoTouch::itemTaxa()
     }
     const ClientDataSet &v = MDVenda(md).cdsVenda;
     const QDate data = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const quint8 site = MDVenda(md).ObterTipoVendaSite(p.iTipoVenda, 0);
+    const quint8 site = MDVenda(md).TipoVendaSiteDaVenda(p.iTipoVenda, 0);
     // A table's fee is launched by the table's waiter at its guest's position; without the table's
     // module (a closing outside the table screen), by the waiter of the table's last launch.
     int garcom = modo->Garcom(), posicao = 0;

@@ -722,7 +722,7 @@ bool PagamentoTouch::ExcluirPagamento(int VFI_NUMFINA)
     const Currency valor = f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency();
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão o finalizador:\n") + QString::number(codigo) + QLatin1Char('-')
                                + f.FieldByName(QStringLiteral("FIN_NOME")).asString() + QLatin1Char(' ')
-                               + Moeda(valor, QStringLiteral(" ###,###,##0.00")) + QLatin1Char('?')))
+                               + Moeda(valor, QStringLiteral(" ###,###,##0.00")) + QLatin1Char('?'), false, 2))
         return false;
     ClientDataSet &fi = MDVenda(md).cdsFina;
     const bool achou = MDIdentity(md).bTEF_DEDICADO ? fi.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA})

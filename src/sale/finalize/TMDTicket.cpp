@@ -6,7 +6,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/U_cipher.h"
-#include "core/Untfuncoes_cipher.h"
+#include "core/security/Segredo.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/GanchoRecurso.h"
 #include "core/db/TransacaoEscopo.h"
@@ -177,8 +177,8 @@ Credenciais credenciais(TMDCore &md)
         return c;
     c.ok = true;
     c.usuario = ds->FieldByName(QStringLiteral("VAL_USUARIO")).asString();
-    c.senha = Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("VAL_SENHA")).asString().trimmed(),
-                                          U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    c.senha = SenhaServico(md, int(ds->FieldByName(QStringLiteral("VAL_CODIGO")).asInteger()),
+                           ds->FieldByName(QStringLiteral("VAL_SENHA")).asString());
     return c;
 }
 
@@ -321,6 +321,30 @@ bool operarUmaVez(TMDCore &md, const Credenciais &c, const TicketGravado &t, boo
 } // namespace
 
 QString ArquivoTicketsAConsultar() { return arquivoAConsultar(ModuloAtual()); }
+
+QString SenhaServico(TMDCore &md, int VAL_CODIGO, const QString &armazenado)
+{
+    const QString guardado = armazenado.trimmed();
+    const std::optional<QString> claro = Segredo::decifrarTextoAntigo(guardado, U_cipher::chaveBasica());
+    if (!claro) {
+        MDLogs(md).GravarLogTXT(QStringLiteral("Senha do serviço de validação de ticket %1 não decifrada com a chave dos segredos.")
+                                    .arg(VAL_CODIGO));
+        return {};
+    }
+    if (guardado.isEmpty() || Segredo::cifrado(guardado))
+        return *claro;
+    // Kept under the old text cipher: stored again under the secrets' key, unless the row changed
+    // meanwhile or its component is busy (then the next reading tries again).
+    const QString novo = Segredo::cifrar(*claro);
+    TMDDatabase &db = MDDatabase(md);
+    if (novo.isEmpty() || db.TrabalhoAberto(TMDDatabase::ibtAuxiliar2))
+        return *claro;
+    if (db.ExecutarSQL(QStringLiteral("UPDATE CADVALIDACAOTICKET SET VAL_SENHA = :NOVA WHERE VAL_CODIGO = :VAL AND VAL_SENHA = :ANTIGA"), 3,
+                       TMDDatabase::ibtAuxiliar2, {{"NOVA", novo}, {"VAL", VAL_CODIGO}, {"ANTIGA", armazenado}})
+        == TMDDatabase::rsOk)
+        MDLogs(md).GravarLogTXT(QStringLiteral("Senha do serviço de validação de ticket %1 gravada com a chave dos segredos.").arg(VAL_CODIGO));
+    return *claro;
+}
 
 void DefinirTempoLimite(int ms) { g_tempoLimite = ms > 0 ? ms : 10000; }
 

@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QString>
 
+class TMDCore;
+
 namespace TMDTicket {
 
 // What a failed call shows, above the payment layer.
@@ -49,6 +51,13 @@ QString ArquivoTicketsAConsultar();
 // A cancelled sale lets its tickets go: a ticket not yet written off is dropped ("5") without
 // asking the service; a written-off one is reversed ("4"), or left for the next run ("3").
 void CancelarValidacaoTicket(const QDate &CAI_DATA, int VEN_CONTROLE);
+
+// The store's password at a ticket service from its stored form (CADVALIDACAOTICKET.VAL_SENHA):
+// kept under the secrets' key, as every secret of the store. A password kept under the program's
+// text cipher before is still read, and stored again under the secrets' key right away (a short
+// transaction of its own, only while the row still holds that old value); the log names the
+// service, never the password. Empty when the stored form does not open with the key.
+[[nodiscard]] QString SenhaServico(TMDCore &md, int VAL_CODIGO, const QString &armazenado);
 
 // The longest wait for an answer, in milliseconds (10 seconds unless changed).
 void DefinirTempoLimite(int ms);

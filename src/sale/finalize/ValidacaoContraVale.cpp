@@ -2,8 +2,6 @@
 
 #include "core/Autorizacao.h"
 #include "core/Titulos.h"
-#include "core/U_cipher.h"
-#include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/TMDTicket.h"
 #include "core/ParteAtual.h"
@@ -122,9 +120,8 @@ ValidacaoTicket::ValidacaoTicket(Currency Valor, int VAL_CODIGO) : m_valor(Valor
     m_servico.VAL_LEGENDATICKET = ds->FieldByName(QStringLiteral("VAL_LEGENDATICKET")).asString().trimmed();
     m_servico.VAL_TAMANHOTICKET = int(ds->FieldByName(QStringLiteral("VAL_TAMANHOTICKET")).asInteger());
     m_servico.VAL_USUARIO = ds->FieldByName(QStringLiteral("VAL_USUARIO")).asString();
-    // The password is stored enciphered, as the program keeps its other secrets.
-    m_servico.VAL_SENHA = Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("VAL_SENHA")).asString().trimmed(),
-                                                      U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    // The password is stored under the secrets' key, as the store keeps its other secrets.
+    m_servico.VAL_SENHA = TMDTicket::SenhaServico(ModuloAtual(), m_servico.VAL_CODIGO, ds->FieldByName(QStringLiteral("VAL_SENHA")).asString());
 }
 
 bool ValidacaoTicket::Confirmar(const QString &ticket)

@@ -138,7 +138,7 @@ bool TmdManual::CancelarVendaManual(const QString &ModoVenda)
 {
     if (!bVendaAberta)
         return false;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a NF?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a NF?"), false, 2))
         return false;
     QString autorizador;
     const bool pedeSupervisor = MDSettings->LerConfiguracao(QStringLiteral("CFG_MANAUTCANCNOTA")).trimmed().toUpper() == QLatin1String("S")

@@ -191,16 +191,7 @@ void TMDVenda::AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE)
 
 void TMDVenda::abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova)
 {
-    // A manual weight authorised before the sale existed goes with the sale its first item
-    // creates; any other sale opened, existing or new, leaves the authorisation behind.
-    if (m_pesoManual.autorizado) {
-        const bool mesma = m_pesoManual.VEN_CONTROLE == VEN_CONTROLE && m_pesoManual.CAI_DATA == CAI_DATA
-                           && m_pesoManual.LOJ_CODIGO == MDIdentity(m_core).iLojaPadrao;
-        if (nova && m_pesoManual.VEN_CONTROLE == 0)
-            m_pesoManual = {true, MDIdentity(m_core).iLojaPadrao, CAI_DATA, VEN_CONTROLE};
-        else if (!mesma)
-            m_pesoManual = {};
-    }
+    trocarVenda(CAI_DATA, VEN_CONTROLE, nova);
     FecharVenda();
     m_LOJ_CODIGOAberta = MDIdentity(m_core).iLojaPadrao;
     m_CAI_DATAAberta = CAI_DATA;
@@ -227,17 +218,53 @@ void TMDVenda::abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova)
     criarConjuntosMemoria();
 }
 
-bool TMDVenda::PesoManualAutorizado() const
+TMDVenda::DaVenda TMDVenda::daVendaAberta(const QString &caminho) const
 {
-    return m_pesoManual.autorizado && m_pesoManual.VEN_CONTROLE == m_VEN_CONTROLEAberto
-           && (m_VEN_CONTROLEAberto == 0
-               || (m_pesoManual.CAI_DATA == m_CAI_DATAAberta && m_pesoManual.LOJ_CODIGO == m_LOJ_CODIGOAberta));
+    const bool aberta = m_VEN_CONTROLEAberto > 0;
+    return {true, aberta ? m_LOJ_CODIGOAberta : 0, aberta ? m_CAI_DATAAberta : QDate(), m_VEN_CONTROLEAberto, caminho};
 }
 
-void TMDVenda::AutorizarPesoManual()
+bool TMDVenda::pertence(const DaVenda &d, const QString &caminho) const
 {
-    m_pesoManual = {true, m_VEN_CONTROLEAberto > 0 ? m_LOJ_CODIGOAberta : 0,
-                    m_VEN_CONTROLEAberto > 0 ? m_CAI_DATAAberta : QDate(), m_VEN_CONTROLEAberto};
+    return d.dada && d.VEN_CONTROLE == m_VEN_CONTROLEAberto
+           && (m_VEN_CONTROLEAberto == 0 || (d.CAI_DATA == m_CAI_DATAAberta && d.LOJ_CODIGO == m_LOJ_CODIGOAberta))
+           && (caminho.isEmpty() || d.caminho.isEmpty() || d.caminho == caminho);
+}
+
+void TMDVenda::trocarVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova)
+{
+    const int loja = MDIdentity(m_core).iLojaPadrao;
+    const auto seguir = [&](DaVenda &d, bool tambemExistente) {
+        if (!d.dada)
+            return true;
+        if (d.VEN_CONTROLE == VEN_CONTROLE && d.CAI_DATA == CAI_DATA && d.LOJ_CODIGO == loja)
+            return true; // the same sale opened again
+        if (d.VEN_CONTROLE == 0 && (nova || tambemExistente)) {
+            d = {true, loja, CAI_DATA, VEN_CONTROLE, d.caminho};
+            return true;
+        }
+        d = {};
+        return false;
+    };
+    (void)seguir(m_pesoManual, false);
+    (void)seguir(m_liberacaoRestrito, false);
+    // The reference time a screen took before it loaded its sale is that sale's; one taken for
+    // another sale is not: the next launch takes the time again, and nothing released stays.
+    if (!seguir(m_horaAbertura, true)) {
+        MDIdentity(m_core).gb_GerouHoraAberVend = false;
+        MDIdentity(m_core).gb_PermProdRest = false;
+        m_liberacaoRestrito = {};
+    }
+}
+
+bool TMDVenda::PesoManualAutorizado(const QString &Caminho) const
+{
+    return pertence(m_pesoManual, Caminho);
+}
+
+void TMDVenda::AutorizarPesoManual(const QString &Caminho)
+{
+    m_pesoManual = daVendaAberta(Caminho);
 }
 
 void TMDVenda::FecharVenda()
@@ -289,11 +316,15 @@ void TMDVenda::CancelarAlteracoesVenda()
 
 bool TMDVenda::InicVariRestProd()
 {
-    if (MDIdentity(m_core).gb_GerouHoraAberVend)
+    // The time taken for this sale (or, before it exists, for the sale about to be made) stays; one
+    // a screen left behind for another sale is taken again, and its release goes with it.
+    if (MDIdentity(m_core).gb_GerouHoraAberVend && (!m_horaAbertura.dada || pertence(m_horaAbertura)))
         return false;
     MDIdentity(m_core).gt_HoraAberVend = MDDatabase(m_core).DataHoraServidor();
     MDIdentity(m_core).gb_GerouHoraAberVend = true;
     MDIdentity(m_core).gb_PermProdRest = false;
+    m_horaAbertura = daVendaAberta({});
+    m_liberacaoRestrito = {};
     return true;
 }
 

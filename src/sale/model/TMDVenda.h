@@ -62,11 +62,14 @@ public:
 
     // ---- State of the sale in progress.
     // (The reference time of the hour restrictions, its flags and bBuscaQtdeItem are identity fields.)
-    // The supervisor's leave to type a scale product's weight holds for one sale: the sale open
-    // when it was given or, given before the first item created the sale, the sale that item
-    // creates. Another sale opened or created on this terminal asks again.
-    [[nodiscard]] bool PesoManualAutorizado() const;
-    void AutorizarPesoManual();
+    // What a supervisor lets a sale do belongs to that one sale, on the path (the screen) it was
+    // given on: the sale open when it was given or, given before the first item created the sale,
+    // the sale that item creates. Another sale opened or created on this terminal asks again, and
+    // so does another path. So hold the manual weight (a path is its screen's name for the
+    // authorisation, empty: any) and the release of the products restricted by hour; the
+    // reference time of those hours belongs to its sale too (InicVariRestProd).
+    [[nodiscard]] bool PesoManualAutorizado(const QString &Caminho = {}) const;
+    void AutorizarPesoManual(const QString &Caminho = {});
     // A sale mode starting its next sale: nothing authorised carries into it.
     void RevogarPesoManual() { m_pesoManual = {}; }
     bool bHomologacao = false;      // homologation mode: a set VEN_HORACF stays
@@ -147,6 +150,15 @@ public:
     int BuscarTRPProduto(int PRO_CODIGO, int sequencia);
     int RetoTotalGrupoTouchProd(int pi_Produto);
     quint8 ObterTipoVendaSite(int TipoVenda, int TipoVendaManual);
+    // The head-office sale type of the open sale, which every line it gets takes (a fee, a
+    // composition's or a combination's parts): on a tab card the type its items carry (the sector
+    // chosen when it was opened), else the one the card chose for it (`TipoVendaSiteEscolhido`);
+    // else, and in every other sale mode, the mode's own (ObterTipoVendaSite). One sale never
+    // splits over two types.
+    quint8 TipoVendaSiteDaVenda(int TipoVenda, int TipoVendaManual);
+    // The sale type a sale mode chose for the sale it is opening (the tab card's sector), for the
+    // lines launched before its first item is stored; 0 forgets it.
+    void TipoVendaSiteEscolhido(int TipoVenda, int TipoVendaSite) { m_tipoSiteEscolhido = {TipoVenda, TipoVendaSite}; }
 
     // ---- Totals.
     Currency TotalItem(int VEN_CONTROLE);
@@ -261,6 +273,7 @@ protected:
     TMDCore &m_core;
 
 private:
+    struct { int TipoVenda = 0, TipoVendaSite = 0; } m_tipoSiteEscolhido;
     struct Conjunto { ClientDataSet *cds; const char *tabela; const char *chaves; const char *ordem; };
     std::vector<Conjunto> conjuntos();
     void configurarConjuntos();
@@ -294,14 +307,25 @@ private:
     int m_VEN_CONTROLEAberto = 0;
     QDate m_CAI_DATAAberta;
     int m_LOJ_CODIGOAberta = 0;
-    // The sale the manual weight was authorised in (VEN_CONTROLE 0: before the sale existed).
-    struct PesoManual
+    // The sale something was given in (VEN_CONTROLE 0: before the sale existed) and on which path.
+    struct DaVenda
     {
-        bool autorizado = false;
+        bool dada = false;
         int LOJ_CODIGO = 0;
         QDate CAI_DATA;
         int VEN_CONTROLE = 0;
-    } m_pesoManual;
+        QString caminho; // empty: any path
+    };
+    DaVenda daVendaAberta(const QString &caminho) const;
+    // Given in the sale open now (on that path, when one is named).
+    bool pertence(const DaVenda &d, const QString &caminho = {}) const;
+    // Another sale is opened (new or existing): what was given before any sale existed goes with
+    // a new one (and the reference time with an existing one too); what belonged to another sale
+    // is dropped.
+    void trocarVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova);
+    DaVenda m_pesoManual;       // the manual weight authorised
+    DaVenda m_liberacaoRestrito; // the products restricted by hour released
+    DaVenda m_horaAbertura;      // the sale whose reference time gt_HoraAberVend is
 };
 
 // The sale record set of the current module (`MDVenda->...`), or of a given one (`MDVenda(md)`).

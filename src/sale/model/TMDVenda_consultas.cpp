@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "sale/model/ValorItemSql.h"
 #include "sale/model/VendaInterno.h"
 
 using namespace VendaInterno;
@@ -156,8 +157,9 @@ void TMDVenda::ValoresTCTM(Currency &Faturamento, int &TC, double &TM)
                               ? QStringLiteral("V.VEN_VLRTOTAL")
                               : QStringLiteral("V.VEN_VLRBRUTO");
     DataSetPtr ds;
-    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE, SUM(%1) AS FAT FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND "
-                                        "V.CAI_DATA = :DATA AND V.VEN_SITUACAO = 'F'").arg(valor) + filtro,
+    // The tickets as every report counts them: a finished sale with an item kept.
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT SUM(IIF(%2, 1, 0)) AS QTDE, SUM(%1) AS FAT FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND "
+                                        "V.CAI_DATA = :DATA AND V.VEN_SITUACAO = 'F'").arg(valor, ValorItemSql::VendaEhCupom(QStringLiteral("V"))) + filtro,
                          ds, TMDDatabase::ibtAuxiliar, p)
         != TMDDatabase::rsOk)
         return;

@@ -213,7 +213,10 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
         chave = QStringLiteral("CFG_CARTRABRESTHORAPROD");
     else
         return true;
-    if (Configuracao(chave, QStringLiteral("N")) != QStringLiteral("S") || MDIdentity(m_core).gb_PermProdRest)
+    // A release holds for the sale and the screen it was given in.
+    const QString caminho = QString::number(pi_TelaVend) + (pb_AutoAten ? QStringLiteral("A") : QString());
+    if (Configuracao(chave, QStringLiteral("N")) != QStringLiteral("S")
+        || (MDIdentity(m_core).gb_PermProdRest && pertence(m_liberacaoRestrito, caminho)))
         return true;
 
     // The product's periods are the hours it may be sold.
@@ -227,7 +230,8 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
         return false;
     if (ds->IsEmpty())
         return true;
-    const QTime ref = (MDIdentity(m_core).gb_GerouHoraAberVend ? MDIdentity(m_core).gt_HoraAberVend : MDDatabase(m_core).DataHoraServidor()).time();
+    const bool horaDaVenda = MDIdentity(m_core).gb_GerouHoraAberVend && (!m_horaAbertura.dada || pertence(m_horaAbertura));
+    const QTime ref = (horaDaVenda ? MDIdentity(m_core).gt_HoraAberVend : MDDatabase(m_core).DataHoraServidor()).time();
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const QTime ini = ds->FieldByName(QStringLiteral("INI")).asTime();
         const QTime fim = ds->FieldByName(QStringLiteral("FIM")).asTime();
@@ -244,6 +248,7 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
                                 pb_AutoAten, supervisor))
         return false;
     MDIdentity(m_core).gb_PermProdRest = true;
+    m_liberacaoRestrito = daVendaAberta(caminho);
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Todos os produtos restritos foram liberados para esta venda."));
     return true;
 }

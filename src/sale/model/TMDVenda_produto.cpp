@@ -307,6 +307,22 @@ int TMDVenda::BuscarTRPProduto(int PRO_CODIGO, int sequencia)
     return int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
 }
 
+quint8 TMDVenda::TipoVendaSiteDaVenda(int TipoVenda, int TipoVendaManual)
+{
+    // Only the tab card chooses a type of its own for a sale (its sector); every other sale
+    // mode's lines all take the mode's type.
+    if (TipoVenda != 4)
+        return ObterTipoVendaSite(TipoVenda, TipoVendaManual);
+    int site = 0;
+    paraCadaItem(true, [&site](ClientDataSet &it) {
+        if (site <= 0)
+            site = int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
+    });
+    if (site <= 0 && m_tipoSiteEscolhido.TipoVenda == TipoVenda)
+        site = m_tipoSiteEscolhido.TipoVendaSite;
+    return site > 0 ? quint8(site) : ObterTipoVendaSite(TipoVenda, TipoVendaManual);
+}
+
 int TMDVenda::RetoTotalGrupoTouchProd(int pi_Produto)
 {
     DataSetPtr ds;

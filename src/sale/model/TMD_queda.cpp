@@ -93,7 +93,7 @@ bool TMD::IncluirItemJournal(const Untmd::tDadosControleOperacao &d, int Transac
         {"ABE", iCAI_ABERTURA},
         {"LANC", QDate::currentDate()},
     };
-    return ExecutarSQL(QStringLiteral(
+    if (ExecutarSQL(QStringLiteral(
                            "INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, "
                            "VIT_HORA, PRO_CODIGO, PNI_NIVEL, PRO_DESCRICAO, PRO_UNIDADE, PRO_BALANCA, "
                            "PRO_QTDEFRACIONADA, PNI_DESCRICAO, VIT_VLRUNIT, VIT_VLRPO, VIT_QTDE, VIT_SUBTOTAL, VIT_IMPR, "
@@ -105,5 +105,25 @@ bool TMD::IncluirItemJournal(const Untmd::tDadosControleOperacao &d, int Transac
                            ":SUB, :IMPR, :GAR, :CANC, 'N', :OBS, :DPI, :COMB, :TRP, :QTDCOMB, :COMP, :COMPP, :COMPT, "
                            ":COP, :SITE, :POS, :ALIQ, :CF, :PRINC, :VOOBR, :PDV, :ABE, :LANC)"),
                        quint8(Transacao), quint8(Componente), p)
-           == rsOk;
+        != rsOk)
+        return false;
+    // The item leaves the sale as its launch does: a tab card and a delivery order keep their
+    // gross (and total) with every item stored, which the card's closing pays and the look-ups of
+    // every terminal read; a change of a card's items reopens its conference. The gross follows
+    // the stored items (the printer's, for a card whose coupon is open), never the value kept
+    // before the item.
+    const SqlParams chave{{"LOJ", loja}, {"DATA", data}, {"VEN", inteiro(d.VEN_CONTROLE)}};
+    return ExecutarSQL(QStringLiteral("UPDATE VENDA V SET V.VEN_VLRBRUTO = (SELECT COALESCE(SUM(I.VIT_SUBTOTAL), 0) FROM VENDAITEM I "
+                                      "WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE "
+                                      "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S'), V.VEN_VLRTOTAL = (SELECT COALESCE(SUM(I.VIT_SUBTOTAL), 0) "
+                                      "FROM VENDAITEM I WHERE I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = "
+                                      "V.VEN_CONTROLE AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S') - COALESCE(V.VEN_VLRDESCTO, 0) "
+                                      "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN " // 2 delivery, 4 tab card
+                                      "AND V.VEN_TIPOVENDA IN (2, 4)"),
+                       quint8(Transacao), quint8(Componente), chave)
+               == rsOk
+           && ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_PREFECHATO = 'N' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                         "AND VEN_CONTROLE = :VEN AND VCA_PREFECHATO = 'S'"),
+                          quint8(Transacao), quint8(Componente), chave)
+                  == rsOk;
 }

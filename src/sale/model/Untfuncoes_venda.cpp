@@ -193,7 +193,8 @@ bool ObterCodigosTipoVendaSite(QString &Codigos)
 
 bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO)
 {
-    if (MDVenda->PesoManualAutorizado())
+    const QString caminho = sTela + (Touch ? QStringLiteral(" touch") : QString());
+    if (MDVenda->PesoManualAutorizado(caminho))
         return true;
     bool balanca = false, fracionado = false;
     if (!MDVenda->ConsProdutoBalancaQtdeFracionada(PRO_CODIGO, balanca, fracionado) || !balanca
@@ -203,7 +204,7 @@ bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int 
     if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Peso digitado manualmente (") + sTela + QLatin1Char(')'),
                                 Touch, supervisor))
         return false;
-    MDVenda->AutorizarPesoManual();
+    MDVenda->AutorizarPesoManual(caminho);
     return true;
 }
 

@@ -658,8 +658,12 @@ Ciclo AtualizarConsulta(const Checkpoint &checkpoint, const std::function<bool()
     VerificarPedidosAgendados();
     if (!cfgS("CFG_ZUNTFOODAPP"))
         return c;
-    MDLogs->GravarLogTXT(QStringLiteral("Etapa 6"));
     QStringList retorno;
+    // The statuses the platform still waits for go before the orders are fetched, on every cycle:
+    // a status left queued while the monitor stays open has the platform offer its order again.
+    TMDZuntFood::instancia().EnviRequPend(retorno); // what fails stays queued and is logged there
+    retorno.clear();
+    MDLogs->GravarLogTXT(QStringLiteral("Etapa 6"));
     const QString resposta = TMDZuntFood::instancia().EnviRequPediDisp(retorno);
     QJsonObject json;
     QString erro;

@@ -118,7 +118,7 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda, QStringList *Cupom)
 {
     if (!bVendaAberta)
         return false;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a mesa ") + QString::number(iMES_CODIGO) + QStringLiteral("?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a mesa ") + QString::number(iMES_CODIGO) + QStringLiteral("?"), false, 2))
         return false;
     int justificativa = 0;
     if (ativaMesa("CFG_MESAINFOJUSTCANC")) {

@@ -255,11 +255,24 @@ TEST_F(ConfigProdutoValorComboTeste, FecharComListaAbertaPerguntaSeSalva)
                   Currency::fromString(QString::fromLatin1(c.gravado)));
     }
 
-    // With the list dropped the screen closes without a question.
-    auto f = abrir();
-    tecla(f.get(), Qt::Key_F8);
-    tecla(f.get(), Qt::Key_F7);
-    EXPECT_FALSE(f->isVisible());
+    // With the list dropped the screen closes without a question; so it does right after a save
+    // (F5), which drops the list.
+    for (const bool salvar : {false, true}) {
+        SCOPED_TRACE(salvar ? "after a save" : "after F8");
+        auto f = abrir();
+        if (salvar) {
+            const int linha = f->modelo()->localizar(TfrmConfigProdutoValor::cCodigo, QStringLiteral("007001"));
+            ASSERT_GE(linha, 0);
+            ASSERT_TRUE(f->modelo()->setData(f->modelo()->index(linha, TfrmConfigProdutoValor::cValor), QStringLiteral("9,50")));
+            tecla(f.get(), Qt::Key_F5);
+            EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 7001")).asCurrency(),
+                      Currency::fromString(QStringLiteral("9.50")));
+        } else {
+            tecla(f.get(), Qt::Key_F8);
+        }
+        tecla(f.get(), Qt::Key_F7);
+        EXPECT_FALSE(f->isVisible());
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "RelatorioFixture.h"
 
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "reports/Desempenho.h"
+#include "reports/Faturamento.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -243,6 +245,47 @@ TEST_F(FechamentoTeste, SaleTypeLineIsTheItemsSiteTypeAndAnUnregisteredCodeIsZer
         EXPECT_EQ(resumo, c.linhas);
         EXPECT_TRUE(linhas(arq).contains(total));
     }
+}
+
+// Every report counts a day's tickets the same way, from sales stored as the sale modes store them
+// (no end time) beside the emptied sale of a tab card joined into another, finished at 0,00 with
+// the main card's: the closing's "TC-Total Cupom" and its hourly table, the revenue report, the
+// performance report and the sale screens' title figures all count the four sales with items.
+TEST_F(FechamentoTeste, EveryReportCountsTheDaysTicketsAlikeAndAJoinedCardsEmptySaleIsNone)
+{
+    executar(QStringLiteral("UPDATE VENDA SET VEN_HRFIMVENDA = NULL"));
+    venda(7, 4, Currency());
+    executar(QStringLiteral("UPDATE VENDA SET VEN_HRFIMVENDA = NULL WHERE VEN_CONTROLE = 7"));
+
+    const QString arq = perfil(21, 2);
+    executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_MARCAMOD = 'X'"));
+    prompter->responder(true, QStringLiteral("Deseja imprimir movimentação de produto?"));
+    ASSERT_TRUE(Untfuncoes::ImprimirFechato(param()).escrito);
+    const QStringList fechamento = linhas(arq);
+    EXPECT_TRUE(fechamento.contains(QStringLiteral("TC-Total Cupom.......................:          4")));
+    EXPECT_TRUE(fechamento.contains(QStringLiteral("TM-Ticket Medio por Cupom............:      47,50")));
+    // The hour's tickets stand beside its items: the sales' items were launched at 12:10.
+    EXPECT_TRUE(fechamento.contains(QStringLiteral("12:00 - 12:59   190,00     4    47,50")));
+
+    executar(QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N') "
+                            "MATCHING (LOJ_CODIGO, CAI_DATA)"),
+             {{"D", dia()}});
+    const std::optional<Relatorios::Tabela> faturamento = Faturamento::Executar(Faturamento::PorData({1, dia(), dia()}));
+    ASSERT_TRUE(faturamento);
+    ASSERT_EQ(faturamento->registros(), 1);
+    EXPECT_EQ(faturamento->inteiro(0, "TC"), 4);
+
+    const std::optional<Desempenho::Dados> desempenho = Desempenho::Ler(1, dia(), dia(), Desempenho::Opcoes{});
+    ASSERT_TRUE(desempenho);
+    EXPECT_EQ(desempenho->TC, 4);
+
+    md.dCAI_DATA = dia();
+    md.iCAI_ABERTURA = 1;
+    Currency fat;
+    int tc = 0;
+    double tm = 0;
+    md.ValoresTCTM(fat, tc, tm);
+    EXPECT_EQ(tc, 4);
 }
 
 // The integration copy's log: the first line only for the mode "G" as passed, the end whatever

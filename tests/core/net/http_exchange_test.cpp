@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -140,10 +141,14 @@ bool zerarPico()
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
+// Every way the program asks: a plain GET, a GET that must reach the wire at most once (the
+// ticket write-off's consultation), a POST (every SOAP and JSON call) and a one-shot POST.
 struct CasoHostil
 {
     const char *nome;
     PeerSemFim::Forma forma;
+    const char *verbo;
+    bool umaVez;
 };
 
 class RespostaHostil : public ::testing::TestWithParam<CasoHostil>
@@ -179,9 +184,12 @@ TEST_P(RespostaHostil, AnEndlessAnswerEndsAtTheCapWithinAFewMegabytesOfIt)
     const bool medirPico = true;
 #endif
     const qint64 antes = campoStatus("VmRSS:");
+    const CasoHostil &c = GetParam();
+    const QByteArray verbo(c.verbo);
+    const QByteArray corpo = verbo == "POST" ? QByteArray(R"({"pedido":1})") : QByteArray();
     const HttpExchange::Resultado r = HttpExchange::enviar(
-        HttpExchange::requisicao(QUrl(QStringLiteral("http://127.0.0.1:%1/painel").arg(peer.porta()))), "GET", {},
-        {.prazoMs = 60000, .limiteResposta = kLimite});
+        HttpExchange::requisicao(QUrl(QStringLiteral("http://127.0.0.1:%1/painel").arg(peer.porta()))), verbo, corpo,
+        {.prazoMs = 60000, .limiteResposta = kLimite, .umaVez = c.umaVez});
     const qint64 pico = campoStatus("VmHWM:");
     RecordProperty("peakAboveStartKB", int((pico - antes) / 1024));
     EXPECT_EQ(r.falha, HttpExchange::Falha::RespostaGrande) << qPrintable(r.erro);
@@ -194,10 +202,22 @@ TEST_P(RespostaHostil, AnEndlessAnswerEndsAtTheCapWithinAFewMegabytesOfIt)
     EXPECT_LT(peer.enviados(), PeerSemFim::kTetoHostil) << "the client never stopped the peer";
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, RespostaHostil,
-                         ::testing::Values(CasoHostil{"ChunkedWithoutEnd", PeerSemFim::Blocos},
-                                           CasoHostil{"NoLengthUntilClose", PeerSemFim::SemTamanho},
-                                           CasoHostil{"LengthPastTheCap", PeerSemFim::TamanhoGrande}),
-                         [](const ::testing::TestParamInfo<CasoHostil> &i) { return std::string(i.param.nome); });
+std::vector<CasoHostil> casosHostis()
+{
+    const std::pair<const char *, PeerSemFim::Forma> formas[] = {
+        {"ChunkedWithoutEnd", PeerSemFim::Blocos}, {"NoLengthUntilClose", PeerSemFim::SemTamanho}, {"LengthPastTheCap", PeerSemFim::TamanhoGrande}};
+    const std::pair<const char *, bool> pedidos[] = {{"GET", false}, {"GET", true}, {"POST", false}, {"POST", true}};
+    std::vector<CasoHostil> casos;
+    for (const auto &[nome, forma] : formas)
+        for (const auto &[verbo, umaVez] : pedidos)
+            casos.push_back({nome, forma, verbo, umaVez});
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, RespostaHostil, ::testing::ValuesIn(casosHostis()),
+                         [](const ::testing::TestParamInfo<CasoHostil> &i) {
+                             return std::string(i.param.nome) + (std::string(i.param.verbo) == "GET" ? "Get" : "Post")
+                                    + (i.param.umaVez ? "Once" : "");
+                         });
 
 } // namespace

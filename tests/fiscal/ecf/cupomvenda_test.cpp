@@ -6,6 +6,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "sale/model/TMD.h"
 
 #include <QFile>
@@ -125,6 +126,25 @@ TEST_F(CupomVendaTeste, AProductWithoutTaxRateCancelsTheCouponAndLeavesTheSaleUn
     EXPECT_TRUE(ler("SELECT VEN_COO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", v}}).isNull());
     // the attempt and the item that reached the printer stay recorded
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CANCVENDAITEMAUX WHERE VEN_CONTROLE = :V", {{"V", v}}), 1);
+}
+
+// The registered-printer check before the coupon is the caller's: a sale that asks for it is refused
+// by it once, without a second check or a retry question from the opening; the closing of old
+// tables and cards before the Z reduction, which does not ask for it, opens its coupon all the same.
+TEST_F(CupomVendaTeste, TheCouponOpensAfterTheCallersPrinterCheckOnly)
+{
+    registrar(QStringLiteral("OUTRA IMPRESSORA"), QStringLiteral("0,00"));
+    venda(3, {{10, "1", "5.00"}});
+    prompter->esperarMensagem(Untfuncoes::TextoErroECF(2, QString()));
+    EXPECT_FALSE(TMDFiscal::ImprimirCupomFiscal(3, false, true, false));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(CupomFiscalAberto(2));
+
+    prompter->limpar();
+    ASSERT_TRUE(TMDFiscal::ImprimirCupomFiscal(3, false, false, false)) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(prompter->textos().isEmpty()) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(CupomFiscalAberto(2));
+    EXPECT_EQ(subtotalImpressora(), Currency(5));
 }
 
 TEST_F(CupomVendaTeste, AnUnattendedTerminalLeavesErrorFiveAndTheCouponOpen)

@@ -184,9 +184,7 @@ TEST_F(DespachoTeste, ModelFiveAndZeroNeverReachAPrinterNorWriteADriverLog)
     QList<Rota> chamadas;
     GanchosECF::instancia().aoDespachar = [&](Operacao, const Rota &r) { chamadas << r; };
     QString coo;
-    md->iECF = 0; // a terminal without a printer: the fiscal rules refuse, the operator gives up
     for (int m : {0, 5, 10}) {
-        prompter->responder(false, "Deseja tentar novamente?");
         EXPECT_FALSE(CupomFiscalAberto(m));
         EXPECT_FALSE(AbrirCupom(m, {}, {}, {}, {}));
         EXPECT_FALSE(NumeroCupom(m, coo));

@@ -35,6 +35,8 @@ ResultadoFinalizarCupom fecharCafe(const QString &serie)
 TEST_F(EcfTeste, AGrandTotalTheFileCouldNotTakeFailsTheClosingAndIsTakenOverOnceItCan)
 {
     registrarImpressora();
+    QString serie, data;
+    ASSERT_TRUE(ValidarECF(2, serie, data, false, false, true, false)); // as a sale checks before its coupon
     ASSERT_TRUE(fecharCafe(serieImpressora()).GTGravado);
     ASSERT_EQ(linhasArquivo().first().mid(20), "3,00");
 
@@ -54,7 +56,6 @@ TEST_F(EcfTeste, AGrandTotalTheFileCouldNotTakeFailsTheClosingAndIsTakenOverOnce
 
     // Still no room: the sale is not refused for the difference this terminal made, the file
     // stays as it was and the terminal marked.
-    QString serie, data;
     EXPECT_TRUE(ValidarECF(2, serie, data, false, false, true, false)) << prompter->textos().join('|').toStdString();
     EXPECT_TRUE(PDVAtualizarGTMarcado());
 

@@ -5,7 +5,9 @@
 #include "EcfTeste.h"
 #include "ModelosSimulados.h"
 
+#include "core/Untfuncoes_system.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_configuracao.h"
 #include "fiscal/ecf/Untecf_despacho.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -432,4 +434,82 @@ TEST_F(ModelosTeste, TheSwedaItemTakesTheSalesDiscountKindAndValue)
         EXPECT_EQ(subtotal, c.subtotal);
         EXPECT_TRUE(CancelarCupom(7, true, "0", false, true)) << logDe(sweda).toStdString();
     }
+}
+
+// A paper-out recovery whose status reads find the printer gone (it went off-line while out of
+// paper) has no paper back to tell: whatever the maker reading its ST1 byte, the recovery ends
+// without telling the caller that the printer came back, so the command is not sent again blindly.
+TEST_F(ModelosTeste, APaperOutRecoveryThatReadsNoStatusDoesNotTellThePrinterCameBack)
+{
+    for (int codigo : {2, 7, 8}) {
+        SCOPED_TRACE(codigo);
+        const Modelo &m = *std::find_if(std::begin(Modelos), std::end(Modelos), [&](const Modelo &x) { return x.codigo == codigo; });
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(LeituraX(codigo)); // the day's first document
+        prompter->limpar();
+        prompter->permitirMensagem(kSemPapel).permitirMensagem(kAguarde);
+        ASSERT_EQ(controle("papel", "fim"), 1);
+        DriverAmbiente::instancia().dormir = [this](int ms) {
+            if (ms == 15000)
+                controle("ligada", "0");
+        };
+        md->bECFRestaurouErro = true;
+        EXPECT_FALSE(LeituraX(codigo));
+        EXPECT_FALSE(md->bECFRestaurouErro);
+        DriverAmbiente::instancia().dormir = [](int) {};
+        controle("ligada", "1");
+        controle("papel", "normal");
+        prompter->limpar();
+    }
+}
+
+// A Daruma terminal that still has the older framework's registry key: the start deletes the key
+// (whatever the case of its names) and the framework's settings file, loads the library, writes the
+// framework's settings anew and searches the printer's port; without the key the start only loads
+// the library.
+TEST_F(ModelosTeste, AnOlderDarumaFrameworksRegistryKeyIsClearedAndTheSettingsWrittenAnewAtStart)
+{
+    const QString sistema = pasta.filePath(QStringLiteral("sistema"));
+    Untfuncoes::setSystemFolder(sistema);
+    struct Fim
+    {
+        ~Fim() { Untfuncoes::setSystemFolder(QString()); }
+    } fim;
+    const Modelo &m = *std::find_if(std::begin(Modelos), std::end(Modelos), [](const Modelo &x) { return x.codigo == 1; });
+    novaImpressora(m);
+    if (HasFatalFailure())
+        return;
+    md->sPathExecApli = SimuladorECF::pastaPlataforma() + QLatin1Char('/');
+    const QString outra = pasta.filePath(QStringLiteral("outra")) + QLatin1Char('/');
+    const QString chave = sistema + QStringLiteral("/Registro/HKEY_LOCAL_MACHINE/Software/Daruma");
+    const QString xml = sistema + QStringLiteral("/DarumaFrameWork.xml");
+    const auto buscas = [this] {
+        QFile f(md->ArquivoLogECF(QStringLiteral("DARUMA"), QDate::currentDate()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).count(QStringLiteral("eBuscarPortaVelocidade_ECF_Daruma")) : 0;
+    };
+    for (const bool antiga : {true, false}) {
+        SCOPED_TRACE(antiga ? "with the older key" : "without it");
+        // the framework's settings as an older installation left them
+        for (const char *k : {"START\\LocalArquivosRelatorios", "ECF\\ControleAutomatico", "ECF\\VelocidadeGeracaoRelatorio",
+                              "ECF\\Auditoria", "ECF\\EncontrarECF", "ECF\\RetornarAvisoErro"})
+            ASSERT_TRUE(Untdarumaframework::DarF_regAlterarValorFrameWork(QString::fromLatin1(k), QStringLiteral("9")));
+        ASSERT_TRUE(Untdarumaframework::DarF_regAlterarValorFrameWork(QStringLiteral("START\\LocalArquivos"), outra));
+        if (antiga) {
+            ASSERT_TRUE(QDir().mkpath(chave + QStringLiteral("/ECF")));
+            QFile f(xml);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("<DARUMAFRAMEWORK/>");
+        }
+        const qsizetype antes = buscas();
+        Untecf::CarregarBibliotecasECF(*md);
+        QString local;
+        ASSERT_TRUE(Untdarumaframework::DarF_RetornaValorChave(QStringLiteral("START"), QStringLiteral("LocalArquivos"), local));
+        EXPECT_EQ(local, antiga ? Untecf::PastaArquivosDaruma() : outra);
+        EXPECT_EQ(buscas(), antes + (antiga ? 1 : 0));
+        EXPECT_FALSE(QDir(chave).exists());
+        EXPECT_FALSE(QFile::exists(xml));
+    }
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
 }

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Untecf;
@@ -322,6 +323,85 @@ TEST_F(ReducaoZTeste, TheCat52FileOfTheDayIsWrittenWhenTheSettingAsks)
     EXPECT_FALSE(QFileInfo::exists(f.fileName() + QStringLiteral(".tmp")));
     EXPECT_TRUE(prompter->semRespostasPendentes());
 }
+
+// Killed after the printer issued the reduction, on a store that makes the CAT-52 file at each
+// reduction: the next start makes the day's file, once, among the steps it finishes; when the file
+// cannot be made the operator is told it is missing and where to make it.
+struct CasoCat52Queda
+{
+    const char *ponto;
+    bool possivel;   // the file can be made (else a plain file stands where its folder goes)
+    int feitosAntes; // files made before the crash
+};
+
+class Cat52QuedaTeste : public ReducaoZTeste, public ::testing::WithParamInterface<CasoCat52Queda>
+{
+};
+
+TEST_P(Cat52QuedaTeste, TheRecoveredReductionMakesTheDaysCat52FileOnceOrSaysItIsMissing)
+{
+    const CasoCat52Queda &c = GetParam();
+    md->gr_VersSistPAF = 5.3;
+    GanchosReducaoZ &g = GanchosReducaoZ::instancia();
+    g.obterDadosSintegra = [](int, bool) { return true; };
+    g.enviarArquivoReducaoZ = [] {};
+    g.movimentoPorECF = [](int, const QDate &, const QDate &) {};
+    executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_EXPARQCAT52AUTO', 'S') "
+             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    ASSERT_TRUE(md->CarregarConfigGeral());
+    for (const QString &lugar : {md->sPathExecApli, pasta.path()}) {
+        QFile ini(QDir(lugar).filePath(QStringLiteral("BemaFI32.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Sistema]\r\nPath=" + pasta.filePath(QStringLiteral("resposta")).toUtf8() + "\r\n");
+    }
+    const QString destino = Pastas::gravacao(*md, QStringLiteral("CAT-52"));
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString gerando = QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...");
+    prompter->permitirMensagem(gerando);
+    prompter->permitirMensagem(gerando + QStringLiteral("\r( %1 ) ").arg(hoje));
+    const QString feito = QStringLiteral("Arquivo CAT-52 gerado com sucesso.");
+    const auto avisos = [this](const QString &inicio) {
+        const QStringList t = prompter->textos();
+        return int(std::count_if(t.cbegin(), t.cend(), [&inicio](const QString &x) { return x.startsWith(inicio); }));
+    };
+    for (const char *t : {"Arquivo CAT-52 gerado com sucesso.", "Falha na geração do Arquivo CAT-52.",
+                          "Problemas na geração do Arquivo CAT-52."})
+        prompter->permitirMensagem(QString::fromUtf8(t));
+    cairEm(c.ponto);
+    ASSERT_TRUE(journal());
+    EXPECT_EQ(avisos(feito), c.feitosAntes);
+    if (!c.possivel) {
+        QFile tampa(destino);
+        ASSERT_TRUE(tampa.open(QIODevice::WriteOnly));
+    }
+
+    const QString falta = QStringLiteral("o arquivo CAT-52 de %1 (Módulos Fiscais, \"Arquivo Portaria CAT-52\")").arg(hoje);
+    const QString aviso = QStringLiteral("A Redução Z foi emitida, mas ainda falta gerar ") + falta + QLatin1Char('.');
+    prompter->permitirMensagem(aviso);
+    EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Concluida);
+    EXPECT_FALSE(journal());
+    const QString padrao = QFileInfo(NomeArquivoCAT52(2, md->sNumeroSerieECF, QDate::currentDate())).fileName();
+    const QStringList feitos = QDir(destino).entryList({padrao}, QDir::Files);
+    if (c.possivel) {
+        EXPECT_EQ(feitos.size(), 1);
+        EXPECT_EQ(avisos(feito), 1) << "the day's file, once: " << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(prompter->contem(falta));
+    } else {
+        EXPECT_TRUE(feitos.isEmpty());
+        EXPECT_TRUE(prompter->textos().contains(aviso)) << prompter->textos().join('|').toStdString();
+    }
+    EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Nenhuma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pontos, Cat52QuedaTeste,
+                         ::testing::Values(CasoCat52Queda{"reducaoz.emitida", true, 0},   // issued, nothing after it
+                                           CasoCat52Queda{"reducaoz.arquivo", true, 0},   // the last step before the file
+                                           CasoCat52Queda{"reducaoz.cat52", true, 1},     // made, the journal not cleared
+                                           CasoCat52Queda{"reducaoz.arquivo", false, 0}), // the file cannot be made
+                         [](const auto &info) {
+                             std::string n = info.param.ponto;
+                             return n.substr(n.find('.') + 1) + (info.param.possivel ? "" : "Unmade");
+                         });
 
 // The message of the Z-reduction dialog from what the printer answered.
 struct CasoMensagem

@@ -178,6 +178,8 @@ TEST_F(ValidacaoTeste, AMarkedTerminalTakesThePrinterGrandTotalOverButNeverLower
 TEST_F(ValidacaoTeste, AGrandTotalThatCannotBeWrittenFailsAndKeepsTheMark)
 {
     registrarImpressora();
+    QString serie, data;
+    ASSERT_TRUE(ValidarECF(2, serie, data, false, false, true, false)); // as a sale checks before its coupon
     ASSERT_NO_FATAL_FAILURE(venderCafe());
     registrar(serieImpressora(), "0,00");
     executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");

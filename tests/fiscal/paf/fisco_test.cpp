@@ -12,6 +12,15 @@
 #include "fiscal/paf/Untpafecf_recepcao.h"
 #include "fiscal/paf/Untpafecf_xmlfisco.h"
 #include "support/QuedaProcesso.h"
+#include "core/Untfuncoes_text.h"
+#include "core/log/TMDLogs.h"
+#include "exports/diarios/ExportacaoTabrano.h"
+#include "fiscal/invoice/qfx/ChaveAcesso.h"
+#include "fiscal/invoice/qfx/TNFCeDanfe.h"
+#include "fiscal/invoice/qfx/Untqfxnfce.h"
+#include "fiscal/paf/TabelaProduto.h"
+#include "loyalty/Untdotz.h"
+#include "loyalty/Untdotz_detalhe.h"
 
 #include <QRegularExpression>
 
@@ -107,7 +116,7 @@ protected:
 public:
     static void prepararLoja(TestDatabase &db, const QString &serie)
     {
-        db.executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_CNPJ, LOJ_IE, LOJ_RAZAOSOCIAL) VALUES (1, '12.345.678/0001-90', "
+        db.executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_CNPJ, LOJ_IE, LOJ_RAZAOSOCIAL) VALUES (1, '12.345.678/0001-95', "
                     "'110.042.490.114', 'LANCHES DO CENTRO LTDA') MATCHING (LOJ_CODIGO)");
         db.executar("INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_DESCRICAOMODELO) VALUES (2, 'MP-4000 TH FI')");
         db.executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_VERSAOSB) VALUES (1, :S, 3, 2, 1, '010101')",
@@ -117,7 +126,7 @@ public:
     {
         md.dDadosPAF_ECF.PAF_NOMEPAF = QStringLiteral("Mendro Balcão");
         md.dDadosPAF_ECF.PAF_VERSAOPAF = QStringLiteral("5.6.1");
-        md.dDadosPAF_ECF.PAF_CNPJ = QStringLiteral("98.765.432/0001-10");
+        md.dDadosPAF_ECF.PAF_CNPJ = QStringLiteral("98.765.432/0001-98");
         md.dDadosPAF_ECF.PAF_RAZAOSOCIAL = QStringLiteral("Mendro Soluções Ltda");
     }
     // A self-signed certificate of serial 1A2B3C with its key, in the store's certificate folder.
@@ -125,7 +134,7 @@ public:
     {
         QDir().mkpath(loja);
         if (!rodar(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "chave.pem", "-out", "cert.pem",
-                                               "-subj", "/CN=LANCHES DO CENTRO LTDA:12345678000190", "-days", "30", "-set_serial", "0x1A2B3C"},
+                                               "-subj", "/CN=LANCHES DO CENTRO LTDA:12345678000195", "-days", "30", "-set_serial", "0x1A2B3C"},
                    saidaOpenssl, trabalho))
             return false;
         QFile c(QDir(trabalho).filePath(QStringLiteral("cert.pem"))), k(QDir(trabalho).filePath(QStringLiteral("chave.pem")));
@@ -209,9 +218,9 @@ const char *const kAssinaturaVazia =
 QString cabecalho(const char *raiz, bool acentos)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<%1 Versao=\"1.0\">\n<Mensagem>\n<Estabelecimento>\n<Ie>110042490114</Ie>\n"
-                          "<Cnpj>12345678000190</Cnpj>\n<NomeEmpresarial>LANCHES DO CENTRO LTDA</NomeEmpresarial>\n</Estabelecimento>\n"
+                          "<Cnpj>12345678000195</Cnpj>\n<NomeEmpresarial>LANCHES DO CENTRO LTDA</NomeEmpresarial>\n</Estabelecimento>\n"
                           "<PafEcf>\n<NumeroCredenciamento>0000000000001</NumeroCredenciamento>\n<NomeComercial>%2</NomeComercial>\n"
-                          "<Versao>5.6.1</Versao>\n<CnpjDesenvolvedor>98765432000110</CnpjDesenvolvedor>\n"
+                          "<Versao>5.6.1</Versao>\n<CnpjDesenvolvedor>98765432000198</CnpjDesenvolvedor>\n"
                           "<NomeEmpresarialDesenvolvedor>%3</NomeEmpresarialDesenvolvedor>\n</PafEcf>\n")
         .arg(QLatin1String(raiz), acentos ? QStringLiteral("Mendro Balcão") : QStringLiteral("Mendro Balcao"),
              acentos ? QStringLiteral("Mendro Soluções Ltda") : QStringLiteral("Mendro Solucoes Ltda"));
@@ -275,6 +284,91 @@ TEST_F(FiscoPAF, TheZReductionDocumentIsTheStoredReductionAndItsItems)
     EXPECT_FALSE(xml.contains(QStringLiteral("<Nome>AT</Nome>")));
     EXPECT_FALSE(Untpafecf::MontarReducaoZ(xml, serie, 1, 43, dia));
     EXPECT_TRUE(xml.isEmpty());
+}
+
+// Every writer of the store's CNPJ writes it as stored, an alphanumeric one with its letters
+// (one routine for them all), for a store with a numeric and one with an alphanumeric CNPJ; a
+// CNPJ that fails its check digits never reaches a document for the authority (the legal XML, the
+// access key) and never turns into a numeric-looking one in a file.
+TEST_F(FiscoPAF, EveryWriterGivesTheStoresCnpjAsStoredAndNoDocumentTakesOneThatFailsItsCheck)
+{
+    const QDate dia(2024, 3, 1);
+    struct Escritor
+    {
+        const char *nome;
+        bool documento; // for the authority: a failing CNPJ is refused, not written
+        std::function<std::optional<QString>()> escrever; // the text written; none when refused
+    };
+    const auto xml = [dia]() -> std::optional<QString> {
+        QString x;
+        if (!Untpafecf::MontarEstoque(x, dia))
+            return std::nullopt;
+        static const QRegularExpression cnpj(QStringLiteral("<Cnpj>([^<]*)</Cnpj>"));
+        return cnpj.match(x).captured(1);
+    };
+    const Escritor escritores[] = {
+        {"the legal XML to the authority", true, xml},
+        {"the NFC-e access key", true,
+         [this]() -> std::optional<QString> {
+             const Nfce::ChaveAcesso k = Nfce::MontarChaveAcesso({35, 2026, 7, md->sLOJ_CNPJ, 65, 1, 1234, 1, 10203041});
+             return k.ok() ? std::optional<QString>(k.chave.mid(6, 14)) : std::nullopt;
+         }},
+        {"the DANFE header", false,
+         [this]() -> std::optional<QString> {
+             const Nfce::TQfxNFCe q(MDLogs(*md), 1);
+             return Nfce::TNFCeDanfe::LinhasCabecalho(q, *md).join(QLatin1Char('|'));
+         }},
+        {"the Tabrano store record", false,
+         [dia]() -> std::optional<QString> {
+             const std::optional<QStringList> l = ExportacaoTabrano::LinhasDia(1, dia, QDateTime(dia, QTime(23, 0)));
+             return l ? std::optional<QString>(l->filter(QRegularExpression(QStringLiteral("^L#"))).join(QLatin1Char('|')))
+                      : std::nullopt;
+         }},
+        {"the Tabrano file name", false, [this, dia]() -> std::optional<QString> { return ExportacaoTabrano::NomeArquivo(md->sLOJ_CNPJ, dia); }},
+        {"the loyalty partner's day file name", false,
+         [this, dia]() -> std::optional<QString> {
+             Untdotz::detalhe::LojaVantagens l;
+             if (!Untdotz::detalhe::lerLojaVantagens(*md, 1, l))
+                 return std::nullopt;
+             return Untdotz::GerarNomeArquivoVantagens(dia, 7, l.franquia, l.loja, l.cnpj);
+         }},
+        {"the signed product table", false,
+         []() -> std::optional<QString> {
+             QStringList l;
+             if (!Untpafecf::LinhasTabelaProduto(1, l))
+                 return std::nullopt;
+             return l.filter(QRegularExpression(QStringLiteral("^P[129]"))).join(QLatin1Char('|'));
+         }},
+    };
+    struct Loja
+    {
+        const char *nome, *cnpj, *esperado; // esperado empty: fails its check digits
+    };
+    const Loja lojas[] = {
+        {"numeric", "12.345.678/0001-95", "12345678000195"},
+        {"alphanumeric", "12.ABC.345/01DE-35", "12ABC34501DE35"},
+        {"alphanumeric failing its check", "12.ABC.345/01DE-36", ""},
+        {"numeric failing its check", "12.345.678/0001-90", ""},
+    };
+    for (const Loja &l : lojas) {
+        db.executar("UPDATE CADLOJA SET LOJ_CNPJ = :C WHERE LOJ_CODIGO = 1", {{"C", QString::fromLatin1(l.cnpj)}});
+        md->sLOJ_CNPJ = QString::fromLatin1(l.cnpj);
+        const QString esperado = QString::fromLatin1(l.esperado);
+        const bool letras = QString::fromLatin1(l.cnpj).contains(QRegularExpression(QStringLiteral("[A-Z]")));
+        for (const Escritor &e : escritores) {
+            SCOPED_TRACE(std::string(l.nome) + " store, " + e.nome);
+            const std::optional<QString> escrito = e.escrever();
+            if (!esperado.isEmpty()) {
+                ASSERT_TRUE(escrito.has_value());
+                EXPECT_TRUE(escrito->contains(esperado)) << escrito->toStdString();
+            } else if (e.documento) {
+                EXPECT_FALSE(escrito.has_value()) << "refused, never written: " << escrito.value_or(QString()).toStdString();
+            } else if (letras && escrito) {
+                // no numeric-looking CNPJ made of the letters' neighbours
+                EXPECT_FALSE(escrito->contains(Untfuncoes::ApenasNumerosStr(QString::fromLatin1(l.cnpj)))) << escrito->toStdString();
+            }
+        }
+    }
 }
 
 // The stock of the month before the reference; the quantity without its sign, the sign in

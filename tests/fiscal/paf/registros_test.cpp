@@ -545,13 +545,23 @@ TEST_F(RegistrosPAF, TheIdentificationIsReadOnlyWhenItsCheckLineHolds)
     EXPECT_TRUE(QFile::exists(Untpafecf::ArquivoRelacao()));
     EXPECT_FALSE(QFile::exists(QDir(prog).filePath(QStringLiteral("RelacaoArquivosPAF.TXT"))));
 
-    // edited by hand: the check fails, nothing is read
+    // edited by hand: the check fails, nothing of the file is read; the identification comes
+    // from the database's row instead, and without a row the operator is told
     QStringList linhas = Untpafecf::LinhasArquivoIdentificacao({"PAF_LAUDO=LAU0042", "PAF_NOMEPAF=MENDRO"});
     linhas[0] = Untpafecf::LinhasArquivoIdentificacao({"PAF_LAUDO=OUTRO"}).at(0);
     gravar(QString::fromLatin1(Untpafecf::kArquivoIdentificacao), linhas);
+    db.executar("UPDATE DADOSPAF SET PAF_LAUDO = 'LAU-BANCO', PAF_NOMECOMERCIAL = 'MENDRO BANCO' WHERE PAF_CODIGO = 1");
     md->dDadosPAF_ECF.PAF_LAUDO = QStringLiteral("ANTES");
     ASSERT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado);
-    EXPECT_EQ(md->dDadosPAF_ECF.PAF_LAUDO, QStringLiteral("ANTES"));
+    EXPECT_EQ(md->dDadosPAF_ECF.PAF_LAUDO, QStringLiteral("LAU-BANCO"));
+    EXPECT_EQ(md->dDadosPAF_ECF.PAF_NOMEPAF, QStringLiteral("MENDRO BANCO"));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    db.executar("DELETE FROM DADOSPAF");
+    prompter->esperarMensagem(QStringLiteral("Dados da Homologação PAF-ECF não encontrados."));
+    ASSERT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado);
+    EXPECT_TRUE(md->dDadosPAF_ECF.PAF_LAUDO.isEmpty());
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    db.executar("INSERT INTO DADOSPAF (PAF_CODIGO, PAF_LAUDO) VALUES (1, 'LAU-BANCO')");
 
     // without the list of program files the program may not run under these rules
     ASSERT_TRUE(QFile::remove(QDir(prog).filePath(QStringLiteral("ArqMendroPAF.INI"))));

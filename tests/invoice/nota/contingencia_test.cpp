@@ -14,6 +14,7 @@
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "fiscal/invoice/ui/TfrmConsNFCE.h"
+#include "kit/CampoData.h"
 #include "invoice/qfx/SimuladorQfx.h"
 #include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
@@ -124,6 +125,26 @@ protected:
     SimuladorQfx sim;
     QList<NotaEnviada> listadas;
 };
+
+// The middleware issues for the state it is set up for (the demo writes the store's): the access
+// key begins with the state's code and the DANFE's QR code points at the state's consultation
+// page, which the document keeps for its reprint.
+TEST_F(Contingencia, TheDocumentsKeyAndConsultationPageAreTheStatesOfTheMiddleware)
+{
+    const struct
+    {
+        const char *cUF, *pagina;
+    } casos[] = {{"26", "http://nfcehomolog.sefaz.pe.gov.br/nfce/consulta?"},
+                 {"35", "https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx?"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cUF);
+        sim.comportamento({QStringLiteral("cUF=") + QString::fromLatin1(c.cUF)});
+        const int venda = venderETransmitir();
+        EXPECT_TRUE(nota("VNE_CHAVENFE", venda).asString().startsWith(QString::fromLatin1(c.cUF)));
+        EXPECT_TRUE(nota("VNE_URLQRCODE", venda).asString().startsWith(QString::fromLatin1(c.pagina)))
+            << nota("VNE_URLQRCODE", venda).asString().toStdString();
+    }
+}
 
 TEST(SerieNaLista, AtLeastThreeDigitsWithTheThousandsGrouped)
 {
@@ -1214,8 +1235,8 @@ TEST_F(Contingencia, TheConsoleOpenedOnThePendingDocumentsLeavesItsPeriodBlank)
         return v;
     };
     EXPECT_EQ(vendas(), QList<int>({offline}));
-    for (QDateEdit *d : {frm.edtDataInicial, frm.edtDataFinal}) {
-        EXPECT_EQ(d->date(), d->minimumDate()) << "blank";
+    for (CampoData *d : {frm.edtDataInicial, frm.edtDataFinal}) {
+        EXPECT_TRUE(d->Vazio());
         EXPECT_TRUE(d->text().trimmed().isEmpty());
     }
     prompter->esperarMensagem(QStringLiteral("Data Inicial Inválida."));
@@ -1224,8 +1245,14 @@ TEST_F(Contingencia, TheConsoleOpenedOnThePendingDocumentsLeavesItsPeriodBlank)
     EXPECT_TRUE(prompter->contem(QStringLiteral("Data Inicial Inválida.")));
     EXPECT_EQ(frm.focusWidget(), frm.edtDataInicial);
 
-    frm.edtDataInicial->setDate(md->dCAI_DATA);
-    frm.edtDataFinal->setDate(md->dCAI_DATA);
+    // The period is typed into the blank fields, digit by digit, and Enter goes on.
+    const QString dia = md->dCAI_DATA.toString(QStringLiteral("ddMMyyyy"));
+    digitar(&frm, dia);
+    tecla(&frm, Qt::Key_Return);
+    EXPECT_EQ(frm.focusWidget(), frm.edtDataFinal);
+    digitar(&frm, dia);
+    EXPECT_EQ(frm.edtDataInicial->Data(), md->dCAI_DATA);
+    EXPECT_EQ(frm.edtDataFinal->Data(), md->dCAI_DATA);
     tecla(&frm, Qt::Key_F2);
     EXPECT_EQ(vendas(), QList<int>({autorizada, offline}));
     EXPECT_EQ(frm.focusWidget(), frm.grdNFCe);

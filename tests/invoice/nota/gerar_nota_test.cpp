@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         NotaTeste::SetUp();
-        executar("UPDATE CADLOJA SET LOJ_CNPJ = '12.345.678/0001-90', LOJ_RAZAOSOCIAL = '  Mendro Alimentos Ltda ', LOJ_UF = 'SP' "
+        executar("UPDATE CADLOJA SET LOJ_CNPJ = '12.345.678/0001-95', LOJ_RAZAOSOCIAL = '  Mendro Alimentos Ltda ', LOJ_UF = 'SP' "
                  "WHERE LOJ_CODIGO = 1");
         executar("INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO) VALUES (1, 1, 'Dinheiro')");
         executar("INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO) VALUES (1, 3, 'Cartão de Crédito')");
@@ -65,7 +65,7 @@ TEST_F(GerarNota, TheDocumentOfACounterSaleCarriesItsHeaderProductsTaxesAndTotal
     EXPECT_EQ(n.nNF, 1);
     EXPECT_TRUE(n.dhEmi.endsWith(QStringLiteral("-03:00"))) << n.dhEmi.toStdString();
     EXPECT_EQ(n.tpEmis, Nfce::TTipoEmissao::teNormal);
-    EXPECT_EQ(n.CNPJ, QStringLiteral("12345678000190"));
+    EXPECT_EQ(n.CNPJ, QStringLiteral("12345678000195"));
     EXPECT_EQ(n.xNome, QString()); // the recipient's name takes the issuer's place: none was given
     EXPECT_EQ(n.IDCONS, QStringLiteral("null"));
     EXPECT_TRUE(n.InfCpl.startsWith(QStringLiteral("Sistema Zunt Mendro"))) << n.InfCpl.toStdString();
@@ -158,7 +158,7 @@ TEST_F(GerarNota, TheSalesAccessKeyTakesTheStateTheIssuerAndTheDocumentsNumber)
     EXPECT_TRUE(Nfce::ChaveAcessoValida(chave.chave));
     EXPECT_EQ(chave.chave.left(2), QStringLiteral("35"));
     EXPECT_EQ(chave.chave.mid(2, 4), QDate::currentDate().toString(QStringLiteral("yyMM")));
-    EXPECT_EQ(chave.chave.mid(6, 14), QStringLiteral("12345678000190"));
+    EXPECT_EQ(chave.chave.mid(6, 14), QStringLiteral("12345678000195"));
     EXPECT_EQ(chave.chave.mid(20, 2), QStringLiteral("65"));
     EXPECT_EQ(chave.chave.mid(22, 3), QStringLiteral("001"));
     EXPECT_EQ(chave.chave.mid(25, 9), QStringLiteral("000000001"));
@@ -240,6 +240,49 @@ TEST_F(GerarNota, HomologationReplacesTheRecipientAndTheFirstDescription)
     EXPECT_EQ(producao.Nota().xNome, QStringLiteral("AA"));
     EXPECT_EQ(producao.Nota().TIPOIDCONS, Nfce::TTipoDocumento::tdCPF);
     EXPECT_EQ(producao.Nota().IDCONS, QStringLiteral("12345678909"));
+}
+
+// The issuer's and the consumer's CPF/CNPJ on the document as stored, an alphanumeric CNPJ with its
+// letters; one that fails its check digits stops the document before it reaches the authority.
+TEST_F(GerarNota, TheIssuerAndTheConsumerCarryTheirCnpjAsStoredAndOneFailingItsCheckStopsTheDocument)
+{
+    struct Caso
+    {
+        const char *nome, *loja, *consumidor;
+        int tipo;                 // DOI_CODIGO: 1 CNPJ, 2 CPF
+        const char *cnpj, *idcons; // on the document; empty cnpj: no document
+        const char *recusa;
+    };
+    const Caso casos[] = {
+        {"numeric store, numeric consumer", "12.345.678/0001-95", "11.222.333/0001-81", 1, "12345678000195", "11222333000181", ""},
+        {"alphanumeric store, alphanumeric consumer", "12.ABC.345/01DE-35", "AB.12C.D34/EF56-02", 1, "12ABC34501DE35", "AB12CD34EF5602", ""},
+        {"a consumer's CPF", "12.ABC.345/01DE-35", "123.456.789-09", 2, "12ABC34501DE35", "12345678909", ""},
+        {"the store's alphanumeric CNPJ failing its check", "12.ABC.345/01DE-36", "123.456.789-09", 2, "", "",
+         "CNPJ da loja inválido: 12.ABC.345/01DE-36"},
+        {"the consumer's alphanumeric CNPJ failing its check", "12.345.678/0001-95", "AB.12C.D34/EF56-03", 1, "", "",
+         "CPF/CNPJ do consumidor inválido: AB.12C.D34/EF56-03"},
+        {"the consumer's numeric CNPJ failing its check", "12.345.678/0001-95", "11.222.333/0001-80", 1, "", "",
+         "CPF/CNPJ do consumidor inválido: 11.222.333/0001-80"},
+    };
+    int doc = 100;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE CADLOJA SET LOJ_CNPJ = :C WHERE LOJ_CODIGO = 1", {{"C", QString::fromLatin1(c.loja)}});
+        const int venda = vender({{2, "1"}});
+        executar("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, :D, :T, :N)",
+                 {{"D", ++doc}, {"T", c.tipo}, {"N", QString::fromLatin1(c.consumidor)}});
+        executar("UPDATE VENDA SET DOC_CODIGO = :D WHERE VEN_CONTROLE = :V", {{"D", doc}, {"V", venda}});
+        Nfce::TNotaFiscal nota;
+        if (*c.recusa) {
+            prompter->esperarMensagem(QString::fromUtf8(c.recusa));
+            EXPECT_FALSE(gerar(venda, nota));
+        } else {
+            ASSERT_TRUE(gerar(venda, nota));
+            EXPECT_EQ(nota.Nota().CNPJ, QString::fromLatin1(c.cnpj));
+            EXPECT_EQ(nota.Nota().IDCONS, QString::fromLatin1(c.idcons));
+        }
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
 }
 
 TEST_F(GerarNota, ASatSaleCarriesTheTerminalItsRequestIdentifierAndTheCestAsAnObservation)

@@ -14,6 +14,7 @@
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "fiscal/invoice/ui/TelasNFe.h"
+#include "kit/CampoData.h"
 #include "kit/ShellHooks.h"
 #include "kit/CampoValor.h"
 #include "kit/Untfuncoes_tela.h"

@@ -234,6 +234,8 @@ TEST(TefArquivos, APartialApprovalIsKeptAndASecondCardOfItsSaleIsRefused)
     ModuloTEF m(db.loja(), pasta);
     ScriptedPrompter prompter;
     prompter.permitirMensagem(kAguardaGP);
+    // This terminal has no printer for the slips: told at each card transaction started.
+    prompter.permitirMensagem(Unttef::TextoSemImpressoraComprovante());
     Shell::RegistrarTEF();
     GanchosFechamento &g = GanchosFechamento::instancia();
     ASSERT_TRUE(bool(g.TransacaoCartao));

@@ -6,6 +6,7 @@
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "payment/tef/Unttef.h"
 #include "shell/RegistroTEF.h"
 #include "support/ScriptedInterfaceTef.h"
 #include "support/ScriptedPrompter.h"
@@ -249,4 +250,68 @@ TEST(CartaoDaVenda, WithoutACouponTheFileClientsReceiptPrintsOnTheReceiptPrinter
     EXPECT_TRUE(impressoAoGravar) << "the receipt printed before the store";
     EXPECT_EQ(suplente.livro(r.NSU), QStringLiteral("confirmada"));
     GanchosFechamento::instancia() = GanchosFechamento();
+}
+
+// An NFC-e terminal without a printer routed to the card slips (report 90) prints no slip with any
+// card client: the cashier is told at the payment, before the card is charged, and the sale then
+// goes through and is confirmed without a second notice; with the printer routed nothing is said.
+TEST(CartaoDaVenda, WithoutASlipPrinterTheCashierIsToldAtThePaymentNotAfter)
+{
+    const QString aviso = Unttef::TextoSemImpressoraComprovante();
+    const struct
+    {
+        const char *nome;
+        Cliente cliente;
+        const char *opcao;
+    } clientes[] = {
+        // The notice comes before the client is chosen, the SiTef one's too; that client lives on
+        // across the process with the dialog it was first given, so another test's stays its own.
+        {"file client", Cliente::Arquivo, ""},
+        {"dedicated", Cliente::Dedicado, "A VISTA"},
+    };
+    for (const auto &cli : clientes) {
+        TestDatabase db;
+        ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+        TMDIdentity &id = MDIdentity(m.md());
+        id.iTEF_NUMVIAS = 1;
+        id.gb_NFCSAT = true;
+        id.gb_PDVTrabNotaFiscCons = true;
+        Suplente suplente(cli.cliente, db.dir() + QStringLiteral("/cliente"), m.md());
+        Shell::RegistrarTEF();
+        ScriptedInterfaceTef dialogo;
+        for (const bool roteada : {false, true}) {
+            SCOPED_TRACE(std::string(cli.nome) + (roteada ? ", slip printer routed" : ", no slip printer"));
+            if (roteada) {
+                ASSERT_NO_FATAL_FAILURE(impressoraComprovante(db, m.md(), db.dir() + QStringLiteral("/comprovante.txt")));
+            }
+            ScriptedPrompter prompter;
+            prompter.permitirMensagem(QStringLiteral("Aguardando resposta do G.P. (TEF)"));
+            prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA"));
+            prompter.permitirMensagem(QString());
+            prompter.permitirMensagem(aviso);
+            if (*cli.opcao)
+                dialogo.escolher(QString::fromLatin1(cli.opcao));
+            GanchosFechamento &g = GanchosFechamento::instancia();
+            PedidoCartao pedido;
+            pedido.FIN_CODIGO = 2;
+            pedido.Valor = Currency(25);
+            pedido.TEFOpera = QStringLiteral("CRT");
+            pedido.TEF_REDE = QStringLiteral("P");
+            pedido.VEN_CONTROLE = roteada ? 2 : 1;
+            RespostaCartao r;
+            ASSERT_TRUE(g.TransacaoCartao(pedido, r)) << prompter.textos().join('|').toStdString();
+            const QStringList ditos = prompter.textos();
+            EXPECT_EQ(ditos.count(aviso), roteada ? 0 : 1) << ditos.join('|').toStdString();
+            if (!roteada) {
+                ASSERT_FALSE(ditos.isEmpty());
+                EXPECT_EQ(ditos.first(), aviso) << "told before the card client's own messages";
+            }
+            prompter.limpar();
+            EXPECT_TRUE(g.ImprimirConfirmarCartao(false, [] { return true; })) << prompter.textos().join('|').toStdString();
+            EXPECT_EQ(suplente.livro(r.NSU), QStringLiteral("confirmada"));
+            for (const QString &t : prompter.textos())
+                EXPECT_FALSE(t.startsWith(QStringLiteral("A última venda foi efetivada"))) << "no notice after the sale";
+        }
+        GanchosFechamento::instancia() = GanchosFechamento();
+    }
 }

@@ -278,7 +278,9 @@ TEST_F(PedidosCallCenter, OrderImportedBeforeACrashIsAnsweredAtTheNextLookNotImp
     }
     EXPECT_TRUE(respostas().filter(QStringLiteral(".ped")).isEmpty());
     GerenciadorCallCenter g;
-    EXPECT_EQ(g.VerificarPedidos().importados, 1);
+    const GerenciadorCallCenter::Ciclo c = g.VerificarPedidos();
+    EXPECT_EQ(c.importados, 0) << "imported by the earlier look, not by this one";
+    EXPECT_EQ(c.retomados, 1);
     EXPECT_EQ(vendas(QStringLiteral("880600")), 1);
     EXPECT_EQ(ler("SELECT VDE_CALLSTATUS || VDE_CALLRESPONDIDO FROM VENDADELIVERY WHERE VDE_PREPEDIDO = '880600'").asString(), QStringLiteral("IS"));
     EXPECT_TRUE(QFile::exists(pastaResposta() + QStringLiteral("PROC/PEDIDO_ZUZAZUR0600.ped")));

@@ -1,7 +1,8 @@
 // The order console of the XML call centre killed at each step between reading an order file and
 // filing it, across processes: a child prepares the store and drops the file, another polls the
 // folder and dies at the chosen step, a fresh one polls again. The order must end imported once,
-// answered "imported" and never "refused", its file filed under PROC/.
+// answered "imported" once and never "refused", its file filed under PROC/, and the second poll
+// must not count as imported an order the first one imported.
 #include "CallCenterTeste.h"
 
 #include "core/TMDIdentity.h"
@@ -79,6 +80,10 @@ public:
             morrerEm(qEnvironmentVariable(kPontoConsole));
             const GerenciadorCallCenter::Ciclo c = g.VerificarPedidos();
             EXPECT_EQ(c.recusados, 0) << prompter.textos().join('|').toStdString();
+            // What the poll counted, for the parent.
+            QFile contagem(dados + QStringLiteral("/ciclo.txt"));
+            ASSERT_TRUE(contagem.open(QIODevice::WriteOnly));
+            contagem.write(QStringLiteral("%1 %2").arg(c.importados).arg(c.retomados).toUtf8());
             TmdDelivery::liberar();
         }
         TMDCore::forget(&md);
@@ -87,22 +92,39 @@ public:
 
 const bool registradoConsole = registrarFilho<FilhoQuedaConsole>(kFaseConsole, "FilhoQuedaConsole", __FILE__, __LINE__);
 
-TEST(QuedaConsoleCallCenter, OrderKilledAtEachStepIsImportedOnceAnsweredAndFiled)
+struct CasoConsole
 {
-    const char *const pontos[] = {
-        "callcenter.pedido.gravado",    // the sale stored, its status and kitchen not done: done at the next poll
-        "callcenter.pedido.concluido",  // imported and completed, not answered
-        "callcenter.retorno.entregue",  // answered, the file not filed: answered again and filed
-        "callcenter.retorno.arquivado", // filed, the answer not marked
-    };
-    for (const char *ponto : pontos) {
-        SCOPED_TRACE(ponto);
+    const char *ponto;
+    bool tomada;         // the call centre took the answers in the folder before the next poll
+    const char *contado; // what the next poll counts: "<imported> <resumed>"
+};
+
+const CasoConsole kCasosConsole[] = {
+    {"callcenter.pedido.gravado", false, "0 1"},    // the sale stored, its status and kitchen not done: done at the next poll
+    {"callcenter.pedido.concluido", false, "0 1"},  // imported and completed, not answered
+    {"callcenter.retorno.reservado", false, "0 1"}, // the answer's name stored, its file not written: written once
+    {"callcenter.retorno.entregue", false, "0 1"},  // answered, the file not filed: filed, not answered again
+    {"callcenter.retorno.entregue", true, "0 1"},   // the same, the answer already taken: not answered again
+    {"callcenter.retorno.arquivado", false, "0 0"}, // filed, the answer not marked
+};
+
+TEST(QuedaConsoleCallCenter, OrderKilledAtEachStepIsImportedOnceAnsweredOnceAndFiled)
+{
+    for (const CasoConsole &caso : kCasosConsole) {
+        SCOPED_TRACE(std::string(caso.ponto) + (caso.tomada ? " (answer taken)" : ""));
         PastaFilho pasta("FilhoQuedaConsole", kFaseConsole, kDadosConsole, kPontoConsole);
         ASSERT_TRUE(pasta.pronta);
         const Resultado prep = pasta.filho(QStringLiteral("preparar"));
         ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
-        const Resultado queda = pasta.filho(QStringLiteral("importar"), QString::fromLatin1(ponto));
+        const Resultado queda = pasta.filho(QStringLiteral("importar"), QString::fromLatin1(caso.ponto));
         ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+        const QDir resposta(pastaConsole(pasta.dados, "Resposta"));
+        QStringList tomadas;
+        if (caso.tomada) {
+            tomadas = resposta.entryList({QStringLiteral("*.003")}, QDir::Files);
+            ASSERT_EQ(tomadas.size(), 1);
+            ASSERT_TRUE(QFile::remove(resposta.filePath(tomadas.first())));
+        }
         const Resultado cont = pasta.filho(QStringLiteral("importar"));
         ASSERT_EQ(cont.codigo, 0) << cont.saida.toStdString();
 
@@ -113,11 +135,14 @@ TEST(QuedaConsoleCallCenter, OrderKilledAtEachStepIsImportedOnceAnsweredAndFiled
         EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM CALLPEDIDOSREJEITADOS")).asInteger(), 0) << "never refused";
         EXPECT_FALSE(QFile::exists(pastaConsole(pasta.dados, "Pedidos") + QStringLiteral("pedido_5001.ped")));
         EXPECT_TRUE(QFile::exists(pastaConsole(pasta.dados, "Resposta") + QStringLiteral("PROC/pedido_5001.ped")));
-        // Every answer delivered says "imported" (a repeated one is the same news), none "refused".
-        const QStringList respostas = QDir(pastaConsole(pasta.dados, "Resposta")).entryList(QDir::Files);
-        ASSERT_FALSE(respostas.isEmpty());
-        for (const QString &r : respostas)
+        // One answer "imported" in all (taken or still in the folder), none "refused", nothing half written.
+        const QStringList respostas = resposta.entryList(QDir::Files);
+        EXPECT_EQ(respostas.size() + tomadas.size(), 1) << respostas.join('|').toStdString();
+        for (const QString &r : respostas + tomadas)
             EXPECT_TRUE(r.endsWith(QStringLiteral("5001.003"))) << r.toStdString();
+        QFile contagem(pasta.dados + QStringLiteral("/ciclo.txt"));
+        ASSERT_TRUE(contagem.open(QIODevice::ReadOnly));
+        EXPECT_EQ(contagem.readAll().toStdString(), caso.contado) << "the poll counts what it imported";
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/security/Segredo.h"
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ValidacaoContraVale.h"
 
@@ -140,6 +141,51 @@ TEST_F(Ticket, ValidatedAndRefusedByTheService)
     ASSERT_TRUE(t.Confirmar("1234"));
     EXPECT_EQ(t.sVAL_TICKET(), "1234");
     EXPECT_TRUE(avisosConexao.isEmpty()) << "the service answered: no connection notice";
+}
+
+// The store's password at the service is kept under the secrets' key: a password the program kept
+// under its old text cipher is read and stored again under the secrets' key by that reading; one
+// under another installation's key opens nothing and is left as it is.
+TEST_F(Ticket, ThePasswordIsKeptUnderTheSecretsKeyAndAnOldOneIsConvertedWhenRead)
+{
+    const QString antiga = Untfuncoes::Criptografar("s3gredo", U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    const QString segredo = Segredo::cifrar("s3gredo");
+    Segredo::definirChave(QStringLiteral("chave de outra instalação"));
+    const QString deOutra = Segredo::cifrar("s3gredo");
+    Segredo::definirChave({});
+    struct Caso
+    {
+        const char *nome;
+        QString guardada;
+        bool aceita; // the service takes the password read
+    };
+    const Caso casos[] = {
+        {"kept under the old text cipher", antiga, true},
+        {"kept under the secrets' key", segredo, true},
+        {"kept under another installation's key", deOutra, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE CADVALIDACAOTICKET SET VAL_SENHA = :S WHERE VAL_CODIGO = 7", {{"S", c.guardada}});
+        ValidacaoTicket t(Currency::fromRaw(125000), 7);
+        if (!c.aceita)
+            prompter.esperarMensagem("Usuário ou senha do serviço inválidos.");
+        EXPECT_EQ(t.Confirmar("1234"), c.aceita);
+        const QString agora = ler("SELECT VAL_SENHA FROM CADVALIDACAOTICKET WHERE VAL_CODIGO = 7").asString();
+        if (c.aceita) {
+            EXPECT_TRUE(Segredo::cifrado(agora)) << agora.toStdString();
+            EXPECT_EQ(Segredo::decifrar(agora).value_or(QString()), "s3gredo");
+        } else {
+            EXPECT_EQ(agora, c.guardada) << "a value that does not open is never overwritten";
+        }
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+    }
+    // The log names the service, never the password.
+    QFile log(md.ArquivoLogGeral());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QByteArray texto = log.readAll();
+    EXPECT_TRUE(texto.contains("Senha do serviço de validação de ticket 7 gravada com a chave dos segredos."));
+    EXPECT_FALSE(texto.contains("s3gredo"));
 }
 
 TEST_F(Ticket, InactiveServiceRowGivesCodeZeroAndTheServiceRefusesItsCredentials)

@@ -362,6 +362,38 @@ TEST_F(TaxaItem, TableServiceChargeItemIsTheTableWaitersAtItsGuestPosition)
               "9/3");
 }
 
+// One sale never splits over two head-office sale types: the fee item takes the type the sale's
+// items carry on a tab card (the sector chosen for it, "CARTÃO SALÃO" on a joined card), and the
+// sale mode's own type anywhere else.
+TEST_F(TaxaItem, TheFeeItemCarriesTheSalesOwnSaleType)
+{
+    md->gi_CodiVendSiteCart = 61;
+    md->gi_CodiVendSiteMesa = 3;
+    struct Caso
+    {
+        int tipoVenda;
+        int tipoDoItem; // what the sale's item was stored under
+        int esperado;
+    };
+    const Caso casos[] = {{4, 63, 63}, {4, 61, 61}, {4, 0, 61}, {3, 3, 3}, {3, 63, 3}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipoVenda * 100 + c.tipoDoItem);
+        ASSERT_NO_FATAL_FAILURE(criarVenda(c.tipoVenda, Currency(2)));
+        md->FecharVenda();
+        db.executar("UPDATE VENDAITEM SET VIT_TIPOVENDASITE = :T WHERE VEN_CONTROLE = :V", {{"T", c.tipoDoItem}, {"V", kVenda}});
+        md->AbrirVenda(md->dCAI_DATA, kVenda);
+        confirmarFechamento();
+        ASSERT_EQ(fechar({.VEN_CONTROLE = kVenda, .TipoVenda = c.tipoVenda, .VEN_VLRBRUTO = Currency::fromRaw(75000)}),
+                  FechamentoTouch::Resultado::Concluida)
+            << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(ler("SELECT VIT_TIPOVENDASITE FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9002").asInteger(), c.esperado);
+        md->FecharVenda();
+        db.executar("DELETE FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
+        db.executar("DELETE FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
+        prompter->limpar();
+    }
+}
+
 // A tab card's charges go on its coupon after its items: only those with an amount, the table value
 // as one line of its tables at their share.
 TEST_F(TaxaItem, TabCardChargesFollowTheItemsOnTheCoupon)

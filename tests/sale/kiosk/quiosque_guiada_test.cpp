@@ -918,8 +918,10 @@ TEST_F(QuiosqueEscolhasCapturas, KioskChoiceScreens)
     EXPECT_FALSE(pedido.LancarItemVenda(70, 1));
 }
 
-// The demo store's guided products on the kiosk: on every step, for every choice, the tile's price
-// is exactly what the total then rises by, and the order lists the line at that price.
+// The demo store's guided products on the kiosk: the product's own tile shows what touching it adds
+// (its price with the companions its steps add by themselves, the combo's house sauce), on every
+// step, for every choice, the tile's price is exactly what the total then rises by, and the order
+// lists the line at that price.
 class QuiosqueGuiadaDemo : public TerminalBalcaoTeste
 {
 protected:
@@ -955,6 +957,18 @@ TEST_F(QuiosqueGuiadaDemo, EveryTileShowsWhatTheTotalRisesBy)
         for (std::size_t escolha = 0; escolha < 4; ++escolha) {
             SCOPED_TRACE(QStringLiteral("produto %1, escolha %2").arg(produto).arg(escolha).toStdString());
             KioskOrder pedido;
+            // The product's own tile on its category: what touching it adds before any step.
+            Currency precoTile;
+            bool tileAchado = false;
+            ASSERT_TRUE(pedido.AbrirGrupos());
+            for (const Kiosk::Grupo &g : pedido.Grupos())
+                for (const ProdutoTile &t : pedido.Produtos(g.GRP_CODIGO))
+                    if (t.PRO_CODIGO == produto && !tileAchado) {
+                        precoTile = t.VALOR_EXIBICAO;
+                        tileAchado = true;
+                    }
+            ASSERT_TRUE(tileAchado) << "the guided product has a tile on the kiosk";
+            const Currency totalAntes = KioskOrder().Total();
             bool alemDasEscolhas = false;
             std::vector<std::pair<QString, Currency>> passos; // tile text, what the total rose by
             std::vector<int> escolhidos;
@@ -991,10 +1005,16 @@ TEST_F(QuiosqueGuiadaDemo, EveryTileShowsWhatTheTotalRisesBy)
             }
             ASSERT_TRUE(lancado);
             ASSERT_FALSE(passos.empty());
+            Currency escolhas;
             for (const auto &[texto, subiu] : passos) {
                 EXPECT_EQ(valor(texto), subiu) << texto.toStdString();
+                escolhas += subiu;
                 ++vistos;
             }
+            // Side by side, the tiles and the order: the product's tile (its fixed companions in
+            // it) and what each choice's tile said make the order's total, nothing added unseen.
+            EXPECT_EQ(KioskOrder().Total() - totalAntes, precoTile + escolhas)
+                << "product tile " << precoTile.toString(2).toStdString() << ", choices " << escolhas.toString(2).toStdString();
             // The order's lines of the choices charge what their tiles said.
             for (std::size_t i = 0; i < escolhidos.size(); ++i)
                 for (const Kiosk::LinhaPedido &l : pedido.Linhas())

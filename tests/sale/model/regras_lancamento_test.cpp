@@ -547,3 +547,122 @@ TEST_F(VendaFixture, OCartaoTouchPorCodigoDeBarrasPerguntaOHorarioAntesDaNFCe)
         EXPECT_TRUE(prompter.semRespostasPendentes());
     }
 }
+
+// What a supervisor allows belongs to the one sale it was given in: on every path that asks it,
+// the release of the products restricted by hour and the manual weight hold for the rest of that
+// sale, and the next sale asks again, on the same path or on another one. Each screen here leaves
+// its sale as the touch table did (its opening time and release flags left set) and the
+// next one starts as the touch card does (taking the opening time, which returns early while one is
+// set). A table or card path works on an existing sale, the others create theirs at the first item.
+TEST_F(VendaFixture, ASupervisorsLeaveBelongsToTheOneSaleItWasGivenIn)
+{
+    for (const char *k : {"CFG_TRABRESTHORAPROD", "CFG_BALTRABRESTHORAPROD", "CFG_DELTRABRESTHORAPROD", "CFG_MESTRABRESTHORAPROD",
+                          "CFG_CARTRABRESTHORAPROD", "CFG_AATRABRESTHORAPROD", "CFG_AUTPESOMANUAL"})
+        definirConfig(QString::fromLatin1(k), "S");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+             "PRH_RESTRICAOHORAFINAL) VALUES (1, 1, 1, '14:00', '18:00')");
+    executar("UPDATE RCADPRODUTO SET PRO_BALANCA = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) {
+        u = c.usuario;
+        return c.senha == "123";
+    });
+    // Stored sales for the paths that open an existing one.
+    std::vector<int> existentes;
+    for (int i = 0; i < 3; ++i) {
+        existentes.push_back(abrirVendaBalcao());
+        ASSERT_GT(existentes.back(), 0);
+        ASSERT_TRUE(md.EfetivarVenda("D"));
+        md.FecharVenda();
+    }
+    const auto existente = [](C c) {
+        const QString n = NomeCaminho(c);
+        return n.startsWith(QStringLiteral("Mesa")) || n.startsWith(QStringLiteral("Cartao"));
+    };
+    // A screen takes up its sale: the opening time (fixed outside the product's hours whenever it
+    // is taken anew), then an existing sale loaded; a new sale comes with its first item.
+    const auto tomarHora = [this] {
+        if (md.InicVariRestProd())
+            md.gt_HoraAberVend = QDateTime(Dia, QTime(10, 30));
+    };
+    const auto comecar = [&](C c, int venda) {
+        tomarHora();
+        if (existente(c)) {
+            md.AbrirVenda(Dia, venda);
+            tomarHora();
+        }
+    };
+    const auto primeiroItem = [&](C c) {
+        if (!existente(c) && !md.VendaAberta()) {
+            ASSERT_GT(abrirVendaBalcao(), 0);
+        }
+    };
+    const auto deixar = [&] {
+        if (md.VendaAberta() && md.cdsVenda.ChangeCount() > 0) {
+            ASSERT_TRUE(md.EfetivarVenda("D"));
+        }
+        md.FecharVenda(); // the opening time and the flags stay, as the touch table left them
+    };
+    const QString pergunta = QStringLiteral("Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?");
+    const QString liberados = QStringLiteral("Todos os produtos restritos foram liberados para esta venda.");
+
+    struct Concessao
+    {
+        const char *nome;
+        std::function<bool(const Linha &)> pede;
+        std::function<bool(C)> lancar; // true: launched (allowed, or authorised now)
+        std::function<void()> autorizar, recusar;
+    };
+    const Concessao concessoes[] = {
+        {"restricted release", [](const Linha &l) { return *l.hora != 0; },
+         [&](C c) {
+             return bool(AplicarRegrasLancamento(md, SomenteRegra(regrasDe(c), RegraLancamento::RestricaoHora), {.PRO_CODIGO = 1},
+                                                 RecursosLancamento{}));
+         },
+         [&] { prompter.responder(true, pergunta).autorizar(QStringLiteral("GERENTE"), QStringLiteral("123")).esperarMensagem(liberados); },
+         [&] { prompter.responder(false, pergunta); }},
+        {"manual weight", [](const Linha &l) { return *l.pesoManual != 0; },
+         [&](C c) { return DigitoQuantidadePermitido(regrasDe(c), 1); },
+         [&] { prompter.autorizar(QStringLiteral("GERENTE"), QStringLiteral("123")); },
+         [&] { prompter.cancelarAutorizacao(); }},
+    };
+    for (const Concessao &a : concessoes) {
+        std::vector<C> caminhos;
+        for (const Linha &l : kTabela)
+            if (a.pede(l))
+                caminhos.push_back(l.caminho);
+        ASSERT_GE(caminhos.size(), 2u) << a.nome;
+        for (size_t i = 0; i < caminhos.size(); ++i) {
+            const C caminho = caminhos[i], outro = caminhos[(i + 1) % caminhos.size()];
+            SCOPED_TRACE(std::string(a.nome) + " on " + NomeCaminho(caminho).toStdString() + ", then "
+                         + NomeCaminho(outro).toStdString());
+            // Given in one sale, it holds for that sale's next launch.
+            comecar(caminho, existentes[0]);
+            a.autorizar();
+            EXPECT_TRUE(a.lancar(caminho)) << prompter.textos().join('|').toStdString();
+            primeiroItem(caminho);
+            EXPECT_TRUE(a.lancar(caminho)) << "the same sale asks nothing";
+            EXPECT_TRUE(prompter.semRespostasPendentes());
+            deixar();
+            // The next sale on the same path asks again.
+            comecar(caminho, existentes[1]);
+            a.recusar();
+            EXPECT_FALSE(a.lancar(caminho)) << "the next sale on the same path";
+            EXPECT_TRUE(prompter.semRespostasPendentes());
+            deixar();
+            // Given again, then the next sale on another path asks again too.
+            comecar(caminho, existentes[0]);
+            a.autorizar();
+            EXPECT_TRUE(a.lancar(caminho));
+            primeiroItem(caminho);
+            deixar();
+            comecar(outro, existentes[2]);
+            a.recusar();
+            EXPECT_FALSE(a.lancar(outro)) << "the next sale on another path";
+            EXPECT_TRUE(prompter.semRespostasPendentes());
+            deixar();
+            prompter.limpar();
+        }
+    }
+    Autorizacao::registrarVerificador({});
+}

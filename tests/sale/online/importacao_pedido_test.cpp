@@ -221,6 +221,29 @@ TEST_F(ImportacaoPedido, DispatchAndCancellationReachThePlatformOnceEachAcrossAn
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
 }
 
+// The monitor stays open across the outage: its next cycle sends what waited in the outbox before
+// it fetches the orders, and a cycle with nothing queued sends nothing again.
+TEST_F(ImportacaoPedido, AStatusQueuedWhileTheMonitorStaysOpenGoesWithItsNextCycle)
+{
+    plataforma->pedidos({pedido(7201)});
+    ASSERT_EQ(ZuntFoodImpo::AtualizarConsulta().importados, 1);
+    const int venda = vendaDoPedido(7201);
+    ASSERT_GT(venda, 0);
+
+    plataforma->foraDoAr(true);
+    ASSERT_TRUE(ZuntFoodImpo::EnviarCancelamento(QStringLiteral("7201"), venda, md->dCAI_DATA));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 1);
+    EXPECT_EQ(plataforma->status(7201), QStringList{QStringLiteral("STATUS 7201 2 |")});
+
+    plataforma->foraDoAr(false);
+    plataforma->pedidos({});
+    (void)ZuntFoodImpo::AtualizarConsulta();
+    EXPECT_EQ(plataforma->status(7201), (QStringList{QStringLiteral("STATUS 7201 2 |"), QStringLiteral("STATUS 7201 7 |")}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO"), 0);
+    (void)ZuntFoodImpo::AtualizarConsulta();
+    EXPECT_EQ(plataforma->status(7201).size(), 2) << "nothing sent twice";
+}
+
 TEST(EnderecoPedido, StreetTypeIsPrefixedOnlyWhenTheStreetsNameLacksIt)
 {
     struct Caso

@@ -302,6 +302,25 @@ TEST_F(DemoTest, TheNFCeTerminalAcceptsEveryActiveProduct)
 {
     QString erro;
     ASSERT_TRUE(DemoSetup::definirNFCe(pasta.path(), 8090, erro)) << erro.toStdString();
+    // The middleware's stand-in is set up for the store's state, Pernambuco (Recife): its keys and
+    // DANFE address are that state's; a behaviour line the tester added stays.
+    const QString comportamento = QDir(pasta.path()).filePath(QStringLiteral("qfx-sim/comportamento.txt"));
+    {
+        QFile f(comportamento);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("cUF=26\n"));
+    }
+    {
+        QFile f(comportamento);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("Autoriza=rejeitar\ncUF=35\n");
+    }
+    ASSERT_TRUE(DemoSetup::definirNFCe(pasta.path(), 8090, erro)) << erro.toStdString();
+    {
+        QFile f(comportamento);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("Autoriza=rejeitar\ncUF=26\n"));
+    }
     TMDCore::makeCurrent(&md);
     Initialize();
     ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();

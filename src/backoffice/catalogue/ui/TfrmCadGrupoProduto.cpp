@@ -515,7 +515,7 @@ void TfrmCadGrupoProduto::excluir()
         voltar();
         return;
     }
-    if (codigo() < 1 || cEstadoTabela != QLatin1Char('E') || !Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (codigo() < 1 || cEstadoTabela != QLatin1Char('E') || !Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     const SqlParams p{{"L", loja()}, {"G", codigo()}};
     // Products of the group keep it: the delete is refused, in the same transaction as the delete

@@ -290,7 +290,7 @@ bool TfrmCadProdInfoNutr::SalvProdTipoNutr()
 
 void TfrmCadProdInfoNutr::btnCancelarLinhaClick()
 {
-    if (!m_editando || !Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?")))
+    if (!m_editando || !Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?"), false, 2))
         return;
     m_editando = false;
     EstadoBotao();
@@ -302,7 +302,7 @@ void TfrmCadProdInfoNutr::btnExcluirClick()
         return;
     const QModelIndex i = dbgNutricional->currentIndex();
     const int linha = i.isValid() ? i.row() : 0;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão do registro selecionado?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão do registro selecionado?"), false, 2))
         return;
     m_linhas.remove(linha);
     mostrar();
@@ -342,7 +342,7 @@ void TfrmCadProdInfoNutr::btnConfirmarClick()
 
 void TfrmCadProdInfoNutr::btnCancelarClick()
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?"), false, 2))
         return;
     m_fechando = true;
     QDialog::reject(); // the product's data stay as they were when the dialog opened

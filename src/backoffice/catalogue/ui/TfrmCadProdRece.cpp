@@ -76,7 +76,7 @@ void TfrmCadProdRece::btnConfirmarClick()
 
 void TfrmCadProdRece::btnCancelarClick()
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?"), false, 2))
         return;
     m_fechando = true;
     QDialog::reject();
@@ -89,7 +89,7 @@ void TfrmCadProdRece::reject()
     if (m_fechando)
         return QDialog::reject();
     m_fechando = true;
-    if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?")))
+    if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração do registro?"), false, 2))
         QDialog::reject();
     else
         btnConfirmarClick();

@@ -290,7 +290,7 @@ void TfrmCadProdutoInativoTPV::btnExcluirTPVClick()
         return;
     const QModelIndexList sel = dbgTipoVenda->selectionModel()->selectedRows();
     const int linha = sel.isEmpty() ? int(m_lista.size()) - 1 : sel.first().row();
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?"), false, 2))
         return;
     m_lista.erase(m_lista.begin() + linha);
     mostrarLista();

@@ -131,7 +131,7 @@ TfrmCadProdutoNivel::TfrmCadProdutoNivel(TMDRetaguardaProduto &produto, bool sin
     atualizarGrade();
     EstadoBotao();
     // F12 and a click on the status line open the fiscal menu
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
 }
 
 void TfrmCadProdutoNivel::ExibirForm(TMDRetaguardaProduto &produto, bool sinc, bool alteracao, bool sincValor)
@@ -252,7 +252,7 @@ void TfrmCadProdutoNivel::btnExcluirClick()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível excluir este nível pois existem vendas relacionadas a ele. "));
         return;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do nível %1?").arg(nivel.asInteger())))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do nível %1?").arg(nivel.asInteger()), false, 2))
         return;
     n.Delete();
     atualizarGrade();
@@ -327,7 +327,7 @@ void TfrmCadProdutoNivel::btnCancelarClick()
 {
     if (cEstado == QLatin1Char('B'))
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(descEstado(cEstado))))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(descEstado(cEstado)), false, 2))
         return;
     cEstado = QLatin1Char('B');
     EstadoBotao();

@@ -276,7 +276,7 @@ void TfrmCadProduto::btnExcluirClick()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("EXCLUSÃO NÃO PERMITIDA. PRODUTO POSSUI SUB-ITENS."));
         return;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     const int cod = codigo();
     // A product that sales, pre-sales, compositions, touch groups or other products name stays: the delete would

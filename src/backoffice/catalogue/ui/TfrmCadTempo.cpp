@@ -425,7 +425,7 @@ void TfrmCadTempo::btnExcluirClick()
         semPermissao();
         return;
     }
-    if (m_data.isValid() && m_inicioOriginal && Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"))) {
+    if (m_data.isValid() && m_inicioOriginal && Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2)) {
         if (CadastroTempo::Excluir(MDIdentity->iLOJ_CODIGO, m_data, *m_inicioOriginal))
             Consultar();
     }
@@ -571,7 +571,11 @@ void TfrmCadTempo::keyPressEvent(QKeyEvent *e)
         else if (pnlAvancado->isVisible() || btnCancelar->isEnabled())
             btnCancelarClick();
         return;
-    case Qt::Key_F12: (void)Untfuncoes::MenuFiscal(); return;
+    case Qt::Key_F12:
+        // the catalogue's screens offer the fiscal menu where the terminal does
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (foco == cbxLoja)
@@ -610,7 +614,7 @@ bool TfrmCadTempo::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::FocusOut && o == dedInicial && !vazio(dedInicial) && !m_data.isValid()
         && static_cast<QFocusEvent *>(e)->reason() != Qt::OtherFocusReason)
         Consultar();
-    if (e->type() == QEvent::MouseButtonPress && o == m_status)
+    if (e->type() == QEvent::MouseButtonPress && o == m_status && Untfuncoes::MenuFiscalDisponivel())
         (void)Untfuncoes::MenuFiscal();
     return DialogoMendro::eventFilter(o, e);
 }

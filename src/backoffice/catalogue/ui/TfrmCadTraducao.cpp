@@ -94,7 +94,7 @@ TfrmCadTraducao::TfrmCadTraducao(const QString &sTabela, const QString &sDescric
     });
     EstadoBotoes();
     // F12 and a click on the status line open the fiscal menu
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
 }
 
 bool TfrmCadTraducao::preparar()
@@ -222,7 +222,7 @@ void TfrmCadTraducao::descartar()
 
 void TfrmCadTraducao::excluir()
 {
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?"), false, 2))
         return;
     const QModelIndex i = grdTraducao->currentIndex();
     const int linha = i.isValid() ? i.row() : (cdsTraducaoTabela->rowCount() > 0 ? 0 : -1);

@@ -157,7 +157,7 @@ TfrmConfigGrupoProdutoVenda::TfrmConfigGrupoProdutoVenda()
     status->showMessage(QStringLiteral("Marcar/Desmarcar (F5)"));
     corpo->addWidget(status);
     // its second panel "F12 - Menu Fiscal" and its click, only where the terminal has the fiscal menu
-    Untfuncoes::LigarMenuFiscal(this, status);
+    Untfuncoes::LigarMenuFiscal(this, status, Untfuncoes::PainelMenuFiscal::SeOferecido);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] { cbxLojaClick(); });
     connect(edtDescGrup, &QLineEdit::textChanged, this, [this] { mostrar(); });
@@ -402,7 +402,11 @@ void TfrmConfigGrupoProdutoVenda::keyPressEvent(QKeyEvent *e)
         else
             focusNextChild();
         return;
-    case Qt::Key_F12: (void)Untfuncoes::MenuFiscal(); return;
+    case Qt::Key_F12:
+        // from the grid: the same rule as the window's key (the panel's, where the terminal offers it)
+        if (Untfuncoes::PainelMenuFiscalVisivel(Untfuncoes::PainelMenuFiscal::SeOferecido))
+            (void)Untfuncoes::MenuFiscal();
+        return;
     default:
         DialogoMendro::keyPressEvent(e);
     }

@@ -234,7 +234,7 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
         w->installEventFilter(this);
     m_pnlObs->setEnabled(false);
     // F12 and a click on the status line open the fiscal menu; without one the line is not shown
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
     resize(760, 560);
     EstadoBotao();
 }
@@ -340,7 +340,7 @@ void TfrmConfigObsProduto::CodigoOBSEnter()
     }
     edtDescricaoOBS->setText(desc);
     if (m_modelo->localizar(0, QString::number(obs)) >= 0) {
-        if (Untfuncoes::Confirmar(QStringLiteral("Observação já cadastrada para o produto, deseja excluí-la?"))
+        if (Untfuncoes::Confirmar(QStringLiteral("Observação já cadastrada para o produto, deseja excluí-la?"), false, 2)
             && TMDConfigObsProduto::Excluir(loja(), edtProduto->text().toInt(), obs, desc, false))
             carregarGrade();
         limparObs();
@@ -384,7 +384,7 @@ void TfrmConfigObsProduto::btnExcluirClick()
     const QString cod = m_modelo->valor(linha, 0), desc = m_modelo->valor(linha, 1);
     if (cod.isEmpty())
         return;
-    if (Untfuncoes::Confirmar(QStringLiteral("Confirma a Exclusão da Observação: %1-%2?").arg(cod, desc))
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma a Exclusão da Observação: %1-%2?").arg(cod, desc), false, 2)
         && TMDConfigObsProduto::Excluir(loja(), edtProduto->text().toInt(), cod.toInt(), desc, true))
         carregarGrade();
     limparObs();

@@ -217,7 +217,7 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
     edtCodigo->installEventFilter(this);
     edtProduto->installEventFilter(this);
     // F12 and a click on the status line open the fiscal menu; without one the line is not shown
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
     resize(900, 640);
     EstadoBotao();
 }
@@ -408,7 +408,7 @@ void TfrmConfigProdutoGrupoTouch::btnCancelarClick()
 {
     if (!btnCancelar->isEnabled())
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?"), false, 2))
         return;
     edtFiltroDescr->clear();
     edtProduto->setFocus();

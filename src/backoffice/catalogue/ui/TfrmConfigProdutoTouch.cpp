@@ -224,7 +224,7 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     connect(btnExecutar, &QPushButton::clicked, this, &TfrmConfigProdutoTouch::btnExecutarClick);
     connect(btnSair, &QPushButton::clicked, this, [this] { close(); });
     // F12 and a click on the status line open the fiscal menu; without one the line is not shown
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
     resize(1000, 680);
 }
 

@@ -208,7 +208,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmConfigProdutoValor::btnCancelarClick);
     connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
     // F12 and a click on the status line open the fiscal menu; without one the line is not shown
-    (void)Untfuncoes::LigarMenuFiscalComStatus(this);
+    (void)Untfuncoes::LigarMenuFiscalComStatus(this, Untfuncoes::PainelMenuFiscal::SeOferecido);
     resize(900, 680);
 }
 

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include "kit/CampoData.h"
+
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -146,7 +148,7 @@ TfrmConfigPromocaoItem::TfrmConfigPromocaoItem(QWidget *parent)
     auto *gv = new QHBoxLayout(validade);
     const QDate hoje = QDate::currentDate();
     const auto data = [&](const char *nome, const QDate &d) {
-        auto *e = new QDateEdit(d, validade);
+        auto *e = new CampoData(d, validade);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         e->setCalendarPopup(true);

@@ -262,7 +262,7 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     connect(btnSalvar, &QPushButton::clicked, this, [this] { salvar(); });
     connect(btnExcluir, &QPushButton::clicked, this, [this] { excluir(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] {
-        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?"))) {
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?"), false, 2)) {
             limparPasso();
             edSequencia->setFocus();
             atualizarBotoes();
@@ -470,7 +470,7 @@ void TfrmConfigVendaOrientada::excluir()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     if (!ConfigVendaOrientada::Excluir(loja(), produto(), edSequencia->text().toInt()))
         return;

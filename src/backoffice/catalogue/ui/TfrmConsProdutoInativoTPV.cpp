@@ -315,7 +315,7 @@ void TfrmConsProdutoInativoTPV::btnExcluirClick()
     const int pos = cdsConsulta->visiveis().value(i.row(), -1);
     if (pos < 0 || pos >= m_linhas.size())
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente excluir?"), false, 2))
         return;
     if (!ConsProdutoInativoTPV::Excluir(loja(), m_linhas[pos]))
         return;

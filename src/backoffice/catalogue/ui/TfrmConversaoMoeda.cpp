@@ -112,7 +112,9 @@ TfrmConversaoMoeda::TfrmConversaoMoeda() : DialogoMendro(QStringLiteral("Convers
     auto *status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("statusBar"));
     status->setSizeGripEnabled(false);
-    status->showMessage(QStringLiteral("F12 - Menu Fiscal"));
+    // the catalogue's screens offer the fiscal menu (F12, a click on the bar) where the terminal does
+    if (Untfuncoes::MenuFiscalDisponivel())
+        status->showMessage(QStringLiteral("F12 - Menu Fiscal"));
     status->installEventFilter(this);
     corpo->addWidget(status);
 
@@ -292,7 +294,10 @@ void TfrmConversaoMoeda::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F5: clicar(btnSalvar); return;
     case Qt::Key_F6: clicar(btnCancelar); return;
     case Qt::Key_F7: clicar(btnFechar); return;
-    case Qt::Key_F12: (void)Untfuncoes::MenuFiscal(); return;
+    case Qt::Key_F12:
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
     case Qt::Key_Escape:
         if (foco == dedData)
             btnFecharClick();
@@ -339,7 +344,7 @@ bool TfrmConversaoMoeda::eventFilter(QObject *o, QEvent *e)
         estado = ConversaoMoeda::Estado::Navegacao;
         EstadoBotao();
     }
-    if (e->type() == QEvent::MouseButtonPress && qobject_cast<QStatusBar *>(o))
+    if (e->type() == QEvent::MouseButtonPress && qobject_cast<QStatusBar *>(o) && Untfuncoes::MenuFiscalDisponivel())
         (void)Untfuncoes::MenuFiscal();
     return DialogoMendro::eventFilter(o, e);
 }

@@ -86,7 +86,7 @@ bool ExcluirRegra(Edicao &e, const std::vector<LinhaRegra> &linhas, std::optiona
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Regra não encontrada."));
         return false;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da regra selecionada?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da regra selecionada?"), false, 2))
         return false;
     e.excluirRegra(codigo);
     return true;

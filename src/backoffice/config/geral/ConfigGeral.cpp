@@ -910,7 +910,7 @@ bool ExcluirLogoDanfe(const QString &pasta)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nenhum logo carregado para DANFE."));
         return false;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão do logo para DANFE?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão do logo para DANFE?"), false, 2))
         return false;
     if (!QFile::remove(logo)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível excluir o logo para DANFE."));

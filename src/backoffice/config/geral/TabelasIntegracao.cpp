@@ -39,7 +39,7 @@ bool ExcluirReducao(Edicao &e, const std::vector<LinhaReducao> &linhas, std::opt
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Configuração de Redução de Alíquota não encontrada."));
         return false;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da configuração de redução de alíquota selecionada?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da configuração de redução de alíquota selecionada?"), false, 2))
         return false;
     e.excluirReducao(*indice);
     return true;

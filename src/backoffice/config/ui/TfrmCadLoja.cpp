@@ -561,7 +561,7 @@ void TfrmCadLoja::btnExcluirClick()
         definirModo(QLatin1Char('B'));
         return;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     if (!CadastroLoja::Excluir(ModuloAtual(), edtCodigo->text().toInt(), m_campos.value(QStringLiteral("LOJ_FANTASIA"))->text()))
         return;
@@ -574,7 +574,7 @@ void TfrmCadLoja::btnCancelarClick()
 {
     if (m_modo == QLatin1Char('B'))
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(m_modo == QLatin1Char('I') ? QStringLiteral("inclusão") : QStringLiteral("alteração"))))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(m_modo == QLatin1Char('I') ? QStringLiteral("inclusão") : QStringLiteral("alteração")), false, 2))
         return;
     m_preSelecionado = 0;
     limpar();

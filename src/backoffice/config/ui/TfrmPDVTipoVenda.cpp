@@ -212,7 +212,7 @@ void TfrmPDVTipoVenda::btnConfirmarClick()
 
 void TfrmPDVTipoVenda::btnCancelarClick()
 {
-    if (Untfuncoes::Confirmar(QStringLiteral("Deseja Cancelar?")))
+    if (Untfuncoes::Confirmar(QStringLiteral("Deseja Cancelar?"), false, 2))
         reject();
 }
 

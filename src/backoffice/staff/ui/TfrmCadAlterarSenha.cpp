@@ -58,7 +58,7 @@ TfrmCadAlterarSenha::TfrmCadAlterarSenha(const QString &usuario, QWidget *parent
     status->setObjectName(QStringLiteral("sbStatus"));
     status->setSizeGripEnabled(false);
     layoutCorpo()->addWidget(status);
-    Untfuncoes::LigarMenuFiscal(this, status);
+    Untfuncoes::LigarMenuFiscal(this, status, Untfuncoes::PainelMenuFiscal::SeOferecido);
     connect(salvar, &QPushButton::clicked, this, &TfrmCadAlterarSenha::btnSalvarClick);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     m_antiga->setFocus();

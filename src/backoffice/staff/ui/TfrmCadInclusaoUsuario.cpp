@@ -125,7 +125,7 @@ TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     status->setObjectName(QStringLiteral("sbStatus"));
     status->setSizeGripEnabled(false);
     layoutCorpo()->addWidget(status);
-    Untfuncoes::LigarMenuFiscal(this, status);
+    Untfuncoes::LigarMenuFiscal(this, status, Untfuncoes::PainelMenuFiscal::SeOferecido);
 
     connect(m_tipo, &QComboBox::activated, this, &TfrmCadInclusaoUsuario::cbxTipoUsuarioChange);
     connect(m_loja, &QComboBox::currentIndexChanged, this, &TfrmCadInclusaoUsuario::cbxLojaChange);

@@ -33,7 +33,7 @@ TfrmCadNaturezaOP::TfrmCadNaturezaOP(QWidget *parent)
     btnSair()->setText(QStringLiteral("Fechar (F7)"));
     // A click on the status bar opens the fiscal menu too, as F12 does; "F12 - Menu Fiscal" shows
     // beside the mode only where the terminal has the fiscal menu.
-    Untfuncoes::LigarMenuFiscal(this, statusBar());
+    Untfuncoes::LigarMenuFiscal(this, statusBar(), Untfuncoes::PainelMenuFiscal::SeOferecido);
 }
 
 QString TfrmCadNaturezaOP::textoLog() const

@@ -79,7 +79,7 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
     status->setObjectName(QStringLiteral("sbStatus"));
     status->setSizeGripEnabled(false);
     layoutCorpo()->addWidget(status);
-    Untfuncoes::LigarMenuFiscal(this, status);
+    Untfuncoes::LigarMenuFiscal(this, status, Untfuncoes::PainelMenuFiscal::SeOferecido);
 
     connect(m_cbxLoja, &QComboBox::activated, this, &TfrmCadPermissoes::cbxLojaChange);
     connect(m_btnAvancado, &QPushButton::clicked, this, &TfrmCadPermissoes::btnAvancadoClick);

@@ -416,7 +416,7 @@ void TfrmCadUsuario::btnExcluirClick()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido excluir este usuário."));
         return;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão?"), false, 2))
         return;
     // The user's rows go together, and only while someone else can still manage users.
     MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);

@@ -3,6 +3,8 @@
 
 #include "fiscal/ecf/drivers/Untbematech_comum.h"
 
+#include <exception>
+
 namespace Untbematech {
 
 using namespace comum;
@@ -228,14 +230,23 @@ bool Bem1_DataHoraSB(QString &sData, QString &sHora, QString &sLetra)
         if (!f) {
             ok = false;
         } else {
-            iRetornoBematech = f(d1.data(), d2.data(), &cLetraMFAdicional);
-            ok = Bem1_AnalisarRetorno(iRetornoBematech, false);
-            const QString sb = Buffer(d2);
-            Log(rotulo, QStringLiteral("dataUsuario = ") + sb);
-            if (ok) {
-                sData = sb.left(10);
-                sHora = sb.mid(11, 8);
-                sLetra = QString(QLatin1Char(cLetraMFAdicional));
+            try {
+                iRetornoBematech = f(d1.data(), d2.data(), &cLetraMFAdicional);
+                ok = Bem1_AnalisarRetorno(iRetornoBematech, false);
+                const QString sb = Buffer(d2);
+                Log(rotulo, QStringLiteral("dataUsuario = ") + sb);
+                if (ok) {
+                    sData = sb.left(10);
+                    sHora = sb.mid(11, 8);
+                    sLetra = QString(QLatin1Char(cLetraMFAdicional));
+                }
+            } catch (const std::exception &e) {
+                // The reading went wrong inside the call: nothing was read, and the log says so.
+                Log(rotulo, QStringLiteral("<Entrou em tratamento de erro do sistema>"));
+                Log(rotulo, QString::fromLocal8Bit(e.what()));
+                sData.clear();
+                sHora.clear();
+                ok = false;
             }
         }
     }

@@ -7,11 +7,11 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "core/IniFile.h"
 #include "fiscal/ecf/drivers/Untbematech_comum.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace Untbematech {
 
@@ -269,11 +269,9 @@ QString Bem1_PathRetorno()
         }
     }
     if (!ini.isEmpty()) {
-        QSettings s(ini, QSettings::IniFormat);
-        if (s.status() == QSettings::NoError)
-            pasta = s.value(QStringLiteral("Sistema/Path")).toString();
-        else
-            pasta = raiz;
+        // sections and keys matched without regard to case, as the maker's library writes them
+        const IniFile arquivo(ini);
+        pasta = arquivo.error().isEmpty() ? arquivo.readString(QStringLiteral("Sistema"), QStringLiteral("Path")) : raiz;
     }
     if (pasta.trimmed().isEmpty())
         pasta = raiz;

@@ -289,7 +289,9 @@ bool DarF_AberturaDoDia(const QString &sValor, const QString &)
         return Resultado(rotulo, false);
     }
     // The reading opens the printer's day and the supply puts the initial cash in it: a refusal
-    // of either is the opening's failure, or the cash day would record money the printer lacks.
+    // of either is the opening's failure, as every other maker's day opening answers. Taking it
+    // as done would report a failure as success: the cash day would open with an initial cash the
+    // printer never recorded (or on a printer whose day did not open).
     bool ok = false;
     Log(rotulo, QStringLiteral("iLeituraX_ECF_Daruma( )"));
     int r = chamarTextos(rotulo, "iLeituraX_ECF_Daruma", {}, ok);

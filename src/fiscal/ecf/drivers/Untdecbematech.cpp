@@ -106,6 +106,14 @@ void *recBematechDLL::Entrada(const char *nome) const
     return m_entradas.value(QString::fromLatin1(nome), nullptr);
 }
 
+void *recBematechDLL::SubstituirEntrada(const char *nome, void *entrada)
+{
+    const QString chave = QString::fromLatin1(nome);
+    void *antes = m_entradas.value(chave, nullptr);
+    m_entradas.insert(chave, entrada);
+    return antes;
+}
+
 QString recBematechDLL::MotivoAusencia(const char *nome) const
 {
     if (!FHwdDll)

@@ -37,6 +37,9 @@ struct recBematechDLL
 
     // The bound entry, or null.
     void *Entrada(const char *nome) const;
+    // Binds another address to one entry and answers the one it held (a test stands a library that
+    // fails inside a call in; the address is put back the same way).
+    void *SubstituirEntrada(const char *nome, void *entrada);
     // Why an entry is null, for the operator's message.
     QString MotivoAusencia(const char *nome) const;
     // Folder of the loaded main library (where its settings file is looked for); empty when the

@@ -7,11 +7,11 @@
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "core/IniFile.h"
 #include "fiscal/ecf/drivers/Untelgin_comum.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace Untelgin {
 
@@ -242,7 +242,8 @@ bool Elg_AnalisarRetorno(int iRetorno, bool bExibirMsg)
     if (semPapel && esperar) {
         RecuperarSemPapel(kTag, kAnalise, [](bool) {
             const Estado s = lerEstado();
-            return s.st1 < 128;
+            // a status the printer did not give is no paper back (its ST1 is only the cleared value)
+            return s.status == 1 && s.st1 < 128;
         });
         return false;
     }
@@ -259,8 +260,9 @@ QString Elg_PathRetorno()
 {
     const QString ini = QDir(Untfuncoes::SysSystemDir()).filePath(QStringLiteral("ELGIN.INI"));
     QString pasta;
+    // sections and keys matched without regard to case, as the maker's library writes them
     if (QFileInfo::exists(ini))
-        pasta = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Sistema/Path")).toString().trimmed();
+        pasta = IniFile(ini).readString(QStringLiteral("Sistema"), QStringLiteral("Path")).trimmed();
     if (pasta.isEmpty())
         pasta = QDir::rootPath();
     if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))

@@ -1,6 +1,8 @@
 // Coupon, day, cash, receipts, reports, programming, counters and identity of the Sweda driver.
 #include "fiscal/ecf/drivers/Untsweda.h"
 
+#include "core/IniFile.h"
+
 #include "core/Currency.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -124,8 +126,9 @@ bool Swe1_TerminarFechatoCupom(const QString &sMensagem)
 
 namespace {
 // A failed step: retried without asking while the printer came back in the last analysis (twice
-// at most per closing, never in TEF homologation), otherwise when the operator says so.
-bool tentarDeNovo(int &automaticas, bool bloquear)
+// at most per closing, never in TEF homologation), otherwise when the operator says so. A retry
+// repaints the screens; the closing text's question repaints them whatever the answer.
+bool tentarDeNovo(int &automaticas, bool bloquear, bool repintarAposPergunta = false)
 {
     Liberar();
     bool repetir = false;
@@ -134,6 +137,8 @@ bool tentarDeNovo(int &automaticas, bool bloquear)
         repetir = true;
     } else {
         repetir = PerguntarNovamente(QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+        if (!repetir && repintarAposPergunta)
+            DriverAmbiente::instancia().AtualizarTela();
     }
     if (!repetir)
         return false;
@@ -190,7 +195,7 @@ bool Swe1_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
                 texto += Cupom.slMensagem.at(i).leftJustified(48, QLatin1Char(' '));
             if (Swe1_TerminarFechatoCupom(texto))
                 return true;
-            if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada))
+            if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada, true))
                 return false;
             // the printer took the closing after all; a state it did not give is no closing
             bool erro = false;
@@ -476,22 +481,11 @@ QString indiceRelatorio(const QString &sNomeRelatorio)
     const QString ini = ArquivoConfiguracao(ArquivoConversor());
     if (ini.isEmpty())
         return {};
-    QFile f(ini);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    const IniFile arquivo(ini);
+    if (!arquivo.error().isEmpty())
         return {};
-    const QString nome = sNomeRelatorio.trimmed();
-    bool naSecao = false;
-    while (!f.atEnd()) {
-        const QString linha = QString::fromLatin1(f.readLine()).trimmed();
-        if (linha.startsWith(QLatin1Char('['))) {
-            naSecao = linha.compare(QLatin1String("[GERENCIAL]"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype igual = linha.indexOf(QLatin1Char('='));
-        if (naSecao && igual > 0 && linha.left(igual).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
-            return Untfuncoes::RemoveZeros(linha.mid(igual + 1).trimmed());
-    }
-    return QStringLiteral("1");
+    // the section and the report's key matched without regard to case, as the library writes them
+    return Untfuncoes::RemoveZeros(arquivo.readString(QStringLiteral("GERENCIAL"), sNomeRelatorio.trimmed(), QStringLiteral("1")));
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_system.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "core/IniFile.h"
 #include "fiscal/ecf/drivers/Untsweda_comum.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace Untsweda {
 
@@ -221,6 +221,8 @@ bool Swe1_AnalisarRetorno(int iRetorno, bool bExibirMsg)
             int a, s1, s2, s3;
             const int rr = lerStatus(a, s1, s2, s3);
             logStatus(rr, a, s1, s2, s3);
+            // A status the printer did not give is no paper back: its ST1 is only the cleared
+            // value, and the caller would send its command again to a printer that is not there.
             return rr == 1 && s1 < 128;
         });
         return false;
@@ -339,10 +341,8 @@ QString Swe1_PathRetorno()
     if (ini.isEmpty()) {
         Log(rotulo, QStringLiteral("Não existe o arquivo: ") + QDir::toNativeSeparators(ArquivoConversor()));
     } else {
-        QSettings s(ini, QSettings::IniFormat);
-        for (const QString &grupo : s.childGroups())
-            if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
-                pasta = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
+        // sections and keys matched without regard to case, as the maker's library writes them
+        pasta = IniFile(ini).readString(QStringLiteral("Sistema"), QStringLiteral("Path")).trimmed();
     }
     if (pasta.isEmpty())
         pasta = QDir::rootPath();

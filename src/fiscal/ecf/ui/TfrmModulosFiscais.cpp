@@ -16,6 +16,7 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
 #include "kit/MendroBtnMenu.h"
+#include "kit/TInterface.h"
 #include "kit/MenuPrincipal.h"
 #include "kit/Untfuncoes_tela.h"
 
@@ -142,8 +143,7 @@ void RegistrarTelasFiscais()
     MenuPrincipal::Botao modulos;
     modulos.ordem = 900;
     modulos.legenda = QStringLiteral("Módulos Fiscais");
-    modulos.abrir = [] { TfrmModulosFiscais::ExibirForm(); };
-    // only a terminal with a fiscal printer has it
-    modulos.visivel = [] { return ModuloExiste() && MDIdentity->iECF > 0; };
+    // the colours of the main menu's buttons, which the screen's own buttons take
+    modulos.abrir = [] { TfrmModulosFiscais::ExibirForm(MendroInterface->corMedia, MendroInterface->corDestaque); };
     MenuPrincipal::registrar(modulos);
 }

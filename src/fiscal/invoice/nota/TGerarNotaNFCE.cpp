@@ -346,16 +346,23 @@ void TGerarNotaNFCE::gerarIde(int iNumControle, const QDate &dDataVenda, Nfce::T
     }
 }
 
-void TGerarNotaNFCE::gerarEmit(Nfce::TNotaFiscal &Nota)
+bool TGerarNotaNFCE::gerarEmit(Nfce::TNotaFiscal &Nota, QString &motivo)
 {
     log(QStringLiteral("Inicio Gerando Emitente"));
     log(QStringLiteral("Preenchendo nfedados"));
-    Nota.Nota().CNPJ = Untfuncoes::DocumentoArquivo(m_venda->campo("LOJ_CNPJ"));
+    // The store's CNPJ as stored, an alphanumeric one with its letters.
+    const std::optional<QString> cnpj = Untfuncoes::DocumentoValidado(m_venda->campo("LOJ_CNPJ"));
+    if (!cnpj || (!cnpj->isEmpty() && cnpj->size() != 14)) {
+        motivo = QStringLiteral("CNPJ da loja inválido: %1").arg(m_venda->campo("LOJ_CNPJ"));
+        return false;
+    }
+    Nota.Nota().CNPJ = *cnpj;
     Nota.Nota().xNome = m_venda->campo("LOJ_RAZAOSOCIAL");
     log(QStringLiteral("Fim Gerando Emitente"));
+    return true;
 }
 
-void TGerarNotaNFCE::gerarDest(Nfce::TNotaFiscal &Nota)
+bool TGerarNotaNFCE::gerarDest(Nfce::TNotaFiscal &Nota, QString &motivo)
 {
     const Venda &v = *m_venda;
     Nfce::TNota &n = Nota.Nota();
@@ -365,7 +372,19 @@ void TGerarNotaNFCE::gerarDest(Nfce::TNotaFiscal &Nota)
     case 5: n.TIPOIDCONS = Nfce::TTipoDocumento::tdEstrangeiro; break;
     default: break;
     }
-    const QString doc = Untfuncoes::ApenasNumerosStr(v.campo("DEST_CPFCNPJ"));
+    // A consumer's CPF or CNPJ as typed, an alphanumeric CNPJ with its letters; a foreigner's
+    // document by its digits, as before.
+    QString doc;
+    if (n.TIPOIDCONS == Nfce::TTipoDocumento::tdEstrangeiro) {
+        doc = Untfuncoes::ApenasNumerosStr(v.campo("DEST_CPFCNPJ"));
+    } else {
+        const std::optional<QString> valido = Untfuncoes::DocumentoValidado(v.campo("DEST_CPFCNPJ"));
+        if (!valido) {
+            motivo = QStringLiteral("CPF/CNPJ do consumidor inválido: %1").arg(v.campo("DEST_CPFCNPJ"));
+            return false;
+        }
+        doc = *valido;
+    }
     if (!doc.isEmpty())
         n.IDCONS = doc;
     n.xNome = homologacao() ? kHomologacaoDest : doisCaracteres(RemoverCaracterEspecial(v.campo("DEST_NOME")));
@@ -373,7 +392,7 @@ void TGerarNotaNFCE::gerarDest(Nfce::TNotaFiscal &Nota)
     // The customer's address, for the sale modes whose query gives it and a sale with a registered
     // customer; an item left empty there stays absent.
     if (!v.dtsNFCe->hasField(QStringLiteral("CLI_CODIGO_DEST")) || v.dtsNFCe->FieldByName(QStringLiteral("CLI_CODIGO_DEST")).isNull())
-        return;
+        return true;
     QString rua = v.campo("LGR_LOGRADOURO");
     if (rua.isEmpty())
         rua = v.campo("CLI_ENDERECO");
@@ -405,6 +424,7 @@ void TGerarNotaNFCE::gerarDest(Nfce::TNotaFiscal &Nota)
     const QString cep = v.campo("CEPCLI").remove(QLatin1Char('-'));
     if (!cep.isEmpty())
         n.CEP = cep;
+    return true;
 }
 
 bool TGerarNotaNFCE::gerarProd(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota)
@@ -659,7 +679,7 @@ bool TGerarNotaNFCE::gerarPagto(int iNumControle, const QDate &dDataVenda, Nfce:
         if (cartaoObrigatorio && cartoes.contains(l.fnf)) {
             Nfce::TPagtoCartao &c = f.PagtoCartao();
             c.tpIntegra = l.integrado;
-            c.CNPJ = Untfuncoes::ApenasNumerosStr(l.cnpj);
+            c.CNPJ = Untfuncoes::DocumentoArquivo(l.cnpj);
             c.tBand = l.bandeira;
             c.cAut = l.integrado == 1 ? l.autorizacao.trimmed() : QStringLiteral("0");
         }
@@ -696,9 +716,12 @@ bool TGerarNotaNFCE::GerarNFCe(int iNumControle, const QDate &dDataVenda, Nfce::
     log(QStringLiteral("Gerando Cabeçalho"));
     gerarIde(iNumControle, dDataVenda, Nota);
     log(QStringLiteral("Gerando Emitente"));
-    gerarEmit(Nota);
+    QString motivo;
+    if (!gerarEmit(Nota, motivo))
+        return falhar(motivo);
     log(QStringLiteral("Gerando Destinatario"));
-    gerarDest(Nota);
+    if (!gerarDest(Nota, motivo))
+        return falhar(motivo);
     log(QStringLiteral("Gerando Produtos[]"));
     if (!gerarProd(iNumControle, dDataVenda, Nota))
         return falhar(QStringLiteral("Não foi possível ler os produtos da nota."));

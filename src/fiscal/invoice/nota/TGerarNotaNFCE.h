@@ -62,8 +62,10 @@ private:
     bool lerVenda(int iNumControle, const QDate &dDataVenda);
     void configurar(Nfce::TNotaFiscal &Nota);
     void gerarIde(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);
-    void gerarEmit(Nfce::TNotaFiscal &Nota);
-    void gerarDest(Nfce::TNotaFiscal &Nota);
+    // False with the reason when the store's or the consumer's CPF/CNPJ fails its check digits:
+    // such a document never reaches the authority.
+    [[nodiscard]] bool gerarEmit(Nfce::TNotaFiscal &Nota, QString &motivo);
+    [[nodiscard]] bool gerarDest(Nfce::TNotaFiscal &Nota, QString &motivo);
     bool gerarProd(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);
     void gerarTotais(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);
     bool gerarPagto(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);

@@ -181,7 +181,7 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
     q.CancelaNota.nSeqEvento = QStringLiteral("1");
     if (modelo == 59) {
         q.CancelaNota.numerocaixa = id.iPDV_CODIGO;
-        q.CancelaNota.CNPJDest = Untfuncoes::ApenasNumerosStr(*docDest);
+        q.CancelaNota.CNPJDest = Untfuncoes::DocumentoArquivo(*docDest); // letters kept, as the document named it
         q.CancelaNota.protocolo = !satProtCanc.isEmpty() ? satProtCanc
                                                          : QString::number(id.iPDV_CODIGO) + agora.toString(QStringLiteral("yyyyMMddHHmmss"));
     }

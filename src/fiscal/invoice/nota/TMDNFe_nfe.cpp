@@ -224,8 +224,20 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
         nfe.NFref.push_back(r);
     }
 
+    // The store's and the recipient's CPF/CNPJ as stored (an alphanumeric CNPJ with its letters),
+    // only when they pass their check digits: the authority would refuse the document.
+    const std::optional<QString> emitente = Untfuncoes::DocumentoValidado(t("LOJ_CNPJ"));
+    if (!emitente || (!emitente->isEmpty() && emitente->size() != 14)) {
+        erro = QStringLiteral("CNPJ da loja inválido: %1").arg(t("LOJ_CNPJ"));
+        return false;
+    }
+    const std::optional<QString> destinatario = Untfuncoes::DocumentoValidado(t("CLI_CPFCNPJ"));
+    if (!destinatario) {
+        erro = QStringLiteral("CPF/CNPJ do destinatário inválido: %1").arg(t("CLI_CPFCNPJ"));
+        return false;
+    }
     TNFeEmit &e = nfe.emitente;
-    e.CNPJ = Untfuncoes::DocumentoArquivo(t("LOJ_CNPJ"));
+    e.CNPJ = *emitente;
     e.xNome = t("LOJ_RAZAOSOCIAL");
     e.xFant = t("LOJ_FANTASIA");
     e.xLgr = t("LOJ_ENDERECO");
@@ -244,7 +256,7 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
     e.CRT = int(c("LOJ_CRT").asInteger());
 
     TNFeDest &d = nfe.destinatario;
-    const QString doc = digitos(t("CLI_CPFCNPJ"));
+    const QString doc = *destinatario;
     if (doc.size() > 11)
         d.CNPJ = doc;
     else
@@ -648,7 +660,7 @@ bool TMDNFe::CancelarNFe(const QString &sChave, const QString &sProtocolo, int i
     q.CancelaNota.tpEvento = QStringLiteral("110111");
     q.CancelaNota.nSeqEvento = QStringLiteral("1");
     q.CancelaNota.protocolo = sProtocolo;
-    q.CancelaNota.CNPJDest = digitos(id.sLOJ_CNPJ);
+    q.CancelaNota.CNPJDest = Untfuncoes::DocumentoArquivo(id.sLOJ_CNPJ);
 
     if (pedidoEmAberto(m_md, 'X', iNumControle, dVenData))
         return false;

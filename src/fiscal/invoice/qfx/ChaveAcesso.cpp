@@ -21,19 +21,12 @@ bool caracteresDaChave(QStringView texto)
     return true;
 }
 
-// The CNPJ as the key carries it: without its mask, letters in upper case; empty when it is not
-// twelve digits or letters followed by two digits.
+// The CNPJ as the key carries it: without its mask, letters in upper case; empty when it is not a
+// CNPJ that passes its check digits (a key is never made for a CNPJ the authority refuses).
 QString cnpjDaChave(const QString &texto)
 {
-    const QString d = Untfuncoes::DocumentoSemMascara(texto);
-    if (d.size() != 14)
-        return {};
-    for (qsizetype i = 0; i < d.size(); ++i) {
-        const QChar c = d[i];
-        if (!digito(c) && !(i < 12 && c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            return {};
-    }
-    return d;
+    const QString d = Untfuncoes::DocumentoValidado(texto).value_or(QString());
+    return d.size() == 14 ? d : QString();
 }
 
 QString zeros(qint64 valor, int largura) { return QStringLiteral("%1").arg(valor, largura, 10, QLatin1Char('0')); }

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "core/Prompt.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
@@ -46,7 +47,7 @@ QString TNFCeDanfe::ChaveEmGrupos(const QString &chave)
 QStringList TNFCeDanfe::LinhasCabecalho(const TQfxNFCe &q, const TMDIdentity &loja)
 {
     QStringList l{loja.sLOJ_FANTASIA, loja.sLOJ_RAZAOSOCIAL, loja.sLOJ_ENDERECO, QString(),
-                  QStringLiteral("CNPJ: ") + Untfuncoes::ApenasNumerosStr(loja.sLOJ_CNPJ) + QStringLiteral("  IE: ")
+                  QStringLiteral("CNPJ: ") + Untfuncoes::DocumentoArquivo(loja.sLOJ_CNPJ) + QStringLiteral("  IE: ")
                       + loja.sLOJ_IE};
     if (!loja.sLOJ_IM.trimmed().isEmpty())
         l << QStringLiteral("IM: ") + loja.sLOJ_IM;

@@ -27,6 +27,8 @@
 #include "kit/EntradaTexto.h"
 
 #include <QComboBox>
+#include "kit/CampoData.h"
+
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -335,16 +337,13 @@ TfrmConsNFe::TfrmConsNFe(const QString &tipo) : DialogoCadastro(QStringLiteral("
     });
     auto *g = new QGridLayout;
     // Both dates start blank (their lowest date, shown as nothing) and no search runs.
-    edtDataInicial = new QDateEdit(pai);
+    edtDataInicial = new CampoData(pai);
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new QDateEdit(pai);
+    edtDataFinal = new CampoData(pai);
     edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        e->setSpecialValueText(QStringLiteral(" "));
-        e->setMinimumDate(QDate(2000, 1, 1));
-        e->setDate(e->minimumDate());
+    for (CampoData *e : {edtDataInicial, edtDataFinal}) {
+        e->PermitirVazio();
+        e->Limpar();
     }
     cbxStatus = new QComboBox(pai);
     cbxStatus->setObjectName(QStringLiteral("cbxStatus"));
@@ -531,10 +530,10 @@ void TfrmConsNFe::btConsultarClick()
     MDIdentity->iLOJ_CODIGO = loja;
     FiltroNFe f;
     // A blank date field holds its lowest date; after an operation the refresh takes today there.
-    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
-        if (m_atualizacao && e->date() == e->minimumDate())
+    for (CampoData *e : {edtDataInicial, edtDataFinal}) {
+        if (m_atualizacao && e->Vazio())
             e->setDate(QDate::currentDate());
-        (e == edtDataInicial ? f.inicio : f.fim) = e->date() == e->minimumDate() ? QDate() : e->date();
+        (e == edtDataInicial ? f.inicio : f.fim) = e->Data();
     }
     f.tipo = m_tipo;
     f.venda = lerInteiro(edtControle);
@@ -649,7 +648,7 @@ void TfrmConsNFe::btCancelarClick()
             continue;
         }
         if (!Untfuncoes::Confirmar(QStringLiteral("A nota que você selecionou não está Transmitida.\rApós o cancelamento não será "
-                                                  "possível sua transmissão!\rDeseja continuar?")))
+                                                  "possível sua transmissão!\rDeseja continuar?"), false, 2))
             return; // the whole operation ends here
         // Only a pending document is cancelled here: one cancelled already ("C") is left as it is,
         // since cancelling it a second time would write a second cancellation of its sale.
@@ -1421,7 +1420,7 @@ void TfrmVdItemNFe::btExcluirClick()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
-    if (linha > 0 && Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item?"))) {
+    if (linha > 0 && Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item?"), false, 2)) {
         // The totals lose exactly what the line added when it was saved.
         (void)m_nf.RemoverItem(linha);
         mostrarGrade();
@@ -1798,7 +1797,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     connect(btItensNF, &QPushButton::clicked, this, &TfrmVdNFe::btItensNFClick);
     connect(btExcluirItem, &QPushButton::clicked, this, [this] {
         const int r = grdItens->currentRow();
-        if (r < 0 || r >= nf.itens.size() || !Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item?")))
+        if (r < 0 || r >= nf.itens.size() || !Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item?"), false, 2))
             return;
         (void)nf.RemoverItem(nf.itens.at(r).VIT_NUMLANCTO);
         mostrar();
@@ -1809,7 +1808,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     connect(btFinalizar, &QPushButton::clicked, this, &TfrmVdNFe::btFinalizarClick);
     connect(btConfirmarNF, &QPushButton::clicked, this, [this] { (void)btConfirmarNFClick(); });
     connect(btCancelarNF, &QPushButton::clicked, this, [this] {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(nf.nova() ? QStringLiteral("inclusão") : QStringLiteral("alteração"))))
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a %1?").arg(nf.nova() ? QStringLiteral("inclusão") : QStringLiteral("alteração")), false, 2))
             return;
         // Nothing was written: an entry or exit invoice closes; a sale invoice starts again empty.
         if (m_tipo != QLatin1String("V") || m_detalhe) {
@@ -2457,7 +2456,7 @@ void TfrmNFeDocReferenciado::btExcluirClick()
     const int r = grade->currentRow();
     if (m_modo != 'B' || r < 0 || r >= grade->rowCount())
         return;
-    if (Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do documento?"))) {
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do documento?"), false, 2)) {
         (void)m_nf.RemoverReferencia(grade->item(r, 0)->text().toInt());
         mostrarGrade();
     }
@@ -2690,7 +2689,7 @@ void TfrmInfComplementarNFe::btExcluirClick()
     const int r = dbgNFe->currentRow();
     if (m_detalhe || m_modo != 'B' || r < 0 || r >= m_nf.infComplementares.size())
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da Informação Complementar?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão da Informação Complementar?"), false, 2))
         return;
     m_nf.infComplementares.removeAt(r);
     mostrarGrade();
@@ -2848,7 +2847,7 @@ TfrmFinalizaVdNFe::TfrmFinalizaVdNFe(NFeManual &nf, Currency total, bool detalhe
     });
     connect(btnExcluir, &QPushButton::clicked, this, [this] {
         const int r = dbgNFe->currentRow();
-        if (r < 0 || !Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do pagamento?")))
+        if (r < 0 || !Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do pagamento?"), false, 2))
             return;
         (void)fin.Excluir(r);
         mostrar();
@@ -3134,7 +3133,7 @@ TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
     connect(btFinalizar, &QPushButton::clicked, this, [this] { TfrmFinalizaVdNFe::ExibirForm(nf, nf.totais.VEN_VLRTOTAL, true); });
     connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)btnSalvarClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] {
-        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração?")))
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a alteração?"), false, 2))
             reject();
     });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);

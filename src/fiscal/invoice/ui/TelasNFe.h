@@ -15,6 +15,7 @@
 #include <QSet>
 
 class QComboBox;
+class CampoData;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -51,7 +52,7 @@ public:
 
     QWidget *pnlLoja;
     QComboBox *cbxLoja;
-    QDateEdit *edtDataInicial, *edtDataFinal;
+    CampoData *edtDataInicial, *edtDataFinal;
     QComboBox *cbxStatus;
     QLineEdit *edtControle, *edtCliente, *edtNomeCliente;
     QTableWidget *grdNFe;

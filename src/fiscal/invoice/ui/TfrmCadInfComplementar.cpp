@@ -136,7 +136,7 @@ void TfrmCadInfComplementar::excluir()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
-    if (Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"))
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2)
         && InfComplementares::Excluir(ModuloAtual(), loja(), codigo(), edtDescricao->text())) {
         LimparDados();
         edtCodigo()->clear();

@@ -152,7 +152,7 @@ void TfrmCadJustificativa::excluir()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
-    if (Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"))) {
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2)) {
         Justificativas::Justificativa j;
         j.codigo = codigo();
         j.descricao = edtDescricao->text().trimmed();

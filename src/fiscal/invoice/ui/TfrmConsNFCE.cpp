@@ -13,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include "kit/CampoData.h"
+#include "kit/CampoValor.h"
+
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,16 +71,13 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
     auto *filtros = new QWidget(pai);
     auto *g = new QGridLayout(filtros);
     g->setContentsMargins(0, 0, 0, 0);
-    edtDataInicial = new QDateEdit(filtros);
+    edtDataInicial = new CampoData(filtros);
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new QDateEdit(filtros);
+    edtDataFinal = new CampoData(filtros);
     edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    for (QDateEdit *e : {edtDataInicial, edtDataFinal}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        e->setSpecialValueText(QStringLiteral(" "));
-        e->setMinimumDate(QDate(2000, 1, 1));
-    }
+    // A date may be blank (the pending documents' console opens so); it is typed or picked again.
+    for (CampoData *e : {edtDataInicial, edtDataFinal})
+        e->PermitirVazio();
     rbDataCaixa = new QRadioButton(QStringLiteral("Data Caixa"), filtros);
     rbDataAutorizacao = new QRadioButton(QStringLiteral("Data Autorização"), filtros);
     rbDataEmissao = new QRadioButton(QStringLiteral("Data Emissão"), filtros);
@@ -302,9 +302,13 @@ TfrmConsNFCE::TfrmConsNFCE(bool pb_ConsClicMenu)
         });
     edtDataInicial->setDate(QDate::currentDate().addMonths(-1));
     edtDataFinal->setDate(QDate::currentDate());
+    // Enter in a date, terminal, number or list field goes on to the next control (it never runs
+    // the search: F2 does).
     for (QWidget *w : std::initializer_list<QWidget *>{edtDataInicial, edtDataFinal, edtPDV, edtNumeros, edtControles, cbxTipoDocumento,
-                                                       cbxTipoVenda})
+                                                       cbxTipoVenda}) {
         w->installEventFilter(this);
+        Untfuncoes::EnterAvanca(w);
+    }
     estadoBotoes();
 }
 
@@ -394,12 +398,11 @@ void TfrmConsNFCE::btConsultarClick()
     // date: both dates are left blank, since no period chose the list; a later search asks for them.
     if (m_somentePendentes) {
         m_somentePendentes = false;
-        edtDataInicial->setDate(edtDataInicial->minimumDate());
-        edtDataFinal->setDate(edtDataFinal->minimumDate());
+        edtDataInicial->Limpar();
+        edtDataFinal->Limpar();
     }
-    const auto dataDe = [](QDateEdit *e) { return e->date() == e->minimumDate() ? QDate() : e->date(); };
-    f.inicio = dataDe(edtDataInicial);
-    f.fim = dataDe(edtDataFinal);
+    f.inicio = edtDataInicial->Data();
+    f.fim = edtDataFinal->Data();
     if (m_atualizacao) {
         if (!f.inicio.isValid())
             f.inicio = QDate::currentDate();

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class CampoData;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,7 @@ public:
     static void ExibirForm(bool pb_ConsClicMenu);
     explicit TfrmConsNFCE(bool pb_ConsClicMenu);
 
-    QDateEdit *edtDataInicial, *edtDataFinal;
+    CampoData *edtDataInicial, *edtDataFinal;
     QRadioButton *rbDataCaixa, *rbDataAutorizacao, *rbDataEmissao;
     QCheckBox *ckTransmitido, *ckPendente, *ckTodos;
     QWidget *pnlAvancado;

@@ -185,7 +185,7 @@ void SeletorItensEstoque::ExcluirItem()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há itens de estoque lançados."));
         return;
     }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     DBGrid1->removeRow(DBGrid1->currentRow() >= 0 ? DBGrid1->currentRow() : 0);
 }

@@ -654,7 +654,7 @@ void TfrmLanctoDadosRZ::ExcluirAliquota()
     }
     if (m_estado != EstadoLista::Editar || m_editando < 0 || m_editando >= int(m_lista.size()))
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     m_lista.erase(m_lista.begin() + m_editando);
     preencherGrade();
@@ -666,7 +666,7 @@ void TfrmLanctoDadosRZ::CancelarAliquota()
 {
     if (m_estado == EstadoLista::Navegar)
         return;
-    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?")))
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?"), false, 2))
         return;
     estadoLista(EstadoLista::Navegar);
     edtAliquota->setFocus();
@@ -709,7 +709,7 @@ void TfrmLanctoDadosRZ::Cancelar()
         return;
     }
     const QString acao = m_ctx.Inclusao ? QStringLiteral("Inclusão") : QStringLiteral("Alteração");
-    if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a ") + acao + QStringLiteral("?")))
+    if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a ") + acao + QStringLiteral("?"), false, 2))
         reject();
 }
 

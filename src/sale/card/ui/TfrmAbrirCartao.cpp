@@ -476,8 +476,9 @@ void TfrmAbrirCartao::keyPressEvent(QKeyEvent *e)
         reject();
         return;
     case Qt::Key_F12:
-        if (Untfuncoes::MenuFiscalDisponivel())
-            (void)Untfuncoes::MenuFiscal();
+        // the key opens the fiscal menu whatever the terminal offers (the footer's button is the
+        // one the terminal hides)
+        (void)Untfuncoes::MenuFiscal();
         return;
     case Qt::Key_Escape:
         // Esc closes from the card; elsewhere it goes back one field.

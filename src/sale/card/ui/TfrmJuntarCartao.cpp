@@ -107,7 +107,7 @@ bool exibirJuncao(bool touch, QStringList &memCupomVenda, const QString &Cartao,
                 adicionar();
         });
         QObject::connect(grade, &QTableWidget::cellClicked, &d, [&](int linha, int) {
-            if (linha >= 0 && size_t(linha) < juncao.Cartoes().size() && Untfuncoes::Confirmar(QStringLiteral("Remover cartão da lista?")))
+            if (linha >= 0 && size_t(linha) < juncao.Cartoes().size() && Untfuncoes::Confirmar(QStringLiteral("Remover cartão da lista?"), false, 2))
                 juncao.Remover(size_t(linha));
             mostrar();
         });

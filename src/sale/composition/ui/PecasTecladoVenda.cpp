@@ -6,6 +6,7 @@
 #include "sale/model/TiposVenda.h"
 #include "kit/Barras.h"
 #include "kit/DuasLinhas.h"
+#include "kit/TInterface.h"
 
 #include <algorithm>
 
@@ -57,7 +58,13 @@ QWidget *iniciarTela(QDialog *tela, const QString &nome, const QString &titulo, 
 {
     tela->setObjectName(nome);
     tela->setWindowTitle(titulo);
-    tela->setStyleSheet(QStringLiteral("QDialog#%1 { background: #EEF2F7; }").arg(nome));
+    // A list box shows when it has the keyboard, as the typed fields do: the plain style drew the
+    // manual note's "Tipo de Venda" alike focused or not, so Enter seemed never to reach it.
+    tela->setStyleSheet(QStringLiteral("QDialog#%1 { background: #EEF2F7; }"
+                                       "QDialog#%1 QComboBox { background: white; border: 1px solid #B8C6DA; border-radius: 4px;"
+                                       " padding: 3px 8px; }"
+                                       "QDialog#%1 QComboBox:focus { border: 2px solid %2; background: %3; }")
+                            .arg(nome, MendroInterface->corMedia.name(), MendroInterface->corFocoCampo.name()));
     layout = new QVBoxLayout(tela);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -193,7 +193,7 @@ void TfrmCombProduto::done(int r)
 {
     // Closing without confirming asks first when products were picked.
     if (r != QDialog::Accepted && m_lista.quantidade() > 0
-        && !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar a Combinação de Produto?"))) {
+        && !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar a Combinação de Produto?"), false, 2)) {
         edCodigo->setFocus();
         return;
     }

@@ -257,7 +257,7 @@ void TfrmComporProduto::enterNumLancto()
             continue;
         lblComponente->setText(i.ProdutoNivel());
         if (Untfuncoes::Confirmar(QStringLiteral("Exclui o produto: ") + QString::number(i.PRO_CODIGO) + QLatin1Char(' ')
-                                  + i.ProdutoNivel() + QLatin1Char('?'))) {
+                                  + i.ProdutoNivel() + QLatin1Char('?'), false, 2)) {
             (void)m_comp.ExcluirComponente(numero, false);
             CalcularVlrProdutoComposto();
         }
@@ -352,7 +352,7 @@ void TfrmComporProduto::reject()
     }
     if (m_fixouHora)
         MDIdentity->gb_GerouHoraAberVend = false;
-    if (!m_comp.Itens().empty() && !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar a Composição de Produto?"))) {
+    if (!m_comp.Itens().empty() && !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar a Composição de Produto?"), false, 2)) {
         edCodigo->setFocus();
         return;
     }

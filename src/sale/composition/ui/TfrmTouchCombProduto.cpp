@@ -552,7 +552,7 @@ void TfrmTouchCombProduto::excluirSelecionado()
     }
     const int numero = i.data(kComNula).toInt();
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item de combinação ")
-                               + i.data(Qt::UserRole + 2).toString().trimmed() + QLatin1Char('?')))
+                               + i.data(Qt::UserRole + 2).toString().trimmed() + QLatin1Char('?'), false, 2))
         return;
     if (m_lista.Excluir(numero))
         m_mdCupom->removeRow(i.row());

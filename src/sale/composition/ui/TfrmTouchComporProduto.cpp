@@ -667,7 +667,7 @@ bool TfrmTouchComporProduto::aplicarNivel(int nivel, int linha, bool perguntar)
                 (nivel == 1 ? m_mNivel1 : m_mNivel2)->index(nivel == 1 ? m_linha1 : m_linha2, 0));
             return false;
         }
-        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."))) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."), false, 2)) {
             (nivel == 1 ? dbcgNivel1 : dbcgNivel2)->setCurrentIndex(
                 (nivel == 1 ? m_mNivel1 : m_mNivel2)->index(nivel == 1 ? m_linha1 : m_linha2, 0));
             return false;

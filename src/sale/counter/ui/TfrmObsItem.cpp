@@ -105,7 +105,7 @@ bool TfrmObsItem::ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda)
             tratar(QString::number(codigo));
     };
     auto excluirTudo = [&] {
-        if (Untfuncoes::Confirmar(QStringLiteral("Exclui todas observações?"))) {
+        if (Untfuncoes::Confirmar(QStringLiteral("Exclui todas observações?"), false, 2)) {
             regras.ExcluirTodas();
             lbDesc->clear();
             mostrar();
@@ -205,7 +205,7 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
         mostrar();
     });
     auto excluirTudo = [&] {
-        if (Untfuncoes::Confirmar(QStringLiteral("Excluir todas observações deste item?"))) {
+        if (Untfuncoes::Confirmar(QStringLiteral("Excluir todas observações deste item?"), false, 2)) {
             regras.ExcluirTodas(ObservacaoItem::Exclusao::TouchTodas);
             marcarCupom(cdsCupom, regras);
             mostrar();

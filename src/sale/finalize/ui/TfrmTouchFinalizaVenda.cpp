@@ -429,7 +429,7 @@ void TelaFinalizaVenda::montar()
         mostrar();
     });
     btnCancelar = botao(pnlBgBotoes, "btnCancelar", QStringLiteral("Cancelar"), [this] {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar o fechamento?")))
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar o fechamento?"), false, 2))
             return;
         m_p.DesfazerCartoesAbertos(false); // the sale is not closed: the card client's work on it ends unconfirmed
         reject();

@@ -270,7 +270,7 @@ bool TfrmMensagemPrePedidoNaoImportado::ExibirForm(const QDate &data)
     if (d.execSobreFundo() == QDialog::Accepted)
         return true;
     if (!Untfuncoes::Confirmar(QStringLiteral("Os pedidos de Delivery em aberto serão cancelados. Deseja realmente prosseguir com a Atualização "
-                                              "Diária?")))
+                                              "Diária?"), false, 2))
         return true;
     std::vector<QString> numeros;
     for (const PrePedidos::PrePedido &p : lista)

@@ -66,6 +66,7 @@ void TfrmZuntFoodImpo::ExibirForm()
         return;
     }
     TmdDelivery &delivery = TmdDelivery::criar();
+    // The queued statuses go at the opening and again with each cycle of the monitor.
     if (cfg("CFG_ZUNTFOODAPP") == QLatin1String("S")) {
         QStringList retorno;
         TMDZuntFood::instancia().EnviRequPend(retorno); // the monitor shows nothing of it
@@ -259,7 +260,7 @@ void TfrmZuntFoodImpo::montar()
     });
     btnFechatoEntregador->setObjectName(QStringLiteral("btnFechatoEntregador"));
     btnCancelar = botao(QStringLiteral("Cancelar Pedido [F2]"), [this] {
-        if (!Selecionada() || !Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o pedido?")))
+        if (!Selecionada() || !Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o pedido?"), false, 2))
             return;
         if (gb_AguaProc)
             ub_Cancelar = true;

@@ -1,6 +1,8 @@
 // The day state the fiscal rules read: day open, reduction pending, and a few printer flags.
 #include "bematech_support.h"
 
+#include <stdexcept>
+
 using namespace Untbematech;
 
 TEST_F(BematechTest, DayOpenAndReductionPendingAroundTwoOClock)
@@ -72,4 +74,33 @@ TEST_F(BematechTest, BasicSoftwareRecordingDateAndAdditionalMemoryLetter)
     QString sigla = QStringLiteral("?");
     ASSERT_TRUE(Bem1_MFAdicional(sigla));
     EXPECT_EQ(sigla.size(), 1);
+}
+
+namespace {
+// The library's entry failing inside its call, as a damaged library does.
+int dataHoraQueFalha(char *, char *, char *)
+{
+    throw std::runtime_error("falha dentro da biblioteca");
+}
+} // namespace
+
+// A call that fails inside the library reads nothing: date and time come back empty, the answer
+// is false, and the log says the call went wrong.
+TEST_F(BematechTest, ABasicSoftwareDateReadingThatFailsInsideTheCallEmptiesDateAndTime)
+{
+    ScriptedPrompter prompter;
+    const char *entrada = "Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional";
+    void *original = BematechDll.SubstituirEntrada(entrada, reinterpret_cast<void *>(&dataHoraQueFalha));
+    struct Devolver
+    {
+        const char *entrada;
+        void *original;
+        ~Devolver() { (void)BematechDll.SubstituirEntrada(entrada, original); }
+    } devolver{entrada, original};
+    QString data = QStringLiteral("01/01/2020"), hora = QStringLiteral("10:00:00"), letra;
+    EXPECT_FALSE(Bem1_DataHoraSB(data, hora, letra));
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_TRUE(hora.isEmpty());
+    EXPECT_TRUE(logContem(QStringLiteral("<Entrou em tratamento de erro do sistema>")));
+    EXPECT_TRUE(prompter.mensagens.empty());
 }

@@ -72,6 +72,8 @@ TEST_F(SwedaTest, AReportOpenedByNameCountsOnTheIndexTheSettingsGiveIt)
         // a report the settings do not name goes to the first
         {"[GERENCIAL]\r\nMESAS ABERTAS=2\r\n", "OUTRO", {"0001", "0001"}},
         {"", "MESAS ABERTAS", {"0002", "0001"}},
+        // the section and the key found whatever their case, as the Windows INI functions find them
+        {"[gerencial]\r\nmesas abertas=02\r\n", "MESAS ABERTAS", {"0002", "0002"}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.relatorio);
@@ -115,6 +117,26 @@ TEST_F(SwedaTest, AClosingWhoseCouponStateThePrinterDidNotGiveIsNotTakenAsDone)
     EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
     bool erro = false;
     EXPECT_TRUE(Swe1_CupomFiscalAberto(erro));
+}
+
+// The closing text refused and the operator declines the retry: the open screens are repainted
+// after the question all the same, and the closing fails.
+TEST_F(SwedaTest, AClosingTextRefusedRepaintsTheScreensAfterTheQuestionWhateverTheAnswer)
+{
+    ASSERT_TRUE(Swe1_LeituraX());
+    ASSERT_TRUE(Swe1_AbrirCupom(QString()));
+    ASSERT_TRUE(Swe1_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), QStringLiteral("1800"), QStringLiteral("I"),
+                                   QStringLiteral("1"), 2, QStringLiteral("6,00"), QStringLiteral("$"), QStringLiteral("0")));
+    QList<int> repinturas; // the questions asked when each repaint came
+    DriverAmbiente::instancia().atualizarTela = [&] { repinturas << int(operador->perguntas.size()); };
+    const QString tentar = QStringLiteral("Impressora não responde, tentar imprimir novamente?");
+    // nothing paid: the printer refuses the closing text
+    operador->esperarMensagemContendo(QStringLiteral("RETORNO DA IMPRESSORA FISCAL"));
+    operador->responder(false, tentar);
+    EXPECT_FALSE(Swe1_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("1"),
+                                      .sCCF = QStringLiteral("1"), .slMensagem = {QStringLiteral("OBRIGADO")}}));
+    EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
+    EXPECT_EQ(repinturas, QList<int>{1});
 }
 
 // The settings the start-up corrects are the ones the library and the driver then read: the answer

@@ -13,9 +13,12 @@
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
 #include "sale/model/TMD.h"
 #include "kit/MendroBtnMenu.h"
+#include "kit/MenuPrincipal.h"
+#include "kit/TInterface.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QSet>
 #include <QLabel>
@@ -257,4 +260,30 @@ TEST_F(TelasFiscaisTeste, ThePaperOutNoticeWaitsForTheOperatorsOk)
     EXPECT_TRUE(fechou);
     EXPECT_EQ(texto, QStringLiteral("Impressora fiscal SEM PAPEL.\nPor favor, verifique a bobina da impressora antes de continuar."));
     DriverAmbiente::instancia().restaurar();
+}
+
+// The main menu's "Módulos Fiscais" is on every terminal, a printer model registered or not, and
+// opens the screen in the colours of the main menu's own buttons.
+TEST_F(TelasFiscaisTeste, TheMainMenuOffersTheFiscalModulesOnEveryTerminalInItsButtonsColours)
+{
+    RegistrarTelasFiscais();
+    const QColor antes = MendroInterface->corMedia;
+    MendroInterface->corMedia = QColor(0x12, 0x34, 0x56);
+    for (int ecf : {2, 0}) {
+        SCOPED_TRACE(ecf);
+        md->iECF = ecf;
+        const std::vector<MenuPrincipal::Botao> botoes = MenuPrincipal::botoesVisiveis();
+        const auto b = std::find_if(botoes.begin(), botoes.end(),
+                                    [](const MenuPrincipal::Botao &x) { return x.legenda == QStringLiteral("Módulos Fiscais"); });
+        ASSERT_NE(b, botoes.end());
+        QColor cor;
+        aoAbrirModal(QStringLiteral("frmModulosFiscais"), [&](QWidget *w) {
+            cor = w->findChild<MendroBtnMenu *>(QStringLiteral("btnLeituraX"))->cor();
+            tecla(w, Qt::Key_Escape);
+        });
+        b->abrir();
+        EXPECT_EQ(cor, MendroInterface->corMedia);
+    }
+    MendroInterface->corMedia = antes;
+    md->iECF = 2;
 }

@@ -160,6 +160,9 @@ TEST(QuedaComposicaoCartao, ACompositionKilledBetweenItsItemsLeavesTheCardsRowsA
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
         EXPECT_FALSE(journal(pasta.dados)) << rec.saida.toStdString();
         EXPECT_EQ(pasta.itensNoCupom().toStdString(), pasta.cupom().toStdString()) << "the rows on the coupon are the coupon's items";
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_SITUACAO = 'A'")).asCurrency(),
+                  pasta.db.ler(QStringLiteral("SELECT SUM(VIT_SUBTOTAL) FROM VENDAITEM WHERE VIT_CANCELADO = 'N'")).asCurrency())
+            << "the card's gross, which its closing pays, is its items'";
         EXPECT_EQ(pasta.cupom().toStdString(), c.cupom) << "the recovery prints nothing on the card's coupon";
     }
 }

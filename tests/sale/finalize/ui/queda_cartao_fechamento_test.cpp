@@ -7,6 +7,7 @@
 #include "core/TMDIdentity.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "payment/tef/Unttef.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/FechamentoTouch.h"
@@ -97,6 +98,7 @@ public:
             ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
             ASSERT_TRUE(p.LancarPagamento());
             prompter.responder(true, QStringLiteral("Conta ok!\n\nCONFIRMA FECHAMENTO?")).permitirMensagem(QStringLiteral("Conta ok!"));
+            prompter.permitirMensagem(Unttef::TextoSemImpressoraComprovante()); // this terminal prints no slip
             const DialogosFechamento dialogos;
             FechamentoTouch f(p, dialogos);
             EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter.textos().join('|').toStdString();

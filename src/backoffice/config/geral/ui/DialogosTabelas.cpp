@@ -271,7 +271,9 @@ TfrmConfigTipoVendaSiteAbertura::TfrmConfigTipoVendaSiteAbertura(int loja, std::
     pnlAjuda = new QLabel(stbRodape);
     pnlAjuda->setObjectName(QStringLiteral("pnlAjuda"));
     stbRodape->addWidget(pnlAjuda, 1);
-    m_menuFiscal = MDConfigFiscal->gb_ExibMenuFisc;
+    // The fiscal menu's panel, its click and F12 whatever the terminal offers: this dialog's rules
+    // keep them (only a build without the fiscal menu has none).
+    m_menuFiscal = Untfuncoes::MenuFiscalRegistrado();
     if (m_menuFiscal) {
         auto *painel = new QLabel(QStringLiteral("F12 - Menu Fiscal"), stbRodape);
         stbRodape->addPermanentWidget(painel);

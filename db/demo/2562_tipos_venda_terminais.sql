@@ -1,0 +1,8 @@
+-- The site sale-type codes of the other sale modes on the store's terminals, each a registered
+-- sale type (1 BALCÃO, 2 DELIVERY, 3 MESA, 4 and 5 the ordering apps): every item a terminal sells
+-- carries one, so the cash reports' "Resumo por Tipo de Venda" names every line.
+UPDATE CADPDV SET PDV_TVSBALCAO = 1 WHERE LOJ_CODIGO = 1 AND PDV_TVSBALCAO IS NULL;
+UPDATE CADPDV SET PDV_TVSDELIVERY = 2 WHERE LOJ_CODIGO = 1 AND PDV_TVSDELIVERY IS NULL;
+UPDATE CADPDV SET PDV_TVSMESA = 3 WHERE LOJ_CODIGO = 1 AND PDV_TVSMESA IS NULL;
+UPDATE CADPDV SET PDV_TVSAPPDELIVERY = 4 WHERE LOJ_CODIGO = 1 AND PDV_TVSAPPDELIVERY IS NULL;
+UPDATE CADPDV SET PDV_TVSAPPTAKEOUT = 5 WHERE LOJ_CODIGO = 1 AND PDV_TVSAPPTAKEOUT IS NULL;
