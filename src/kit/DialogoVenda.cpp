@@ -99,12 +99,22 @@ bool DialogoVenda::teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std:
     if (tecla == QLatin1String("Limpar"))
         ed->clear();
     else if (tecla == QLatin1String("\b"))
-        ed->backspace();
+        apagarUltimo(ed);
     else if (tecla == QLatin1String("Enter"))
         confirmar();
     else
         return false;
     return true;
+}
+
+void DialogoVenda::apagarUltimo(QLineEdit *ed)
+{
+    if (ed->hasSelectedText() && ed->inputMask().isEmpty()) {
+        const int fim = ed->selectionEnd();
+        ed->deselect();
+        ed->setCursorPosition(fim);
+    }
+    ed->backspace();
 }
 
 std::function<bool(int, const QString &)> DialogoVenda::soDigitos(QLineEdit *ed)

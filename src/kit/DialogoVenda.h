@@ -46,9 +46,13 @@ public:
     // sees the other keys.
     void codigosDeMenu(bool digitos = true);
 
-    // A keypad key's effect on its field: "Limpar" empties it, "\b" erases one character and
-    // "Enter" runs `confirmar`; false for any other key, which the caller types in.
+    // A keypad key's effect on its field: "Limpar" empties it, "\b" erases one character (see
+    // apagarUltimo) and "Enter" runs `confirmar`; false for any other key, which the caller types in.
     static bool teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar);
+    // A keypad's back key: the character before the caret goes, never a whole selection, so a
+    // value proposed selected loses its last character and not all of it. A masked field keeps
+    // the field's own back-space.
+    static void apagarUltimo(QLineEdit *ed);
     // For aoTecla: while `ed` has the focus, printable keys other than digits are dropped.
     static std::function<bool(int key, const QString &texto)> soDigitos(QLineEdit *ed);
     // For an amount field: a digit or the decimal comma (a point typed counts as the comma) goes

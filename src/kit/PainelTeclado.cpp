@@ -1,4 +1,5 @@
 #include "kit/PainelTeclado.h"
+#include "kit/DialogoVenda.h"
 
 #include "kit/DuasLinhas.h"
 #include "kit/TInterface.h"
@@ -131,7 +132,7 @@ void PainelTeclado::digitar(const QString &t)
 void PainelTeclado::apagar()
 {
     if (QLineEdit *e = alvo())
-        e->backspace();
+        DialogoVenda::apagarUltimo(e);
 }
 
 void PainelTeclado::limpar()

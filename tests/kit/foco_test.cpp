@@ -12,6 +12,7 @@
 #include "core/EscolhaArquivo.h"
 #include "kit/DialogoVenda.h"
 #include "kit/EntradaTexto.h"
+#include "kit/PainelTeclado.h"
 #include "kit/RegistroKit.h"
 #include "kit/TfrmMensagem.h"
 #include "kit/Untfuncoes_tela.h"
@@ -399,6 +400,43 @@ TEST_F(FocoDialogos, ABoxRaisedWhileTheKeyboardIsBlockedTakesTheAnswerAndTheBloc
         EXPECT_EQ(MDInput(md).TecladoMouseBloqueado(), c.bloqueadoDepois);
         MDInput(md).DesbloquearTecladoMouse();
         TMDCore::forget(&md);
+    }
+}
+
+// The back key of a touch keypad takes the last character of a value shown selected (as a
+// proposed value is), never the whole value: the sale dialog's keypad and the on-screen keyboard.
+TEST(TeclasDialogoVenda, TheBackKeyOfAKeypadTakesOneCharacterOfASelectedValue)
+{
+    const auto apagar = [](QWidget *janela, QLineEdit *campo, QAbstractButton *tecla) {
+        janela->show();
+        campo->setFocus();
+        campo->selectAll();
+        tecla->click();
+        return campo->text();
+    };
+    {
+        DialogoVenda d(QStringLiteral("VALOR"));
+        auto *campo = new QLineEdit(QStringLiteral("12,50"), d.corpo());
+        d.layoutCorpo()->addWidget(campo);
+        d.tecladoNumerico(campo, [] {});
+        auto *tecla = d.findChild<QAbstractButton *>(QStringLiteral("tecla_apagar"));
+        ASSERT_NE(tecla, nullptr);
+        EXPECT_EQ(apagar(&d, campo, tecla), QStringLiteral("12,5")) << "sale dialog's keypad";
+    }
+    {
+        QWidget janela;
+        auto *layout = new QVBoxLayout(&janela);
+        auto *campo = new QLineEdit(QStringLiteral("12,50"), &janela);
+        auto *painel = new PainelTeclado(PainelTeclado::Tipo::Numerico, &janela);
+        painel->setAlvoPadrao(campo);
+        layout->addWidget(campo);
+        layout->addWidget(painel);
+        QAbstractButton *tecla = nullptr;
+        for (QAbstractButton *b : painel->findChildren<QAbstractButton *>())
+            if (b->text() == PainelTeclado::teclaApagar())
+                tecla = b;
+        ASSERT_NE(tecla, nullptr);
+        EXPECT_EQ(apagar(&janela, campo, tecla), QStringLiteral("12,5")) << "on-screen keyboard";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "cash/ui/TFrmTouchContNumerario.h"
+#include "kit/DialogoVenda.h"
 
 #include "cash/ContNumerario.h"
 #include "cash/ui/FichaCaixa.h"
@@ -268,7 +269,7 @@ void TFrmTouchContNumerario::teclaExplicacao(const QString &t)
     if (t == PainelTeclado::teclaEnter())
         confirmar();
     else if (t == PainelTeclado::teclaApagar())
-        edtExplicacao->backspace();
+        DialogoVenda::apagarUltimo(edtExplicacao);
     else
         edtExplicacao->insert(t == FichaCaixaEstilo::teclaEspaco ? QStringLiteral(" ") : t);
 }

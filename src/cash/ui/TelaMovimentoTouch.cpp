@@ -1,4 +1,5 @@
 #include "cash/ui/TelaMovimentoTouch.h"
+#include "kit/DialogoVenda.h"
 
 #include "cash/CashMovementEntry.h"
 #include "cash/ui/FichaCaixa.h"
@@ -231,7 +232,7 @@ void TelaMovimentoTouch::teclaControle(const QString &tecla)
     if (tecla == PainelTeclado::teclaLimpar())
         edControle->clear();
     else if (tecla == PainelTeclado::teclaApagar())
-        edControle->backspace();
+        DialogoVenda::apagarUltimo(edControle);
     else if (edControle->hasSelectedText() && edControle->selectedText() == edControle->text())
         edControle->setText(tecla);
     else if (edControle->text().size() < edControle->maxLength())
@@ -247,7 +248,7 @@ void TelaMovimentoTouch::teclaHistorico(const QString &tecla)
     if (edHistorico->isReadOnly())
         return;
     if (tecla == PainelTeclado::teclaApagar())
-        edHistorico->backspace();
+        DialogoVenda::apagarUltimo(edHistorico);
     else if (edHistorico->text().size() < edHistorico->maxLength())
         edHistorico->setText(edHistorico->text() + (tecla == teclaEspaco ? QStringLiteral(" ") : tecla.toUpper()));
 }

@@ -1,4 +1,5 @@
 #include "customers/ui/TfrmConsCliente.h"
+#include "kit/DialogoVenda.h"
 
 #include "core/Untfuncoes_validation.h"
 #include "customers/ConsultaCliente.h"
@@ -228,7 +229,7 @@ private:
             edtConsulta->setText(digitos);
             edtConsulta->setCursorPosition(ConsultaCliente::DocumentoDigitado(edtConsulta->text()).size());
         } else if (k == QLatin1String("apagar")) {
-            edtConsulta->backspace();
+            DialogoVenda::apagarUltimo(edtConsulta);
         } else {
             const QString texto = k == QLatin1String("Espaco") ? QStringLiteral(" ") : k;
             if (edtConsulta->text().size() + texto.size() > edtConsulta->maxLength())

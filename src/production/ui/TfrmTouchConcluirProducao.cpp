@@ -1,4 +1,5 @@
 #include "production/ui/TfrmTouchConcluirProducao.h"
+#include "kit/DialogoVenda.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -94,7 +95,7 @@ TfrmTouchConcluirProducao::TfrmTouchConcluirProducao() : DialogoMendro(QStringLi
     });
     btnApagar = botao(corpo(), QStringLiteral("←"), QStringLiteral("btnApagar"));
     connect(btnApagar, &QPushButton::clicked, this, [this] {
-        edtControle->backspace();
+        DialogoVenda::apagarUltimo(edtControle);
         edtControle->setFocus();
     });
     teclado->addWidget(virgula, 3, 0);

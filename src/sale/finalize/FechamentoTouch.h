@@ -136,6 +136,10 @@ private:
     // Whether this closing's footer lists the imported pre-sales' order numbers, so that their
     // items' production end times are brought up to date with the sale's store.
     bool atualizaHoraFimProducao(bool fiscal) const;
+    // The closing names the imported pre-sales' order numbers (and brings their production end
+    // times up to date): the touch screen when CFG_BALPREVENDAIMPTRP is "P", the keyboard screen
+    // when it is not; with no imported pre-sale, never.
+    bool listaSenhasPreVenda(bool haPreVendas) const;
     // The sale mode module's fiscal-printer flag (the account receipt's kind).
     bool sistemaECFModo(bool fiscal) const;
     // Stores the sale; with `reter` the store stays uncommitted (see TMDVenda::EfetivarVenda).

@@ -210,11 +210,7 @@ QStringList FechamentoTouch::RodapeCupom() const
         linhas << QStringLiteral("TROCO: ") + VEN_TROCO.format(QStringLiteral("###,##0.00"));
     const ClientDataSet &v = MDVenda(md).cdsVenda;
     const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
-    const bool senhasPreVenda = !preVendas.empty()
-                                && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
-    // The keyboard screen's closing is described with the inverse test of CFG_BALPREVENDAIMPTRP;
-    // both screens list the numbers under "P", the setting's "print the order numbers" value, so
-    // one setting means the same on either screen.
+    const bool senhasPreVenda = listaSenhasPreVenda(!preVendas.empty());
     if (senhasPreVenda) {
         // The order numbers of the pre-sales and of this closing, then the pre-sales' own numbers.
         NumerosDoisPorLinha senhas(linhas, QStringLiteral("S E N H A: "), nfce);
@@ -418,8 +414,7 @@ QStringList FechamentoTouch::MontarRodapeNFCe() const
     // The keyboard screen starts the counter's and the delivery's information on a line of its own.
     const QString linhaInfo = (teclado && nfce ? QStringLiteral("\r") : QString()) + info;
     const std::vector<PreVendaRodape> preVendas = preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda);
-    const bool senhasPreVenda = !preVendas.empty()
-                                && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+    const bool senhasPreVenda = listaSenhasPreVenda(!preVendas.empty());
     const ClientDataSet &it = MDVenda(md).cdsVendaItem;
     const int tipoSite = it.Active() && !it.IsEmpty() ? int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : -1;
     if (senhasPreVenda) {
@@ -546,12 +541,19 @@ bool FechamentoTouch::sistemaECFModo(bool fiscal) const
     return (g.SistemaECFModo ? g.SistemaECFModo(m_p.iTipoVenda) : std::nullopt).value_or(fiscal);
 }
 
+bool FechamentoTouch::listaSenhasPreVenda(bool haPreVendas) const
+{
+    if (!haPreVendas)
+        return false;
+    const bool naPreVenda = MDSettings(ModuloAtual()).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+    return m_p.sModoTela == QLatin1String("D") ? !naPreVenda : naPreVenda;
+}
+
 bool FechamentoTouch::atualizaHoraFimProducao(bool fiscal) const
 {
     const PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
-    if (preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda).empty()
-        || MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() != QLatin1String("P"))
+    if (!listaSenhasPreVenda(!preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda).empty()))
         return false;
     if (fiscal)
         return true; // the coupon's footer

@@ -541,15 +541,16 @@ void PagamentoTouch::CalcularValorSugestao()
     vSugestao3 = i + 1 < c.size() ? c[i + 1] : Currency();
 }
 
-void PagamentoTouch::ValorRapido(Currency valor)
+bool PagamentoTouch::ValorRapido(Currency valor)
 {
     if (lbFinalizador.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione o finalizador."));
         tecladoHabilitado = false;
-        return;
+        return false;
     }
     ccyValor = valor.format(QStringLiteral("0.00"));
     (void)LancarPagamento(); // a refusal was shown by LancarPagamento
+    return true;
 }
 
 bool PagamentoTouch::LancarPagamento()
@@ -1340,6 +1341,11 @@ void PagamentoTouch::NumeroFidelidade(const DialogosAbertura &d)
         v.setValue(QStringLiteral("VEN_FIDID"), SqlValue());
     }
     v.Post();
+}
+
+bool PagamentoTouch::TransferenciaContaCliente()
+{
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N");
 }
 
 bool PagamentoTouch::TaxaServicoAlteravel() const

@@ -162,8 +162,9 @@ public:
     // amount due, the other two by their own amounts.
     static bool ValorLongo(Currency valor) { return valor.toString().size() > 7; }
     bool btValor3Habilitado() const { return !vSugestao3.isZero(); }
-    // A quick-value key: the value field takes the amount and Enter follows.
-    void ValorRapido(Currency valor);
+    // A quick-value key: the value field takes the amount and Enter follows. False when no method
+    // is chosen (told; the screen then offers its methods).
+    bool ValorRapido(Currency valor);
     // Enter: adds the payment; true when a row was added.
     [[nodiscard]] bool LancarPagamento();
     // Removes the payment row with that number, after the question; true when removed.
@@ -280,6 +281,9 @@ public:
     Currency Restante() const; // still to pay (vVlrPagar - vVlrPago - vVlrTransfCtaCliente, not below 0)
     [[nodiscard]] bool ArredondarHabilitado() const;
     [[nodiscard]] bool ExisteTEF() const; // a card client object exists (the dedicated client or SiTef in use)
+    // The store works with customer accounts: CFG_CTACLIENTE is not "N" (an unset one is not
+    // "N" either). Both screens then show the transfer's caption and value and offer its key.
+    [[nodiscard]] static bool TransferenciaContaCliente();
     static QString Moeda(Currency v, const QString &mascara = QStringLiteral(" ###,##0.00"));
     // The customer display with the amount due.
     void DisplayTotal() const;

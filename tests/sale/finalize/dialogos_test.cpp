@@ -11,6 +11,8 @@
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 
 namespace {
 
+using Apoio::botao;
 using Apoio::campo;
 
 void clicar(QWidget *w, const QString &nome)
@@ -134,12 +137,20 @@ TEST_F(Dialogos, DonationsScreenCancelsWithTheChosenJustification)
     gravarVenda();
     executar("UPDATE VENDA SET VEN_VLRDOACAO = 1.5, VEN_TROCO = 3.5 WHERE VEN_CONTROLE = :V", {{"V", venda}});
 
-    prompter.responder(true, "Confirma o cancelamento da doação?");
+    prompter.responder(true, "Confirma o cancelamento da doação?").responder(true, "Confirma Justificativa?");
     aoAbrirModal("frmConsDoacoes", [](QWidget *w) {
         auto *grade = w->findChild<QTableView *>("grdDoacoes");
         ASSERT_EQ(grade->model()->rowCount(), 1);
         EXPECT_EQ(grade->model()->index(0, 6).data().toString(), "Não");
-        aoAbrirModal("frmJustificativaDoacao", [](QWidget *j) { tecla(j, Qt::Key_Return); });
+        // The store's picker of the donations' justifications, where one may also be registered.
+        aoAbrirModal("frmJustificativaNFCE", [](QWidget *j) {
+            EXPECT_EQ(j->findChild<QLabel *>("lblTitulo")->text(), "JUSTIFICATIVA DE CANCELAMENTO PARA DOAÇÃO");
+            EXPECT_EQ(botao(j, "btnIncluir")->text(), "Incluir [F3]");
+            auto *lista = j->findChild<QListWidget *>("lstJustificativas");
+            ASSERT_EQ(lista->count(), 1);
+            EXPECT_EQ(lista->item(0)->text(), "Cliente desistiu");
+            clicar(j, "btnConfirmar");
+        });
         tecla(w, Qt::Key_F6);
         EXPECT_EQ(grade->model()->index(0, 6).data().toString(), "Sim");
         EXPECT_EQ(grade->model()->index(0, 7).data().toString(), "Cliente desistiu");
@@ -263,6 +274,43 @@ TEST_F(Dialogos, ServiceChargeQuestionChangeAndRefusal)
     EXPECT_EQ(taxa, Currency::fromRaw(85000));
 }
 
+// The back key of a touch value keypad takes the last character of a value proposed selected,
+// not the whole value: the service charge's own keypad and the kit's, which the discount uses.
+TEST_F(Dialogos, TheKeypadsBackKeyTakesTheLastCharacterOfASelectedValue)
+{
+    definirConfig("CFG_VALIDDESCTO", "100");
+    struct Caso
+    {
+        const char *tela, *campo;
+        std::function<void()> abrir;
+        const char *depois;
+    };
+    Currency taxa(10), desconto(2);
+    const Caso casos[] = {
+        {"frmTouchTaxaServMesa", "edNovoValor", [&taxa] { TfrmTouchTaxaServMesa::ExibirForm(3, Currency(100), taxa, true); }, "10,0"},
+        {"frmTouchDesconto", "edDesconto",
+         [&desconto] {
+             (void)TfrmTouchDesconto::ExibirForm(
+                 {.ValorReferencia = Currency(50), .ValorTotal = Currency(50), .vVlrDescto = desconto, .sValorExibido = "Valor Total"});
+         },
+         "2,0"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tela);
+        QString visto;
+        aoAbrirModal(c.tela, [&c, &visto](QWidget *w) {
+            QLineEdit *ed = campo(w, c.campo);
+            ed->setFocus();
+            ed->selectAll();
+            clicar(w, "tecla_apagar");
+            visto = ed->text();
+            static_cast<QDialog *>(w)->reject();
+        });
+        c.abrir();
+        EXPECT_EQ(visto, QString::fromLatin1(c.depois));
+    }
+}
+
 TEST_F(Dialogos, DotzNumberIsCheckedAndKept)
 {
     QString numero;
@@ -276,6 +324,29 @@ TEST_F(Dialogos, DotzNumberIsCheckedAndKept)
     });
     ASSERT_TRUE(TfrmTouchDotz::ExibirForm(1, numero, 1));
     EXPECT_EQ(numero, "1234567890123456");
+}
+
+// In loyalty mode the dialog asks the CPF alone: no document type is named or offered, no name,
+// no address; the full identification shows them all.
+TEST_F(Dialogos, LoyaltyIdentificationShowsTheDocumentFieldAlone)
+{
+    for (const bool fidelidade : {false, true}) {
+        SCOPED_TRACE(fidelidade ? "loyalty" : "consumer");
+        QStringList vistos;
+        aoAbrirModal("frmTouchIdentificarCliente", [&vistos](QWidget *w) {
+            for (QWidget *c : w->findChildren<QWidget *>())
+                if (c->isVisible() && (c->objectName() == QLatin1String("lbDoc") || c->objectName() == QLatin1String("edNome")
+                                       || c->objectName() == QLatin1String("edEndereco") || c->objectName() == QLatin1String("edDocumento")
+                                       || (c->objectName().startsWith(QLatin1String("btnTipo_")))))
+                    vistos << (c->objectName().startsWith(QLatin1String("btnTipo_")) ? QStringLiteral("btnTipo") : c->objectName());
+            clicar(w, "btnCancelar");
+        });
+        (void)TfrmTouchIdentificarCliente::ExibirForm(
+            {.TipoVenda = 1, .TipoVendaManual = 0, .CupomFidelidade = fidelidade, .ls_NomeProgFide = QStringLiteral("Clube")});
+        vistos.removeDuplicates();
+        vistos.sort();
+        EXPECT_EQ(vistos.join(' ').toStdString(), fidelidade ? "edDocumento" : "btnTipo edDocumento edEndereco edNome lbDoc");
+    }
 }
 
 TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)

@@ -322,7 +322,7 @@ bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
     letras << QStringLiteral("Espaço") << QStringLiteral("\b");
     lm->addWidget(d.teclado(letras, 10, [&](const QString &k) {
         if (k == QLatin1String("\b"))
-            edtMotivo->backspace();
+            DialogoVenda::apagarUltimo(edtMotivo);
         else if (edtMotivo->text().size() < 40)
             edtMotivo->insert(k == QStringLiteral("Espaço") ? QStringLiteral(" ") : k);
         edtMotivo->setFocus();

@@ -1,4 +1,5 @@
 #include "sale/composition/ui/PecasTouchVenda.h"
+#include "kit/DialogoVenda.h"
 
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
@@ -609,7 +610,7 @@ PainelCodigo painelCodigo(QWidget *pai, const char *nomeCampo)
         grade->addWidget(b, k / 3, k % 3);
         QObject::connect(b, &QPushButton::clicked, ed, [ed, t] {
             if (t == QStringLiteral("←"))
-                ed->backspace();
+                DialogoVenda::apagarUltimo(ed);
             else if (ed->text().size() < 14)
                 ed->setText(ed->text() + t);
             ed->setFocus();

@@ -1,4 +1,5 @@
 #include "sale/composition/ui/TfrmTouchCombProduto.h"
+#include "kit/DialogoVenda.h"
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -211,7 +212,7 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
         if (t == PainelTeclado::teclaEnter())
             lancarCodigo();
         else if (t == PainelTeclado::teclaApagar())
-            edProduto->backspace();
+            DialogoVenda::apagarUltimo(edProduto);
         else if (t == PainelTeclado::teclaLimpar())
             edProduto->clear();
         else if (t != QLatin1String(",")) {

@@ -1,4 +1,5 @@
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
+#include "kit/DialogoVenda.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
@@ -154,7 +155,7 @@ QGridLayout *tecladoCodigo(QWidget *pai, QLineEdit *ed, QPushButton *enter, QPus
             if (t == QLatin1String("Limpar"))
                 ed->clear();
             else if (t == QStringLiteral("←"))
-                ed->backspace();
+                DialogoVenda::apagarUltimo(ed);
             else if (ed->text().size() < ed->maxLength())
                 ed->setText(ed->text() + t);
             ed->setFocus();

@@ -58,7 +58,7 @@ bool TfrmTouchObservacao::ExibirForm(int PRO_CODIGO, const QString &Descricao, Q
     teclas << QStringLiteral("Ç") << QStringLiteral(",") << QStringLiteral(".") << QStringLiteral("Espaço") << QStringLiteral("\b");
     d.teclado(teclas, 10, [&](const QString &t) {
         if (t == QLatin1String("\b"))
-            ed->backspace();
+            DialogoVenda::apagarUltimo(ed);
         else if (ed->text().size() < 40)
             ed->insert(t == QLatin1String("Espaço") ? QStringLiteral(" ") : t);
     });

@@ -87,7 +87,7 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
         if (!ed->isEnabled())
             return;
         if (k == QLatin1String("\b"))
-            ed->backspace();
+            DialogoVenda::apagarUltimo(ed);
         else if (ed->text().size() < 100)
             ed->insert(k == QLatin1String("Espaço") ? QStringLiteral(" ") : k);
     });

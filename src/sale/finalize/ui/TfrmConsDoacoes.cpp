@@ -1,5 +1,6 @@
 #include "sale/finalize/ui/TfrmConsDoacoes.h"
 
+#include "fiscal/invoice/ui/TfrmMensRetoOper.h"
 #include "sale/finalize/ConsDoacoes.h"
 #include "kit/DialogoVenda.h"
 
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -62,28 +62,14 @@ public:
     }
 };
 
-// The justification picker for donations; an empty one when none was chosen.
-void escolherJustificativa(Justificativa &j)
+// The justification of the cancellation, from the store's shared picker of justifications for
+// donations (where one may also be registered); an empty one when none was chosen.
+Justificativa escolherJustificativa()
 {
-    const std::vector<Justificativa> js = ConsDoacoes::Justificativas();
-    DialogoVenda d(QStringLiteral("Justificativa"));
-    d.setObjectName(QStringLiteral("frmJustificativaDoacao"));
-    auto *lista = new QListWidget(d.corpo());
-    lista->setObjectName(QStringLiteral("lstJustificativas"));
-    for (const Justificativa &x : js)
-        lista->addItem(x.JUS_DESCRICAO);
-    if (lista->count())
-        lista->setCurrentRow(0);
-    d.layoutCorpo()->addWidget(lista);
-    d.aoConfirmar = [&] { d.accept(); };
-    d.botao(QStringLiteral("&Confirmar [ENTER]"), [&] { d.accept(); });
-    d.botao(QStringLiteral("Cancela&r [ESC]"), [&] { d.reject(); });
-    lista->setFocus();
-    if (d.exec() != QDialog::Accepted || lista->currentRow() < 0) {
-        j = {}; // the rules say what follows
-        return;
-    }
-    j = js[size_t(lista->currentRow())];
+    int codigo = 0;
+    QString texto;
+    TfrmJustificativaNFCE::ExibirForm(QStringLiteral("D"), codigo, texto);
+    return {codigo, texto};
 }
 
 } // namespace
@@ -136,8 +122,7 @@ void TfrmConsDoacoes::ExibirForm()
         const LinhaDoacao linha = modelo.linhas[size_t(r)];
         if (!ConsDoacoes::PodeCancelar(linha))
             return;
-        Justificativa j;
-        escolherJustificativa(j);
+        const Justificativa j = escolherJustificativa();
         // A failure was told by the rules; the list is read again all the same.
         (void)ConsDoacoes::Cancelar(linha, j);
         consultar(linha.VEN_CONTROLE);

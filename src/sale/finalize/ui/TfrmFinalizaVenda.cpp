@@ -78,7 +78,7 @@ public:
 
     QLineEdit *edCodigo, *ccyValor;
     QLabel *lbFinalizador, *lbFSubtotal, *lbFDescto, *lbFVlrTotPagar, *lbFVlrTotPago, *lblTroco, *lbTroco,
-        *lblValorDoacao, *lbVlrTransfCtaCliente;
+        *lblValorDoacao, *lbVlrTransfCtaCliente, *lbLVlrTransfCtaCliente, *lbCFSubtotal, *lbCFDescto;
     QListWidget *dbcgFinalizadores;
     QWidget *pnlDadosCliente;
     QLabel *lblVEN_NOMECLI, *lblVEN_CPFCNPJ, *lblVEN_ENDERECOCLI;
@@ -232,15 +232,17 @@ void TelaFinalizaVendaTeclado::montar()
             *r = l;
         return v;
     };
-    lbFSubtotal = valor(QStringLiteral("Subtotal"), "lbFSubtotal");
-    lbFDescto = valor(QStringLiteral("Desconto"), "lbFDescto");
+    lbFSubtotal = valor(QStringLiteral("Subtotal"), "lbFSubtotal", &lbCFSubtotal);
+    lbCFSubtotal->setObjectName(QStringLiteral("lbCFSubtotal"));
+    lbFDescto = valor(QStringLiteral("Desconto"), "lbFDescto", &lbCFDescto);
+    lbCFDescto->setObjectName(QStringLiteral("lbCFDescto"));
     lbFVlrTotPagar = valor(QStringLiteral("Total a Pagar"), "lbFVlrTotPagar");
     lbFVlrTotPago = valor(QStringLiteral("Total Pago"), "lbFVlrTotPago");
     lblTroco = valor(QStringLiteral("Troco"), "lblTroco", &lbTroco);
     lbTroco->setObjectName(QStringLiteral("lbTroco"));
     lblValorDoacao = valor(QStringLiteral("Doação"), "lblValorDoacao");
-    QLabel *rotuloTransf = nullptr;
-    lbVlrTransfCtaCliente = valor(QStringLiteral("Transferência para Conta Cliente"), "lbVlrTransfCtaCliente", &rotuloTransf);
+    lbVlrTransfCtaCliente = valor(QStringLiteral("Transferência para Conta Cliente"), "lbVlrTransfCtaCliente", &lbLVlrTransfCtaCliente);
+    lbLVlrTransfCtaCliente->setObjectName(QStringLiteral("lbLVlrTransfCtaCliente"));
     pnlBgCupom->addLayout(totais);
     corpo->addLayout(pnlBgCupom, 2);
 
@@ -396,6 +398,11 @@ void TelaFinalizaVendaTeclado::ExibirTelaFinalizacao()
     lblTroco->setText(PagamentoTouch::Moeda(p.Troco()));
     btDesconto->setEnabled(p.bPermiteDesconto);
     btnArredondar->setEnabled(p.ArredondarHabilitado());
+    const bool conta = PagamentoTouch::TransferenciaContaCliente();
+    lbLVlrTransfCtaCliente->setVisible(conta);
+    lbVlrTransfCtaCliente->setVisible(conta);
+    for (QLabel *l : {lbCFSubtotal, lbFSubtotal, lbCFDescto, lbFDescto})
+        l->setVisible(p.bPermiteDesconto);
     ExibirValorPago();
     dbcgFinalizadores->clear();
     ClientDataSet &f = MDVenda->cdsVendaFinal;
@@ -423,7 +430,7 @@ void TelaFinalizaVendaTeclado::ConfigurarBotoes(bool codigo)
     btDesconto->setEnabled(codigo && m_p.bPermiteDesconto);
     btFinalizar->setEnabled(codigo);
     btnMoedaEstrangeiraM->setEnabled(codigo && cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA")));
-    btTransfContaCliente->setEnabled(codigo && MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N"));
+    btTransfContaCliente->setEnabled(codigo && PagamentoTouch::TransferenciaContaCliente());
 }
 
 void TelaFinalizaVendaTeclado::focarCodigo()

@@ -198,7 +198,7 @@ bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
         if (k == QLatin1String("Limpar"))
             edCredito->clear();
         else if (k == QLatin1String("\b"))
-            edCredito->backspace();
+            DialogoVenda::apagarUltimo(edCredito);
         else
             edCredito->setText(EntradaValor::TeclaNumerica(edCredito->text(), k.at(0), false, edCredito->maxLength()));
         edCredito->setFocus();
@@ -209,7 +209,7 @@ bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
         if (k == QLatin1String("Limpar"))
             edValor->clear();
         else if (k == QLatin1String("\b"))
-            edValor->backspace();
+            DialogoVenda::apagarUltimo(edValor);
         else
             edValor->setText(EntradaValor::TeclaNumerica(edValor->text(), k.at(0),
                                                          edValor->selectedText() == edValor->text() && !edValor->text().isEmpty(),

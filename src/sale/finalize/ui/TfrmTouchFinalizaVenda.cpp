@@ -141,6 +141,7 @@ public:
     ModeloPagamentos m_pagamentos;
 
     void mostrar();
+    void focarMetodos();
     void HabilitarBarraBotoes(bool h);
     void ExibirTelaFinalizacao(bool Exibir);
     void finalizar();
@@ -270,13 +271,16 @@ void TelaFinalizaVenda::montar()
     auto *meio = new QVBoxLayout;
     auto *totais = new QGridLayout;
     lbFSubtotal = valor(totais, 0, QStringLiteral("Subtotal"), "lbFSubtotal", &lbCFSubtotal);
+    lbCFSubtotal->setObjectName(QStringLiteral("lbCFSubtotal"));
     lbFDescto = valor(totais, 1, QStringLiteral("Desconto"), "lbFDescto", &lbCFDescto);
+    lbCFDescto->setObjectName(QStringLiteral("lbCFDescto"));
     lbFVlrTotPagar = valor(totais, 2, QStringLiteral("Total a Pagar"), "lbFVlrTotPagar");
     lbFVlrTotPago = valor(totais, 3, QStringLiteral("Total Pago"), "lbFVlrTotPago");
     lblTroco = valor(totais, 4, QStringLiteral("Troco"), "lblTroco", &lbTroco);
     lbTroco->setObjectName(QStringLiteral("lbTroco"));
     lblValorDoacao = valor(totais, 5, QStringLiteral("Doação"), "lblValorDoacao");
     lbVlrTransfCtaCliente = valor(totais, 6, QStringLiteral("Transf. Conta"), "lbVlrTransfCtaCliente", &lblTranfContaCliente);
+    lblTranfContaCliente->setObjectName(QStringLiteral("lblTranfContaCliente"));
     lbFVlrTotPagar->setStyleSheet(QStringLiteral("color: #0d47a1;"));
     lblTroco->setStyleSheet(QStringLiteral("color: #2e7d32;"));
     totais->setVerticalSpacing(0); // the whole screen fits 1024x768 and 1366x768 with its button bar
@@ -307,6 +311,7 @@ void TelaFinalizaVenda::montar()
                               } else if (!m_p.TeclaValor(k.at(0), ccyValor->selectedText() == ccyValor->text()
                                                                        && !ccyValor->text().isEmpty())) {
                                   mostrar();
+                                  focarMetodos(); // no method chosen: the grid, to choose one
                                   return;
                               }
                               mostrar();
@@ -323,16 +328,22 @@ void TelaFinalizaVenda::montar()
                       }),
                       4, 0, 1, 3);
     btValor1 = botao(this, "btValor1", QString(), [this] {
-        m_p.ValorRapido(m_p.vSugestao1);
+        const bool escolhido = m_p.ValorRapido(m_p.vSugestao1);
         mostrar();
+        if (!escolhido)
+            focarMetodos();
     });
     btValor2 = botao(this, "btValor2", QString(), [this] {
-        m_p.ValorRapido(m_p.vSugestao2);
+        const bool escolhido = m_p.ValorRapido(m_p.vSugestao2);
         mostrar();
+        if (!escolhido)
+            focarMetodos();
     });
     btValor3 = botao(this, "btValor3", QString(), [this] {
-        m_p.ValorRapido(m_p.vSugestao3);
+        const bool escolhido = m_p.ValorRapido(m_p.vSugestao3);
         mostrar();
+        if (!escolhido)
+            focarMetodos();
     });
     teclas->addWidget(btValor1, 0, 3);
     teclas->addWidget(btValor2, 1, 3);
@@ -418,8 +429,10 @@ void TelaFinalizaVenda::montar()
         mostrar();
     });
     btnCancelar = botao(pnlBgBotoes, "btnCancelar", QStringLiteral("Cancelar"), [this] {
-        if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar o fechamento?"), false, 2))
-            reject();
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar o fechamento?"), false, 2))
+            return;
+        m_p.DesfazerCartoesAbertos(false); // the sale is not closed: the card client's work on it ends unconfirmed
+        reject();
     });
     btnFinalizar = botao(pnlBgBotoes, "btnFinalizar", QStringLiteral("Finalizar Venda"), [this] { finalizar(); });
     const QList<QPushButton *> ordem{btnDesconto, btnTxServico, btnArredondar, btnTransfContaCliente, btnMoedaEstrangeira,
@@ -502,8 +515,7 @@ void TelaFinalizaVenda::ExibirTelaFinalizacao(bool Exibir)
     if (!Exibir)
         return;
     btnTxServico->setEnabled(p.TaxaServicoAlteravel());
-    const bool conta = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N")
-                       && !MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().isEmpty();
+    const bool conta = PagamentoTouch::TransferenciaContaCliente();
     lblTranfContaCliente->setVisible(conta);
     lbVlrTransfCtaCliente->setVisible(conta);
     btnTransfContaCliente->setEnabled(conta);
@@ -513,6 +525,12 @@ void TelaFinalizaVenda::ExibirTelaFinalizacao(bool Exibir)
         w->setVisible(p.bPermiteDesconto);
     p.DisplayTotal();
     mostrar();
+}
+
+void TelaFinalizaVenda::focarMetodos()
+{
+    if (!m_p.bAutoAtendimento && dbcgFinalizador->isEnabled())
+        dbcgFinalizador->setFocus();
 }
 
 void TelaFinalizaVenda::HabilitarBarraBotoes(bool h)
@@ -591,6 +609,12 @@ bool TelaFinalizaVenda::eventFilter(QObject *o, QEvent *e)
         auto *k = static_cast<QKeyEvent *>(e);
         if (m_p.bFinalizando)
             return true;
+        // The screen's shortcuts (Alt+G, the drawer) work from the value field too: a key held
+        // with Alt or Ctrl is the screen's, never a character of the amount.
+        if (Untfuncoes::ModificadoresAtalho(k) & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+            keyPressEvent(k);
+            return true;
+        }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             lancar();
             return true;

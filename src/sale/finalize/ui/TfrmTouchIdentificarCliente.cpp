@@ -64,6 +64,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     linhaTipos->addLayout(colunaTipos, 1);
     linhaTipos->addLayout(setasTipos);
     auto *lbDoc = new QLabel(d.corpo());
+    lbDoc->setObjectName(QStringLiteral("lbDoc"));
     auto *edDoc = new QLineEdit(d.corpo());
     edDoc->setObjectName(QStringLiteral("edDocumento"));
     std::vector<QPushButton *> tiles; // one per document type, two in view at a time
@@ -115,6 +116,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
     }
     d.layoutCorpo()->addLayout(linhaTipos);
     d.layoutCorpo()->addWidget(lbDoc);
+    lbDoc->setVisible(!CupomFidelidade); // the loyalty number is a CPF: no document type is named
     d.layoutCorpo()->addWidget(edDoc);
     auto *edNome = new QLineEdit(e.Nome.toUpper(), d.corpo());
     edNome->setObjectName(QStringLiteral("edNome"));
@@ -175,7 +177,7 @@ std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente:
             return;
         }
         if (k == QLatin1String("\b"))
-            campoLetras->backspace();
+            DialogoVenda::apagarUltimo(campoLetras);
         else if (campoLetras->text().size() < campoLetras->maxLength())
             campoLetras->insert(k == QStringLiteral("Espaço") ? QStringLiteral(" ") : k);
         campoLetras->setFocus();

@@ -195,7 +195,7 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
                 edNome->clear();
                 limparFiguras();
             } else if (k == QLatin1String("apagar")) {
-                edCodigo->backspace();
+                DialogoVenda::apagarUltimo(edCodigo);
                 edNome->clear();
             } else {
                 if (edCodigo->selectedText() == edCodigo->text())

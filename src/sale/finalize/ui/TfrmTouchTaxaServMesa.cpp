@@ -84,7 +84,7 @@ void TfrmTouchTaxaServMesa::ExibirForm(int TipoVenda, Currency TotBruto, Currenc
             ed->setText(QStringLiteral("0,00"));
             ed->selectAll();
         } else if (k == QLatin1String("\b")) {
-            ed->backspace();
+            DialogoVenda::apagarUltimo(ed);
         } else if (k == QLatin1String("Enter")) {
             confirmar();
             return;

@@ -1,4 +1,5 @@
 #include "sale/table/ui/TfrmMapaMesa.h"
+#include "kit/DialogoVenda.h"
 #include "sale/table/ResultadosGarcom.h"
 
 #include "cash/TMDCaixa.h"
@@ -444,7 +445,7 @@ QWidget *TfrmMapaMesa::montarTeclado()
         g->addWidget(b, 1 + k / 4, k % 4);
         connect(b, &QPushButton::clicked, this, [this, t] {
             if (t == QStringLiteral("←"))
-                edMesa->backspace();
+                DialogoVenda::apagarUltimo(edMesa);
             else if (edMesa->text().size() < 4)
                 edMesa->setText(edMesa->text() + t);
             edMesa->setFocus();

@@ -931,6 +931,7 @@ TEST_F(FinalizaVendaTela, TheButtonBarIsOffWhileTheClosingRunsAndGivesEachContro
     definirConfig("CFG_BALGORJETA", "S");
     definirConfig("CFG_MOEDAESTRANGEIRA", "S");
     definirConfig("CFG_FIDELIDADETIPO", "0");
+    definirConfig("CFG_CTACLIENTE", "N"); // no customer accounts: the transfer key is off
     const char *const controles[] = {"btnFinalizar", "btnCancelar", "btnCancelarFina", "btnDesconto", "btnTransfContaCliente",
                                      "btnMoedaEstrangeira", "btnDotz", "pnlBgBotoes", "pnlGrupo", "dbcgFinalizador",
                                      "dbcgFinalizadores", "btn0", "btn5", "btnDecimal", "btnBack", "btnLimpar", "btnUp", "btnDown",
@@ -970,6 +971,34 @@ TEST_F(FinalizaVendaTela, TheButtonBarIsOffWhileTheClosingRunsAndGivesEachContro
     for (const char *e : {"btnDotz=off", "btnDesconto=off", "btnTransfContaCliente=off", "btnMoedaEstrangeira=on", "btnFinalizar=on",
                           "btn5=on", "pnlGrupo=on"})
         EXPECT_TRUE(antes.contains(QLatin1String(e))) << e << ": " << antes.join(' ').toStdString();
+}
+
+// A keypad key pressed before a method is chosen types nothing: the operator is told to choose
+// one and the method grid takes the focus.
+TEST_F(FinalizaVendaTela, AKeypadKeyWithNoMethodChosenSendsTheOperatorToTheMethods)
+{
+    fiscal(false);
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    prompter->esperarMensagem("Selecione o finalizador.");
+    prompter->responder(true, "Deseja realmente cancelar o fechamento?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        auto *metodos = w->findChild<QListView *>(QStringLiteral("dbcgFinalizador"));
+        ASSERT_NE(metodos, nullptr);
+        EXPECT_TRUE(rotulo(w, "lbFinalizador").isEmpty()); // no default method
+        ASSERT_TRUE(esperarFoco(metodos)); // where the screen puts it as it comes up
+        w->setFocus();                     // then away from the grid
+        ASSERT_FALSE(metodos->hasFocus());
+        auto *valor = w->findChild<QLineEdit *>(QStringLiteral("ccyValor"));
+        const QString antes = valor->text();
+        botao(w, "btn5")->click();
+        EXPECT_TRUE(esperarFoco(metodos));
+        EXPECT_EQ(valor->text(), antes);
+        botao(w, "btnCancelar")->click();
+    });
+    bool cancelada = false;
+    EXPECT_FALSE(pagar(false, cancelada));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
 }
 
 // On an electronic-invoice terminal the store chooses whether the kitchen starts before the

@@ -713,7 +713,7 @@ TEST_F(PagamentoModoVenda, EachScreenPrintsItsOwnFormsOfTheCouponFooter)
         {"homologation: the pre-sale's line second on the keyboard coupon, with the pre-sales' numbers", 1,
          [&] {
              md->gb_SISTHMLG = true;
-             definirConfig("CFG_BALPREVENDAIMPTRP", "P");
+             definirConfig("CFG_BALPREVENDAIMPTRP", "D");
              linhaDe(md->cdsVendaImpPreVenda, {{"PRV_CONTROLE", 101}, {"PRV_CTRLALEAT", 5551}, {"OIM_CONTROLE", 0}});
          },
          [&] {
@@ -723,6 +723,30 @@ TEST_F(PagamentoModoVenda, EachScreenPrintsItsOwnFormsOfTheCouponFooter)
          },
          {"PV0000000101", "NF: 55", "PRE-VENDA: 5551"}, {},
          {"NF: 55", "PV0000000101"}, {"PRE-VENDA"}},
+        // The imported pre-sales' numbers: on the touch coupon when their production went out with
+        // the pre-sale ("P"), on the keyboard coupon when it goes out with the sale.
+        {"pre-sales routed to production with the pre-sale: their numbers on the touch coupon", 1,
+         [&] {
+             definirConfig("CFG_BALPREVENDAIMPTRP", "P");
+             linhaDe(md->cdsVendaImpPreVenda, {{"PRV_CONTROLE", 102}, {"PRV_CTRLALEAT", 5552}, {"OIM_CONTROLE", 9}});
+         },
+         [&] {
+             definirConfig("CFG_BALPREVENDAIMPTRP", "");
+             md->cdsVendaImpPreVenda.EmptyDataSet();
+         },
+         {"S E N H A: " + senha}, {"PRE-VENDA"},
+         {"S E N H A: 9", "PRE-VENDA: 5552"}, {}},
+        {"pre-sales routed to production with the sale: their numbers on the keyboard coupon", 1,
+         [&] {
+             definirConfig("CFG_BALPREVENDAIMPTRP", "D");
+             linhaDe(md->cdsVendaImpPreVenda, {{"PRV_CONTROLE", 102}, {"PRV_CTRLALEAT", 5552}, {"OIM_CONTROLE", 9}});
+         },
+         [&] {
+             definirConfig("CFG_BALPREVENDAIMPTRP", "");
+             md->cdsVendaImpPreVenda.EmptyDataSet();
+         },
+         {"S E N H A: 9", "PRE-VENDA: 5552"}, {},
+         {}, {"PRE-VENDA"}},
         {"citizenship programme 3: the code line only with a prefix on the keyboard coupon", 1,
          [&] {
              definirConfig("CFG_PRGCIDADANIA", "3");
