@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include "kit/ShellHooks.h"
+#include "kit/TInterface.h"
 #include "payment/tef/TfrmAdmTefDirecao.h"
 #include "fiscal/paf/ui/TfrmMenuFiscal.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
@@ -39,7 +40,7 @@ TEST(CodigosMenu, TheMenusOutsideTheDemoWalkTakeTheirCodesAsWritten)
         {"frmMenuVendaCartao", [] { TfrmMenuVendaCartao::ExibirForm(); }},
         {"frmMenuAtivaInativaCartao", [] { TfrmMenuAtivaInativaCartao::ExibirForm(QStringLiteral("TS")); }},
         {"frmTouchMenuDelivery", [] { TfrmTouchMenuDelivery::ExibirForm(); }},
-        {"frmMenuConsPediDeli", [] { TfrmMenuConsPediDeli::ExibirForm(); }},
+        {"frmMenuConsPediDeli", [] { TfrmMenuConsPediDeli::ExibirForm(MendroInterface->corMedia, MendroInterface->corDestaque); }},
         {"frmMenuTransferencia", [] {
              TfrmMenuTransferencia menu(QStringLiteral("D"));
              menu.exec();

@@ -145,6 +145,10 @@ std::pair<int, int> gruposDoPedido()
 
 bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
 {
+    // An order imported from the call centre or the ordering platform keeps the items it came
+    // with, as every other launch into it is refused: its history is only looked at.
+    if (Venda.PedidoImportado())
+        return false;
     bool algum = false;
     for (const Item &i : Itens)
         algum = algum || i.Selecionado;

@@ -56,7 +56,8 @@ std::vector<Item> Itens(const QDate &CAI_DATA, int VEN_CONTROLE);
 // Copies the ticked items as they were, with their observations, into the order being taken
 // (opened first when none is open): a free item too, and the combination and composition groups
 // moved above those the order holds already, so that a copied combination or composition stays
-// whole and apart. False, told, when nothing is ticked or the operator gave up; an item the fiscal
+// whole and apart. False, told, when the order is an imported one (its items stay as they came),
+// when nothing is ticked or the operator gave up; an item the fiscal
 // printer refused stops the copy (false: the items dialog stays open), the ones before it stay.
 [[nodiscard]] bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens);
 

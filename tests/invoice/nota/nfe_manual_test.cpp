@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QPushButton>
 
@@ -961,6 +962,80 @@ TEST_F(NFeManualTeste, EscOnTheNFeScreenMovesBackAndNeverDropsATypedInvoiceWitho
     tecla(&tela, Qt::Key_Escape);
     EXPECT_EQ(fechada, 1);
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// Esc stepping back past the customer code checks nothing on the way: a code of nobody, or 0, is
+// neither told nor cleared, and no registration opens. Left forward afterwards, even unchanged,
+// the code is checked, and a refused one keeps the focus.
+TEST_F(NFeManualTeste, EscStepsBackPastTheCustomerCodeWithoutCheckingIt)
+{
+    md->bMultiLoja = false;
+    QList<int> abertos;
+    GanchosTelasNFe::instancia().cadastroCliente = [&abertos](int c) { abertos << c; };
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    ASSERT_FALSE(tela.pnlLoja->isEnabled());
+    for (const char *codigo : {"999", "0"}) {
+        SCOPED_TRACE(codigo);
+        tela.cedCliente->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), tela.cedCliente);
+        tela.cedCliente->selectAll();
+        digitar(&tela, QString::fromLatin1(codigo));
+        tecla(&tela, Qt::Key_Escape);
+        EXPECT_NE(QApplication::focusWidget(), tela.cedCliente) << "moved back";
+        EXPECT_EQ(tela.cedCliente->text(), QString::fromLatin1(codigo));
+        EXPECT_TRUE(tela.isVisible());
+    }
+    EXPECT_TRUE(prompter->textos().isEmpty()) << prompter->textos().join('|').toStdString();
+    tela.cedCliente->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Código inválido."));
+    tecla(&tela, Qt::Key_Tab);
+    prompter->verificarPendentes();
+    EXPECT_EQ(QApplication::focusWidget(), tela.cedCliente) << "a refused code keeps the focus";
+    EXPECT_TRUE(abertos.isEmpty());
+    GanchosTelasNFe::instancia().cadastroCliente = nullptr;
+}
+
+// "Fechar" offers itself only where no invoice is in progress: not on a new one nor on one opened
+// for change, but on one opened for detail and once a new one was cancelled; F7 closes in every
+// mode. Enter in the complementary-information memo goes on to the lines.
+TEST_F(NFeManualTeste, CloseWaitsForNoInvoiceInProgressAndTheMemosEnterOpensTheLines)
+{
+    NFeManual salva = notaDeVenda();
+    const int v = salvar(salva);
+    {
+        TfrmVdNFe detalhe(QStringLiteral("V"), true);
+        ASSERT_TRUE(detalhe.carregar(md->dCAI_DATA, v));
+        EXPECT_TRUE(detalhe.btFechar->isEnabled()) << "opened for detail";
+        TfrmVdNFe alteracao(QStringLiteral("V"), false);
+        ASSERT_TRUE(alteracao.carregar(md->dCAI_DATA, v));
+        ASSERT_EQ(alteracao.nf.VEN_SITUACAO, QStringLiteral("A"));
+        EXPECT_FALSE(alteracao.btFechar->isEnabled()) << "opened for change";
+    }
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    EXPECT_FALSE(tela.btFechar->isEnabled()) << "a new invoice";
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    tela.mmVEN_INFADICIONAL->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), tela.mmVEN_INFADICIONAL);
+    prompter->esperarMensagemContendo(QStringLiteral("-CÓDIGO DO CLIENTE\r"));
+    tecla(&tela, Qt::Key_Return);
+    prompter->verificarPendentes();
+
+    tela.cedCliente->setText(QStringLiteral("50"));
+    tela.validarCliente();
+    prompter->responder(true, QStringLiteral("Deseja cancelar a inclusão?"));
+    tela.btCancelarNF->click();
+    EXPECT_TRUE(tela.btFechar->isEnabled()) << "cancelled: nothing in progress";
+
+    TfrmVdNFe nova(QStringLiteral("V"), false);
+    nova.show();
+    QApplication::setActiveWindow(&nova);
+    int fechada = 0;
+    QObject::connect(&nova, &QDialog::finished, [&] { ++fechada; });
+    tecla(&nova, Qt::Key_F7);
+    EXPECT_EQ(fechada, 1) << "F7 closes with the button off";
 }
 
 TEST_F(NFeManualTeste, ARefusedNFeStaysPendingAndAnUntransmittedOneIsCancelledInside)

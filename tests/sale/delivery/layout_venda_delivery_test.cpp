@@ -9,6 +9,7 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
+#include "kit/MendroBtnMenu.h"
 #include "sale/delivery/ui/TfrmTouchVdDelivery.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -125,6 +128,56 @@ TEST_F(LayoutVendaDelivery, DayFiguresInTheTitleBarOnlyWhenShown)
             EXPECT_NE(frm.findChild<QLabel *>(QStringLiteral("lblTM")), nullptr);
         }
         v.Liberar();
+    }
+}
+
+// The touch delivery menu wears the delivery sale's title bar: the bar's close button closes the
+// menu, its clock turns every 30 seconds and the day's figures sit on it as on the sale screens;
+// the menu buttons are green. The query menu takes the colours of the screen that opens it.
+TEST_F(LayoutVendaDelivery, TheDeliveryMenusTitleBarAndButtonColours)
+{
+    definirConfig(QStringLiteral("CFG_EXIBIRTCTMVENDAS"), QStringLiteral("S"));
+    QString tipo, tm;
+    int intervalo = 0;
+    QList<QPair<QColor, QColor>> cores;
+    auto coresDe = [](QWidget *w) {
+        QList<QPair<QColor, QColor>> c;
+        for (MendroBtnMenu *b : w->findChildren<MendroBtnMenu *>())
+            c << qMakePair(b->cor(), b->corDestaque());
+        return c;
+    };
+    aoAbrirModal(QStringLiteral("frmTouchMenuDelivery"), [&](QWidget *w) {
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
+            tipo = l->text();
+        if (auto *r = w->findChild<QTimer *>(QStringLiteral("tmrHora")))
+            intervalo = r->interval();
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("lblTM")))
+            tm = l->text();
+        cores = coresDe(w);
+        EXPECT_NE(w->findChild<QLabel *>(QStringLiteral("lblHora")), nullptr);
+        auto *fechar = w->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"));
+        ASSERT_NE(fechar, nullptr);
+        fechar->click();
+    });
+    TfrmTouchMenuDelivery::ExibirForm();
+    EXPECT_EQ(tipo, QStringLiteral("VENDA DELIVERY"));
+    EXPECT_EQ(intervalo, 30000);
+    EXPECT_TRUE(tm.startsWith(QStringLiteral("TM: "))) << tm.toStdString();
+    ASSERT_EQ(cores.size(), 10);
+    for (const auto &[cor, destaque] : cores) {
+        EXPECT_EQ(cor, QColor(0x00, 0x9F, 0x3D));
+        EXPECT_EQ(destaque, QColor(0x01, 0xB5, 0x46));
+    }
+
+    aoAbrirModal(QStringLiteral("frmMenuConsPediDeli"), [&](QWidget *w) {
+        cores = coresDe(w);
+        qobject_cast<QDialog *>(w)->reject();
+    });
+    TfrmMenuConsPediDeli::ExibirForm(QColor(0x80, 0x20, 0x20), QColor(0xC0, 0x40, 0x40));
+    ASSERT_EQ(cores.size(), 5);
+    for (const auto &[cor, destaque] : cores) {
+        EXPECT_EQ(cor, QColor(0x80, 0x20, 0x20));
+        EXPECT_EQ(destaque, QColor(0xC0, 0x40, 0x40));
     }
 }
 

@@ -143,6 +143,28 @@ TEST_F(StatusPedido, WithCancelOffTheDialogIsNotLeftWithoutAStatus)
     EXPECT_TRUE(ficou);
 }
 
+// Alt+F4 leaves the picker open even with "Cancelar" on: the key and the window's close are
+// ignored, and only the dialog's own buttons end it.
+TEST_F(StatusPedido, AltF4IsIgnoredWithCancelOn)
+{
+    configurar("CFG_CALLTIPOLAYOUT", "2");
+    bool ficou = false, ligado = false;
+    aoAbrirModal(QStringLiteral("frmTouchStatusPedido"), [&](QWidget *w) {
+        auto *cancelar = w->findChild<QPushButton *>(QStringLiteral("btnCancelar"));
+        ligado = cancelar->isEnabled();
+        tecla(w, Qt::Key_F4, Qt::AltModifier);
+        w->close();
+        ficou = w->isVisible();
+        cancelar->click();
+    });
+    int status = 0, cop = 0;
+    QString obs;
+    EXPECT_FALSE(TfrmTouchStatusPedido::ExibirForm(status, cop, obs));
+    EXPECT_TRUE(ligado);
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(status, -1) << "cancelled by its button";
+}
+
 // The settled order of the call centre or the platform: the settling asks for its status reply, and
 // the reply chosen goes to the channel the order came from, then both are stored.
 TEST_F(StatusPedido, TheSettlingAsksForTheReplyAndTheReplyGoesWhereTheOrderCameFrom)

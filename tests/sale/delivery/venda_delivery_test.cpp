@@ -3,6 +3,9 @@
 // and deleted, the endings, and a stored order reopened.
 #include "DeliveryTeste.h"
 
+#include <QPushButton>
+#include <memory>
+
 #include "core/Autorizacao.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
@@ -16,6 +19,8 @@
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/VendaDelivery.h"
 #include "sale/delivery/ui/ComposicaoDelivery.h"
+#include "sale/delivery/ui/TfrmTouchVdDelivery.h"
+#include "sale/delivery/ui/TfrmVdDelivery.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
@@ -708,12 +713,49 @@ TEST_F(VendaDeliveryTeste, AnImportedOrderRefusesLaunchesCancellingAndFinishing)
     vd.Post();
     prompter->esperarMensagem(QStringLiteral("Não é possível alterar um pedido importado."))
         .esperarMensagem(QStringLiteral("Não é possível cancelar um pedido importado."))
+        .esperarMensagem(QStringLiteral("Não é possível alterar um pedido importado."))
         .esperarMensagem(QStringLiteral("Não é possível alterar um pedido importado."));
     Currency lida;
     EXPECT_FALSE(v.CarregarProduto(QStringLiteral("1"), lida));
     EXPECT_FALSE(v.Cancelar());
     EXPECT_EQ(v.Finalizar(), VendaDelivery::Final::Falhou);
+    // The customer's history copies nothing into it (no question asked, the items as they came).
+    HistoricoDelivery::Item copia;
+    copia.PRO_CODIGO = 1;
+    copia.VIT_QTDE = Currency(1);
+    copia.Selecionado = true;
+    EXPECT_FALSE(HistoricoDelivery::Importar(v, {copia}));
+    EXPECT_EQ(v.cdsCupom.RecordCount(), 1);
     prompter->verificarPendentes();
+}
+
+// On an imported order the customer's history still opens from both order screens ("Histórico
+// Cliente", "Histórico [F10]"): only its copy into the order is refused (above).
+TEST_F(VendaDeliveryTeste, TheHistoryOpensOnAnImportedOrderFromBothScreens)
+{
+    for (const bool touch : {true, false}) {
+        SCOPED_TRACE(touch);
+        VendaDelivery v(touch ? QStringLiteral("TS") : QStringLiteral("D"));
+        ASSERT_TRUE(v.NovoPedido(1));
+        ASSERT_TRUE(lancarNa(v, {"2"}));
+        ClientDataSet &vd = MDVenda->cdsVendaDelivery;
+        vd.Edit();
+        vd.setValue(QStringLiteral("VDE_PREPEDIDO"), QStringLiteral("9911"));
+        vd.Post();
+        std::unique_ptr<QWidget> tela;
+        if (touch)
+            tela = std::make_unique<TfrmTouchVdDelivery>(v);
+        else
+            tela = std::make_unique<TfrmVdDelivery>(v);
+        auto *botao = tela->findChild<QPushButton *>(touch ? QStringLiteral("btHistorico") : QStringLiteral("btUltPedido"));
+        ASSERT_NE(botao, nullptr);
+        ASSERT_TRUE(botao->isEnabled());
+        prompter->esperarMensagem(QStringLiteral("Não existe nenhum pedido.")); // the customer's history, empty
+        botao->click();
+        prompter->verificarPendentes();
+        tela.reset();
+        v.Liberar();
+    }
 }
 
 TEST_F(VendaDeliveryTeste, ReopeningByTheOrdersSituation)

@@ -15,6 +15,7 @@
 #include "fiscal/invoice/ui/TfrmCadInfComplementar.h"
 #include "fiscal/invoice/ui/TfrmConsNotaFiscal.h"
 #include "core/GanchoRecurso.h"
+#include "kit/Atalho.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "core/store/TMDLojas.h"
 #include "kit/ComboLojas.h"
@@ -1819,6 +1820,14 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     });
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cedCliente, &QLineEdit::editingFinished, this, &TfrmVdNFe::validarCliente);
+    // A code typed anew names no customer yet; its leaving checks it (even after Esc passed by it).
+    connect(cedCliente, &QLineEdit::textEdited, this, [this] {
+        edtCliente->clear();
+        m_clienteAConferir = false;
+    });
+    cedCliente->installEventFilter(this);
+    cbxLoja->installEventFilter(this);
+    mmVEN_INFADICIONAL->installEventFilter(this);
     connect(SpeedButton1, &QPushButton::clicked, this, [] {
         (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroCliente, {true, QStringLiteral("O cadastro de clientes")}, 0);
     });
@@ -1880,12 +1889,19 @@ void TfrmVdNFe::lojaEscolhida()
 
 void TfrmVdNFe::validarCliente()
 {
+    if (m_porEsc) {
+        // Stepping back past the field: the operator is going elsewhere, not confirming the code.
+        m_clienteAConferir = true;
+        return;
+    }
+    m_clienteAConferir = false;
     nf.CLI_CODIGO = lerInteiro(cedCliente);
     edtCliente->clear();
     if (cedCliente->text().trimmed().isEmpty())
         return;
     if (nf.CLI_CODIGO <= 0) {
         aviso(QStringLiteral("Código inválido."));
+        cedCliente->setFocus();
         return;
     }
     QString texto;
@@ -1966,6 +1982,7 @@ bool TfrmVdNFe::carregar(const QDate &data, int venda)
     Q_EMIT cedNOP_CODIGO->editingFinished();
     edtControle->setText(QString::number(nf.VNE_CONTROLE));
     cbxFinalidade->setCurrentIndex(qBound(0, nf.VNE_FINALIDADE - 1, 2));
+    m_modo = m_detalhe ? 'B' : 'E';
     mostrar();
     return true;
 }
@@ -2042,6 +2059,9 @@ void TfrmVdNFe::EstadoBotao()
         e->setReadOnly(!pendente);
     if (!venda)
         cedCliente->setReadOnly(true);
+    // The way out by the button is for a screen that holds no invoice in progress; a pending one
+    // is cancelled (F6) or dropped by F7 or the close box.
+    btFechar->setEnabled(m_modo == 'B' || nf.VEN_SITUACAO != QLatin1String("A"));
 }
 
 void TfrmVdNFe::proporPadroes()
@@ -2071,6 +2091,7 @@ void TfrmVdNFe::recomecar()
                          ccyVNE_VLRSEGURO, ccyVNE_OUTRASDESPESAS, ccyVEN_VLRDESCTO})
         e->clear();
     cbxFinalidade->setCurrentIndex(0);
+    m_modo = 'B';
     proporPadroes();
     mostrar();
     cedCliente->setFocus();
@@ -3008,18 +3029,52 @@ QString TfrmVdNFe::perguntaAoFechar() const
     return QStringLiteral("Deseja cancelar a %1?").arg(nova ? QStringLiteral("inclusão") : QStringLiteral("alteração"));
 }
 
+bool TfrmVdNFe::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == cedCliente && e->type() == QEvent::FocusOut && m_clienteAConferir && !m_porEsc && isVisible()) {
+        // A code Esc passed by unchecked, left now unchanged (no editingFinished comes): checked
+        // here. The window losing the activation (a message box) is no leaving.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            validarCliente();
+    } else if (o == cbxLoja && e->type() == QEvent::FocusIn) {
+        m_modo = 'B';
+        EstadoBotao();
+    } else if (o == mmVEN_INFADICIONAL && e->type() == QEvent::KeyPress) {
+        // Enter in the memo goes on to the lines, or to the save when the lines cannot open.
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && Untfuncoes::ModificadoresAtalho(k) == Qt::NoModifier) {
+            if (btItensNF->isEnabled())
+                btItensNF->click();
+            else if (btConfirmarNF->isEnabled())
+                btConfirmarNF->click();
+            return true;
+        }
+    }
+    return DialogoCadastro::eventFilter(o, e);
+}
+
 void TfrmVdNFe::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoCadastro::keyPressEvent(e);
+    if (e->key() == Qt::Key_Escape) {
+        m_porEsc = true;
+        DialogoCadastro::keyPressEvent(e); // back a field, or closed where Esc closes
+        m_porEsc = false;
+        return;
+    }
+    if (e->key() == Qt::Key_F7) {
+        reject(); // in every mode: what is in progress is dropped
+        return;
+    }
     if (e->key() == Qt::Key_F2) {
         if (auto *campo = qobject_cast<QLineEdit *>(focusWidget()); campo && !campo->isReadOnly())
             (void)pesquisar(campo);
         return;
     }
-    const QMap<int, QPushButton *> teclas{{Qt::Key_F3, btItensNF},     {Qt::Key_F4, btFinalizar}, {Qt::Key_F5, btConfirmarNF},
-                                         {Qt::Key_F6, btCancelarNF},  {Qt::Key_F7, btFechar},    {Qt::Key_F8, btCupomRef},
-                                         {Qt::Key_F9, btNFeRef}};
+    const QMap<int, QPushButton *> teclas{{Qt::Key_F3, btItensNF},    {Qt::Key_F4, btFinalizar}, {Qt::Key_F5, btConfirmarNF},
+                                         {Qt::Key_F6, btCancelarNF}, {Qt::Key_F8, btCupomRef},  {Qt::Key_F9, btNFeRef}};
     if (QPushButton *b = teclas.value(e->key()); b) {
         if (b->isEnabled())
             b->click();

@@ -251,6 +251,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     bool escFecha(const QWidget *campo) const override;
     QString perguntaAoFechar() const override;
 
@@ -258,6 +259,14 @@ private:
     QString m_tipo;
     bool m_detalhe;
     int m_permissao = 0; // the user's level on the chosen store: 2 may save
+    // 'I' a new invoice, 'E' one opened for change, 'B' browsing (opened for detail, cancelled,
+    // or the store list entered): only in 'B', or on an invoice no longer pending, does "Fechar"
+    // offer itself (F7 and the close box close in every mode).
+    char m_modo = 'I';
+    // Esc stepping back a field: leaving the customer code checks nothing; a code so left unchecked
+    // is checked when the field is next left forward.
+    bool m_porEsc = false;
+    bool m_clienteAConferir = false;
 };
 
 // "Lançamento de Documentos Referenciado": the fiscal coupons (ECF number and COO, checked against

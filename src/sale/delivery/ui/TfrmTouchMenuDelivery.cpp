@@ -17,6 +17,9 @@
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TelasDelivery.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
+#include "sale/model/TiposVenda.h"
+#include "kit/Barras.h"
 #include "sale/model/TMDVenda.h"
 #include "kit/MenuPrincipal.h"
 #include "kit/TMenuPadrao.h"
@@ -109,26 +112,17 @@ public:
         setWindowTitle(QStringLiteral("Touch Menu Delivery"));
         setWindowState(Qt::WindowFullScreen);
         setColunas(2);
-        auto *figuras = new QHBoxLayout;
-        // The day's figures beside the title, shown only when the setting asks for them.
-        const bool figurasAtivas = RegrasDelivery::ativa("CFG_EXIBIRTCTMVENDAS");
-        auto rotulo = [this, figuras, figurasAtivas](const QString &legenda, const char *nome) {
-            auto *c = new QLabel(legenda, pnlTitulo());
-            auto *l = new QLabel(pnlTitulo());
-            l->setObjectName(QString::fromLatin1(nome));
-            for (QLabel *x : {c, l}) {
-                x->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-                x->setVisible(figurasAtivas);
-                figuras->addWidget(x);
-            }
-            figuras->addSpacing(12);
-            return l;
-        };
-        lblFat = rotulo(QStringLiteral("Faturamento:"), "lblFat");
-        lblTC = rotulo(QStringLiteral("TC:"), "lblTC");
-        lblTM = rotulo(QStringLiteral("TM:"), "lblTM");
-        if (auto *l = qobject_cast<QBoxLayout *>(pnlTitulo()->layout()))
-            l->addLayout(figuras);
+        // The delivery sale's title bar (terminal, cash, operator, its close button and the hh:mm
+        // clock every 30 seconds), naming the menu where the sale type goes.
+        Untfuncoes::CriarBarraTitulo(pnlTitulo(), tvDelivery, true, false, false);
+        if (auto *tipo = pnlTitulo()->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
+            tipo->setText(QStringLiteral("VENDA DELIVERY"));
+        if (auto *relogio = pnlTitulo()->findChild<QTimer *>(QStringLiteral("tmrHora")))
+            relogio->start(30000);
+        // The day's revenue, ticket count and average ticket on the bar, as on the sale screens,
+        // every minute while the setting asks for them.
+        m_figuras = new FigurasDiaTitulo(pnlTitulo(), this);
+        setCoresBotoes(QColor(0x00, 0x9F, 0x3D), QColor(0x01, 0xB5, 0x46));
         adicionarBotao(1, QStringLiteral("Novo Pedido"), [this] {
             if (lancamentoBloqueado())
                 return;
@@ -169,26 +163,10 @@ public:
         });
         adicionarBotao(9, QStringLiteral("Cons. Pedido Cancelado"), [] { abrirLista(QLatin1Char('C')); });
         adicionarBotao(10, QStringLiteral("Cons. Pedido por Cliente"), [] { pedidosDoCliente(); });
-        m_relogio.setInterval(60000);
-        QObject::connect(&m_relogio, &QTimer::timeout, this, [this] { atualizarFiguras(); });
-        atualizarFiguras();
     }
 
-    // The day's revenue, ticket count and average ticket, every minute while the setting asks.
-    void atualizarFiguras()
-    {
-        if (!RegrasDelivery::ativa("CFG_EXIBIRTCTMVENDAS"))
-            return;
-        m_relogio.stop();
-        Currency fat;
-        int tc = 0;
-        double tm = 0;
-        MDVenda->ValoresTCTM(fat, tc, tm);
-        lblFat->setText(fat.format(QStringLiteral("#####0.00")));
-        lblTC->setText(QString::number(tc));
-        lblTM->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(tm, 'f', 2));
-        m_relogio.start();
-    }
+    // The figures read again at once (after an order was taken, changed or closed).
+    void atualizarFiguras() { m_figuras->Atualizar(); }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override
@@ -211,8 +189,7 @@ protected:
 
 private:
     QPixmap m_fundo = Untfuncoes::ImagemPastaImagens(QStringLiteral("menu.jpg"));
-    QLabel *lblFat = nullptr, *lblTC = nullptr, *lblTM = nullptr;
-    QTimer m_relogio;
+    FigurasDiaTitulo *m_figuras = nullptr;
 };
 
 } // namespace
@@ -227,11 +204,12 @@ void TfrmTouchMenuDelivery::ExibirForm()
     TmdDelivery::liberar();
 }
 
-void TfrmMenuConsPediDeli::ExibirForm()
+void TfrmMenuConsPediDeli::ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
 {
     TmdDelivery::criar();
     TMenuPadrao menu(QStringLiteral("CONSULTA PEDIDOS DELIVERY"), nullptr, true);
     menu.setObjectName(QStringLiteral("frmMenuConsPediDeli"));
+    menu.setCoresBotoes(btnColor, btnColorHot);
     menu.adicionarBotao(1, QStringLiteral("Tempo Geral dos Pedidos"), [] { tempoGeral(); });
     menu.adicionarBotao(2, QStringLiteral("Pedido Aberto"), [] { abrirLista(QLatin1Char('A'), false, 0, false, true); });
     menu.adicionarBotao(3, QStringLiteral("Pedido Expedido"), [] { abrirLista(QLatin1Char('E')); });

@@ -8,10 +8,13 @@ public:
     static void ExibirForm();
 };
 
+#include <QColor>
+
 class TfrmMenuConsPediDeli
 {
 public:
-    static void ExibirForm();
+    // Its menu buttons in the colours of the screen that opens it (at rest, highlighted).
+    static void ExibirForm(const QColor &btnColor, const QColor &btnColorHot);
 };
 
 #include "kit/MenuPrincipal.h"

@@ -4,6 +4,7 @@
 #include "sale/delivery/ui/GradePedidos.h"
 #include "kit/DialogoVenda.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,22 @@
 using namespace StatusPedidoDelivery;
 
 namespace {
+
+// Alt+F4 (the window's close) leaves the dialog open whether or not "Cancelar" is on: the status
+// is chosen or cancelled by the dialog's own buttons only.
+class SemFecharJanela : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
 
 // The dialog of both uses: `aceitar` takes the confirmed choice (null for an empty list), the
 // observation and its code, and answers whether the dialog closes.
@@ -101,6 +118,8 @@ bool exibir(bool SomenteCancelamento, bool PermiteCancelar, const Aceitar &aceit
     cancelar->setEnabled(PermiteCancelar);
     d.setSaida(cancelar); // disabled, nothing leaves the dialog without a status
     d.aoConfirmar = confirmar;
+    d.installEventFilter(new SemFecharJanela(&d));
+    d.aoTeclaModificada = [](int key, Qt::KeyboardModifiers m) { return key == Qt::Key_F4 && m == Qt::AltModifier; };
     lista->setFocus();
     d.exec();
     return confirmado;

@@ -231,8 +231,7 @@ QWidget *TfrmTouchVdDelivery::montarBotoes()
     connect(btDadosCli, &QPushButton::clicked, this, [this] { dadosCliente(); });
     connect(btHistorico, &QPushButton::clicked, this, [this] {
         MDVenda->VO.Limpar();
-        if (m_venda.PedidoImportado())
-            return;
+        // The history opens on any order; copying its items into an imported one is refused there.
         if (TfrmTouchHistDelivery::ExibirForm(m_venda, m_venda.d.iCLI_CODIGO, lblFone->text(), QString(), true))
             atualizarCupom();
         ConfigurarBotoes();

@@ -183,8 +183,8 @@ TfrmVdDelivery::TfrmVdDelivery(VendaDelivery &venda, QWidget *parent) : QDialog(
     });
     connect(btDadosCli, &QPushButton::clicked, this, [this] { dadosCliente(); });
     connect(btUltPedido, &QPushButton::clicked, this, [this] {
-        if (!m_venda.PedidoImportado()
-            && TfrmHistDelivery::ExibirForm(m_venda, m_venda.d.iCLI_CODIGO, lbFone->text(), lbNome->text(), true)) {
+        // The history opens on any order; copying its items into an imported one is refused there.
+        if (TfrmHistDelivery::ExibirForm(m_venda, m_venda.d.iCLI_CODIGO, lbFone->text(), lbNome->text(), true)) {
             edNumPedido->setText(QString::number(m_venda.d.iVDE_NUMPEDIDO));
             m_venda.d.AtualizarTaxaEntrega(true);
         }

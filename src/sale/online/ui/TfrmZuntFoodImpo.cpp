@@ -5,6 +5,7 @@
 #include "sale/delivery/PagamentoPedido.h"
 
 #include "core/TMDIdentity.h"
+#include "kit/TInterface.h"
 #include "core/settings/Untmd.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -295,7 +296,8 @@ void TfrmZuntFoodImpo::montar()
     // The delivery order queries.
     botao(QStringLiteral("Consultar Pedidos"), [this] {
         m_timer.stop();
-        TfrmMenuConsPediDeli::ExibirForm();
+        // In the colours of the monitor's buttons (the interface's).
+        TfrmMenuConsPediDeli::ExibirForm(MendroInterface->corMedia, MendroInterface->corDestaque);
         if (!gb_AguaProc)
             m_timer.start();
     })->setObjectName(QStringLiteral("btnConsultarPedidos"));
