@@ -260,8 +260,8 @@ void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom)
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumWidth(130);
         // It opens the fiscal menu whatever the terminal offers (a screen whose rules hide it
-        // there does so itself, Untfuncoes::ExibirMenuFiscal); only a build without the menu
-        // leaves it disabled.
+        // where the terminal does not offer the menu does so when it is shown, ExibirMenuFiscal);
+        // only a build without the menu leaves it disabled.
         const bool existe = MenuFiscalRegistrado();
         b->setEnabled(existe);
         if (!existe)
@@ -269,6 +269,15 @@ void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom)
         QObject::connect(b, &QPushButton::clicked, Panel, [] { Untfuncoes::MenuFiscal(); });
         h->addWidget(b);
     }
+}
+
+void ExibirMenuFiscal(QWidget *Painel)
+{
+    if (!Painel || MenuFiscalDisponivel())
+        return;
+    for (QObject *o : Painel->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && w->objectName() == QLatin1String("btnMenuFiscal"))
+            w->setVisible(false);
 }
 
 void DestruirBarraTituloRodape(QWidget *PanelTitulo, QWidget *PanelRodape)

@@ -20,6 +20,10 @@ void CriarBarraTituloSimples(QWidget *Panel, bool Fechar, const QString &Titulo,
 // The footer: the product's mark, name and version, the "Menu Fiscal" button (btnMenuFiscal)
 // and the waiter-results button (btnExibResuGarco) when asked.
 void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom);
+// Hides the panel's own "btnMenuFiscal" unless this terminal offers the fiscal menu
+// (MenuFiscalDisponivel: gb_ExibMenuFisc); a panel without that button is left as it is. The
+// screens whose rules hide the footer's button call it on their footer when they are shown.
+void ExibirMenuFiscal(QWidget *Painel);
 // Frees what the bars built on the panels (either may be null).
 void DestruirBarraTituloRodape(QWidget *PanelTitulo, QWidget *PanelRodape);
 

@@ -270,6 +270,8 @@ bool DialogoMendro::event(QEvent *e)
 void DialogoMendro::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    if (m_rodapeSegueMenuFiscal)
+        Untfuncoes::ExibirMenuFiscal(m_rodapeVenda ? m_rodapeVenda : findChild<QWidget *>(QStringLiteral("pnlRodape")));
     centralizar();
     // A window manager may place the new window where it likes when it maps it; while it settles,
     // moveEvent puts the window back in the centre.

@@ -60,6 +60,10 @@ public:
     // The keyboard sale dialogs' frame: the dialog keeps its size and its own title strip, and the
     // common footer with the fiscal menu's button (btnMenuFiscal on pnlRodape) closes its body.
     void rodapeVenda();
+    // The dialog's footer (pnlRodape) shows its "Menu Fiscal" button only where this terminal
+    // offers the fiscal menu: hidden when the dialog is shown otherwise (Untfuncoes::ExibirMenuFiscal).
+    // F12 is not touched.
+    void rodapeSegueMenuFiscal() { m_rodapeSegueMenuFiscal = true; }
     // Whether the dialog took the sale screens' whole-screen frame.
     bool telaCheia() const { return m_telaCheia; }
     ~DialogoMendro() override;
@@ -106,6 +110,7 @@ private:
     QWidget *m_tituloVenda = nullptr;
     QWidget *m_rodapeVenda = nullptr;
     bool m_telaCheia = false;
+    bool m_rodapeSegueMenuFiscal = false;
     QVBoxLayout *m_layoutCorpo;
     Estilo m_estilo = Estilo::Normal;
     QPoint m_posicaoCentrada;

@@ -7,18 +7,23 @@
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
 
+#include "cash/AberturaCaixa.h"
+#include "cash/ui/TfrmAberturaCaixa.h"
 #include "core/Currency.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/TMDIdentity.h"
 #include "kit/DialogoMendro.h"
 #include "kit/Untfuncoes_tela.h"
 #include "sale/callcenter/ui/TfrmStatusLojaZuntFood.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmAbrirCartao.h"
 #include "sale/card/ui/TfrmIdentificarSetorVenda.h"
 #include "sale/card/ui/TfrmLiberarCatraca.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchPortaria.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/card/ui/TfrmTouchVlrAdicional.h"
+#include "sale/composition/ui/TfrmBuscarNivel.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
@@ -88,6 +93,15 @@ struct Caso
     bool fechar = false;       // the title bar's close button
 };
 
+// The screens whose footer shows its "Menu Fiscal" only where the terminal offers the fiscal menu.
+bool segueMenuFiscal(const char *tela)
+{
+    static const QStringList telas{"frmBuscarNivel",     "frmAtivaInativaCartao",   "frmTouchAtivaInativaCartao",
+                                   "frmAlterarVlrTxEntr", "frmConsPreVenda",         "frmAberturaCaixa",
+                                   "frmAbrirCartao",     "frmAlterarTempoDelivery"};
+    return telas.contains(QString::fromLatin1(tela));
+}
+
 void verificar(QWidget *w, const Caso &c)
 {
     auto *d = qobject_cast<DialogoMendro *>(w);
@@ -99,7 +113,10 @@ void verificar(QWidget *w, const Caso &c)
     auto *fiscal = rodape->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal"));
     ASSERT_TRUE(fiscal);
     EXPECT_EQ(fiscal->text(), QStringLiteral("Menu Fiscal"));
-    EXPECT_TRUE(fiscal->isVisibleTo(w));
+    // where the footer follows the terminal's fiscal menu, the test below shows both ways
+    if (!segueMenuFiscal(c.tela)) {
+        EXPECT_TRUE(fiscal->isVisibleTo(w));
+    }
     // the footer closes the window
     EXPECT_GT(rodape->mapTo(w, QPoint(0, rodape->height())).y(), w->height() - 4);
     auto *titulo = w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
@@ -319,6 +336,72 @@ TEST_F(DialogosVendaNaTela, EverySaleDialogShowsTheFrameItsScreenHas)
         });
         c.abrir();
         EXPECT_TRUE(visto);
+    }
+}
+
+// The footer's "Menu Fiscal" of the level picker, the tab card's activation (both twins) and
+// opening, the keyboard delivery fee and order time changes, the touch pre-sale lookup and the
+// cash opening shows only where the terminal offers the fiscal menu (fiscal mode on, rules above
+// 2 and below 5.4), with the rules loaded as the start loads them; its F12 is not touched.
+TEST_F(DialogosVendaNaTela, FooterFiscalMenuButtonFollowsTheRulesOnTheScreensThatHideIt)
+{
+    Currency taxa(5);
+    int inteiro = 0;
+    struct Tela
+    {
+        const char *tela;
+        std::function<void()> abrir;
+    };
+    const Tela telas[] = {
+        {"frmBuscarNivel",
+         [] {
+             TfrmBuscarNivel f(1, QStringLiteral("Pizza"),
+                               {{.PNI_NIVEL = 1, .PNI_DESCRICAO = QStringLiteral("P"), .PNI_VALOR = Currency(30)},
+                                {.PNI_NIVEL = 2, .PNI_DESCRICAO = QStringLiteral("G"), .PNI_VALOR = Currency(45)}});
+             (void)f.exec();
+         }},
+        {"frmAtivaInativaCartao", [] { (void)TfrmAtivaInativaCartao::ExibirForm(QLatin1Char('I')); }},
+        {"frmTouchAtivaInativaCartao", [] { (void)TfrmTouchAtivaInativaCartao::ExibirForm(QLatin1Char('I')); }},
+        {"frmAlterarVlrTxEntr", [&] { (void)TfrmAlterarVlrTxEntr::ExibirForm(taxa); }},
+        {"frmAlterarTempoDelivery", [] { (void)TfrmAlterarTempoDelivery::ExibirForm(); }},
+        {"frmConsPreVenda", [&] { (void)TfrmTouchConsPreVenda::ExibirForm(inteiro, 1); }},
+        {"frmAbrirCartao",
+         [] {
+             TfrmAbrirCartao f(QLatin1Char('A'));
+             (void)f.exec();
+         }},
+        {"frmAberturaCaixa",
+         [] {
+             TfrmAberturaCaixa f(std::make_unique<AberturaCaixa>());
+             (void)f.exec();
+         }},
+    };
+    struct Regras
+    {
+        const char *modoFiscal, *versao;
+        bool oferecido;
+    } regras[] = {{"S", "5.6", false}, {"S", "5.3", true}, {"N", "5.3", false}, {"S", "2.0", false}};
+    for (const Regras &r : regras) {
+        ASSERT_TRUE(md->GravarMendroCfg({{"DCF_MODOF", r.modoFiscal}, {"DCF_VERSAOPAF", r.versao}}));
+        ASSERT_EQ(md->CarrConfMndrCFG(), TMDConfigFiscal::ResultadoCfg::Ok);
+        for (const Tela &t : telas) {
+            SCOPED_TRACE(std::string(t.tela) + " " + r.modoFiscal + " " + r.versao);
+            ASSERT_TRUE(segueMenuFiscal(t.tela));
+            bool visto = false;
+            aoAbrirModal(QString::fromLatin1(t.tela), [&](QWidget *w) {
+                visto = true;
+                QCoreApplication::processEvents();
+                auto *rodape = w->findChild<QWidget *>(QStringLiteral("pnlRodape"));
+                ASSERT_TRUE(rodape);
+                auto *fiscal = rodape->findChild<QPushButton *>(QStringLiteral("btnMenuFiscal"));
+                ASSERT_TRUE(fiscal);
+                EXPECT_EQ(fiscal->isVisibleTo(w), r.oferecido);
+                EXPECT_TRUE(fiscal->isEnabled());
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+            });
+            t.abrir();
+            EXPECT_TRUE(visto);
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "cash/CashMovementEntry.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
+#include "kit/Barras.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "kit/Atalho.h"
 #include "kit/ShellHooks.h"

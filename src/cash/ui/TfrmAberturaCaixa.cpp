@@ -8,7 +8,6 @@
 #include "core/Currency.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_date.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "kit/Barras.h"
 #include "kit/ShellHooks.h"
 #include "kit/DialogoMendro.h"

@@ -9,7 +9,6 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "kit/Barras.h"
 #include "kit/DialogoMendro.h"
 #include "kit/Untfuncoes_tela.h"

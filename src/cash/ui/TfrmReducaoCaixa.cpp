@@ -4,7 +4,6 @@
 #include "cash/ui/TelaSelecaoPDV.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "kit/Barras.h"
 #include "kit/DialogoMendro.h"
 #include "kit/Untfuncoes_tela.h"

@@ -132,37 +132,55 @@ void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bo
         arquivoAusente(caminho);
         return;
     }
-    QStringList lidas, linhas;
-    if (existia && !arquivo::lerOuAvisar(caminho, lidas))
-        return;
-    bool achou = false;
-    for (const QString &l : std::as_const(lidas)) {
-        if (l.trimmed().isEmpty())
-            continue;
-        if (!achou && arquivo::serieDe(l).trimmed() == NumSerie.trimmed()) {
-            achou = true;
-            const QString gtArquivo = arquivo::gtDe(l);
-            if (centavos(gtArquivo) > centavos(gtImpressora)) {
-                marcar(gtImpressora, gtArquivo);
-                linhas << l;
-            } else {
-                linhas << arquivo::serieDe(l) + gtImpressora;
-                if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
-                    logPDV(QStringLiteral("ValidacaoECF"),
-                           QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));
+    // A read or a write that fails (the file held by another terminal) starts again from the
+    // reading after 200 ms, for at most 60 seconds of waiting (the waits go through the facade's
+    // hook); then a read failure is reported and a write failure stays logged by the writer, the
+    // next check finding the file as it was.
+    constexpr int Pausa = 200, Limite = 60000;
+    for (int esperado = 0;; esperado += Pausa) {
+        const bool ultima = esperado >= Limite;
+        QStringList lidas, linhas;
+        if (existia) {
+            const arquivo::Leitura r = arquivo::ler(caminho, lidas);
+            if (r != arquivo::Leitura::Ok) {
+                // a cut file is reported at once: waiting does not mend it
+                if (ultima || r == arquivo::Leitura::Incompleto) {
+                    (void)arquivo::lerOuAvisar(caminho, lidas);
+                    return;
+                }
+                esperar(Pausa);
+                continue;
             }
-            continue;
         }
-        linhas << l;
+        bool achou = false;
+        for (const QString &l : std::as_const(lidas)) {
+            if (l.trimmed().isEmpty())
+                continue;
+            if (!achou && arquivo::serieDe(l).trimmed() == NumSerie.trimmed()) {
+                achou = true;
+                const QString gtArquivo = arquivo::gtDe(l);
+                if (centavos(gtArquivo) > centavos(gtImpressora)) {
+                    marcar(gtImpressora, gtArquivo);
+                    linhas << l;
+                } else {
+                    linhas << arquivo::serieDe(l) + gtImpressora;
+                    if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
+                        logPDV(QStringLiteral("ValidacaoECF"),
+                               QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));
+                }
+                continue;
+            }
+            linhas << l;
+        }
+        bool gravar = achou;
+        if (!achou && Incluir) {
+            linhas.prepend(arquivo::linha(NumSerie.trimmed(), gtImpressora));
+            gravar = true;
+        }
+        if (!gravar || arquivo::gravar(caminho, linhas) || ultima)
+            return;
+        esperar(Pausa);
     }
-    bool gravar = achou;
-    if (!achou && Incluir) {
-        linhas.prepend(arquivo::linha(NumSerie.trimmed(), gtImpressora));
-        gravar = true;
-    }
-    // A failed write is logged by the writer; the next check finds the file as it was.
-    if (gravar)
-        (void)arquivo::gravar(caminho, linhas);
 }
 
 bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)

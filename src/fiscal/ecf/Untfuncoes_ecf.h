@@ -1,7 +1,7 @@
 #pragma once
 // General routines of the fiscal side: the day's fiscal-printer error log, the tax-rate code typed
 // by an operator, and whether the terminal shows the fiscal menu (the footer's button is hidden by
-// fiscal/ecf/ui/Untfuncoes_ecf_rodape.h).
+// the kit's Untfuncoes::ExibirMenuFiscal, kit/Barras.h, which asks it through the registered hook).
 #include <QString>
 
 namespace Untfuncoes {

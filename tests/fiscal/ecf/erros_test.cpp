@@ -5,7 +5,6 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "sale/model/TMD.h"
 #include "kit/AtalhoMenuFiscal.h"
 #include "kit/Barras.h"

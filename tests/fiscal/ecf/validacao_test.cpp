@@ -6,12 +6,15 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
 #include "sale/model/TMD.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
+#include <vector>
 
 using namespace Untecf;
 
@@ -289,6 +292,84 @@ TEST_F(ValidacaoTeste, ACutOrUnreadableFileGetsItsOwnMessageAtOnce)
         EXPECT_TRUE(prompter->mensagens[0].texto.startsWith(c.texto)) << prompter->mensagens[0].texto.toStdString();
     }
     QDir(ArquivoECFIni()).removeRecursively();
+}
+
+// The grand-total update of the multi-terminal file starts again after 200 ms when the file cannot
+// be read (another terminal holds it) or written, and gives up after 60 seconds of waiting; the
+// waits go through the facade's hook, so nothing here sleeps.
+TEST_F(ValidacaoTeste, TheSharedFileUpdateTriesAgainAfterAFailedReadOrWrite)
+{
+    registrarImpressora();
+    ASSERT_TRUE(validar(false));
+    ASSERT_NO_FATAL_FAILURE(venderCafe()); // the printer's total is no longer the file's
+    const QString gt = gtImpressora();
+    ASSERT_NE(gt, QStringLiteral("0,00"));
+    const QString ini = ArquivoECFIni();
+    struct Fim
+    {
+        ~Fim()
+        {
+            ArquivoAtomico::DefinirFalhaSimulada({});
+            GanchosECF::instancia().esperar = [](int) {};
+        }
+    } fim;
+    QByteArray inteiro;
+    const auto estragar = [&](bool leitura) {
+        if (leitura) {
+            QFile::remove(ini);
+            QDir().mkpath(ini); // a folder in its place: no one can read it, root included
+        } else {
+            ArquivoAtomico::DefinirFalhaSimulada([ini](const QString &a) { return a == ini; }); // a full disk
+        }
+    };
+    const auto consertar = [&] {
+        ArquivoAtomico::DefinirFalhaSimulada({});
+        if (QFileInfo(ini).isDir()) {
+            QDir(ini).removeRecursively();
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inteiro);
+        }
+    };
+    struct Caso
+    {
+        const char *nome;
+        bool leitura;         // the read fails, else the write
+        int consertaNaEspera; // mended during that wait; 0: never
+    } casos[] = {
+        {"unreadable, then readable", true, 3},
+        {"unwritable, then writable", false, 2},
+        {"never readable", true, 0},
+        {"never writable", false, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        registrar(serieImpressora(), "0,00");
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            inteiro = f.readAll();
+        }
+        std::vector<int> esperas;
+        GanchosECF::instancia().esperar = [&](int ms) {
+            esperas.push_back(ms);
+            if (int(esperas.size()) == c.consertaNaEspera)
+                consertar();
+        };
+        estragar(c.leitura);
+        prompter->limpar();
+        const bool nunca = c.consertaNaEspera == 0;
+        if (nunca && c.leitura)
+            prompter->esperarMensagemContendo("OPERAÇÃO NÃO REALIZADA. Não foi possível ler o arquivo ECF.INI (");
+        AtualizarGTServidor(2, false, serieImpressora(), false);
+        // every 200 ms, for 60 seconds at most
+        EXPECT_EQ(esperas, std::vector<int>(nunca ? 300 : std::size_t(c.consertaNaEspera), 200));
+        EXPECT_EQ(prompter->mensagens.size(), nunca && c.leitura ? 1u : 0u) << prompter->textos().join('|').toStdString();
+        consertar();
+        const QStringList linhas = linhasArquivo();
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_EQ(linhas.first().mid(20), nunca ? QStringLiteral("0,00") : gt);
+    }
 }
 
 // The file is kept with the operation journal, in the data folder, or in the machine folder a

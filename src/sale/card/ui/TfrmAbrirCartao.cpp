@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,6 +57,7 @@ void TfrmAbrirCartao::ExibirForm(QChar Tipo)
 TfrmAbrirCartao::TfrmAbrirCartao(QChar Tipo, QWidget *parent)
     : QDialog(parent), m_regras(std::make_unique<AberturaCartao>(TmdCartao::criar(), Tipo))
 {
+    setObjectName(QStringLiteral("frmAbrirCartao"));
     const QString titulo = m_regras->Abertura() ? QStringLiteral("Abertura de Cartão") : QStringLiteral("Alterar Portaria");
     QVBoxLayout *layout = nullptr;
     PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmAbrirCartao"), titulo, layout);
@@ -456,6 +458,12 @@ bool TfrmAbrirCartao::eventFilter(QObject *o, QEvent *e)
     return QDialog::eventFilter(o, e);
 }
 
+void TfrmAbrirCartao::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Untfuncoes::ExibirMenuFiscal(findChild<QWidget *>(QStringLiteral("pnlRodape"), Qt::FindDirectChildrenOnly));
+}
+
 void TfrmAbrirCartao::keyPressEvent(QKeyEvent *e)
 {
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
@@ -476,8 +484,8 @@ void TfrmAbrirCartao::keyPressEvent(QKeyEvent *e)
         reject();
         return;
     case Qt::Key_F12:
-        // the key opens the fiscal menu whatever the terminal offers (the footer's button is the
-        // one the terminal hides)
+        // the key opens the fiscal menu whatever the terminal offers (only the footer's button
+        // follows the terminal, showEvent)
         (void)Untfuncoes::MenuFiscal();
         return;
     case Qt::Key_Escape:

@@ -23,6 +23,8 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // The footer's "Menu Fiscal" shows only where the terminal offers the fiscal menu.
+    void showEvent(QShowEvent *e) override;
 
 private:
     void limpar();

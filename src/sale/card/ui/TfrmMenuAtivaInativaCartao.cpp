@@ -144,6 +144,7 @@ bool TfrmAtivaInativaCartao::ExibirForm(QChar cOperacao)
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmAtivaInativaCartao"));
     d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
+    d.rodapeSegueMenuFiscal(); // the footer's "Menu Fiscal" where the terminal offers the fiscal menu
     const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 14, transferencia ? QStringLiteral("Cartão Origem") : QStringLiteral("Cartão"),
                                            QStringLiteral("Motivo"));
     QStackedWidget *paineis = pa.paineis;
@@ -282,6 +283,7 @@ bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
     DialogoVenda d(regras.Titulo());
     d.setObjectName(QStringLiteral("frmTouchAtivaInativaCartao"));
     d.telaCheiaVenda({.corpoInteiro = true, .relogioSegundos = 30});
+    d.rodapeSegueMenuFiscal(); // the footer's "Menu Fiscal" where the terminal offers the fiscal menu
     const PaineisAtivacao pa = criarPaineis(d, regras.Titulo(), 16, regras.LegendaCartao(), QStringLiteral("Digite o motivo:"));
     QStackedWidget *paineis = pa.paineis;
     QWidget *pnlCartao = pa.pnlCartao, *pnlMotivo = pa.pnlMotivo;

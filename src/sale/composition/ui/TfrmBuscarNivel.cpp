@@ -16,6 +16,7 @@ TfrmBuscarNivel::TfrmBuscarNivel(int PRO_CODIGO, const QString &PRO_DESCRICAO, c
     : TelaListaVenda(QStringLiteral("Seleção de nível de produto"), 0, parent)
 {
     setObjectName(QStringLiteral("frmBuscarNivel"));
+    rodapeSegueMenuFiscal(); // the footer's "Menu Fiscal" where the terminal offers the fiscal menu
     auto *linha = new QHBoxLayout;
     auto *lbCodigo = new QLabel(QString::number(PRO_CODIGO), corpo());
     lbCodigo->setObjectName(QStringLiteral("lbCodigo"));

@@ -37,8 +37,11 @@ bool consultar(int &PRV_CONTROLE, short VEN_TIPOVENDA, bool touch)
     DialogoVenda d(QStringLiteral("Consulta de Pré-Vendas"));
     d.setObjectName(QStringLiteral("frmConsPreVenda"));
     // the touch list fills the screen under the title bar of the sale in hand (counter to tab card)
-    if (touch)
+    // (its footer's "Menu Fiscal" only where the terminal offers the fiscal menu)
+    if (touch) {
         d.telaCheiaVenda({.tipoVenda = Untfuncoes::TipoVendaAberta(tvCartao), .corpoInteiro = true, .relogioSegundos = 30});
+        d.rodapeSegueMenuFiscal();
+    }
     auto *modelo = new QStandardItemModel(0, 3, &d);
     modelo->setHorizontalHeaderLabels({QStringLiteral("Controle"), QStringLiteral("Hora"),
                                        MDConfigFiscal->gb_SISTHMLG ? QStringLiteral("PDV") : QStringLiteral("Mobile")});

@@ -422,6 +422,7 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
     d.setWindowTitle(QStringLiteral("Alteração do tempo do pedido")); // the caption; the title bar keeps its own text
     d.setObjectName(QStringLiteral("frmAlterarTempoDelivery"));
     d.rodapeVenda();
+    d.rodapeSegueMenuFiscal(); // its "Menu Fiscal" where the terminal offers the fiscal menu
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Tempo da Venda Delivery"), d.corpo()));
     auto *g = new QGridLayout;
     d.layoutCorpo()->addLayout(g);

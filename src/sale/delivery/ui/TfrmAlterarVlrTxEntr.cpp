@@ -16,11 +16,14 @@ bool exibir(Currency &VDE_VLRTXENTR, bool touch)
 {
     DialogoVenda d(QStringLiteral("Alterar Taxa de Entrega"));
     d.setObjectName(touch ? QStringLiteral("frmTouchAlterarVlrTxEntr") : QStringLiteral("frmAlterarVlrTxEntr"));
-    // the touch twin fills the screen, its clock going by the second; the keyboard one keeps its size
-    if (touch)
+    // the touch twin fills the screen, its clock going by the second; the keyboard one keeps its size,
+    // its footer's "Menu Fiscal" shown only where the terminal offers the fiscal menu
+    if (touch) {
         d.telaCheiaVenda({.relogioSegundos = 1});
-    else
+    } else {
         d.rodapeVenda();
+        d.rodapeSegueMenuFiscal();
+    }
     auto *titulo = new QLabel(QStringLiteral("Alteração do Valor de Taxa Entrega"), d.corpo());
     QFont f = titulo->font();
     f.setBold(true);
