@@ -171,6 +171,31 @@ TEST_F(FechamentoTest, ATerminalThatCannotBeLoadedIsToldOnceAndStaysTyped)
     PromptService::instalar(&prompter);
 }
 
+// On the closing, the terminal typed and Enter pressed load it and hand the keyboard to
+// "Prosseguir", not to the situation panel or back to the field.
+TEST_F(FechamentoTest, EnterAfterTheClosingsTerminalLandsOnProsseguir)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"), Currency(100));
+    bool noProsseguir = false, habilitado = false;
+    QString comFoco;
+    aoAbrirModal(QStringLiteral("frmFechatoCaixa"), [&](QWidget *w) {
+        auto *f = static_cast<TfrmFechatoCaixa *>(w);
+        ASSERT_TRUE(esperarFoco(f->cedPDV));
+        digitar(f, QStringLiteral("2"));
+        tecla(f, Qt::Key_Return);
+        esvaziarEventos();
+        QWidget *foco = QApplication::focusWidget();
+        noProsseguir = foco == f->btProsseguir;
+        comFoco = foco ? QString::fromLatin1(foco->metaObject()->className()) + QLatin1Char(' ') + foco->objectName() : QString();
+        habilitado = f->btProsseguir->isEnabled();
+        tecla(f, Qt::Key_Escape);
+    });
+    TfrmFechatoCaixa::ExibirForm(0, false, true);
+    verificarModaisPendentes();
+    EXPECT_TRUE(noProsseguir) << "the keyboard is on " << comFoco.toStdString();
+    EXPECT_TRUE(habilitado);
+}
+
 // The waiting box covers the redemption of the credit vouchers and closes before the opening is
 // marked reduced (the operator is not left looking at it while the reduction is written).
 TEST_F(FechamentoTest, TheWaitingBoxClosesBeforeTheOpeningIsMarkedReduced)

@@ -3,6 +3,8 @@
 // control question that undoes nothing ("Emitir Leitura X?") keeps "Sim".
 #include "MovimentoFixture.h"
 
+#include "cash/ContNumerario.h"
+#include "cash/RetiradaCofre.h"
 #include "cash/TmdSangria.h"
 #include "cash/TmdSuprimento.h"
 #include "fiscal/ecf/ModulosFiscais.h"
@@ -68,6 +70,16 @@ TEST_F(PerguntasIrreversiveis, EachProposesNaoAndAnsweredNaoChangesNothing)
             botao();
         };
     };
+    const auto retirada = [this] {
+        RetiradaCofre r;
+        prompter.responder(false, QStringLiteral("Confirma a exclusão?"));
+        EXPECT_FALSE(r.Excluir(1));
+    };
+    const auto contagem = [this] {
+        ContNumerario c;
+        prompter.responder(false, QStringLiteral("Deseja cancelar o fechamento de caixa?"));
+        EXPECT_FALSE(c.Cancelar());
+    };
     const struct
     {
         const char *nome;
@@ -76,6 +88,8 @@ TEST_F(PerguntasIrreversiveis, EachProposesNaoAndAnsweredNaoChangesNothing)
     } casos[] = {
         {"Estornar sangria", sangria, 2},
         {"Estornar suprimento", suprimento, 2},
+        {"Excluir retirada do cofre", retirada, 2},
+        {"Cancelar o fechamento de caixa", contagem, 2},
         {"Programa / Desprograma horário de verão", modulo("Deseja programar/desprogramar horário de verão?", ModulosFiscais::HorarioVerao), 2},
         {"Programa / Desprograma truncamento", modulo("Deseja programar/desprogramar truncamento?", ModulosFiscais::Truncamento), 2},
         {"Programa / Desprograma arredondamento", modulo("Deseja programar/desprogramar arredondamento?", ModulosFiscais::Arredondamento), 2},

@@ -223,6 +223,18 @@ void verificarModaisPendentes()
     }
 }
 
+void esvaziarEventos()
+{
+    // A marker posted last runs after everything queued before it; what the delivered events
+    // post in turn waits for the next round.
+    for (int ronda = 0; ronda < 8; ++ronda) {
+        bool chegou = false;
+        QMetaObject::invokeMethod(qApp, [&chegou] { chegou = true; }, Qt::QueuedConnection);
+        while (!chegou)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 bool esperarAte(const std::function<bool()> &condicao, int ms)
 {
     const QDeadlineTimer prazo(ms);

@@ -23,6 +23,11 @@ void aoAbrirModalSempre(const QString &nome, std::function<bool(QWidget *)> quan
 // Drops the standing answers of that name: a test that answers that dialog itself.
 void dispensarModalSempre(const QString &nome);
 
+// Delivers every event already queued (the window system's and the posted ones) and, in further
+// rounds, those they queue in turn: for a check that something did not happen, counted in rounds,
+// never in time. A dialog that opens meanwhile is answered by the waits above.
+void esvaziarEventos();
+
 // Processes events until `condicao` holds or `ms` milliseconds pass; returns the last result.
 bool esperarAte(const std::function<bool()> &condicao, int ms = 5000);
 

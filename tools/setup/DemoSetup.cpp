@@ -94,17 +94,21 @@ void gravarConfigFiscal(const QString &banco)
         throw FbError({}, 0, QStringLiteral("não foi possível gravar as configurações fiscais"));
 }
 
-// The demo's ticket-validation service, its password enciphered as the program keeps it; the
-// stand-in platform/ticket-sim answers with these credentials by default.
-void gravarServicoTicket(const QString &banco)
+// The demo's ticket-validation service, its password enciphered under the store's secrets key
+// (the key its Mendro.Ini keeps), as the program stores it; the stand-in platform/ticket-sim
+// answers with these credentials by default.
+void gravarServicoTicket(const QString &banco, const QString &chaveSegredos)
 {
+    Segredo::definirChave(chaveSegredos);
+    const QString senha = Segredo::cifrar(QStringLiteral("demo"));
+    if (senha.isEmpty())
+        throw FbError({}, 0, QStringLiteral("não foi possível cifrar a senha do serviço de ticket"));
     auto att = FbAttachment::attach(params(banco));
     auto tr = att->startTransaction();
     att->execute(*tr, QStringLiteral("INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_LEGENDATICKET, "
                                      "VAL_TAMANHOTICKET, VAL_USUARIO, VAL_SENHA, VAL_ATIVO) "
                                      "VALUES (1, 'Ticket Refeição', 'Número do ticket', 12, 'mendro', :S, 'S')"),
-                 {{QStringLiteral("S"), Untfuncoes::Criptografar(QStringLiteral("demo"),
-                                                                 U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))}});
+                 {{QStringLiteral("S"), senha}});
     tr->commit();
 }
 
@@ -316,7 +320,8 @@ bool escrever(const QString &arquivo, const QString &conteudo)
 }
 
 // Builds a database beside its final name and moves it there only when complete.
-void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringList *formas = nullptr)
+void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringList *formas = nullptr,
+                const QString &chaveSegredos = {})
 {
     const QString novo = destino + QStringLiteral(".novo");
     QFile::remove(novo);
@@ -325,7 +330,7 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
         if (demo) {
             aplicarDemo(novo);
             gravarConfigFiscal(novo);
-            gravarServicoTicket(novo);
+            gravarServicoTicket(novo, chaveSegredos);
             criarUsuarios(novo);
             gravarExportacaoPreco(novo, QFileInfo(destino).absoluteDir().filePath(QStringLiteral("exportacao")));
             gravarMesas(novo);
@@ -439,10 +444,21 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
         erro = QStringLiteral("não foi possível criar a pasta %1").arg(qEnvironmentVariable("MENDRO_ECF_SIM_DIR"));
         return false;
     }
+    // Each new store enciphers its secrets under a key of its own, kept in its Mendro.Ini; the
+    // demo's database already holds secrets, so the key is drawn before it is built.
+    const QString mendroIni = dir.filePath(QStringLiteral("Mendro.Ini"));
+    QString chaveSegredos;
+    if (QFile::exists(mendroIni)) {
+        chaveSegredos = IniFile(mendroIni).readString(QStringLiteral("Configuracoes"), QStringLiteral("ChaveSegredos"));
+    } else {
+        quint32 sorteio[8];
+        QRandomGenerator::system()->generate(std::begin(sorteio), std::end(sorteio));
+        chaveSegredos = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(sorteio), sizeof sorteio).toHex());
+    }
     QStringList formasProgramadas;
     try {
         if (!QFile::exists(loja)) {
-            criarBanco(loja, Schema::Banco::Loja, true, &formasProgramadas);
+            criarBanco(loja, Schema::Banco::Loja, true, &formasProgramadas, chaveSegredos);
             relatorio << QStringLiteral("Banco da loja criado com a loja de demonstração: %1").arg(loja);
             relatorio << QStringLiteral("Formas de pagamento programadas na impressora fiscal simulada: %1")
                              .arg(formasProgramadas.join(QStringLiteral(", ")));
@@ -455,15 +471,10 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
         erro = e.message();
         return false;
     }
-    const QString mendroIni = dir.filePath(QStringLiteral("Mendro.Ini"));
     if (!QFile::exists(mendroIni)) {
-        // Each new store enciphers its secrets under a key of its own.
-        quint32 sorteio[8];
-        QRandomGenerator::system()->generate(std::begin(sorteio), std::end(sorteio));
-        const QByteArray chaveSegredos(reinterpret_cast<const char *>(sorteio), sizeof sorteio);
         if (!escrever(mendroIni, QStringLiteral("[Configuracoes]\nServidor=%1\nBancoLog=%2\nLojaPadrao=1\n"
                                                 "Usuario=SYSDBA\nSenha=\nChaveSegredos=%3\n")
-                                     .arg(loja, log, QString::fromLatin1(chaveSegredos.toHex())))) {
+                                     .arg(loja, log, chaveSegredos))) {
             erro = QStringLiteral("não foi possível gravar %1").arg(mendroIni);
             return false;
         }

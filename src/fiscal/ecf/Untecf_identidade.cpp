@@ -7,6 +7,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TransacaoEscopo.h"
 #include "fiscal/ecf/Untecf.h"
 
@@ -60,7 +61,8 @@ bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB)
         dataSB = horaSB = letra = QString();
     QString cnpj, ie;
     if (ObterCNPJ_IE(Modelo, cnpj, ie)) {
-        cnpj = digitos(cnpj, 14);
+        // The store's CNPJ as every file and document writes it: an alphanumeric one keeps its letters.
+        cnpj = Untfuncoes::DocumentoArquivo(cnpj);
         ie = digitos(ie, 14);
     } else {
         cnpj.clear();

@@ -5,6 +5,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
@@ -186,8 +187,9 @@ bool LinhasLivroFiscalEletronico(int Loja, const QDate &Inicio, const QDate &Fim
         const QString doc = s("VEN_CPFCNPJ");
         QString cpf, cnpj;
         if (!doc.trimmed().isEmpty() && doc != QLatin1String("___.___.___-__") && doc != QLatin1String("__.___.___/____-__")) {
-            const QString limpo = QString(doc).remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
-            (doc.size() == 14 ? cpf : cnpj) = limpo;
+            // The one routine of every file: an alphanumeric CNPJ keeps its letters; a CPF is 11 places.
+            const QString limpo = Untfuncoes::DocumentoArquivo(doc);
+            (limpo.size() == 11 ? cpf : cnpj) = limpo;
         }
         const Currency canc = m("VL_CANC_ICMS"), desc = m("VEN_VLRDESCTO"), acmo = m("VL_ACMO_ICMS");
         const auto nulo = [&cupons](const char *c) { return cupons->FieldByName(QLatin1String(c)).isNull(); };

@@ -6,6 +6,7 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_validation.h"
 #include "core/settings/Untmd.h"
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -343,7 +344,7 @@ QStringList FechamentoTouch::programaCidadania(int colunas, bool teclado) const
     };
     switch (programa) {
     case 2:
-        linha(prefixo + digitos(id.sECF_CNPJ, 14) + QLatin1Char(' ') + data.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(' ') + total);
+        linha(prefixo + Untfuncoes::DocumentoArquivo(id.sECF_CNPJ) + QLatin1Char(' ') + data.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(' ') + total);
         break;
     case 3:
         mensagem("CFG_PRGCIDMSG");

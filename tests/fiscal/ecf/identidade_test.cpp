@@ -55,6 +55,23 @@ TEST_F(IdentidadeTeste, ANewPrinterGetsItsRowAndTakesTheTerminalFromTheOldOne)
     EXPECT_EQ(coluna("PDV_CODIGO", "OUTROPDV"), QStringLiteral("9"));
 }
 
+// The CNPJ the printer gives is stored as every file writes it: without its mask, an alphanumeric
+// one with its letters (never the digits picked out of it).
+TEST_F(IdentidadeTeste, ThePrintersCnpjIsStoredWithItsLetters)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"11.222.333/0001-81", "11222333000181"},
+        {"12.ABC.345/01DE-35", "12ABC34501DE35"},
+        {"12ABC34501DE35", "12ABC34501DE35"},
+    };
+    for (const auto &[dado, guardado] : casos) {
+        SCOPED_TRACE(dado);
+        simular("cnpj", QString::fromLatin1(dado));
+        ASSERT_TRUE(ObterDadosECF(2, serie, versao));
+        EXPECT_EQ(coluna("ECF_CNPJ", serie.trimmed()), QString::fromLatin1(guardado));
+    }
+}
+
 TEST_F(IdentidadeTeste, AKnownPrinterIsUpdatedAndKeepsItsNumberWhenThePrinterGivesNone)
 {
     executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_CNPJ) "

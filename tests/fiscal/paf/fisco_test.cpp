@@ -19,6 +19,8 @@
 #include "fiscal/invoice/qfx/TNFCeDanfe.h"
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "fiscal/paf/TabelaProduto.h"
+#include "fiscal/paf/Untpafecf_registrospaf.h"
+#include "fiscal/taxfiles/Untsintegra_arquivo.h"
 #include "loyalty/Untdotz.h"
 #include "loyalty/Untdotz_detalhe.h"
 
@@ -338,6 +340,21 @@ TEST_F(FiscoPAF, EveryWriterGivesTheStoresCnpjAsStoredAndNoDocumentTakesOneThatF
              if (!Untpafecf::LinhasTabelaProduto(1, l))
                  return std::nullopt;
              return l.filter(QRegularExpression(QStringLiteral("^P[129]"))).join(QLatin1Char('|'));
+         }},
+        {"the PAF file's U1 record", false,
+         [dia]() -> std::optional<QString> {
+             QStringList l;
+             Untpafecf::FalhaRegistro falha;
+             if (!Untpafecf::RegistroPafEcf(QStringLiteral("U1"), 1, dia, dia, 0, QString(), {}, {}, l, falha))
+                 return std::nullopt;
+             return l.join(QLatin1Char('|'));
+         }},
+        {"the Sintegra file's 10 and 90 records", false,
+         [this, dia]() -> std::optional<QString> {
+             Untsintegra::LojaSintegra l;
+             l.cnpj = md->sLOJ_CNPJ;
+             return Untsintegra::Registro10(l, dia, dia, 1) + QLatin1Char('|')
+                  + Untsintegra::Registros90(l, {}, 2).join(QLatin1Char('|'));
          }},
     };
     struct Loja

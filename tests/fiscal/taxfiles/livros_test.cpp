@@ -529,6 +529,37 @@ TEST_F(LivrosFiscaisTeste, CouponTextFileOfTheExportMenu)
     EXPECT_FALSE(QFile::exists(arquivo));
 }
 
+// The coupon's consumer in the coupon text file (C600), by the routine every file shares: a CPF in
+// its column, a CNPJ in the other, an alphanumeric one with its letters, masked or not; one that
+// fails its check digits is written in neither, and never as a numeric-looking one.
+TEST_F(LivrosFiscaisTeste, TheCouponTextFileWritesTheConsumersDocumentAsStored)
+{
+    struct Caso
+    {
+        const char *guardado, *cpf, *cnpj;
+    };
+    const Caso casos[] = {
+        {"123.456.789-09", "12345678909", ""},
+        {"12345678909", "12345678909", ""},
+        {"12.345.678/0001-95", "", "12345678000195"},
+        {"12345678000195", "", "12345678000195"},
+        {"12.abc.345/01de-35", "", "12ABC34501DE35"},
+        {"12ABC34501DE35", "", "12ABC34501DE35"},
+        {"12.ABC.345/01DE-36", "", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.guardado);
+        executar("UPDATE VENDA SET VEN_CPFCNPJ = :D WHERE VEN_CONTROLE = 1", {{"D", QString::fromLatin1(c.guardado)}});
+        QStringList l;
+        QString erro;
+        ASSERT_TRUE(Untsintegra::LinhasLivroFiscalEletronico(1, kInicio, kFim, l, erro)) << erro.toStdString();
+        const QStringList c600 = l.filter(QRegularExpression("^\\|C600\\|"));
+        ASSERT_EQ(c600.size(), 1);
+        EXPECT_TRUE(c600[0].startsWith(QStringLiteral("|C600|%1|%2|2D|").arg(QLatin1String(c.cpf), QLatin1String(c.cnpj))))
+            << c600[0].toStdString();
+    }
+}
+
 TEST_F(LivrosFiscaisTeste, ZCountersOfTheSalesFollowTheReductionThatHoldsTheirCoo)
 {
     executar("UPDATE VENDA SET VEN_CRZ = 0 WHERE VEN_CONTROLE = 1");

@@ -2,6 +2,9 @@
 // terminal's cash register with a fund, and the fiscal printer simulator has its day opened.
 #include "DemoSetup.h"
 #include "core/security/Segredo.h"
+#include "core/IniFile.h"
+#include "core/U_cipher.h"
+#include "sale/finalize/TMDTicket.h"
 
 #include "cash/AberturaCaixa.h"
 #include "cash/TMDCaixa.h"
@@ -415,6 +418,31 @@ TEST_F(DemoTest, TheTurnstileAndOnlineOrderingPasswordsAreKeptEnciphered)
         EXPECT_TRUE(Segredo::cifrado(guardado)) << chave << " = " << guardado.toStdString();
         EXPECT_EQ(Segredo::decifrar(guardado).value_or(QString()), QString::fromLatin1(claro)) << chave;
     }
+}
+
+// The demo's ticket-validation password is kept under the store's own key (its Mendro.Ini's), as
+// the program stores it, and reads back as the stand-in service expects it, unchanged.
+TEST_F(DemoTest, TheTicketServicePasswordIsKeptUnderTheStoresKey)
+{
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    const QString chave = IniFile(pasta.filePath(QStringLiteral("Mendro.Ini")))
+                              .readString(QStringLiteral("Configuracoes"), QStringLiteral("ChaveSegredos"));
+    ASSERT_FALSE(chave.isEmpty());
+    ASSERT_NE(chave, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    const auto senha = [this] {
+        DataSetPtr ds;
+        EXPECT_EQ(md.Consultar(QStringLiteral("SELECT VAL_SENHA FROM CADVALIDACAOTICKET WHERE VAL_CODIGO = 1"), ds, 3), TMDDatabase::rsOk);
+        const QString v = ds && !ds->Eof() ? ds->FieldByName(QStringLiteral("VAL_SENHA")).asString() : QString();
+        md.CancelarTransacao(3);
+        return v;
+    };
+    const QString guardado = senha();
+    EXPECT_TRUE(Segredo::cifrado(guardado)) << guardado.toStdString();
+    EXPECT_EQ(Segredo::decifrar(guardado).value_or(QString()), QStringLiteral("demo"));
+    EXPECT_EQ(TMDTicket::SenhaServico(md, 1, guardado), QStringLiteral("demo"));
+    EXPECT_EQ(senha(), guardado) << "nothing left to convert";
 }
 
 // The demo terminal moved to another maker's simulated printer opens its cash register there: the

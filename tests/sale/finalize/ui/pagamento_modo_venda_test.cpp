@@ -472,10 +472,17 @@ TEST_F(PagamentoModoVenda, TheElectronicInvoiceHasItsOwnFooterAndTheCouponItsCit
     const QStringList esperado{QStringLiteral("<b>S E N H A: ") + senha + QStringLiteral("</b>"), QStringLiteral("MESA 12"),
                                QStringLiteral("\n") + mensagem, QStringLiteral("Troco de R$ 0,50 - Projeto Arredondar")};
     EXPECT_EQ(nota, esperado) << nota.join('|').toStdString();
-    const QStringList cupom = f.RodapeCupom();
-    const QString cidadania = QStringLiteral("NP:12345678000190 19122026 ") + QString::number(p.vVlrTotal.raw() / 100);
-    EXPECT_TRUE(cupom.contains(cidadania)) << cupom.join('|').toStdString();
-    EXPECT_FALSE(cupom.join('|').contains(QStringLiteral("Projeto Arredondar")));
+    // the printer's CNPJ as stored, an alphanumeric one with its letters
+    const std::pair<const char *, const char *> cnpjs[] = {{"12.345.678/0001-90", "12345678000190"},
+                                                          {"12ABC34501DE35", "12ABC34501DE35"}};
+    for (const auto &[guardado, escrito] : cnpjs) {
+        SCOPED_TRACE(guardado);
+        md->sECF_CNPJ = QString::fromLatin1(guardado);
+        const QStringList cupom = f.RodapeCupom();
+        const QString cidadania = QStringLiteral("NP:%1 19122026 ").arg(QLatin1String(escrito)) + QString::number(p.vVlrTotal.raw() / 100);
+        EXPECT_TRUE(cupom.contains(cidadania)) << cupom.join('|').toStdString();
+        EXPECT_FALSE(cupom.join('|').contains(QStringLiteral("Projeto Arredondar")));
+    }
 }
 
 
