@@ -149,10 +149,14 @@ TEST_F(FechamentoTest, ATerminalThatCannotBeLoadedIsToldOnceAndStaysTyped)
             digitar(w, QStringLiteral("2"));
             tecla(w, Qt::Key_Return);
             ASSERT_TRUE(esperarFoco(pdv));
-            // a second box would come now
-            esperarAte([&] { return QApplication::activeModalWidget() != w; }, 300);
-            if (QApplication::activeModalWidget() != w)
-                tecla(QApplication::activeModalWidget(), Qt::Key_Return);
+            // a second box would come from what the first one's closing queued: deliver all of
+            // it, in rounds, counting any box that opens meanwhile
+            aoAbrirModalSempre(QStringLiteral("frmMensagem"), [](QWidget *) { return true; }, [&](QWidget *m) {
+                ++caixas;
+                tecla(m, Qt::Key_Return);
+            });
+            esvaziarEventos();
+            dispensarModalSempre(QStringLiteral("frmMensagem"));
             depois = pdv->text();
             selecionado = pdv->selectedText() == QStringLiteral("2");
             tecla(w, Qt::Key_Escape);
