@@ -4,7 +4,8 @@
 // display, every text whole (on one line, or on two where its place is narrower).
 #include "NaTela.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "support/ModuloParcial.h"
 #include "kit/Barras.h"
 #include "kit/DialogoVenda.h"
 #include "kit/DuasLinhas.h"
@@ -39,12 +40,12 @@ void verificarNaLargura(QDialog &janela)
 // operator's thirteen characters and the day's figures of a busy terminal, with the close button.
 TEST(LegendasNaTela, TheTitleBarShowsItsLongestTextsWhole)
 {
-    TMDCore md;
+    ModuloParcial modulo;
+    TMDIdentity &md = modulo.identidade();
     md.iPDV_CODIGO = 12;
     md.dCAI_DATA = QDate(2026, 12, 31);
     md.iCAI_ABERTURA = 12;
     md.sUSU_NOME = QStringLiteral("MARIA APARECIDA DOS SANTOS");
-    TMDCore::makeCurrent(&md);
     {
         QDialog janela(nullptr, Qt::FramelessWindowHint);
         janela.setWindowTitle(QStringLiteral("Movimentação de Delivery"));
@@ -62,7 +63,6 @@ TEST(LegendasNaTela, TheTitleBarShowsItsLongestTextsWhole)
         v->addStretch();
         verificarNaLargura(janela);
     }
-    TMDCore::forget(&md);
 }
 
 // The touch table screen's rows (six buttons a row) and a keyboard screen's (five a row), with

@@ -1,10 +1,12 @@
 // The makers' answer folders, read from their settings files as the Windows INI functions read
 // them: the section and the key are found whatever their case.
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_system.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untelgin.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
+
+#include "support/ModuloParcial.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +25,8 @@ TEST(PastaRetorno, EachMakersAnswerFolderIsFoundWhateverTheCaseOfItsSectionAndKe
     ASSERT_TRUE(QDir().mkpath(sistema + QStringLiteral("/SWEDA")));
     ASSERT_TRUE(QDir().mkpath(programa));
     Untfuncoes::setSystemFolder(sistema);
-    TMDCore md;
-    TMDCore::makeCurrent(&md);
+    ModuloParcial modulo;
+    TMDIdentity &md = modulo.identidade();
     md.sPathExecApli = programa + QLatin1Char('/');
     md.sPathLogPDV = pasta.filePath(QStringLiteral("LogPDV/"));
 
@@ -44,6 +46,5 @@ TEST(PastaRetorno, EachMakersAnswerFolderIsFoundWhateverTheCaseOfItsSectionAndKe
             EXPECT_EQ(f.ler(), retorno + QLatin1Char('/'));
         }
     }
-    TMDCore::makeCurrent(nullptr);
     Untfuncoes::setSystemFolder(QString());
 }

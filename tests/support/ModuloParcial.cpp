@@ -1,0 +1,19 @@
+#include "ModuloParcial.h"
+
+#include "core/TMDCore.h"
+
+ModuloParcial::ModuloParcial()
+    : m_md(std::make_unique<TMDCore>())
+{
+    TMDCore::makeCurrent(m_md.get());
+}
+
+ModuloParcial::~ModuloParcial()
+{
+    TMDCore::forget(m_md.get());
+}
+
+TMDIdentity &ModuloParcial::identidade()
+{
+    return *m_md;
+}
