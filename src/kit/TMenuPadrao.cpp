@@ -45,7 +45,6 @@ TMenuPadrao::TMenuPadrao(const QString &titulo, QWidget *parent, bool touch)
     m_pnlTitulo = new QWidget(this);
     m_pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     Untfuncoes::CriarBarraTituloSimples(m_pnlTitulo, false, titulo, false);
-    m_lblTitulo = m_pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTitulo"));
     raiz->addWidget(m_pnlTitulo);
 
     // The buttons' panel scrolls when its rows are more than the screen's height takes; it is
@@ -84,6 +83,11 @@ TMenuPadrao::TMenuPadrao(const QString &titulo, QWidget *parent, bool touch)
     static_cast<QHBoxLayout *>(m_pnlRodape->layout())->addWidget(m_btnFechar);
     connect(m_btnFechar, &QPushButton::clicked, this, &TMenuPadrao::reject);
     raiz->addWidget(m_pnlRodape);
+}
+
+QLabel *TMenuPadrao::lblTitulo() const
+{
+    return m_pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTitulo"));
 }
 
 void TMenuPadrao::setOrdemNaGrade(const QList<MendroBtnMenu *> &ordem)

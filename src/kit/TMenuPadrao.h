@@ -61,7 +61,8 @@ public:
     // by default the first button added that can take it.
     void setPrimeiroFoco(MendroBtnMenu *b);
 
-    QLabel *lblTitulo() const { return m_lblTitulo; }
+    // The title bar's label as it is now: a screen that rebuilds the bar (a sale type's bar) replaces it.
+    QLabel *lblTitulo() const;
     QPushButton *btnMenuFiscal() const { return m_btnMenuFiscal; }
     QPushButton *btnFechar() const { return m_btnFechar; }
     QWidget *pnlTitulo() const { return m_pnlTitulo; }
@@ -102,7 +103,6 @@ protected:
 
 private:
     QWidget *m_pnlTitulo;
-    QLabel *m_lblTitulo;
     QWidget *m_pnlMenu;
     class QScrollArea *m_rolagem;
     QGridLayout *m_grade;

@@ -1854,11 +1854,11 @@ bool leituraDotz(const QString &pasta, QString &erro)
 namespace {
 
 // The partner's FTP server: `endereco` on the local machine's port 2121, user and password "demo"
-// (any FTP server there; the guide names one).
-void ftpFidelidade(std::vector<Comando> &comandos, const char *endereco)
+// (any FTP server there; the guide names one). Every text column under the store's secrets key, as
+// the settings dialog saves the row.
+void ftpFidelidade(const QString &pasta, std::vector<Comando> &comandos, const char *endereco)
 {
-    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
-    const auto cifrar = [&](const char *t) { return SqlValue(Untfuncoes::Criptografar(QString::fromLatin1(t), chave)); };
+    const auto cifrar = [&](const char *t) { return SqlValue(segredoDaLoja(pasta, QString::fromLatin1(t))); };
     comandos.push_back({QStringLiteral("DELETE FROM CONFIGDOTZ"), {}});
     comandos.push_back({QStringLiteral("INSERT INTO CONFIGDOTZ (DTZ_FTPENDERECO, DTZ_FTPPORTA, DTZ_FTPUSUARIO, DTZ_FTPSENHA, DTZ_FTPPASSIVO, "
                                        "DTZ_FTPPROXY) VALUES (:H, 2121, :U, :S, :PA, :PR)"),
@@ -1909,7 +1909,7 @@ bool definirDescontos(const QString &pasta, QString &erro)
                                            "VALUES (1, 'GERENTE', :F, '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
                             {{QStringLiteral("F"), QString::fromLatin1(tela)}}});
     concederTelasFidelidade(comandos);
-    ftpFidelidade(comandos, "127.0.0.1"); // Dotz takes the files in its "Entrada/" folder
+    ftpFidelidade(pasta, comandos, "127.0.0.1"); // Dotz takes the files in its "Entrada/" folder
     // The fan club's coffee promotion current again: the next cash opening lists its juice option,
     // whose product the catalogue lacks.
     comandos.push_back({QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTINI = CURRENT_DATE - 20, PRM_DTVAL = CURRENT_DATE + 20 "
@@ -1936,7 +1936,7 @@ bool definirVantagens(const QString &pasta, QString &erro)
                                        "LOJ_CODLJSITE = COALESCE(NULLIF(TRIM(LOJ_CODLJSITE), ''), '345'), "
                                        "LOJ_CNPJ = COALESCE(NULLIF(TRIM(LOJ_CNPJ), ''), '12.345.678/0001-95') WHERE LOJ_CODIGO = 1"),
                         {}});
-    ftpFidelidade(comandos, "127.0.0.1/vantagens/");
+    ftpFidelidade(pasta, comandos, "127.0.0.1/vantagens/");
     diaFidelidade(comandos, [](int venda, QString &coluna, SqlValue &valor) {
         coluna = QStringLiteral("VEN_CPFCNPJ");
         valor = venda == 9301 ? QStringLiteral("529.982.247-25") : QStringLiteral("111.444.777-35");

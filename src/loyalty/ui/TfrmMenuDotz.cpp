@@ -71,7 +71,8 @@ void ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
     TMenuPadrao menu{QString()};
     menu.setObjectName(QStringLiteral("frmMenuDotz"));
     // no title on the bar; the window is named after the communication menu's button
-    menu.lblTitulo()->hide();
+    if (QLabel *titulo = menu.lblTitulo())
+        titulo->hide();
     menu.setWindowTitle(QStringLiteral("DOTZ"));
     MendroBtnMenu *gerar = menu.adicionarBotao(1, QStringLiteral("Gerar arquivo de movimento fidelidade "), [] {
         (void)Untfuncoes::ExecutarTela([] { (void)TfrmGerarArqDotz::ExibirForm(); });
