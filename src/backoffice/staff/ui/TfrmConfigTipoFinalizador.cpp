@@ -651,14 +651,13 @@ void TfrmConfigTipoFinalizador::keyPressEvent(QKeyEvent *e)
             return;
         }
         if (k == Qt::Key_Escape) {
-            if (focusWidget() == dbgConfig && edtFiltro->isEnabled()) {
+            // Esc inside an open cell drops the unwritten changes (the cell's editor, above); a
+            // change already posted by leaving its cell is never dropped from here: Esc steps back.
+            if (focusWidget() == dbgConfig && edtFiltro->isEnabled())
                 edtFiltro->setFocus();
-                return;
-            }
-            if (temPendentes()) {
-                DescartarPendentes();
-                return;
-            }
+            else
+                focusPreviousChild();
+            return;
         }
     }
     GradeFinalizadores::keyPressEvent(e);
