@@ -197,12 +197,13 @@ void TCadPadrao::adicionarCampo(const QString &coluna, const QString &rotulo, QW
     controle->installEventFilter(this);
 }
 
-void TCadPadrao::adicionarSecao(const QString &titulo)
+QLabel *TCadPadrao::adicionarSecao(const QString &titulo)
 {
     auto *lbl = new QLabel(titulo, m_pnlCadastro);
     lbl->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; border-bottom: 1px solid %1; padding-top: 8px;")
                            .arg(MendroInterface->corEscura.name()));
     m_form->addRow(lbl);
+    return lbl;
 }
 
 QLineEdit *TCadPadrao::adicionarTexto(const QString &coluna, const QString &rotulo, int tamanho, bool obrigatorio)

@@ -83,8 +83,9 @@ protected:
     void adicionarCampo(const QString &coluna, const QString &rotulo, QWidget *controle, bool obrigatorio = false,
                         const QString &dica = {});
     QLineEdit *adicionarTexto(const QString &coluna, const QString &rotulo, int tamanho, bool obrigatorio = false);
-    // A heading over the fields that follow (a group of the screen: "TEF", "Cupom Promocional").
-    void adicionarSecao(const QString &titulo);
+    // A heading over the fields that follow (a group of the screen: "TEF", "Cupom Promocional"); the
+    // heading's label, for a screen that hides or renames a group.
+    QLabel *adicionarSecao(const QString &titulo);
     // Makes a declared field required or not while the screen runs (a rule of the screen decides).
     void definirObrigatorio(QWidget *controle, bool obrigatorio);
     // Paints a field's caption with the required mark, or takes it off, leaving the field's

@@ -125,6 +125,13 @@ TEST_F(Acesso, FiltrarUsuarioByOwnRowsAndProfile)
     EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", "FRMCADCLIENTE", false), 2);
     EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", "FRMFANTASMA", true), 0);
     EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "NINGUEM", "FRMCADPRODUTO", true), 0);
+    // Rows of several stores, without the store restriction: the highest level, in whichever order
+    // the rows were written.
+    sql("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (2, 'BETO', 'frmCadProduto', '2')");
+    sql("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'BETO', 'FRMCADCLIENTE', '1')");
+    for (const char *tela : {"frmCadProduto", "FRMCADCLIENTE"})
+        EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", tela, false), 2) << tela;
+    EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", "frmCadProduto", true), 1);
 
     // With a profile the user's own rows no longer count; an inactive profile gives nothing.
     sql("INSERT INTO CADPERFIL (LOJ_CODIGO, PER_CODIGO, PER_NOME, PER_ATIVO) VALUES (1, 5, 'Caixas', 'S')");

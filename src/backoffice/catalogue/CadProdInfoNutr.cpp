@@ -2,6 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/db/TMDDatabase.h"
+#include "core/db/ClientDataSet.h"
 #include "core/db/FbClient.h"
 
 #include <QStringList>
@@ -82,12 +83,15 @@ void Gravar(FbAttachment &att, FbTransaction &tr, const DadosBalanca &d)
                                        "PNU_PORCDIARIA) VALUES (:LOJ, :PRO, :NUT, :QTDE, :PORC)"),
                     {{"LOJ", d.LOJ_CODIGO}, {"PRO", d.PRO_CODIGO}, {"NUT", l.NUT_CODIGO}, {"QTDE", l.PNU_QTDEPORCAO},
                      {"PORC", l.PNU_PORCDIARIA}});
-    att.execute(tr, QStringLiteral("UPDATE RCADPRODUTO SET PRO_BALQTDEPORCAO = :QP, PRO_BALUNIDADEPORCAO = :UP, "
-                                   "PRO_BALMEDIDACASEIRAINTEIRA = :MI, PRO_BALMEDIDACASEIRADECIMAL = :MD, PRO_BALMEDIDACASEIRATIPO = "
-                                   ":MT WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                {{"LOJ", d.LOJ_CODIGO}, {"PRO", d.PRO_CODIGO}, {"QP", valor(d.porcao.PRO_BALQTDEPORCAO)},
-                 {"UP", valor(d.porcao.PRO_BALUNIDADEPORCAO)}, {"MI", valor(d.porcao.PRO_BALMEDIDACASEIRAINTEIRA)},
-                 {"MD", valor(d.porcao.PRO_BALMEDIDACASEIRADECIMAL)}, {"MT", valor(d.porcao.PRO_BALMEDIDACASEIRATIPO)}});
+}
+
+void PorcaoNaLinha(ClientDataSet &r, const Porcao &p)
+{
+    r.setValue(QStringLiteral("PRO_BALQTDEPORCAO"), valor(p.PRO_BALQTDEPORCAO));
+    r.setValue(QStringLiteral("PRO_BALUNIDADEPORCAO"), valor(p.PRO_BALUNIDADEPORCAO));
+    r.setValue(QStringLiteral("PRO_BALMEDIDACASEIRAINTEIRA"), valor(p.PRO_BALMEDIDACASEIRAINTEIRA));
+    r.setValue(QStringLiteral("PRO_BALMEDIDACASEIRADECIMAL"), valor(p.PRO_BALMEDIDACASEIRADECIMAL));
+    r.setValue(QStringLiteral("PRO_BALMEDIDACASEIRATIPO"), valor(p.PRO_BALMEDIDACASEIRATIPO));
 }
 
 QString DescricaoTipo(int loja, int codigo)

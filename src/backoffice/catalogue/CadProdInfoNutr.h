@@ -8,6 +8,7 @@
 #include <QVector>
 #include <optional>
 
+class ClientDataSet;
 class FbAttachment;
 class FbTransaction;
 
@@ -48,9 +49,14 @@ struct DadosBalanca
 
 // Reads the product's data of the store. Nutrient lines whose type does not exist are left out.
 DadosBalanca Carregar(int loja, int produto, const QString &descricao);
-// Writes them in the caller's transaction: the recipe row (inserted, updated or deleted), exactly
-// the nutrient lines held, and the portion columns. Throws FbError on failure.
+// Writes them in the caller's transaction: the recipe row (inserted, updated or deleted) and
+// exactly the nutrient lines held. Throws FbError on failure. The portion columns belong to the
+// store row and go with it (PorcaoNaLinha).
 void Gravar(FbAttachment &att, FbTransaction &tr, const DadosBalanca &d);
+// Puts the portion into the store row being edited (RCADPRODUTO of the product's record set), so
+// that it is written with that row: a new product's row does not exist before the record set is
+// applied, and an UPDATE of its own would touch nothing.
+void PorcaoNaLinha(ClientDataSet &rcadproduto, const Porcao &p);
 
 // The description of the store's nutrient type; empty when it does not exist.
 QString DescricaoTipo(int loja, int codigo);

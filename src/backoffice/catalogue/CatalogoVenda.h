@@ -37,7 +37,9 @@ int InserirComProximoCodigo(int codigo, const std::function<quint8(int codigo)> 
 
 // Deletes in a transaction of its own on the main component. A row that other rows still use
 // (a foreign key, or the database's "related" rule) shows MensagemFK and deletes nothing. True
-// when deleted.
+// when deleted. That refusal is expected, so it is told once, in the user's words, as the
+// registration base does for every screen; the engine's error box before it (its code and the
+// constraint's name) would only add a second box saying the same. Other errors get that box.
 bool ExcluirRegistro(const QString &sql, const SqlParams &params);
 
 // Hand-over of a product's availability to the outside systems. Both hooks are born filled with

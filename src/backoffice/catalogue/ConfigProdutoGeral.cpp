@@ -39,6 +39,9 @@ Etapas CalcularEtapas(int loja, const bool disponivel[QuantidadeEtapas])
     const QString base = QStringLiteral(
         "SELECT COUNT(*) AS QTDE FROM CADPRODUTO P INNER JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
         "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S'");
+    // A product with neither a rate nor a tax letter has no taxation at all and is exactly what the
+    // step is for: compared bare, its null letter would be neither in nor out of the list and the
+    // step would call itself not needed while such products wait. So a missing letter counts.
     e.quantidade[eAliquota] = contar(md, base + QStringLiteral(" AND COALESCE(R.PRO_ALIQUOTA, 0) = 0 AND COALESCE(R.PRO_ST, '') "
                                                                "NOT IN ('F', 'N', 'I')") + NaoPrincipal, l);
     e.quantidade[eTributos] = contar(md, base + QStringLiteral(" AND COALESCE(R.PRO_ALIQTRIBUTOEST, 0) = 0 AND "

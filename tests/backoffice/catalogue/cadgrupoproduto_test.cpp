@@ -10,6 +10,7 @@
 #include "support/Modal.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -224,9 +225,20 @@ TEST_F(CadGrupoProduto, ColourListsShowNamesAndSamplesAndKeepTheStoredCodes)
     EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "Azul-marinho");
     EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "Personalizada (#563412)");
     EXPECT_EQ(f->ccbCOR2FUNDO->itemText(f->ccbCOR2FUNDO->count() - 1), "Outras..."); // still last
+    const auto escolher = [](QComboBox *c, const char *texto) {
+        c->setCurrentIndex(c->findText(QString::fromUtf8(texto)));
+        emit c->activated(c->currentIndex());
+    };
+    // A new first colour brings its companion; the same one chosen again leaves the second alone.
+    escolher(f->ccbCOR1FUNDO, "Vermelho");
+    EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "Bordô");
+    escolher(f->ccbCOR2FUNDO, "Amarelo");
+    escolher(f->ccbCOR1FUNDO, "Vermelho");
+    EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "Amarelo");
+    f->definirCor(f->ccbCOR1FUNDO, "clNavy");
+    f->definirCor(f->ccbCOR2FUNDO, "$00123456");
     // A colour picked from the list by the user is stored by its code.
-    f->ccbCORFONTECODIGO->setCurrentIndex(f->ccbCORFONTECODIGO->findText("Amarelo"));
-    emit f->ccbCORFONTECODIGO->activated(f->ccbCORFONTECODIGO->currentIndex());
+    escolher(f->ccbCORFONTECODIGO, "Amarelo");
     prompter->responder(true, "Confirma a inclusão?");
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(grupo(4, "GRP_CORFUNDO, GRP_MCORFUNDO2, GRP_CORFONTECODIGO, GRP_CORFONTEDESCRICAO"),
@@ -235,6 +247,30 @@ TEST_F(CadGrupoProduto, ColourListsShowNamesAndSamplesAndKeepTheStoredCodes)
     carregar(*f, "4");
     EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "Azul-marinho");
     EXPECT_EQ(f->ccbCORFONTECODIGO->currentText(), "Amarelo");
+}
+
+// Esc steps back from a field, from the code to the store list, and out of the screen from the
+// code when there is no store to choose.
+TEST_F(CadGrupoProduto, EscStepsBackAndLeavesFromTheFirstField)
+{
+    {
+        auto f = abrirGrupo();
+        QApplication::setActiveWindow(f.get());
+        carregar(*f, "1");
+        ASSERT_EQ(f->cEstadoTabela, 'E');
+        f->edtDescricao->setFocus();
+        ASSERT_TRUE(esperarFoco(f->edtDescricao));
+        tecla(f.get(), Qt::Key_Escape);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_NE(QApplication::focusWidget(), f->edtDescricao);
+    }
+    auto f = abrirGrupo();
+    QApplication::setActiveWindow(f.get());
+    f->pnlLoja()->setEnabled(false);
+    f->edtCodigo()->setFocus();
+    ASSERT_TRUE(esperarFoco(f->edtCodigo()));
+    tecla(f.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(CadGrupoProduto, AViewOnlyUserAndASynchronisedStoreCannotCreateOrDelete)

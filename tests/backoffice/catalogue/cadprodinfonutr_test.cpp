@@ -65,9 +65,9 @@ TEST_F(CadProdInfoNutrTeste, TheDataAreReadWithoutUnknownTypesAndWrittenExactly)
 
     d.receita = Receita{QStringLiteral("salada"), QStringLiteral("ALFACE\nTOMATE")};
     d.nutrientes = {{1, 45, 2, {}}, {3, 4, 8, {}}};
-    d.porcao.PRO_BALQTDEPORCAO = 100;
-    d.porcao.PRO_BALMEDIDACASEIRATIPO = 26;
     gravar(d);
+    // The portion belongs to the store row and is written with it (the product's save).
+    executar("UPDATE RCADPRODUTO SET PRO_BALQTDEPORCAO = 100, PRO_BALMEDIDACASEIRATIPO = 26 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 3");
     EXPECT_EQ(linhasGravadas(), (QStringList{"1:45:2", "3:4:8"}));
     const DadosBalanca lido = Carregar(1, 3, {});
     ASSERT_TRUE(lido.receita.has_value());

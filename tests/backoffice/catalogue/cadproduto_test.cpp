@@ -7,6 +7,7 @@
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "backoffice/catalogue/ui/TfrmCadProdInfoNutr.h"
 #include "backoffice/catalogue/ui/TfrmCadProdRece.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "core/TMDCore.h"
@@ -22,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,6 +432,46 @@ TEST_F(CadProduto, MainProductChainsAndPricePassing)
     EXPECT_TRUE(f->ValidarProdPrincipal());
 }
 
+// Leaving the main-product field moves the focus on where the field's rules changed the fields
+// around it: a main product takes the group away, an emptied one gives it back.
+TEST_F(CadProduto, LeavingTheMainProductMovesTheFocusPastWhatItChanged)
+{
+    definirConfig("CFG_TRABPRODUTOPRINCIPAL", "S");
+    auto f = abrirProduto();
+    carregar(*f, "40");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    const auto sair = [&f](QWidget *para) {
+        f->dbedtCodProdPrinc->setFocus();
+        ASSERT_TRUE(esperarFoco(f->dbedtCodProdPrinc));
+        para->setFocus(Qt::MouseFocusReason);
+    };
+    // Going to the group, which the main product disables: on to the field after the main product.
+    f->dbedtCodProdPrinc->setText("1");
+    sair(f->dbedtCodGrupo);
+    EXPECT_FALSE(f->dbedtCodGrupo->isEnabled());
+    QWidget *depois = QApplication::focusWidget();
+    ASSERT_NE(depois, nullptr);
+    EXPECT_NE(depois, f->dbedtCodGrupo);
+    EXPECT_NE(depois, f->dbedtCodProdPrinc);
+    EXPECT_EQ(depois, f->ckbPRO_CONSIDVLRPRODPRINCIPAL) << depois->objectName().toStdString();
+
+    // Emptied, on the way to the description: the group is back and takes the focus.
+    f->dbedtCodProdPrinc->clear();
+    sair(f->dbeDescricao);
+    EXPECT_TRUE(f->dbedtCodGrupo->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->dbedtCodGrupo);
+
+    // An unknown main product: the field is emptied and keeps the focus.
+    f->dbedtCodProdPrinc->setText("999");
+    prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
+    sair(f->dbeDescricao);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(QApplication::focusWidget(), f->dbedtCodProdPrinc);
+    EXPECT_TRUE(f->dbedtCodProdPrinc->text().isEmpty());
+}
+
 TEST_F(CadProduto, AReferenceProductLocksThePagesItGivesAndItsChangesAreCopied)
 {
     executar("INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (2, 'Loja Praia')");
@@ -495,6 +537,50 @@ TEST_F(CadProduto, PictureIsNamedAfterTheProductAndTheCaptionIsShared)
     prompter->esperarMensagem("A imagem excede o tamanho máximo de 2 MB.");
     f->btAbrirImagemClick();
     EXPECT_TRUE(f->sImagem.isEmpty());
+    TfrmCadProduto::escolherImagem() = padrao;
+}
+
+// A chosen picture is on show while the user decides whether it replaces a file of the same name;
+// declining keeps the product's picture, and the preview shows that one again.
+TEST_F(CadProduto, TheChosenPictureIsShownBeforeTheOverwriteQuestion)
+{
+    struct Espiao : ScriptedPrompter
+    {
+        std::function<void()> aoPerguntar;
+        bool confirmar(const PromptQuestion &q) override
+        {
+            if (aoPerguntar)
+                aoPerguntar();
+            return ScriptedPrompter::confirmar(q);
+        }
+    } espiao;
+    espiao.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    const QString pequena = criarImagem("pequena.png", "PNG", 16);
+    const QString grande = criarImagem("outra.png", "PNG", 24);
+    QString escolhida = pequena;
+    const auto padrao = TfrmCadProduto::escolherImagem();
+    TfrmCadProduto::escolherImagem() = [&](QWidget *) { return escolhida; };
+    auto f = abrirProduto();
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->btAbrirImagemClick();
+    ASSERT_EQ(f->sImagem, "PROD_AA1.png");
+    ASSERT_EQ(f->imgPanel->pixmap().width(), 16);
+
+    escolhida = grande;
+    int larguraNaPergunta = 0;
+    espiao.aoPerguntar = [&] { larguraNaPergunta = f->imgPanel->pixmap().width(); };
+    espiao.responder(false, "Já existe uma imagem com o nome: PROD_AA1.png, deseja sobrescrever o arquivo de imagem?");
+    f->btAbrirImagemClick();
+    EXPECT_EQ(larguraNaPergunta, 24);
+    EXPECT_EQ(f->sImagem, "PROD_AA1.png");
+    EXPECT_EQ(f->imgPanel->pixmap().width(), 16) << "the product's own picture is shown again";
+    EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + "PROD_AA1.png").width(), 16) << "the file is left as it was";
+
+    espiao.responder(true, "Já existe uma imagem com o nome: PROD_AA1.png, deseja sobrescrever o arquivo de imagem?");
+    f->btAbrirImagemClick();
+    EXPECT_EQ(f->imgPanel->pixmap().width(), 24);
+    EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + "PROD_AA1.png").width(), 24);
     TfrmCadProduto::escolherImagem() = padrao;
 }
 
@@ -584,9 +670,24 @@ TEST_F(CadProduto, TheScaleRecipeIsWrittenByTheProductsSaveAndGoesWithItsDelete)
     });
     f->findChild<QPushButton *>(QStringLiteral("btnProdRece"))->click();
     EXPECT_EQ(contar("CADPRODUTORECEITABALANCA", codigo), 0) << "the dialog writes nothing by itself";
+    // The portion of a product that is new: its store row does not exist before the save.
+    aoAbrirModal(QStringLiteral("frmCadProdInfoNutr"), [](QWidget *w) {
+        auto *d = static_cast<TfrmCadProdInfoNutr *>(w);
+        d->edtBalQtdePorcao->setText(QStringLiteral("120"));
+        d->cbxUnidadePorcao->setCurrentIndex(1);
+        d->edtMedidaInteira->setText(QStringLiteral("2"));
+        d->cbxParteDecimal->setCurrentIndex(3);
+        d->cbxMedidaCaseira->setCurrentIndex(26);
+        d->btnConfirmarClick();
+    });
+    f->findChild<QPushButton *>(QStringLiteral("btnProdInfoNutr"))->click();
     prompter->responder(true, "Confirma a inclusão?");
     tecla(f.get(), Qt::Key_F5);
     ASSERT_EQ(contar("CADPRODUTO", codigo), 1);
+    const QString porcao = QStringLiteral("SELECT PRO_BALQTDEPORCAO, PRO_BALUNIDADEPORCAO, PRO_BALMEDIDACASEIRAINTEIRA, "
+                                          "PRO_BALMEDIDACASEIRADECIMAL, PRO_BALMEDIDACASEIRATIPO FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 "
+                                          "AND PRO_CODIGO = :P");
+    EXPECT_EQ(linha(porcao, {{"P", codigo}}), "120/1/2/3/26");
     EXPECT_EQ(ler("SELECT REC_DESCRICAO || '|' || REC_INFOEXTRA FROM CADPRODUTORECEITABALANCA WHERE LOJ_CODIGO = 1 AND "
                   "PRO_CODIGO = :P",
                   {{"P", codigo}})
@@ -596,9 +697,77 @@ TEST_F(CadProduto, TheScaleRecipeIsWrittenByTheProductsSaveAndGoesWithItsDelete)
     carregar(*f, QString::number(codigo));
     ASSERT_EQ(f->cEstadoTabela, 'E');
     EXPECT_EQ(f->dadosBalanca.receita.value_or(CadProdInfoNutr::Receita{}).REC_DESCRICAO, "RECEITA DA CASA");
+    EXPECT_EQ(f->dadosBalanca.porcao.PRO_BALQTDEPORCAO, 120);
+    // Changed and cleared on an existing product, with the product's other columns.
+    f->dadosBalanca.porcao.PRO_BALQTDEPORCAO = 80;
+    f->dadosBalanca.porcao.PRO_BALMEDIDACASEIRATIPO.reset();
+    f->dbeDescricao->setText(QStringLiteral("Torta de palmito"));
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(linha(porcao, {{"P", codigo}}), "80/1/2/3/null");
+    EXPECT_EQ(linha("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P", {{"P", codigo}}), "TORTA DE PALMITO");
+    carregar(*f, QString::number(codigo));
+    ASSERT_EQ(f->cEstadoTabela, 'E');
     prompter->responder(true, "Confirma Exclusão?");
     tecla(f.get(), Qt::Key_F4);
     EXPECT_EQ(contar("CADPRODUTO", codigo) + contar("CADPRODUTORECEITABALANCA", codigo), 0);
+}
+
+// A step of the save that the database refuses ends the save with the product still in editing:
+// nothing of the save stays written, what was typed stays on the screen, and saving again after
+// the cause is gone writes it all.
+TEST_F(CadProduto, ARefusedStepOfTheSaveKeepsTheEditingAndWritesNothing)
+{
+    definirConfig("CFG_TRABPRODUTOPRINCIPAL", "S");
+    executar("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    executar("CREATE EXCEPTION E_RECUSA_TESTE 'recusado pelo teste'");
+    executar("CREATE TRIGGER T_RECUSA_TESTE FOR CADPRODUTO BEFORE UPDATE AS BEGIN IF ((NEW.PRO_CODIGOPRINCIPAL = 1 AND "
+             "NEW.PRO_ATIVO = 'N') OR NEW.PRO_DESCRICAO = 'RECUSADO') THEN EXCEPTION E_RECUSA_TESTE; END");
+    const QString origem = criarImagem("foto.png");
+    const auto padrao = TfrmCadProduto::escolherImagem();
+    TfrmCadProduto::escolherImagem() = [&](QWidget *) { return origem; };
+    const QString antes = linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    auto f = abrirProduto();
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->cbxPRO_IAT->setCurrentIndex(0);
+    f->cbxPRO_IPPT->setCurrentIndex(0);
+    f->dbeDescricao->setText(QStringLiteral("Pizza grande"));
+    f->btAbrirImagemClick();
+    ASSERT_EQ(f->sImagem, "PROD_AA1.png");
+
+    // The sub-products' deactivation is refused.
+    f->ckbProdAtivo->setChecked(false);
+    prompter->esperarMensagem(QStringLiteral("ATENÇÃO. PRODUTO POSSUI SUB-ITENS E ESTÁ MARCADO COMO INATIVO. OS SUB-ITENS "
+                                             "SERÃO TODOS DESATIVADOS."));
+    prompter->responder(true, "Confirma a alteração?");
+    prompter->esperarMensagemContendo(QStringLiteral("recusado pelo teste"));
+    prompter->esperarMensagem(QStringLiteral("Falha na atualização dos sub-itens. Processo cancelado."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->dbeDescricao->text(), "Pizza grande");
+    EXPECT_FALSE(f->ckbProdAtivo->isChecked());
+    EXPECT_EQ(f->sImagem, "PROD_AA1.png");
+    EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
+
+    // The product's own rows are refused: the picture name is not written either.
+    f->ckbProdAtivo->setChecked(true);
+    f->dbeDescricao->setText(QStringLiteral("Recusado"));
+    prompter->responder(true, "Confirma a alteração?");
+    prompter->esperarMensagemContendo(QStringLiteral("Não foi possível gravar o produto 1."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
+
+    f->dbeDescricao->setText(QStringLiteral("Pizza grande"));
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'B') << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"),
+              "PIZZA GRANDE/S/PROD_AA1.png");
+    TfrmCadProduto::escolherImagem() = padrao;
 }
 
 } // namespace

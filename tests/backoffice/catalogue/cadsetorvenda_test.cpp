@@ -113,6 +113,24 @@ TEST_F(CadSetorVenda, EditLookUpAndDeleteWhichFreesTheCode)
     EXPECT_EQ(f->cEstadoTabela, 'E');
 }
 
+// A change the database refuses leaves the sector as it was, and the attempt is still audited.
+TEST_F(CadSetorVenda, ARefusedChangeIsAuditedAndChangesNothing)
+{
+    executar("INSERT INTO CADSETORVENDA (LOJ_CODIGO, SET_CODIGO, SET_NOME, SET_TVS) VALUES (1, 1, 'SALÃO', 3)");
+    executar("CREATE EXCEPTION E_RECUSA_TESTE 'recusado pelo teste'");
+    executar("CREATE TRIGGER T_RECUSA_TESTE FOR CADSETORVENDA BEFORE UPDATE AS BEGIN IF (NEW.SET_NOME = 'RECUSADO') THEN "
+             "EXCEPTION E_RECUSA_TESTE; END");
+    auto f = abrir();
+    carregar(*f, 1);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->edtNome->setText(QStringLiteral("RECUSADO"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?")).esperarMensagemContendo(QStringLiteral("recusado pelo teste"));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(gravado(1), "SALÃO/3");
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/38/2/1 - RECUSADO")});
+}
+
 TEST_F(CadSetorVenda, InHomologationModeTheSectorIsSavedWithoutSaleType)
 {
     md->gb_SISTHMLG = true;

@@ -69,6 +69,8 @@ TEST_F(Assistente, EtapasPendentesEContagens)
     EXPECT_EQ(e.ordem[eAliquota], 2);
     EXPECT_EQ(e.ordem[eTributos], 3);
     EXPECT_EQ(e.ordem[eNFC], 0) << "a step without its screen is never pending";
+    // The batch's products without a rate are the ones without a tax letter (null): they are counted.
+    ASSERT_GT(contarLote(QStringLiteral("R.PRO_ST IS NULL AND R.PRO_ALIQUOTA = 0")), 0);
     EXPECT_EQ(e.quantidade[eAliquota], contarLote(QStringLiteral("COALESCE(R.PRO_ST, '') = '' AND R.PRO_ALIQUOTA = 0")));
 }
 

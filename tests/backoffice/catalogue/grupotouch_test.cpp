@@ -103,6 +103,17 @@ TEST_F(GrupoTouch, ColoursAreListedByNameAndTheFirstBackgroundBringsItsCompanion
     }
     EXPECT_EQ(TfrmCadGrupoProdutoTouch::TextoCor(f->ccbCOR1FUNDO), "clGreen");
     EXPECT_EQ(TfrmCadGrupoProdutoTouch::TextoCor(f->ccbCOR2FUNDO), "clGray");
+    // Choosing the same first colour again leaves the second one the user picked.
+    const auto escolher = [](QComboBox *c, const char *texto) {
+        c->setCurrentIndex(c->findText(QString::fromUtf8(texto)));
+        emit c->activated(c->currentIndex());
+    };
+    escolher(f->ccbCOR1FUNDO, "Vermelho");
+    escolher(f->ccbCOR2FUNDO, "Amarelo");
+    escolher(f->ccbCOR1FUNDO, "Vermelho");
+    EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "Amarelo");
+    escolher(f->ccbCOR1FUNDO, "Branco");
+    EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "Prata");
 }
 
 TEST_F(GrupoTouch, AGroupRegisteredWithTwoProductsInOrderIsWhatTheCounterTouchScreenShows)

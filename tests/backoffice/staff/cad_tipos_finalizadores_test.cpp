@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -94,6 +95,31 @@ TEST_F(CadTiposFinalizadores, ACodeTakenByAnotherTerminalIsStoredUnderTheNextFre
     EXPECT_EQ(coluna("FIN_NOME", 5), "PIX");
     EXPECT_EQ(md.ExibirControle(1, "FIN_CODIGO"), 5);
     EXPECT_TRUE(prompter.mensagens.empty()) << prompter.textos().join("|").toStdString();
+}
+
+// In homologation mode the promotional-coupon group goes with its heading, the NFC-e fields stay
+// without theirs, and every other heading and field stays.
+TEST_F(CadTiposFinalizadores, HomologationModeHidesTheCouponGroupAndTheNFCeHeading)
+{
+    const auto cabecalhos = [](TfrmCadTiposFinalizadores &f) {
+        QStringList r;
+        for (const QString &t : {QStringLiteral("Cupom Promocional"), QStringLiteral("TEF"), QStringLiteral("NFC-e / S@T")})
+            for (const QLabel *l : f.findChildren<QLabel *>())
+                if (l->text() == t && l->isVisibleTo(&f))
+                    r << t;
+        return r;
+    };
+    {
+        auto f = abrir();
+        EXPECT_EQ(cabecalhos(*f), (QStringList{"Cupom Promocional", "TEF", "NFC-e / S@T"}));
+    }
+    md.gb_SISTHMLG = true;
+    auto f = abrir();
+    EXPECT_EQ(cabecalhos(*f), QStringList{"TEF"});
+    for (QWidget *w : std::initializer_list<QWidget *>{f->ckbValidarTicket, f->cbxTipoTicket, f->ckbCVale, f->ckbEmitCVale})
+        EXPECT_FALSE(w->isVisibleTo(f.get())) << w->objectName().toStdString();
+    for (QWidget *w : std::initializer_list<QWidget *>{f->edtAdmiCart, f->cbxBandTef, f->cbxFormaPagtoNFCe, f->edtTEF})
+        EXPECT_TRUE(w->isVisibleTo(f.get())) << w->objectName().toStdString();
 }
 
 TEST_F(CadTiposFinalizadores, OnASynchronisedStoreTheNameAndMainFlagsStayTheHeadOffices)

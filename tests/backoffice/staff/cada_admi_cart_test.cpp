@@ -99,10 +99,12 @@ TEST_F(CadaAdmiCart, AViewOnlyUserGetsTheRefusalForANewCode)
 TEST_F(CadaAdmiCart, ACurrencyStartsActiveAndProposesTodayWhenDeactivated)
 {
     auto f = abrir<TfrmCadMoeda>("frmCadMoeda", "MOE_CODIGO");
-    // An empty code and Enter do nothing.
-    f->edtCodigo()->clear();
-    f->AnalisarModoTabela(false);
-    EXPECT_EQ(f->cEstadoTabela, 'B');
+    // An empty code or 0 and Enter do nothing (no message either).
+    for (const char *codigo : {"", "0"}) {
+        f->edtCodigo()->setText(QString::fromLatin1(codigo));
+        f->AnalisarModoTabela(false);
+        EXPECT_EQ(f->cEstadoTabela, 'B') << codigo;
+    }
 
     carregar(*f, 2);
     ASSERT_EQ(f->cEstadoTabela, 'I');
@@ -131,6 +133,16 @@ TEST_F(CadaAdmiCart, ACurrencyStartsActiveAndProposesTodayWhenDeactivated)
     EXPECT_TRUE(ler("SELECT MOE_CODIGO FROM CADMOEDA WHERE MOE_ATIVO = 'S' AND MOE_EXIBIRTOTALCUPOM = 'S'").isNull());
     EXPECT_EQ(auditoria(18), (QStringList{"1", "2"}));
 
+    // An inactive currency keeps the day it was deactivated through later changes.
+    sql("UPDATE CADMOEDA SET MOE_DTDESATIVACAO = '2026-03-10' WHERE MOE_CODIGO = 2");
+    carregar(*f, 2);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->dedDesativacao->text(), "10/03/2026");
+    f->edtMOE_SIMBOLO->setText("USD");
+    prompter.responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler("SELECT MOE_DTDESATIVACAO FROM CADMOEDA WHERE MOE_CODIGO = 2").asDate(), QDate(2026, 3, 10));
+
     // Name and symbol are required.
     carregar(*f, 3);
     prompter.esperarMensagem(QStringLiteral("Existem campo(s) obrigatorio(s) não preenchidos.\rDigite o nome da moeda. "));
@@ -149,6 +161,33 @@ TEST_F(CadaAdmiCart, APaymentFormSuggestionIsSavedByEnterInItsName)
     tecla(f.get(), Qt::Key_Return);
     EXPECT_EQ(ler("SELECT FSG_NOME FROM CADFINALIZADORSUGESTAO WHERE LOJ_CODIGO = 1 AND FSG_CODIGO = 1").asString(), "Cartao");
     EXPECT_EQ(auditoria(17), QStringList{"1"});
+}
+
+// A view-only user may begin a suggestion and is refused only when saving it; the administrators'
+// screen still refuses a new code at once.
+TEST_F(CadaAdmiCart, AViewOnlyUserReachesANewSuggestionAndIsRefusedAtTheSave)
+{
+    md.sUSU_NOME = QStringLiteral("BETO");
+    sql("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'BETO', "
+             "'frmCadTiposFinalizadoresSugestaoECF', '1') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)");
+    sql("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'BETO', "
+             "'frmCadaAdmiCart', '1') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)");
+    {
+        auto f = abrir<TfrmCadTiposFinalizadoresSugestaoECF>("frmCadTiposFinalizadoresSugestaoECF", "FSG_CODIGO");
+        ASSERT_EQ(f->iPermissao, 1);
+        tecla(f.get(), Qt::Key_F3);
+        ASSERT_EQ(f->cEstadoTabela, 'I');
+        f->edtNome->setText("PIX");
+        prompter.esperarMensagem(semAcesso());
+        tecla(f.get(), Qt::Key_F5);
+        EXPECT_EQ(f->cEstadoTabela, 'B');
+        EXPECT_TRUE(ler("SELECT FSG_NOME FROM CADFINALIZADORSUGESTAO WHERE LOJ_CODIGO = 1 AND FSG_CODIGO = 1").isNull());
+    }
+    auto f = abrir<TfrmCadaAdmiCart>("frmCadaAdmiCart", "ADM_CODIGO");
+    ASSERT_EQ(f->iPermissao, 1);
+    prompter.esperarMensagem(QStringLiteral("PERMISSÃO NÃO CONCEDIDA"));
+    carregar(*f, 7);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/TfrmCadPerfil.h"
 #include "kit/access/Untfuncoes_acesso.h"
+#include "support/Modal.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -63,9 +64,11 @@ TEST_F(CadPerfil, NewProfileImportsAnotherAndIsSavedWithItsLevels)
     f->btnAlterarClick();
     f->modelo()->definirNivel(f->modelo()->linhaDoForm("frmCadCargo"), 2);
 
+    // Enter in the name saves.
     f->edtDescricao()->setText("SUPERVISÃO");
+    f->edtDescricao()->setFocus();
     prompter.responder(true, "Confirma a inclusão?");
-    f->btnSalvarClick();
+    tecla(f.get(), Qt::Key_Return);
     EXPECT_EQ(f->cEstadoTabela, 'B');
     EXPECT_EQ(ler("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = 1 AND PER_CODIGO = 3").asString(), "SUPERVISÃO");
     EXPECT_EQ(niveis(3), "frmCadCargo=2,frmCadFornecedor=1,frmCadFuncionario=1,frmCadPerfil=1,frmCadTaxaEntrega=1,frmCadUsuario=1");
@@ -104,6 +107,8 @@ TEST_F(CadPerfil, ProfileHeldByAUserStaysAndAFreedHighestCodeIsProposedAgain)
     prompter.responder(true, "Confirma Exclusão?");
     f->btnExcluirClick();
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CADPERFILPERMISSAO WHERE PER_CODIGO = 2").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CADPERFIL WHERE PER_CODIGO = 2").asInteger(), 0);
+    EXPECT_EQ(linhasLog(RegrasUsuarios::ModCargosPerfis, 3), 2) << "one row for the levels, one for the profile";
     EXPECT_EQ(md.ExibirControle(1, "PER_CODIGO"), 1);
     EXPECT_EQ(f->edtCodigo()->text(), "2");
 }

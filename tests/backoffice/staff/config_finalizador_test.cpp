@@ -168,11 +168,21 @@ TEST_F(ConfigFinalizador, TypeSettingsChangeRowsAndEveryListedRowInBulk)
               (QStringList{"1=Nenhum", "2=Crédito", "4=Débito"}));
     EXPECT_EQ(f.modelo->item(1, TfrmConfigTipoFinalizador::colAdministradora)->text(), "REDE DE PAGAMENTOS S.A.");
 
-    // Esc drops every change not yet written.
+    // Esc outside a cell steps back and keeps the changes posted; Esc inside an open cell drops
+    // every change not yet written, the other rows' too.
     f.modelo->item(2, TfrmConfigTipoFinalizador::colDadosAdicionais)->setText("S");
     ASSERT_TRUE(f.temPendentes());
-    f.edtFiltro->setFocus();
+    f.dbgConfig->setFocus();
     tecla(&f, Qt::Key_Escape);
+    EXPECT_EQ(f.focusWidget(), f.edtFiltro);
+    tecla(&f, Qt::Key_Escape);
+    EXPECT_NE(f.focusWidget(), f.edtFiltro);
+    EXPECT_TRUE(f.temPendentes());
+    const QModelIndex celula = f.modelo->index(0, TfrmConfigTipoFinalizador::colRedeTEF);
+    f.dbgConfig->setCurrentIndex(celula);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(esperarAte([&] { return f.dbgConfig->findChildren<QComboBox *>("cbxEditorLista").size() == 1; }));
+    tecla(f.dbgConfig->findChild<QComboBox *>("cbxEditorLista"), Qt::Key_Escape);
     EXPECT_FALSE(f.temPendentes());
     f.Listar();
     EXPECT_TRUE(ler("SELECT FIN_DADOSADICIONAIS FROM CADFINALIZADOR WHERE FIN_CODIGO = 4").isNull());

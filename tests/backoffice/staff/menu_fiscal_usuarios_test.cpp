@@ -1,4 +1,4 @@
-// The user screens (new user, password change, permissions) open the fiscal menu by F12 and by a
+// The user screens (the user list, new user, password change, permissions) open the fiscal menu by F12 and by a
 // click on the status bar, which shows "F12 - Menu Fiscal"; on a terminal without the fiscal menu
 // the status bar shows nothing of it and neither F12 nor the click opens anything.
 #include "TelasPessoasFixture.h"
@@ -6,6 +6,7 @@
 #include "backoffice/staff/ui/TfrmCadAlterarSenha.h"
 #include "backoffice/staff/ui/TfrmCadInclusaoUsuario.h"
 #include "backoffice/staff/ui/TfrmCadPermissoes.h"
+#include "backoffice/staff/ui/TfrmCadUsuario.h"
 #include "kit/ShellHooks.h"
 #include "support/Modal.h"
 
@@ -32,6 +33,7 @@ TEST_F(MenuFiscalUsuarios, F12AndAClickOnTheStatusBarOpenTheFiscalMenuWhereTheTe
         {"inclusao", [] { return std::make_unique<TfrmCadInclusaoUsuario>(); }},
         {"senha", [] { return std::make_unique<TfrmCadAlterarSenha>(QStringLiteral("BETO")); }},
         {"permissoes", [] { return std::make_unique<TfrmCadPermissoes>(QStringLiteral("BETO")); }},
+        {"lista", [] { return std::make_unique<TfrmCadUsuario>(); }},
     };
     for (const bool exibe : {true, false}) {
         for (const auto &[nome, criar] : telas) {

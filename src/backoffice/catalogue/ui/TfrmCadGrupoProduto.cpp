@@ -153,13 +153,14 @@ TfrmCadGrupoProduto::TfrmCadGrupoProduto(QWidget *parent) : TCadPadrao(QStringLi
     connect(edtDescricao, &QLineEdit::textEdited, this, [this] { PreVisualizar(); });
     for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
         connect(c, &QComboBox::activated, this, [this, c] {
+            const QString anterior = sCor1; // the pending first colour, before "Outras..." sets one
             if (valorCor(c).isEmpty()) // "Outras..."
                 definirCor(c, ListaCores::EscolherOutra(this));
-            corAlterada(c);
+            corAlterada(c, anterior);
         });
     connect(copiar, &QPushButton::clicked, this, [this] {
         definirCor(ccbCOR2FUNDO, valorCor(ccbCOR1FUNDO));
-        corAlterada(ccbCOR2FUNDO);
+        corAlterada(ccbCOR2FUNDO, sCor1);
     });
     connect(btAbrirImagem, &QPushButton::clicked, this, [this] { btAbrirImagemClick(); });
     connect(btLimparImagem, &QPushButton::clicked, this, [this] { btLimparImagemClick(); });
@@ -235,10 +236,11 @@ void TfrmCadGrupoProduto::definirCor(QComboBox *cbx, const QString &texto)
         sCorDescricao = valor;
 }
 
-void TfrmCadGrupoProduto::corAlterada(QComboBox *cbx)
+void TfrmCadGrupoProduto::corAlterada(QComboBox *cbx, const QString &cor1Pendente)
 {
-    if (cbx == ccbCOR1FUNDO) {
-        // A new first colour brings its companion as the second one.
+    // Only a first colour that differs from the pending one brings its companion as the second
+    // one: choosing the same first colour again leaves a second colour the user picked alone.
+    if (cbx == ccbCOR1FUNDO && valorCor(cbx) != cor1Pendente) {
         const QColor atual2 = cor(sCor2, QColor());
         const QColor nova1 = cor(valorCor(cbx), QColor());
         if (nova1.isValid()) {
@@ -519,7 +521,9 @@ void TfrmCadGrupoProduto::excluir()
         return;
     const SqlParams p{{"L", loja()}, {"G", codigo()}};
     // Products of the group keep it: the delete is refused, in the same transaction as the delete
-    // so that no product can join the group in between.
+    // so that no product can join the group in between. The products are looked for here rather
+    // than left to the database's refusal: no key ties a product to its group, so the database
+    // would delete the group and leave its products pointing at nothing.
     TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
     DataSetPtr ds;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
@@ -544,7 +548,10 @@ void TfrmCadGrupoProduto::keyPressEvent(QKeyEvent *e)
 {
     const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (semModificador && e->key() == Qt::Key_Escape) {
-        // From the code to the store list, from the store list out; elsewhere one field back.
+        // From the code to the store list, from the store list out; elsewhere one field back. With
+        // the store list out of reach the code is the first field, and Esc there leaves the screen
+        // (as on every registration screen): one field back from it would go round the screen and
+        // leave no way out by the keyboard.
         if (edtCodigo()->hasFocus() && pnlLoja()->isVisible() && pnlLoja()->isEnabled())
             cbxLoja()->setFocus();
         else if (cbxLoja()->hasFocus() || edtCodigo()->hasFocus())

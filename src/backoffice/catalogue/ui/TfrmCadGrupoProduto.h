@@ -51,6 +51,7 @@ private:
     void voltar();
     void atalhoAlterado();
     void ativoAlterado();
-    void corAlterada(QComboBox *cbx);
+    // A colour button changed; cor1Pendente is the pending first background before the change.
+    void corAlterada(QComboBox *cbx, const QString &cor1Pendente);
     bool m_carregando = false;
 };

@@ -42,6 +42,9 @@ namespace {
 
 // The audit module of the touch-screen groups.
 constexpr int ModuloGrupoTouch = 11;
+// The colour a button holds for the save (its pending value), kept on the button: the last one set
+// or chosen, against which a new choice is compared.
+constexpr const char *PropriedadePendente = "corPendente";
 
 // The fixed companion of a first background colour: the gradient's second colour.
 QString corSugerida(const QString &cor, const QString &atual)
@@ -71,6 +74,7 @@ void TfrmCadGrupoProdutoTouch::DefinirCor(QComboBox *c, const QString &texto)
     const QString t = texto.trimmed();
     const bool nenhuma = t.isEmpty() || t.compare(QLatin1String("clNone"), Qt::CaseInsensitive) == 0;
     ListaCores::Definir(c, nenhuma || Cor(t).isValid() ? t : QStringLiteral("clWhite"));
+    c->setProperty(PropriedadePendente, TextoCor(c));
 }
 
 QColor TfrmCadGrupoProdutoTouch::Cor(const QString &texto)
@@ -250,9 +254,13 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     // The first background's companion colour becomes the second.
     for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
         connect(c, &QComboBox::activated, this, [this, c] {
+            const QString anterior = c->property(PropriedadePendente).toString();
             if (ListaCores::Valor(c).isEmpty()) // "Outras..."
                 DefinirCor(c, ListaCores::EscolherOutra(this));
-            if (c == ccbCOR1FUNDO)
+            c->setProperty(PropriedadePendente, TextoCor(c));
+            // Only a first colour that changed brings its companion: choosing the same one again
+            // leaves a second colour the user picked alone.
+            if (c == ccbCOR1FUNDO && TextoCor(c) != anterior)
                 DefinirCor(ccbCOR2FUNDO, corSugerida(ListaCores::Valor(ccbCOR1FUNDO), ListaCores::Valor(ccbCOR2FUNDO)));
         });
     for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})

@@ -179,6 +179,8 @@ void TfrmCadProduto::gravarCampos()
     const int bal = cbxPRO_BALTIPOIMPRESSAO->currentIndex();
     r.setValue(QStringLiteral("PRO_BALTIPOIMPRESSAO"), bal < 0 ? SqlValue() : SqlValue(bal == 0 ? QStringLiteral("P") : QStringLiteral("U")));
     r.setValue(QStringLiteral("PRO_CODIGO"), codigo());
+    // The scale label's portion (the nutrition dialog) is part of the store row.
+    CadProdInfoNutr::PorcaoNaLinha(r, dadosBalanca.porcao);
     r.Post();
     p.Post();
 }

@@ -56,6 +56,11 @@ void TfrmCadProduto::btAbrirImagemClick()
         Untfuncoes::Mensagem(kAtencao, erro);
         return;
     }
+    // The chosen file is shown at once, while the user still decides about a file of the same name.
+    imgPanel->setFixedHeight(80);
+    imgPanel->setPixmap(QPixmap(arquivo));
+    lblCodigoPreVisualizar->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
+    lblDescricaoPreVisualizar->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
     const QFileInfo fi(arquivo);
     const QString nome = QStringLiteral("PROD_AA") + edtCodigo()->text().trimmed() + QLatin1Char('.') + fi.suffix();
     const QString pasta = ImagemCatalogo::Pasta();
@@ -64,11 +69,15 @@ void TfrmCadProduto::btAbrirImagemClick()
         if (QFileInfo::exists(pasta + nome)
             && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: ") + nome
                                       + QStringLiteral(", deseja sobrescrever o arquivo de imagem?"))) {
+            // The product keeps its picture name, so the preview goes back to the picture that name
+            // shows (none when there is none) rather than going blank: a blank preview would tell
+            // the user the product has no picture while the save still writes the old one.
             PreVisualizar();
             return;
         }
         if (!ImagemCatalogo::CopiarParaPasta(arquivo, nome)) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens."));
+            PreVisualizar();
             return;
         }
     }

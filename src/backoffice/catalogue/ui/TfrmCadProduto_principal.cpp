@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -196,12 +197,18 @@ void TfrmCadProduto::dbedtCodProdPrincExit()
         return;
     }
     const QString t = dbedtCodProdPrinc->text().trimmed();
+    // Where the focus is going (the widget that takes it is already the focused one when the
+    // field hears that it lost it); none when the window itself lost it.
+    QWidget *const destino = QApplication::focusWidget();
     if (t.isEmpty()) {
         edtPRODPRINCIPAL_DESCRICAO->clear();
         if (!dbedtCodGrupo->isEnabled()) {
             dbedtCodGrupo->setEnabled(!MDConfigFiscal(md).gb_Sincronismo);
             edtGRP_DESCRICAO->setEnabled(true);
             dbeValor->setEnabled(!MDConfigFiscal(md).gb_Sincronismo || MDSettings(md).bCFG_SINCALTPRECO);
+            // Tab skipped the group while it was disabled: it is the next field again.
+            if (destino == dbeDescricao && dbedtCodGrupo->isEnabled())
+                dbedtCodGrupo->setFocus(Qt::TabFocusReason);
         }
         return;
     }
@@ -217,7 +224,16 @@ void TfrmCadProduto::dbedtCodProdPrincExit()
         dbedtCodProdPrinc->clear();
         edtPRODPRINCIPAL_DESCRICAO->clear();
         dbedtCodProdPrinc->setFocus();
+        dbedtCodProdPrinc->selectAll();
+        return;
     }
+    // The main product takes the group away: a focus left on it (or lost) goes on from the field.
+    if (destino == dbedtCodGrupo || destino == nullptr)
+        for (QWidget *w = dbedtCodProdPrinc->nextInFocusChain(); w && w != dbedtCodProdPrinc; w = w->nextInFocusChain())
+            if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
 }
 
 void TfrmCadProduto::ckbConsidValorClick()

@@ -196,17 +196,28 @@ void TfrmCadProduto::btnSalvarClick()
             n.setValue(QStringLiteral("PNI_VALORCOMBO"), valorCombo);
         n.Post();
     }
+    // What the save writes from here on runs in the editing's transaction, after a savepoint: a
+    // failed step goes back to it and the save ends with the product still in editing, its lock
+    // held and everything typed still on the screen, ready to be saved again or cancelled. (Ending
+    // the whole transaction would drop the lock that keeps a second terminal off the product and
+    // throw away the editing the user is still in.)
+    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("SAVEPOINT SP_SALVAR"), 0, comp);
+    const auto desfazer = [&md, comp] {
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_SALVAR"), 0, comp);
+    };
     PopularRegFilhos();
     if (!inclusao && desativarFilhos
         && MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = :L AND (PRO_CODIGOPRINCIPAL = :P "
                                          "OR PRO_CODIGOPRINCIPAL IN (SELECT S.PRO_CODIGO FROM CADPRODUTO S WHERE S.LOJ_CODIGO = :L "
                                          "AND S.PRO_CODIGOPRINCIPAL = :P))"),
                           0, comp, {{"L", loja()}, {"P", cod}}) != TMDDatabase::rsOk) {
+        desfazer();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha na atualização dos sub-itens. Processo cancelado."));
-        m_produto->Fechar();
-        voltar();
         return;
     }
+    // The four picture columns go with the product's rows, in its transaction: written by a
+    // statement of their own that commits first, a picture name would stay on a product whose
+    // save then failed. A failure of that write is the product's failure (its message below).
     if (!MDConfigFiscal(md).gb_Sincronismo) {
         ClientDataSet &p = m_produto->cdsCadProduto;
         p.Edit();
@@ -216,22 +227,25 @@ void TfrmCadProduto::btnSalvarClick()
     }
     if (inclusao)
         MDLogs(md).GravarLogBD(loja(), 5, 1, textoLog);
-    if (!edtLegenda->text().trimmed().isEmpty() && !GravarLegenda())
+    if (!edtLegenda->text().trimmed().isEmpty() && !GravarLegenda()) {
+        desfazer();
         return;
-    // The scale label's recipe and nutrition lines go in the product's transaction.
+    }
+    // The scale label's recipe and nutrition lines go in the product's transaction (the portion
+    // is in the store row).
     dadosBalanca.LOJ_CODIGO = loja();
     dadosBalanca.PRO_CODIGO = cod;
-    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
     try {
-        CadProdInfoNutr::Gravar(*MDDatabase(md).ibdConexao(), MDDatabase(md).TransacaoComponente(m_produto->componente()), dadosBalanca);
+        CadProdInfoNutr::Gravar(*MDDatabase(md).ibdConexao(), MDDatabase(md).TransacaoComponente(comp), dadosBalanca);
     } catch (const FbError &e) {
-        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
+        desfazer();
         MDLogs(md).GravarLogTXT(QStringLiteral("TfrmCadProduto: ") + QString::fromUtf8(e.what()));
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a receita e as informações nutricionais do produto %1.").arg(cod));
         return;
     }
     if (m_produto->Aplicar() > 0) {
         // Nothing of the product was written; what was typed stays on the screen.
+        desfazer();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o produto %1. Verifique se o código já foi cadastrado "
                                                      "em outro terminal.").arg(cod));
         return;

@@ -125,15 +125,16 @@ bool TfrmCadSetorVenda::GravarRegistro()
         (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado);
         return true;
     }
-    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADSETORVENDA SET SET_NOME = :NOME, SET_TVS = :TVS WHERE LOJ_CODIGO = :LOJ AND "
-                                      "SET_CODIGO = :COD"),
-                       3, TMDDatabase::ibtPrincipal, {{"LOJ", lojaAtual}, {"COD", codigo()}, {"NOME", nome}, {"TVS", tvs}})
-        != TMDDatabase::rsOk) {
+    const bool alterado = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADSETORVENDA SET SET_NOME = :NOME, SET_TVS = :TVS WHERE "
+                                                                    "LOJ_CODIGO = :LOJ AND SET_CODIGO = :COD"),
+                                                     3, TMDDatabase::ibtPrincipal,
+                                                     {{"LOJ", lojaAtual}, {"COD", codigo()}, {"NOME", nome}, {"TVS", tvs}})
+                       == TMDDatabase::rsOk;
+    if (!alterado)
         MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
-        return false;
-    }
+    // The change is audited as attempted, whatever the database answered (as the groups' changes).
     MDLogs(md).GravarLogBD(lojaAtual, ModuloSetorVenda, 2, QStringLiteral("%1 - %2").arg(codigo()).arg(nome));
-    return true;
+    return alterado;
 }
 
 bool TfrmCadSetorVenda::ExcluirRegistro()

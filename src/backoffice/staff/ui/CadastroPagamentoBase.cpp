@@ -40,7 +40,7 @@ void CadastroPagamentoBase::Recusar()
 
 bool CadastroPagamentoBase::PodeIncluirNovo()
 {
-    if (iPermissao >= 2)
+    if (iPermissao >= 2 || !m_nivelNaAnalise)
         return true;
     Recusar();
     return false;
@@ -49,12 +49,12 @@ bool CadastroPagamentoBase::PodeIncluirNovo()
 void CadastroPagamentoBase::AnalisarModoTabela(bool Incluir)
 {
     bOk = false;
-    if (Incluir && iPermissao < 2) {
+    if (Incluir && iPermissao < 2 && m_nivelNaAnalise) {
         Recusar();
         return;
     }
     const QString texto = edtCodigo()->text().trimmed();
-    if (texto.isEmpty())
+    if (texto.isEmpty() || (!m_zeroInvalido && texto.toInt() == 0))
         return;
     if (codigo() < 1) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Código inválido."));

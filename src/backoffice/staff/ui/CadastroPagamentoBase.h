@@ -37,6 +37,11 @@ protected:
     // The audit module of the screen and the separator of its audit text.
     int m_modulo;
     QString m_separadorLog = QStringLiteral(" - ");
+    // The code analysis refuses "Incluir [F3]" and a new code below full access (off: the user
+    // reaches the insert state and the base refuses the save).
+    bool m_nivelNaAnalise = true;
+    // A code of 0 is "Código inválido." (off: 0 does nothing, as an empty code).
+    bool m_zeroInvalido = true;
 
     // A new code: true lets the insert state begin (the default refuses below full access).
     virtual bool PodeIncluirNovo();

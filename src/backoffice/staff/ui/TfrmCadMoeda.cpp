@@ -17,6 +17,7 @@ TfrmCadMoeda::TfrmCadMoeda(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmCadMoeda"));
     m_perguntaExiste = QStringLiteral("Já existe Moeda com o código %1. Deseja alterá-la?");
+    m_zeroInvalido = false; // an empty code or 0: nothing happens
     definirTabela(QStringLiteral("CADMOEDA"), QStringLiteral("MOE_CODIGO"));
     edtCodigo()->setToolTip(QStringLiteral("Digite o código da moeda."));
     edtNome = adicionarTexto(QStringLiteral("MOE_NOME"), QStringLiteral("Nome"), 20, true);
@@ -79,6 +80,8 @@ bool TfrmCadMoeda::CarregarRegistro(int cod, bool &encontrado)
     ckbAtivo->setChecked(ds->FieldByName(QStringLiteral("MOE_ATIVO")).asString().trimmed().toUpper() == QLatin1String("S"));
     ckbMOE_EXIBIRTOTALCUPOM->setChecked(
         ds->FieldByName(QStringLiteral("MOE_EXIBIRTOTALCUPOM")).asString().trimmed().toUpper() == QLatin1String("S"));
+    // An inactive currency shows the day it was deactivated, today only when none is stored: the
+    // "Ativo" rule's today would otherwise replace the stored day on the next save of any change.
     const QDate d = ds->FieldByName(QStringLiteral("MOE_DTDESATIVACAO")).asDate();
     dedDesativacao->setEnabled(!ckbAtivo->isChecked());
     if (ckbAtivo->isChecked())

@@ -300,7 +300,11 @@ bool TfrmCadPerfil::ExcluirRegistro()
         return false;
     }
     MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModCargosPerfis, 3, texto);
+    // Both deletes go in one transaction: committed one by one, a refused profile delete would
+    // leave the profile without the levels just deleted. Each delete keeps its own audit row (the
+    // levels', then the profile's), with the same text.
+    for (int i = 0; i < 2; ++i)
+        MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModCargosPerfis, 3, texto);
     m_modelo->fechar();
     return true;
 }
@@ -316,6 +320,12 @@ bool TfrmCadPerfil::Localizar()
 
 void TfrmCadPerfil::keyPressEvent(QKeyEvent *e)
 {
+    // Enter in the name saves.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier
+        && focusWidget() == m_nome) {
+        btnSalvarClick();
+        return;
+    }
     if (e->key() == Qt::Key_F2 && m_pnlImportar->isVisible()) {
         if (auto *b = m_pnlImportar->findChild<QPushButton *>(QStringLiteral("btnConsultar")))
             b->click();

@@ -85,7 +85,7 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
     ckbAutGerente = caixaTipo("ckbAutGerente", QStringLiteral("Solicitar autorização de gerente"));
     adicionarCampo(QStringLiteral("FIN_AUTGERENTE"), QString(), ckbAutGerente);
     ckbValidarTicket = caixaTipo("ckbValidarTicket", QStringLiteral("Validar Cupom Promocional"));
-    adicionarSecao(QStringLiteral("Cupom Promocional"));
+    QLabel *const secaoCupom = adicionarSecao(QStringLiteral("Cupom Promocional"));
     adicionarCampo(QStringLiteral("FIN_VALIDARTICKET"), QString(), ckbValidarTicket);
     cbxTipoTicket = lista("cbxTipoTicket");
     adicionarCampo(QStringLiteral("VAL_CODIGO"), QStringLiteral("Tipo de Cupom Promocional"), cbxTipoTicket);
@@ -103,7 +103,7 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
     cbxTipoCartao = lista("cbxTipoCartao", {QStringLiteral("Nenhum"), QStringLiteral("Crédito"), QStringLiteral("Débito"),
                                             QStringLiteral("Voucher")});
     adicionarCampo(QStringLiteral("FIN_TIPOELETRONICO"), QStringLiteral("Tipo de Cartão"), cbxTipoCartao);
-    adicionarSecao(QStringLiteral("NFC-e / S@T"));
+    QLabel *const secaoNFCe = adicionarSecao(QStringLiteral("NFC-e / S@T"));
     edtAdmiCart = adicionarTexto(QStringLiteral("ADM_CODIGO"), QStringLiteral("Administradora"), 5);
     edtAdmiCart->setObjectName(QStringLiteral("edtAdmiCart"));
     edtAdmiCart->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edtAdmiCart));
@@ -156,8 +156,9 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
         for (QWidget *w : std::initializer_list<QWidget *>{edtFIN_CALLCODIGO, ckbFIN_DADOSADICIONAIS, ckbValidarTicket,
                                                            cbxTipoTicket, ckbCVale, ckbEmitCVale})
             form->setRowVisible(w, false);
-        if (auto *l = qobject_cast<QLabel *>(form->labelForField(edtAdmiCart)))
-            l->setText(QStringLiteral("Administradora:"));
+        // The promotional-coupon group goes whole, heading included; the NFC-e group stays without its heading.
+        form->setRowVisible(secaoCupom, false);
+        form->setRowVisible(secaoNFCe, false);
         resize(width(), 530);
     }
     if (MDConfigFiscal(md).gb_Sincronismo) {

@@ -11,6 +11,8 @@ TfrmCadTiposFinalizadoresSugestaoECF::TfrmCadTiposFinalizadoresSugestaoECF(QWidg
     setObjectName(QStringLiteral("frmCadTiposFinalizadoresSugestaoECF"));
     m_perguntaExiste = QStringLiteral("Já existe finalizador para Sugestão ECF com o código %1. Deseja alterá-lo?");
     m_separadorLog = QStringLiteral("-");
+    // Anyone who may open the screen may begin a suggestion; saving it takes full access.
+    m_nivelNaAnalise = false;
     definirTabela(QStringLiteral("CADFINALIZADORSUGESTAO"), QStringLiteral("FSG_CODIGO"));
     edtNome = adicionarTexto(QStringLiteral("FSG_NOME"), QStringLiteral("Nome"), 16, true);
     edtNome->setObjectName(QStringLiteral("edtNome"));

@@ -1,4 +1,5 @@
 #include "backoffice/staff/ui/TfrmCadUsuario.h"
+#include "kit/AtalhoMenuFiscal.h"
 
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/TfrmCadAlterarSenha.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace {
@@ -110,6 +112,13 @@ TfrmCadUsuario::TfrmCadUsuario(QWidget *parent)
         bl->addWidget(novoBotao(corpo(), nome, texto));
     layoutCorpo()->addLayout(bl);
     botao("btnPermissoes")->hide(); // reached by its key alone
+    // A click on the status bar's "F12 - Menu Fiscal" (and F12) opens the fiscal menu; where the
+    // terminal does not show the fiscal menu the panel and its click are not there.
+    auto *status = new QStatusBar(corpo());
+    status->setObjectName(QStringLiteral("sbStatus"));
+    status->setSizeGripEnabled(false);
+    layoutCorpo()->addWidget(status);
+    Untfuncoes::LigarMenuFiscal(this, status, Untfuncoes::PainelMenuFiscal::SeOferecido);
 
     connect(botao("btnConsultar"), &QPushButton::clicked, this, &TfrmCadUsuario::btnConsultarClick);
     connect(botao("btnIncluir"), &QPushButton::clicked, this, &TfrmCadUsuario::btnIncluirClick);
@@ -466,10 +475,6 @@ void TfrmCadUsuario::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F6: btnPermissoesClick(); return;
     case Qt::Key_F7: reject(); return;
     case Qt::Key_F8: btnEditClick(); return;
-    case Qt::Key_F12:
-        if (Untfuncoes::MenuFiscalDisponivel())
-            (void)Untfuncoes::MenuFiscal();
-        return;
     default: DialogoMendro::keyPressEvent(e);
     }
 }

@@ -650,15 +650,11 @@ void TfrmConfigTipoFinalizador::keyPressEvent(QKeyEvent *e)
             btnAdmiAvancado->click();
             return;
         }
-        if (k == Qt::Key_Escape) {
-            if (focusWidget() == dbgConfig && edtFiltro->isEnabled()) {
-                edtFiltro->setFocus();
-                return;
-            }
-            if (temPendentes()) {
-                DescartarPendentes();
-                return;
-            }
+        // Esc inside an open cell drops the unwritten changes (the cell's editor, above); a change
+        // already posted by leaving its cell is never dropped from here: Esc steps back (the base).
+        if (k == Qt::Key_Escape && focusWidget() == dbgConfig && edtFiltro->isEnabled()) {
+            edtFiltro->setFocus();
+            return;
         }
     }
     GradeFinalizadores::keyPressEvent(e);
