@@ -15,6 +15,7 @@
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "sale/model/FidelidadeVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
@@ -421,11 +422,8 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
             return true;
         // The product's group paints the launch (the sub-product picker's tiles of the product
         // and of its guided steps' products); a product in no group takes the neutral pair.
-        QString corFundo = QStringLiteral("$00DADADA"), corFundo2 = QStringLiteral("$FFFFFFFF");
-        if (const auto cores = MDVenda->BuscaGrupoProduto(produto, tvBalcao, quiosque)) {
-            corFundo = cores->GRP_CORFUNDO;
-            corFundo2 = cores->GRP_CORFUNDO2;
-        }
+        const FidelidadeVenda::CoresProduto cores = FidelidadeVenda::CoresDoProduto(produto, tvBalcao, quiosque);
+        const QString &corFundo = cores.CorFundo, &corFundo2 = cores.CorFundo2;
         if (quiosque) {
             // The kiosk screen's launch looks the product up and checks it itself, in the
             // customer's language (one unit, as a tile's touch).
