@@ -246,12 +246,15 @@ QList<int> cuponsDaVenda()
 }
 
 // The counter sale that starts: the coupon screen, when the programme opens it by itself on
-// counter sales, then the option products of the coupons typed.
-QList<int> produtosCuponsBalcao()
+// counter sales, then the option products of the coupons typed. A kiosk sale ("AA") only takes
+// the coupons typed: its customer types them on the kiosk's own entry (the fan-club banner), and
+// the counter's operator screen would wait there with nobody to answer it.
+QList<int> produtosCuponsBalcao(const QString &ModoVenda)
 {
     TMDCore &m = ModuloAtual();
     TmdBalcao *bal = TmdBalcao::instancia();
-    if (bal && CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty() && CupomPromocional::UtilizaProgramaFidelidade(m, 1, true)) {
+    if (bal && ModoVenda != QLatin1String("AA") && CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty()
+        && CupomPromocional::UtilizaProgramaFidelidade(m, 1, true)) {
         // The launch that asks blocks the keyboard and mouse; the operator types on this screen.
         const bool bloqueado = MDInput(m).TecladoMouseBloqueado();
         MDInput(m).DesbloquearTecladoMouse();

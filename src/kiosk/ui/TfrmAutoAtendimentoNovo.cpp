@@ -99,7 +99,16 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
     montar();
     (void)m_pedido.AbrirGrupos();
     mostrarGrupos();
-    TmdBalcao::criar().InicializarVenda(QStringLiteral("AA"));
+    TmdBalcao &bal = TmdBalcao::criar();
+    bal.InicializarVenda(QStringLiteral("AA"));
+    // The products of the promotional coupons (those the opening of the kiosk's sale brings, and
+    // those the fan-club banner takes) and of a redemption go into the order as a tile's touch
+    // does: the kiosk's checks and choices, in the customer's language. No question follows them.
+    bal.aoLancarItemQuiosque = [this](int PRO_CODIGO, const QString &CorFundo, const QString &CorFundo2) {
+        const bool lancou = m_pedido.LancarItemVenda(PRO_CODIGO, 0, CorFundo, CorFundo2);
+        atualizarTotal();
+        return lancou;
+    };
     // The kiosk card screen shows the order's total.
     TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = [] { return mdBalcao ? mdBalcao->vTotBruto : Currency(); };
     // Every touch or key anywhere in the program restarts the idle time.
@@ -110,6 +119,10 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
 
 TfrmAutoAtendimentoNovo::~TfrmAutoAtendimentoNovo()
 {
+    // The module may outlive the screen (the counter's self-service takes it up): no launch
+    // reaches a screen that is gone.
+    if (mdBalcao)
+        mdBalcao->aoLancarItemQuiosque = nullptr;
     qApp->removeEventFilter(this);
     TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = nullptr;
 }

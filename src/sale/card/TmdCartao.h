@@ -178,8 +178,9 @@ public:
 
     // ---- Launching.
     // AliquotaNaConsulta false: the screen's launch rules look the tax code up at their own step.
+    // CorDe, CorAte: the colours of the sub-product picker's tiles (a loyalty product's group).
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
-                                       bool AliquotaNaConsulta = true);
+                                       bool AliquotaNaConsulta = true, const QString &CorDe = {}, const QString &CorAte = {});
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
                                    int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
                                    const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});

@@ -25,10 +25,11 @@
 
 using namespace RegrasCartao;
 
-bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta)
+bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta,
+                                const QString &CorDe, const QString &CorAte)
 {
     const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
-        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao},
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao, .CorDe = CorDe, .CorAte = CorAte},
         bSistemaECF && AliquotaNaConsulta, Qtde);
     if (!p)
         return false;

@@ -269,12 +269,10 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
 }
 
 // The promotional coupons entered for the sale bring their option products in as soon as the
-// sale exists, when the loyalty programme enters coupons automatically on counter sales.
+// sale exists, when the loyalty programme enters coupons automatically on counter sales; in every
+// mode (a kiosk sale's go through the kiosk screen's own launch).
 void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
 {
-    // The kiosk's customer enters his coupons through the fan-club banner, not when the sale opens.
-    if (ModoVenda == QLatin1String("AA"))
-        return;
     const Ganchos &g = ganchos();
     const Recurso programa{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
     if (!chamarOuAvisar(g.UtilizaProgramaFidelidade, programa, tvBalcao, false).value_or(false))

@@ -74,6 +74,12 @@ public:
     QString lbControle, lbSubtotal, lbVlrTotal;
     Currency rQtdeTela = Currency(1); // the calling screen's next quantity
     std::function<void(const QString &ModoVenda)> aoAtualizarTela;
+    // The kiosk screen's own launch of one product (its look-up, checks, composition and guided
+    // sale, told in the customer's language) with the colours of the product's group; true when
+    // the product went into the order. The kiosk screen fills it while it is open and empties it
+    // as it closes: the coupons' and prizes' products of a kiosk sale ("AA") go through it.
+    Gancho<bool(int PRO_CODIGO, const QString &CorFundo, const QString &CorFundo2)> aoLancarItemQuiosque{"TmdBalcao",
+                                                                                                       "aoLancarItemQuiosque"};
 
     // ---- Interfaces.
     int NovoVBA_CONTROLE();
@@ -94,7 +100,9 @@ public:
                                        bool ConfirmarQtde = true);
     // The same for the fixed product of a guided-sale step: a missing tax code is told with the
     // product's code.
-    [[nodiscard]] bool CarregarProdutoVO(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    // The colours are the launch's whose guided sale this is (its sub-product picker's tiles).
+    [[nodiscard]] bool CarregarProdutoVO(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, const QString &CorDe = {},
+                                         const QString &CorAte = {}, const QString &CorFonte = {});
     // The last CarregarProduto was refused by a launch rule (not by the look-up).
     bool bRecusadoPorRegra = false;
     // The same on a launch path: the product passes the path's launch rules (the electronic
@@ -203,8 +211,15 @@ public:
         Gancho<void(int PRV_CONTROLE)> ProducaoPreVenda{Registro, "ProducaoPreVenda"};
         // Composition opened by the product itself: nullopt-like -1 when none, else 0/1 result.
         Gancho<int(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica{Registro, "ComposicaoAutomatica"};
-        // Guided-sale steps of the launched product; false when a step was cancelled.
-        Gancho<bool(int PRO_CODIGO, const QString &ModoVenda, Currency Qtde)> VendaGuiada{Registro, "VendaGuiada"};
+        // Guided-sale steps of the launched product; false when a step was cancelled. The colours
+        // are the launch's (LanctoItem's): the look-up of a fixed step's product paints its
+        // sub-product picker with them.
+        struct CoresLancamento
+        {
+            QString CorFundo, CorFundo2, CorFonte;
+        };
+        Gancho<bool(int PRO_CODIGO, const QString &ModoVenda, Currency Qtde, const CoresLancamento &Cores)> VendaGuiada{
+            Registro, "VendaGuiada"};
         // The online-order monitor.
         Gancho<void()> AbrirMonitorPedidos{Registro, "AbrirMonitorPedidos"};
         // The redirect prompt (the dialog registers itself).
@@ -214,7 +229,9 @@ public:
         // Option products of the promotional coupons entered for the sale, and moving the
         // launched coupons into the sale; the coupons whose product was not launched (their
         // positions in ProdutosCupons' list) are dropped first.
-        Gancho<QList<int>()> ProdutosCupons{Registro, "ProdutosCupons"};
+        // The kiosk ("AA") never opens the counter's coupon screen: its customer types his coupons on
+        // the kiosk's own entry.
+        Gancho<QList<int>(const QString &ModoVenda)> ProdutosCupons{Registro, "ProdutosCupons"};
         Gancho<void(bool VendaAberta, const QList<int> &Recusados)> TransferirCupons{Registro, "TransferirCupons"};
         // The promotional-coupon programme is used for this sale type with automatic coupon entry.
         Gancho<bool(int TipoVenda, bool Perguntar)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};

@@ -15,6 +15,7 @@
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/composition/RecursosLancamentoVenda.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "sale/model/FidelidadeVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
@@ -59,11 +60,12 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
                            CorFonte, ConfirmarQtde ? ChecagemQtde::Completa : ChecagemQtde::SemConfirmar);
 }
 
-bool TmdBalcao::CarregarProdutoVO(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+bool TmdBalcao::CarregarProdutoVO(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, const QString &CorDe,
+                                  const QString &CorAte, const QString &CorFonte)
 {
     RegrasLancamento regras = regrasDocumento(ModoVenda);
     regras.AliquotaComCodigo = true;
-    return carregarProduto(regras, VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, 0, {}, {}, {}, ChecagemQtde::Completa);
+    return carregarProduto(regras, VendaFiscal(ModoVenda), Codigo, ModoVenda, Qtde, 0, CorDe, CorAte, CorFonte, ChecagemQtde::Completa);
 }
 
 bool TmdBalcao::CarregarProduto(CaminhoLancamento Caminho, const QString &Codigo, const QString &ModoVenda, Currency &Qtde,
@@ -149,9 +151,6 @@ bool TmdBalcao::carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquo
 bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo,
                            const QString &sCorFundo2, const QString &sCorFonte, const QString &ps_ResgQuirm)
 {
-    Q_UNUSED(sCorFundo);
-    Q_UNUSED(sCorFundo2);
-    Q_UNUSED(sCorFonte);
     // A sale that prints nothing is stored by its first item's commit: the opening and the item
     // reach the database together or not at all. A fiscal sale commits its opening at once, since
     // the recovery of an item the printer registered needs the sale's row.
@@ -208,7 +207,8 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
         if (ticketsPorLancto) {
             // A guided sale that did not run (its screen missing) is no success either.
             const std::optional<bool> guiada =
-                chamarOuAvisar(g.VendaGuiada, {true, QStringLiteral("A venda guiada")}, produto, ModoVenda, fQtde);
+                chamarOuAvisar(g.VendaGuiada, {true, QStringLiteral("A venda guiada")}, produto, ModoVenda, fQtde,
+                               {sCorFundo, sCorFundo2, sCorFonte});
             if (!guiada.value_or(false))
                 resultado = false;
             if (guiada && !PreVendaTerminal())
@@ -387,15 +387,24 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
 
 bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg)
 {
+    // A launch that holds the input already (the kiosk's, whose sale this opens) keeps it held.
+    const bool bloqueado = MDInput->TecladoMouseBloqueado();
     MDInput->BloquearTecladoMouse();
     struct Liberar
     {
-        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
-    } liberar;
+        bool manter;
+        ~Liberar()
+        {
+            if (!manter)
+                MDInput->DesbloquearTecladoMouse();
+        }
+    } liberar{bloqueado};
     const Ganchos &g = ganchos();
-    const QList<int> cupons =
-        p_ProdsResg ? QList<int>()
-                    : chamarOuAvisar(g.ProdutosCupons, {ProgramaFidelidadeAtivo(*MDStore), kCuponsPromocionais}).value_or(QList<int>());
+    const bool quiosque = ps_ModoVenda == QLatin1String("AA");
+    const QList<int> cupons = p_ProdsResg ? QList<int>()
+                                          : chamarOuAvisar(g.ProdutosCupons, {ProgramaFidelidadeAtivo(*MDStore), kCuponsPromocionais},
+                                                           ps_ModoVenda)
+                                                .value_or(QList<int>());
     // A list, even empty, opens the sale: the loyalty identification marks the sale it opened.
     if (!bVendaAberta && (p_ProdsResg || !cupons.isEmpty())) {
         m_cuponsDaAbertura = false;
@@ -405,16 +414,32 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
         if (!p_ProdsResg && m_cuponsDaAbertura)
             return true;
     }
+    // The kiosk's launch is told once when the kiosk screen is not there to do it (the counter's
+    // self-service screen works in the kiosk's mode too): its products are not launched.
+    bool semQuiosqueAvisado = false;
     auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
         if (produto == 0)
             return true;
-        if (ps_ModoVenda != QLatin1String("AA")
-            && chamarOuAvisar(g.ComposicaoAutomatica, kComposicaoAutomatica, produto, ps_ModoVenda).value_or(-1) >= 0)
+        // The product's group paints the launch (the sub-product picker's tiles of the product
+        // and of its guided steps' products); a product in no group takes the neutral pair.
+        const FidelidadeVenda::CoresProduto cores = FidelidadeVenda::CoresDoProduto(produto, tvBalcao, quiosque);
+        const QString &corFundo = cores.CorFundo, &corFundo2 = cores.CorFundo2;
+        if (quiosque) {
+            // The kiosk screen's launch looks the product up and checks it itself, in the
+            // customer's language (one unit, as a tile's touch).
+            if (!aoLancarItemQuiosque) {
+                if (!semQuiosqueAvisado)
+                    avisarGanchoVazio(aoLancarItemQuiosque, {true, QStringLiteral("O lançamento pela tela do quiosque")});
+                semQuiosqueAvisado = true;
+                return false;
+            }
+            return aoLancarItemQuiosque(produto, corFundo, corFundo2);
+        }
+        if (chamarOuAvisar(g.ComposicaoAutomatica, kComposicaoAutomatica, produto, ps_ModoVenda).value_or(-1) >= 0)
             return false;
         Currency q = qtde;
-        return CarregarProduto(QString::number(produto), ps_ModoVenda, q)
-               && LanctoItem(iPRO_CODIGO, ps_ModoVenda, q, QStringLiteral("$00DADADA"), QStringLiteral("$FFFFFFFF"), {},
-                             resgate);
+        return CarregarProduto(QString::number(produto), ps_ModoVenda, q, 0, corFundo, corFundo2)
+               && LanctoItem(iPRO_CODIGO, ps_ModoVenda, q, corFundo, corFundo2, {}, resgate);
     };
     bool resultado = false;
     if (p_ProdsResg) {

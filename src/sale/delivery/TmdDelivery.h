@@ -135,8 +135,10 @@ public:
     // price level above 0 is taken without asking.
     // AliquotaNaConsulta false: the screen's launch rules look the tax code up at their own step.
     // NaoCadastrado (when given): whether no product has the code.
+    // CorDe, CorAte: the colours of the sub-product picker's tiles (a loyalty product's group).
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
-                                       bool AliquotaNaConsulta = true, bool *NaoCadastrado = nullptr);
+                                       bool AliquotaNaConsulta = true, bool *NaoCadastrado = nullptr, const QString &CorDe = {},
+                                       const QString &CorAte = {});
     [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
                                   const QString &ps_ResgQuirm = QStringLiteral("N"));
     // The combination and composition groups of an item copied from another order.

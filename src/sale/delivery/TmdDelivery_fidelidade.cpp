@@ -6,6 +6,7 @@
 #include "core/ParteAtual.h"
 #include "core/input/TMDInput.h"
 #include "core/store/ProgramaFidelidade.h"
+#include "sale/model/FidelidadeVenda.h"
 #include "sale/model/GanchosFidelidadeVenda.h"
 #include "sale/model/TiposVenda.h"
 
@@ -63,7 +64,9 @@ bool TmdDelivery::LanctoItemProgFidelidade(const QString &ModoVenda, const QList
                 return *composto;
         Currency lida = qtde;
         iPNI_NIVEL = 0;
-        return CarregarProduto(QString::number(produto), ModoVenda, lida) && LanctoItem(iPRO_CODIGO, ModoVenda, qtde, resgate);
+        const FidelidadeVenda::CoresProduto cores = FidelidadeVenda::CoresDoProduto(produto, tvDelivery);
+        return CarregarProduto(QString::number(produto), ModoVenda, lida, 0, true, nullptr, cores.CorFundo, cores.CorFundo2)
+               && LanctoItem(iPRO_CODIGO, ModoVenda, qtde, resgate);
     };
     if (p_ProdsResg) {
         for (const auto &[produto, milesimos] : *p_ProdsResg)

@@ -190,10 +190,11 @@ bool TmdDelivery::NovaVenda(const QString &ModoVenda)
 }
 
 bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta,
-                                  bool *NaoCadastrado)
+                                  bool *NaoCadastrado, const QString &CorDe, const QString &CorAte)
 {
     const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
-        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery, .NaoCadastrado = NaoCadastrado},
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery, .CorDe = CorDe, .CorAte = CorAte,
+         .NaoCadastrado = NaoCadastrado},
         bSistemaECF && AliquotaNaConsulta, Qtde);
     if (!p)
         return false;

@@ -15,6 +15,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/VendaOrientada.h"
 #include "sale/manual/RegrasManual.h"
+#include "sale/model/FidelidadeVenda.h"
 #include "sale/model/MarcasExclusao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -141,7 +142,8 @@ bool TmdManual::LanctoItemProgFidelidade(const QString &ModoVenda)
             (void)LanctoItem(q, produto, ModoVenda, q); // launches through the composition
             continue;
         }
-        if (CarregarProduto(QString::number(produto), ModoVenda, q))
+        const FidelidadeVenda::CoresProduto cores = FidelidadeVenda::CoresDoProduto(produto, tvManual);
+        if (CarregarProduto(QString::number(produto), ModoVenda, q, 0, cores.CorFundo, cores.CorFundo2))
             (void)LanctoItem(q, iPRO_CODIGO, ModoVenda, Currency(1)); // a refusal was told
     }
     (void)chamarOuAvisar(ganchos().TransferirCupons, {true, QStringLiteral("Os cupons promocionais")}, bVendaAberta, iVEN_CONTROLE);
@@ -304,11 +306,12 @@ void TmdManual::InicializarVenda(const QString &ModoVenda)
 
 // ---- Items.
 
-bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
+bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, const QString &CorDe,
+                                const QString &CorAte)
 {
     const std::optional<ProdutoConsultado> produto =
         MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda,
-                              .TipoVenda = tvManual, .TipoVendaManual = TTipoVenda(TipoVenda)});
+                              .TipoVenda = tvManual, .TipoVendaManual = TTipoVenda(TipoVenda), .CorDe = CorDe, .CorAte = CorAte});
     if (!produto)
         return false;
     const ProdutoConsultado &p = *produto;

@@ -75,7 +75,9 @@ public:
     // product's own tax rate in sALI_FISCAL (the screens let the operator change it). Qtde takes a
     // scale label's quantity. False after the look-up's own message, or after a refusal of the
     // note's launch rules (RegrasLancamento: the electronic invoice's product check, an accompaniment).
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
+    // CorDe, CorAte: the colours of the sub-product picker's tiles (a loyalty product's group).
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
+                                       const QString &CorDe = {}, const QString &CorAte = {});
     // Launches the loaded product; false when it was not launched by this call (a product that
     // composes by itself launches through its composition and gives false too).
     [[nodiscard]] bool LanctoItem(Currency &rQtde, int PRO_CODIGO, const QString &ModoVenda, Currency fQtde);

@@ -10,6 +10,13 @@
 
 namespace FidelidadeVenda {
 
+CoresProduto CoresDoProduto(int PRO_CODIGO, int TipoVenda, bool AutoAtendimento)
+{
+    if (const auto cores = MDVenda->BuscaGrupoProduto(PRO_CODIGO, TipoVenda, AutoAtendimento))
+        return {cores->GRP_CORFUNDO, cores->GRP_CORFUNDO2};
+    return {QStringLiteral("$00DADADA"), QStringLiteral("$FFFFFFFF")};
+}
+
 bool AliquotaDoProduto(int PRO_CODIGO, int TipoVenda, QString &ALI_FISCAL)
 {
     return MDVenda->ValidarAliquotaLancto(PRO_CODIGO, TipoVenda, ALI_FISCAL);

@@ -41,6 +41,15 @@ struct Venda
     std::function<void(const MarcaFidelidade &)> MarcarAoAbrir;
 };
 
+// The colours a loyalty product (a prize, a coupon's option product) is launched with: those of its
+// group for the sale type (the kiosk's groups when AutoAtendimento), else the neutral pair
+// "$00DADADA" / "$FFFFFFFF". The product's look-up paints its sub-product picker with them.
+struct CoresProduto
+{
+    QString CorFundo, CorFundo2;
+};
+[[nodiscard]] CoresProduto CoresDoProduto(int PRO_CODIGO, int TipoVenda, bool AutoAtendimento = false);
+
 // Writes a programme's mark on the loaded sale (the record set's current sale), posted at once.
 void Marcar(const MarcaFidelidade &m);
 
@@ -58,9 +67,10 @@ Venda VendaDoModulo(Modulo &m, int TipoVenda, const QString &ModoVenda, bool Pri
             .Lancar =
                 [&m, ModoVenda, TipoVenda](int produto, Currency qtde, const QString &resgate) {
                     Currency q = qtde;
+                    const CoresProduto cores = CoresDoProduto(produto, TipoVenda);
                     // A loyalty product needs its tax code on every table and card, fiscal or not;
                     // the code found goes on the item.
-                    return m.CarregarProduto(QString::number(produto), ModoVenda, q)
+                    return m.CarregarProduto(QString::number(produto), ModoVenda, q, 0, true, cores.CorFundo, cores.CorFundo2)
                            && AliquotaDoProduto(m.iPRO_CODIGO, TipoVenda, m.sALI_FISCAL)
                            && m.LanctoItem(m.iPRO_CODIGO, ModoVenda, q, resgate);
                 },

@@ -244,6 +244,11 @@ public:
                      bool bAutoAtendimento, int IDIOMA);
     // The colours of the product's group (GRP_CORFUNDO, GRP_CORFUNDO2, GRP_CORFONTEDESCRICAO).
     [[nodiscard]] bool RetornarCoresGrupo(int Produto, DataSetPtr &dsCon);
+    // The colours of the product's group for a sale type: with touch groups, those of its first
+    // active touch group offered for the sale type (for the kiosk's when AutoAtendimento), else its
+    // product group's. Empty when the product is in no such group.
+    struct CoresGrupo { QString GRP_CORFUNDO, GRP_CORFUNDO2, GRP_CORFONTEDESCRICAO; };
+    [[nodiscard]] std::optional<CoresGrupo> BuscaGrupoProduto(int Produto, int TipoVenda, bool AutoAtendimento);
     // Tells the sale-mode module of the moved sale its new date and number.
     Gancho<void(int TipoVenda, const QDate &CAI_DATA, int VEN_CONTROLE)> aoMudarControleVenda{Registro, "aoMudarControleVenda"};
 

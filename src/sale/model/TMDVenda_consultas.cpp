@@ -264,6 +264,34 @@ bool TMDVenda::RetornarCoresGrupo(int Produto, DataSetPtr &dsCon)
            && !dsCon->IsEmpty();
 }
 
+std::optional<TMDVenda::CoresGrupo> TMDVenda::BuscaGrupoProduto(int Produto, int TipoVenda, bool AutoAtendimento)
+{
+    QString sql;
+    if (Configuracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QStringLiteral("S")) {
+        static const char *venda[] = {"GRT_VDBALCAO", "GRT_VDDELIVERY", "GRT_VDMESA", "GRT_VDCARTAO"};
+        const char *oferta = AutoAtendimento ? "GRT_VDAUTOATEND" : venda[(TipoVenda >= 1 && TipoVenda <= 4) ? TipoVenda - 1 : 0];
+        sql = QStringLiteral("SELECT FIRST 1 COALESCE(G.GRT_MCORFUNDO, 'clHighlight') AS GRP_CORFUNDO, COALESCE(G.GRT_MCORFUNDO2, "
+                             "'$00FFC082') AS GRP_CORFUNDO2, COALESCE(G.GRT_MCORFONTEDESCRICAO, 'clWhite') AS GRP_CORFONTEDESCRICAO "
+                             "FROM CADPRODUTOGRUPOTOUCH PG JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = PG.LOJ_CODIGO AND G.GRT_CODIGO = "
+                             "PG.GRT_CODIGO WHERE PG.LOJ_CODIGO = :LOJ AND PG.PRO_CODIGO = :PRO AND G.GRT_ATIVO = 'S' AND G.%1 = 'S' "
+                             "ORDER BY G.GRT_MPRIORIDADE, G.GRT_CODIGO")
+                  .arg(QLatin1String(oferta));
+    } else {
+        sql = QStringLiteral("SELECT COALESCE(G.GRP_CORFUNDO, 'clHighlight') AS GRP_CORFUNDO, COALESCE(G.GRP_MCORFUNDO2, '$00FFC082') "
+                             "AS GRP_CORFUNDO2, COALESCE(G.GRP_CORFONTEDESCRICAO, 'clWhite') AS GRP_CORFONTEDESCRICAO FROM "
+                             "CADPRODUTO P JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO "
+                             "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO AND G.GRP_ATIVO = 'S'");
+    }
+    DataSetPtr ds;
+    if (MDDatabase(m_core).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", Produto}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return std::nullopt;
+    return CoresGrupo{ds->FieldByName(QStringLiteral("GRP_CORFUNDO")).asString().trimmed(),
+                      ds->FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString().trimmed(),
+                      ds->FieldByName(QStringLiteral("GRP_CORFONTEDESCRICAO")).asString().trimmed()};
+}
+
 void TMDVenda::listarLanctos(int VEN_CONTROLE, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
                              const std::function<void(ClientDataSet &)> &linha)
 {

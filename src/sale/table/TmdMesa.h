@@ -111,8 +111,9 @@ public:
     // Looks the typed code up into the product fields; false after the look-up's own message.
     // PNI_NIVEL: the price level of a touched tile; 0 lets the look-up choose.
     // AliquotaNaConsulta false: the screen's launch rules look the tax code up at their own step.
+    // CorDe, CorAte: the colours of the sub-product picker's tiles (a loyalty product's group).
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
-                                       bool AliquotaNaConsulta = true);
+                                       bool AliquotaNaConsulta = true, const QString &CorDe = {}, const QString &CorAte = {});
     // One item from the product fields into the loaded sale (registered first on a restaurant fiscal
     // printer). False, adding nothing, when no sale is loaded or the printer refused.
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,

@@ -32,10 +32,12 @@ Currency subtotalMesa(Currency qtde, Currency valor)
 
 } // namespace
 
-bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta)
+bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL, bool AliquotaNaConsulta,
+                              const QString &CorDe, const QString &CorAte)
 {
     const std::optional<ProdutoModoVenda::Produto> p = ProdutoModoVenda::Consultar(
-        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa}, bSistemaECF && AliquotaNaConsulta, Qtde);
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa, .CorDe = CorDe, .CorAte = CorAte},
+        bSistemaECF && AliquotaNaConsulta, Qtde);
     if (!p)
         return false;
     ProdutoModoVenda::Guardar(*this, *p);

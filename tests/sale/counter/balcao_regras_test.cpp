@@ -12,6 +12,7 @@
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/model/TMD.h"
 
 #include <QFile>
@@ -152,7 +153,7 @@ TEST_F(Regras, ResettingTheSaleEmptiesTheGuidedSaleStack)
 TEST_F(Regras, TheLoyaltyCouponsProductsComeInWithTheNewSale)
 {
     QList<int> consultas;
-    TmdBalcao::ganchos().ProdutosCupons = [] { return QList<int>{2}; };
+    TmdBalcao::ganchos().ProdutosCupons = [](const QString &) { return QList<int>{2}; };
     // The coupons whose products came in move into the sale (the loyalty programme's part).
     bool transferidos = false;
     QList<int> recusados{-1};
@@ -175,7 +176,7 @@ TEST_F(Regras, TheLoyaltyCouponsProductsComeInWithTheNewSale)
     ASSERT_TRUE(bal->CancelarVendaAberta("D", true));
 
     // A coupon whose option product fails to launch is named to the transfer, which drops it.
-    TmdBalcao::ganchos().ProdutosCupons = [] { return QList<int>{999, 2}; };
+    TmdBalcao::ganchos().ProdutosCupons = [](const QString &) { return QList<int>{999, 2}; };
     prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
     ASSERT_TRUE(lancar("1"));
     EXPECT_EQ(recusados, QList<int>{0});
@@ -186,6 +187,49 @@ TEST_F(Regras, TheLoyaltyCouponsProductsComeInWithTheNewSale)
     TmdBalcao::ganchos().UtilizaProgramaFidelidade = [](int, bool) { return false; };
     ASSERT_TRUE(lancar("1"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 1);
+}
+
+TEST_F(Regras, ALoyaltyProductsLaunchTakesTheColoursOfItsCounterTouchGroupIntoItsGuidedSale)
+{
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    VendaOrientadaBalcao::Registrar(); // as the program wires the guided sale at start
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_VDBALCAO, GRT_VDAUTOATEND, "
+             "GRT_MCORFUNDO, GRT_MCORFUNDO2) VALUES (1, 60, 'Fã-clube', 'S', 'S', 'N', '$00112233', '$00445566')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 60, 1)");
+    TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    g.UtilizaProgramaFidelidade = [](int, bool) { return true; };
+    g.ProdutosCupons = [](const QString &) { return QList<int>{1}; };
+    g.TransferirCupons = [](bool, const QList<int> &) {};
+    // The rows build on each other. The colours read are those of the sale's last look-up: the
+    // coupon's product, or the fixed product of its guided step once it has one.
+    struct Caso
+    {
+        const char *nome;
+        const char *sql;
+        int itens;
+        const char *de, *ate;
+    };
+    const Caso casos[] = {
+        {"the product in a touch group of the counter", nullptr, 1, "$00112233", "$00445566"},
+        {"its guided step's product (in no group) looked up with the launch's colours",
+         "INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, CVO_QTDE, CVO_OBRIGATORIO, PRO_CODIGO_VO) "
+         "VALUES (1, 1, 1, 1, 'S', 2)",
+         2, "$00112233", "$00445566"},
+        {"a group the kiosk offers, not the counter", "UPDATE CADGRUPOTOUCH SET GRT_VDBALCAO = 'N', GRT_VDAUTOATEND = 'S'", 2,
+         "$00DADADA", "$FFFFFFFF"},
+        {"an inactive group", "UPDATE CADGRUPOTOUCH SET GRT_VDBALCAO = 'S', GRT_ATIVO = 'N'", 2, "$00DADADA", "$FFFFFFFF"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.sql)
+            executar(QString::fromUtf8(c.sql));
+        md->CoresConsulta = {};
+        ASSERT_TRUE(bal->NovaVenda("D")) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), c.itens);
+        EXPECT_EQ(md->CoresConsulta.de, QString::fromLatin1(c.de));
+        EXPECT_EQ(md->CoresConsulta.ate, QString::fromLatin1(c.ate));
+        ASSERT_TRUE(bal->CancelarVendaAberta("D", true));
+    }
 }
 
 TEST_F(Regras, APagersStateIsWritten)

@@ -268,7 +268,7 @@ TEST_F(Balcao, DepartmentTicketsAtEachLaunchFollowTheGuidedSaleSetting)
         const char *grupoTouch;       // CFG_GRUPOTOUCH
         int tickets;                  // runs asked by the launch
     };
-    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency) { return true; };
+    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency, const TmdBalcao::Ganchos::CoresLancamento &) { return true; };
     for (const Caso &c : {Caso{"asked, guided sale", "S", "S", 1}, Caso{"asked, plain launch", "S", "N", 0},
                           Caso{"not asked", "N", "S", 0}}) {
         SCOPED_TRACE(c.nome);
@@ -303,7 +303,7 @@ TEST_F(Balcao, ATicketPrintedAtTheLaunchIsNotPrintedAgainAtTheClosing)
     executar("UPDATE RCADPRODUTO SET DPI_CODIGO = 1 WHERE PRO_CODIGO = 2");
     definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
     definirConfig("CFG_GRUPOTOUCH", "S");
-    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency) { return true; };
+    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency, const TmdBalcao::Ganchos::CoresLancamento &) { return true; };
     TmdBalcao::ganchos().ImprimirDepto = [this] { (void)Shell::ProducaoBalcao(*md); };
     auto tickets = [&] { return QDir(porta).entryList(QDir::Files).size(); };
 

@@ -132,6 +132,43 @@ TEST_F(FidelidadeDelivery, PrizesOpenTheOrderMarkedAsRedeemed)
     EXPECT_TRUE(itens(d->iVEN_CONTROLE).empty());
 }
 
+// A prize is looked up with the colours of its group on delivery sales (the touch group offered for
+// delivery, or its product group without touch groups); a product in no such group takes the
+// neutral pair. The look-up paints the sub-product picker with them.
+TEST_F(FidelidadeDelivery, APrizeIsLookedUpWithItsDeliveryGroupsColours)
+{
+    executar("UPDATE CADGRUPOPRODUTO SET GRP_CORFUNDO = '$00778899', GRP_MCORFUNDO2 = '$00AABBCC' WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = "
+             "(SELECT GRP_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2)");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_VDBALCAO, GRT_VDDELIVERY, GRT_MCORFUNDO, "
+             "GRT_MCORFUNDO2) VALUES (1, 60, 'Bebidas', 'S', 'N', 'S', '$00112233', '$00445566')");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_VDBALCAO, GRT_VDDELIVERY, GRT_MCORFUNDO, "
+             "GRT_MCORFUNDO2) VALUES (1, 61, 'Balcão', 'S', 'S', 'N', '$00DDEEFF', '$00CCCCCC')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 60, 2)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 61, 1)");
+    struct Caso
+    {
+        const char *grupoTouch;
+        int produto;
+        const char *de, *ate;
+    };
+    const Caso casos[] = {
+        {"S", 2, "$00112233", "$00445566"}, // its touch group offered for delivery
+        {"S", 1, "$00DADADA", "$FFFFFFFF"}, // a touch group of the counter's only
+        {"N", 2, "$00778899", "$00AABBCC"}, // its product group
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.grupoTouch) + " " + std::to_string(c.produto));
+        definirConfig("CFG_GRUPOTOUCH", c.grupoTouch);
+        novoPedido();
+        md->CoresConsulta = {};
+        const QList<QPair<int, int>> premios{{c.produto, 1000}};
+        ASSERT_TRUE(d->LanctoItemProgFidelidade(QStringLiteral("TS"), &premios)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(itens(d->iVEN_CONTROLE).size(), 1u);
+        EXPECT_EQ(md->CoresConsulta.de, QString::fromLatin1(c.de));
+        EXPECT_EQ(md->CoresConsulta.ate, QString::fromLatin1(c.ate));
+    }
+}
+
 // Coupons on an open order: a coupon whose product cannot be sold is dropped (its position told to
 // the loyalty layer), the others stay; without an open order and with no product to launch, the
 // coupons are handed over unopened (parked) and no order is opened.

@@ -4,7 +4,9 @@
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
+#include "kiosk/KioskOrder.h"
 #include "kiosk/ui/TfrmAutoAtendimentoNovo.h"
 #include "loyalty/CuponsDigitados.h"
 #include "loyalty/ui/TfrmCupomFidelidadeAA.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -197,6 +200,93 @@ TEST_F(QuiosqueCupom, AnUnknownCodeOfflineIsToldAndCancellingDropsTheCoupons)
     std::shared_ptr<TravaCupom> trava = TravaCupom::Travar(*md, 2);
     EXPECT_NE(trava, nullptr);
     (void)frm.pedido().Cancelar(true);
+}
+
+TEST_F(QuiosqueCupom, AKioskSaleOpensWithoutTheCountersCouponScreen)
+{
+    // The programme opens its coupon screen by itself on counter sales: the operator's screen of
+    // the touch counter, which nobody at the kiosk answers. The kiosk's sale opens without it.
+    programa(true, true);
+    bool telaBalcao = false;
+    aoAbrirModalSempre(QStringLiteral("frmCupomFidelidade"), [](QWidget *) { return true; }, [&](QWidget *w) {
+        telaBalcao = true;
+        w->close();
+    });
+    TfrmAutoAtendimentoNovo frm;
+    ASSERT_TRUE(bal->NovaVenda(QStringLiteral("AA")));
+    esvaziarEventos();
+    EXPECT_FALSE(telaBalcao);
+    EXPECT_TRUE(frm.pedido().Linhas().empty());
+    (void)frm.pedido().Cancelar(true);
+}
+
+TEST_F(QuiosqueCupom, TheCouponsProductOfANewSaleGoesThroughTheKiosksOwnLaunchInTheKiosksMode)
+{
+    // The coupon's option product, 1, has an English description: the kiosk's own launch puts the
+    // line in its customer's language (English here), the counter's LanctoItem in the store's. Its
+    // group's colours go to the product's look-up.
+    executar(QStringLiteral("INSERT INTO CADTRADUCAOTABELA (LOJ_CODIGO, TAB_CODIGO, ITA_CHAVE, IDI_CODIGO, TTA_TRADUCAO) "
+                            "VALUES (1, 1, 1, 2, 'Cheese bread')"));
+    executar(QStringLiteral("UPDATE CADGRUPOPRODUTO SET GRP_CORFUNDO = '$00112233', GRP_MCORFUNDO2 = '$00445566' "
+                            "WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = 1"));
+    TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 1 && !automatico; };
+    QStringList modos;
+    g.ProdutosCupons = [&](const QString &modo) {
+        modos << modo;
+        return QList<int>{1};
+    };
+    QList<int> recusados;
+    g.TransferirCupons = [&](bool, const QList<int> &r) { recusados = r; };
+    struct Caso
+    {
+        const char *modo;
+        bool telaQuiosque;
+        bool lancado;
+        const char *descricao;
+    };
+    const Caso casos[] = {
+        {"AA", true, true, "Cheese bread"}, // the kiosk screen's own launch
+        {"AA", false, false, ""},           // no kiosk screen (the counter's self-service): told, not launched
+        {"TS", false, true, "Pão de queijo"}, // the counter's LanctoItem
+        {"D", false, true, "Pão de queijo"},
+    };
+    for (const Caso &c : casos) {
+        const QString modo = QString::fromLatin1(c.modo);
+        SCOPED_TRACE(modo.toStdString() + (c.telaQuiosque ? " with the kiosk screen" : ""));
+        std::unique_ptr<TfrmAutoAtendimentoNovo> frm;
+        if (c.telaQuiosque) {
+            frm = std::make_unique<TfrmAutoAtendimentoNovo>();
+            frm->pedido().idioma = 2;
+        }
+        if (!c.lancado)
+            prompter->esperarMensagem(textoRecursoIndisponivel(QStringLiteral("O lançamento pela tela do quiosque")));
+        modos.clear();
+        recusados = {-1};
+        md->CoresConsulta = {};
+        ASSERT_TRUE(bal->NovaVenda(modo)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(modos, QStringList{modo});
+        const SqlParams venda{{"V", bal->iVEN_CONTROLE}};
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V"), venda).asInteger(), c.lancado ? 1 : 0);
+        // The sale's lines as the order shows them.
+        const std::vector<Kiosk::LinhaPedido> linhas = Kiosk::KioskOrder().Linhas();
+        ASSERT_EQ(linhas.size(), c.lancado ? 1u : 0u);
+        if (c.lancado) {
+            EXPECT_EQ(linhas[0].PRO_CODIGO, 1);
+            EXPECT_EQ(linhas[0].descricao, QString::fromUtf8(c.descricao));
+            EXPECT_EQ(md->CoresConsulta.de, QStringLiteral("$00112233"));
+            EXPECT_EQ(md->CoresConsulta.ate, QStringLiteral("$00445566"));
+            EXPECT_EQ(recusados, QList<int>{});
+        } else {
+            EXPECT_EQ(recusados, QList<int>{0}) << "the coupon whose product did not go in is dropped";
+        }
+        if (modo == QLatin1String("AA"))
+            ASSERT_TRUE(Kiosk::KioskOrder().Cancelar(true));
+        else
+            ASSERT_TRUE(bal->CancelarVendaAberta(modo, true));
+        frm.reset();
+        EXPECT_FALSE(bal->aoLancarItemQuiosque) << "the kiosk screen empties the launch as it closes";
+    }
 }
 
 } // namespace

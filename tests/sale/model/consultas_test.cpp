@@ -1,6 +1,7 @@
 #include "VendaFixture.h"
 
 #include "core/db/ClientDataSet.h"
+#include "sale/model/FidelidadeVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "support/Apoio.h"
 
@@ -155,6 +156,42 @@ TEST_F(ConsultasTest, ListaDeItensEGrupos)
     ASSERT_TRUE(md.RetornarCoresGrupo(2, cores));
     EXPECT_EQ(cores->FieldByName("GRP_CORFUNDO2").asString(), "$00FFC082");
     EXPECT_EQ(md.GetLayoutVenda(), lvGrpTopE);
+}
+
+// The colours a loyalty product is launched with, for each sale type: with touch groups, those of
+// its first active touch group offered for the sale type (the kiosk's own offer for a kiosk sale);
+// without, its product group's; the neutral pair when no group offers it.
+TEST_F(ConsultasTest, ALoyaltyProductTakesTheColoursOfItsGroupForTheSaleType)
+{
+    executar("UPDATE CADGRUPOPRODUTO SET GRP_CORFUNDO = '$00778899', GRP_MCORFUNDO2 = '$00AABBCC' WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = "
+             "(SELECT GRP_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2)");
+    // Group 70 on tables and the kiosk, group 71 (first by priority) on the counter and tab cards.
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_MPRIORIDADE, GRT_VDBALCAO, GRT_VDDELIVERY, "
+             "GRT_VDMESA, GRT_VDCARTAO, GRT_VDAUTOATEND, GRT_MCORFUNDO, GRT_MCORFUNDO2) VALUES "
+             "(1, 70, 'Mesa', 'S', 2, 'N', 'N', 'S', 'S', 'S', '$00000070', '$00000170')");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_MPRIORIDADE, GRT_VDBALCAO, GRT_VDDELIVERY, "
+             "GRT_VDMESA, GRT_VDCARTAO, GRT_VDAUTOATEND, GRT_MCORFUNDO, GRT_MCORFUNDO2) VALUES "
+             "(1, 71, 'Balcão', 'S', 1, 'S', 'N', 'N', 'S', 'N', '$00000071', '$00000171')");
+    for (int g : {70, 71})
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, :G, 2)", {{"G", g}});
+    struct Caso
+    {
+        const char *grupoTouch;
+        int tipoVenda;
+        bool quiosque;
+        const char *de, *ate;
+    };
+    const Caso casos[] = {
+        {"S", 1, false, "$00000071", "$00000171"}, {"S", 1, true, "$00000070", "$00000170"},
+        {"S", 2, false, "$00DADADA", "$FFFFFFFF"}, {"S", 3, false, "$00000070", "$00000170"},
+        {"S", 4, false, "$00000071", "$00000171"}, {"N", 2, false, "$00778899", "$00AABBCC"},
+    };
+    for (const Caso &c : casos) {
+        definirConfig("CFG_GRUPOTOUCH", c.grupoTouch);
+        const FidelidadeVenda::CoresProduto cores = FidelidadeVenda::CoresDoProduto(2, c.tipoVenda, c.quiosque);
+        EXPECT_EQ(cores.CorFundo, QString::fromLatin1(c.de)) << c.grupoTouch << c.tipoVenda << c.quiosque;
+        EXPECT_EQ(cores.CorFundo2, QString::fromLatin1(c.ate)) << c.grupoTouch << c.tipoVenda << c.quiosque;
+    }
 }
 
 } // namespace

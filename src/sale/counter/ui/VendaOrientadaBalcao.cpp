@@ -24,7 +24,7 @@ namespace {
 bool g_trocando = false;
 } // namespace
 
-ModoVendaVO Modo(const QString &ModoVenda)
+ModoVendaVO Modo(const QString &ModoVenda, const QString &CorFundo, const QString &CorFundo2, const QString &CorFonte)
 {
     TmdBalcao &bal = TmdBalcao::criar();
     const bool touch = ModoVenda != QLatin1String("D");
@@ -36,14 +36,15 @@ ModoVendaVO Modo(const QString &ModoVenda)
     m.bSistemaECF = bal.VendaFiscal(ModoVenda);
     m.cdsCupomVenda = touch ? &bal.cdsCupom : nullptr;
     m.memCupomVenda = touch ? nullptr : &bal.memCupom;
-    m.InserirItem = [ModoVenda](int produto, Currency qtde, int principal, const QString &obrigatoria, int sequencia,
-                                int produtoVO) {
+    m.InserirItem = [ModoVenda, CorFundo, CorFundo2, CorFonte](int produto, Currency qtde, int principal, const QString &obrigatoria,
+                                                              int sequencia, int produtoVO) {
         TmdBalcao &b = TmdBalcao::criar();
         const QString codigo = QString::number(produto);
         Currency q = qtde;
         b.iPNI_NIVEL = 0;
         // A step's fixed product (no step number) names its code when its tax code is missing.
-        if (!(sequencia == 0 ? b.CarregarProdutoVO(codigo, ModoVenda, q) : b.CarregarProduto(codigo, ModoVenda, q)))
+        if (!(sequencia == 0 ? b.CarregarProdutoVO(codigo, ModoVenda, q, CorFundo, CorFundo2, CorFonte)
+                             : b.CarregarProduto(codigo, ModoVenda, q)))
             return InsercaoVO::Recusado;
         // The receipt row remembers the step that launched it (a later swap asks it again).
         b.gi_NumLancPrinAux = principal;
@@ -103,9 +104,10 @@ void Registrar()
             return std::nullopt;
         return q;
     };
-    TmdBalcao::ganchos().VendaGuiada = [](int PRO_CODIGO, const QString &ModoVenda, Currency Qtde) {
+    TmdBalcao::ganchos().VendaGuiada = [](int PRO_CODIGO, const QString &ModoVenda, Currency Qtde,
+                                          const TmdBalcao::Ganchos::CoresLancamento &Cores) {
         TmdBalcao &bal = TmdBalcao::criar();
-        ModoVendaVO m = Modo(ModoVenda);
+        ModoVendaVO m = Modo(ModoVenda, Cores.CorFundo, Cores.CorFundo2, Cores.CorFonte);
         // The main item is the one just launched.
         const int principal = bal.iVIT_NUMLANCTO - 1;
         TPilhaVO *sugestoes = ModoVenda == QLatin1String("TS") ? &PilhaSugestiva() : nullptr;

@@ -8,7 +8,10 @@
 namespace VendaOrientadaBalcao {
 
 // The counter sale of this terminal as a sale mode of the guided sale ("D" keyboard, "TS" touch).
-ModoVendaVO Modo(const QString &ModoVenda);
+// The colours are those of the launch whose guided sale this is: a fixed step's product is looked
+// up with them (its sub-product picker's tiles).
+ModoVendaVO Modo(const QString &ModoVenda, const QString &CorFundo = {}, const QString &CorFundo2 = {},
+                 const QString &CorFonte = {});
 // The optional steps left open on the touch counter, one block per main item, for the open sale
 // (emptied when another sale starts).
 TPilhaVO &PilhaSugestiva();

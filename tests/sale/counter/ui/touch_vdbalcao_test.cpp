@@ -820,7 +820,7 @@ TEST_F(TelaTouchBalcao, TheCouponTileOpensTheCouponScreenAndLaunchesEachCouponsP
     };
     TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
     g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 1 && !automatico; };
-    g.ProdutosCupons = [&] { return cupons; };
+    g.ProdutosCupons = [&](const QString &) { return cupons; };
     g.TransferirCupons = [&](bool, const QList<int> &) { cupons.clear(); };
 
     const CasoCupomGrupo casos[] = {
