@@ -1010,7 +1010,16 @@ void TfrmConsDesconto::btnImprimirClick()
                     acrescimo += v.acrescimo;
                 }
                 const Controle::ValoresDesconto total{bruto, acrescimo, desconto, liquido};
-                (void)Relatorios::ImprimirPerfil(46, Controle::VendasComDesconto(loja, ini, fim, resumido),
+                // The detailed template reads the sales from data item 0 and their items from 1;
+                // the summary reads its sales from data item 2.
+                Relatorios::ItensModelo itensModelo;
+                if (resumido) {
+                    itensModelo[2] = Controle::VendasComDesconto(loja, ini, fim, true);
+                } else {
+                    itensModelo[0] = Controle::VendasComDesconto(loja, ini, fim, false);
+                    itensModelo[1] = Controle::ItensComDesconto(loja, ini, fim);
+                }
+                (void)Relatorios::ImprimirPerfilItens(46, itensModelo,
                                                  {{QStringLiteral("pTIPO"), resumido ? 2 : 1}, {QStringLiteral("pLOJA"), cbxLoja->currentText()},
                                                   {QStringLiteral("pTITULO"), QStringLiteral("Relatório de Desconto")}, {QStringLiteral("TOTALBRUTO"), bruto},
                                                   {QStringLiteral("TOTALLIQUIDO"), liquido}, {QStringLiteral("DESCONTOVALOR"), desconto},
@@ -1078,7 +1087,8 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
     // date consults.
     ordemTab({cbxLoja, edtPDV, edtAbertura, CbxTipoVenda, cbxCancelamento, dedInicial, dedFinal});
     consultaNoEnter(dedFinal);
-    m_gerente = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
+    m_identCanc = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).toUpper();
+    m_gerente = m_identCanc.trimmed() == QLatin1String("G");
     resize(900, 220);
 }
 
@@ -1107,24 +1117,37 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
     Untfuncoes::DadosImpressora(33, imp);
     if (imp.ImpWindows) {
         mostrarEspera(false); // a missing template is told without the wait box
-        Relatorios::Consulta secao = Controle::SecaoCancelados(f.tipoVenda > 0 ? f.tipoVenda : 1, QLatin1Char(f.momento == 2 ? 'D' : 'A'), f);
-        // A system crash has no section of its own: the template keeps its own data.
-        if (f.momento == 3)
-            secao = {};
+        // The template's data items by sale type and moment: the sections of the types chosen
+        // ("Todas": counter to manual invoice) for each moment chosen. A system crash has no
+        // section of its own: every item keeps the template's own data.
         const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
         auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
-        if (Relatorios::ImprimirPerfil(33, secao,
-                                       {{QStringLiteral("pAutCanc"), m_gerente ? QStringLiteral("G") : QStringLiteral("O")}, {QStringLiteral("pLoja"), cbxLoja->currentText()},
-                                        {QStringLiteral("pDATAINI"), f.inicial}, {QStringLiteral("pDATAFIN"), f.final},
-                                        {QStringLiteral("VBALCAO"), tipo(1) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VDELIVERY"), tipo(2) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VMESA"), tipo(3) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VCARTAO"), tipo(4) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VMANUAL"), tipo(5) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VNFE"), tipo(6) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("pMOMENTOA"), a ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("pMOMENTOD"), d ? QStringLiteral("S") : QStringLiteral("N")}},
-                                       {}, false))
+        static constexpr int kItemAntes[] = {0, 1, 2, 3, 8, 8}, kItemDepois[] = {4, 5, 6, 7, 9, 9};
+        Relatorios::ItensModelo itens;
+        for (int t = 1; t <= 6; ++t) {
+            if (!tipo(t))
+                continue;
+            if (a)
+                itens[kItemAntes[t - 1]] = Controle::SecaoCancelados(t, QLatin1Char('A'), f);
+            if (d)
+                itens[kItemDepois[t - 1]] = Controle::SecaoCancelados(t, QLatin1Char('D'), f);
+        }
+        const auto logico = [](bool v) { return SqlValue(qint64(v ? 1 : 0)); };
+        SqlParams parametros{{QStringLiteral("pAutCanc"), m_identCanc},
+                             {QStringLiteral("pLoja"), cbxLoja->currentText()},
+                             {QStringLiteral("pDATAINI"), f.inicial},
+                             {QStringLiteral("pDATAFIN"), f.final},
+                             {QStringLiteral("VBALCAO"), logico(tipo(1))},
+                             {QStringLiteral("VDELIVERY"), logico(tipo(2))},
+                             {QStringLiteral("VMESA"), logico(tipo(3))},
+                             {QStringLiteral("VCARTAO"), logico(tipo(4))},
+                             {QStringLiteral("VMANUAL"), logico(tipo(5))},
+                             {QStringLiteral("VNFE"), logico(tipo(6))}};
+        if (f.momento != 3) {
+            parametros.push_back({QStringLiteral("pMOMENTOA"), logico(a)});
+            parametros.push_back({QStringLiteral("pMOMENTOD"), logico(d)});
+        }
+        if (Relatorios::ImprimirPerfilItens(33, itens, parametros, {}, false))
             auditar(61);
         return std::nullopt;
     }
@@ -1218,6 +1241,7 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
     if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
         v->insertWidget(v->indexOf(gridFatData) + 1, painel);
     connect(gridFatData, &QTableWidget::currentCellChanged, this, [this](int linha) { mostrarVale(linha); });
+    legendaTotais(QStringLiteral("TOTALIZAÇÃO:"));
     lbAberto = adicionarTotal(QStringLiteral("lbAberto"), QStringLiteral("EM ABERTO:"));
     lbCancelado = adicionarTotal(QStringLiteral("lbCancelado"), QStringLiteral("CANCELADOS:"));
     lbRecebidos = adicionarTotal(QStringLiteral("lbRecebidos"), QStringLiteral("RECEBIDOS:"));

@@ -231,6 +231,7 @@ protected:
 private:
     Relatorios::CampoCodigo m_pdv;
     bool m_gerente = false;
+    QString m_identCanc; // the setting upper-cased, what a template takes
 };
 
 class TfrmConsMovContraVale : public Relatorios::TelaRelatorio
