@@ -29,6 +29,7 @@
 #include "support/Modal.h"
 #include "printing/RelatorioWindows.h"
 
+#include "kit/GrupoOpcoes.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/TfrmPesquisar.h"
 #include "fiscal/ecf/Untecf_ganchos.h"

@@ -1,4 +1,5 @@
 #include "reports/ui/TfrmControle.h"
+#include "kit/GrupoOpcoes.h"
 
 #include "core/EscolhaArquivo.h"
 #include "core/startup/Pastas.h"
@@ -171,6 +172,15 @@ QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens)
     c->setObjectName(nome);
     c->addItems(itens);
     return c;
+}
+
+// A radio group of the report's options: its caption on the box, the options in `colunas` columns.
+GrupoOpcoes *grupo(QWidget *pai, const QString &nome, const QString &titulo, const QStringList &itens, int colunas)
+{
+    auto *g = new GrupoOpcoes(titulo, itens, colunas, pai);
+    g->setObjectName(nome);
+    g->setCurrentIndex(0);
+    return g;
 }
 
 QLabel *rotulo(QWidget *pai, const QString &texto)
@@ -520,8 +530,8 @@ TfrmConsProdutoRetaguarda::TfrmConsProdutoRetaguarda(QWidget *parent)
     h->addWidget(rotulo(this, QStringLiteral("Situação")));
     cbxSituacao = lista(this, QStringLiteral("cbxSituacao"), {QStringLiteral("TODOS"), QStringLiteral("ATIVO"), QStringLiteral("INATIVO")});
     h->addWidget(cbxSituacao);
-    h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Depto Impressão")});
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Ordenação"),
+                        {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Depto Impressão")}, 3);
     rdordenacao->setCurrentIndex(1);
     h->addWidget(rdordenacao);
     for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo, cbxSituacao, rdordenacao})
@@ -600,12 +610,11 @@ TfrmConsCadObservacao::TfrmConsCadObservacao(QWidget *parent)
     m_semConsulta = true;
     m_semCorNoFoco = true; // its filters keep their colours
     btConsultar->hide();
-    filtros()->addWidget(rotulo(this, QStringLiteral("Ordenação")));
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição")});
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Ordenação"), {QStringLiteral("Código"), QStringLiteral("Descrição")}, 2);
     filtros()->addWidget(rdordenacao);
     definirColunas({{QStringLiteral("OBS_CODIGO"), QStringLiteral("Código"), 'i'}, {QStringLiteral("OBS_DESCRICAO"), QStringLiteral("Descrição")}});
     connect(cbxLoja, &QComboBox::activated, this, [this] { (void)Consultar(); });
-    connect(rdordenacao, &QComboBox::activated, this, [this] { (void)Consultar(); });
+    connect(rdordenacao, &GrupoOpcoes::activated, this, [this] { (void)Consultar(); });
 }
 
 bool TfrmConsCadObservacao::Consultar()
@@ -1196,12 +1205,11 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
     m_textos.final = QStringLiteral("Data final inválida.");
     legendasDataInicialFinal();
     consultaNoEnter(dedFinal); // store, initial date, final date: Enter there consults
-    filtros()->addWidget(rotulo(this, QStringLiteral("Situação")));
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"),
-                        {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")});
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Situação"),
+                        {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")}, 4);
     filtros()->addWidget(rdordenacao);
     // Once a consult has run (whether it found anything or not) a situation chosen runs it again.
-    connect(rdordenacao, &QComboBox::activated, this, [this] {
+    connect(rdordenacao, &GrupoOpcoes::activated, this, [this] {
         if (m_consultou)
             btConsultarClick();
     });
@@ -1375,15 +1383,16 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     edtProduto = m_produto.codigo;
     consultaNoEnter(edtProduto); // Enter in the product runs the consult
     edtdescricaoproduto = m_produto.nome;
-    h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
     QStringList ordens{QStringLiteral("Código"), QStringLiteral("Descrição")};
     if (!porHora)
         ordens << QStringLiteral("Quantidade (crescente)") << QStringLiteral("Quantidade (decrescente)") << QStringLiteral("Subtotal (crescente)")
                << QStringLiteral("Subtotal (decrescente)");
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"), ordens);
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Ordenação"), ordens, porHora ? 2 : 3);
     rdordenacao->setCurrentIndex(1);
-    h->addWidget(rdordenacao);
-    connect(rdordenacao, &QComboBox::activated, this, [this] { rdordenacaoClick(); });
+    // The ordering's options in their columns on a row of their own, so the filters fit a
+    // 1024-pixel display.
+    novaLinhaFiltros()->addWidget(rdordenacao);
+    connect(rdordenacao, &GrupoOpcoes::activated, this, [this] { rdordenacaoClick(); });
     for (QWidget *w : std::initializer_list<QWidget *>{cbxTipoVenda, edtPDVFechato, edtAberturaFechato, edtPDVLancto, edtAberturaLancto, edtGrupo, edtProduto})
         registrarFiltro(w);
     // Leaving a code (or Enter in it) checks it; an unknown one keeps the focus and its Enter.
@@ -1649,15 +1658,13 @@ TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     semCliqueLoja();
     // the option and the type on a row of their own, so the filters fit a 1024-pixel display
     QHBoxLayout *h = novaLinhaFiltros();
-    h->addWidget(rotulo(this, QStringLiteral("Opção")));
-    rdOpcao = lista(this, QStringLiteral("rdOpcao"), {QStringLiteral("Por Quantidade"), QStringLiteral("Por Valor")});
+    rdOpcao = grupo(this, QStringLiteral("rdOpcao"), QStringLiteral("Opção"), {QStringLiteral("Por Quantidade"), QStringLiteral("Por Valor")}, 2);
     h->addWidget(rdOpcao);
-    h->addWidget(rotulo(this, QStringLiteral("Tipo")));
-    rgTipo = lista(this, QStringLiteral("rgTipo"), {QStringLiteral("Detalhado"), QStringLiteral("Resumido")});
+    rgTipo = grupo(this, QStringLiteral("rgTipo"), QStringLiteral("Tipo"), {QStringLiteral("Detalhado"), QStringLiteral("Resumido")}, 2);
     h->addWidget(rgTipo);
     // Changing the option or the type consults again; the order only re-sorts.
-    for (QComboBox *c : {rdOpcao, rgTipo})
-        connect(c, &QComboBox::activated, this, [this] { btConsultarClick(); });
+    for (GrupoOpcoes *c : {rdOpcao, rgTipo})
+        connect(c, &GrupoOpcoes::activated, this, [this] { btConsultarClick(); });
     btnImprimir->hide();
     btnSalvar = adicionarBotaoRodape(QStringLiteral("btnSalvar"), QStringLiteral("Salvar [F5]"));
     connect(btnSalvar, &QPushButton::clicked, this, [this] { btnSalvarClick(); });
