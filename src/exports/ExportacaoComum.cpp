@@ -23,7 +23,8 @@ Resultado Gravar(const QString &Arquivo, const QStringList &Linhas)
     return Resultado::Gerado;
 }
 
-Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo, const QString &semLinhas, AvisoGerado aviso)
+Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo, const QString &semLinhas, AvisoGerado aviso,
+                   AvisoGerado avisoSemLinhas)
 {
     Espera(true);
     QStringList l;
@@ -32,7 +33,10 @@ Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const 
         return r; // the wait box went with the error
     Espera(false);
     if (r == Resultado::SemMovimento) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), semLinhas);
+        if (avisoSemLinhas == AvisoGerado::Sistema)
+            Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), semLinhas);
+        else
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), semLinhas);
         return r;
     }
     if (const Resultado g = Gravar(Arquivo, l); g != Resultado::Gerado)

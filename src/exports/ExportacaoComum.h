@@ -23,9 +23,9 @@ enum class AvisoGerado
 };
 // The run every export shares: the wait box while `linhas` builds the lines, then the file written
 // and "Arquivo gerado com sucesso." told as `aviso` says; without lines (SemMovimento) the message
-// `semLinhas` and no file. A failure was told where it happened.
+// `semLinhas` in the box `avisoSemLinhas` names, and no file. A failure was told where it happened.
 [[nodiscard]] Resultado Executar(const std::function<Resultado(QStringList &)> &linhas, const QString &Arquivo,
-                                 const QString &semLinhas, AvisoGerado aviso);
+                                 const QString &semLinhas, AvisoGerado aviso, AvisoGerado avisoSemLinhas = AvisoGerado::Atencao);
 // "mm/yyyy a mm/yyyy - ARQ: <file>".
 QString TextoAuditoria(const QDate &Inicio, const QDate &Fim, const QString &Arquivo);
 // A query read in full on a read-only transaction; nullopt when the database refused it (the

@@ -242,7 +242,7 @@ Resultado LinhasMovimento(int Loja, const QDate &Inicio, const QDate &Fim, QStri
 Resultado ExportarMovimento(int Loja, const QDate &Inicio, const QDate &Fim, const QString &Arquivo)
 {
     const Resultado r = Executar([&](QStringList &l) { return LinhasMovimento(Loja, Inicio, Fim, l); }, Arquivo,
-                                 QStringLiteral("Período sem movimentação."), AvisoGerado::Sistema);
+                                 QStringLiteral("Período sem movimentação."), AvisoGerado::Sistema, AvisoGerado::Sistema);
     if (r == Resultado::Gerado)
         MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 129, 4, TextoAuditoria(Inicio, Fim, Arquivo));
     return r;

@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QString celula(const SqlValue &v, const QString &formato)
@@ -78,15 +80,35 @@ bool RelatorioWindows::Carregar(const QString &Arquivo, QString &Erro)
     const QJsonObject p = o.value(QStringLiteral("parametros")).toObject();
     for (auto it = p.begin(); it != p.end(); ++it)
         m_tipos[it.key()] = it.value().toString();
-    for (const QJsonValue &c : o.value(QStringLiteral("colunas")).toArray()) {
-        const QJsonObject co = c.toObject();
-        Coluna col;
-        col.campo = co.value(QStringLiteral("campo")).toString();
-        col.titulo = co.value(QStringLiteral("titulo")).toString(col.campo);
-        col.alinhamento = co.value(QStringLiteral("alinhamento")).toString();
-        col.formato = co.value(QStringLiteral("formato")).toString();
-        col.largura = co.value(QStringLiteral("largura")).toInt();
-        m_colunas.push_back(col);
+    const auto colunas = [](const QJsonValue &lista) {
+        std::vector<Coluna> cs;
+        for (const QJsonValue &c : lista.toArray()) {
+            const QJsonObject co = c.toObject();
+            Coluna col;
+            col.campo = co.value(QStringLiteral("campo")).toString();
+            col.titulo = co.value(QStringLiteral("titulo")).toString(col.campo);
+            col.alinhamento = co.value(QStringLiteral("alinhamento")).toString();
+            col.formato = co.value(QStringLiteral("formato")).toString();
+            col.largura = co.value(QStringLiteral("largura")).toInt();
+            cs.push_back(col);
+        }
+        return cs;
+    };
+    m_colunas = colunas(o.value(QStringLiteral("colunas")));
+    const QJsonObject itens = o.value(QStringLiteral("itens")).toObject();
+    for (auto it = itens.begin(); it != itens.end(); ++it) {
+        bool numero = false;
+        const int n = it.key().toInt(&numero);
+        if (!numero || n < 1) {
+            Erro = QStringLiteral("O arquivo ") + Arquivo + QStringLiteral(" não é um modelo de relatório válido.");
+            return false;
+        }
+        const QJsonObject io = it.value().toObject();
+        Item &item = m_itens[n];
+        item.titulo = io.value(QStringLiteral("titulo")).toString();
+        item.sql = io.value(QStringLiteral("sql")).toString();
+        item.condicao = io.value(QStringLiteral("condicao")).toString();
+        item.colunas = colunas(io.value(QStringLiteral("colunas")));
     }
     m_arquivo = Arquivo;
     return true;
@@ -102,10 +124,56 @@ QStringList RelatorioWindows::parametros() const
 
 bool RelatorioWindows::DefinirParametro(const QString &Nome, const SqlValue &Valor)
 {
-    if (!m_tipos.count(Nome))
+    const auto tipo = m_tipos.find(Nome);
+    if (tipo == m_tipos.end())
         return false;
+    if (tipo->second == QLatin1String("logico")) {
+        // A Boolean is kept as 1 or 0, what a statement compares and a condition reads.
+        const bool v = Valor.isNull() ? false
+                       : std::holds_alternative<qint64>(Valor.storage()) ? Valor.asInteger() != 0
+                                                                          : flagS(Valor);
+        m_valores[Nome] = SqlValue(qint64(v ? 1 : 0));
+        return true;
+    }
     m_valores[Nome] = Valor;
     return true;
+}
+
+bool RelatorioWindows::verdadeiro(const QString &Parametro) const
+{
+    const auto v = m_valores.find(Parametro);
+    return v != m_valores.end() && v->second.asInteger() != 0;
+}
+
+bool RelatorioWindows::DefinirSQL(int Item, const QString &sql, const SqlParams &Valores)
+{
+    if (Item == 0) {
+        m_sql = sql;
+        m_valoresSql = Valores;
+        return true;
+    }
+    const auto it = m_itens.find(Item);
+    if (it == m_itens.end())
+        return false;
+    it->second.sql = sql;
+    it->second.valores = Valores;
+    return true;
+}
+
+QString RelatorioWindows::sql(int Item) const
+{
+    if (Item == 0)
+        return m_sql;
+    const auto it = m_itens.find(Item);
+    return it == m_itens.end() ? QString() : it->second.sql;
+}
+
+int RelatorioWindows::registros(int Item) const
+{
+    if (Item == 0)
+        return registros();
+    const auto it = m_itens.find(Item);
+    return it == m_itens.end() ? 0 : int(it->second.linhas.size());
 }
 
 void RelatorioWindows::DefinirValores(const QStringList &Campos, std::vector<std::vector<SqlValue>> Linhas)
@@ -117,25 +185,34 @@ void RelatorioWindows::DefinirValores(const QStringList &Campos, std::vector<std
     m_valoresLinhas = std::move(Linhas);
 }
 
+namespace {
+
+bool nomeia(const QString &Sql, const QString &Nome)
+{
+    return Sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(QRegularExpression::escape(Nome)), QRegularExpression::CaseInsensitiveOption));
+}
+
+bool traz(const SqlParams &Valores, const QString &Nome)
+{
+    return std::any_of(Valores.begin(), Valores.end(), [&](const auto &p) { return p.first.compare(Nome, Qt::CaseInsensitive) == 0; });
+}
+
+} // namespace
+
 bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
 {
     m_linhas.clear();
+    for (auto &[n, item] : m_itens)
+        item.linhas.clear();
     if (!m_dados.isEmpty())
         return lerPacote(Erro);
-    SqlParams params;
     for (const auto &[nome, tipo] : m_tipos) {
-        const bool noSql = m_sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(QRegularExpression::escape(nome)),
-                                                             QRegularExpression::CaseInsensitiveOption));
-        const auto v = m_valores.find(nome);
-        if (v == m_valores.end()) {
-            if (m_comValores && noSql)
-                continue; // the SQL is not run: the caller gave its rows
-            Erro = QStringLiteral("Parâmetro sem valor no relatório: ") + nome;
-            return false;
-        }
-        // Only the parameters the SQL names are bound; the others serve the title and footer.
-        if (noSql)
-            params.emplace_back(nome, v->second);
+        if (m_valores.count(nome) || tipo == QLatin1String("logico") || traz(m_valoresSql, nome))
+            continue; // a Boolean left without a value is false
+        if (m_comValores && nomeia(m_sql, nome))
+            continue; // the SQL is not run: the caller gave its rows
+        Erro = QStringLiteral("Parâmetro sem valor no relatório: ") + nome;
+        return false;
     }
     if (m_comValores) {
         for (const std::vector<SqlValue> &linha : m_valoresLinhas) {
@@ -146,7 +223,39 @@ bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
             }
             m_linhas.push_back(l);
         }
-        return true;
+    } else if (!executarSql(Banco, m_sql, m_valoresSql, m_colunas, m_linhas, Erro)) {
+        return false;
+    }
+    for (auto &[n, item] : m_itens) {
+        if (item.sql.trimmed().isEmpty() || (!item.condicao.isEmpty() && !verdadeiro(item.condicao)))
+            continue; // nothing to run, or a section the template leaves out
+        if (!executarSql(Banco, item.sql, item.valores, item.colunas, item.linhas, Erro))
+            return false;
+    }
+    return true;
+}
+
+bool RelatorioWindows::executarSql(TMDDatabase &Banco, const QString &Sql, const SqlParams &Proprios, std::vector<Coluna> &Colunas,
+                                   std::vector<QStringList> &Linhas, QString &Erro) const
+{
+    // The statement binds what its caller gave with it, then the declared parameters it names;
+    // the others serve the title and footer.
+    SqlParams params;
+    for (const auto &p : Proprios)
+        if (nomeia(Sql, p.first))
+            params.push_back(p);
+    for (const auto &[nome, tipo] : m_tipos) {
+        if (!nomeia(Sql, nome) || traz(params, nome))
+            continue;
+        const auto v = m_valores.find(nome);
+        if (v != m_valores.end())
+            params.emplace_back(nome, v->second);
+        else if (tipo == QLatin1String("logico"))
+            params.emplace_back(nome, SqlValue(qint64(0)));
+        else {
+            Erro = QStringLiteral("Parâmetro sem valor no relatório: ") + nome;
+            return false;
+        }
     }
     // A template is a file anyone with access to the folder can change: its statement runs in a
     // read-only transaction of its own, so whatever it holds (an UPDATE, a block, a procedure that
@@ -156,11 +265,11 @@ bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
         if (!Banco.ibdConexao())
             throw FbError({}, 0, QStringLiteral("Sem conexão com o banco de dados."));
         const std::unique_ptr<FbTransaction> leitura = Banco.ibdConexao()->startTransaction(FbAttachment::Acesso::SomenteLeitura);
-        ds = Banco.ibdConexao()->query(*leitura, m_sql, params);
+        ds = Banco.ibdConexao()->query(*leitura, Sql, params);
         leitura->commit();
     } catch (const FbError &e) {
         if (!e.has(FbCodes::ReadOnlyTransaction)) {
-            (void)Banco.TratarErro(e, QStringLiteral("RelatorioWindows::Executar"), m_sql); // shown and logged there
+            (void)Banco.TratarErro(e, QStringLiteral("RelatorioWindows::Executar"), Sql); // shown and logged there
             Erro = QStringLiteral("Não foi possível consultar os dados do relatório.");
             return false;
         }
@@ -171,14 +280,14 @@ bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
             Banco.aoGravarLogErro(Erro + QStringLiteral(" Msg: ") + e.message());
         return false;
     }
-    if (m_colunas.empty())
+    if (Colunas.empty())
         for (const FieldDef &f : ds->fieldDefs())
-            m_colunas.push_back({f.name, f.name, {}, {}, 0});
+            Colunas.push_back({f.name, f.name, {}, {}, 0});
     for (ds->First(); !ds->Eof(); ds->Next()) {
         QStringList l;
-        for (const Coluna &c : m_colunas)
+        for (const Coluna &c : Colunas)
             l << (ds->hasField(c.campo) ? celula(ds->FieldByName(c.campo), c.formato) : QString());
-        m_linhas.push_back(l);
+        Linhas.push_back(l);
     }
     return true;
 }
@@ -220,11 +329,35 @@ QString RelatorioWindows::texto(const QString &modelo) const
     QString t = modelo;
     for (const auto &[nome, valor] : m_valores)
         t.replace(QLatin1Char('{') + nome + QLatin1Char('}'), celula(valor, {}));
+    for (const auto &[nome, tipo] : m_tipos)
+        if (tipo == QLatin1String("logico") && !m_valores.count(nome))
+            t.replace(QLatin1Char('{') + nome + QLatin1Char('}'), QStringLiteral("0")); // false, its default
     t.replace(QStringLiteral("{REGISTROS}"), QString::number(m_linhas.size()));
     return t;
 }
 
 constexpr const char *kImagem = "mendro-imagem:1";
+
+QString RelatorioWindows::tabela(const std::vector<Coluna> &Colunas, const std::vector<QStringList> &Linhas) const
+{
+    QString h = QStringLiteral("<tr>");
+    for (const Coluna &c : Colunas) {
+        h += QStringLiteral("<th align=\"") + alinhamento(c.alinhamento) + QLatin1Char('"');
+        if (c.largura > 0)
+            h += QStringLiteral(" width=\"%1%\"").arg(c.largura);
+        h += QLatin1Char('>') + texto(c.titulo).toHtmlEscaped() + QStringLiteral("</th>");
+    }
+    h += QStringLiteral("</tr></thead><tbody>");
+    for (const QStringList &l : Linhas) {
+        h += QStringLiteral("<tr>");
+        for (int i = 0; i < l.size(); ++i)
+            h += QStringLiteral("<td align=\"") + alinhamento(Colunas[size_t(i)].alinhamento)
+                 + (m_monoespacado ? QStringLiteral("\" style=\"font-family: monospace; white-space: pre\">") : QStringLiteral("\">"))
+                 + l[i].toHtmlEscaped() + QStringLiteral("</td>");
+        h += QStringLiteral("</tr>");
+    }
+    return h + QStringLiteral("</tbody></table>");
+}
 
 QString RelatorioWindows::html() const
 {
@@ -233,23 +366,17 @@ QString RelatorioWindows::html() const
     QString h = QStringLiteral("<html><body><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\"><thead>"
                                "<tr><th colspan=\"%1\" align=\"center\"><h2 align=\"center\">")
                     .arg(m_colunas.empty() ? 1 : int(m_colunas.size()))
-                + texto(m_titulo).toHtmlEscaped() + QStringLiteral("</h2></th></tr><tr>");
-    for (const Coluna &c : m_colunas) {
-        h += QStringLiteral("<th align=\"") + alinhamento(c.alinhamento) + QLatin1Char('"');
-        if (c.largura > 0)
-            h += QStringLiteral(" width=\"%1%\"").arg(c.largura);
-        h += QLatin1Char('>') + texto(c.titulo).toHtmlEscaped() + QStringLiteral("</th>");
+                + texto(m_titulo).toHtmlEscaped() + QStringLiteral("</h2></th></tr>") + tabela(m_colunas, m_linhas);
+    // The further data items, each a section of its own with the rows its query gave.
+    for (const auto &[n, item] : m_itens) {
+        if (item.linhas.empty())
+            continue;
+        h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\"><thead>");
+        if (!item.titulo.isEmpty())
+            h += QStringLiteral("<tr><th colspan=\"%1\" align=\"center\"><h3 align=\"center\">").arg(std::max<int>(1, int(item.colunas.size())))
+                 + texto(item.titulo).toHtmlEscaped() + QStringLiteral("</h3></th></tr>");
+        h += tabela(item.colunas, item.linhas);
     }
-    h += QStringLiteral("</tr></thead><tbody>");
-    for (const QStringList &l : m_linhas) {
-        h += QStringLiteral("<tr>");
-        for (int i = 0; i < l.size(); ++i)
-            h += QStringLiteral("<td align=\"") + alinhamento(m_colunas[size_t(i)].alinhamento)
-                 + (m_monoespacado ? QStringLiteral("\" style=\"font-family: monospace; white-space: pre\">") : QStringLiteral("\">"))
-                 + l[i].toHtmlEscaped() + QStringLiteral("</td>");
-        h += QStringLiteral("</tr>");
-    }
-    h += QStringLiteral("</tbody></table>");
     if (!m_imagem.isNull())
         h += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%2\"></p>").arg(QLatin1String(kImagem)).arg(m_imagem.width());
     if (!m_rodape.isEmpty())

@@ -14,8 +14,15 @@
 //                    "alinhamento": "direita", "formato": "###,##0.00" } ],
 //     "rodape": "Total de registros: {REGISTROS}",
 //     "paisagem": false,
-//     "monoespacado": false                           // rows in a fixed-width font, spaces kept
+//     "monoespacado": false,                          // rows in a fixed-width font, spaces kept
+//     "itens": { "1": { "titulo": "Itens", "sql": "SELECT ...", "colunas": [ ... ],
+//                       "condicao": "pITENS" } }       // further data items, by number
 //   }
+// Data item 0 is the first dataset ("sql", "colunas"); "itens" holds the others by their number,
+// each drawn after the first as a section of its own (its title, column heads and rows) when its
+// query gives rows and, with a "condicao", while that "logico" parameter is true. An item whose
+// SQL is empty runs nothing. A "logico" parameter takes an integer (0 false) or "S"/"N"; one left
+// without a value is false, as a template's own default.
 #include "core/db/SqlValue.h"
 
 #include <QImage>
@@ -51,6 +58,13 @@ public:
     QString arquivoDados() const;
     // The first dataset's SQL, in place of the template's (the report screens may set it).
     void DefinirSQL(const QString &sql) { m_sql = sql; }
+    // A data item's SQL in place of the template's, with the values its own statement binds (a
+    // screen's query brings them; the template's declared parameters fill the names they leave).
+    // False for an item the template does not have.
+    bool DefinirSQL(int Item, const QString &sql, const SqlParams &Valores);
+    QString sql(int Item) const;
+    // A data item's rows once executed (0 the first dataset); 0 for an item the template lacks.
+    int registros(int Item) const;
     QStringList parametros() const;
     // False for a name the template does not declare.
     bool DefinirParametro(const QString &Nome, const SqlValue &Valor);
@@ -83,10 +97,24 @@ public:
     static void ConfigurarRelatorioWindows(const QString &Pasta, const QString &Path_DB);
 
 private:
+    struct Item
+    {
+        QString titulo, sql, condicao;
+        std::vector<Coluna> colunas;
+        SqlParams valores; // what the caller's statement binds
+        std::vector<QStringList> linhas;
+    };
+
     QString texto(const QString &modelo) const;
     bool lerPacote(QString &Erro);
+    bool executarSql(TMDDatabase &Banco, const QString &Sql, const SqlParams &Proprios, std::vector<Coluna> &Colunas,
+                     std::vector<QStringList> &Linhas, QString &Erro) const;
+    bool verdadeiro(const QString &Parametro) const;
+    QString tabela(const std::vector<Coluna> &Colunas, const std::vector<QStringList> &Linhas) const;
 
     QString m_arquivo, m_titulo, m_sql, m_rodape, m_dados;
+    SqlParams m_valoresSql; // what the caller's statement for the first dataset binds
+    std::map<int, Item> m_itens; // the data items after the first
     bool m_paisagem = false;
     bool m_monoespacado = false;
     std::map<QString, QString> m_tipos;     // declared parameters and their kinds

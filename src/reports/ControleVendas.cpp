@@ -79,6 +79,9 @@ std::optional<Relatorios::Tabela> ListarCheques(const FiltroCheque &f)
                 c.parametros.push_back({QString::fromLatin1(coluna), valor->trimmed()});
             }
     }
+    // Kept in date, sale and payment order: without an ordering clause the rows come in whatever
+    // order the engine's plan gives, which may change between two consults of the same period, so
+    // the grid and its print would not list alike (ChequesByPeriodAndByExactCheque pins it).
     c.sql += QStringLiteral(" ORDER BY V.CAI_DATA, V.VEN_CONTROLE, VFC.VFI_NUMFINA");
     std::optional<Relatorios::Tabela> t = Relatorios::Ler(c);
     if (!t)
@@ -532,6 +535,13 @@ bool TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const FiltroCancel
                        E(descricao, tipo == 4 || tipo == 5 ? 11 : 20) + Br(1) +
                        D(t.dinheiro(i, QStringLiteral("VIT_QTDE")).format(Untfuncoes::MascaraQTDE()), 6) + Br(1) + D(M(subtotal, "##0.00"), 6) +
                        Br(1) + E(responsavel, 10) + Br(1) + E(t.valor(i, QStringLiteral("CCI_HORA")).asTime().toString(QStringLiteral("hh:mm")), 5));
+                // A row that fills the page starts the next one at once, its header and titles
+                // included, also when it was the section's last.
+                if (e.linha > 60) {
+                    e.quebrarPagina();
+                    cabecalhoPagina(secaoPagina);
+                    e.nova(titulos);
+                }
             }
             e.regua(80);
             e.nova(D(QStringLiteral("TOTAL: ") + M(total, "###,##0.00"), 58));

@@ -63,6 +63,10 @@ TEST_F(ItensMesaTest, APeriodWithoutFinishedTableItemsWritesNoFile)
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("ItensVendaMesa.txt"));
     prompter->esperarMensagem(QStringLiteral("Período sem movimentação."));
     EXPECT_EQ(ExportarItensMesa(1, d2(), d3(), arquivo), Resultado::SemMovimento); // card, manual and counter sales only
+    const auto &m = prompter->mensagens;
+    const auto vazio = std::find_if(m.rbegin(), m.rend(), [](const PromptMessage &p) { return p.texto == QStringLiteral("Período sem movimentação."); });
+    ASSERT_NE(vazio, m.rend());
+    EXPECT_FALSE(vazio->caixaSistema) << "the box titled ATENÇÃO, unlike the movement file's";
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(auditorias(130, 4), 0);
 }

@@ -111,6 +111,10 @@ TEST_F(MovimentoTest, ClosedOpeningsWithoutSalesWriteNothing)
     for (const auto &[ini, fim] : {std::pair{d3(), d3()}, std::pair{d2(), d1()}}) {
         prompter->esperarMensagem(QStringLiteral("Período sem movimentação."));
         EXPECT_EQ(ExportarMovimento(1, ini, fim, arquivo), Resultado::SemMovimento);
+        const auto &m = prompter->mensagens;
+        const auto vazio = std::find_if(m.rbegin(), m.rend(), [](const PromptMessage &p) { return p.texto == QStringLiteral("Período sem movimentação."); });
+        ASSERT_NE(vazio, m.rend());
+        EXPECT_TRUE(vazio->caixaSistema) << "the system's message dialog";
     }
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(auditorias(129, 4), 0);

@@ -29,6 +29,7 @@
 #include "support/Modal.h"
 #include "printing/RelatorioWindows.h"
 
+#include "kit/GrupoOpcoes.h"
 #include "kit/MendroBtnMenu.h"
 #include "kit/TfrmPesquisar.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
@@ -142,6 +143,27 @@ protected:
         cheque(d1(), 4, 3, "19", "JOSE DA SILVA");
         cheque(d2(), 3, 3, "10.49", "MARIA");
         cheque(d1(), 1, 1, "8.5", "JOSE DA SILVA");
+    }
+
+    // The report prints through the template Arquivo of the program's "Relatorios" folder.
+    void modelo(int relatorio, const QString &arquivo, const QByteArray &json)
+    {
+        md.sPathExecApli = pasta.path();
+        ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Relatorios")));
+        QFile f(pasta.filePath(QStringLiteral("Relatorios/") + arquivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+        f.close();
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) "
+                                "VALUES (1, 29, 'SISTEMA', 3, 'S') MATCHING (LOJ_CODIGO, IMP_CODIGO)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:') "
+                                "MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"));
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
+                                "VALUES (1, :R, 'MODELO', :A, 'S') MATCHING (LOJ_CODIGO, REL_CODIGO)"),
+                 {{"R", relatorio}, {"A", arquivo}});
+        executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, :R, 1, 29) "
+                                "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"),
+                 {{"R", relatorio}});
     }
 };
 
@@ -271,6 +293,46 @@ TEST_F(ControleTest, CancelledItemsBySaleTypeAndMoment)
     EXPECT_FALSE(t.contains(QStringLiteral("  4,00"))) << "another store's cancellation";
     // Each of the three groups ends its page.
     EXPECT_EQ(t.count(QChar(12)), 3);
+}
+
+// A cancelled row that fills its page starts the next page at once with the page header and the
+// column titles, also when it is the section's last: the section's total goes on the new page.
+TEST_F(ControleTest, ACancelledRowThatFillsThePageStartsTheNextOneAtOnce)
+{
+    FiltroCancelados f;
+    f.loja = 1;
+    f.inicial = d1();
+    f.final = d1();
+    f.tipoVenda = 1;
+    f.momento = 1;
+    for (int n = 0; n < 80; ++n)
+        item(1, d1(), 1, 100 + n, "1", "1", "12:00:00", "S", "A");
+    const QString titulos = QStringLiteral("Data        Ctrl.  Cod. Produto                Qtde   Subt Operador    Hora");
+    auto paginas = [&] {
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        EXPECT_TRUE(TextoCancelados(F, {QStringLiteral("001 - LOJA")}, f));
+        return F.texto().split(QChar(12));
+    };
+    const QString dia = dma(d1());
+    auto linhasDeItem = [&](const QString &pagina) {
+        const QStringList l = pagina.split(QLatin1Char('\n'));
+        return int(std::count_if(l.begin(), l.end(), [&](const QString &s) { return s.trimmed().startsWith(dia); }));
+    };
+    const int cabem = linhasDeItem(paginas().value(0));
+    ASSERT_GT(cabem, 20);
+    ASSERT_LT(cabem, 82) << "the rows run onto a second page";
+    // Leave exactly the rows that fill the first page (two of the fixture's own are kept).
+    executar(QStringLiteral("DELETE FROM CANCVENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = 1 AND VIT_NUMLANCTO >= :N"), {{"N", 100 + cabem - 2}});
+    const QStringList p = paginas();
+    ASSERT_GE(p.size(), 2);
+    EXPECT_EQ(linhasDeItem(p[0]), cabem);
+    EXPECT_FALSE(p[0].contains(QStringLiteral("TOTAL:"))) << p[0].toStdString();
+    EXPECT_EQ(linhasDeItem(p[1]), 0);
+    const int t = int(p[1].indexOf(titulos)), total = int(p[1].indexOf(QStringLiteral("TOTAL:")));
+    EXPECT_GE(t, 0) << p[1].toStdString();
+    EXPECT_GT(total, t) << p[1].toStdString();
+    EXPECT_TRUE(p[1].contains(QStringLiteral("Consulta de Cancelamento de Vendas"))) << "the page header";
 }
 
 TEST_F(ControleTest, VouchersBySituationWithTheirTotals)
@@ -461,6 +523,10 @@ TEST_F(ControleTest, ChequesAndVouchersOnEnteringAFilterAfterAConsult)
     vales.dedFinal->setText(dma(d2()));
     vales.btConsultarClick();
     ASSERT_EQ(vales.gridFatData->rowCount(), 4);
+    const QLabel *totalizacao = vales.findChild<QLabel *>(QStringLiteral("lblTotais"));
+    ASSERT_TRUE(totalizacao);
+    EXPECT_EQ(totalizacao->text(), QStringLiteral("TOTALIZAÇÃO:")) << "the totals panel's caption";
+    EXPECT_FALSE(totalizacao->isHidden());
     // The grid shows the voucher; what became of it is the panel's, for the current row.
     EXPECT_EQ(vales.gridFatData->columnCount(), 8);
     const auto linhaDoVale = [&vales](const char *numero) {
@@ -1490,39 +1556,106 @@ TEST_F(ControleTest, ControlScreensStartOnTheirFirstFieldAndConsultFromTheirLast
     EXPECT_EQ(vales.gridFatData->rowCount(), 4);
 }
 
-// With a template profile, "Queda de sistema" gives the template no section of its own: it runs
-// the query it carries, not the before-production one.
-TEST_F(ControleTest, CancelledCouponsTemplateKeepsItsOwnQueryForASystemCrash)
+// Through a template, the cancelled items report gives each data item the section of its sale
+// type and moment ("Todas": counter to manual invoice, NF-e left out); a system crash gives none,
+// so every item keeps the template's own query. The template gets the supervisor setting
+// upper-cased and the sale types and moments as Booleans.
+TEST_F(ControleTest, CancelledCouponsTemplateGetsTheSectionsOfTheChosenTypesAndMoments)
 {
-    md.sPathExecApli = pasta.path();
-    ASSERT_TRUE(QDir(pasta.path()).mkpath(QStringLiteral("Relatorios")));
-    QFile modelo(pasta.filePath(QStringLiteral("Relatorios/Cancelados.json")));
-    ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
-    modelo.write(R"({"titulo": "Cancelados", "sql": "SELECT COUNT(*) AS N FROM RDB$DATABASE",
-                     "colunas": [{"campo": "N", "titulo": "N"}]})");
-    modelo.close();
-    for (const char *sql : {"INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TIPOCOLUNA, IMP_WINDOWS) VALUES (1, 29, 'SISTEMA', 3, 'S')",
-                            "INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, 29, 'lp:')",
-                            "UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) VALUES (1, 33, 'CANCELADOS', "
-                            "'Cancelados.json', 'S') MATCHING (LOJ_CODIGO, REL_CODIGO)",
-                            "UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 33, 1, 29) "
-                            "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"})
-        executar(QString::fromLatin1(sql));
-    TFrmConsCuponsCancelados tela;
-    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
-    tela.cbxLoja->setCurrentIndex(0);
-    tela.dedInicial->setText(dma(d1()));
-    tela.dedFinal->setText(dma(d2()));
-    tela.cbxCancelamento->setCurrentIndex(3);
-    bool mostrado = false;
-    aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
-        mostrado = true;
-        static_cast<QDialog *>(w)->reject();
-    });
-    tela.btConsultarClick();
-    prompter->verificarPendentes();
-    EXPECT_TRUE(mostrado);
-    EXPECT_EQ(Untfuncoes::Report().sql(), QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE"));
+    modelo(33, QStringLiteral("Cancelados.json"), R"({"titulo": "Cancelados {pAutCanc} B{VBALCAO} M{VMESA} N{VNFE} A{pMOMENTOA} D{pMOMENTOD}",
+                     "sql": "SELECT COUNT(*) AS N FROM RDB$DATABASE",
+                     "parametros": {"pAutCanc": "texto", "pLoja": "texto", "pDATAINI": "data", "pDATAFIN": "data",
+                                    "VBALCAO": "logico", "VDELIVERY": "logico", "VMESA": "logico", "VCARTAO": "logico",
+                                    "VMANUAL": "logico", "VNFE": "logico", "pMOMENTOA": "logico", "pMOMENTOD": "logico"},
+                     "itens": {"1": {"sql": ""}, "2": {"sql": ""}, "3": {"sql": ""}, "4": {"titulo": "Balcao depois", "sql": "",
+                               "condicao": "VBALCAO", "colunas": [{"campo": "PRO_DESCRICAO", "titulo": "Produto"}]},
+                               "5": {"sql": ""}, "6": {"sql": ""}, "7": {"sql": ""}, "8": {"sql": ""}, "9": {"sql": ""}}})");
+    md.cdsConfiguracoes.Edit();
+    md.cdsConfiguracoes.SetFieldByName(QStringLiteral("CFG_IDENTCANC"), SqlValue(QStringLiteral("g")));
+    md.cdsConfiguracoes.Post();
+    const QString deTemplate = QStringLiteral("SELECT COUNT(*) AS N FROM RDB$DATABASE");
+    struct Caso
+    {
+        int tipo, momento;
+        std::vector<int> itens;  // the items given a section
+        const char *titulo;
+        int linhas0, linhas4;    // rows of the counter's sections before and after production
+    } casos[] = {
+        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "Cancelados G B1 M1 N0 A1 D1", 2, 1},
+        {3, 1, {2}, "Cancelados G B0 M1 N0 A1 D0", 1, 0},
+        {1, 2, {4}, "Cancelados G B1 M0 N0 A0 D1", 1, 1},
+        {6, 2, {9}, "Cancelados G B0 M0 N1 A0 D1", 1, 0},
+        {0, 3, {}, "Cancelados G B1 M1 N0 A0 D0", 1, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << "type " << c.tipo << " moment " << c.momento);
+        TFrmConsCuponsCancelados tela;
+        tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela.cbxLoja->setCurrentIndex(0);
+        tela.dedInicial->setText(dma(d1()));
+        tela.dedFinal->setText(dma(d2()));
+        tela.CbxTipoVenda->setCurrentIndex(c.tipo);
+        tela.cbxCancelamento->setCurrentIndex(c.momento);
+        QString html;
+        aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+            html = Untfuncoes::Report().html();
+            static_cast<QDialog *>(w)->reject();
+        });
+        tela.btConsultarClick();
+        prompter->verificarPendentes();
+        const RelatorioWindows &r = Untfuncoes::Report();
+        for (int i = 0; i <= 9; ++i) {
+            const bool dado = std::find(c.itens.begin(), c.itens.end(), i) != c.itens.end();
+            const QString sql = r.sql(i);
+            if (i == 0)
+                EXPECT_EQ(sql == deTemplate, !dado) << "item 0";
+            else
+                EXPECT_EQ(sql.contains(QStringLiteral("CANCVENDAITEM")), dado) << "item " << i;
+        }
+        EXPECT_EQ(r.registros(0), c.linhas0);
+        EXPECT_EQ(r.registros(4), c.linhas4);
+        EXPECT_TRUE(html.contains(QString::fromLatin1(c.titulo))) << html.toStdString();
+        EXPECT_EQ(html.contains(QStringLiteral("Balcao depois")), c.linhas4 > 0) << "a section is drawn with its rows";
+    }
+}
+
+// Through the template of report 46, the detailed discounts report hands the sales to data item 0
+// and their items to item 1; the summary hands its sales to item 2 and the first keeps its own.
+TEST_F(ControleTest, DiscountsTemplateGetsTheSalesAndTheirItemsAsItsDataItems)
+{
+    modelo(46, QStringLiteral("Desconto.json"), R"({"titulo": "{pTITULO} {pTIPO}", "sql": "SELECT COUNT(*) AS N FROM RDB$DATABASE",
+        "parametros": {"pTIPO": "inteiro", "pLOJA": "texto", "pTITULO": "texto", "TOTALBRUTO": "valor", "TOTALLIQUIDO": "valor",
+                       "DESCONTOVALOR": "valor", "ACMOVALOR": "valor", "DESCONTO": "valor"},
+        "itens": {"1": {"titulo": "Itens", "sql": "", "colunas": [{"campo": "VIT_SUBTOTAL", "titulo": "Subtotal"}]},
+                  "2": {"titulo": "Resumo", "sql": "", "colunas": [{"campo": "TOTBRUTO", "titulo": "Bruto"}]}}})");
+    const struct
+    {
+        bool resumido;
+        int vendas0, itens1, vendas2;
+        const char *titulo;
+    } casos[] = {{false, 2, 1, 0, "Relatório de Desconto 1"}, {true, 1, 0, 2, "Relatório de Desconto 2"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.resumido ? "summary" : "detailed");
+        TfrmConsDesconto descontos;
+        descontos.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        descontos.cbxLoja->setCurrentIndex(0);
+        descontos.dedInicial->setText(dma(d1()));
+        descontos.dedFinal->setText(dma(d2()));
+        (c.resumido ? descontos.rbResumido : descontos.rbDetalhado)->setChecked(true);
+        QString html;
+        aoAbrirModal(QStringLiteral("frmRelatorioWindows"), [&](QWidget *w) {
+            html = Untfuncoes::Report().html();
+            static_cast<QDialog *>(w)->reject();
+        });
+        static_cast<Relatorios::TelaRelatorio &>(descontos).btnImprimirClick();
+        prompter->verificarPendentes();
+        const RelatorioWindows &r = Untfuncoes::Report();
+        EXPECT_EQ(r.registros(0), c.vendas0);
+        EXPECT_EQ(r.registros(1), c.itens1);
+        EXPECT_EQ(r.registros(2), c.vendas2);
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.titulo))) << html.toStdString();
+        EXPECT_EQ(html.contains(QStringLiteral(">10,00<")), true) << "the counter sale's products, in its section";
+    }
 }
 
 // The discounts report shows the wait box while it reads the sales and closes it before it tells

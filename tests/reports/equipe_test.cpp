@@ -954,6 +954,31 @@ TEST_F(EquipeTest, CourierTipLinesFollowTheDatesAndASingleCourierHasOneTotal)
     }
 }
 
+// Courier tips per courier and date, on the printer: each row's page-break check comes before the
+// lines of a courier change, so a change that finds the page full puts the last courier's total and
+// the new courier's name on the next page, with his first date.
+TEST_F(EquipeTest, CourierTipsByDateBreakThePageBeforeACourierChange)
+{
+    tImpressora imp;
+    for (int primeiros = 40; primeiros <= 70; ++primeiros) {
+        SCOPED_TRACE(primeiros);
+        Relatorios::Tabela t;
+        t.campos = {QStringLiteral("LOJ_CODIGO"), QStringLiteral("ENT_CODIGO"), QStringLiteral("CAI_DATA"), QStringLiteral("ENTREGADOR"),
+                    QStringLiteral("GORJETA")};
+        for (int i = 0; i < primeiros; ++i)
+            t.linhas.push_back({1, 1, d1().addDays(i), QStringLiteral("ANA"), Currency(1)});
+        t.linhas.push_back({1, 2, d1(), QStringLiteral("BETO"), Currency(2)});
+        const QString escrito = texto([&](ArquivoImpressao &F) { TextoGorjetaEntregador(F, cab(), t, 2, 40, &imp); });
+        const QStringList paginas = escrito.split(Untfuncoes::EjectImpressora());
+        const auto pagina = std::find_if(paginas.begin(), paginas.end(), [](const QString &p) { return p.contains(QStringLiteral("2 - BETO")); });
+        ASSERT_NE(pagina, paginas.end());
+        const int nome = int(pagina->indexOf(QStringLiteral("2 - BETO")));
+        EXPECT_GT(pagina->indexOf(dma(d1()), nome), nome) << "the new courier's first date on his page";
+        EXPECT_LT(pagina->indexOf(QStringLiteral("Total do Entregador:")), nome) << "the last courier's total on the same page";
+        EXPECT_GE(pagina->indexOf(QStringLiteral("Total do Entregador:")), 0);
+    }
+}
+
 // The screens whose store choice changes nothing: the combo stays enabled for a user of one store,
 // picking a store leaves the program's store and the focus alone, and entering a code field makes
 // no store check.

@@ -4,6 +4,7 @@
 #include "VendasFixture.h"
 
 #include "exports/ui/TelaExportacao.h"
+#include "kit/GrupoOpcoes.h"
 #include "kit/TfrmPesquisar.h"
 #include "reports/staff/ui/TelasEquipe.h"
 #include "reports/ui/TFrmRelaJustCancVend.h"
@@ -438,6 +439,40 @@ TEST_F(MolduraTest, EnteringACodeFieldChecksTheStoreOnlyWhereTheReportSaysSo)
 
 // A code chosen in a lookup acts as Enter in its field: the code is checked (its name shown) and the
 // focus goes on to the next field, never to the field's own "[F2]" button, where the next Enter
+// The report screens' radio groups are the kit's radio group, captioned, with their options and
+// the choice each report starts on.
+TEST_F(MolduraTest, TheReportsRadioGroupsAreRadioGroups)
+{
+    const struct
+    {
+        const char *tela;
+        Cria criar;
+        const char *grupo, *titulo;
+        int opcoes, inicial;
+    } casos[] = {
+        {"products", cria<TfrmConsProdutoRetaguarda>(), "rdordenacao", "Ordenação", 3, 1},
+        {"observations", cria<TfrmConsCadObservacao>(), "rdordenacao", "Ordenação", 2, 0},
+        {"credit vouchers", cria<TfrmConsMovContraVale>(), "rdordenacao", "Situação", 4, 0},
+        {"product movement", cria<TfrmConsMovProduto>(), "rdordenacao", "Ordenação", 6, 1},
+        {"movement by hour, option", cria<TfrmConsMovProdutoHora>(), "rdOpcao", "Opção", 2, 0},
+        {"movement by hour, type", cria<TfrmConsMovProdutoHora>(), "rgTipo", "Tipo", 2, 0},
+        {"movement by hour, order", cria<TfrmConsMovProdutoHora>(), "rdordenacao", "Ordenação", 2, 1},
+        {"table turnover", cria<TfrmFatGiroMesa>(), "rgOrdenacao", "Ordenação", 3, 0},
+        {"open tables and cards, situation", cria<TfrmRelMesasAberta>(), "rgSituacao", "Situação", 3, 0},
+        {"open tables and cards, sale type", cria<TfrmRelMesasAberta>(), "rgTipoVenda", "Tipo de Venda", 3, 0},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.tela);
+        std::unique_ptr<TelaRelatorio> tela = k.criar();
+        auto *g = tela->findChild<GrupoOpcoes *>(QString::fromLatin1(k.grupo));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->title(), QString::fromUtf8(k.titulo));
+        EXPECT_EQ(g->count(), k.opcoes);
+        EXPECT_EQ(g->currentIndex(), k.inicial);
+        EXPECT_EQ(tela->findChild<QComboBox *>(QString::fromLatin1(k.grupo)), nullptr) << "no drop-down list in its place";
+    }
+}
+
 // would open the lookup again.
 TEST_F(MolduraTest, ALookupsChoiceGoesOnToTheNextField)
 {

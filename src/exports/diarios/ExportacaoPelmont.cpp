@@ -179,6 +179,9 @@ std::optional<QStringList> LinhasDia(int Loja, const QDate &Dia)
                 else
                     c << QString() << QString() << QString();
             }
+            // The tip is the sale's own, written on every line of every sale: a sale without
+            // payment rows that comes before the first one with them keeps its tip too (an empty
+            // field there would drop a tip the sale holds from the day's file).
             c << Mascara(vendas->dinheiro(v, QStringLiteral("VEN_GORJETA")), kValorPelmont) << vendas->texto(v, QStringLiteral("VEN_CPFCNPJ"))
               << QString() << Mascara(partes[size_t(l)], kValorPelmont);
             linhas << c.join(QLatin1Char(';')) + QLatin1Char(';');

@@ -676,7 +676,11 @@ void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Tabel
             const bool novoEntregador = i > 0 && t.inteiro(i, QStringLiteral("ENT_CODIGO")) != t.inteiro(i - 1, QStringLiteral("ENT_CODIGO"));
             if (i == 0)
                 cabecaEntregador(i);
-            else if (novoEntregador) {
+            // Per courier and date, every row starts with the page-break check, before the lines
+            // of a courier change, so a new courier's total and name open the next page.
+            if (!porPedido)
+                quebra();
+            if (novoEntregador) {
                 totalEntregador();
                 cabecaEntregador(i);
                 if (porPedido)
@@ -694,7 +698,6 @@ void TextoGorjetaEntregador(ArquivoImpressao &F, const Cabecalho &c, const Tabel
                     x.nova(D(t.texto(i, QStringLiteral("VDE_NUMPEDIDO")), 20) + D(Dinheiro(v), W - 20));
                 }
             } else {
-                quebra();
                 x.nova(E(dia, W - 10) + D(Dinheiro(v), 10));
             }
             entregador += v;

@@ -259,7 +259,15 @@ TelaRelatorio::TelaRelatorio(const QString &nomeForm, const QString &titulo, QWi
 
     auto *pnlTotais = new QWidget(this);
     pnlTotais->setObjectName(QStringLiteral("pnlTotais"));
-    m_totais = new QGridLayout(pnlTotais);
+    auto *linhaTotais = new QHBoxLayout(pnlTotais);
+    // The panel's caption, where a screen gives one (legendaTotais), before its totals.
+    m_legendaTotais = new QLabel(pnlTotais);
+    m_legendaTotais->setObjectName(QStringLiteral("lblTotais"));
+    m_legendaTotais->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_legendaTotais->hide();
+    linhaTotais->addWidget(m_legendaTotais, 0, Qt::AlignVCenter);
+    m_totais = new QGridLayout;
+    linhaTotais->addLayout(m_totais, 1);
     v->addWidget(pnlTotais);
 
     QHBoxLayout *hb = Rodape(*this, v, 110);
@@ -504,6 +512,12 @@ void TelaRelatorio::escParaLoja(QWidget *primeiroFiltro, bool fecharNaLoja)
     m_escLoja = true;
     m_escFecha = fecharNaLoja;
     m_primeiroFiltro = primeiroFiltro;
+}
+
+void TelaRelatorio::legendaTotais(const QString &texto)
+{
+    m_legendaTotais->setText(texto);
+    m_legendaTotais->setVisible(!texto.isEmpty());
 }
 
 QLabel *TelaRelatorio::adicionarTotal(const QString &nome, const QString &legenda)
@@ -794,6 +808,12 @@ void TelaRelatorio::keyPressEvent(QKeyEvent *e)
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar,
                     bool exigirSelecionada, const Tabela *Linhas, bool Gerenciador)
 {
+    return ImprimirPerfilItens(Relatorio, ItensModelo{{0, Sql}}, Parametros, Texto, confirmar, exigirSelecionada, Linhas, Gerenciador);
+}
+
+bool ImprimirPerfilItens(int Relatorio, const ItensModelo &Itens, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar,
+                    bool exigirSelecionada, const Tabela *Linhas, bool Gerenciador)
+{
     if (confirmar && !Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?")))
         return false;
     tImpressora imp;
@@ -815,10 +835,15 @@ bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Paramet
         // would leave the template nothing to run.
         if (Linhas)
             r.DefinirValores(Linhas->campos, Linhas->linhas);
-        else if (!Sql.sql.trimmed().isEmpty())
-            r.DefinirSQL(Sql.sql);
-        for (const auto &[nome, valor] : Sql.parametros)
-            (void)r.DefinirParametro(nome, valor); // a template need not show every value
+        for (const auto &[item, consulta] : Itens) {
+            if (consulta.sql.trimmed().isEmpty() || (item == 0 && Linhas))
+                continue;
+            // An item the template does not have has nowhere to show its rows.
+            (void)r.DefinirSQL(item, consulta.sql, consulta.parametros);
+        }
+        if (const auto primeiro = Itens.find(0); primeiro != Itens.end())
+            for (const auto &[nome, valor] : primeiro->second.parametros)
+                (void)r.DefinirParametro(nome, valor); // a template need not show every value
         for (const auto &[nome, valor] : Parametros)
             (void)r.DefinirParametro(nome, valor);
         Untfuncoes::ImprimirWindows(caminho, imp.ImpPreview);

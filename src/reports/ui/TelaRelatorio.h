@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <map>
 
 class ArquivoImpressao;
 struct tImpressora;
@@ -223,6 +224,8 @@ protected:
     // Entering the code field makes no store check (it only takes the colour).
     static void semConferirLoja(QWidget *campo) { campo->setProperty("campoCodigo", false); }
     QLabel *adicionarTotal(const QString &nome, const QString &legenda);
+    // The totals panel's caption ("TOTALIZAÇÃO:"), shown before its totals.
+    void legendaTotais(const QString &texto);
     void definirColunas(const std::vector<ColunaGrade> &c) { m_colunas = c; }
 
     // The screen's action that Enter runs in a field marked with consultaNoEnter: the consult, or
@@ -311,6 +314,7 @@ private:
     QGridLayout *m_totais;
     std::vector<ColunaGrade> m_colunas;
     std::vector<QLabel *> m_labelsTotais;
+    QLabel *m_legendaTotais = nullptr;
 };
 
 // The print of a report screen: "Confirma a impressão?", then the profile of the report number:
@@ -330,6 +334,11 @@ using EscritorTexto = std::function<void(ArquivoImpressao &, const tImpressora &
 // file for the print manager when the store runs one), asking to retry while the printer cannot
 // be opened; a declined retry prints nothing. Otherwise the text is written straight to the port.
 bool ImprimirPerfil(int Relatorio, const Consulta &Sql, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar = true,
+                    bool exigirSelecionada = true, const Tabela *Linhas = nullptr, bool Gerenciador = false);
+// A template of several data items: each item number (0 the first dataset) with the query the
+// screen gives it, its values bound with it; an item not given keeps the template's own query.
+using ItensModelo = std::map<int, Consulta>;
+bool ImprimirPerfilItens(int Relatorio, const ItensModelo &Itens, const SqlParams &Parametros, const EscritorTexto &Texto, bool confirmar = true,
                     bool exigirSelecionada = true, const Tabela *Linhas = nullptr, bool Gerenciador = false);
 
 } // namespace Relatorios

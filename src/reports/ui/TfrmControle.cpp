@@ -1,4 +1,5 @@
 #include "reports/ui/TfrmControle.h"
+#include "kit/GrupoOpcoes.h"
 
 #include "core/EscolhaArquivo.h"
 #include "core/startup/Pastas.h"
@@ -171,6 +172,15 @@ QComboBox *lista(QWidget *pai, const QString &nome, const QStringList &itens)
     c->setObjectName(nome);
     c->addItems(itens);
     return c;
+}
+
+// A radio group of the report's options: its caption on the box, the options in `colunas` columns.
+GrupoOpcoes *grupo(QWidget *pai, const QString &nome, const QString &titulo, const QStringList &itens, int colunas)
+{
+    auto *g = new GrupoOpcoes(titulo, itens, colunas, pai);
+    g->setObjectName(nome);
+    g->setCurrentIndex(0);
+    return g;
 }
 
 QLabel *rotulo(QWidget *pai, const QString &texto)
@@ -520,8 +530,8 @@ TfrmConsProdutoRetaguarda::TfrmConsProdutoRetaguarda(QWidget *parent)
     h->addWidget(rotulo(this, QStringLiteral("Situação")));
     cbxSituacao = lista(this, QStringLiteral("cbxSituacao"), {QStringLiteral("TODOS"), QStringLiteral("ATIVO"), QStringLiteral("INATIVO")});
     h->addWidget(cbxSituacao);
-    h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Depto Impressão")});
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Ordenação"),
+                        {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Depto Impressão")}, 3);
     rdordenacao->setCurrentIndex(1);
     h->addWidget(rdordenacao);
     for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo, cbxSituacao, rdordenacao})
@@ -600,12 +610,11 @@ TfrmConsCadObservacao::TfrmConsCadObservacao(QWidget *parent)
     m_semConsulta = true;
     m_semCorNoFoco = true; // its filters keep their colours
     btConsultar->hide();
-    filtros()->addWidget(rotulo(this, QStringLiteral("Ordenação")));
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"), {QStringLiteral("Código"), QStringLiteral("Descrição")});
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Ordenação"), {QStringLiteral("Código"), QStringLiteral("Descrição")}, 2);
     filtros()->addWidget(rdordenacao);
     definirColunas({{QStringLiteral("OBS_CODIGO"), QStringLiteral("Código"), 'i'}, {QStringLiteral("OBS_DESCRICAO"), QStringLiteral("Descrição")}});
     connect(cbxLoja, &QComboBox::activated, this, [this] { (void)Consultar(); });
-    connect(rdordenacao, &QComboBox::activated, this, [this] { (void)Consultar(); });
+    connect(rdordenacao, &GrupoOpcoes::activated, this, [this] { (void)Consultar(); });
 }
 
 bool TfrmConsCadObservacao::Consultar()
@@ -1010,7 +1019,16 @@ void TfrmConsDesconto::btnImprimirClick()
                     acrescimo += v.acrescimo;
                 }
                 const Controle::ValoresDesconto total{bruto, acrescimo, desconto, liquido};
-                (void)Relatorios::ImprimirPerfil(46, Controle::VendasComDesconto(loja, ini, fim, resumido),
+                // The detailed template reads the sales from data item 0 and their items from 1;
+                // the summary reads its sales from data item 2.
+                Relatorios::ItensModelo itensModelo;
+                if (resumido) {
+                    itensModelo[2] = Controle::VendasComDesconto(loja, ini, fim, true);
+                } else {
+                    itensModelo[0] = Controle::VendasComDesconto(loja, ini, fim, false);
+                    itensModelo[1] = Controle::ItensComDesconto(loja, ini, fim);
+                }
+                (void)Relatorios::ImprimirPerfilItens(46, itensModelo,
                                                  {{QStringLiteral("pTIPO"), resumido ? 2 : 1}, {QStringLiteral("pLOJA"), cbxLoja->currentText()},
                                                   {QStringLiteral("pTITULO"), QStringLiteral("Relatório de Desconto")}, {QStringLiteral("TOTALBRUTO"), bruto},
                                                   {QStringLiteral("TOTALLIQUIDO"), liquido}, {QStringLiteral("DESCONTOVALOR"), desconto},
@@ -1078,7 +1096,8 @@ TFrmConsCuponsCancelados::TFrmConsCuponsCancelados(QWidget *parent)
     // date consults.
     ordemTab({cbxLoja, edtPDV, edtAbertura, CbxTipoVenda, cbxCancelamento, dedInicial, dedFinal});
     consultaNoEnter(dedFinal);
-    m_gerente = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
+    m_identCanc = MDSettings(md()).LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).toUpper();
+    m_gerente = m_identCanc.trimmed() == QLatin1String("G");
     resize(900, 220);
 }
 
@@ -1107,24 +1126,37 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
     Untfuncoes::DadosImpressora(33, imp);
     if (imp.ImpWindows) {
         mostrarEspera(false); // a missing template is told without the wait box
-        Relatorios::Consulta secao = Controle::SecaoCancelados(f.tipoVenda > 0 ? f.tipoVenda : 1, QLatin1Char(f.momento == 2 ? 'D' : 'A'), f);
-        // A system crash has no section of its own: the template keeps its own data.
-        if (f.momento == 3)
-            secao = {};
+        // The template's data items by sale type and moment: the sections of the types chosen
+        // ("Todas": counter to manual invoice) for each moment chosen. A system crash has no
+        // section of its own: every item keeps the template's own data.
         const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
         auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
-        if (Relatorios::ImprimirPerfil(33, secao,
-                                       {{QStringLiteral("pAutCanc"), m_gerente ? QStringLiteral("G") : QStringLiteral("O")}, {QStringLiteral("pLoja"), cbxLoja->currentText()},
-                                        {QStringLiteral("pDATAINI"), f.inicial}, {QStringLiteral("pDATAFIN"), f.final},
-                                        {QStringLiteral("VBALCAO"), tipo(1) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VDELIVERY"), tipo(2) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VMESA"), tipo(3) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VCARTAO"), tipo(4) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VMANUAL"), tipo(5) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("VNFE"), tipo(6) ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("pMOMENTOA"), a ? QStringLiteral("S") : QStringLiteral("N")},
-                                        {QStringLiteral("pMOMENTOD"), d ? QStringLiteral("S") : QStringLiteral("N")}},
-                                       {}, false))
+        static constexpr int kItemAntes[] = {0, 1, 2, 3, 8, 8}, kItemDepois[] = {4, 5, 6, 7, 9, 9};
+        Relatorios::ItensModelo itens;
+        for (int t = 1; t <= 6; ++t) {
+            if (!tipo(t))
+                continue;
+            if (a)
+                itens[kItemAntes[t - 1]] = Controle::SecaoCancelados(t, QLatin1Char('A'), f);
+            if (d)
+                itens[kItemDepois[t - 1]] = Controle::SecaoCancelados(t, QLatin1Char('D'), f);
+        }
+        const auto logico = [](bool v) { return SqlValue(qint64(v ? 1 : 0)); };
+        SqlParams parametros{{QStringLiteral("pAutCanc"), m_identCanc},
+                             {QStringLiteral("pLoja"), cbxLoja->currentText()},
+                             {QStringLiteral("pDATAINI"), f.inicial},
+                             {QStringLiteral("pDATAFIN"), f.final},
+                             {QStringLiteral("VBALCAO"), logico(tipo(1))},
+                             {QStringLiteral("VDELIVERY"), logico(tipo(2))},
+                             {QStringLiteral("VMESA"), logico(tipo(3))},
+                             {QStringLiteral("VCARTAO"), logico(tipo(4))},
+                             {QStringLiteral("VMANUAL"), logico(tipo(5))},
+                             {QStringLiteral("VNFE"), logico(tipo(6))}};
+        if (f.momento != 3) {
+            parametros.push_back({QStringLiteral("pMOMENTOA"), logico(a)});
+            parametros.push_back({QStringLiteral("pMOMENTOD"), logico(d)});
+        }
+        if (Relatorios::ImprimirPerfilItens(33, itens, parametros, {}, false))
             auditar(61);
         return std::nullopt;
     }
@@ -1173,12 +1205,11 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
     m_textos.final = QStringLiteral("Data final inválida.");
     legendasDataInicialFinal();
     consultaNoEnter(dedFinal); // store, initial date, final date: Enter there consults
-    filtros()->addWidget(rotulo(this, QStringLiteral("Situação")));
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"),
-                        {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")});
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Situação"),
+                        {QStringLiteral("Em Aberto"), QStringLiteral("Cancelados"), QStringLiteral("Recebidos"), QStringLiteral("Todos")}, 4);
     filtros()->addWidget(rdordenacao);
     // Once a consult has run (whether it found anything or not) a situation chosen runs it again.
-    connect(rdordenacao, &QComboBox::activated, this, [this] {
+    connect(rdordenacao, &GrupoOpcoes::activated, this, [this] {
         if (m_consultou)
             btConsultarClick();
     });
@@ -1218,6 +1249,7 @@ TfrmConsMovContraVale::TfrmConsMovContraVale(QWidget *parent)
     if (auto *v = qobject_cast<QVBoxLayout *>(layout()))
         v->insertWidget(v->indexOf(gridFatData) + 1, painel);
     connect(gridFatData, &QTableWidget::currentCellChanged, this, [this](int linha) { mostrarVale(linha); });
+    legendaTotais(QStringLiteral("TOTALIZAÇÃO:"));
     lbAberto = adicionarTotal(QStringLiteral("lbAberto"), QStringLiteral("EM ABERTO:"));
     lbCancelado = adicionarTotal(QStringLiteral("lbCancelado"), QStringLiteral("CANCELADOS:"));
     lbRecebidos = adicionarTotal(QStringLiteral("lbRecebidos"), QStringLiteral("RECEBIDOS:"));
@@ -1351,15 +1383,16 @@ TfrmConsMovProduto::TfrmConsMovProduto(const QString &nomeForm, const QString &t
     edtProduto = m_produto.codigo;
     consultaNoEnter(edtProduto); // Enter in the product runs the consult
     edtdescricaoproduto = m_produto.nome;
-    h->addWidget(rotulo(this, QStringLiteral("Ordenação")));
     QStringList ordens{QStringLiteral("Código"), QStringLiteral("Descrição")};
     if (!porHora)
         ordens << QStringLiteral("Quantidade (crescente)") << QStringLiteral("Quantidade (decrescente)") << QStringLiteral("Subtotal (crescente)")
                << QStringLiteral("Subtotal (decrescente)");
-    rdordenacao = lista(this, QStringLiteral("rdordenacao"), ordens);
+    rdordenacao = grupo(this, QStringLiteral("rdordenacao"), QStringLiteral("Ordenação"), ordens, porHora ? 2 : 3);
     rdordenacao->setCurrentIndex(1);
-    h->addWidget(rdordenacao);
-    connect(rdordenacao, &QComboBox::activated, this, [this] { rdordenacaoClick(); });
+    // The ordering's options in their columns on a row of their own, so the filters fit a
+    // 1024-pixel display.
+    novaLinhaFiltros()->addWidget(rdordenacao);
+    connect(rdordenacao, &GrupoOpcoes::activated, this, [this] { rdordenacaoClick(); });
     for (QWidget *w : std::initializer_list<QWidget *>{cbxTipoVenda, edtPDVFechato, edtAberturaFechato, edtPDVLancto, edtAberturaLancto, edtGrupo, edtProduto})
         registrarFiltro(w);
     // Leaving a code (or Enter in it) checks it; an unknown one keeps the focus and its Enter.
@@ -1625,15 +1658,13 @@ TfrmConsMovProdutoHora::TfrmConsMovProdutoHora(QWidget *parent)
     semCliqueLoja();
     // the option and the type on a row of their own, so the filters fit a 1024-pixel display
     QHBoxLayout *h = novaLinhaFiltros();
-    h->addWidget(rotulo(this, QStringLiteral("Opção")));
-    rdOpcao = lista(this, QStringLiteral("rdOpcao"), {QStringLiteral("Por Quantidade"), QStringLiteral("Por Valor")});
+    rdOpcao = grupo(this, QStringLiteral("rdOpcao"), QStringLiteral("Opção"), {QStringLiteral("Por Quantidade"), QStringLiteral("Por Valor")}, 2);
     h->addWidget(rdOpcao);
-    h->addWidget(rotulo(this, QStringLiteral("Tipo")));
-    rgTipo = lista(this, QStringLiteral("rgTipo"), {QStringLiteral("Detalhado"), QStringLiteral("Resumido")});
+    rgTipo = grupo(this, QStringLiteral("rgTipo"), QStringLiteral("Tipo"), {QStringLiteral("Detalhado"), QStringLiteral("Resumido")}, 2);
     h->addWidget(rgTipo);
     // Changing the option or the type consults again; the order only re-sorts.
-    for (QComboBox *c : {rdOpcao, rgTipo})
-        connect(c, &QComboBox::activated, this, [this] { btConsultarClick(); });
+    for (GrupoOpcoes *c : {rdOpcao, rgTipo})
+        connect(c, &GrupoOpcoes::activated, this, [this] { btConsultarClick(); });
     btnImprimir->hide();
     btnSalvar = adicionarBotaoRodape(QStringLiteral("btnSalvar"), QStringLiteral("Salvar [F5]"));
     connect(btnSalvar, &QPushButton::clicked, this, [this] { btnSalvarClick(); });

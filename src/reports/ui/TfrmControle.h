@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class GrupoOpcoes;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -106,7 +107,8 @@ public:
     static void ExibirForm();
 
     QLineEdit *edtCodigo, *edtdescricao;
-    QComboBox *cbxSituacao, *rdordenacao;
+    QComboBox *cbxSituacao;
+    GrupoOpcoes *rdordenacao;
 
     // The screen opens on the group.
     QWidget *focoInicial() const override;
@@ -134,7 +136,7 @@ public:
     explicit TfrmConsCadObservacao(QWidget *parent = nullptr);
     static void ExibirForm();
 
-    QComboBox *rdordenacao;
+    GrupoOpcoes *rdordenacao;
     // Runs the list for the store and order chosen; false when the store has no observation.
     bool Consultar();
 
@@ -231,6 +233,7 @@ protected:
 private:
     Relatorios::CampoCodigo m_pdv;
     bool m_gerente = false;
+    QString m_identCanc; // the setting upper-cased, what a template takes
 };
 
 class TfrmConsMovContraVale : public Relatorios::TelaRelatorio
@@ -240,7 +243,7 @@ public:
     explicit TfrmConsMovContraVale(QWidget *parent = nullptr);
     static void ExibirForm();
 
-    QComboBox *rdordenacao;
+    GrupoOpcoes *rdordenacao;
     QLabel *lbAberto, *lbCancelado, *lbRecebidos;
     // The panel of the current voucher: number, situation, new number, and when, where and by
     // whom it was received or cancelled.
@@ -269,7 +272,8 @@ public:
     explicit TfrmConsMovProduto(QWidget *parent = nullptr);
     static void ExibirForm();
 
-    QComboBox *cbxTipoVenda, *rdordenacao;
+    QComboBox *cbxTipoVenda;
+    GrupoOpcoes *rdordenacao;
     QLineEdit *edtPDVFechato, *edtNomePDVFechato, *edtAberturaFechato, *edtPDVLancto, *edtNomePDVLancto, *edtAberturaLancto;
     QLineEdit *edtGrupo, *edtdescricao, *edtProduto, *edtdescricaoproduto;
     QLabel *lbtotgeral = nullptr, *lbtotcusto = nullptr, *lbtotlucrobruto = nullptr;
@@ -346,7 +350,7 @@ public:
     explicit TfrmConsMovProdutoHora(QWidget *parent = nullptr);
     static void ExibirForm();
 
-    QComboBox *rdOpcao, *rgTipo;
+    GrupoOpcoes *rdOpcao, *rgTipo;
     QPushButton *btnSalvar;
     QLabel *lbTotalVenda;
     void rdordenacaoClick() override;

@@ -17,20 +17,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include "kit/GrupoOpcoes.h"
+
 #include <QTableWidget>
 
 using Relatorios::ColunaGrade;
 
 namespace {
 
-QComboBox *escolha(QWidget *pai, QHBoxLayout *h, const QString &nome, const QString &legenda, const QStringList &itens)
+// A radio group of the report's options, its caption on the box, all options on one row.
+GrupoOpcoes *escolha(QWidget *pai, QHBoxLayout *h, const QString &nome, const QString &legenda, const QStringList &itens)
 {
-    h->addWidget(new QLabel(legenda, pai));
-    auto *c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(itens);
-    h->addWidget(c);
-    return c;
+    auto *g = new GrupoOpcoes(legenda, itens, int(itens.size()), pai);
+    g->setObjectName(nome);
+    g->setCurrentIndex(0);
+    h->addWidget(g);
+    return g;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "reports/Mesas.h"
 #include "reports/ui/TelaRelatorio.h"
 
+class GrupoOpcoes;
 class QComboBox;
 
 class TfrmFatGiroMesa : public Relatorios::TelaRelatorio
@@ -14,7 +15,7 @@ public:
     static void ExibirForm();
 
     QLineEdit *edtCodiMesa, *edDescMesa;
-    QComboBox *rgOrdenacao;
+    GrupoOpcoes *rgOrdenacao;
     QPushButton *btnMesa;
     // "Consulta de Mesas": a table chosen goes into the field, which then moves on.
     void pesquisarMesa();
@@ -41,7 +42,7 @@ public:
     explicit TfrmRelMesasAberta(QWidget *parent = nullptr);
     static void ExibirForm();
 
-    QComboBox *rgSituacao, *rgTipoVenda;
+    GrupoOpcoes *rgSituacao, *rgTipoVenda;
     void btnImprimirClick() override;
 
 protected:

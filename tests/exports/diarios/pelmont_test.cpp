@@ -83,6 +83,23 @@ TEST_F(PelmontTest, NineItemsTakeTwoLinesAndCancelledItemsAreLeftOut)
     EXPECT_EQ(ExportacaoPelmont::LinhasDia(1, d2())->size(), 3);
 }
 
+// SOBRA_DE_CAIXA is the sale's tip on every line, also on a sale without payment rows written
+// before the first sale that has them.
+TEST_F(PelmontTest, TheTipIsWrittenAlsoOnASaleWithoutPaymentRows)
+{
+    venda(1, d2(), 2, "F", 2, "10", "0", "10", "0", "1.5");
+    item(1, d2(), 2, 1, 10, "1", "10");
+    executar(QStringLiteral("UPDATE VENDA SET VEN_COO = '000001' WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = 2"), {{"D", d2()}});
+    const auto linhas = ExportacaoPelmont::LinhasDia(1, d2());
+    ASSERT_TRUE(linhas);
+    ASSERT_EQ(linhas->size(), 4);
+    const QStringList l = linhas->at(1).split(QLatin1Char(';'));
+    ASSERT_EQ(l.size(), 66);
+    EXPECT_EQ(l[3], QStringLiteral("002 - 1")) << "the sale without payment rows comes first";
+    EXPECT_EQ(l.mid(52, 9), QStringList(9, QString())) << "no payment group";
+    EXPECT_EQ(l[61], QStringLiteral("1,50"));
+}
+
 TEST_F(PelmontTest, TheDiscountLeavesACentOnALineItDoesNotCover)
 {
     using V = std::vector<Currency>;
