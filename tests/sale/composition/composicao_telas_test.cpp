@@ -753,3 +753,34 @@ TEST_F(TelasComposicao, LevelProductsFollowThePriceOfTheDayTheChannelAndTheTouch
 }
 
 } // namespace
+
+namespace {
+
+// A component touched after a level product was chosen reads that level product again first: the
+// composed value follows its price as it stands now.
+TEST_F(TelasComposicao, ATouchedComponentReadsTheChosenLevelProductAgainFirst)
+{
+    for (const auto &[produto, descricao, principal, valor] :
+         {std::tuple{1320, "Pizza", 0, 0}, std::tuple{1321, "Pizza média", 1320, 30}}) {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                 "PRO_CODIGOPRINCIPAL) VALUES (1, :P, :D, 'UN', 131, 'S', :PR)",
+                 {{"P", produto}, {"D", QString::fromUtf8(descricao)}, {"PR", principal > 0 ? SqlValue(principal) : SqlValue()}});
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, :P, 'T', 18, 1)",
+                 {{"P", produto}});
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, :P, 1, :V, 'S')",
+                 {{"P", produto}, {"V", valor}});
+    }
+    executar("INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO, CPC_QTDELANCTO) "
+             "VALUES (1, 1, 1313, 1320, 1)");
+    ParametrosComposicao p = parametros(true);
+    TfrmTouchComporProduto frm(p);
+    ASSERT_TRUE(frm.ChamaItemComposicao(1320)) << prompter->textos().join('|').toStdString();
+    frm.show();
+    EXPECT_EQ(rotulo(&frm, "lblVlrUnitario"), QStringLiteral("30,00"));
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 32 WHERE PRO_CODIGO = 1321");
+    tocar(&frm, "dbcgComponente", QStringLiteral("Bacon"));
+    EXPECT_EQ(rotulo(&frm, "lblVlrUnitario"), QStringLiteral("36,00")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(grade(&frm, "dbgComposicao")->model()->rowCount(), 1);
+}
+
+} // namespace
