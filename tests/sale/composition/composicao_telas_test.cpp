@@ -649,15 +649,20 @@ TEST_F(TelasComposicao, KeyboardScreenKeepsEveryOperationUnderRuleOneAndReAddsAD
 }
 
 // Entering the main-product field clears the main product; leaving it with its code looks the
-// product up again.
+// product up again. Entering the entry number proposes the next one; the product search's button
+// serves the two product fields only.
 TEST_F(TelasComposicao, KeyboardMainProductIsClearedOnEntryAndLookedUpAgainWhenLeft)
 {
     ParametrosComposicao p = parametros(false);
     aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
         auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
         EXPECT_EQ(rotulo(w, "lblDescricao"), QStringLiteral("X-Salada"));
+        campo("edNumLancto")->setText(QStringLiteral("7"));
         campo("edNumLancto")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(campo("edNumLancto")->text(), QStringLiteral("1")) << "entering the entry number proposes the next one";
+        EXPECT_FALSE(botao(w, "btnConsultar")->isEnabled()) << "the search serves the product fields only";
         campo("edCodigo")->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(botao(w, "btnConsultar")->isEnabled());
         EXPECT_TRUE(rotulo(w, "lblDescricao").isEmpty());
         EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("0,00"));
         prompter->esperarMensagem("Informe o produto principal.");

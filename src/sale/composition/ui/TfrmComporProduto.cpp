@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -236,10 +237,23 @@ void TfrmComporProduto::montar()
         enterProduto();
     });
     edCodigo->installEventFilter(this);
+    edNumLancto->installEventFilter(this);
+    // The product search serves the main product and the component: its button only in their fields.
+    btnConsultar->setEnabled(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (agora && agora->window() == this)
+            btnConsultar->setEnabled(agora == edCodigo || agora == edProduto);
+    });
 }
 
 bool TfrmComporProduto::eventFilter(QObject *o, QEvent *e)
 {
+    // Entering the entry number proposes the next one.
+    if (o == edNumLancto && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            propor();
+    }
     if (o == edCodigo && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         // A window change (a message, a search, the screen's own opening) is no entry or leaving.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
