@@ -17,6 +17,8 @@
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -786,6 +788,39 @@ TEST_F(TelasComposicao, ATouchedComponentReadsTheChosenLevelProductAgainFirst)
     tocar(&frm, "dbcgComponente", QStringLiteral("Bacon"));
     EXPECT_EQ(rotulo(&frm, "lblVlrUnitario"), QStringLiteral("36,00")) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(grade(&frm, "dbgComposicao")->model()->rowCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The touch composition's buttons take the sizes the picture settings and the display ask for.
+TEST_F(TelasComposicao, TouchCompositionButtonsFollowThePictureSettingsAndTheScreenWidth)
+{
+    const bool estreita = QGuiApplication::primaryScreen()->geometry().width() < 1024;
+    struct Caso
+    {
+        const char *imgGrupo, *imgProduto;
+        QSize grupo, produto, nivel;
+    } const casos[] = {
+        {"N", "N", estreita ? QSize(80, 40) : QSize(93, 49), QSize(93, 62), QSize(150, 50)},
+        {"S", "N", estreita ? QSize(120, 100) : QSize(160, 90), QSize(93, 62), QSize(112, 100)},
+        {"N", "S", estreita ? QSize(80, 40) : QSize(93, 49), QSize(116, 100), QSize(150, 50)},
+    };
+    const QSize folga(4, 4); // the grids' gap between buttons
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.imgGrupo) + c.imgProduto);
+        definirConfig("CFG_LayoutVendaImgGrp", QString::fromLatin1(c.imgGrupo));
+        definirConfig("CFG_LayoutVendaImgProd", QString::fromLatin1(c.imgProduto));
+        ParametrosComposicao p = parametros(true);
+        TfrmTouchComporProduto frm(p);
+        for (const char *g : {"dbcgGrupoPrincipal", "dbcgGrupo"})
+            EXPECT_EQ(grade(&frm, g)->gridSize(), c.grupo + folga) << g;
+        for (const char *g : {"dbcgProdutoPrincipal", "dbcgComponente"})
+            EXPECT_EQ(grade(&frm, g)->gridSize(), c.produto + folga) << g;
+        for (const char *g : {"dbcgNivel1", "dbcgNivel2"})
+            EXPECT_EQ(grade(&frm, g)->gridSize(), c.nivel + folga) << g;
+    }
 }
 
 } // namespace
