@@ -399,12 +399,20 @@ namespace {
 
 void logConferencia(TMDCore &m, const QString &texto) { MDLogs(m).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), texto); }
 
+// The store marks combinations with dashes on the production tickets (else a blank line).
+bool linhaCombinacao(TMDCore &m)
+{
+    return MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBIMPLINHADPI")).trimmed().toUpper() == QLatin1String("S");
+}
+
 // The management report of one copy; on a failure the operator says whether to try again.
 bool imprimirNaFiscal(TMDCore &m, const QStringList &linhas)
 {
     const int ecf = MDIdentity(m).iECF;
     for (;;) {
         QString passo;
+        // A management report left open (by a fall or another document) would refuse the opening.
+        Untecf::FecharCupomNFV(ecf, QStringLiteral("RG")); // no status asked: it may be closed already
         if (!Untecf::AbrirRelGerencial(ecf)) {
             passo = QStringLiteral("ConferenciaDelivery: Não foi possível abrir o Relatório Gerencial.");
         } else {
@@ -470,7 +478,9 @@ DesfechoConferencia ImprimirConferencia(TMDCore &m, const QDate &CAI_DATA, int V
     if (o.RelGerencial) {
         if (MDIdentity(m).iECF <= 0)
             return DesfechoConferencia::NadaAImprimir;
-        const QStringList linhas = TextoConferencia(d, o, PerfilTicket{}, Untecf::QuantidadeColunas(MDIdentity(m).iECF) <= 40 ? 40 : 48, true);
+        PerfilTicket perfilFiscal;
+        perfilFiscal.linhaCombinacao = linhaCombinacao(m);
+        const QStringList linhas = TextoConferencia(d, o, perfilFiscal, Untecf::QuantidadeColunas(MDIdentity(m).iECF) <= 40 ? 40 : 48, true);
         for (qint64 via = 1; via <= vias; ++via)
             if (!imprimirNaFiscal(m, linhas))
                 return DesfechoConferencia::Falhou;
@@ -488,6 +498,7 @@ DesfechoConferencia ImprimirConferencia(TMDCore &m, const QDate &CAI_DATA, int V
     perfil.ajusteBobina = imp.AjusteBobina;
     perfil.guilhotina = imp.CMDGuilhotina;
     perfil.imprimirQtdeGuiada = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_VOIMPRIMIRQTDEPRODUCAO")).toUpper() == QLatin1String("S");
+    perfil.linhaCombinacao = linhaCombinacao(m);
     const QStringList linhas = TextoConferencia(d, o, perfil, imp.TipoColuna == 1 ? 40 : 48, false);
     for (qint64 via = 1; via <= vias; ++via)
         if (!imprimirNaImpressora(m, imp, linhas, CAI_DATA, VEN_CONTROLE, int(via)))

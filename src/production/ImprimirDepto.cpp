@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QMap>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <stdexcept>
@@ -120,6 +121,7 @@ bool lerRotas(TMDCore &m, QMap<int, Rota> &rotas)
              ds, {{QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("LOJ"), id.iLojaPadrao}}))
         return false;
     const bool qtdeGuiada = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_VOIMPRIMIRQTDEPRODUCAO")).toUpper() == QLatin1String("S");
+    const bool linhaCombinacao = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBIMPLINHADPI")).toUpper() == QLatin1String("S");
     rotas.clear();
     for (ds->First(); !ds->Eof(); ds->Next()) {
         auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
@@ -143,6 +145,7 @@ bool lerRotas(TMDCore &m, QMap<int, Rota> &rotas)
         p.beep = comando(m, f("IMP_BEEP").asString(), QStringLiteral("IMP_BEEP"));
         p.guilhotina = comando(m, f("IMP_CMDGUILHOTINA").asString(), QStringLiteral("IMP_CMDGUILHOTINA"));
         p.imprimirQtdeGuiada = qtdeGuiada;
+        p.linhaCombinacao = linhaCombinacao;
         rotas.insert(r.dpi, r);
     }
     return true;
@@ -201,6 +204,10 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, 
         const int senha = int(f("DEL_OIM").asInteger());
         const bool plataforma = f("APP_CODIGO").asInteger() >= 1 && !texto("VDE_PREPEDIDO").isEmpty();
         senhaOuNumero(senha, rotulo + (plataforma && senha < 1 ? texto("VDE_PREPEDIDO") : QString::number(f("VDE_NUMPEDIDO").asInteger())));
+        // Under an order number the fiscal ticket's trailing line names a platform's order by the
+        // platform's number, as the other delivery identifications do.
+        if (senha >= 1 && plataforma)
+            cab.rodape1Fiscal = rotulo + texto("VDE_PREPEDIDO");
         break;
     }
     case 3: {
@@ -554,7 +561,9 @@ bool enviarFiscal(TMDCore &m, const SqlParams &chave, int ven, const QString &te
 }
 
 // Hands one waiting ticket to its printer. False when the printer did not take it (it stays
-// waiting) or its mark could not be written.
+// waiting) or its mark could not be written. A job that cannot be opened is not asked about on the
+// spot: a "no" there would lose an order whose items are already marked sent, so the ticket waits
+// and is sent again (with the next run and at start), the operator told which ones wait.
 bool enviarTicket(TMDCore &m, const SqlParams &chave, int dpi, const QString &porta, const QString &texto,
                   const QString &arquivo, QString &erro)
 {
@@ -918,12 +927,18 @@ void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool Env
         logProducao(m, QStringLiteral("Venda %1: %2").arg(VEN_CONTROLE).arg(r.erro));
 }
 
+std::function<void(int ms)> &PausaTicket()
+{
+    static std::function<void(int ms)> pausa = [](int ms) { QThread::msleep(ulong(ms)); };
+    return pausa;
+}
+
 ResultadoProducao EnviarPendentes(TMDCore &m)
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
     if (!ler(m, QStringLiteral("SELECT T.LOJ_CODIGO, T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ, T.DPI_CODIGO, T.TKD_PORTA, T.TKD_TEXTO, "
-                               "T.TKD_FISCAL, T.TKD_PREVENDA, I.IMP_ETIQUETA FROM TICKETDEPTO T LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = T.LOJ_CODIGO "
+                               "T.TKD_FISCAL, T.TKD_PREVENDA, I.IMP_ETIQUETA, I.IMP_PAUSAIMPRESSAO FROM TICKETDEPTO T LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = T.LOJ_CODIGO "
                                "AND I.IMP_CODIGO = T.IMP_CODIGO WHERE T.LOJ_CODIGO = :LOJ AND T.PDV_CODIGO = :PDV AND T.TKD_SITUACAO = 'P' "
                                "ORDER BY T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ"),
              ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}))
@@ -943,6 +958,9 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
                                                 NomeArquivoTicket(id.iLojaPadrao, data, ven, seq, dpi, pre), erro);
         if (enviado) {
             ++r.tickets;
+            // A printer that asks for it gets a pause after each job it took.
+            if (!flag(f("TKD_FISCAL")) && flag(f("IMP_PAUSAIMPRESSAO")) && PausaTicket())
+                PausaTicket()(3000);
             logProducao(m, QStringLiteral("Ticket %1 da %2 %3 enviado ao departamento %4.")
                                .arg(seq)
                                .arg(pre ? QStringLiteral("pré-venda") : QStringLiteral("venda"))

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class TMDCore;
 
@@ -69,6 +70,10 @@ void ProducaoPreVenda(TMDCore &m, int PRV_CONTROLE);
 // The sale's items not yet on a kitchen ticket (held ones too), in launch order, with their
 // product and level descriptions; false when they could not be read (told by the database layer).
 [[nodiscard]] bool LerItensNaoImpressos(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, QList<ItemProducao> &itens);
+
+// The wait after a ticket handed to a printer that asks for a pause after each job
+// (IMP_PAUSAIMPRESSAO): 3000 ms by default; tests put their own in its place.
+std::function<void(int ms)> &PausaTicket();
 
 // The name of a ticket's file in a folder port.
 QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI, bool PreVenda = false);

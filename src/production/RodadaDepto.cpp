@@ -210,7 +210,7 @@ QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProduc
     for (qsizetype n = 0; n < linhas.size(); ++n) {
         const ItemProducao &i = linhas[n];
         if (i.combinado != combinacao && (combinacao != 0 || i.combinado != 0))
-            out << prefixo + tracos;
+            out << (perfil.linhaCombinacao ? prefixo + tracos : QString());
         if (composicao != 0 && i.composto != composicao)
             out << QString();
         combinacao = i.combinado;
@@ -253,7 +253,7 @@ QStringList LinhasItensTicket(const PerfilTicket &perfil, const QList<ItemProduc
                 quebrar(out, prefixo, marca + Untfuncoes::TiraAcentoAnsi(o.trimmed()), 6 + recuo, largura);
     }
     if (combinacao != 0)
-        out << prefixo + tracos;
+        out << (perfil.linhaCombinacao ? prefixo + tracos : QString());
     if (composicao != 0)
         out << QString();
     return out;
@@ -450,7 +450,7 @@ QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const Q
     if (composicao != 0)
         out << QString();
     if (primeiro) {
-        for (const QString &r : {cab.rodape1, cab.rodape2})
+        for (const QString &r : {cab.rodape1Fiscal.isEmpty() ? cab.rodape1 : cab.rodape1Fiscal, cab.rodape2})
             if (!r.isEmpty())
                 linha(sem(r));
     }

@@ -78,6 +78,7 @@ struct PerfilTicket
     int qtdeBeep = 0;          // beeps of the department
     bool individual = false;   // one product per ticket
     bool imprimirQtdeGuiada = false; // quantity column on guided-sale items too
+    bool linhaCombinacao = false; // dashes around a combination (CFG_COMBIMPLINHADPI); a blank line otherwise
     bool posicaoCliente = false; // a table sale with the customer's position leading each item line
     bool secoesEspera = false;   // held items sent too: a "PRODUCAO" section, then an "ESPERA" one
     bool cabecalhoNoRodape = false; // a non-thermal printer ends with the store's receipt header
@@ -91,6 +92,9 @@ struct CabecalhoTicket
     QString identificacao;     // "SENHA: 12", "BALCAO: 4711", ...
     QString rodape1;           // trailing lines printed after the items
     QString rodape2;
+    // The fiscal printer's trailing line 1 when it differs from the kitchen's: a delivery with an
+    // order number names an ordering platform's order by the platform's own number (empty: rodape1).
+    QString rodape1Fiscal;
     int pdv = 0;
     QString operador;
     QDate data;

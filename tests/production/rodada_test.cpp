@@ -303,3 +303,34 @@ TEST(RodadaDepto, RodapeComCabecalhoDaLojaNaImpressoraNaoTermica)
         EXPECT_EQ(l.mid(l.size() - c.fim.size()), c.fim) << c.termica << c.cabecalhoNoRodape << " " << l.join(QLatin1Char('|')).toStdString();
     }
 }
+
+// Entering and leaving a combination is marked with a line of dashes only when the store asks for
+// it (CFG_COMBIMPLINHADPI), with a blank line otherwise, as on the fiscal printer's tickets.
+TEST(RodadaDepto, CombinationsAreMarkedWithDashesOnlyWhenTheStoreAsks)
+{
+    CabecalhoTicket cab;
+    cab.depto = QStringLiteral("COZINHA");
+    cab.homologacao = true;
+    ItemProducao meia1 = item(1, 1, 10, "PIZZA CALABRESA"), meia2 = item(2, 1, 11, "PIZZA MUSSARELA");
+    meia1.combinado = meia2.combinado = 1;
+    meia1.qtdCombinacao = meia2.qtdCombinacao = 2;
+    const QString tracos(24, QLatin1Char('-'));
+    for (const bool dashes : {true, false}) {
+        SCOPED_TRACE(dashes);
+        PerfilTicket perfil;
+        perfil.linhaCombinacao = dashes;
+        const QStringList t = TextoTickets(cab, perfil, {meia1, meia2, item(3, 1, 12, "SUCO")})[0].split(QLatin1Char('\n'));
+        const auto linha = [&t](const char *texto) {
+            for (qsizetype i = 0; i < t.size(); ++i)
+                if (t[i].contains(QString::fromLatin1(texto)))
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype primeira = linha("PIZZA CALABRESA"), segunda = linha("PIZZA MUSSARELA"), suco = linha("SUCO");
+        ASSERT_GT(primeira, 0) << t.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(segunda, primeira + 1);
+        ASSERT_EQ(suco, segunda + 2) << t.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t[primeira - 1], dashes ? tracos : QString()) << t.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(t[segunda + 1], dashes ? tracos : QString()) << t.join(QLatin1Char('|')).toStdString();
+    }
+}

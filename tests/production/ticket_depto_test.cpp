@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,22 @@ TEST_F(TicketDepto, ImpressoraQueNaoRespondeGuardaOTicketParaNovaTentativa)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QStringLiteral("REFRIGERANTE LATA")), 1);
     EXPECT_EQ(situacao("P"), 0);
+}
+
+// A printer that asks for a pause after each job gets it after each ticket it takes; the others
+// do not wait.
+TEST_F(TicketDepto, APrinterThatAsksForAPauseGetsItAfterEachTicket)
+{
+    db.executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_PAUSAIMPRESSAO = 'S' WHERE IMP_CODIGO = 12"));
+    std::vector<int> pausas;
+    const auto antes = Producao::PausaTicket();
+    Producao::PausaTicket() = [&pausas](int ms) { pausas.push_back(ms); };
+    gravarVenda(db, 11, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, 11);
+    Producao::PausaTicket() = antes;
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    EXPECT_EQ(r.tickets, 2);
+    EXPECT_EQ(pausas, std::vector<int>{3000});
 }
 
 TEST_F(TicketDepto, TicketInterrompidoNumDispositivoSoVoltaSeOOperadorPedir)

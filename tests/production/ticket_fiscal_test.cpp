@@ -7,6 +7,7 @@
 
 #include "cash/RelogioCaixa.h"
 #include "fiscal/ecf/Untecf.h"
+#include "production/ConferenciaPedido.h"
 #include "production/ImprimirDepto.h"
 #include "production/RodadaDepto.h"
 #include "support/QuedaProcesso.h"
@@ -149,7 +150,7 @@ protected:
     }
     void TearDown() override
     {
-        Untmd::gb_VendBalcFisc = Untmd::gb_VendMesaFisc = false;
+        Untmd::gb_VendBalcFisc = Untmd::gb_VendMesaFisc = Untmd::gb_VendDeliFisc = false;
         Caixa::DefinirRelogio({});
         md.reset();
         TerminalTeste::desligarImpressora();
@@ -205,6 +206,62 @@ TEST_F(TicketFiscal, FiscalDepartmentsComeOutTogetherInOneReportAndTheKitchenOnI
     EXPECT_EQ(db.ler(QStringLiteral("SELECT TKD_SITUACAO || TKD_ITENS FROM TICKETDEPTO WHERE TKD_FISCAL = 'S'")).asString(),
               QStringLiteral("E2,3"));
     EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 21 AND VIT_IMPR <> 'S'")).asInteger(), 0);
+}
+
+// A delivery under an order number: the fiscal ticket's trailing line names an ordering
+// platform's order by the platform's number, a phone order by the store's; the kitchen ticket
+// keeps the store's number.
+TEST_F(TicketFiscal, ADeliveryUnderAnOrderNumberNamesThePlatformsOrderOnTheFiscalTicket)
+{
+    fiscal({Bar});
+    Untmd::gb_VendDeliFisc = true;
+    struct Caso
+    {
+        const char *nome;
+        int ven;
+        const char *app; // APP_CODIGO
+        const char *fiscalEsperado;
+    };
+    const Caso casos[] = {{"ordering platform", 41, "3", "DELIVERY: 770012"}, {"phone order", 42, "NULL", "DELIVERY: 89"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = impresso().size();
+        const qsizetype naCozinha = tickets(pasta, Cozinha).size();
+        venda(c.ven, 2);
+        db.executar(QStringLiteral("DELETE FROM VENDABALCAO WHERE VEN_CONTROLE = :V"), {{"V", c.ven}});
+        db.executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, VDE_PREPEDIDO, "
+                                   "APP_CODIGO, OIM_CONTROLE) VALUES (1, :D, :V, 89, '770012', %1, 7)")
+                        .arg(QString::fromLatin1(c.app)),
+                    {{"D", Dia}, {"V", c.ven}});
+        const ResultadoProducao r = ImprimirDeptoVenda(*md, Dia, c.ven);
+        ASSERT_TRUE(r) << r.erro.toStdString() << prompter.textos().join('|').toStdString();
+        const QString papel = impresso().mid(antes);
+        EXPECT_TRUE(papel.contains(QStringLiteral("SENHA: 7"))) << papel.toStdString();
+        EXPECT_TRUE(papel.contains(QLatin1Char('\n') + QString::fromLatin1(c.fiscalEsperado) + QLatin1Char('\n'))) << papel.toStdString();
+        const QStringList cozinha = tickets(pasta, Cozinha);
+        ASSERT_EQ(cozinha.size(), naCozinha + 1);
+        const QString ticket = cozinha.filter(QStringLiteral("SENHA: 7")).value(int(cozinha.filter(QStringLiteral("SENHA: 7")).size()) - 1);
+        EXPECT_TRUE(ticket.contains(QStringLiteral("DELIVERY: 89"))) << ticket.toStdString();
+    }
+}
+
+// The order conference on the fiscal printer closes a management report left open before it
+// opens its own, instead of asking the operator about a printer that does answer.
+TEST_F(TicketFiscal, TheConferenceClosesAManagementReportLeftOpenBeforeItsOwn)
+{
+    venda(51, 2);
+    db.executar(QStringLiteral("DELETE FROM VENDABALCAO WHERE VEN_CONTROLE = 51"));
+    db.executar(QStringLiteral("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO) VALUES (1, :D, 51, 93)"),
+                {{"D", Dia}});
+    ASSERT_TRUE(Untecf::AbrirRelGerencial(2));
+    ASSERT_TRUE(Untecf::ImprTextoRelGerencial(2, QStringLiteral("RELATORIO ESQUECIDO")));
+    const int esquecido = coo();
+    const DesfechoConferencia r = ImprimirConferencia(*md, Dia, 51, {.RelGerencial = true});
+    EXPECT_EQ(r, DesfechoConferencia::Impressa) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(coo(), esquecido + 1) << "the conference is a report of its own, not lines added to the one left open";
+    EXPECT_FALSE(prompter.textos().join('|').contains(QStringLiteral("Impressora não responde")));
+    const QString papel = impresso();
+    EXPECT_GT(papel.indexOf(QStringLiteral("X-BURGUER")), papel.indexOf(QStringLiteral("RELATORIO ESQUECIDO"))) << papel.toStdString();
 }
 
 TEST_F(TicketFiscal, ASaleNotOnTheFiscalPrinterSendsFiscalDepartmentsToTheirOwnPrinters)

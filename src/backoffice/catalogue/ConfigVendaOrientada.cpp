@@ -146,6 +146,10 @@ bool Salvar(int loja, int produto, Passo passo, const QString &qtde, bool inseri
         aviso(QStringLiteral("Informe a Seqüência de lançamento. "));
         return false;
     }
+    if (!passo.TipoInformado) {
+        aviso(QStringLiteral("Selecione o tipo de item."));
+        return false;
+    }
     if (passo.Codigo <= 0) {
         aviso(passo.Grupo ? QStringLiteral("Informe o Grupo. ") : QStringLiteral("Informe o Produto. "));
         return false;

@@ -15,6 +15,7 @@ struct Passo
 {
     int CVO_SEQUENCIA = 0;
     bool Grupo = true;             // "Grupo": pick from a touch group; else "Produto": one fixed product
+    bool TipoInformado = true;     // a type was chosen (a step is not saved without one)
     int Codigo = 0;                // the group or the fixed product
     Currency CVO_QTDE{};
     bool Obrigatorio = false;      // always true for a product step

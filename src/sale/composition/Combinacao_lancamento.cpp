@@ -177,7 +177,9 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
         par.SistemaFiscal && valorFiscal > Currency()
         && (par.TipoVenda != tvMesa || Untecf::EcfRestaurante(MDIdentity(m).iECF))
         // a tab card's lines go to the coupon it keeps open, unless it is closed at once (then
-        // the closing registers them); compared as stored, as the card does
+        // the closing registers them); compared as stored, as the card does. Registering them only
+        // when closed at once would leave the combination off the coupon that the card opens at
+        // its first item (TmdCartao's sale opening and item launch) while its other items are on it.
         && (par.TipoVenda != tvCartao || MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) != QLatin1String("S"));
     const int numero = res.VIT_NUMLANCTO;
     const int numeroF = valorFiscal > Currency() ? res.VIT_NUMLANCTOF : 0;

@@ -127,7 +127,7 @@ ValoresCopia DistribuirValores(Currency base, const std::vector<ItemComposicao> 
 
 Composicao::Composicao(int TipoVenda, bool SistemaFiscal) : m_tipoVenda(TipoVenda), m_fiscal(SistemaFiscal) {}
 
-void Composicao::CarregarOperacao(const std::vector<int> &produtos)
+void Composicao::CarregarOperacao(const std::vector<int> &produtos, bool regraRestricao)
 {
     m_operacoes.clear();
     DataSetPtr ds;
@@ -151,7 +151,7 @@ void Composicao::CarregarOperacao(const std::vector<int> &produtos)
         }
     }
     // Rule 1: only the operations that restrict one of the products.
-    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0) == 1) {
+    if (regraRestricao && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0) == 1) {
         std::vector<int> lista;
         for (int p : produtos)
             if (p > 0)
@@ -290,6 +290,26 @@ void Composicao::LimparComposicao()
     m_itens.clear();
     m_proximaEntrada = 1;
     m_entradaTeclado = 0;
+}
+
+void Composicao::LimparProdutoPrincipal()
+{
+    m_produto = 0;
+    m_restricao = 0;
+    m_cadeia.clear();
+    m_nivel = 0;
+    m_descricao.clear();
+    m_nivelDescricao.clear();
+    m_unidade.clear();
+    m_codBarra.clear();
+    m_aliquota.clear();
+    m_descResumida.clear();
+    m_base = Currency();
+    m_basePO = Currency();
+    m_dpi = 0;
+    m_trp = 0;
+    m_registrar.clear();
+    m_desmembrarVO.clear();
 }
 
 int Composicao::restritivo(int COP_CODIGO) const

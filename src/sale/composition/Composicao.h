@@ -97,6 +97,7 @@ struct ComponenteDisponivel
     Currency PNI_VALOR{};
     int CPC_QTDELANCTO = 0;
     QString CPC_REPETIR{};
+    QString PRO_IMAGEMVENDA{};
     // The price shown: the price times the per-pick quantity when that is 1 or more.
     Currency ValorItem() const { return CPC_QTDELANCTO >= 1 ? PNI_VALOR * CPC_QTDELANCTO : PNI_VALOR; }
 };
@@ -107,6 +108,10 @@ struct NivelProduto
     int PRO_CODIGO = 0;
     QString PRO_DESCRICAO{};
     Currency PNI_VALOR{};
+    // The value its button shows: the promotion's mix price, else the level's combo price, else the price.
+    Currency VALOR_EXIBICAO{};
+    QString PRO_CODBARRA{};
+    QString PRO_IMAGEMVENDA{};
 };
 
 struct CategoriaComposicao
@@ -116,6 +121,7 @@ struct CategoriaComposicao
     QString GRP_CORFUNDO{};
     QString GRP_CORFUNDO2{};
     QString GRP_CORFONTEDESCRICAO{};
+    QString GRP_IMAGEM{};
 };
 
 // What a sale mode hands the composition and what comes back (the entry of both screens).
@@ -175,8 +181,9 @@ public:
     Composicao(int TipoVenda, bool SistemaFiscal);
 
     // ---- Before the screen opens.
-    // Some active product of the store may be a component; false after the message.
-    [[nodiscard]] static bool ExisteProdutoComposicao();
+    // Some active product of the store may be a component (with touch groups, a product of a
+    // touch group offered in composition for the sale type); false after the message.
+    [[nodiscard]] static bool ExisteProdutoComposicao(int TipoVenda);
     // On a terminal that issues NFC-e a composition starts only with the terminal's last sale
     // settled, today agreeing with the cash date and a valid cash opening date (each refusal is
     // told); true elsewhere.
@@ -186,8 +193,11 @@ public:
     [[nodiscard]] static bool ExisteOperacaoCategorizada();
 
     // ---- Operations.
-    // Loads the operation list for the products given and makes the first one current.
-    void CarregarOperacao(const std::vector<int> &produtos);
+    // Loads the operation list for the products given and makes the first one current. With
+    // regraRestricao, the store's restriction rule 1 keeps only the operations that restrict one of
+    // the products (the touch screen); the keyboard screen offers every operation and checks the
+    // restriction per component instead.
+    void CarregarOperacao(const std::vector<int> &produtos, bool regraRestricao = true);
     const std::vector<OperacaoComposicao> &Operacoes() const { return m_operacoes; }
     void SelecionarOperacao(int indice);
     int IndiceOperacao() const { return m_indiceOperacao; }
@@ -205,13 +215,22 @@ public:
     // restriction, then the look-up with the tax code the sale needs.
     [[nodiscard]] bool DefinirProdutoPrincipalTeclado(const QString &codigo, int PNI_NIVEL = 0);
     bool TemProduto() const { return m_produto > 0; }
-    // The active level products of a product (empty for a product without levels).
-    static std::vector<NivelProduto> Niveis(int produto);
+    // The active level products of a product (empty for a product without levels), at the current
+    // price, leaving out those inactive for the site sale type TPV_CODIGO; with touch groups and
+    // the composed product's touch group GRT_CODIGO, only that group's members in its order.
+    static std::vector<NivelProduto> Niveis(int produto, int TPV_CODIGO, int GRT_CODIGO);
+    // With touch groups, the composed product's category: the first touch group offered in
+    // composition for the sale type that holds it (GRP_CODIGO 0 when none, or without touch groups).
+    static CategoriaComposicao GrupoProdutoComposto(int produto, int TipoVenda);
     // The composed product above the chosen one (itself when it is no level product).
     int ProdutoComposto() const { return m_cadeia.empty() ? m_produto : m_cadeia.back(); }
     // Empties the working composition (a change of level product).
     void LimparComposicao();
+    // Forgets the main product as looked up (the keyboard screen's main-product field entered);
+    // the components stay.
+    void LimparProdutoPrincipal();
     int Produto() const { return m_produto; }
+    int PrecoNivel() const { return m_nivel; }
     QString DescricaoProduto() const;
     QString UnidadeProduto() const { return m_unidade; }
     Currency Base() const { return m_base; }

@@ -177,6 +177,7 @@ public:
 
     const std::vector<Tile> &Tiles() const { return m_tiles; }
     QString DescricaoProduto() const { return m_descricaoProduto; }
+    int Produto() const { return m_e.PRO_CODIGO; }
     QString DescricaoGrupo() const { return m_grupo.trimmed(); }
     QString CorFundo() const { return m_corFundo; }
     QString CorFundo2() const { return m_corFundo2; }

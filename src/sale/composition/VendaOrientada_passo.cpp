@@ -249,10 +249,18 @@ PassoGrupoVO::Toque PassoGrupoVO::tocar(int indice)
     const Tile t = m_tiles[size_t(indice)];
     ModoVendaVO &m = *m_e.Modo;
     bool composto = false;
+    int escolhido = t.PRO_CODIGO;
     if (m.Compor && Untfuncoes::VerificarChamadaComposicao(t.PRO_CODIGO)) {
-        Currency q = Currency(m_fator);
-        if (!m.Compor(t.PRO_CODIGO, m_e.LanctoObrigatorio, m_e.VIT_NUMLANCTOPRINC, q))
+        // The repetition test comes before the composition: the composition launches the item by
+        // itself, so a test after it would leave a refused repetition launched in the sale.
+        if (repetido(t))
             return Toque::Fica;
+        Currency q = Currency(m_fator);
+        const std::optional<int> composicao = m.Compor(t.PRO_CODIGO, m_e.LanctoObrigatorio, m_e.VIT_NUMLANCTOPRINC, q);
+        if (!composicao)
+            return Toque::Fica;
+        if (*composicao > 0)
+            escolhido = *composicao;
         composto = true;
     }
     // The step's launch rules: the product's hours of sale (told by the check) and, on the fiscal
@@ -276,8 +284,13 @@ PassoGrupoVO::Toque PassoGrupoVO::tocar(int indice)
     }
     if (!composto && !lancar(t, Untfuncoes::ArredondarProduto({iQtde, Currency(m_fator)}, 4)))
         return Toque::Fica;
-    if (composto)
+    if (composto) {
+        // The tile's code (so that a touch of the tile again meets the repetition test) and the
+        // product the composition launched.
         m_lancadosCodigos += marca(t.PRO_CODIGO);
+        if (escolhido != t.PRO_CODIGO)
+            m_lancadosCodigos += marca(escolhido);
+    }
     if (iQtde == um)
         ++m_lancados;
     iQtde = um;

@@ -82,6 +82,8 @@ TEST_F(ConfigVO, StepIsCheckedInOrderAndKept)
         const char *mensagem; // nullptr: kept
     };
     for (const Caso &c : {Caso{"no step number", {.CVO_SEQUENCIA = 0, .Grupo = true, .Codigo = 1}, "1", "Informe a Seqüência de lançamento. "},
+                          Caso{"no type", {.CVO_SEQUENCIA = 1, .Grupo = true, .TipoInformado = false, .Codigo = 1}, "1",
+                               "Selecione o tipo de item."},
                           Caso{"no group", {.CVO_SEQUENCIA = 1, .Grupo = true}, "1", "Informe o Grupo. "},
                           Caso{"no product", {.CVO_SEQUENCIA = 1, .Grupo = false}, "1", "Informe o Produto. "},
                           Caso{"unknown group", {.CVO_SEQUENCIA = 1, .Grupo = true, .Codigo = 77}, "1", "Grupo de Produto Touch não cadastrado. "},

@@ -299,6 +299,34 @@ TEST_F(LancamentoCombinacao, MesaComImpressoraComumNaoRegistraMasNumera)
     MD->CancelarAlteracoesVenda(); // a table sale's lines wait for its own storing
 }
 
+// A tab card that is not closed at once keeps its coupon open while it sells, as its other items
+// do: the combination's lines go to that coupon. A card closed at once has no coupon during the
+// sale; its closing registers every line.
+TEST_F(LancamentoCombinacao, ATabCardRegistersItsLinesOnlyOnTheCouponItKeepsOpen)
+{
+    fiscal(true);
+    abrirVendaComItem(); // the coupon is open
+    for (const char *imediato : {"N", "S"}) {
+        SCOPED_TRACE(imediato);
+        const bool registra = QString::fromLatin1(imediato) == QLatin1String("N");
+        definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QString::fromLatin1(imediato));
+        const QString antes = bobina();
+        ParametrosCombinacao par = parametros(false);
+        par.TipoVenda = 4;
+        ListaCombinacao lista;
+        ASSERT_TRUE(AdicionarCodigoTeclado(lista, par, QStringLiteral("1331")));
+        ASSERT_TRUE(AdicionarCodigoTeclado(lista, par, QStringLiteral("1333")));
+        const ResultadoCombinacao r = Lancar(par, lista.itens(), {}, false);
+        ASSERT_EQ(r.linhasLancadas, 2);
+        EXPECT_EQ(bobina() != antes, registra) << bobina().right(600).toStdString();
+        const auto itens = itensVenda();
+        ASSERT_EQ(itens.size(), 3u);
+        for (size_t i = 1; i < 3; ++i)
+            EXPECT_EQ(itens[i].VIT_CF, registra ? QStringLiteral("S") : QStringLiteral("N"));
+        MD->CancelarAlteracoesVenda(); // a tab card's lines wait for its own storing
+    }
+}
+
 } // namespace
 
 namespace {

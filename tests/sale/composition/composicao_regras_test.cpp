@@ -287,11 +287,11 @@ TEST_F(RegrasComposicao, AutomaticCompositionFollowsThePrincipalChain)
 
 TEST_F(RegrasComposicao, TheScreenDoesNotOpenWithoutComponents)
 {
-    EXPECT_TRUE(Composicao::ExisteProdutoComposicao());
+    EXPECT_TRUE(Composicao::ExisteProdutoComposicao(1));
     executar("DELETE FROM CONFIGPRODUTOCOMPOSICAO");
     executar("UPDATE RCADPRODUTO SET PRO_COMPOSICAO = 'N'");
     prompter->esperarMensagem("Não há produto cadastrado ou não configurado para composição.");
-    EXPECT_FALSE(Composicao::ExisteProdutoComposicao());
+    EXPECT_FALSE(Composicao::ExisteProdutoComposicao(1));
 }
 
 } // namespace

@@ -17,6 +17,12 @@
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -604,3 +610,217 @@ TEST_F(TelasComposicao, TheKeyboardQuantityTakesTheStoresQuantityDecimals)
         EXPECT_FALSE(valida(c.recusado));
     }
 }
+
+namespace {
+
+// The store's restriction rule 1 limits the touch screen's operations, never the keyboard
+// screen's: with it the keyboard combo still offers every operation and a composition confirms.
+// A double click on a row adds its product again as a new row.
+TEST_F(TelasComposicao, KeyboardScreenKeepsEveryOperationUnderRuleOneAndReAddsADoubleClickedRow)
+{
+    definirConfig("CFG_REGRARESTRICAOCOMP", "1");
+    ParametrosComposicao p = parametros(false);
+    int operacoes = -1, linhas = -1;
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        operacoes = w->findChild<QComboBox *>(QStringLiteral("cbxTipo"))->count();
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1313"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        QListView *lista = grade(w, "dbgComposicao");
+        const QModelIndex linha = lista->model()->index(0, 0);
+        const QRect area = lista->visualRect(linha);
+        // A double click as the mouse gives it: press, release, double click, release.
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                        QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, QPointF(area.center()), lista->viewport()->mapToGlobal(QPointF(area.center())), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(lista->viewport(), &e);
+        }
+        linhas = lista->model()->rowCount();
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("26,00"));
+        tecla(w, Qt::Key_F5);
+    });
+    p.iPRO_COMPAUTOMATICAMENTE = kXSalada;
+    ASSERT_TRUE(TfrmComporProduto::ExibirForm(p)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(operacoes, 2);
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("1311 1313 1313"));
+}
+
+// Entering the main-product field clears the main product; leaving it with its code looks the
+// product up again. Entering the entry number proposes the next one; the product search's button
+// serves the two product fields only.
+TEST_F(TelasComposicao, KeyboardMainProductIsClearedOnEntryAndLookedUpAgainWhenLeft)
+{
+    ParametrosComposicao p = parametros(false);
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        EXPECT_EQ(rotulo(w, "lblDescricao"), QStringLiteral("X-Salada"));
+        campo("edNumLancto")->setText(QStringLiteral("7"));
+        campo("edNumLancto")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(campo("edNumLancto")->text(), QStringLiteral("1")) << "entering the entry number proposes the next one";
+        EXPECT_FALSE(botao(w, "btnConsultar")->isEnabled()) << "the search serves the product fields only";
+        campo("edCodigo")->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(botao(w, "btnConsultar")->isEnabled());
+        EXPECT_TRUE(rotulo(w, "lblDescricao").isEmpty());
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("0,00"));
+        prompter->esperarMensagem("Informe o produto principal.");
+        tecla(w, Qt::Key_F5);
+        EXPECT_TRUE(w->isVisible());
+        campo("edNumLancto")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rotulo(w, "lblDescricao"), QStringLiteral("X-Salada"));
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("18,00"));
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1314"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        tecla(w, Qt::Key_F5);
+    });
+    p.iPRO_COMPAUTOMATICAMENTE = kXSalada;
+    ASSERT_TRUE(TfrmComporProduto::ExibirForm(p)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("1311 1314"));
+}
+
+} // namespace
+
+namespace {
+
+// The level products of a composed product: at the price of the day, their buttons showing the
+// mix or combo price when there is one, those inactive for the sale's channel left out, and with
+// touch groups only the members of the composed product's touch group, in its order; that group's
+// colours are the level buttons'. With touch groups, composition needs some product of a touch
+// group offered in composition for the sale type.
+TEST_F(TelasComposicao, LevelProductsFollowThePriceOfTheDayTheChannelAndTheTouchGroup)
+{
+    const char *produtos[][4] = {{"1320", "Pizza", "", "0"},
+                                 {"1321", "Pizza média", "1320", "30"},
+                                 {"1322", "Pizza grande", "1320", "40"},
+                                 {"1324", "Pizza família", "1320", "50"}};
+    for (const auto &p : produtos) {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                 "PRO_CODIGOPRINCIPAL) VALUES (1, :P, :D, 'UN', 131, 'S', :PR)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}, {"D", QString::fromUtf8(p[1])},
+                  {"PR", *p[2] ? SqlValue(QString::fromLatin1(p[2]).toInt()) : SqlValue()}});
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, :P, 'T', 18, 1)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}});
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, :P, 1, :V, 'S')",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}, {"V", QString::fromLatin1(p[3]).toInt()}});
+    }
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALORCOMBO = 25 WHERE PRO_CODIGO = 1321");
+    executar("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 91, 'Pizzas', 'S')");
+    executar("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 91, 'Grande', 91, 'S')");
+    executar("INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_VALOR, PPI_VALORMIX, PPI_ATIVO, PPI_DOM, "
+             "PPI_SEG, PPI_TER, PPI_QUA, PPI_QUI, PPI_SEX, PPI_SAB) VALUES (1, 91, 1, 1322, 35.0, 33.0, 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S')");
+    // The family pizza is off one channel (7), not off every channel (0).
+    const int canal = 7;
+    executar("INSERT INTO CADPRODUTOINATIVOTPV (LOJ_CODIGO, PRO_CODIGO, TPV_CODIGO) VALUES (1, 1324, :T)", {{"T", canal}});
+    const auto resumo = [](const std::vector<NivelProduto> &n) {
+        QStringList r;
+        for (const NivelProduto &i : n)
+            r << QStringLiteral("%1=%2/%3").arg(i.PRO_CODIGO).arg(i.PNI_VALOR.format(QStringLiteral("0.00")), i.VALOR_EXIBICAO.format(QStringLiteral("0.00")));
+        return r.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(resumo(Composicao::Niveis(1320, canal, 0)).toStdString(), "1321=30,00/25,00 1322=35,00/33,00");
+    EXPECT_EQ(resumo(Composicao::Niveis(1320, canal + 1, 0)).toStdString(), "1321=30,00/25,00 1322=35,00/33,00 1324=50,00/50,00");
+    EXPECT_EQ(Composicao::GrupoProdutoComposto(1320, 1).GRP_CODIGO, 0) << "without touch groups there is no touch category";
+
+    // With touch groups: the composed product's group, its members only, in the group's order.
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_COMPVDBALCAO, GRT_MCORFUNDO, "
+             "GRT_MCORFUNDO2, GRT_MCORFONTEDESCRICAO) VALUES (1, 140, 'S', 'Pizzas', 'S', '$000000FF', '$0000FFFF', 'clBlack')");
+    for (const auto &[produto, prioridade] : {std::pair{1320, 1}, {1322, 2}, {1321, 3}})
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_REPETIR) VALUES (1, 140, :P, :R, 'S')",
+                 {{"P", produto}, {"R", prioridade}});
+    const CategoriaComposicao g = Composicao::GrupoProdutoComposto(1320, 1);
+    EXPECT_EQ(g.GRP_CODIGO, 140);
+    EXPECT_EQ(g.GRP_CORFUNDO, QStringLiteral("$000000FF"));
+    EXPECT_EQ(g.GRP_CORFONTEDESCRICAO, QStringLiteral("clBlack"));
+    EXPECT_EQ(Composicao::GrupoProdutoComposto(1320, 2).GRP_CODIGO, 0) << "not offered in composition for delivery";
+    EXPECT_EQ(resumo(Composicao::Niveis(1320, canal + 1, 140)).toStdString(), "1322=35,00/33,00 1321=30,00/25,00");
+
+    // The touch screen shows them on its first strip.
+    ParametrosComposicao p = parametros(true);
+    TfrmTouchComporProduto frm(p);
+    ASSERT_TRUE(frm.ChamaItemComposicao(1320)) << prompter->textos().join('|').toStdString();
+    QAbstractItemModel *nivel = grade(&frm, "dbcgNivel1")->model();
+    ASSERT_EQ(nivel->rowCount(), 2);
+    EXPECT_TRUE(nivel->index(0, 0).data().toString().startsWith(QStringLiteral("Pizza grande")));
+
+    // Composition needs some product of a touch group offered in composition for the sale type.
+    EXPECT_TRUE(Composicao::ExisteProdutoComposicao(1));
+    executar("UPDATE CADGRUPOTOUCH SET GRT_COMPVDBALCAO = 'N'");
+    prompter->esperarMensagem("Não há produto cadastrado ou não configurado para composição.");
+    EXPECT_FALSE(Composicao::ExisteProdutoComposicao(1));
+    EXPECT_TRUE(Composicao::ExisteProdutoComposicao(2));
+}
+
+} // namespace
+
+namespace {
+
+// A component touched after a level product was chosen reads that level product again first: the
+// composed value follows its price as it stands now.
+TEST_F(TelasComposicao, ATouchedComponentReadsTheChosenLevelProductAgainFirst)
+{
+    for (const auto &[produto, descricao, principal, valor] :
+         {std::tuple{1320, "Pizza", 0, 0}, std::tuple{1321, "Pizza média", 1320, 30}}) {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                 "PRO_CODIGOPRINCIPAL) VALUES (1, :P, :D, 'UN', 131, 'S', :PR)",
+                 {{"P", produto}, {"D", QString::fromUtf8(descricao)}, {"PR", principal > 0 ? SqlValue(principal) : SqlValue()}});
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, :P, 'T', 18, 1)",
+                 {{"P", produto}});
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, :P, 1, :V, 'S')",
+                 {{"P", produto}, {"V", valor}});
+    }
+    executar("INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO, CPC_QTDELANCTO) "
+             "VALUES (1, 1, 1313, 1320, 1)");
+    ParametrosComposicao p = parametros(true);
+    TfrmTouchComporProduto frm(p);
+    ASSERT_TRUE(frm.ChamaItemComposicao(1320)) << prompter->textos().join('|').toStdString();
+    frm.show();
+    EXPECT_EQ(rotulo(&frm, "lblVlrUnitario"), QStringLiteral("30,00"));
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 32 WHERE PRO_CODIGO = 1321");
+    tocar(&frm, "dbcgComponente", QStringLiteral("Bacon"));
+    EXPECT_EQ(rotulo(&frm, "lblVlrUnitario"), QStringLiteral("36,00")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(grade(&frm, "dbgComposicao")->model()->rowCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The touch composition's buttons take the sizes the picture settings and the display ask for.
+TEST_F(TelasComposicao, TouchCompositionButtonsFollowThePictureSettingsAndTheScreenWidth)
+{
+    const bool estreita = QGuiApplication::primaryScreen()->geometry().width() < 1024;
+    struct Caso
+    {
+        const char *imgGrupo, *imgProduto;
+        QSize grupo, produto, nivel;
+    } const casos[] = {
+        {"N", "N", estreita ? QSize(80, 40) : QSize(93, 49), QSize(93, 62), QSize(150, 50)},
+        {"S", "N", estreita ? QSize(120, 100) : QSize(160, 90), QSize(93, 62), QSize(112, 100)},
+        {"N", "S", estreita ? QSize(80, 40) : QSize(93, 49), QSize(116, 100), QSize(150, 50)},
+    };
+    const QSize folga(4, 4); // the grids' gap between buttons
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.imgGrupo) + c.imgProduto);
+        definirConfig("CFG_LayoutVendaImgGrp", QString::fromLatin1(c.imgGrupo));
+        definirConfig("CFG_LayoutVendaImgProd", QString::fromLatin1(c.imgProduto));
+        ParametrosComposicao p = parametros(true);
+        TfrmTouchComporProduto frm(p);
+        for (const char *g : {"dbcgGrupoPrincipal", "dbcgGrupo"})
+            EXPECT_EQ(grade(&frm, g)->gridSize(), c.grupo + folga) << g;
+        for (const char *g : {"dbcgProdutoPrincipal", "dbcgComponente"})
+            EXPECT_EQ(grade(&frm, g)->gridSize(), c.produto + folga) << g;
+        for (const char *g : {"dbcgNivel1", "dbcgNivel2"})
+            EXPECT_EQ(grade(&frm, g)->gridSize(), c.nivel + folga) << g;
+    }
+}
+
+} // namespace

@@ -325,6 +325,39 @@ TEST_F(VendaOrientadaTeste, StepScreenRefusesRepeatsExcessAndStrangers)
     EXPECT_EQ(itens().size(), 4u); // combo, soda, juice, sauce
 }
 
+// A product that composes by itself meets the step's repetition test before its composition opens:
+// a product that may not repeat is refused on its second touch without a second composition, and
+// the product the composition launched counts as launched in the step.
+TEST_F(VendaOrientadaTeste, AComposedProductThatMayNotRepeatIsRefusedBeforeItsCompositionOpensAgain)
+{
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = :P", {{"P", kRefrigerante}});
+    int composicoes = 0;
+    auto &gancho = GanchosVendaOrientada::instancia().PassoGrupo;
+    const auto padrao = gancho.funcao();
+    gancho = [&](const EntradaPassoVO &e, SaidaPassoVO &s) {
+        // The composition stands in for the screen: it "launches" the product touched.
+        e.Modo->Compor = [&composicoes](int produto, bool, int, Currency &) -> std::optional<int> {
+            ++composicoes;
+            return produto;
+        };
+        return padrao(e, s);
+    };
+    passos = {[&](PassoGrupoVO &r) {
+        EXPECT_EQ(r.Tocar(indice(r, kRefrigerante)), PassoGrupoVO::Toque::Fica);
+        EXPECT_EQ(r.Lancados(), 1);
+        prompter->esperarMensagem(QStringLiteral("Produto já lançado e não pode repeti-lo."));
+        EXPECT_EQ(r.Tocar(indice(r, kRefrigerante)), PassoGrupoVO::Toque::Fica);
+        prompter->verificarPendentes();
+        EXPECT_EQ(r.Lancados(), 1);
+        EXPECT_EQ(composicoes, 1) << "the refused repetition opened no composition";
+        return r.Tocar(indice(r, kSuco)) == PassoGrupoVO::Toque::Concluido;
+    },
+             continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    gancho = padrao;
+}
+
 // A mandatory step cannot be left while the store forbids deleting items, nor ever on a manual sale.
 TEST_F(VendaOrientadaTeste, MandatoryStepCancelButtonFollowsTheDeletionRule)
 {

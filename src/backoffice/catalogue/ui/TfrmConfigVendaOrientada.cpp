@@ -379,7 +379,8 @@ void TfrmConfigVendaOrientada::limparPasso()
         e->clear();
     lblDescricao->clear();
     lblReferencia->clear();
-    cbxTipo->setCurrentIndex(0);
+    // No type until a step is opened (a new step starts as a group step).
+    cbxTipo->setCurrentIndex(-1);
     ckbObrigatorio->setChecked(false);
     aplicarTipo();
     atualizarBotoes();
@@ -387,7 +388,8 @@ void TfrmConfigVendaOrientada::limparPasso()
 
 void TfrmConfigVendaOrientada::aplicarTipo()
 {
-    const bool grupo = cbxTipo->currentIndex() == 0;
+    // Without a type the fields keep the group's formats; only a product step locks "Obrigatório".
+    const bool grupo = cbxTipo->currentIndex() != 1;
     EscolhaCatalogoVenda::SoDigitos(edCodigo, grupo ? 4 : 9);
     edQtde->setMaxLength(grupo ? 3 : 7);
     const Currency q = Currency::fromString(edQtde->text());
@@ -416,6 +418,7 @@ void TfrmConfigVendaOrientada::escolherSequencia()
     if (focusWidget() == edProduto)
         edSequencia->setFocus();
     cEstadoTabela = QStringLiteral("I");
+    cbxTipo->setCurrentIndex(0);
     for (const ConfigVendaOrientada::Passo &p : m_passos) {
         if (p.CVO_SEQUENCIA != seq)
             continue;
@@ -446,6 +449,7 @@ void TfrmConfigVendaOrientada::salvar()
     ConfigVendaOrientada::Passo p;
     p.CVO_SEQUENCIA = edSequencia->text().toInt();
     p.Grupo = cbxTipo->currentIndex() == 0;
+    p.TipoInformado = cbxTipo->currentIndex() >= 0;
     p.Codigo = edCodigo->text().toInt();
     p.Obrigatorio = ckbObrigatorio->isChecked();
     // A reference typed and not left (the key pressed in its field) is checked here as well.

@@ -15,6 +15,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -79,8 +81,9 @@ TfrmComporProduto::TfrmComporProduto(ParametrosComposicao &p, QWidget *parent)
     setWindowTitle(QStringLiteral("Composição de produto"));
     m_comp.Qtde = Currency(1);
     montar();
-    // The keyboard screen offers every operation the store works with.
-    m_comp.CarregarOperacao({});
+    // The keyboard screen offers every operation the store works with: the restriction rule does
+    // not limit its list (each component typed is checked against the restriction instead).
+    m_comp.CarregarOperacao({}, false);
     for (const OperacaoComposicao &o : m_comp.Operacoes())
         cbxTipo->addItem(o.COP_DESCRICAOTELA);
     cbxTipo->setCurrentIndex(m_comp.IndiceOperacao());
@@ -226,6 +229,57 @@ void TfrmComporProduto::montar()
     connect(cbxTipo, qOverload<int>(&QComboBox::activated), this, [this](int i) { m_comp.SelecionarOperacao(i); });
     connect(cbxTipo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) { m_comp.SelecionarOperacao(i); });
     connect(edProduto, &QLineEdit::returnPressed, this, [this] { enterProduto(); });
+    // A double click on a row adds that row's product again as a new component.
+    connect(dbgComposicao, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (!i.isValid() || i.row() >= int(m_comp.Itens().size()))
+            return;
+        edProduto->setText(QString::number(m_comp.Itens()[size_t(i.row())].PRO_CODIGO));
+        enterProduto();
+    });
+    edCodigo->installEventFilter(this);
+    edNumLancto->installEventFilter(this);
+    // The product search serves the main product and the component: its button only in their fields.
+    btnConsultar->setEnabled(false);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (agora && agora->window() == this)
+            btnConsultar->setEnabled(agora == edCodigo || agora == edProduto);
+    });
+}
+
+bool TfrmComporProduto::eventFilter(QObject *o, QEvent *e)
+{
+    // Entering the entry number proposes the next one.
+    if (o == edNumLancto && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            propor();
+    }
+    if (o == edCodigo && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        // A window change (a message, a search, the screen's own opening) is no entry or leaving.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            if (e->type() == QEvent::FocusIn) {
+                // Entering the field clears the main product; its code stays, looked up again when
+                // the field is left.
+                m_comp.LimparProdutoPrincipal();
+                lblDescricao->clear();
+                lblUnidade->clear();
+                CalcularVlrProdutoComposto();
+            } else if (!m_comp.TemProduto() && !edCodigo->text().trimmed().isEmpty()) {
+                // Left with a code not looked up (Enter looks it up before the focus moves): looked up
+                // once the focus has moved, so that its messages do not open inside the focus change.
+                QTimer::singleShot(0, edCodigo, [this] {
+                    if (m_comp.TemProduto() || edCodigo->hasFocus() || edCodigo->text().trimmed().isEmpty())
+                        return;
+                    if (!SairProdutoPrincipal()) {
+                        edCodigo->setFocus();
+                        edCodigo->selectAll();
+                    }
+                });
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 bool TfrmComporProduto::SairProdutoPrincipal(int PNI_NIVEL)

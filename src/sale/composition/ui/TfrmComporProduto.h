@@ -43,6 +43,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void reject() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void montar();

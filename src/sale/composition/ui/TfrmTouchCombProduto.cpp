@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/composition/ui/GradeTiles.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
@@ -138,7 +139,9 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
     const QSize tileProduto = m_imgProduto ? QSize(116, 110) : QSize(93, 62);
     const TLayoutVenda layout = MDVenda->GetLayoutVenda();
     m_grupoEProduto = layout == lvGrpProdE || layout == lvGrpProdD;
-    const bool colunaGrupos = layout == lvGrpDirE || layout == lvGrpEscD;
+    // The sale screens' arrangement: the column layouts (groups beside the products, at the far
+    // edge or next to the receipt) give the groups a column of their own.
+    const bool colunaGrupos = PecasTouchVenda::arranjoGrupos(layout) == PecasTouchVenda::ArranjoGrupos::Coluna;
 
     // The window's own title and footer bars take the place of the dialog strip.
     if (auto *faixa = findChild<QWidget *>(QStringLiteral("pnlTitulo"), Qt::FindDirectChildrenOnly))
@@ -307,26 +310,26 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
 void TfrmTouchCombProduto::montarLayout(QWidget *areaTiles, QWidget *coluna, QWidget *grupos, QWidget *produtos)
 {
     const TLayoutVenda layout = MDVenda->GetLayoutVenda();
-    const bool cupomDireita = layout == lvGrpTopD || layout == lvGrpEscD || layout == lvGrpProdD || layout == lvCupomD;
+    const bool cupomDireita = PecasTouchVenda::cupomDireita(layout);
     auto *area = new QHBoxLayout(areaTiles);
     area->setContentsMargins(0, 0, 0, 0);
     area->setSpacing(8);
-    switch (layout) {
-    case lvGrpDirE:
-    case lvGrpEscD: {
-        // A column of groups on the far side of the products.
+    switch (PecasTouchVenda::arranjoGrupos(layout)) {
+    case PecasTouchVenda::ArranjoGrupos::Coluna: {
+        // A column of groups beside the products: at the far edge (lvGrpDirE, lvGrpEscD) or next to
+        // the receipt column (lvGrpCenterE, lvGrpCenterD).
         auto *h = new QHBoxLayout;
         h->setSpacing(8);
-        if (layout == lvGrpEscD)
+        const bool antes = PecasTouchVenda::colunaAntes(layout);
+        if (antes)
             h->addWidget(grupos);
         h->addWidget(produtos, 1);
-        if (layout == lvGrpDirE)
+        if (!antes)
             h->addWidget(grupos);
         area->addLayout(h, 1);
         break;
     }
-    case lvGrpProdE:
-    case lvGrpProdD: {
+    case PecasTouchVenda::ArranjoGrupos::Alternado: {
         // Groups and products take turns in one area.
         auto *pilha = new QStackedWidget(areaTiles);
         pilha->setObjectName(QStringLiteral("pnlGrupoProduto"));
@@ -335,7 +338,7 @@ void TfrmTouchCombProduto::montarLayout(QWidget *areaTiles, QWidget *coluna, QWi
         area->addWidget(pilha, 1);
         break;
     }
-    default: {
+    case PecasTouchVenda::ArranjoGrupos::Faixa: {
         // The groups across the top, the products below.
         auto *v = new QVBoxLayout;
         v->setSpacing(6);

@@ -39,18 +39,44 @@ namespace {
 using PecasTelaComposicao::valorTela;
 
 using PecasTelaComposicao::kGap;
-const QSize kTile(116, 62);
+
+// The button sizes: by the display's width (below 1024 pixels or not) and the picture settings.
+bool telaEstreita()
+{
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    return tela && tela->geometry().width() < 1024;
+}
+QSize tamanhoGrupo(bool imgGrupo)
+{
+    if (imgGrupo)
+        return telaEstreita() ? QSize(120, 100) : QSize(160, 90);
+    return telaEstreita() ? QSize(80, 40) : QSize(93, 49);
+}
+QSize tamanhoProduto(bool imgProduto)
+{
+    return imgProduto ? QSize(116, 100) : QSize(93, 62);
+}
+QSize tamanhoNivel(bool imgGrupo)
+{
+    return imgGrupo ? QSize(112, 100) : QSize(150, 50);
+}
+
+// A button's picture from the images folder, or the stand-in when it is missing or unreadable.
+QPixmap imagemBotao(const QString &nome, const QString &substituta)
+{
+    return Untfuncoes::ImagemTile(MDIdentity->sPathImagem, nome.trimmed(), substituta, substituta);
+}
 
 // Paints a grid's rows with the sale screens' tile painter, from the form's list of tiles; a row
 // without its tile shows its text on the default gradient.
 class DelegadoTile : public QStyledItemDelegate
 {
 public:
-    DelegadoTile(const std::vector<Untfuncoes::TileVenda> *tiles, QObject *parent)
-        : QStyledItemDelegate(parent), m_tiles(tiles)
+    DelegadoTile(const std::vector<Untfuncoes::TileVenda> *tiles, QSize tamanho, QObject *parent)
+        : QStyledItemDelegate(parent), m_tiles(tiles), m_tamanho(tamanho)
     {
     }
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return kTile; }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_tamanho; }
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
     {
         if (i.row() < int(m_tiles->size())) {
@@ -67,10 +93,11 @@ public:
 
 private:
     const std::vector<Untfuncoes::TileVenda> *m_tiles;
+    QSize m_tamanho;
 };
 
 QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo,
-                     const std::vector<Untfuncoes::TileVenda> *tiles)
+                     const std::vector<Untfuncoes::TileVenda> *tiles, QSize tamanho)
 {
     auto *v = new QListView(pai);
     v->setObjectName(QLatin1String(nome));
@@ -80,7 +107,7 @@ QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo,
     v->setResizeMode(QListView::Adjust);
     v->setMovement(QListView::Static);
     v->setUniformItemSizes(true);
-    v->setGridSize(kTile + QSize(kGap, kGap));
+    v->setGridSize(tamanho + QSize(kGap, kGap));
     v->setSpacing(0);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -91,7 +118,7 @@ QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo,
     v->setFocusPolicy(Qt::NoFocus);
     v->setAutoScroll(false); // the current tile does not move the page
     v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
-    v->setItemDelegate(new DelegadoTile(tiles, v));
+    v->setItemDelegate(new DelegadoTile(tiles, tamanho, v));
     modelo = new QStringListModel(v);
     v->setModel(modelo);
     return v;
@@ -186,25 +213,13 @@ QString precoTile(Currency v)
     return MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ') + v.format(QStringLiteral("###,##0.00")).trimmed();
 }
 
-std::vector<Untfuncoes::TileVenda> tilesNivel(const std::vector<NivelProduto> &niveis)
-{
-    std::vector<Untfuncoes::TileVenda> tiles;
-    for (const NivelProduto &n : niveis) {
-        Untfuncoes::TileVenda t = tileCores({}, {}, {});
-        t.codigo = n.PRO_CODIGO;
-        t.titulo = n.PRO_DESCRICAO.trimmed();
-        t.valor = precoTile(n.PNI_VALOR);
-        tiles.push_back(t);
-    }
-    return tiles;
-}
 } // namespace
 
 bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
 {
     if (!Composicao::ValidarInicio(p.CAI_DATA))
         return false;
-    if (!Composicao::ExisteProdutoComposicao())
+    if (!Composicao::ExisteProdutoComposicao(p.TipoVenda))
         return false;
     TfrmTouchComporProduto frm(p);
     // The whole screen, as the sale screens.
@@ -256,6 +271,10 @@ TfrmTouchComporProduto::TfrmTouchComporProduto(ParametrosComposicao &p, QWidget 
                                    "qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #2F6DB5, stop:1 #1F4E8C); "
                                    "border: 2px solid #FFC107; }"));
     m_comp.Qtde = Currency(p.QtdeProduto == Currency() ? 1 : p.QtdeProduto.truncated());
+    m_imgGrupo = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgGrp"));
+    m_imgProduto = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgProd"));
+    if (p.iPRO_COMPAUTOMATICAMENTE > 0)
+        m_grupoComposto = Composicao::GrupoProdutoComposto(p.iPRO_COMPAUTOMATICAMENTE, p.TipoVenda);
     montar();
     m_comp.CarregarOperacao({p.iPRO_COMPAUTOMATICAMENTE});
     montarOperacoes();
@@ -295,12 +314,13 @@ void TfrmTouchComporProduto::montar()
     lp->setContentsMargins(0, 0, 0, 0);
     lp->setSpacing(2);
     lp->addWidget(rotuloTitulo(principal, QStringLiteral("CATEGORIAS")));
-    dbcgGrupoPrincipal = novaGrade(principal, "dbcgGrupoPrincipal", m_mGrupoPrincipal, &m_tGrupoPrincipal);
-    dbcgGrupoPrincipal->setFixedHeight(2 * (kTile.height() + kGap) + kGap); // two rows, the rest by page
+    const QSize tGrupo = tamanhoGrupo(m_imgGrupo), tProduto = tamanhoProduto(m_imgProduto), tNivel = tamanhoNivel(m_imgGrupo);
+    dbcgGrupoPrincipal = novaGrade(principal, "dbcgGrupoPrincipal", m_mGrupoPrincipal, &m_tGrupoPrincipal, tGrupo);
+    dbcgGrupoPrincipal->setFixedHeight(2 * (tGrupo.height() + kGap) + kGap); // two rows, the rest by page
     lp->addWidget(comPaginas(principal, dbcgGrupoPrincipal));
     lp->addSpacing(6);
     lp->addWidget(rotuloTitulo(principal, QStringLiteral("PRODUTOS")));
-    dbcgProdutoPrincipal = novaGrade(principal, "dbcgProdutoPrincipal", m_mProdutoPrincipal, &m_tProdutoPrincipal);
+    dbcgProdutoPrincipal = novaGrade(principal, "dbcgProdutoPrincipal", m_mProdutoPrincipal, &m_tProdutoPrincipal, tProduto);
     lp->addWidget(comPaginas(principal, dbcgProdutoPrincipal), 1);
     // The main product's code entry (the code and its keypad), opened by "Lançamento por Código".
     pnlCodigoPrincipal = new QWidget(principal);
@@ -400,18 +420,18 @@ void TfrmTouchComporProduto::montar()
     m_layoutOperacoes->setContentsMargins(0, 0, 0, 4);
     m_layoutOperacoes->setSpacing(4);
     direita->addWidget(pnlOperacoes);
-    dbcgNivel1 = novaGrade(comp, "dbcgNivel1", m_mNivel1, &m_tNivel1);
-    dbcgNivel2 = novaGrade(comp, "dbcgNivel2", m_mNivel2, &m_tNivel2);
+    dbcgNivel1 = novaGrade(comp, "dbcgNivel1", m_mNivel1, &m_tNivel1, tNivel);
+    dbcgNivel2 = novaGrade(comp, "dbcgNivel2", m_mNivel2, &m_tNivel2, tNivel);
     for (QListView *v : {dbcgNivel1, dbcgNivel2}) {
         v->setWrapping(false);
-        v->setFixedHeight(kTile.height() + 2 * kGap);
+        v->setFixedHeight(tNivel.height() + 2 * kGap);
         v->hide();
         direita->addWidget(v);
     }
     auto *lblCategorias = rotuloTitulo(comp, QStringLiteral("CATEGORIAS"), "lblCategorias");
     direita->addWidget(lblCategorias);
-    dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo, &m_tGrupo);
-    dbcgGrupo->setFixedHeight(2 * (kTile.height() + kGap) + kGap);
+    dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo, &m_tGrupo, tGrupo);
+    dbcgGrupo->setFixedHeight(2 * (tGrupo.height() + kGap) + kGap);
     QWidget *paginasGrupo = comPaginas(comp, dbcgGrupo);
     direita->addWidget(paginasGrupo);
     if (!Composicao::ExisteOperacaoCategorizada()) {
@@ -423,7 +443,7 @@ void TfrmTouchComporProduto::montar()
         direita->insertWidget(direita->indexOf(lblCategorias) + 1, pnlOperacoes);
     }
     direita->addSpacing(6);
-    dbcgComponente = novaGrade(comp, "dbcgComponente", m_mComponente, &m_tComponente);
+    dbcgComponente = novaGrade(comp, "dbcgComponente", m_mComponente, &m_tComponente, tProduto);
     direita->addWidget(comPaginas(comp, dbcgComponente), 1);
     pnlCodigo = new QWidget(comp);
     pnlCodigo->setObjectName(QStringLiteral("pnlCodigo"));
@@ -481,7 +501,7 @@ void TfrmTouchComporProduto::montar()
         const OperacaoComposicao *op = m_comp.OperacaoAtual();
         const bool aliquota = m_comp.ExigeAliquota() && op && op->COP_TIPO == QLatin1String("A")
                               && op->COP_CONSIDERARVALOR.toUpper() == QLatin1String("S");
-        const bool tomado = numero && codigo.size() <= 6 && !Composicao::Niveis(produto).empty()
+        const bool tomado = numero && codigo.size() <= 6 && !niveis(produto).empty()
                                 ? ChamaItemComposicao(produto)
                                 : m_comp.DefinirProdutoPrincipal(codigo, 0, aliquota, QStringLiteral("Código do produto inválido."))
                                       && ChamaItemComposicao(m_comp.Produto(), aliquota);
@@ -579,6 +599,8 @@ void TfrmTouchComporProduto::carregarGruposPrincipais()
                                             grupos.FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed());
             textos << m_gruposPrincipais.back().second;
             Untfuncoes::TileVenda t = tileCores(campo("GRP_CORFUNDO"), campo("GRP_CORFUNDO2"), campo("GRP_CORFONTEDESCRICAO"));
+            if (m_imgGrupo)
+                t.imagem = imagemBotao(campo("GRP_IMAGEM"), QStringLiteral("NoImageG.jpg"));
             t.codigo = m_gruposPrincipais.back().first;
             t.titulo = m_gruposPrincipais.back().second;
             m_tGrupoPrincipal.push_back(t);
@@ -599,11 +621,11 @@ void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
     QStringList textos;
     if (linha >= 0 && linha < int(m_gruposPrincipais.size())) {
         const bool touch = MDVenda->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
-        const QString sql = touch ? QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTOGRUPOTOUCH PG JOIN CADPRODUTO P "
+        const QString sql = touch ? QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_IMAGEMVENDA FROM CADPRODUTOGRUPOTOUCH PG JOIN CADPRODUTO P "
                                                    "ON P.LOJ_CODIGO = PG.LOJ_CODIGO AND P.PRO_CODIGO = PG.PRO_CODIGO WHERE "
                                                    "PG.LOJ_CODIGO = :LOJ AND PG.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND "
                                                    "P.PRO_CODIGOPRINCIPAL IS NULL ORDER BY PG.PRO_PRIORIDADE, P.PRO_DESCRICAO")
-                                  : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ "
+                                  : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_IMAGEMVENDA FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ "
                                                    "AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL "
                                                    "ORDER BY P.PRO_DESCRICAO");
         DataSetPtr ds;
@@ -616,6 +638,10 @@ void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
                 Untfuncoes::TileVenda t = m_tGrupoPrincipal[size_t(linha)];
                 t.codigo = m_produtosPrincipais.back();
                 t.titulo = textos.back();
+                if (m_imgProduto) {
+                    t.imagem = imagemBotao(ds->FieldByName(QStringLiteral("PRO_IMAGEMVENDA")).asString(), QStringLiteral("NoImageP.jpg"));
+                    t.fonte = t.fonteCodigo = QColor(Qt::white);
+                }
                 m_tProdutoPrincipal.push_back(t);
             }
     }
@@ -630,16 +656,42 @@ void TfrmTouchComporProduto::tocarProdutoPrincipal(int linha)
     (void)ChamaItemComposicao(m_produtosPrincipais[size_t(linha)]);
 }
 
+std::vector<NivelProduto> TfrmTouchComporProduto::niveis(int produto) const
+{
+    return Composicao::Niveis(produto, MDVenda->ObterTipoVendaSite(m_p.TipoVenda, m_p.TipoVendaManual), m_grupoComposto.GRP_CODIGO);
+}
+
+std::vector<Untfuncoes::TileVenda> TfrmTouchComporProduto::tilesNivel(const std::vector<NivelProduto> &lista) const
+{
+    // The composed product's level colours (the default gradient when they are empty), or the
+    // products' pictures.
+    std::vector<Untfuncoes::TileVenda> tiles;
+    for (const NivelProduto &n : lista) {
+        Untfuncoes::TileVenda t =
+            tileCores(m_grupoComposto.GRP_CORFUNDO, m_grupoComposto.GRP_CORFUNDO2, m_grupoComposto.GRP_CORFONTEDESCRICAO);
+        if (m_imgProduto) {
+            t.imagem = imagemBotao(n.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"));
+            t.fonte = t.fonteCodigo = QColor(Qt::white);
+        }
+        t.codigo = n.PRO_CODIGO;
+        t.titulo = n.PRO_DESCRICAO.trimmed();
+        t.valor = precoTile(n.VALOR_EXIBICAO);
+        tiles.push_back(t);
+    }
+    return tiles;
+}
+
 bool TfrmTouchComporProduto::ChamaItemComposicao(int produto, std::optional<bool> AliquotaObrigatoria)
 {
-    m_niveis1 = Composicao::Niveis(produto);
+    // The category of the product taken: it filters and colours its level products.
+    m_grupoComposto = Composicao::GrupoProdutoComposto(produto, m_p.TipoVenda);
+    m_niveis1 = niveis(produto);
     m_niveis2.clear();
     m_linha1 = m_linha2 = -1;
     m_nivelInutilizavel = false;
     QStringList textos;
     for (const NivelProduto &n : m_niveis1)
-        textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ')
-                      + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+        textos << n.PRO_DESCRICAO + QLatin1Char('\n') + precoTile(n.VALOR_EXIBICAO);
     m_tNivel1 = tilesNivel(m_niveis1);
     m_tNivel2.clear();
     m_mNivel1->setStringList(textos);
@@ -678,11 +730,10 @@ bool TfrmTouchComporProduto::aplicarNivel(int nivel, int linha, bool perguntar)
     if (nivel == 1) {
         m_linha1 = linha;
         dbcgNivel1->setCurrentIndex(m_mNivel1->index(linha, 0));
-        m_niveis2 = Composicao::Niveis(escolhido);
+        m_niveis2 = niveis(escolhido);
         QStringList textos;
         for (const NivelProduto &n : m_niveis2)
-            textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ')
-                          + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+            textos << n.PRO_DESCRICAO + QLatin1Char('\n') + precoTile(n.VALOR_EXIBICAO);
         m_tNivel2 = tilesNivel(m_niveis2);
         m_mNivel2->setStringList(textos);
         // Without products below the first-level one the second strip stays grey.
@@ -759,6 +810,8 @@ void TfrmTouchComporProduto::aplicarOperacao(int indice)
     for (const CategoriaComposicao &c : m_categorias) {
         textos << c.GRP_DESCRICAO;
         Untfuncoes::TileVenda t = tileCores(c.GRP_CORFUNDO, c.GRP_CORFUNDO2, c.GRP_CORFONTEDESCRICAO);
+        if (m_imgGrupo)
+            t.imagem = imagemBotao(c.GRP_IMAGEM, QStringLiteral("NoImageG.jpg"));
         t.codigo = c.GRP_CODIGO;
         t.titulo = c.GRP_DESCRICAO.trimmed();
         m_tGrupo.push_back(t);
@@ -785,6 +838,11 @@ void TfrmTouchComporProduto::carregarComponentes(int linha)
         if (!c.PNI_DESCRICAO.isEmpty())
             t += QLatin1Char('/') + c.PNI_DESCRICAO;
         Untfuncoes::TileVenda tile = cores;
+        tile.imagem = QPixmap();
+        if (m_imgProduto) {
+            tile.imagem = imagemBotao(c.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"));
+            tile.fonte = tile.fonteCodigo = QColor(Qt::white);
+        }
         tile.codigo = c.PRO_CODIGO;
         tile.titulo = c.PNI_DESCRICAO.isEmpty() ? c.PRO_DESCRICAO.trimmed()
                                                 : c.PRO_DESCRICAO.trimmed() + QLatin1Char('/') + c.PNI_DESCRICAO.trimmed();
@@ -805,11 +863,25 @@ void TfrmTouchComporProduto::tocarComponente(int linha)
         return;
     dbcgComponente->setEnabled(false);
     MDInput->BloquearTecladoMouse();
-    const bool ok = m_comp.AdicionarComponente(m_componentes[size_t(linha)]);
+    // The level product chosen is read again first (its data and tax code may have changed since
+    // it was chosen); one that fails is unusable and takes no component.
+    const bool ok = reaplicarNivel() && m_comp.AdicionarComponente(m_componentes[size_t(linha)]);
     MDInput->DesbloquearTecladoMouse();
     dbcgComponente->setEnabled(true);
     if (ok)
         CalcularVlrProdutoComposto();
+}
+
+bool TfrmTouchComporProduto::reaplicarNivel()
+{
+    const int escolhido = m_linha2 >= 0 && m_linha2 < int(m_niveis2.size())   ? m_niveis2[size_t(m_linha2)].PRO_CODIGO
+                          : m_linha1 >= 0 && m_linha1 < int(m_niveis1.size()) ? m_niveis1[size_t(m_linha1)].PRO_CODIGO
+                                                                              : 0;
+    if (escolhido <= 0)
+        return true;
+    // At the price level it was taken at, so that no level is asked again.
+    m_nivelInutilizavel = !m_comp.DefinirProdutoPrincipal(QString::number(escolhido), m_comp.PrecoNivel(), true);
+    return !m_nivelInutilizavel;
 }
 
 void TfrmTouchComporProduto::excluirSelecionado()

@@ -68,6 +68,15 @@ private:
     std::vector<int> m_produtosPrincipais;
     std::vector<NivelProduto> m_niveis1, m_niveis2;
     int m_linha1 = -1, m_linha2 = -1;
+    // The composed product's category (touch groups): it filters the level products and colours them.
+    CategoriaComposicao m_grupoComposto;
+    // The store's picture settings for category and product buttons.
+    bool m_imgGrupo = false, m_imgProduto = false;
+    std::vector<NivelProduto> niveis(int produto) const;
+    std::vector<Untfuncoes::TileVenda> tilesNivel(const std::vector<NivelProduto> &lista) const;
+    // Reads the level product chosen again (its data and tax code) before a component is added;
+    // false marks it unusable.
+    [[nodiscard]] bool reaplicarNivel();
     bool m_nivelInutilizavel = false;
     // What each tile grid paints, row by row (the models keep the texts).
     std::vector<Untfuncoes::TileVenda> m_tGrupoPrincipal, m_tProdutoPrincipal, m_tNivel1, m_tNivel2, m_tGrupo,

@@ -156,7 +156,7 @@ TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrup
     grande.setPointSize(14);
     grande.setBold(true);
     lblProduto->setFont(grande);
-    lblProduto->setText(m_regras.DescricaoProduto());
+    lblProduto->setText(QString::number(m_regras.Produto()) + QStringLiteral(" - ") + m_regras.DescricaoProduto());
     cab->addWidget(lblProduto, 1);
     auto *lblTipo = new QLabel(m_regras.Obrigatorio() ? QStringLiteral("Obrigatório") : QStringLiteral("Sugestão"), this);
     lblTipo->setObjectName(QStringLiteral("lblTipo"));
@@ -279,8 +279,12 @@ void TfrmTouchProdutoVOGrupoObrigatorio::atualizar()
 
 void TfrmTouchProdutoVOGrupoObrigatorio::tocar(int linha)
 {
+    // The tiles wait and keyboard and mouse are blocked while the tile is launched (a dialog that
+    // asks the operator on the way sets the block aside while it is up).
     dbcgProduto->setEnabled(false);
+    MDInput->BloquearTecladoMouse();
     const PassoGrupoVO::Toque r = m_regras.Tocar(linha);
+    MDInput->DesbloquearTecladoMouse();
     dbcgProduto->setEnabled(true);
     atualizar();
     if (r == PassoGrupoVO::Toque::Concluido)
