@@ -67,6 +67,7 @@ void SecaoMovimentoProduto::escrever(Contexto &c)
         c.linha(esquerda(l.descricao, w - 11) + sp + direita(l.quantidade, 10));
     }
     c.regra();
+    c.pausarReducao(800);
 }
 
 // ---- Products of the sales paid with debit methods ----
@@ -137,6 +138,7 @@ void SecaoProdutoDebito::escrever(Contexto &c)
     c.regra();
     linhaTotal(soma);
     c.regra();
+    c.pausarReducao(200);
 }
 
 // ---- Billing by period ----
