@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/paf/Untpafecf_registrospaf.h"
 #include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ bool pesquisarItem(const QString &Contendo, QString &Codigo)
 
 } // namespace
 
-SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
+SeletorItensEstoque::SeletorItensEstoque(Modo modo, QWidget *parent) : QWidget(parent), m_modo(modo)
 {
     auto *corpo = new QVBoxLayout(this);
     corpo->setContentsMargins(0, 0, 0, 0);
@@ -61,13 +62,20 @@ SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
     cedProduto->setMaxLength(6);
     cedProduto->setValidator(new QIntValidator(0, 999999, cedProduto));
     cedProduto->setMaximumWidth(90);
+    btnPesquisar = new QPushButton(QStringLiteral("[F2]"), pnlItem);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    btnPesquisar->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
     edtDescProduto = new QLineEdit(pnlItem);
     edtDescProduto->setObjectName(QStringLiteral("edtDescProduto"));
-    btnSalvar = new QPushButton(QStringLiteral("[F5]"), pnlItem);
+    const bool estoque = m_modo == Modo::Estoque;
+    if (estoque)
+        Untfuncoes::Maiusculas(edtDescProduto);
+    btnSalvar = new QPushButton(estoque ? QStringLiteral("Salvar [F5]") : QStringLiteral("[F5]"), pnlItem);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
-    btnExcluir = new QPushButton(QStringLiteral("[F4]"), pnlItem);
+    btnExcluir = new QPushButton(estoque ? QStringLiteral("Excluir [F4]") : QStringLiteral("[F4]"), pnlItem);
     btnExcluir->setObjectName(QStringLiteral("btnExcluir"));
     linha->addWidget(cedProduto);
+    linha->addWidget(btnPesquisar);
     linha->addWidget(edtDescProduto, 1);
     linha->addWidget(btnSalvar);
     linha->addWidget(btnExcluir);
@@ -84,8 +92,10 @@ SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
     connect(rbTotal, &QRadioButton::toggled, this, &SeletorItensEstoque::TipoFiltro);
     connect(btnSalvar, &QPushButton::clicked, this, &SeletorItensEstoque::AdicionarItem);
     connect(btnExcluir, &QPushButton::clicked, this, &SeletorItensEstoque::ExcluirItem);
+    connect(btnPesquisar, &QPushButton::clicked, this, [this] { pesquisar({}); });
     connect(cedProduto, &QLineEdit::editingFinished, this, &SeletorItensEstoque::SairDoCodigo);
-    connect(cedProduto, &QLineEdit::returnPressed, edtDescProduto, [this] { edtDescProduto->setFocus(); });
+    cedProduto->installEventFilter(this);
+    edtDescProduto->installEventFilter(this);
     // Leaving the description: the item of exactly that description, else the search among those
     // that hold the text.
     connect(edtDescProduto, &QLineEdit::editingFinished, this, [this] {
@@ -101,6 +111,26 @@ SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
         }
     });
     TipoFiltro();
+}
+
+// Enter in the code goes to the description (leaving the code looks it up); Enter in the
+// stock file's description does nothing. Elsewhere the dialog's own keys move the focus.
+bool SeletorItensEstoque::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    auto *e = static_cast<QKeyEvent *>(evento);
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
+    if (!enter)
+        return QWidget::eventFilter(objeto, evento);
+    if (objeto == cedProduto) {
+        edtDescProduto->setFocus();
+        return true;
+    }
+    if (objeto == edtDescProduto && m_modo == Modo::Estoque)
+        return true;
+    return QWidget::eventFilter(objeto, evento);
 }
 
 bool SeletorItensEstoque::parcial() const
