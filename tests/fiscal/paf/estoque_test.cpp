@@ -201,7 +201,8 @@ TEST_F(EstoquePAF, TheStockDialogWritesAllItemsOrOnlyTheChosenOnes)
 
 // The item area of both legal dialogs, by the keyboard: the search button and F2 in the code
 // open the store's stock-item search, whose choice fills the code and the description; Enter in
-// the code goes to the description. The stock file's dialog names its buttons "Salvar [F5]" and
+// the code goes to the description, where a partial stock chosen by the arrow key puts the
+// focus too. The stock file's dialog names its buttons "Salvar [F5]" and
 // "Excluir [F4]", writes the description in upper case and does nothing on Enter in it; the
 // registers file's dialog looks the description up and moves on.
 TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsAndDescriptionRules)
@@ -230,7 +231,12 @@ TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsA
         dlg->show();
         auto *s = dlg->findChild<SeletorItensEstoque *>();
         ASSERT_TRUE(s);
-        s->rbParcial->click();
+        // "Estoque Parcial" chosen with the arrow key puts the focus in the code.
+        s->rbTotal->setFocus();
+        ASSERT_TRUE(esperarFoco(s->rbTotal));
+        tecla(dlg.get(), Qt::Key_Right);
+        ASSERT_TRUE(s->rbParcial->isChecked());
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
         EXPECT_EQ(s->btnSalvar->text(), QLatin1String(c.salvar));
         EXPECT_EQ(s->btnExcluir->text(), QLatin1String(c.excluir));
         EXPECT_EQ(s->btnPesquisar->text(), QStringLiteral("[F2]"));

@@ -65,6 +65,7 @@ SeletorItensEstoque::SeletorItensEstoque(Modo modo, QWidget *parent) : QWidget(p
     btnPesquisar = new QPushButton(QStringLiteral("[F2]"), pnlItem);
     btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
     btnPesquisar->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+    btnPesquisar->setAutoDefault(false);
     edtDescProduto = new QLineEdit(pnlItem);
     edtDescProduto->setObjectName(QStringLiteral("edtDescProduto"));
     const bool estoque = m_modo == Modo::Estoque;
@@ -77,9 +78,13 @@ SeletorItensEstoque::SeletorItensEstoque(Modo modo, QWidget *parent) : QWidget(p
     linha->addWidget(cedProduto);
     linha->addWidget(btnPesquisar);
     linha->addWidget(edtDescProduto, 1);
-    linha->addWidget(btnSalvar);
-    linha->addWidget(btnExcluir);
     il->addLayout(linha);
+    // The buttons under the fields, so that the description keeps the width of the line.
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(btnSalvar);
+    botoes->addWidget(btnExcluir);
+    il->addLayout(botoes);
     DBGrid1 = new QTableWidget(0, 2, pnlItem);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição")});
@@ -147,7 +152,9 @@ void SeletorItensEstoque::TipoFiltro()
         cedProduto->clear();
         edtDescProduto->clear();
     } else {
-        cedProduto->setFocus();
+        // Queued: a choice made with the arrow keys gives the focus to the radio button after
+        // this, and the code must have it.
+        QMetaObject::invokeMethod(cedProduto, [this] { cedProduto->setFocus(); }, Qt::QueuedConnection);
     }
 }
 
