@@ -199,12 +199,12 @@ TEST_F(EstoquePAF, TheStockDialogWritesAllItemsOrOnlyTheChosenOnes)
     }
 }
 
-// The item area of both legal dialogs, by the keyboard: the search button and F2 in the code
-// open the store's stock-item search, whose choice fills the code and the description; Enter in
-// the code goes to the description, where a partial stock chosen by the arrow key puts the
-// focus too. The stock file's dialog names its buttons "Salvar [F5]" and
-// "Excluir [F4]", writes the description in upper case and does nothing on Enter in it; the
-// registers file's dialog looks the description up and moves on.
+// The item area of both legal dialogs, by the keyboard: a partial stock chosen by the arrow key
+// puts the focus in the code; the search button and F2 in the code open the store's stock-item
+// search, whose choice fills the code and the description; Enter in the code goes to the
+// description, and a code erased takes its description with it. The stock file's dialog names
+// its buttons "Salvar [F5]" and "Excluir [F4]", writes the description in upper case and does
+// nothing on Enter in it; the registers file's dialog looks the description up and moves on.
 TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsAndDescriptionRules)
 {
     item(10, "OLEO DE SOJA", "LT", nullptr);
@@ -267,6 +267,16 @@ TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsA
         ASSERT_TRUE(esperarFoco(s->cedProduto));
         tecla(dlg.get(), Qt::Key_Return);
         ASSERT_TRUE(esperarFoco(s->edtDescProduto));
+
+        // A code erased takes its description with it when left.
+        s->cedProduto->setFocus();
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        tecla(dlg.get(), Qt::Key_Backspace);
+        tecla(dlg.get(), Qt::Key_Backspace);
+        ASSERT_TRUE(s->cedProduto->text().isEmpty());
+        tecla(dlg.get(), Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(s->edtDescProduto));
+        EXPECT_TRUE(s->edtDescProduto->text().isEmpty());
 
         // The description typed, then Enter.
         s->cedProduto->clear();

@@ -118,10 +118,15 @@ SeletorItensEstoque::SeletorItensEstoque(Modo modo, QWidget *parent) : QWidget(p
     TipoFiltro();
 }
 
-// Enter in the code goes to the description (leaving the code looks it up); Enter in the
-// stock file's description does nothing. Elsewhere the dialog's own keys move the focus.
+// Enter in the code goes to the description (leaving the code looks it up, a blank one clears
+// the description); Enter in the stock file's description does nothing. Elsewhere the dialog's
+// own keys move the focus.
 bool SeletorItensEstoque::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A blank code is no number the field accepts, so leaving it says nothing of its own: the
+    // description of the code that was there goes with it here.
+    if (evento->type() == QEvent::FocusOut && objeto == cedProduto && cedProduto->text().trimmed().isEmpty())
+        edtDescProduto->clear();
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     auto *e = static_cast<QKeyEvent *>(evento);
