@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -202,7 +203,8 @@ TEST_F(EstoquePAF, TheStockDialogWritesAllItemsOrOnlyTheChosenOnes)
 // The item area of both legal dialogs, by the keyboard: a partial stock chosen by the arrow key
 // puts the focus in the code; the search button and F2 in the code open the store's stock-item
 // search, whose choice fills the code and the description; Enter in the code goes to the
-// description, and a code erased takes its description with it. The stock file's dialog names
+// description, and a code erased takes its description with it; F5 adds the code's item once.
+// The stock file's dialog names
 // its buttons "Salvar [F5]" and "Excluir [F4]", writes the description in upper case and does
 // nothing on Enter in it; the registers file's dialog looks the description up and moves on.
 TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsAndDescriptionRules)
@@ -295,6 +297,20 @@ TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsA
             EXPECT_EQ(s->cedProduto->text(), QStringLiteral("11"));
             EXPECT_FALSE(s->edtDescProduto->hasFocus());
         }
+
+        // F5 adds the code's item once; a description without a code adds nothing and clears.
+        s->cedProduto->clear();
+        s->edtDescProduto->setText(QStringLiteral("ARROZ TIPO 1"));
+        tecla(dlg.get(), Qt::Key_F5);
+        EXPECT_EQ(s->DBGrid1->rowCount(), 0);
+        EXPECT_TRUE(s->edtDescProduto->text().isEmpty());
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        for (int vez = 0; vez < 2; ++vez) {
+            digitar(dlg.get(), QStringLiteral("11"));
+            tecla(dlg.get(), Qt::Key_F5);
+            ASSERT_TRUE(esperarFoco(s->cedProduto));
+        }
+        EXPECT_EQ(s->itens(), QList<int>{11});
         dlg->reject();
     }
 }

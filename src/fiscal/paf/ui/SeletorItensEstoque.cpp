@@ -208,9 +208,10 @@ void SeletorItensEstoque::AdicionarItem()
         return;
     }
     QString descricao;
-    if (!itemDoCodigo(descricao))
+    // A description without a code adds nothing: the fields are cleared for the next item.
+    if (!codigo.isEmpty() && !itemDoCodigo(descricao))
         return;
-    if (!itens().contains(codigo.toInt())) {
+    if (!codigo.isEmpty() && !itens().contains(codigo.toInt())) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
         DBGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(codigo.toInt())));
