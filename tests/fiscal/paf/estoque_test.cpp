@@ -253,6 +253,7 @@ TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsA
         tecla(s->btnPesquisar, Qt::Key_Space);
         ASSERT_TRUE(esperarAte([&] { return s->cedProduto->text() == QLatin1String("11"); }));
         EXPECT_EQ(s->edtDescProduto->text(), QStringLiteral("ARROZ TIPO 1"));
+        EXPECT_TRUE(esperarFoco(s->edtDescProduto)) << "the choice is the code confirmed with Enter";
 
         // F2 in the code.
         s->cedProduto->clear();
@@ -263,6 +264,14 @@ TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsA
         tecla(dlg.get(), Qt::Key_F2);
         EXPECT_EQ(s->cedProduto->text(), QStringLiteral("10"));
         EXPECT_EQ(s->edtDescProduto->text(), QStringLiteral("OLEO DE SOJA"));
+        EXPECT_TRUE(esperarFoco(s->edtDescProduto));
+
+        // A description that is no item's, left: the search among those that hold it; given up, the
+        // focus goes back to the code.
+        s->edtDescProduto->setText(QStringLiteral("SOJA"));
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+        tecla(dlg.get(), Qt::Key_Tab);
+        EXPECT_TRUE(esperarFoco(s->cedProduto));
 
         // Enter in the code goes to the description.
         s->cedProduto->setFocus();

@@ -105,7 +105,7 @@ SeletorItensEstoque::SeletorItensEstoque(Modo modo, QWidget *parent) : QWidget(p
     // that hold the text.
     connect(edtDescProduto, &QLineEdit::editingFinished, this, [this] {
         const QString texto = edtDescProduto->text().trimmed();
-        if (texto.isEmpty() || !cedProduto->text().trimmed().isEmpty())
+        if (texto.isEmpty())
             return;
         int codigo = 0;
         if (Untpafecf::CodigoItemEstoque(texto, codigo)) {
@@ -163,13 +163,21 @@ void SeletorItensEstoque::TipoFiltro()
     }
 }
 
+// The choice is the code typed and confirmed with Enter: looked up, and the focus in the
+// description; without a choice the focus goes back to the code.
 void SeletorItensEstoque::pesquisar(const QString &Contendo)
 {
     QString codigo;
-    if (pesquisarItem(Contendo, codigo)) {
-        cedProduto->setText(codigo);
-        SairDoCodigo();
+    if (!pesquisarItem(Contendo, codigo)) {
+        cedProduto->setFocus();
+        return;
     }
+    cedProduto->setText(codigo);
+    QString descricao;
+    if (!itemDoCodigo(descricao))
+        return;
+    edtDescProduto->setText(descricao);
+    edtDescProduto->setFocus();
 }
 
 bool SeletorItensEstoque::itemDoCodigo(QString &Descricao)
