@@ -95,6 +95,12 @@ void Contexto::pausar(int Milissegundos)
         saida->pausar(Milissegundos);
 }
 
+void Contexto::pausarReducao(int Milissegundos)
+{
+    if (tipo == Tipo::Reducao)
+        pausar(Milissegundos);
+}
+
 void Contexto::linhaEmBranco()
 {
     if (auto *lista = dynamic_cast<DestinoLista *>(saida))

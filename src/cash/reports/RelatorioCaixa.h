@@ -175,6 +175,8 @@ struct Contexto
     void linhaEmBranco();
     // The output is flushed and the report waits that long for the printer.
     void pausar(int Milissegundos);
+    // The same on the reduction on paper only: the other reports write on without waiting.
+    void pausarReducao(int Milissegundos);
     void regra(QChar c = QLatin1Char('-'));
     void regra(int largura);
     // Centred in the line width, blanks on the left only (a longer title is cut).

@@ -66,7 +66,7 @@ void SecaoPerdaEstoque::escrever(Contexto &c)
     const QString subtotal = c.fiscal() ? QStringLiteral("Subtot.") : QStringLiteral("Subtotal");
     const QString total = c.fiscal() ? QStringLiteral("TOT.") : QStringLiteral("TOTAL");
     const QString mascara = Untfuncoes::MascaraQTDE();
-    auto secao = [&](const QString &titulo, const QString &coluna, const std::vector<Linha> &linhas, bool estoque) {
+    auto secao = [&](const QString &titulo, const QString &coluna, const std::vector<Linha> &linhas, bool estoque, int pausa) {
         if (linhas.empty())
             return;
         c.titulo(titulo);
@@ -84,9 +84,10 @@ void SecaoPerdaEstoque::escrever(Contexto &c)
         c.regra();
         c.linha(esquerda(total, w - 26) + sp + QString(3, sp) + sp + QString(10, sp) + sp + Valor(soma));
         c.regra();
+        c.pausarReducao(pausa);
     };
-    secao(QStringLiteral("PERDA DE PRODUTO DE VENDA"), QStringLiteral("Produto"), m_produtos, false);
-    secao(QStringLiteral("PERDA DE ITEM DE ESTOQUE"), QStringLiteral("Item de Estoque"), m_itens, true);
+    secao(QStringLiteral("PERDA DE PRODUTO DE VENDA"), QStringLiteral("Produto"), m_produtos, false, 600);
+    secao(QStringLiteral("PERDA DE ITEM DE ESTOQUE"), QStringLiteral("Item de Estoque"), m_itens, true, 200);
 }
 
 // ---- Stock received ----
@@ -121,6 +122,7 @@ void SecaoEntradaEstoque::escrever(Contexto &c)
     for (const Linha &l : m_linhas)
         c.linha(esquerda(l.descricao, w - 15) + sp + esquerda(l.unidade, 3) + sp + quantidadeEstoque(l.quantidade, 10));
     c.regra();
+    c.pausarReducao(200);
 }
 
 // ---- Stock flash ----
@@ -194,6 +196,7 @@ void SecaoFlashEstoque::escrever(Contexto &c)
     for (const Item &i : m_itens)
         c.linha(esquerda(i.descricao, 24) + sp + esquerda(i.unidade, 3) + sp + quantidadeEstoque(i.quantidade, 11));
     c.regra();
+    c.pausarReducao(200);
 }
 
 } // namespace RelatorioCaixa

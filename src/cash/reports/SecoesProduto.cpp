@@ -18,7 +18,7 @@ void SecaoMovimentoProduto::coletar(Contexto &c)
     m_linhas.clear();
     if (!c.ImprimirMovProduto)
         return;
-    // The descriptions come with the sums (a product level missing from the catalogue reads empty).
+    // The descriptions come with the sums.
     Consulta q(QStringLiteral("SELECT P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, SUM(VI.VIT_QTDE) AS QTDE, "
                               "MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
                               "MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO, MIN(PN.PRO_CODIGO) AS PN_PRO_CODIGO "
@@ -41,7 +41,10 @@ void SecaoMovimentoProduto::coletar(Contexto &c)
     for (q.primeiro(); !q.fim(); q.proximo()) {
         Linha l;
         l.grupo = int(q.inteiro("GRP_CODIGO"));
-        const bool nivel = !q.texto("PN_PRO_CODIGO").isEmpty();
+        // The paper reduction looks the product level up in the store's product list, so a level
+        // missing from the catalogue reads empty; the fiscal one takes the product's and the
+        // group's descriptions as the query gives them, with or without the level.
+        const bool nivel = c.fiscal() || !q.texto("PN_PRO_CODIGO").isEmpty();
         l.grupoDescricao = nivel ? q.texto("GRP_DESCRICAO") : QString();
         // The paper reduction trims the level's description; the fiscal one keeps it as stored.
         l.descricao = nivel ? DescricaoProduto(q.texto("PRO_DESCRICAO"), q.texto("PNI_DESCRICAO"), !c.fiscal()) : QString();
@@ -67,6 +70,7 @@ void SecaoMovimentoProduto::escrever(Contexto &c)
         c.linha(esquerda(l.descricao, w - 11) + sp + direita(l.quantidade, 10));
     }
     c.regra();
+    c.pausarReducao(800);
 }
 
 // ---- Products of the sales paid with debit methods ----
@@ -137,6 +141,7 @@ void SecaoProdutoDebito::escrever(Contexto &c)
     c.regra();
     linhaTotal(soma);
     c.regra();
+    c.pausarReducao(200);
 }
 
 // ---- Billing by period ----
@@ -147,7 +152,9 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
     // Compared as stored: only an upper-case "S" asks for half hours.
     // Only the closing report on paper may go by half hours.
     const bool meiaHora = c.fechamento() && MDSettings->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
-    // A day of every terminal counts its closed openings only.
+    // A day of every terminal counts its closed openings only, in the sales and in the receipts
+    // alike: each row's average ticket divides its sales by its receipts, and receipts of an
+    // opening still open, whose sales are left out, would lower it with sales it does not hold.
     const bool fechadas = c.PDV_CODIGO <= 0;
     // One query groups the opening's items by the period of their hour, and the receipts by
     // hour; the day's periods start at 07:00.
@@ -439,7 +446,9 @@ void SecaoMovimentoProdutoCusto::escreverFiscal(Contexto &c)
                     + sp + Valor(l.subtotal, 8, dinheiro);
         if (m_custo)
             t += sp + Valor(custoLinha, 8, dinheiro);
-        if (m_custo || !fechamento)
+        // The daily report ends its product line with a blank; the closing does not (42
+        // characters with the cost, 48 without).
+        if (!fechamento)
             t += sp;
         c.linha(t);
     }

@@ -108,6 +108,7 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
             c.linha(rotuloFinalizador(QStringLiteral("(-) "), d.FIN_NOME) + Valor(d.TOTAL));
     c.sublinhado();
     c.valor(QStringLiteral("RES. OPERACIONAL.: "), resultado(c));
+    c.pausarReducao(600);
     if (c.diario() || c.fechamentoFiscal())
         c.regra(QLatin1Char('='));
 }
@@ -138,6 +139,7 @@ void SecaoContagemSistema::escrever(Contexto &c)
     }
     c.sublinhado();
     c.valor(c.fiscal() ? QStringLiteral("TOT.  FINALIZADOR: ") : QStringLiteral("TOTAL FINALIZADOR: "), total);
+    c.pausarReducao(600);
     c.regra();
 }
 
@@ -166,6 +168,7 @@ void SecaoIndicadores::escrever(Contexto &c)
         c.valor(c.fiscal() || c.diario() ? QStringLiteral("Consumacao Geral............: ")
                                          : QStringLiteral("Consumacao Geral...........: "),
                 m.CONSUMACAO);
+    c.pausarReducao(600);
     c.regra();
 }
 

@@ -592,6 +592,7 @@ void SecaoMoedaEstrangeira::escrever(Contexto &c)
         c.linha(QString(30, sp) + QString(10, QLatin1Char('-')));
     c.linha(Untfuncoes::AcertaTexto(QStringLiteral("Total"), QLatin1Char('E'), 30) + Valor(total));
     c.regra();
+    c.pausarReducao(600);
 }
 
 // ---- End of the reductions ----

@@ -120,6 +120,7 @@ bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p)
     for (const auto &s : secoes)
         s->escrever(c);
     finalImpressora(c, F, saida);
+    c.pausarReducao(100);
     guilhotina(c);
     F.fechar();
     return true;

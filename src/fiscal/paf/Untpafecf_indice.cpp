@@ -40,7 +40,7 @@ QStringList LinhasTabIndiceTecnicoProducao(int Loja)
                            "JOIN CADPRODUTO P ON P.LOJ_CODIGO = F.LOJ_CODIGO AND P.PRO_CODIGO = F.PRO_CODIGO "
                            "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = F.LOJ_CODIGO AND R.PRO_CODIGO = F.PRO_CODIGO "
                            "JOIN CADITEMESTOQUE E ON E.LOJ_CODIGO = F.LOJ_CODIGO AND E.ITE_CODIGO = F.ITE_CODIGO "
-                           "WHERE F.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND COALESCE(E.ITE_ATIVO, 'S') = 'S' "
+                           "WHERE F.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND E.ITE_ATIVO = 'S' "
                            "ORDER BY F.PRO_CODIGO, F.ITE_CODIGO"),
             ds, TMDDatabase::ibtPrincipal, {{"LOJ", Loja}})
         != TMDDatabase::rsOk)

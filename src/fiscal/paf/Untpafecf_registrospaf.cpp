@@ -158,7 +158,7 @@ void e2(int Loja, const QList<int> &Itens, QStringList &L)
     const QString cnpj = cnpjLoja(Loja);
     QString sql = QStringLiteral("SELECT I.LOJ_CODIGO, I.ITE_CODIGO, I.ITE_CODBARRA, I.ITE_DESCRICAO, I.ITE_UNIDADE, P.POS_QTDE FROM CADITEMESTOQUE I "
                                  "LEFT JOIN ESTPOSICAODIAANT P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.ITE_CODIGO = I.ITE_CODIGO "
-                                 "WHERE I.LOJ_CODIGO = :L AND COALESCE(I.ITE_ATIVO, 'S') = 'S'");
+                                 "WHERE I.LOJ_CODIGO = :L AND I.ITE_ATIVO = 'S'");
     SqlParams p{{"L", Loja}};
     if (!Itens.isEmpty()) {
         QStringList nomes;
@@ -334,6 +334,9 @@ void s3(int Loja, const QList<ImpressoraPAF> &Impressoras, int Pdv, const QDate 
         QString descricao = f("PRO_DESCRICAO").asString().trimmed();
         if (!f("PNI_DESCRICAO").asString().trimmed().isEmpty())
             descricao += QLatin1Char('/') + f("PNI_DESCRICAO").asString().trimmed();
+        // The quantity is always in thousandths: the register's decimals field is fixed at "3",
+        // and the store's display mask (two decimals, or none) would give a figure that reads as
+        // ten or a hundred times smaller.
         L << QStringLiteral("S3") + cnpj + data8(f("DTAB").asDate()) + hora6(f("HRAB").asTime())
                  + marcado(esq(QString::number(f("NUMERO").asInteger()), 13), m) + esq(barras.isEmpty() ? f("PRO_CODIGO").asString() : barras, 14)
                  + esq(descricao.left(100), 100) + milesimos(f("VIT_QTDE").asCurrency(), 7) + esq(f("PRO_UNIDADE").asString(), 3)

@@ -263,6 +263,16 @@ bool CarregarECFautorizados_MD5RELACAOTXT()
     return true;
 }
 
+bool ObterNumeroSerieRegistro(QString &Serie)
+{
+    bool lido = false;
+    const QStringList linhas = linhasRegistro(lido);
+    if (!lido)
+        return false;
+    Serie = linhas.isEmpty() ? QString() : Untfuncoes::Descriptografar(linhas.constFirst(), chaveRegistro()).left(20);
+    return true;
+}
+
 bool CarregarArquivosRelacao()
 {
     ListasPAF &l = Listas();

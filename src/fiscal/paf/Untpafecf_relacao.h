@@ -44,6 +44,9 @@ QString RegistroN9_RA_PAF(int QtdeN3);
 // Fills Listas().aECF with the serials of the printers of the active terminals and, from rules
 // version 5.2 on, the identification's list digest from DADOSPAF. False below 5.1.
 bool CarregarECFautorizados_MD5RELACAOTXT();
+// The serial number the registration file (ECF.INI) names first: the first 20 characters of its
+// deciphered first line. False, leaving Serie as it was, when the file cannot be read.
+[[nodiscard]] bool ObterNumeroSerieRegistro(QString &Serie);
 // Reads the N3 registers of the list into Listas().lstArquivos / lstMD5.
 bool CarregarArquivosRelacao();
 // Homologation mode: stores the file's digest as the last line ("MD5REL=") of the registration

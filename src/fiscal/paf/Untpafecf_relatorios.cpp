@@ -77,7 +77,8 @@ bool validar(int Modelo, bool Silencioso)
 }
 
 // Opens the report (named on printers with fiscal tape memory), prints the lines up to the first
-// refused one, closes it, and writes the audit row when all were printed.
+// refused one, closes it, and writes the audit row when all were printed, whatever the closing
+// answered: the report is on paper by then.
 bool imprimir(int Modelo, const QString &Nome, int ModuloLog, const QStringList &Linhas)
 {
     const bool aberto = MDIdentity->dDadosECF.ECF_MFD ? Untecf::AbrirRelGerencialMFD(Modelo, Nome, QStringLiteral("RG"))
@@ -91,10 +92,10 @@ bool imprimir(int Modelo, const QString &Nome, int ModuloLog, const QStringList 
             break;
         }
     const bool fechado = Untecf::FuncFecharCupomNFV(Modelo, QStringLiteral("RG"));
-    if (!inteiro || !fechado)
+    if (!inteiro)
         return false;
     MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, ModuloLog, 4, QString());
-    return true;
+    return fechado;
 }
 
 // The table reports: nothing to print is said and opens no report.
@@ -236,6 +237,9 @@ QStringList LinhasTransfMesas(int Colunas)
                        + QStringLiteral("JOIN VENDAMESA M ON M.LOJ_CODIGO = I.LOJ_CODIGO AND M.CAI_DATA = I.CAI_DATA AND "
                                         "M.VEN_CONTROLE = I.VEN_CONTROLE ")
                        + filtro
+                       // Every transferred item is its own line: two equal items moved between the
+                       // same two tables (two cans of the same drink) are two lines of the report,
+                       // not one, so the union keeps repeated rows.
                        + QStringLiteral("UNION ALL SELECT V.VEN_TIPOVENDA, CAST(T.CAR_CODIGOORIGEM AS NUMERIC(15,0)), "
                                         "CAST(C.CAR_CODIGO AS NUMERIC(15,0)), ")
                        + colunas + QStringLiteral("JOIN VENDAITEMTRANSFCARTAO T ") + origem

@@ -263,6 +263,8 @@ protected:
     }
 };
 
+// The still open opening's sale of 12:20 is in no figure, not even in the receipts of the 12:00
+// period (5, not 6), whose average ticket divides the sales of the closed openings only.
 TEST_F(DiarioTeste, TheDayOfEveryTerminalListsItsClosedOpeningsAndLeavesTheOpenOneOutOfTheMoney)
 {
     definirConfig(QStringLiteral("CFG_FECCXCANCBAL"), QStringLiteral("3"));

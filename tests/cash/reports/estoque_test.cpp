@@ -2,6 +2,8 @@
 // sections of the closing report with their cost columns and the group summary.
 #include "RelatorioFixture.h"
 
+#include "cash/reports/CaixaDiario.h"
+#include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Secoes.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "fiscal/ecf/Untecf.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 using Untfuncoes::ParamFechato;
 using Untfuncoes::ParamReducaoCaixa;
@@ -353,6 +356,42 @@ TEST_F(EstoqueRelatorioTeste, OnlyAnUpperCaseSettingShowsTheCostColumns)
         ASSERT_TRUE(Untfuncoes::ImprimirFechato(p).escrito);
         EXPECT_EQ(trecho(linhas(p.Arquivo), QStringLiteral("MOVIMENTACAO DE PRODUTO"), QString()).value(1),
                   QLatin1String(cabecalho));
+    }
+}
+
+// The product movement of the management reports: the closing's product line ends at its last
+// figure (42 characters with the cost, 48 without) and only its group totals with the cost end in
+// a blank (43); every line of the daily report's movement ends in a blank (43).
+TEST_F(EstoqueRelatorioTeste, TheFiscalProductMovementLinesHaveTheirReportsWidths)
+{
+    movimento();
+    struct Caso {
+        const char *nome, *custo;
+        std::function<QStringList()> linhas;
+        int produto, total;
+    };
+    const auto fechamento = [] { return Untfuncoes::LinhasFechatoFiscal(1, 1, dia(), 1, false, true, true); };
+    const auto diario = [] { return Untfuncoes::LinhasCaixaDiarioFiscal(1, dia(), false, 1, true); };
+    const Caso casos[] = {{"closing with the cost", "S", fechamento, 42, 43},
+                          {"closing without the cost", "N", fechamento, 48, 48},
+                          {"day with the cost", "S", diario, 43, 43},
+                          {"day without the cost", "N", diario, 43, 43}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_EXIBIRCUSTOREL"), QLatin1String(c.custo));
+        const QStringList l = trecho(c.linhas(), QStringLiteral("MOVIMENTACAO DE PRODUTO"), QString());
+        int produtos = 0, totais = 0;
+        for (const QString &linha : l) {
+            if (linha.startsWith(QStringLiteral("   10 ")) || linha.startsWith(QStringLiteral("   20 "))) {
+                ++produtos;
+                EXPECT_EQ(linha.size(), c.produto) << '"' << linha.toStdString() << '"';
+            } else if (linha.startsWith(QStringLiteral(" TOT.")) || linha.startsWith(QStringLiteral("TOT. "))) {
+                ++totais;
+                EXPECT_EQ(linha.size(), c.total) << '"' << linha.toStdString() << '"';
+            }
+        }
+        EXPECT_EQ(produtos, 3) << l.join(QLatin1Char('\n')).toStdString(); // the burger, the can and the bottle
+        EXPECT_EQ(totais, 2);
     }
 }
 

@@ -133,6 +133,27 @@ TEST_F(ReducaoFiscalTeste, OnAnMfdPrinterTheSameLinesTravelInBlocks)
     compararLinhas(porBloco, porLinha);
 }
 
+// A juice sold at a level the catalogue no longer has: the paper reduction finds no such product
+// level in the store's product list and writes an empty group heading and an empty product text;
+// the fiscal one takes the product's and its group's descriptions from its own query.
+TEST_F(ReducaoFiscalTeste, AProductLevelMissingFromTheCatalogueIsNamedOnlyOnTheFiscalPrinter)
+{
+    movimento();
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO) VALUES (1, 3, 'SUCOS')"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, GRP_CODIGO) VALUES (1, 30, 'SUCO', 3)"));
+    item(1, 4, 30, 5, 2, 7);
+    md.dDadosECF.ECF_MFD = false;
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoFiscal(param()));
+    const QString regra(48, QLatin1Char('-'));
+    // The four lines after the drinks' heading, its rule and its two products.
+    auto depoisDasBebidas = [](const QStringList &l) { return l.mid(l.indexOf(QStringLiteral("BEBIDAS")) + 4, 4); };
+    compararLinhas(depoisDasBebidas(relatorio(rolo())),
+                   {regra, QStringLiteral("SUCOS"), regra, QStringLiteral("SUCO                                       2,000")});
+    const QString arquivo = perfil(20, 2);
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(param()));
+    compararLinhas(depoisDasBebidas(linhas(arquivo)), {regra, QString(), regra, QString(38, QLatin1Char(' ')) + QStringLiteral("     2,000")});
+}
+
 TEST_F(ReducaoFiscalTeste, AnEmptyOpeningIsPrintedWithZeroFigures)
 {
     md.dDadosECF.ECF_MFD = false;

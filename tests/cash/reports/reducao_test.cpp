@@ -232,8 +232,10 @@ TEST_F(ReducaoTeste, WithoutMoneyFiguresOnlyTheHeaderProductsAndEndAreWritten)
         EXPECT_FALSE(todo.contains(QLatin1String(ausente))) << ausente;
 }
 
-// The printer is let take the pending NFC-e list, the account sales, the withdrawals and each
-// sale type's cancellations before the report goes on.
+// The printer is let take each block before the report goes on: the operating result, the system
+// count, the indicators, the pending NFC-e list, the foreign currency, the account sales, the
+// withdrawals, each sale type's cancellations, the product movement, the debit products, both
+// losses, the stock received, the stock flash, and the end before the cutter.
 TEST_F(ReducaoTeste, TheReportWaitsForThePrinterAfterEachBlockItFlushes)
 {
     struct Caso {
@@ -241,27 +243,53 @@ TEST_F(ReducaoTeste, TheReportWaitsForThePrinterAfterEachBlockItFlushes)
         bool nfce, sangria, valores;
         std::vector<Espera> esperado;
     };
+    // The operating result and the system count with the withdrawal deducted or not.
+    auto dinheiro = [](const char *resultado) {
+        return std::vector<Espera>{{600, QStringLiteral("RES. OPERACIONAL.:     ") + QLatin1String(resultado)},
+                                   {600, QStringLiteral("TOTAL FINALIZADOR:     ") + QLatin1String(resultado)},
+                                   {600, QStringLiteral("TM-Ticket Medio por Cliente.:      31,67")}};
+    };
+    const std::vector<Espera> moedaAteCancelamentos{{600, QStringLiteral("Total                              45,00")},
+                                                    {600, QStringLiteral("Desconto......:       0,00")}};
+    const std::vector<Espera> cancelamentos{{200, QStringLiteral("TOTAL:      20,00")},
+                                            {200, QStringLiteral("TOTAL:      20,00")},
+                                            {200, QStringLiteral("TOTAL:      20,00")}};
+    const std::vector<Espera> movimentoProduto{{800, QStringLiteral("REFRIGERANTE/2L                            3,000")}};
+    const std::vector<Espera> debito{{200, QStringLiteral("TOTAL                                      80,00")}};
+    const std::vector<Espera> estoqueDoDia{{600, QStringLiteral("TOTAL                                      47,50")},
+                                      {200, QStringLiteral("TOTAL                                      17,40")},
+                                      {200, QStringLiteral("PAO DE HAMBURGUER                 UN    200,0000")},
+                                      {200, QStringLiteral("XAROPE COLA              LT      -2,0000")},
+                                      {100, QStringLiteral("assinatura/carimbo")}};
+    auto juntar = [](std::initializer_list<std::vector<Espera>> partes) {
+        std::vector<Espera> t;
+        for (const auto &p : partes)
+            t.insert(t.end(), p.begin(), p.end());
+        return t;
+    };
     const std::vector<Caso> casos{
-        {"every block",
-         true,
-         true,
-         true,
-         {{600, QStringLiteral("09/03/2026 001 001  000321   001   12,50")},
-          {600, QStringLiteral("Desconto......:       0,00")},
-          {600, QStringLiteral("TOTAL        60,00")},
-          {200, QStringLiteral("TOTAL:      20,00")},
-          {200, QStringLiteral("TOTAL:      20,00")},
-          {200, QStringLiteral("TOTAL:      20,00")}}},
-        {"no consumer invoices nor withdrawals", false, false, true, {{600, QStringLiteral("Desconto......:       0,00")},
-                                                                       {200, QStringLiteral("TOTAL:      20,00")},
-                                                                       {200, QStringLiteral("TOTAL:      20,00")},
-                                                                       {200, QStringLiteral("TOTAL:      20,00")}}},
-        {"no money figures", true, true, false, {}},
+        {"every block", true, true, true,
+         juntar({dinheiro("160,00"), {{600, QStringLiteral("09/03/2026 001 001  000321   001   12,50")}}, moedaAteCancelamentos,
+                 {{600, QStringLiteral("TOTAL        60,00")}}, cancelamentos, movimentoProduto, debito, estoqueDoDia})},
+        {"no consumer invoices nor withdrawals", false, false, true,
+         juntar({dinheiro("220,00"), moedaAteCancelamentos, cancelamentos, movimentoProduto, debito, estoqueDoDia})},
+        {"no money figures", true, true, false, juntar({movimentoProduto, estoqueDoDia})},
     };
     movimento();
+    estoque();
     // The counter's cancellations before and after production, the delivery's before.
     definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("3"));
     definirConfig(QStringLiteral("CFG_REDCXCANCDEL"), QStringLiteral("1"));
+    for (const char *chave : {"CFG_REDCXIMPPRODFINDEBITO", "CFG_REDCXIMPRPERDAESTOQUE", "CFG_REDCXIMPRENTRADAESTOQUE",
+                              "CFG_REDCXIMPRFLASHESTOQUE", "CFG_MOEDAESTRANGEIRA"})
+        definirConfig(QLatin1String(chave), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MOEDAPADRAO"), QStringLiteral("1"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 1, 'REAL', 'R$')"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 2, 'DOLAR', 'US$')"));
+    executar(QStringLiteral("INSERT INTO VENDAFINALMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VFI_NUMFINA, VFM_VALOR) "
+                            "VALUES (1, :D, 1, 2, 1, 11)"), {{"D", dia()}});
+    executar(QStringLiteral("INSERT INTO VENDATROCOMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VTM_VALOR) "
+                            "VALUES (1, :D, 1, 2, 1)"), {{"D", dia()}});
     executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, "
                             "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL) VALUES (1, :D, 50, 1, 1, 1, 'F', 12.5, 12.5)"),
              {{"D", dia().addDays(-1)}});
@@ -278,6 +306,7 @@ TEST_F(ReducaoTeste, TheReportWaitsForThePrinterAfterEachBlockItFlushes)
         esperas.clear();
         ParamReducaoCaixa p = param();
         p.ExibirValores = caso.valores;
+        p.ImprimirFlashEstoque = true;
         ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(p));
         EXPECT_EQ(esperas, caso.esperado) << [&] {
             QString s;
@@ -286,6 +315,15 @@ TEST_F(ReducaoTeste, TheReportWaitsForThePrinterAfterEachBlockItFlushes)
             return s.toStdString();
         }();
     }
+    // The closing report writes on without these waits.
+    esperas.clear();
+    const QString fechamento = pasta.filePath(QStringLiteral("fechamento.txt"));
+    ASSERT_TRUE(Untfuncoes::ImprimirFechato({.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 1,
+                                             .TipoSaida = QStringLiteral("V"), .Arquivo = fechamento,
+                                             .ExibirValoresZerados = false, .FlashEstoque = true})
+                    .escrito);
+    for (const Espera &e : esperas)
+        EXPECT_EQ(e.ms, 600) << "only the pending NFC-e list: " << e.ultimaLinha.toStdString();
 }
 
 TEST_F(ReducaoTeste, ThePrintManagerGetsTheReportAsAJobFile)

@@ -57,7 +57,10 @@ TEST_F(ArquivosPAF, TheTechnicalIndexListsEachActiveProductsStockItemsAndIsSigne
     itemEstoque(101, "CARNE MOIDA", "KG");
     itemEstoque(102, "ITEM INATIVO", "KG", {}, "N");
     itemEstoque(103, "LARANJA", "KG");
+    itemEstoque(104, "ITEM SEM SITUACAO", "KG");
+    db.executar("UPDATE CADITEMESTOQUE SET ITE_ATIVO = NULL WHERE ITE_CODIGO = 104"); // only 'S' is active
     ficha(10, 100, "1");
+    ficha(10, 104, "1");
     ficha(10, 101, "0.15");
     ficha(10, 102, "1");
     ficha(20, 103, "0.5");
@@ -192,6 +195,20 @@ TEST_F(ArquivosPAF, InHomologationTheDigestPrintedIsTheOneTheRegistrationFileHol
     md->gb_SISTHMLG = true;
     QFile::remove(Untecf::ArquivoECFIni());
     EXPECT_EQ(Untpafecf::ObterMD5RELACAOTXT(), QStringLiteral("CARREGADO")) << "without the registration file";
+}
+
+// The registration file's first serial: the first 20 characters of its deciphered first line
+// (the grand total after them left out); nothing without the file.
+TEST_F(ArquivosPAF, TheRegistrationFilesSerialIsItsFirstLinesFirstTwentyCharacters)
+{
+    ASSERT_TRUE(SimuladorECF::registrar(QStringLiteral("BE091210100011200123"), QStringLiteral("000000001234")));
+    QString serie = QStringLiteral("ANTES");
+    ASSERT_TRUE(Untpafecf::ObterNumeroSerieRegistro(serie));
+    EXPECT_EQ(serie, QStringLiteral("BE091210100011200123"));
+    ASSERT_TRUE(QFile::remove(Untecf::ArquivoECFIni()));
+    serie = QStringLiteral("ANTES");
+    EXPECT_FALSE(Untpafecf::ObterNumeroSerieRegistro(serie));
+    EXPECT_EQ(serie, QStringLiteral("ANTES"));
 }
 
 } // namespace

@@ -8,9 +8,17 @@
 #include "fiscal/paf/Untpafecf_estoque.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
 #include "fiscal/paf/MenuFiscalPAF.h"
+#include "fiscal/paf/ui/SeletorItensEstoque.h"
 #include "fiscal/paf/ui/TfrmGerarArqEstoque.h"
+#include "fiscal/paf/ui/TfrmGerarRegistrosPAF.h"
 #include "support/Modal.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -189,6 +197,130 @@ TEST_F(EstoquePAF, TheStockDialogWritesAllItemsOrOnlyTheChosenOnes)
         }
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().count("\r\nE2"), c.registrosE2);
+    }
+}
+
+// The item area of both legal dialogs, by the keyboard: a partial stock chosen by the arrow key
+// puts the focus in the code; the search button and F2 in the code open the store's stock-item
+// search, whose choice fills the code and the description; Enter in the code goes to the
+// description, and a code erased takes its description with it; F5 adds the code's item once.
+// The stock file's dialog names
+// its buttons "Salvar [F5]" and "Excluir [F4]", writes the description in upper case and does
+// nothing on Enter in it; the registers file's dialog looks the description up and moves on.
+TEST_F(EstoquePAF, TheItemAreaSearchesByButtonOrF2AndEachDialogKeepsItsCaptionsAndDescriptionRules)
+{
+    item(10, "OLEO DE SOJA", "LT", nullptr);
+    item(11, "ARROZ TIPO 1", "KG", nullptr);
+    struct Caso {
+        const char *nome;
+        std::function<std::unique_ptr<QDialog>()> criar;
+        const char *salvar, *excluir;
+        bool estoque;
+    };
+    const Caso casos[] = {
+        {"stock file", [] { return std::make_unique<TfrmGerarArqEstoque>(); }, "Salvar [F5]", "Excluir [F4]", true},
+        {"registers file", [] { return std::make_unique<TfrmGerarRegistrosPAF>(); }, "[F5]", "[F4]", false},
+    };
+    auto escolher = [](const char *texto) {
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [texto](QWidget *w) {
+            digitar(w, QLatin1String(texto));
+            tecla(w, Qt::Key_Return);
+        });
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::unique_ptr<QDialog> dlg = c.criar();
+        dlg->show();
+        auto *s = dlg->findChild<SeletorItensEstoque *>();
+        ASSERT_TRUE(s);
+        // "Estoque Parcial" chosen with the arrow key puts the focus in the code.
+        s->rbTotal->setFocus();
+        ASSERT_TRUE(esperarFoco(s->rbTotal));
+        tecla(dlg.get(), Qt::Key_Right);
+        ASSERT_TRUE(s->rbParcial->isChecked());
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        EXPECT_EQ(s->btnSalvar->text(), QLatin1String(c.salvar));
+        EXPECT_EQ(s->btnExcluir->text(), QLatin1String(c.excluir));
+        EXPECT_EQ(s->btnPesquisar->text(), QStringLiteral("[F2]"));
+        EXPECT_EQ(s->btnPesquisar->toolTip(), QStringLiteral("Pressione F2 para visualizar os registros."));
+
+        // The button, reached by Tab from the code and pressed with the space bar.
+        s->cedProduto->setFocus();
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        tecla(dlg.get(), Qt::Key_Tab);
+        ASSERT_TRUE(esperarFoco(s->btnPesquisar));
+        escolher("ARROZ");
+        tecla(s->btnPesquisar, Qt::Key_Space);
+        ASSERT_TRUE(esperarAte([&] { return s->cedProduto->text() == QLatin1String("11"); }));
+        EXPECT_EQ(s->edtDescProduto->text(), QStringLiteral("ARROZ TIPO 1"));
+        EXPECT_TRUE(esperarFoco(s->edtDescProduto)) << "the choice is the code confirmed with Enter";
+
+        // F2 in the code.
+        s->cedProduto->clear();
+        s->edtDescProduto->clear();
+        s->cedProduto->setFocus();
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        escolher("OLEO");
+        tecla(dlg.get(), Qt::Key_F2);
+        EXPECT_EQ(s->cedProduto->text(), QStringLiteral("10"));
+        EXPECT_EQ(s->edtDescProduto->text(), QStringLiteral("OLEO DE SOJA"));
+        EXPECT_TRUE(esperarFoco(s->edtDescProduto));
+
+        // A description that is no item's, left: the search among those that hold it; given up, the
+        // focus goes back to the code.
+        s->edtDescProduto->setText(QStringLiteral("SOJA"));
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+        tecla(dlg.get(), Qt::Key_Tab);
+        EXPECT_TRUE(esperarFoco(s->cedProduto));
+
+        // Enter in the code goes to the description.
+        s->cedProduto->setFocus();
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        tecla(dlg.get(), Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(s->edtDescProduto));
+
+        // A code erased takes its description with it when left.
+        s->cedProduto->setFocus();
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        tecla(dlg.get(), Qt::Key_Backspace);
+        tecla(dlg.get(), Qt::Key_Backspace);
+        ASSERT_TRUE(s->cedProduto->text().isEmpty());
+        tecla(dlg.get(), Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(s->edtDescProduto));
+        EXPECT_TRUE(s->edtDescProduto->text().isEmpty());
+
+        // The description typed, then Enter.
+        s->cedProduto->clear();
+        s->edtDescProduto->clear();
+        digitar(dlg.get(), QStringLiteral("arroz tipo 1"));
+        if (c.estoque) {
+            EXPECT_EQ(s->edtDescProduto->text(), QStringLiteral("ARROZ TIPO 1"));
+            tecla(dlg.get(), Qt::Key_Return);
+            esvaziarEventos();
+            EXPECT_TRUE(s->edtDescProduto->hasFocus());
+            EXPECT_TRUE(s->cedProduto->text().isEmpty());
+        } else {
+            EXPECT_EQ(s->edtDescProduto->text(), QStringLiteral("arroz tipo 1"));
+            s->edtDescProduto->setText(QStringLiteral("ARROZ TIPO 1"));
+            tecla(dlg.get(), Qt::Key_Return);
+            EXPECT_EQ(s->cedProduto->text(), QStringLiteral("11"));
+            EXPECT_FALSE(s->edtDescProduto->hasFocus());
+        }
+
+        // F5 adds the code's item once; a description without a code adds nothing and clears.
+        s->cedProduto->clear();
+        s->edtDescProduto->setText(QStringLiteral("ARROZ TIPO 1"));
+        tecla(dlg.get(), Qt::Key_F5);
+        EXPECT_EQ(s->DBGrid1->rowCount(), 0);
+        EXPECT_TRUE(s->edtDescProduto->text().isEmpty());
+        ASSERT_TRUE(esperarFoco(s->cedProduto));
+        for (int vez = 0; vez < 2; ++vez) {
+            digitar(dlg.get(), QStringLiteral("11"));
+            tecla(dlg.get(), Qt::Key_F5);
+            ASSERT_TRUE(esperarFoco(s->cedProduto));
+        }
+        EXPECT_EQ(s->itens(), QList<int>{11});
+        dlg->reject();
     }
 }
 

@@ -4,6 +4,8 @@
 // state profile.
 #include "PafTeste.h"
 
+#include "core/Untfuncoes_number.h"
+
 #include "core/settings/TMDSettings.h"
 #include "fiscal/paf/Untpafecf_dados.h"
 #include "fiscal/paf/Untpafecf_ganchos.h"
@@ -303,9 +305,15 @@ TEST_F(RegistrosPAF, TotaliserCodesOfTheTaxCodes)
         EXPECT_EQ(Untpafecf::RetornarAliquotaTabelaAC0608(kSerie, QLatin1String(c.aliquota)), QLatin1String(c.codigo)) << c.aliquota;
 }
 
+// Worked by hand. The open table's quantity is written in thousandths, as the register's own
+// decimals field ("3") says, even where the store shows quantities with two decimals; a stock
+// item whose situation is empty is not an active one.
 TEST_F(RegistrosPAF, TheRegistersFileGathersTheStoreStockOpenTablesAndThePrintersMovement)
 {
     registrosDaLoja();
+    db.executar("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_ATIVO) VALUES (1, 102, 'SAL', 'KG', NULL)");
+    Untfuncoes::setQuantityDecimalsSource([] { return 2; });
+    struct Restaurar { ~Restaurar() { Untfuncoes::setQuantityDecimalsSource({}); } } restaurar;
     ASSERT_EQ(Untpafecf::CarregarDadosArquPAF(), Untpafecf::CargaPAF::Carregado); // as at start
     QString arquivo;
     ASSERT_TRUE(Untpafecf::GerarRegistroPAFECF(1, kDia1, kDia2, 0, {}, {}, true, false, &arquivo)) << prompter->textos().join('|').toStdString();

@@ -2,8 +2,13 @@
 // layouts, what reaches the printer, and the reports that have nothing to print.
 #include "PafTeste.h"
 
+#include "core/db/FbClient.h"
+#include "fiscal/ecf/Untecf_despacho.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/paf/Untpafecf_relacao.h"
 #include "fiscal/paf/Untpafecf_relatorios.h"
+
+#include <functional>
 
 namespace {
 
@@ -48,8 +53,20 @@ protected:
 
     void TearDown() override
     {
+        Untecf::GanchosECF::instancia().aoDespachar = &Untecf::GanchosECF::SemObservador;
         Untpafecf::Listas() = {};
         PafTeste::TearDown();
+    }
+
+    // The audit rows of the module (action 4) in the log database.
+    int auditorias(int modulo)
+    {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM LOG WHERE MOD_CODIGO = :M AND LAC_CODIGO = 4"), {{"M", modulo}});
+        const int n = int(ds->Field(0).asInteger());
+        tr->commit();
+        return n;
     }
 
     // An open sale of that type: table (3) or tab card (4) number `numero`, opened at 12:30:05.
@@ -147,6 +164,7 @@ TEST_F(RelatoriosPAF, OpenTablesAndCardsShowTheirItemsTransfersAndCancellations)
     EXPECT_EQ(Untpafecf::LinhasMesasAbertas(48), esperado);
 }
 
+// Two equal juices moved one by one are two lines: no transferred item is merged with another.
 TEST_F(RelatoriosPAF, SeveralTransfersBetweenTheSameTablesShareOneHeading)
 {
     produto(10, "HAMBURGUER", "7891000100103");
@@ -155,7 +173,8 @@ TEST_F(RelatoriosPAF, SeveralTransfersBetweenTheSameTablesShareOneHeading)
     item(1, 1, 10, "1", "18.5", "18.5");
     item(1, 2, 20, "3", "5", "15");
     item(1, 3, 20, "1", "5", "5", "S"); // cancelled: not a transfer to show
-    for (int n : {1, 2, 3})
+    item(1, 4, 20, "3", "5", "15");
+    for (int n : {1, 2, 3, 4})
         db.executar("INSERT INTO VENDAITEMTRANSFMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGOORIGEM, VIT_NUMLANCTO) "
                     "VALUES (1, :D, 1, 5, :N)",
                     {{"D", md->dCAI_DATA}, {"N", n}});
@@ -167,6 +186,8 @@ TEST_F(RelatoriosPAF, SeveralTransfersBetweenTheSameTablesShareOneHeading)
                                "Produto       Qtde       Vlr. Unit.",
                                " 7891000100103    HAMBURGUER",
                                "             1,000 UN       18,50",
+                               "    20    SUCO",
+                               "             3,000 UN        5,00",
                                "    20    SUCO",
                                "             3,000 UN        5,00"};
     EXPECT_EQ(Untpafecf::LinhasTransfMesas(48), esperado);
@@ -180,6 +201,46 @@ TEST_F(RelatoriosPAF, WithNothingOpenOrTransferredNoReportIsOpened)
     prompter->esperarMensagem(QStringLiteral("Não há transferência de mesa."));
     EXPECT_FALSE(Untpafecf::TransfMesas(2));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), antes);
+}
+
+// Every report of the menu is recorded once all its lines are printed, even when the printer
+// then refuses the closing; one cut short by a refused line is not recorded. The printer refuses
+// because the report was closed under the program just before its call.
+TEST_F(RelatoriosPAF, AReportPrintedWholeIsRecordedWhateverTheClosingAnswers)
+{
+    md->DefinirBancoLog(db.log());
+    produto(10, "HAMBURGUER", "7891000100103");
+    conta(1, 3, 12);
+    item(1, 1, 10, "1", "18.5", "18.5");
+    db.executar("INSERT INTO VENDAITEMTRANSFMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGOORIGEM, VIT_NUMLANCTO) VALUES (1, :D, 1, 5, 1)",
+                {{"D", md->dCAI_DATA}});
+    prompter->permitirMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 0 ST2 = 1\rRetorno em Status 2:\rComando não executado.\r"));
+    struct Relatorio { const char *nome; int modulo; std::function<bool()> imprimir; };
+    const std::vector<Relatorio> relatorios{
+        {"identification", 111, [] { return Untpafecf::IdentificacaoPAF_ECF(2); }},
+        {"open tables", 110, [] { return Untpafecf::MesasAbertas(2); }},
+        {"table transfers", 109, [] { return Untpafecf::TransfMesas(2); }},
+        {"configuration parameters", 111, [] { return Untpafecf::RelConfiguracaoPAF_ECF_5_4(2); }},
+    };
+    struct Falha { const char *nome; Untecf::Operacao antesDe; bool registrado; };
+    const Falha falhas[] = {{"closing refused", Untecf::Operacao::FecharCupomNFV, true},
+                            {"a line refused", Untecf::Operacao::ImprTextoRelGerencial, false}};
+    for (const Relatorio &r : relatorios)
+        for (const Falha &f : falhas) {
+            SCOPED_TRACE(std::string(r.nome) + ", " + f.nome);
+            const int antes = auditorias(r.modulo);
+            bool fechou = false;
+            Untecf::GanchosECF::instancia().aoDespachar = [&](Untecf::Operacao op, const Untecf::Rota &) {
+                if (op != f.antesDe || fechou)
+                    return;
+                fechou = true;
+                EXPECT_TRUE(Untecf::FuncFecharCupomNFV(2, QStringLiteral("RG")));
+            };
+            EXPECT_FALSE(r.imprimir());
+            Untecf::GanchosECF::instancia().aoDespachar = &Untecf::GanchosECF::SemObservador;
+            EXPECT_TRUE(fechou);
+            EXPECT_EQ(auditorias(r.modulo), antes + (f.registrado ? 1 : 0));
+        }
 }
 
 TEST_F(RelatoriosPAF, TheConfigurationParametersNameTheStatesProfile)

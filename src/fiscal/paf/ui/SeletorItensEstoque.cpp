@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/paf/Untpafecf_registrospaf.h"
 #include "kit/TfrmPesquisar.h"
+#include "kit/Untfuncoes_tela.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ bool pesquisarItem(const QString &Contendo, QString &Codigo)
 
 } // namespace
 
-SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
+SeletorItensEstoque::SeletorItensEstoque(Modo modo, QWidget *parent) : QWidget(parent), m_modo(modo)
 {
     auto *corpo = new QVBoxLayout(this);
     corpo->setContentsMargins(0, 0, 0, 0);
@@ -61,17 +62,29 @@ SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
     cedProduto->setMaxLength(6);
     cedProduto->setValidator(new QIntValidator(0, 999999, cedProduto));
     cedProduto->setMaximumWidth(90);
+    btnPesquisar = new QPushButton(QStringLiteral("[F2]"), pnlItem);
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    btnPesquisar->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+    btnPesquisar->setAutoDefault(false);
     edtDescProduto = new QLineEdit(pnlItem);
     edtDescProduto->setObjectName(QStringLiteral("edtDescProduto"));
-    btnSalvar = new QPushButton(QStringLiteral("[F5]"), pnlItem);
+    const bool estoque = m_modo == Modo::Estoque;
+    if (estoque)
+        Untfuncoes::Maiusculas(edtDescProduto);
+    btnSalvar = new QPushButton(estoque ? QStringLiteral("Salvar [F5]") : QStringLiteral("[F5]"), pnlItem);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
-    btnExcluir = new QPushButton(QStringLiteral("[F4]"), pnlItem);
+    btnExcluir = new QPushButton(estoque ? QStringLiteral("Excluir [F4]") : QStringLiteral("[F4]"), pnlItem);
     btnExcluir->setObjectName(QStringLiteral("btnExcluir"));
     linha->addWidget(cedProduto);
+    linha->addWidget(btnPesquisar);
     linha->addWidget(edtDescProduto, 1);
-    linha->addWidget(btnSalvar);
-    linha->addWidget(btnExcluir);
     il->addLayout(linha);
+    // The buttons under the fields, so that the description keeps the width of the line.
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(btnSalvar);
+    botoes->addWidget(btnExcluir);
+    il->addLayout(botoes);
     DBGrid1 = new QTableWidget(0, 2, pnlItem);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição")});
@@ -84,13 +97,15 @@ SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
     connect(rbTotal, &QRadioButton::toggled, this, &SeletorItensEstoque::TipoFiltro);
     connect(btnSalvar, &QPushButton::clicked, this, &SeletorItensEstoque::AdicionarItem);
     connect(btnExcluir, &QPushButton::clicked, this, &SeletorItensEstoque::ExcluirItem);
+    connect(btnPesquisar, &QPushButton::clicked, this, [this] { pesquisar({}); });
     connect(cedProduto, &QLineEdit::editingFinished, this, &SeletorItensEstoque::SairDoCodigo);
-    connect(cedProduto, &QLineEdit::returnPressed, edtDescProduto, [this] { edtDescProduto->setFocus(); });
+    cedProduto->installEventFilter(this);
+    edtDescProduto->installEventFilter(this);
     // Leaving the description: the item of exactly that description, else the search among those
     // that hold the text.
     connect(edtDescProduto, &QLineEdit::editingFinished, this, [this] {
         const QString texto = edtDescProduto->text().trimmed();
-        if (texto.isEmpty() || !cedProduto->text().trimmed().isEmpty())
+        if (texto.isEmpty())
             return;
         int codigo = 0;
         if (Untpafecf::CodigoItemEstoque(texto, codigo)) {
@@ -101,6 +116,31 @@ SeletorItensEstoque::SeletorItensEstoque(QWidget *parent) : QWidget(parent)
         }
     });
     TipoFiltro();
+}
+
+// Enter in the code goes to the description (leaving the code looks it up, a blank one clears
+// the description); Enter in the stock file's description does nothing. Elsewhere the dialog's
+// own keys move the focus.
+bool SeletorItensEstoque::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A blank code is no number the field accepts, so leaving it says nothing of its own: the
+    // description of the code that was there goes with it here.
+    if (evento->type() == QEvent::FocusOut && objeto == cedProduto && cedProduto->text().trimmed().isEmpty())
+        edtDescProduto->clear();
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    auto *e = static_cast<QKeyEvent *>(evento);
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
+    if (!enter)
+        return QWidget::eventFilter(objeto, evento);
+    if (objeto == cedProduto) {
+        edtDescProduto->setFocus();
+        return true;
+    }
+    if (objeto == edtDescProduto && m_modo == Modo::Estoque)
+        return true;
+    return QWidget::eventFilter(objeto, evento);
 }
 
 bool SeletorItensEstoque::parcial() const
@@ -117,17 +157,27 @@ void SeletorItensEstoque::TipoFiltro()
         cedProduto->clear();
         edtDescProduto->clear();
     } else {
-        cedProduto->setFocus();
+        // Queued: a choice made with the arrow keys gives the focus to the radio button after
+        // this, and the code must have it.
+        QMetaObject::invokeMethod(cedProduto, [this] { cedProduto->setFocus(); }, Qt::QueuedConnection);
     }
 }
 
+// The choice is the code typed and confirmed with Enter: looked up, and the focus in the
+// description; without a choice the focus goes back to the code.
 void SeletorItensEstoque::pesquisar(const QString &Contendo)
 {
     QString codigo;
-    if (pesquisarItem(Contendo, codigo)) {
-        cedProduto->setText(codigo);
-        SairDoCodigo();
+    if (!pesquisarItem(Contendo, codigo)) {
+        cedProduto->setFocus();
+        return;
     }
+    cedProduto->setText(codigo);
+    QString descricao;
+    if (!itemDoCodigo(descricao))
+        return;
+    edtDescProduto->setText(descricao);
+    edtDescProduto->setFocus();
 }
 
 bool SeletorItensEstoque::itemDoCodigo(QString &Descricao)
@@ -166,9 +216,10 @@ void SeletorItensEstoque::AdicionarItem()
         return;
     }
     QString descricao;
-    if (!itemDoCodigo(descricao))
+    // A description without a code adds nothing: the fields are cleared for the next item.
+    if (!codigo.isEmpty() && !itemDoCodigo(descricao))
         return;
-    if (!itens().contains(codigo.toInt())) {
+    if (!codigo.isEmpty() && !itens().contains(codigo.toInt())) {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
         DBGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(codigo.toInt())));

@@ -16,7 +16,7 @@ TfrmGerarArqEstoque::TfrmGerarArqEstoque(QWidget *parent) : QDialog(parent)
     QVBoxLayout *layout = DialogoLegal::Montar(this, QStringLiteral("frmGerarArqEstoque"), QStringLiteral("Gerar Arquivo de Estoque"));
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(16, 8, 16, 8);
-    itens = new SeletorItensEstoque(this);
+    itens = new SeletorItensEstoque(SeletorItensEstoque::Modo::Estoque, this);
     corpo->addWidget(itens);
     layout->addLayout(corpo);
     std::tie(btnConfirmar, btnSair) = DialogoLegal::BotoesConfirmarFechar(this, layout);

@@ -28,7 +28,7 @@ TfrmGerarRegistrosPAF::TfrmGerarRegistrosPAF(QWidget *parent) : QDialog(parent)
     periodo->addWidget(new QLabel(QStringLiteral("Término"), this));
     periodo->addWidget(dedTermino);
     corpo->addLayout(periodo);
-    itens = new SeletorItensEstoque(this);
+    itens = new SeletorItensEstoque(SeletorItensEstoque::Modo::Registros, this);
     corpo->addWidget(itens);
     chkGeraIndi = new QCheckBox(QStringLiteral("Gerar os Arquivos Individualmente"), this);
     chkGeraIndi->setObjectName(QStringLiteral("chkGeraIndi"));
