@@ -205,6 +205,10 @@ public:
     // order's total stays the same. Without the product the operator is told and the fee stays;
     // false only when the change could not be stored.
     [[nodiscard]] bool LancarTaxaComoItem();
+    // The fiscal document refused after the fee became an item: the live item of the fee product
+    // cancelled (VIT_CF "N") and its price put back as the order's fee, stored in one transaction.
+    // True when done or nothing to undo; false when the change could not be stored.
+    [[nodiscard]] bool DesfazerTaxaComoItem();
 
     // ---- Settling.
     // FechatoPorEntregador 'S' (any case): within a courier's run, nothing committed here.
