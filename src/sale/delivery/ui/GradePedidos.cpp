@@ -102,6 +102,8 @@ GradePedidos::GradePedidos(QWidget *pai, std::vector<Coluna> colunas, bool cores
         paleta.setColor(QPalette::Highlight, QColor(Qt::darkBlue));
         paleta.setColor(QPalette::HighlightedText, QColor(Qt::white));
         m_tabela->setPalette(paleta);
+        // The screens' style sheet has its own selection colour: this grid's wins over it.
+        m_tabela->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: #000080; selection-color: white; }"));
         m_tabela->setItemDelegate(new DelegadoTempo(m_tabela));
     }
 }
