@@ -187,7 +187,8 @@ public:
     static bool UtilizaProgramaFidelidade(bool Automatico);
 
     // Stores the order's delivery data and runs the payment step; true when the sale was stored.
-    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal);
+    // `memCupom`: the keyboard screen's receipt preview, which its payment screen shows.
+    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal, const QStringList *memCupom = nullptr);
     // The last payment step reported the sale cancelled there.
     bool bVendaCanceladaPagamento = false;
     // The message lines handed to the payment step (the customer on the coupon).

@@ -402,7 +402,7 @@ QStringList TmdDelivery::MensagemCupom() const
     return linhas;
 }
 
-bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal)
+bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal, const QStringList *memCupom)
 {
     MDVenda->VO.Limpar();
     bVendaCanceladaPagamento = false;
@@ -432,7 +432,8 @@ bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFisc
     const Recurso tela{true, QStringLiteral("A tela de finalização da venda")};
     ResultadoFinalizaVenda pago;
     if (modoTeclado(ModoVenda)) {
-        QStringList cupom;
+        // The payment screen shows the order's preview (it only reads it).
+        QStringList cupom = memCupom ? *memCupom : QStringList();
         pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
     } else {
         pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
