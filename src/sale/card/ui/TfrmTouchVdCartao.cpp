@@ -632,6 +632,8 @@ void TfrmTouchVdCartao::finalizar()
     if (m.FinalizarVenda(kTS)) {
         if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
             ub_VoltMenu = true; // the withdrawal limit stops the selling: back to the menu
+        // No coupon entry after a paid card: the coupons typed there would belong to no card and
+        // be dropped with the visit's as the screen closes.
         encerrarVisita();
         return;
     }
