@@ -22,7 +22,7 @@
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchPortaria.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
-#include "sale/card/ui/TfrmTouchVlrAdicional.h"
+#include "sale/finalize/ui/TfrmTouchVlrAdicional.h"
 #include "sale/composition/ui/TfrmBuscarNivel.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"

@@ -74,6 +74,10 @@ public:
 
     // ---- Flags.
     bool bSistemaECF = false; // card sales of this terminal go to the fiscal printer (set by the screens)
+    // The keyboard card screen's receipt preview (mode "D"), handed in by the screen: the closing
+    // adds the totals before the payment screen (which shows it) and the payment block after it,
+    // and takes its lines out again when it fails; the cancelling adds the cancellation.
+    QStringList memCupom;
     bool bPrimeiroProduto = true, bVendaAberta = false, bAlterado = false, bModoLancto = false, bAlteradoCodigo = false;
 
     // ---- Settings read at creation, and the screens' copies used by the fees.

@@ -27,6 +27,7 @@
 #include "sale/model/TiposVenda.h"
 #include "sale/model/TMDContaCliente.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 #include <algorithm>
 
@@ -456,8 +457,17 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         const TelasFinaliza &telas = TelasFinaliza::instancia();
         const Recurso tela{true, QStringLiteral("A tela de finalização da venda")};
         if (modoTeclado(ModoVenda)) {
-            QStringList cupom;
-            pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
+            // The totals block on the preview the payment screen shows; a closing that does not
+            // end takes out every line it added.
+            const qsizetype linhasAntes = memCupom.size();
+            Untfuncoes::TXTTotalizaCartao(memCupom, {.Bruto = vTotBruto, .ComplConsumacao = vVCA_CONSUMACAOREAL, .QtdMesa = iVCA_QTDMESA,
+                                                     .VlrMesa = vVCA_TOTMESA, .Portaria = vVCA_VLRPORTARIA, .Total = vVEN_VLRTOTAL,
+                                                     .Servico = vVCA_VLRTXSERV, .VlrCouvert = vVCA_TOTCOUVERT,
+                                                     .VlrEstaciona = vVCA_TOTESTACIONA, .QtdCouvert = iVCA_QTDCOUVERT,
+                                                     .QtdVeic = iVCA_QTDVEIC});
+            pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &memCupom).value_or(ResultadoFinalizaVenda{});
+            if (!pago)
+                memCupom.resize(std::min(memCupom.size(), linhasAntes));
         } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("TG")) {
             pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
         } else if (ModoVenda == QLatin1String("AA")) {
@@ -487,6 +497,9 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         encerrarCartao();
         return true; // told by the database layer; nothing was stored
     }
+    // The payment block on the keyboard preview, from the sale as it is being stored.
+    if (modoTeclado(ModoVenda) && !semPagamento && !pago.VendaCancelada)
+        Untfuncoes::TXTFinalizarCupom(memCupom, iVEN_CONTROLE, tvCartao, QString());
     (void)LiberarCartaoCatraca(); // a file not written was told
     // The card and its joined cards leave through the turnstile once the sale is stored.
     QStringList cartoes;
@@ -564,6 +577,9 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     const bool cupomAberto = bSistemaECF && sVEN_CF == QLatin1String("S");
     if (cupomAberto) {
         QString coo;
+        // The printer validated before its last COO is read.
+        if (!Untecf::ValidacaoECF(false, true))
+            return parar(); // the validation told why
         if (!Untecf::NumeroCupom(MDIdentity->iECF, coo) || coo.trimmed().toInt() <= 0) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será permitido o "
                                                           "cancelamento. Tente novamente."));
@@ -608,5 +624,7 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     PontoQueda::Marcar("cartao.cancelamento.antesgravar");
     if (guardarCartao(false) && cupomAberto)
         (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    if (modoTeclado(ModoVenda))
+        Untfuncoes::TXTCancelaCartao(memCupom, iVEN_CONTROLE, int(rCAR_CODIGO)); // CAR_CODIGO is an INTEGER column
     return true;
 }

@@ -373,6 +373,9 @@ bool TmdCartao::fecharCopiaTerminal(int finalizador, const QString &nome, const 
         lerTaxasDaLinha();
     vVEN_VLRTOTAL = vTotBruto + vVCA_VLRTXSERV + vVCA_VLRPORTARIA + vVCA_TOTMESA + vVCA_CONSUMACAOREAL + vVCA_TOTCOUVERT
                     + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
+    // What the default method paid: the coupon's amount, the items less the card's discount. The
+    // payment row carries the same, not the gross: a gross row would pay the discount a second
+    // time and the cash day would count more money than the sale took.
     const Currency valor = Untfuncoes::Arredondar(vTotBruto - vVEN_VLRDESCTO, 2);
     ClientDataSet &venda = MDVenda->cdsVenda;
     const bool fiscal = Untmd::gb_VendCartFisc;

@@ -17,6 +17,7 @@
 #include "sale/model/TMDVenda.h"
 #include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/delivery/ConsultasPedido.h"
 #include "sale/delivery/EntregaPedido.h"
 #include "sale/delivery/RegrasDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -165,8 +166,8 @@ void CalcularTempos(Pedido &p, QChar modo, const QDate &caixa, const QDateTime &
 {
     const int P = Minutos(agora, NoDia(caixa, p.VDE_HRENVPRODUCAO));
     const int D = Minutos(agora, NoDia(caixa, p.VDE_HREXPEDICAO));
-    p.TempoTotalProducao = QString::number(P);
-    p.TempoTotalEntrega = QString::number(D);
+    p.TempoTotalProducao = ConsultasPedido::TextoMinutos(P);
+    p.TempoTotalEntrega = ConsultasPedido::TextoMinutos(D);
     p.TempoGeral.clear();
     p.Atrasado = false;
     if (modo == QLatin1Char('A')) {
@@ -183,10 +184,23 @@ void CalcularTempos(Pedido &p, QChar modo, const QDate &caixa, const QDateTime &
         } else if (p.VEN_SITUACAO == QLatin1String("F")) {
             const int t1 = Minutos(NoDia(caixa, p.VDE_HRENVPRODUCAO), NoDia(caixa, p.VDE_HRABERTURA));
             const int t2 = Minutos(InstanteFechamento(caixa, p.VDE_HRFECHATO, p.VDE_HREXPEDICAO), NoDia(caixa, p.VDE_HREXPEDICAO));
-            p.TempoGeral = QString::number(t1 + t2);
+            p.TempoGeral = ConsultasPedido::TextoMinutos(t1 + t2);
             p.Atrasado = p.TEMPOPRODUCAO + p.TEMPOENTREGA < t1 + t2;
         }
     }
+}
+
+QString TextoSituacao(const QString &VEN_SITUACAO)
+{
+    if (VEN_SITUACAO == QLatin1String("A"))
+        return QStringLiteral("ABERTO");
+    if (VEN_SITUACAO == QLatin1String("E"))
+        return QStringLiteral("EXPEDIDO");
+    if (VEN_SITUACAO == QLatin1String("C"))
+        return QStringLiteral("CANCELADO");
+    if (VEN_SITUACAO == QLatin1String("F"))
+        return QStringLiteral("FECHADO");
+    return {};
 }
 
 // ---- Order lists
@@ -246,8 +260,10 @@ bool ConsultaPedidos::Carregar()
     if (!lerPedidos(condicao, params, Pedidos))
         return false;
     const QDateTime agora = QDateTime::currentDateTime();
-    for (Pedido &p : Pedidos)
+    for (Pedido &p : Pedidos) {
         CalcularTempos(p, ModoTempo(), MDIdentity->dCAI_DATA, agora);
+        p.Situacao = ConsCliente ? TextoSituacao(p.VEN_SITUACAO) : QString();
+    }
     return true;
 }
 
@@ -525,17 +541,23 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::documentoFiscal(TmdDelivery &d, co
     // The store that sells its fee as a product has it on the fiscal document (coupon or NFC-e) as
     // an item; an imported order brings its fee item from the platform or the call centre already.
     const bool daLoja = p.VDE_PREPEDIDO.trimmed().isEmpty() || p.VDE_PREPEDIDO.trimmed() == QLatin1String("0");
-    if (daLoja && config("CFG_DELTIPOTXENTREGA") == QLatin1String("P") && d.vVDE_VLRTXENTR > Currency()
-        && !d.LancarTaxaComoItem())
+    const bool taxaComoItem = daLoja && config("CFG_DELTIPOTXENTREGA") == QLatin1String("P") && d.vVDE_VLRTXENTR > Currency();
+    if (taxaComoItem && !d.LancarTaxaComoItem())
         return recusar({}, false); // told by the database layer
     if (fiscal) {
         // A coupon not closed leaves the order open with its payments, on both screens: an order
-        // dispatched without the coupon the store asks for would never get one.
+        // dispatched without the coupon the store asks for would never get one, and the sale
+        // would stay off the fiscal printer.
         d.iEntregadorExpedicao = ENT_CODIGO;
         const bool impresso = d.ImprimirCupomFiscalDelivery(ENT_CODIGO, true, Touch, Touch);
         d.iEntregadorExpedicao = 0;
-        if (!impresso)
+        if (!impresso) {
+            // The fee item made for this coupon is undone: the order keeps its fee as before. Only
+            // the one made here: an imported order's fee item is the platform's own.
+            if (taxaComoItem)
+                (void)d.DesfazerTaxaComoItem(); // a failed store was told by the record set's apply
             return recusar({}, false); // the coupon's own messages were shown
+        }
         Cupom = true;
     }
     const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons

@@ -39,8 +39,10 @@ struct Pedido
     int TEMPOPRODUCAO = 0, TEMPOENTREGA = 0; // allowed minutes (0 without a delivery-time row)
     Currency VEN_VLRBRUTO;
 
-    // Worked out by CalcularTempos.
+    // Worked out by CalcularTempos: minutes as "  12 min".
     QString TempoTotalProducao, TempoTotalEntrega, TempoGeral;
+    // The customer mode's situation word (TextoSituacao); empty in the other modes.
+    QString Situacao;
     bool Atrasado = false;
 };
 
@@ -64,6 +66,8 @@ QDateTime InstanteFechamento(const QDate &dia, const QTime &fechamento, const QT
 // mode ('A' open, 'E' dispatched, 'G' every situation). Times of day are put on the terminal's
 // cash date `caixa` (an order of an earlier open day is timed as if it were of today).
 void CalcularTempos(Pedido &p, QChar modo, const QDate &caixa, const QDateTime &agora);
+// "ABERTO", "EXPEDIDO", "CANCELADO", "FECHADO"; empty for any other letter (an order still being typed).
+QString TextoSituacao(const QString &VEN_SITUACAO);
 
 // The order lists (keyboard and touch): the orders of the open cash days in one situation, every
 // order of one customer, or ('T', touch) every order.

@@ -189,7 +189,8 @@ public:
     static bool UtilizaProgramaFidelidade(bool Automatico);
 
     // Stores the order's delivery data and runs the payment step; true when the sale was stored.
-    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal);
+    // `memCupom`: the keyboard screen's receipt preview, which its payment screen shows.
+    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal, const QStringList *memCupom = nullptr);
     // The last payment step reported the sale cancelled there.
     bool bVendaCanceladaPagamento = false;
     // The message lines handed to the payment step (the customer on the coupon).
@@ -207,6 +208,10 @@ public:
     // order's total stays the same. Without the product the operator is told and the fee stays;
     // false only when the change could not be stored.
     [[nodiscard]] bool LancarTaxaComoItem();
+    // The fiscal document refused after the fee became an item: the live item of the fee product
+    // cancelled (VIT_CF "N") and its price put back as the order's fee, stored in one transaction.
+    // True when done or nothing to undo; false when the change could not be stored.
+    [[nodiscard]] bool DesfazerTaxaComoItem();
 
     // ---- Settling.
     // FechatoPorEntregador 'S' (any case): within a courier's run, nothing committed here.

@@ -273,11 +273,10 @@ bool TmdDelivery::InserirItem(const QString &ModoVenda, const QString &CodigoPro
     v.setValue(QStringLiteral("VEN_VLRBRUTO"), vTotBruto + valor);
     v.setValue(QStringLiteral("VEN_VLRTOTAL"), vTotBruto + valor - vVEN_VLRDESCTO);
     v.Post();
-    if (MDVenda->AplicarVenda() != 0) {
-        // The item stays in the record set and goes with the order's next store; a fiscal item
-        // stays journalled for the recovery.
-        Untfuncoes::Mensagem(kAtencao, kErroFinalizacao);
-    } else {
+    // A store that fails loses nothing and says nothing: the item stays in the record set (the
+    // record set's apply logged why) and goes with the order's next store, and the closing's store
+    // tells the operator when that one fails too. A fiscal item stays journalled for the recovery.
+    if (MDVenda->AplicarVenda() == 0) {
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         PontoQueda::Marcar("delivery.item.gravado");
         if (VIT_CF == QLatin1String("S"))
@@ -404,7 +403,7 @@ QStringList TmdDelivery::MensagemCupom() const
     return linhas;
 }
 
-bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal)
+bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal, const QStringList *memCupom)
 {
     MDVenda->VO.Limpar();
     bVendaCanceladaPagamento = false;
@@ -434,7 +433,8 @@ bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFisc
     const Recurso tela{true, QStringLiteral("A tela de finalização da venda")};
     ResultadoFinalizaVenda pago;
     if (modoTeclado(ModoVenda)) {
-        QStringList cupom;
+        // The payment screen shows the order's preview (it only reads it).
+        QStringList cupom = memCupom ? *memCupom : QStringList();
         pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
     } else {
         pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
@@ -511,5 +511,34 @@ bool TmdDelivery::LancarTaxaComoItem()
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     PontoQueda::Marcar("delivery.expedicao.taxaitem");
+    return true;
+}
+
+bool TmdDelivery::DesfazerTaxaComoItem()
+{
+    const int codigo = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_DELPROCODTXENTREGA")));
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (codigo <= 0 || !MDVenda->VendaAberta() || !it.Active()
+        || !it.Locate(QStringLiteral("PRO_CODIGO;VIT_CANCITEM"), {codigo, QStringLiteral("N")}))
+        return true;
+    const Currency taxa = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
+    it.Edit();
+    it.setValue(QStringLiteral("VIT_CF"), QStringLiteral("N"));
+    it.Post();
+    MDVenda->CancVendaItem(QString(), QDateTime::currentDateTime(), QStringLiteral("A"), true);
+    // The fee goes back to the order. Its stored gross and total stay: with the fee sold as a
+    // product the gross held the fee before the item was made, as the payment step stored it.
+    ClientDataSet &vd = MDVenda->cdsVendaDelivery;
+    vd.Edit();
+    vd.setValue(QStringLiteral("VDE_VLRTXENTR"), taxa);
+    vd.Post();
+    if (MDVenda->AplicarVenda() != 0) {
+        MDVenda->CancelarAlteracoesVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false; // told by the record set's apply
+    }
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    vVDE_VLRTXENTR = taxa;
+    vTotBruto -= taxa;
     return true;
 }

@@ -698,7 +698,7 @@ VendaDelivery::Final VendaDelivery::Finalizar()
         return Final::Falhou;
     MDVenda->VO.Limpar();
     const Currency total = d.vTotBruto + d.vVDE_VLRTXENTR - d.vVEN_VLRDESCTO;
-    if (!d.FinalizarVenda(sModoVenda, true))
+    if (!d.FinalizarVenda(sModoVenda, true, touch() ? nullptr : &memCupom))
         return Final::Falhou;
     if (!touch()) {
         // The keyboard preview ends with the order's closing (or its cancellation in the payment

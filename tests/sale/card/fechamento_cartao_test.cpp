@@ -30,6 +30,60 @@ struct CasoTaxas
     const char *bruto, *acrescimo, *consumacaoReal, *portaria;
 };
 
+// The keyboard card screen's preview: the closing adds the totals block before the payment screen,
+// which shows it, and the payment block after it; a closing not paid takes its lines out again;
+// the cancelling adds the cancellation. The touch screen has no such preview.
+TEST_F(CartaoTeste, TheKeyboardPreviewTakesTheTotalsThePaymentAndTheCancellation)
+{
+    QStringList mostrado;
+    TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
+        return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
+    };
+    const auto fechar = TelasFinaliza::instancia().FinalizaVenda;
+    TelasFinaliza::instancia().FinalizaVenda = [&mostrado, fechar](const EntradaFinalizaVenda &e, QStringList *cupom) {
+        mostrado = cupom ? *cupom : QStringList();
+        return fechar(e, cupom);
+    };
+    const QStringList itens{QStringLiteral("1 PAO DE QUEIJO")};
+    qint64 numero = 70;
+    for (const QString &modo : {QStringLiteral("D"), QStringLiteral("TS")}) {
+        SCOPED_TRACE(modo.toStdString());
+        const bool teclado = modo == QLatin1String("D");
+        // Not paid: the preview as it was.
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
+        cartao->memCupom = itens;
+        pago = false;
+        EXPECT_FALSE(cartao->FinalizarVenda(modo));
+        EXPECT_EQ(cartao->memCupom, itens);
+        if (teclado) {
+            EXPECT_EQ(mostrado.mid(0, 1), itens);
+            EXPECT_TRUE(mostrado.filter(QStringLiteral("TOTAL")).size() >= 1) << mostrado.join('|').toStdString();
+        }
+        // Paid: the totals and the payment stay on it.
+        pago = true;
+        EXPECT_TRUE(cartao->FinalizarVenda(modo));
+        if (teclado) {
+            EXPECT_GT(cartao->memCupom.size(), mostrado.size()) << "the payment block after the totals";
+            EXPECT_EQ(cartao->memCupom.mid(0, mostrado.size()), mostrado);
+        } else {
+            EXPECT_EQ(cartao->memCupom, itens);
+        }
+        cartao->InicializarVenda(modo);
+        // Cancelled: the cancellation block.
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
+        cartao->memCupom = itens;
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão %1?").arg(numero));
+        ASSERT_TRUE(cartao->CancelarCartao(modo));
+        if (teclado) {
+            EXPECT_EQ(cartao->memCupom.filter(QStringLiteral("CANCELAMENTO DE CARTÃO")).size(), 1);
+            EXPECT_EQ(cartao->memCupom.filter(QStringLiteral("Cartão: %1").arg(numero)).size(), 1);
+        } else {
+            EXPECT_EQ(cartao->memCupom, itens);
+        }
+        cartao->InicializarVenda(modo);
+    }
+}
+
 TEST_F(CartaoTeste, TheClosingSettlesTheFeesAndHandsThemToThePayment)
 {
     const CasoTaxas casos[] = {

@@ -270,6 +270,32 @@ TEST_F(ServidorCaixaTeste, TheCopiedColumnsKeepTheirTextsOptionalValuesAndPrices
         EXPECT_EQ(servidor.ler(c.sql).asString(), c.esperado) << c.sql.toStdString();
 }
 
+// The terminal's closing pays the card with its default method for what its coupon charges: the
+// items less the card's discount, so the payments never exceed the sale's total.
+TEST_F(ServidorCaixaTeste, TheTerminalsPaymentRowIsTheItemsLessTheDiscount)
+{
+    struct Caso
+    {
+        const char *nome;
+        Currency desconto;
+    };
+    qint64 numero = 80;
+    for (const Caso &c : {Caso{"no discount", Currency()}, Caso{"a discount", Currency(1)}}) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("1")));
+        const int venda = cartao->iVEN_CONTROLE;
+        const Currency bruto = cartao->vTotBruto;
+        cartao->vVEN_VLRDESCTO = c.desconto;
+        EXPECT_TRUE(cartao->FinalizarCartaoTerminal()) << prompter->textos().join('|').toStdString();
+        cartao->InicializarVenda(QStringLiteral("D"));
+        const SqlParams v{{"V", venda}};
+        EXPECT_EQ(ler("SELECT SUM(VFI_VALOR) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", v).asCurrency(), bruto - c.desconto);
+        EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", v).asCurrency(), bruto - c.desconto);
+        EXPECT_EQ(ler("SELECT VEN_VLRDESCTO FROM VENDA WHERE VEN_CONTROLE = :V", v).asCurrency(), c.desconto);
+    }
+}
+
 TEST_F(ServidorCaixaTeste, AFinishedCardIsHandedToTheCashServerOnceAndLaterFinishesAppend)
 {
     const int primeira = finalizar(12, {"2", "2", "1"});

@@ -48,6 +48,19 @@ protected:
         ASSERT_TRUE(d->AbrirVendaDelivery(MDIdentity->dCAI_DATA, venda));
         d->PopularCdsFina();
     }
+    // The store's fee product, as the demo registers it, and the fee sold as that product.
+    void produtoTaxa()
+    {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, PRO_ATIVO, "
+                 "PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) VALUES (1, 9001, 'Taxa de entrega', "
+                 "'Taxa entrega', 'UN', 'S', 'N', 'N', 'N')");
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA, PRO_BALANCA, PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, "
+                 "PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, 9001, '7890000090010', 'N', 'N', 'N', 'N', 'T', 18, 1)");
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) VALUES (1, 9001, "
+                 "1, '', 0.01, 'S')");
+        config("CFG_DELPROCODTXENTREGA", "9001");
+        config("CFG_DELTIPOTXENTREGA", "P");
+    }
     bool fiscalAntes = false;
 };
 
@@ -314,6 +327,43 @@ TEST_F(CupomExpedicao, WithoutTheFeeProductTheFeeStaysAndTheOperatorIsTold)
     EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), taxa);
     EXPECT_EQ(d->vVDE_VLRTXENTR, taxa);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 1);
+}
+
+// The coupon refused at dispatch (this fixture has no printer) after the fee became an item: the
+// item is cancelled and the fee is the order's again, attempt after attempt, and the order stays
+// open with its total.
+TEST_F(CupomExpedicao, ARefusedCouponUndoesTheFeeItemAndTheOrderKeepsItsFee)
+{
+    produtoTaxa();
+    const int venda = pedido({"2"});
+    ASSERT_GT(venda, 0);
+    const Currency taxa = ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    ASSERT_GT(taxa, Currency());
+    const Currency total = ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    const Currency bruto = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency();
+    for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        ExpedicaoPedidos e(false);
+        ASSERT_TRUE(e.CarregarPedidos());
+        ASSERT_EQ(e.Pedidos.size(), 1u);
+        ScriptedPrompter prompter;
+        prompter.responder(true).esperarMensagem(
+            QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV."));
+        EXPECT_EQ(e.Expedir(0, 7, QStringLiteral("João Moto")), ExpedicaoPedidos::Resultado::Recusado);
+        EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+        EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), taxa);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9001 AND VIT_CANCELADO = 'N'",
+                      {{"V", venda}})
+                      .asInteger(),
+                  0);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9001 AND VIT_CANCELADO = 'S' AND "
+                      "VIT_CANCITEM = 'S' AND VIT_CF = 'N'",
+                      {{"V", venda}})
+                      .asInteger(),
+                  tentativa);
+        EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), total);
+        EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), bruto);
+    }
 }
 
 } // namespace

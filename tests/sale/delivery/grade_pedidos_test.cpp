@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -57,4 +59,45 @@ TEST(GradePedidos, ColumnsFitTheHeaderAndTheWidestTextOfEveryRow)
             EXPECT_EQ(grade.tabela()->item(c.longo, 2)->background().color(), c.longo % 3 == 0 ? QColor(Qt::red) : QColor(Qt::darkGreen));
         }
     }
+}
+
+// The keyboard list's time cell: red when late, green on time, selected or not, with the late or
+// on-time mark drawn at its right edge.
+TEST(GradePedidos, TimeCellsCarryTheirColourAndMarkAtTheRightEdge)
+{
+    QWidget pai;
+    pai.resize(600, 300);
+    const std::vector<GradePedidos::Coluna> colunas{
+        {QStringLiteral("Pedido"), [](const PedidosDelivery::Pedido &p) { return QString::number(p.VDE_NUMPEDIDO); }},
+        {QStringLiteral("Tempo"), [](const PedidosDelivery::Pedido &p) { return p.TempoTotalProducao; }, true},
+        {QStringLiteral("Cliente"), [](const PedidosDelivery::Pedido &p) { return p.CLI_NOME; }}};
+    std::vector<PedidosDelivery::Pedido> pedidos(2);
+    pedidos[0].VDE_NUMPEDIDO = 1;
+    pedidos[0].TempoTotalProducao = QStringLiteral("  45 min");
+    pedidos[0].Atrasado = true;
+    pedidos[1].VDE_NUMPEDIDO = 2;
+    pedidos[1].TempoTotalProducao = QStringLiteral("   5 min");
+    pedidos[1].Atrasado = false;
+    GradePedidos grade(&pai, colunas, true);
+    grade.tabela()->resize(600, 300);
+    grade.preencher(pedidos);
+    grade.tabela()->setColumnWidth(1, 120);
+    pai.show();
+    QCoreApplication::processEvents();
+    for (const int selecionada : {0, 1}) {
+        grade.selecionar(selecionada);
+        const QImage tela = grade.tabela()->viewport()->grab().toImage();
+        for (int linha = 0; linha < 2; ++linha) {
+            const bool atrasado = pedidos[size_t(linha)].Atrasado;
+            const QRect celula = grade.tabela()->visualRect(grade.tabela()->model()->index(linha, 1));
+            const QPoint marca = GradePedidos::posicaoMarca(celula);
+            EXPECT_EQ(marca, QPoint(celula.right() + 1 - 21, celula.top() + 4));
+            for (const QPoint ponto : {QPoint(3, 8), QPoint(8, 3)})
+                EXPECT_EQ(tela.pixelColor(marca + ponto), GradePedidos::marca(atrasado).pixelColor(ponto))
+                    << "row " << linha << " selected " << selecionada << ": the " << (atrasado ? "late" : "on-time") << " mark";
+            EXPECT_EQ(tela.pixelColor(celula.left() + 2, celula.bottom() - 1), atrasado ? QColor(Qt::red) : QColor(Qt::darkGreen))
+                << "row " << linha << " selected " << selecionada;
+        }
+    }
+    EXPECT_NE(GradePedidos::marca(true), GradePedidos::marca(false));
 }

@@ -47,6 +47,30 @@ TEST_F(PedidoDelivery, FeeByPercentageFollowsTheItemsUnlessChangedByHand)
     EXPECT_EQ(d->vVDE_VLRTXENTR, Currency(1));
 }
 
+// An item whose store fails (here a trigger refuses it while a flag row stands) is not lost and
+// no message says the order is: it stays on the order and goes with its next store.
+TEST_F(PedidoDelivery, AnItemWhoseStoreFailsStaysOnTheOrderAndGoesWithItsNextStore)
+{
+    executar("CREATE TABLE T_FALHA_ITEM (X INTEGER)");
+    executar("CREATE EXCEPTION E_FALHA_ITEM 'item recusado'");
+    executar("CREATE TRIGGER T_FALHA_ITEM_BI FOR VENDAITEM BEFORE INSERT AS BEGIN "
+             "IF (EXISTS (SELECT 1 FROM T_FALHA_ITEM)) THEN EXCEPTION E_FALHA_ITEM; END");
+    ASSERT_TRUE(lancar({"2"}));
+    const int venda = d->iVEN_CONTROLE;
+    executar("INSERT INTO T_FALHA_ITEM (X) VALUES (1)");
+    Currency q(1);
+    ASSERT_TRUE(d->CarregarProduto(QStringLiteral("1"), QStringLiteral("D"), q));
+    EXPECT_TRUE(d->LanctoItem(d->iPRO_CODIGO, QStringLiteral("D"), q)) << "the item stays on the order";
+    EXPECT_TRUE(prompter->textos().filter(QStringLiteral("finalização")).isEmpty()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(d->vTotBruto, Currency::fromString(QStringLiteral("11.50")));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 1) << "not stored yet";
+    executar("DELETE FROM T_FALHA_ITEM");
+    ASSERT_TRUE(d->FinalizarVenda(QStringLiteral("D"), true));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(),
+              Currency::fromString(QStringLiteral("11.50")));
+}
+
 TEST_F(PedidoDelivery, DispatchCourierChangeAndUndo)
 {
     const int venda = pedido();

@@ -67,17 +67,18 @@ TEST_P(TemposPedido, MinutesAndLatenessFollowTheMode)
 INSTANTIATE_TEST_SUITE_P(
     Casos, TemposPedido,
     ::testing::Values(
-        CasoTempo{"open within its production time", 'A', "A", h(19, 0), h(19, 0), {}, {}, 30, 20, h(19, 25), "25", false},
-        CasoTempo{"open past its production time", 'A', "A", h(19, 0), h(19, 0), {}, {}, 30, 20, h(19, 31), "31", true},
-        CasoTempo{"no time row: late after one minute", 'A', "A", h(19, 0), h(19, 0), {}, {}, 0, 0, h(19, 1), "1", true},
-        CasoTempo{"no time row: not late in the same minute", 'E', "E", h(19, 0), h(19, 0), h(19, 10), {}, 0, 0, h(19, 10), "0", false},
-        CasoTempo{"dispatched past its delivery time", 'E', "E", h(19, 0), h(19, 0), h(19, 10), {}, 30, 20, h(19, 45), "35", true},
+        CasoTempo{"open within its production time", 'A', "A", h(19, 0), h(19, 0), {}, {}, 30, 20, h(19, 25), "  25 min", false},
+        CasoTempo{"open past its production time", 'A', "A", h(19, 0), h(19, 0), {}, {}, 30, 20, h(19, 31), "  31 min", true},
+        CasoTempo{"no time row: late after one minute", 'A', "A", h(19, 0), h(19, 0), {}, {}, 0, 0, h(19, 1), "   1 min", true},
+        CasoTempo{"no time row: not late in the same minute", 'E', "E", h(19, 0), h(19, 0), h(19, 10), {}, 0, 0, h(19, 10), "   0 min", false},
+        CasoTempo{"dispatched past its delivery time", 'E', "E", h(19, 0), h(19, 0), h(19, 10), {}, 30, 20, h(19, 45), "  35 min", true},
         CasoTempo{"settled after midnight counts across it", 'G', "F", h(23, 0), h(23, 20), h(23, 50), h(0, 10), 30, 30, h(1, 0),
-                  "40", false},
-        CasoTempo{"settled earlier in the morning is not moved", 'G', "F", h(9, 0), h(9, 0), h(10, 0), h(9, 0), 0, 59, h(11, 0), "60",
+                  "  40 min", false},
+        CasoTempo{"settled earlier in the morning is not moved", 'G', "F", h(9, 0), h(9, 0), h(10, 0), h(9, 0), 0, 59, h(11, 0), "  60 min",
                   true},
         CasoTempo{"cancelled: no overall time, never late", 'G', "C", h(9, 0), h(9, 0), {}, {}, 0, 0, h(23, 0), "", false},
-        CasoTempo{"overall of an open order is its production", 'G', "A", h(9, 0), h(9, 0), {}, {}, 10, 0, h(9, 20), "20", true}));
+        CasoTempo{"a long wait keeps the number whole", 'A', "A", h(0, 0), h(0, 0), {}, {}, 30, 0, h(23, 59), "1439 min", true},
+        CasoTempo{"overall of an open order is its production", 'G', "A", h(9, 0), h(9, 0), {}, {}, 10, 0, h(9, 20), "  20 min", true}));
 
 // ---- Lists, dispatch and courier closing on a delivery terminal
 
@@ -111,6 +112,11 @@ TEST_F(PedidosNaLoja, ListsTakeTheSituationAndTheCustomerModeTakesEveryOrder)
     EXPECT_EQ(cliente.Pedidos.size(), 3u) << "the customer mode lists cancelled orders too";
     EXPECT_EQ(cliente.ModoTempo(), QLatin1Char('G'));
     EXPECT_EQ(cliente.Titulo(), QStringLiteral("Consulta de Pedido de Cliente"));
+    for (const Pedido &p : cliente.Pedidos)
+        EXPECT_EQ(p.Situacao, p.VEN_CONTROLE == a ? QStringLiteral("ABERTO") : p.VEN_CONTROLE == b ? QStringLiteral("EXPEDIDO") : QStringLiteral("CANCELADO"));
+    EXPECT_TRUE(abertos.Pedidos[0].Situacao.isEmpty()) << "the situation is a column of the customer mode alone";
+    EXPECT_EQ(TextoSituacao(QStringLiteral("F")), QStringLiteral("FECHADO"));
+    EXPECT_TRUE(TextoSituacao(QStringLiteral("D")).isEmpty()) << "an order still being typed has no situation word";
     for (size_t i = 0; i < cliente.Pedidos.size(); ++i)
         EXPECT_EQ(cliente.PodeCancelar(int(i)), cliente.Pedidos[i].VEN_SITUACAO == QLatin1String("E"))
             << "undoing the dispatch of a cancelled order would reopen it";

@@ -236,6 +236,48 @@ TEST_F(TelaVendaDelivery, KeyboardOrderByNumberPhoneCodeAndQuantity)
     EXPECT_EQ(recebida->Acrescimo, Currency(5));
 }
 
+// Leaving the product field by the mouse looks the product up, and leaving the quantity field by
+// the mouse checks and launches it, as Enter does there.
+TEST_F(TelaVendaDelivery, KeyboardLeavingTheProductOrTheQuantityByTheMouseActsAsEnter)
+{
+    aoAbrirModal(QStringLiteral("frmVdDelivery"), [this](QWidget *w) {
+        auto *edNumPedido = w->findChild<QLineEdit *>(QStringLiteral("edNumPedido"));
+        auto *edFone = w->findChild<QLineEdit *>(QStringLiteral("edFone"));
+        auto *edProduto = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        auto *edQtde = w->findChild<QLineEdit *>(QStringLiteral("edQtde"));
+        tecla(edNumPedido, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edFone));
+        digitar(edFone, QStringLiteral("41999990000"));
+        tecla(edFone, Qt::Key_Return);
+        ASSERT_TRUE(esperarFoco(edProduto));
+        digitar(edProduto, QStringLiteral("2"));
+        edQtde->setFocus(Qt::MouseFocusReason);
+        esvaziarEventos();
+        EXPECT_FALSE(rotulo(w, "lbDescricao").isEmpty()) << "the product looked up on leaving its field";
+        ASSERT_TRUE(esperarFoco(edQtde));
+        // A quantity of 0 left by the mouse: told, and the field keeps the focus.
+        prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
+        edQtde->setText(QStringLiteral("0"));
+        edProduto->setFocus(Qt::MouseFocusReason);
+        esvaziarEventos();
+        prompter->verificarPendentes();
+        EXPECT_TRUE(edQtde->hasFocus());
+        edQtde->setText(QStringLiteral("3"));
+        edProduto->setFocus(Qt::MouseFocusReason);
+        esvaziarEventos();
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 18,00")) << "the item launched on leaving the quantity";
+        EXPECT_TRUE(edProduto->hasFocus());
+        tecla(edProduto, Qt::Key_F5);
+        ASSERT_TRUE(esperarFoco(edNumPedido));
+        tecla(edNumPedido, Qt::Key_Escape);
+    });
+    TfrmVdDelivery::ExibirForm();
+    const int venda = ultimaVenda();
+    ASSERT_GT(venda, 0);
+    EXPECT_EQ(ler("SELECT SUM(VIT_QTDE) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'N'", {{"V", venda}}).asCurrency(),
+              Currency(3));
+}
+
 // With the store's manual-weight authorisation, the first digit typed in the weight of a scale
 // product waits for a supervisor: refused, the digit is dropped; granted, the rest of the order
 // types freely.

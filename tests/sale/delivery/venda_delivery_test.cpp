@@ -247,8 +247,8 @@ TEST_F(VendaDeliveryTeste, ARegistrationOnAnOpenOrderStoresItsDocumentAndCardInT
     }
 }
 
-// The keyboard preview ends with the order's closing, or with its cancellation in the payment
-// step, and keeps it until the next order starts.
+// The keyboard payment screen shows the order's preview; the preview ends with the order's
+// closing, or with its cancellation in the payment step, and keeps it until the next order starts.
 TEST_F(VendaDeliveryTeste, KeyboardPreviewEndsWithTheClosedOrCancelledOrder)
 {
     for (const bool cancelada : {false, true}) {
@@ -257,11 +257,20 @@ TEST_F(VendaDeliveryTeste, KeyboardPreviewEndsWithTheClosedOrCancelledOrder)
             TelasFinaliza::instancia().FinalizaVenda = [](const EntradaFinalizaVenda &, QStringList *) {
                 return ResultadoFinalizaVenda{.Finalizada = true, .VendaCancelada = true};
             };
+        QStringList mostrado;
+        const auto pagar = TelasFinaliza::instancia().FinalizaVenda;
+        TelasFinaliza::instancia().FinalizaVenda = [&mostrado, pagar](const EntradaFinalizaVenda &e, QStringList *cupom) {
+            mostrado = cupom ? *cupom : QStringList();
+            return pagar(e, cupom);
+        };
         VendaDelivery v(QStringLiteral("D"));
         ASSERT_TRUE(v.NovoPedido(1));
         ASSERT_TRUE(lancarNa(v, {"2"}));
         const int numero = v.d.iVDE_NUMPEDIDO;
+        const QStringList antes = v.memCupom;
         ASSERT_EQ(v.Finalizar(), VendaDelivery::Final::Finalizado);
+        EXPECT_FALSE(antes.isEmpty());
+        EXPECT_EQ(mostrado, antes) << "the payment screen shows the order's preview";
         v.AtualizarCupom(); // as the screen does when it goes back to the order number
         const QString cupom = v.memCupom.join(QLatin1Char('\n'));
         if (cancelada) {

@@ -9,6 +9,8 @@
 #include "sale/finalize/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
+#include "sale/table/ui/RegistroTelasMesa.h"
+#include "sale/table/TmdMesa.h"
 #include "kit/Untfuncoes_tela.h"
 #include "support/Modal.h"
 
@@ -305,6 +307,28 @@ TEST_F(MesaTeste, TheClosingQuestionAnswersWithTheButtonPressed)
         clicar(w, "btnFechParc");
     });
     EXPECT_EQ(TfrmConfFechMesa::ExibirForm(QStringLiteral("Confirma fechamento?"), false, 5), TfrmConfFechMesa::FechamentoParcial);
+}
+
+// The partial closing's cover and parking counts open the keyboard dialog on the keyboard screens
+// and the touch one, with its keypad, on the touch screens and the waiter terminal.
+TEST_F(MesaTeste, TheAdditionalValuesDialogFollowsTheScreensKind)
+{
+    RegistrarTelasMesa();
+    const std::pair<const char *, const char *> casos[] = {
+        {"D", "frmVlrAdicional"}, {"TS", "frmTouchVlrAdicional"}, {"T", "frmTouchVlrAdicional"}};
+    for (const auto &[modo, dialogo] : casos) {
+        SCOPED_TRACE(modo);
+        bool aberto = false;
+        aoAbrirModal(QString::fromLatin1(dialogo), [&aberto](QWidget *w) {
+            aberto = true;
+            tecla(w, Qt::Key_Escape);
+        });
+        int qtde = 0;
+        Currency total;
+        EXPECT_FALSE(TmdMesa::Telas::instancia().VlrAdicional(QString::fromLatin1(modo), QLatin1Char('C'), Currency(8), qtde, total));
+        EXPECT_TRUE(aberto);
+        verificarModaisPendentes();
+    }
 }
 
 } // namespace

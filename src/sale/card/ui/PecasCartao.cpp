@@ -40,7 +40,7 @@ void IniciarVisita(TmdCartao &m)
     m.LiberarCartao();
 }
 
-bool Selecionar(TmdCartao &m, qint64 CAR_CODIGO, TmdCartao::VendaCartaoConsultada &v)
+bool Selecionar(TmdCartao &m, qint64 CAR_CODIGO, TmdCartao::VendaCartaoConsultada &v, bool painelCodigo)
 {
     if (CAR_CODIGO == 0)
         return false;
@@ -48,7 +48,7 @@ bool Selecionar(TmdCartao &m, qint64 CAR_CODIGO, TmdCartao::VendaCartaoConsultad
     if (!m.ConsVendaCartao(v, CAR_CODIGO, {}, true, true))
         return false;
     m.rCAR_CODIGO = v.CAR_CODIGO; // a joined card leads to its main card
-    if (v.VEN_SITUACAO.trimmed().isEmpty() && m.bCFG_CARAREA && !PerguntarArea(m))
+    if (v.VEN_SITUACAO.trimmed().isEmpty() && m.bCFG_CARAREA && !PerguntarArea(m, painelCodigo))
         m.sVCA_AREA.clear();
     if (v.VEN_SITUACAO == QLatin1String("A")) {
         if (!m.AbrirVendaCartao(v.CAI_DATA, v.VEN_CONTROLE)) {
@@ -61,12 +61,17 @@ bool Selecionar(TmdCartao &m, qint64 CAR_CODIGO, TmdCartao::VendaCartaoConsultad
     return true;
 }
 
-bool PerguntarArea(TmdCartao &m)
+bool PerguntarArea(TmdCartao &m, bool painelCodigo)
 {
     QString area = m.sVCA_AREA;
-    const bool ok = m.sCFG_CARAREATIPO == QLatin1String("N")
-                        ? TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false, true)
-                        : TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false);
+    const bool ok =
+        painelCodigo
+            ? chamarOuAvisar(TmdCartao::Telas::instancia().InformacaoAdicional, {true, QStringLiteral("A área do cartão")},
+                             QStringLiteral("D"), m.sCFG_CARAREALEGENDA, m.sCFG_CARAREATIPO, false, area)
+                  .value_or(false)
+        : m.sCFG_CARAREATIPO == QLatin1String("N")
+            ? TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false, true)
+            : TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false);
     if (ok)
         m.sVCA_AREA = area;
     return ok;

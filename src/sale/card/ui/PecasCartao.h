@@ -16,11 +16,14 @@ void IniciarVisita(TmdCartao &m);
 // Finds and holds the card (a joined card leads to its main card), asks the area of a card without
 // an open sale when the store uses areas, and loads an open sale. False when the number is 0, the
 // card was refused or its sale could not be loaded (the card let go); v tells what was found.
-[[nodiscard]] bool Selecionar(TmdCartao &m, qint64 CAR_CODIGO, TmdCartao::VendaCartaoConsultada &v);
+// `painelCodigo`: the screen's code-entry panel is open and enabled (see PerguntarArea).
+[[nodiscard]] bool Selecionar(TmdCartao &m, qint64 CAR_CODIGO, TmdCartao::VendaCartaoConsultada &v, bool painelCodigo = false);
 
 // The area on the touch keyboard (numeric when the store's areas are numbers), titled "Venda
-// Cartão"; true when confirmed, with the area in the module.
-[[nodiscard]] bool PerguntarArea(TmdCartao &m);
+// Cartão"; while the screen's code-entry panel is open and enabled (`painelCodigo`: the operator
+// types on the keyboard), in the information box titled "Informação Adicional". True when
+// confirmed, with the area in the module.
+[[nodiscard]] bool PerguntarArea(TmdCartao &m, bool painelCodigo = false);
 // The module's area on the card's row of the open sale (its first 10 characters), stored with the
 // sale when the card is left.
 void GravarArea(TmdCartao &m);

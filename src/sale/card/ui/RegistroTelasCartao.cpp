@@ -4,7 +4,7 @@
 #include "sale/card/ui/TfrmIdentificarSetorVenda.h"
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
 #include "sale/card/ui/TfrmTouchPortaria.h"
-#include "sale/card/ui/TfrmTouchVlrAdicional.h"
+#include "sale/finalize/ui/TfrmTouchVlrAdicional.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
 
 void RegistrarTelasCartao()

@@ -174,7 +174,7 @@ bool TfrmTLGCartao::SelecionarCartao(qint64 iCAR_CODIGO)
 {
     TmdCartao &m = cartaoGarcom();
     TmdCartao::VendaCartaoConsultada v;
-    if (!PecasCartao::Selecionar(m, iCAR_CODIGO, v))
+    if (!PecasCartao::Selecionar(m, iCAR_CODIGO, v, m_area->CodigoAberto() && m_area->isEnabled()))
         return false;
     cdsCupom.EmptyDataSet();
     if (v.VEN_SITUACAO != QLatin1String("A") && !m.NovaVenda(kTG)) {
@@ -205,16 +205,7 @@ bool TfrmTLGCartao::SelecionarCartao(qint64 iCAR_CODIGO)
 // information box while the code pad is open on a keyboard terminal.
 bool TfrmTLGCartao::perguntarArea()
 {
-    TmdCartao &m = cartaoGarcom();
-    if (!m_area->CodigoAberto() || !m_area->isEnabled())
-        return PecasCartao::PerguntarArea(m);
-    QString area = m.sVCA_AREA;
-    if (!chamarOuAvisar(TmdCartao::Telas::instancia().InformacaoAdicional, {true, QStringLiteral("A área do cartão")},
-                        QStringLiteral("D"), m.sCFG_CARAREALEGENDA, m.sCFG_CARAREATIPO, false, area)
-             .value_or(false))
-        return false;
-    m.sVCA_AREA = area;
-    return true;
+    return PecasCartao::PerguntarArea(cartaoGarcom(), m_area->CodigoAberto() && m_area->isEnabled());
 }
 
 void TfrmTLGCartao::alterarArea()

@@ -192,10 +192,29 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
             botao("btCancelar")->setEnabled(!imediato || servidorCaixa);
         }
         botao("btLiberarCatraca")->setEnabled(menuAtiva("CFG_CARCATRACA"));
-        if (homologacao)
+        QPushButton *fechar = d.botao(QStringLiteral("Fechar [F7]"), [&d] { d.done(QDialog::Rejected); });
+        fechar->setObjectName(QStringLiteral("btnFechar"));
+        if (homologacao) {
+            // The homologation set: the new sale and the two lookups on the top row, the
+            // activation and the closing below them; the rest hidden.
             for (const char *nome : {"btAlterar", "btLiberarCatraca", "btConsAberto", "btCancelar"})
                 botao(nome)->hide();
-        d.botao(QStringLiteral("Fechar [F7]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
+            if (QLayout *barra = fechar->parentWidget() ? fechar->parentWidget()->layout() : nullptr)
+                barra->removeWidget(fechar);
+            fechar->setMinimumSize(220, 76);
+            const std::pair<const char *, std::pair<int, int>> lugares[] = {
+                {"btIncluir", {0, 0}}, {"btConsExpedido", {0, 1}}, {"btConsCancelado", {0, 2}}, {"btAtivaInativa", {1, 0}}};
+            for (const auto &[nome, lugar] : lugares) {
+                QPushButton *b = botao(nome);
+                grade->removeWidget(b);
+                grade->addWidget(b, lugar.first, lugar.second);
+                b->setEnabled(true);
+            }
+            grade->addWidget(fechar, 1, 1);
+        }
+        // The menu's green buttons, lighter under the finger or the focus.
+        const auto corDelphi = [](int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); };
+        Untfuncoes::ConfigAppearanceBtnMenu(d.corpo(), corDelphi(4038400), corDelphi(4633857));
 
         d.aoTecla = [&](int key, const QString &) {
             if (key != Qt::Key_F7)

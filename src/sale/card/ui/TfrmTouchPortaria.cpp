@@ -100,7 +100,8 @@ bool escolherPortaria(bool touch, int &POR_CODIGO, Currency &POR_VALOR)
     if (touch)
         d.corpo()->installEventFilter(&fundo);
     // The chosen fee; one marked for authorisation waits for a supervisor, and a refusal keeps the
-    // dialog open on it. The Enter key takes the same road: it never skips the supervisor.
+    // dialog open on it. The Enter key takes the same road: it never skips the supervisor, or any
+    // operator could charge by a key the fee the store keeps for a supervisor's consent.
     auto confirmar = [&] {
         const int linha = grade->currentRow();
         if (linha < 0 || linha >= int(taxas.size()))

@@ -446,6 +446,7 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
                 m.SairCartao();
                 m.bModoLancto = false;
                 m.InicializarVenda(kTS);
+                TmdCartao::LimparCuponsFidelidade(); // nor on this way out
                 MDIdentity->gb_GerouHoraAberVend = false;
                 return false;
             }
@@ -470,7 +471,7 @@ bool TfrmTouchVdCartao::SelecionarCartao(qint64 iCAR_CODIGO)
 {
     TmdCartao &m = cartaoAtual();
     TmdCartao::VendaCartaoConsultada v;
-    if (!PecasCartao::Selecionar(m, iCAR_CODIGO, v))
+    if (!PecasCartao::Selecionar(m, iCAR_CODIGO, v, codigoAberto()))
         return false;
     cdsCupom.EmptyDataSet();
     if (v.VEN_SITUACAO == QLatin1String("A")) {
@@ -485,10 +486,15 @@ bool TfrmTouchVdCartao::SelecionarCartao(qint64 iCAR_CODIGO)
     return true;
 }
 
+bool TfrmTouchVdCartao::codigoAberto() const
+{
+    return m_area && m_area->CodigoAberto() && m_area->isEnabled();
+}
+
 void TfrmTouchVdCartao::alterarArea()
 {
     TmdCartao &m = cartaoAtual();
-    if (!btnArea->isEnabled() || !PecasCartao::PerguntarArea(m))
+    if (!btnArea->isEnabled() || !PecasCartao::PerguntarArea(m, codigoAberto()))
         return;
     m.AlterarArea(m.sVCA_AREA);
     lblArea->setText(m.sVCA_AREA);
@@ -626,6 +632,8 @@ void TfrmTouchVdCartao::finalizar()
     if (m.FinalizarVenda(kTS)) {
         if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
             ub_VoltMenu = true; // the withdrawal limit stops the selling: back to the menu
+        // No coupon entry after a paid card: the coupons typed there would belong to no card and
+        // be dropped with the visit's as the screen closes.
         encerrarVisita();
         return;
     }

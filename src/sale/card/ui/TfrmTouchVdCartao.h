@@ -54,6 +54,7 @@ private:
     void conferencia();
     void cancelar();
     void alterarArea();
+    bool codigoAberto() const; // the code-entry panel open and enabled: the area goes to the information box
     void juntar();
     void encerrarVisita();
     [[nodiscard]] bool comporProduto(int produto);

@@ -569,6 +569,18 @@ void TfrmVdCartao::aposComposicao(bool entrarProduto)
         edProduto->setFocus(Qt::OtherFocusReason);
 }
 
+void TfrmVdCartao::entregarCupom()
+{
+    const QString texto = memCupom->toPlainText();
+    cartao().memCupom = texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
+}
+
+void TfrmVdCartao::mostrarCupom(const QStringList &linhas)
+{
+    memCupom->setPlainText(linhas.join(QLatin1Char('\n')));
+    memCupom->moveCursor(QTextCursor::End);
+}
+
 void TfrmVdCartao::atualizarCupom()
 {
     TmdCartao &m = cartao();
@@ -978,7 +990,9 @@ void TfrmVdCartao::finalizar()
             return;
         liberarItensEsperaCartao();
     }
+    entregarCupom();
     if (!m.FinalizarVenda(kModoVdCartao)) {
+        mostrarCupom(m.memCupom);
         focar(antes == Garcom ? Garcom : Produto);
         m.vVCA_VLRPORTARIA = portaria;
         if (m_figuras->ativo())
@@ -995,7 +1009,10 @@ void TfrmVdCartao::finalizar()
         done(QDialog::Accepted);
         return;
     }
+    // The preview keeps the closing's totals and payment until the next card.
+    const QStringList fechamento = m.memCupom;
     voltarAoCartao();
+    mostrarCupom(fechamento);
     if (m_figuras->ativo())
         m_figuras->Atualizar();
 }
@@ -1008,9 +1025,13 @@ void TfrmVdCartao::cancelar()
         return;
     if (m.iVEN_CONTROLE > 0 && !ConsultaCartao::CancelavelNoCaixa(m.dDataVenda, m.iVEN_CONTROLE))
         return; // told
+    entregarCupom();
     if (m.CancelarCartao(kModoVdCartao)) {
         MDIdentity->gb_GerouHoraAberVend = false;
+        // The preview keeps the cancellation until the next card.
+        const QStringList cancelamento = m.memCupom;
         voltarAoCartao();
+        mostrarCupom(cancelamento);
         return;
     }
     // A refused cancelling that let the card go does not leave the screen on it.
@@ -1047,9 +1068,14 @@ void TfrmVdCartao::juncao()
         focar(Produto);
         return;
     }
-    if (!m.FinalizarVenda(kModoVdCartao))
+    entregarCupom();
+    const bool fechado = m.FinalizarVenda(kModoVdCartao);
+    if (!fechado)
         m.SairCartao(); // the joined card is stored even when its closing did not complete
+    const QStringList fechamento = m.memCupom;
     voltarAoCartao();
+    if (fechado)
+        mostrarCupom(fechamento); // the closing's totals and payment, until the next card
 }
 
 void TfrmVdCartao::conferencia()

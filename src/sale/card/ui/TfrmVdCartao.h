@@ -79,6 +79,9 @@ private:
     void limparItem();
     void mostrarCabecalho();
     void atualizarCupom();
+    // The preview handed to the card module for a closing or a cancelling, and shown back.
+    void entregarCupom();
+    void mostrarCupom(const QStringList &linhas);
     void voltarAoCartao(); // launching ends, the next card is chosen
     void guardarCartao();  // Esc on a changed card: stored as it stands
 

@@ -4,7 +4,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QTableWidget>
 
@@ -25,7 +28,67 @@ QTableWidget *novaTabela(QWidget *pai, const QStringList &titulos, const QString
     return t;
 }
 
+// The keyboard lists' cells: a time cell keeps its red or green whether or not its row is
+// selected, and carries the late or on-time mark at its right edge.
+class DelegadoTempo : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant atrasado = index.data(Qt::UserRole);
+        if (!atrasado.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opcao(option);
+        opcao.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, opcao, index);
+        painter->drawImage(GradePedidos::posicaoMarca(option.rect), GradePedidos::marca(atrasado.toBool()));
+    }
+};
+
+QImage desenharMarca(bool atrasado)
+{
+    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(atrasado ? QColor(255, 210, 0) : QColor(Qt::white));
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    if (atrasado) {
+        // An exclamation mark: late.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRect(QRectF(7, 3, 2, 7));
+        p.drawRect(QRectF(7, 11, 2, 2));
+    } else {
+        // A tick: on time.
+        p.setPen(QPen(QColor(Qt::darkGreen), 2));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath tique;
+        tique.moveTo(4, 8);
+        tique.lineTo(7, 11);
+        tique.lineTo(12, 5);
+        p.drawPath(tique);
+    }
+    return img;
+}
+
 } // namespace
+
+const QImage &GradePedidos::marca(bool atrasado)
+{
+    static const QImage noPrazo = desenharMarca(false);
+    static const QImage atraso = desenharMarca(true);
+    return atrasado ? atraso : noPrazo;
+}
+
+QPoint GradePedidos::posicaoMarca(const QRect &celula)
+{
+    return {celula.left() + celula.width() - 21, celula.top() + 4};
+}
 
 GradePedidos::GradePedidos(QWidget *pai, std::vector<Coluna> colunas, bool cores) : m_colunas(std::move(colunas)), m_cores(cores)
 {
@@ -33,6 +96,16 @@ GradePedidos::GradePedidos(QWidget *pai, std::vector<Coluna> colunas, bool cores
     for (const Coluna &c : m_colunas)
         titulos << c.titulo;
     m_tabela = novaTabela(pai, titulos, QStringLiteral("grdPedidos"));
+    if (m_cores) {
+        // The selected row navy with white text; the other cells blue on the pale tooltip yellow.
+        QPalette paleta = m_tabela->palette();
+        paleta.setColor(QPalette::Highlight, QColor(Qt::darkBlue));
+        paleta.setColor(QPalette::HighlightedText, QColor(Qt::white));
+        m_tabela->setPalette(paleta);
+        // The screens' style sheet has its own selection colour: this grid's wins over it.
+        m_tabela->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: #000080; selection-color: white; }"));
+        m_tabela->setItemDelegate(new DelegadoTempo(m_tabela));
+    }
 }
 
 namespace {
@@ -57,6 +130,9 @@ void GradePedidos::preencher(const std::vector<PedidosDelivery::Pedido> &pedidos
                 item->setBackground(p.Atrasado ? Qt::red : Qt::darkGreen);
                 item->setForeground(Qt::white);
                 item->setData(Qt::UserRole, p.Atrasado);
+            } else if (m_cores) {
+                item->setBackground(QColor(255, 255, 225));
+                item->setForeground(Qt::blue);
             }
             m_tabela->setItem(i, j, item);
             if (i < kLinhasMedidas)

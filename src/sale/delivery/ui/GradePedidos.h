@@ -1,8 +1,12 @@
 #pragma once
 // The grid the order screens show their orders in: one row per order, the columns given by the
-// screen; a time column turns red when the order is late and green otherwise (keyboard lists).
+// screen; a time column turns red when the order is late and green otherwise, with the late or
+// on-time mark at its right edge (keyboard lists).
 #include "sale/delivery/PedidosDelivery.h"
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -31,6 +35,11 @@ public:
     int atual() const;
     void selecionar(int linha);
     void mover(int passo);
+
+    // The late (true) or on-time mark of a time cell, and where it goes in a cell: 21 pixels in
+    // from the right edge, 4 down from the top.
+    static const QImage &marca(bool atrasado);
+    static QPoint posicaoMarca(const QRect &celula);
 
     // The couriers, one per row (code and name), the given one current.
     static QTableWidget *gradeEntregadores(QWidget *pai, const std::vector<PedidosDelivery::Entregador> &lista, int atual);

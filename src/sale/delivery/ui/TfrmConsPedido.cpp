@@ -20,19 +20,6 @@ using PedidosDelivery::Pedido;
 
 namespace {
 
-QString textoSituacao(const QString &s)
-{
-    if (s == QLatin1String("A"))
-        return QStringLiteral("Aberto");
-    if (s == QLatin1String("E"))
-        return QStringLiteral("Expedido");
-    if (s == QLatin1String("F"))
-        return QStringLiteral("Fechado");
-    if (s == QLatin1String("C"))
-        return QStringLiteral("Cancelado");
-    return QStringLiteral("Em digitação");
-}
-
 // The columns of the list's mode.
 std::vector<GradePedidos::Coluna> colunasLista(const ConsultaPedidos &c)
 {
@@ -43,7 +30,7 @@ std::vector<GradePedidos::Coluna> colunasLista(const ConsultaPedidos &c)
     const C aberto{c.Touch ? QStringLiteral("Hora Pedido") : QStringLiteral("Ped."),
                    [](const Pedido &p) { return p.VDE_HRABERTURA.toString(QStringLiteral("hh:mm")); }};
     const C expedido{QStringLiteral("Exp."), [](const Pedido &p) { return p.VDE_HREXPEDICAO.toString(QStringLiteral("hh:mm")); }};
-    const C sit{QStringLiteral("Situação"), [](const Pedido &p) { return textoSituacao(p.VEN_SITUACAO); }};
+    const C sit{QStringLiteral("Situação"), [](const Pedido &p) { return p.Situacao; }};
     const C entregador{QStringLiteral("Entregador"), [](const Pedido &p) { return p.FUN_NOME; }};
     const C producao{QStringLiteral("Tempo"), [](const Pedido &p) { return p.TempoTotalProducao; }, true};
     const C entrega{QStringLiteral("Tempo"), [](const Pedido &p) { return p.TempoTotalEntrega; }, true};

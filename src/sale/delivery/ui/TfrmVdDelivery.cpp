@@ -680,6 +680,23 @@ bool TfrmVdDelivery::tecla(QLineEdit *campo, int key, const QString &texto)
 
 bool TfrmVdDelivery::eventFilter(QObject *o, QEvent *e)
 {
+    // Leaving the product or the quantity field by the mouse or Tab does what Enter does there:
+    // the product is looked up, the quantity checked and the item launched. Leaving for a message
+    // or another window (the checks' own dialogs) is no leaving; an emptied field has nothing to do.
+    if (e->type() == QEvent::FocusOut && (o == edProduto || o == edQtde) && m_venda.d.bModoLancto) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        auto *campo = static_cast<QLineEdit *>(o);
+        if ((motivo == Qt::MouseFocusReason || motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason)
+            && !campo->text().trimmed().isEmpty())
+            QTimer::singleShot(0, this, [this, campo] {
+                if (!m_venda.d.bModoLancto || campo->hasFocus() || campo->text().trimmed().isEmpty())
+                    return;
+                if (campo == edQtde)
+                    confirmarQtde();
+                else if (lbDescricao->text().isEmpty() || edProduto->text().trimmed() != QString::number(m_venda.d.iPRO_CODIGO))
+                    confirmarProduto(); // a product shown already is not looked up again
+            });
+    }
     // The item observation follows the field: the launched items' observations from the product,
     // the free observation of the item being entered from the quantity (its only button).
     if (e->type() == QEvent::FocusIn && o == edQtde && m_venda.d.bModoLancto) {

@@ -5,6 +5,7 @@
 #include "sale/finalize/ui/TfrmPagtoInd.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
+#include "sale/finalize/ui/TfrmTouchVlrAdicional.h"
 #include "sale/table/QuedaMesa.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/TfrmConfFechMesa.h"
@@ -44,9 +45,11 @@ void RegistrarTelasMesa()
         else
             TfrmTouchTaxaServMesa::ExibirForm(TipoVenda, Base, Taxa, false);
     };
-    // The cover and parking counts: the touch screens use the same dialog until their own is built.
-    t.VlrAdicional = [](const QString &, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total) {
-        return TfrmVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total);
+    // The cover and parking counts of the partial closing: the keyboard dialog for the keyboard
+    // screens ("D"), the touch one with its keypad for the others, as the tab cards choose.
+    t.VlrAdicional = [](const QString &ModoVenda, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total) {
+        return teclado(ModoVenda) ? TfrmVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total)
+                                  : TfrmTouchVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total);
     };
     t.Desconto = [](const QString &ModoVenda, Currency ValorReferencia, Currency ValorTotal, Currency &Desconto) {
         const EntradaDesconto e{.ValorReferencia = ValorReferencia, .ValorTotal = ValorTotal,

@@ -5,6 +5,8 @@
 #include "kit/ShellHooks.h"
 
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "kit/MendroBtnMenu.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchMenuCartao.h"
@@ -118,6 +120,44 @@ TEST_F(TelaConsultaCartao, TheCardMenuShowsTheDaysFiguresAndTheWaiterTerminalsRe
     }
     md->bPDV_TLGCARTAO = false;
     EXPECT_EQ(resultados, 1) << "the link opens the waiter's results";
+}
+
+// The card menu's buttons are the menu green, lighter when highlighted; in the homologation set
+// the new sale and the two lookups share the top row, the activation and the closing the next one.
+TEST_F(TelaConsultaCartao, TheCardMenusButtonsTakeTheMenuColoursAndTheHomologationRows)
+{
+    const bool antes = MDConfigFiscal->gb_SISTHMLG;
+    const auto restaurar = qScopeGuard([antes] { MDConfigFiscal->gb_SISTHMLG = antes; });
+    for (const bool homologacao : {false, true}) {
+        SCOPED_TRACE(homologacao ? "homologation" : "normal");
+        MDConfigFiscal->gb_SISTHMLG = homologacao;
+        aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [homologacao](QWidget *m) {
+            for (const char *nome : {"btIncluir", "btConsExpedido", "btConsCancelado", "btAtivaInativa"}) {
+                auto *b = m->findChild<MendroBtnMenu *>(QString::fromLatin1(nome));
+                ASSERT_TRUE(b) << nome;
+                EXPECT_EQ(b->cor(), QColor(0x00, 0x9F, 0x3D)) << nome;
+                EXPECT_TRUE(b->isVisible() && b->isEnabled()) << nome;
+            }
+            // A button's row: the height of its middle (buttons of one row are centred on it).
+            const auto y = [m](const char *nome) {
+                QPushButton *b = botao(m, QString::fromLatin1(nome));
+                return b->mapTo(m, QPoint(0, b->height() / 2)).y();
+            };
+            if (homologacao) {
+                for (const char *nome : {"btAlterar", "btLiberarCatraca", "btConsAberto", "btCancelar"})
+                    EXPECT_FALSE(botao(m, QString::fromLatin1(nome))->isVisible()) << nome;
+                EXPECT_EQ(y("btConsExpedido"), y("btIncluir"));
+                EXPECT_EQ(y("btConsCancelado"), y("btIncluir"));
+                EXPECT_GT(y("btAtivaInativa"), y("btIncluir"));
+                EXPECT_EQ(y("btnFechar"), y("btAtivaInativa"));
+            } else {
+                EXPECT_EQ(y("btConsAberto"), y("btIncluir"));
+                EXPECT_GT(y("btConsExpedido"), y("btIncluir")) << "the second row";
+            }
+            botao(m, QStringLiteral("btnFechar"))->click();
+        });
+        TfrmTouchMenuCartao::ExibirForm(0);
+    }
 }
 
 // Enter on the lookup of open cards enters the current card's sale, as a touch on its tile does.

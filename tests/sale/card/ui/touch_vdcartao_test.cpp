@@ -547,6 +547,62 @@ TEST_F(TelaTouchCartao, TheCouponScreenOpensWithTheCardAndAgainAfterAnUntakenPay
     EXPECT_EQ(itensDoCartao(29), 2);
 }
 
+// A paid card leaves the screen without the coupon entry: the coupons typed then would belong to
+// no card and be dropped with the visit's.
+TEST_F(TelaTouchCartao, APaidCardLeavesWithoutAskingCouponsThatWouldBeDropped)
+{
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    const auto limpar = qScopeGuard([] { GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda(); });
+    QList<int> telas;
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 4 && automatico; };
+    g.AbrirCupons = [&](int venda) { telas << venda; };
+    g.ProdutosCupons = [] { return QList<int>{}; };
+    pago = true;
+    entrar(QStringLiteral("31"), [this](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(telas, QList<int>{0}) << "only as the card opened";
+    EXPECT_EQ(situacao(vendaDoCartao(31)), QStringLiteral("F"));
+}
+
+// The card's area: on the touch keyboard, and in the information box while the code pad is open
+// (the operator is typing on the keyboard), both when the card is entered and on "Alterar Área".
+TEST_F(TelaTouchCartao, TheAreaGoesToTheInformationBoxWhileTheCodePadIsOpenElseToTheTouchKeyboard)
+{
+    cartao->bCFG_CARAREA = true;
+    cartao->sCFG_CARAREATIPO = QStringLiteral("X");
+    cartao->sCFG_CARAREALEGENDA = QStringLiteral("ÁREA:");
+    QStringList caminhos;
+    TmdCartao::Telas::instancia().InformacaoAdicional = [&](const QString &modo, const QString &legenda, const QString &,
+                                                            bool, QString &texto) {
+        caminhos << QStringLiteral("caixa ") + modo + QLatin1Char(' ') + legenda;
+        texto = QStringLiteral("B2");
+        return true;
+    };
+    const auto teclado = [&caminhos](const QString &texto) {
+        aoAbrirModal(QStringLiteral("frmTouchTecladoAlfa"), [&caminhos, texto](QWidget *t) {
+            caminhos << QStringLiteral("teclado");
+            t->findChild<QLineEdit *>(QStringLiteral("edtInformacao"))->setText(texto);
+            tecla(t, Qt::Key_Return);
+        });
+    };
+    teclado(QStringLiteral("A1"));
+    entrar(QStringLiteral("32"), [&](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lblArea"), QStringLiteral("A1"));
+        botao(w, "btLanctoCodigo")->click();
+        botao(w, "btnArea")->click();
+        EXPECT_EQ(rotulo(w, "lblArea"), QStringLiteral("B2"));
+        botao(w, "btLanctoCodigo")->click();
+        teclado(QStringLiteral("C3"));
+        botao(w, "btnArea")->click();
+        EXPECT_EQ(rotulo(w, "lblArea"), QStringLiteral("C3"));
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(caminhos, (QStringList{QStringLiteral("teclado"), QStringLiteral("caixa D ÁREA:"), QStringLiteral("teclado")}));
+    TmdCartao::Telas::instancia().InformacaoAdicional = nullptr;
+}
+
 // A product tile of the second price level launches the product at that level's price.
 TEST_F(TelaTouchCartao, ATileOfAPriceLevelLaunchesAtThatLevelsPrice)
 {

@@ -409,6 +409,8 @@ TEST_F(TelaTecladoCartao, DeletingItemsOfACardThatKeepsItsCouponOpenCancelsThemO
         << "the item is on the card's coupon";
 }
 
+// Enter confirms the current fee on both fee choices as a tap or a double click does: a fee marked
+// for authorisation waits for a supervisor there too, so no key skips the supervisor's check.
 TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEvenOnEnter)
 {
     executar("INSERT INTO CADPORTARIA (LOJ_CODIGO, POR_CODIGO, POR_REFERENCIA, POR_VALOR, POR_AUTORIZACAO) VALUES (1, 7, 'VIP', 50, 'S')");
@@ -416,22 +418,31 @@ TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEve
         usuario = QStringLiteral("GERENTE");
         return true;
     });
-    int codigo = 0;
-    Currency valor;
-    aoAbrirModal(QStringLiteral("frmPortaria"), [&](QWidget *p) {
-        auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
-        for (int i = 0; i < grade->rowCount(); ++i)
-            if (grade->item(i, 1)->text() == QStringLiteral("VIP"))
-                grade->selectRow(i);
-        prompter->cancelarAutorizacao();
-        tecla(p, Qt::Key_Return);
-        EXPECT_TRUE(p->isVisible()) << "refused: the dialog stays on the fee";
-        prompter->autorizar(QStringLiteral("GERENTE"), QStringLiteral("1234"));
-        tecla(p, Qt::Key_Return);
-    });
-    EXPECT_TRUE(TfrmPortaria::ExibirForm(codigo, valor));
-    EXPECT_EQ(codigo, 7);
-    EXPECT_EQ(valor, Currency(50));
+    struct Caso
+    {
+        const char *dialogo;
+        bool (*exibir)(int &, Currency &);
+    };
+    for (const Caso &c : {Caso{"frmPortaria", &TfrmPortaria::ExibirForm}, Caso{"frmTouchPortaria", &TfrmTouchPortaria::ExibirForm}}) {
+        SCOPED_TRACE(c.dialogo);
+        int codigo = 0;
+        Currency valor;
+        aoAbrirModal(QString::fromLatin1(c.dialogo), [&](QWidget *p) {
+            auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+            for (int i = 0; i < grade->rowCount(); ++i)
+                if (grade->item(i, 1)->text() == QStringLiteral("VIP"))
+                    grade->selectRow(i);
+            prompter->cancelarAutorizacao();
+            tecla(p, Qt::Key_Return);
+            EXPECT_TRUE(p->isVisible()) << "refused: the dialog stays on the fee";
+            prompter->autorizar(QStringLiteral("GERENTE"), QStringLiteral("1234"));
+            tecla(p, Qt::Key_Return);
+        });
+        EXPECT_TRUE(c.exibir(codigo, valor));
+        EXPECT_EQ(codigo, 7);
+        EXPECT_EQ(valor, Currency(50));
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
     Autorizacao::registrarVerificador({});
 }
 

@@ -1,8 +1,8 @@
 // The touch additional-value dialog and its keypad entry: the quantity typed key by key, its
 // total, and what confirming or closing hands back.
 #include "core/TMDCore.h"
-#include "sale/card/EntradaValorAdicional.h"
-#include "sale/card/ui/TfrmTouchVlrAdicional.h"
+#include "sale/finalize/EntradaValorAdicional.h"
+#include "sale/finalize/ui/TfrmTouchVlrAdicional.h"
 #include "sale/finalize/RegrasTaxaServico.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"

@@ -1,4 +1,4 @@
-#include "sale/card/EntradaValorAdicional.h"
+#include "sale/finalize/EntradaValorAdicional.h"
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"

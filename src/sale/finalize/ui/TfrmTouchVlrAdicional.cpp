@@ -1,6 +1,6 @@
-#include "sale/card/ui/TfrmTouchVlrAdicional.h"
+#include "sale/finalize/ui/TfrmTouchVlrAdicional.h"
 
-#include "sale/card/EntradaValorAdicional.h"
+#include "sale/finalize/EntradaValorAdicional.h"
 #include "sale/finalize/RegrasTaxaServico.h"
 #include "kit/DialogoVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
