@@ -532,6 +532,7 @@ void TfrmTouchVdManual::sair()
                .value_or(false))
         return;
     MDVenda->VO.Limpar();
+    // An open note keeps the screen even unchanged, for the reason given at reject().
     if (m.bVendaAlterada || m.bVendaAberta)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
     else if (!proximaNota())
