@@ -249,7 +249,7 @@ void AberturaCaixa::sincronizar()
     IniciarAtualizadorImagens(m_md, MDIdentity(m_md).iLojaPadrao);
 }
 
-bool AberturaCaixa::ValidarTerminal()
+bool AberturaCaixa::ValidarTerminal(int PDVMaximo)
 {
     btConfirmaHabilitado = false;
     if (cedPDV.trimmed().isEmpty())
@@ -261,6 +261,10 @@ bool AberturaCaixa::ValidarTerminal()
     }
     if (!Untfuncoes::ValidarPDV(pdv, microTerminal, terminalGarcom))
         return false;
+    if (PDVMaximo > 0 && pdv > PDVMaximo) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido realizar abertura de caixa com PDV maior que %1.").arg(PDVMaximo));
+        return false;
+    }
     return Abertura();
 }
 

@@ -92,8 +92,9 @@ public:
     // The entry checks and the date; false ends the screen.
     [[nodiscard]] bool Entrar();
     [[nodiscard]] bool ValidarAbertura();
-    // Leaving the terminal field: validates it and runs the terminal check.
-    [[nodiscard]] bool ValidarTerminal();
+    // Leaving the terminal field: validates it and runs the terminal check. PDVMaximo above 0 (the
+    // touch opening's 99): a registered terminal above it is refused before the terminal check.
+    [[nodiscard]] bool ValidarTerminal(int PDVMaximo = 0);
     [[nodiscard]] bool Abertura();
     // The confirmation; true when the opening was made (then the screen closes when it was this
     // terminal's, see aberturaDestePDV).

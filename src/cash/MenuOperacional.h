@@ -18,6 +18,9 @@ struct MenuOperacionalServicos
     Gancho<void(int PDV)> reducaoCaixaPainel{Registro, "reducaoCaixaPainel"};
     // The closing of a reduced opening (0: the screen asks for the terminal).
     Gancho<void(int PDV)> fechatoCaixa{Registro, "fechatoCaixa"};
+    // The closing the PDV situation panel asks for one terminal: that terminal loaded on show, its
+    // search and the panel button off, the screen closed after the closing or a cancelled count.
+    Gancho<void(int PDV)> fechatoCaixaPainel{Registro, "fechatoCaixaPainel"};
     // The day closing (0: the store's day; a terminal: that terminal's day in a 24-hour store).
     Gancho<void(int PDV)> encerramentoDia{Registro, "encerramentoDia"};
     Gancho<void()> reimpressaoReducao{Registro, "reimpressaoReducao"};

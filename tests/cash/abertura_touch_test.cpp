@@ -4,6 +4,7 @@
 #include "cash/ui/TfrmTouchAberturaCaixa.h"
 #include "support/Modal.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -49,6 +50,48 @@ TEST_F(CaixaFixture, TouchOpeningWalksTheStepsAndOpensTheTerminal)
     EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency::fromString(QStringLiteral("75.25")));
     EXPECT_EQ(ler("SELECT CAI_OPERADOR FROM CAIXA").asInteger(), 2);
     EXPECT_EQ(ecf.aberturas, QStringList{QStringLiteral("75,25")});
+}
+
+// The terminal step refuses in order: an empty field, a number of 0, a terminal the store does not
+// have, then one above 99; entering the field again empties what the last terminal filled in.
+TEST_F(CaixaFixture, TouchOpeningChecksTheTerminalInOrderAndEnteringItStartsAgain)
+{
+    // A micro-terminal of the store, which any PC may open, numbered above 99.
+    executar(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_MICROTERMINAL) "
+                            "VALUES (1, 120, 'VARANDA', 'S')"));
+    aoAbrirModal([this](QWidget *w) {
+        auto *f = qobject_cast<TfrmTouchAberturaCaixa *>(w);
+        ASSERT_NE(f, nullptr) << w->objectName().toStdString();
+        const struct
+        {
+            const char *pdv, *mensagem;
+        } casos[] = {
+            {"", "Informe o PDV."},
+            {"0", "PDV inválido."},
+            {"150", "PDV não cadastrado."},
+            {"120", "Não é permitido realizar abertura de caixa com PDV maior que 99."},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.pdv);
+            f->cedPDV->setText(QString::fromLatin1(c.pdv));
+            prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
+            f->ConfirmarPasso();
+            EXPECT_TRUE(prompter.semRespostasPendentes());
+            EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pPDV);
+        }
+        f->cedPDV->setText(QStringLiteral("1"));
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pData);
+        ASSERT_FALSE(f->edData->text().remove(QLatin1Char('/')).trimmed().isEmpty());
+        f->Voltar();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pPDV);
+        ASSERT_TRUE(esperarFoco(f->cedPDV));
+        EXPECT_TRUE(f->edData->text().remove(QLatin1Char('/')).trimmed().isEmpty());
+        EXPECT_FALSE(f->btConfirma->isEnabled());
+        EXPECT_FALSE(f->lblResumo->text().contains(hoje().toString(QStringLiteral("dd/MM/yyyy"))));
+        f->reject();
+    });
+    EXPECT_FALSE(TfrmTouchAberturaCaixa::ExibirForm());
 }
 
 // The fund takes a comma once and never first, two decimals, and no digit after a lone "0".

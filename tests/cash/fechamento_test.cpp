@@ -8,7 +8,15 @@
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
 #include "cash/Untfuncoes_estoque.h"
+#include "cash/MenuOperacional.h"
+#include "cash/MicroTerminal.h"
+#include "cash/ui/ModeloContagem.h"
+#include "cash/ui/RegistroTelasFechamento.h"
+#include "cash/ui/TfrmConsSituPDV.h"
+#include "cash/ui/TfrmContNumerario.h"
 #include "cash/ui/TfrmFechatoCaixa.h"
+#include "cash/ui/TfrmTouchFechatoCaixa.h"
+#include "cash/ui/PainelPDVTouch.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
 #include "kit/WidgetPrompter.h"
 #include "support/Modal.h"
@@ -21,6 +29,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QThread>
 
 namespace {
@@ -1031,4 +1044,81 @@ TEST_F(FechamentoTest, ReductionAndClosingOfAnNFCeTerminalListItsPendingDocument
         EXPECT_EQ(situacao(), "R");
     }
     AberturaServicos::instancia() = AberturaServicos();
+}
+
+// "Fechar Caixa" on the situation panel closes the chosen terminal on a closing screen made for it:
+// the terminal loaded on show, neither its search nor the panel button offered; the keyboard
+// screen closes once the closing is done, the touch one takes "Sair" for "Voltar" and closes by it.
+TEST_F(FechamentoTest, SituationPanelClosesTheChosenTerminalOnAScreenForIt)
+{
+    MenuOperacionalServicos &menu = MenuOperacionalServicos::instancia();
+    const MenuOperacionalServicos menuAntes = menu;
+    const AberturaServicos aberturaAntes = AberturaServicos::instancia();
+    const MicroTerminalServicos microAntes = MicroTerminalServicos::instancia();
+    const AtualizacaoDiariaServicos diariaAntes = AtualizacaoDiariaServicos::instancia();
+    RegistrarTelasFechamentoCaixa();
+    const auto restaurar = qScopeGuard([&] {
+        menu = menuAntes;
+        AberturaServicos::instancia() = aberturaAntes;
+        MicroTerminalServicos::instancia() = microAntes;
+        AtualizacaoDiariaServicos::instancia() = diariaAntes;
+        md.bPDV_TOUCHOPERACIONAL = false;
+    });
+    AberturaServicos::instancia().listarNFCeContingencia = [](int) {};
+    AberturaServicos::instancia().enviarFidelidade = [] {};
+    definirConfig("CFG_FECCXNAOIMPRIMIR", "S");
+
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "keyboard");
+        executar(QStringLiteral("DELETE FROM CAIXA"));
+        abrirCaixa(hoje(), 2, 1, QStringLiteral("R"), Currency(100));
+        md.bPDV_TOUCHOPERACIONAL = touch;
+        TfrmConsSituPDV painel;
+        painel.Carregar(0, QString());
+        ASSERT_TRUE(painel.btnFechar->isEnabled());
+        painel.grdReduzidos->setCurrentIndex(painel.grdReduzidos->model()->index(0, 0));
+        bool aberta = false;
+        if (!touch) {
+            aoAbrirModal(QStringLiteral("frmFechatoCaixa"), [this, &aberta](QWidget *w) {
+                auto *f = static_cast<TfrmFechatoCaixa *>(w);
+                aberta = true;
+                EXPECT_EQ(f->cedPDV->text(), QStringLiteral("2"));
+                EXPECT_TRUE(f->btProsseguir->isEnabled());
+                EXPECT_FALSE(f->btnConsultar->isEnabled());
+                EXPECT_FALSE(f->btnConsStatPDV->isEnabled());
+                if (!f->btnConsultar->isEnabled())
+                    tecla(f, Qt::Key_F2); // not offered: no search comes up
+                aoAbrirModal(QStringLiteral("frmContNumerario"), [](QWidget *c) {
+                    auto *n = static_cast<TfrmContNumerario *>(c);
+                    EXPECT_TRUE(n->modelo->setData(n->modelo->index(0, ModeloContagem::ColManual), QStringLiteral("100"), Qt::EditRole));
+                    tecla(n, Qt::Key_F5);
+                });
+                prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
+                    .esperarMensagem(QStringLiteral("PDV Fechado com sucesso."));
+                tecla(f, Qt::Key_F5);
+                EXPECT_FALSE(f->isVisible()) << "the screen closes after the closing";
+                if (f->isVisible())
+                    f->done(QDialog::Rejected); // a failed check does not leave the test waiting
+            });
+        } else {
+            aoAbrirModal(QStringLiteral("frmTouchFechatoCaixa"), [&aberta](QWidget *w) {
+                auto *f = static_cast<TfrmTouchFechatoCaixa *>(w);
+                aberta = true;
+                EXPECT_EQ(f->pnlPaginas->currentWidget(), f->pnlDados);
+                EXPECT_EQ(f->lblPDV->text(), QStringLiteral("2"));
+                EXPECT_TRUE(f->btnConfirmar->isEnabled());
+                EXPECT_EQ(f->btnVoltar->text(), QStringLiteral("Sair"));
+                EXPECT_FALSE(f->pnlPDV->btnConsStatPDV->isEnabled());
+                f->btnVoltar->click();
+                EXPECT_FALSE(f->isVisible()) << "\"Sair\" closes the screen";
+                if (f->isVisible())
+                    f->done(QDialog::Rejected);
+            });
+        }
+        prompter.responder(true, QStringLiteral("Deseja realizar o fechamento de caixa do PDV 2 ?"));
+        painel.btnFechar->click();
+        EXPECT_TRUE(aberta);
+        EXPECT_TRUE(prompter.semRespostasPendentes());
+        EXPECT_EQ(situacao(), touch ? "R" : "F");
+    }
 }

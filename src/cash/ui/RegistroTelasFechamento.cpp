@@ -57,6 +57,12 @@ void RegistrarTelasFechamentoCaixa()
         else
             TfrmFechatoCaixa::ExibirForm(pdv, false, true);
     };
+    menu.fechatoCaixaPainel = [](int pdv) {
+        if (touch())
+            TfrmTouchFechatoCaixa::FechatoPorPDV(pdv, false);
+        else
+            TfrmFechatoCaixa::FechatoPorPDV(pdv, false);
+    };
     AtualizacaoDiariaServicos &ad = AtualizacaoDiariaServicos::instancia();
     ad.compactarArquivosLog = [] { Untfuncoes::CompactarArquivosLog(); };
     ad.limpezaLog = [](int &resposta) { return TMDRetaguarda(*MDDatabase).LimpezaLog(resposta); };

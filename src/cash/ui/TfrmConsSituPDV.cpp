@@ -314,7 +314,7 @@ void TfrmConsSituPDV::fechar()
     const int pdv = m_reduzidos->linhas.at(size_t(i.row())).PDV_CODIGO;
     if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realizar o fechamento de caixa do PDV ") + QString::number(pdv) + QStringLiteral(" ?")))
         return;
-    MenuOperacional::Chamar(MenuOperacionalServicos::instancia().fechatoCaixa, pdv, QStringLiteral("Fechamento de Caixa"));
+    MenuOperacional::Chamar(MenuOperacionalServicos::instancia().fechatoCaixaPainel, pdv, QStringLiteral("Fechamento de Caixa"));
     edtCodiPDV->clear();
     edtDescPDV->clear();
     Carregar(0, QString());

@@ -143,6 +143,18 @@ TfrmTouchAberturaCaixa::TfrmTouchAberturaCaixa(std::unique_ptr<AberturaCaixa> re
     Mostrar(pPDV);
 }
 
+// Entering the terminal field (step 1, where it is the only field) starts the choice again: the
+// summaries, the date and the fund shown are emptied and "Confirmar" of the last step is off until
+// a terminal passes its check (which fills them in again).
+void TfrmTouchAberturaCaixa::limparEscolha()
+{
+    m_regras->btConfirmaHabilitado = false;
+    lblResumo->clear();
+    lblConfirmacao->clear();
+    edData->clear();
+    ccyFundoInicial->clear();
+}
+
 TfrmTouchAberturaCaixa::~TfrmTouchAberturaCaixa() = default;
 
 TfrmTouchAberturaCaixa::Passo TfrmTouchAberturaCaixa::passo() const
@@ -163,6 +175,8 @@ void TfrmTouchAberturaCaixa::Mostrar(Passo p)
     }
     edData->setReadOnly(!m_regras->dataEditavel);
     atualizarResumo();
+    if (p == pPDV)
+        limparEscolha();
     lblResumo->setVisible(p == pData || p == pFundo || p == pOperador);
     if (p == pPDV)
         cedPDV->setFocus();
@@ -204,12 +218,9 @@ void TfrmTouchAberturaCaixa::ConfirmarPasso()
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Informe o PDV."));
             return;
         }
-        if (t.toInt() >= 100) {
-            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não é permitido realizar abertura de caixa com PDV maior que 99."));
-            return;
-        }
         r.cedPDV = t;
-        if (!r.ValidarTerminal()) {
+        // "PDV inválido." and an unregistered terminal come before the limit of 99.
+        if (!r.ValidarTerminal(99)) {
             // An open opening that was not reduced is shown, without confirmation.
             if (!r.pnlAbertura.isEmpty() && r.cedPDV.isEmpty()) {
                 cedPDV->clear();

@@ -39,6 +39,7 @@ protected:
 
 private:
     void atualizarResumo();
+    void limparEscolha();
     std::unique_ptr<AberturaCaixa> m_regras;
     QList<QLabel *> m_etapas;
     QStringListModel *m_operadores;

@@ -89,6 +89,7 @@ void TmdMesa::InicializarVenda(const QString &ModoVenda)
     iMES_CODIGO = iVEN_CONTROLE = iVME_CONTROLE = 0;
     MDVenda->RevogarPesoManual();
     sVEN_SITUACAO = QStringLiteral(" ");
+    sVEN_DOTZID.clear();
     iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
     dtVME_HRABERTURA = QTime();
     iVME_QTDECLI = 0;
@@ -278,8 +279,11 @@ bool TmdMesa::SairMesa()
         abandonarMesa();
         return true;
     }
-    if (sVEN_SITUACAO == QLatin1String("P")) {
-        // A table awaiting payment is left as its conference stored it: nothing launched there.
+    if (sVEN_SITUACAO != QLatin1String("A") && !bAlterado) {
+        // A table awaiting payment on which nothing was launched or deleted is left as its
+        // conference stored it. A visit with changes is stored whatever the situation: a
+        // conference refused after it set "P" (a credit above the amount, the waiter terminal's
+        // printer check) leaves the operator launching, and those items must not be lost.
         MDVenda->CancelarAlteracoesVenda();
         MDVenda->FecharVenda();
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);

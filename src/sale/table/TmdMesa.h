@@ -49,6 +49,7 @@ public:
     QString sDOC_DOCUMENTO;
     int iDOC_CODIGO = 0, iDOI_CODIGO = 0;
     QString sVEN_NUMSERIE;
+    QString sVEN_DOTZID; // the Dotz identifier of the sale; emptied with every new sale
 
     // ---- The product being launched (filled by CarregarProduto or by the caller's look-up).
     int iPRO_CODIGO = 0;
@@ -103,8 +104,9 @@ public:
     int InserirVdMesa(int MES_CODIGO, QTime &VME_HRABERTURA, int VME_QTDECLI, bool pb_NaoExibMapaMesa);
     // Leaving the table: the totals written, the lock released, the sale stored. A table opened in
     // this visit and left without items is abandoned instead: nothing stored, its control number
-    // given back; a table awaiting payment is released as its conference stored it. False when the
-    // store failed (told; the changes are dropped).
+    // given back; a table awaiting payment with nothing changed on this visit is released as its
+    // conference stored it, a changed one is stored. False when the store failed (told; the
+    // changes are dropped).
     [[nodiscard]] bool SairMesa();
 
     // ---- Launching.

@@ -101,7 +101,9 @@ bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtd
                          const QString &ps_EspeProd, const QString &ModoObservacao)
 {
     // A terminal of electronic documents takes only products whose tax registration the document
-    // allows; the waiter terminal ("T") gives its items no such check.
+    // allows, as every sale screen's launch does: a table holding a product the document cannot
+    // carry could not be paid, its invoice refused at the closing. The waiter terminal ("T") gives
+    // its items no such check.
     if (ModoVenda.trimmed().toUpper() != QLatin1String("T") && MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
         && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), PRO_CODIGO, false, true))
         return false;

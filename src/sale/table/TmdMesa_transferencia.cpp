@@ -25,6 +25,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -321,13 +322,28 @@ bool JuntarVendaMesa(const QDate &dataOrigem, int vendaOrigem, const QDate &data
     std::vector<ItemTransf> itens;
     bool ok = lerNumeracao(destino, n) && lerItens(origem, itens);
     Movimento mov(origem, destino, mesaOrigem, n, true);
+    // Each combination and composition group of the origin becomes one new group after the
+    // destination's highest: kept as they were, a group 1 of each table would join two unrelated
+    // launches into one group for the cancellation, the receipts and the production tickets.
+    std::map<int, int> combinados, compostos;
+    int ultimoCombinado = n.combinado, ultimoComposto = n.composto;
+    const auto novoGrupo = [](std::map<int, int> &grupos, int antigo, int &ultimo) {
+        if (antigo <= 0)
+            return 0;
+        const auto [it, novo] = grupos.try_emplace(antigo, ultimo + 1);
+        if (novo)
+            ++ultimo;
+        return it->second;
+    };
     for (const ItemTransf &i : itens) {
         if (!ok)
             break;
         if (i.numero < 1)
             continue;
+        const int comb = novoGrupo(combinados, i.combinado, ultimoCombinado);
+        const int comp = novoGrupo(compostos, i.composto, ultimoComposto);
         int novo = 0;
-        ok = mov.mover(i, i.principal > 0 ? i.principal + n.lancto : -1, 0, 0, novo);
+        ok = mov.mover(i, i.principal > 0 ? i.principal + n.lancto : -1, comb, comp, novo);
     }
     if (ok) {
         DataSetPtr ds;
@@ -454,17 +470,19 @@ bool TmdMesa::TransferirItens(const QString &ListaItens, int MesaOrigem, int Mes
                               || (MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO)
                                   && TMDCaixa::instancia().ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate())
                                   && TMDCaixa::instancia().ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA));
+        // The area and the people count are asked, and the destination opens whatever the dialogs
+        // answer: a dialog left gives no area and no people.
         QString areaNova;
-        bool areaOk = inicioOk && (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA")) || NovaArea(modo, areaNova));
+        if (inicioOk && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA")) && !NovaArea(modo, areaNova))
+            areaNova.clear();
         int pessoas = 0;
-        if (areaOk && sCFG_MESAQTDECLI == QLatin1String("S") && sCFG_MESAQTDECLIMOMENTO == QLatin1String("I")) {
+        if (inicioOk && sCFG_MESAQTDECLI == QLatin1String("S") && sCFG_MESAQTDECLIMOMENTO == QLatin1String("I")) {
             int q = 0;
-            const std::optional<bool> r = chamarOuAvisar(Telas::instancia().QtdCliente,
-                                                         {true, QStringLiteral("A quantidade de pessoas")}, modo, q);
-            areaOk = r.value_or(false);
-            pessoas = q;
+            if (chamarOuAvisar(Telas::instancia().QtdCliente, {true, QStringLiteral("A quantidade de pessoas")}, modo, q)
+                    .value_or(false))
+                pessoas = q;
         }
-        if (areaOk) {
+        if (inicioOk) {
             novo.chave.venda = MDCounters->GerarControleData(MDIdentity->iLojaPadrao, dDataVenda, QStringLiteral("VEN_CONTROLE"), 0, false);
             reservado = novo.chave.venda > 0 ? ReservarControle() : 0;
             novo.controle = reservado;

@@ -82,9 +82,10 @@ Itens::Itens(const Origem &origem) : m_origem(origem)
         i.posicao = int(it.FieldByName(QStringLiteral("VIT_POSICAOCLI")).asInteger());
         i.produto = int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
         i.descricao = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+        i.descricaoNivel = it.FieldByName(QStringLiteral("ProdutoNivel")).asString();
         i.unitario = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
         i.qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
-        i.subtotal = it.FieldByName(QStringLiteral("VIT_SUBTOTAL")).asCurrency();
+        i.subtotal = it.FieldByName(QStringLiteral("Subtotal")).asCurrency();
         i.garcom = int(it.FieldByName(QStringLiteral("GAR_CODIGO")).asInteger());
         i.combinado = int(it.FieldByName(QStringLiteral("VIT_COMBINADO")).asInteger());
         i.composto = int(it.FieldByName(QStringLiteral("VIT_COMPOSTO")).asInteger());

@@ -55,11 +55,15 @@ public:
         int numero = 0;  // VIT_NUMLANCTO
         int posicao = 0; // VIT_POSICAOCLI
         int produto = 0;
-        QString descricao;
-        Currency unitario, qtde, subtotal;
+        QString descricao;      // PRO_DESCRICAO
+        QString descricaoNivel; // ProdutoNivel: the product with its price level
+        Currency unitario, qtde, subtotal; // subtotal: the calculated Subtotal (quantity x price when not stored)
         int garcom = 0;
         int combinado = 0, composto = 0, principal = 0;
         bool escolhido = false;
+        // The "Produto" column: the product and its price level on the keyboard screen, the
+        // product alone on the touch one.
+        const QString &Produto(bool touch) const { return touch ? descricao : descricaoNivel; }
     };
 
     // The items of the loaded sale that are not cancelled, none chosen.

@@ -119,8 +119,8 @@ void Sair(TmdMesa &m, const QString &ModoVenda)
 {
     if (!m.bVendaAberta)
         return;
-    if (m.bAlterado && MDVenda->cdsVendaItem.Active() && !MDVenda->cdsVendaItem.IsEmpty()
-        && m.sVEN_SITUACAO == QLatin1String("A")) {
+    // A changed visit goes to production whatever the situation a refused conference left.
+    if (m.bAlterado && MDVenda->cdsVendaItem.Active() && !MDVenda->cdsVendaItem.IsEmpty()) {
         bool roteado = false;
         ClientDataSet &itens = MDVenda->cdsVendaItem;
         for (itens.First(); !itens.Eof(); itens.Next())

@@ -911,3 +911,87 @@ TEST_F(TelasManual, TouchDadosDaNotaTecladoSegueOCampoEOEnterAnda)
     EXPECT_EQ(numero, 421);
     EXPECT_EQ(tipo, 1);
 }
+
+// Esc away from the note's and the item's fields (the issue date, a button) goes back to the
+// previous field, with or without a note open; only the note's number closes the screen.
+TEST_F(TelasManual, TecladoEscForaDosCamposVoltaAoCampoAnteriorEFechaSoPeloNumero)
+{
+    md->bPDV_TOUCHVDMANUAL = false;
+    bool feito = false;
+    aoAbrirModal(QStringLiteral("frmVdManual"), [&](QWidget *w) {
+        QLineEdit *emissao = campo(w, "mkeEmissao");
+        emissao->setFocus();
+        tecla(emissao, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible()) << "no note open: Esc on the issue date does not close the screen";
+        EXPECT_EQ(w->focusWidget(), campo(w, "edtSubserie"));
+
+        entrar(w, "edtNroOrdem", QStringLiteral("512"));
+        aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });
+        entrar(w, "edtSubserie", QStringLiteral("A"));
+        auto *tipo = w->findChild<QComboBox *>(QStringLiteral("cbxTipoVenda"));
+        ASSERT_TRUE(esperarFoco(tipo));
+        tipo->setCurrentIndex(0);
+        tecla(tipo, Qt::Key_Return);
+        entrar(w, "edProduto", QStringLiteral("1"));
+        entrar(w, "edtAliquota", QStringLiteral("18"));
+        entrar(w, "edQtde", QStringLiteral("1"));
+        ASSERT_TRUE(mdManual->bVendaAberta);
+        QPushButton *botao = Apoio::botao(w, "btConsLancto");
+        botao->setFocus();
+        tecla(botao, Qt::Key_Escape); // no "Venda em andamento" here: the prompter refuses any message
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_NE(w->focusWidget(), botao);
+
+        prompter->responder(true, QStringLiteral("Deseja cancelar a NF?"));
+        ASSERT_TRUE(mdManual->CancelarVendaManual(QStringLiteral("D")));
+        campo(w, "edtNroOrdem")->setFocus();
+        tecla(campo(w, "edtNroOrdem"), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        feito = true;
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+}
+
+// The touch screen shows the consumer's three labels, the address with the name and the document.
+// "Sair" is refused while a note is open even before anything went in: the open note's rows are
+// still in the record set, and a new note begun over them would store them with it.
+TEST_F(TelasManual, TouchMostraOEnderecoDoConsumidorENaoSaiComANotaAberta)
+{
+    md->bPDV_TOUCHVDMANUAL = true;
+    bool feito = false;
+    const QString emAndamento = QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda.");
+    aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [&](QWidget *d) {
+        campo(d, "edtNroOrdem")->setText(QStringLiteral("809"));
+        Apoio::botao(d, "btnDelivery")->click();
+        aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btnCancelar")->click(); });
+        aoAbrirModal(QStringLiteral("frmTouchVdManual"), [&](QWidget *w) {
+            ASSERT_TRUE(mdManual->NovaVenda(QStringLiteral("TS"), mdManual->dVMA_DTEMISSAO));
+            ASSERT_FALSE(mdManual->bVendaAlterada);
+            prompter->esperarMensagem(emAndamento);
+            Apoio::botao(w, "btFechar")->click();
+            prompter->verificarPendentes();
+            EXPECT_TRUE(w->isVisible());
+
+            mdManual->AlterarConsumidor(1, QStringLiteral("12345678909"), QStringLiteral("MARIA SILVA"),
+                                        QStringLiteral("RUA DAS FLORES 10"));
+            Apoio::botao(w, "btLanctoCodigo")->click();
+            aoAbrirModal(QStringLiteral("frmTouchAliquota"), [](QWidget *a) { Apoio::botao(a, "btnConfirmar")->click(); });
+            QLineEdit *codigo = w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+            ASSERT_NE(codigo, nullptr);
+            codigo->setText(QStringLiteral("1"));
+            tecla(codigo, Qt::Key_Return);
+            EXPECT_EQ(Apoio::rotulo(w, "lblVEN_NOMECLI"), QStringLiteral("MARIA SILVA"));
+            EXPECT_EQ(Apoio::rotulo(w, "lblVEN_CPFCNPJ"), QStringLiteral("12345678909"));
+            EXPECT_EQ(Apoio::rotulo(w, "lblVEN_ENDERECOCLI"), QStringLiteral("RUA DAS FLORES 10"));
+
+            aoAbrirModal(QStringLiteral("frmTouchManualDadosNota"), [](QWidget *d2) { Apoio::botao(d2, "btnCancNum")->click(); });
+            Apoio::botao(w, "btFinalizar")->click();
+            feito = true;
+        });
+        Apoio::botao(d, "btnConfirmar")->click();
+    });
+    VendaManual::AbrirVendaManual();
+    ASSERT_TRUE(feito);
+    EXPECT_EQ(ler("SELECT VEN_ENDERECOCLI FROM VENDA WHERE VEN_TIPOVENDA = 5").asString(), QStringLiteral("RUA DAS FLORES 10"));
+}

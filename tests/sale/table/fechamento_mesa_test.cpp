@@ -8,6 +8,9 @@
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
+#include "sale/table/VisitaMesa.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -223,6 +226,51 @@ TEST_F(FechamentoMesaTeste, ACancelledTableHasItsItemsCancelledAndIsFreed)
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
     // A cancelled table is free: choosing it opens a new sale.
     EXPECT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), Entrada::Aberta);
+}
+
+// A conference refused by a credit above the amount leaves the sale awaiting payment in the module
+// while the operator goes on launching: leaving the table stores the visit, the items launched
+// before and after the refusal, and sends them to production. A table that was loaded awaiting
+// payment and left untouched stays as its conference stored it, with nothing sent.
+TEST_F(FechamentoMesaTeste, LeavingAfterARefusedConferenceStoresTheVisitsItems)
+{
+    Gancho<bool(bool)> &producao = TmdMesa::Ganchos::instancia().ProducaoConferencia;
+    const auto antes = producao.funcao();
+    int envios = 0;
+    producao = [&envios](bool) {
+        ++envios;
+        return true;
+    };
+    const auto restaurar = qScopeGuard([&] { producao = antes; });
+    const auto itens = [this](int venda) {
+        return ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger();
+    };
+
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1"), QStringLiteral("2")));
+    const int venda = mesa->iVEN_CONTROLE;
+    mesa->vCredito = Currency(100);
+    prompter->esperarMensagem(QStringLiteral("Não é possível finalizar a venda, pois o crédito lançado é superior ao total da "
+                                             "venda.\r Lance o consumo restante ou estorne o crédito."));
+    bool sair = false;
+    EXPECT_FALSE(mesa->FechatoParcial(QStringLiteral("D"), sair));
+    ASSERT_EQ(mesa->sVEN_SITUACAO, QStringLiteral("P"));
+    ASSERT_TRUE(lancar(QStringLiteral("2")));
+    VisitaMesa::Sair(*mesa, QStringLiteral("D"));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(itens(venda), 2) << "both launches of the visit are stored";
+    EXPECT_EQ(envios, 1);
+    EXPECT_FALSE(mesa->bVendaAberta);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the table is released";
+
+    ASSERT_NO_FATAL_FAILURE(mesaConferida(2));
+    envios = 0;
+    const int conferida = mesa->iVEN_CONTROLE;
+    VisitaMesa::Sair(*mesa, QStringLiteral("D"));
+    EXPECT_EQ(situacao(conferida), QStringLiteral("P"));
+    EXPECT_EQ(itens(conferida), 1);
+    EXPECT_EQ(envios, 0) << "nothing was launched on the visit";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
 } // namespace

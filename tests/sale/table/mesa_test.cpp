@@ -469,4 +469,38 @@ TEST_F(MesaTeste, TheCombinationOpensByItselfOnTheProductFieldAsTheStoreSays)
     }
 }
 
+// On a terminal of electronic documents a table launch refuses a product the document cannot carry,
+// as every sale screen's launch does, so that the table is never left holding an item its payment
+// could not issue; the waiter terminal ("T") launches it, its items being checked where the table
+// is paid.
+TEST_F(MesaTeste, AnElectronicInvoiceTerminalRefusesAProductTheDocumentCannotCarry)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_CST = NULL WHERE PRO_CODIGO = 1");
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    md->gb_NFCSAT = md->gb_PDVTrabNotaFiscCons = true;
+    struct Restaurar
+    {
+        TMD *m;
+        ~Restaurar() { m->gb_NFCSAT = m->gb_PDVTrabNotaFiscCons = false; }
+    } restaurar{md.get()};
+    const struct
+    {
+        const char *modo;
+        bool lancado;
+    } casos[] = {{"D", false}, {"TS", false}, {"T", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modo);
+        const QString modo = QString::fromLatin1(c.modo);
+        const int antes = MDVenda->cdsVendaItem.RecordCount();
+        Currency q(1);
+        ASSERT_TRUE(mesa->CarregarProduto(QStringLiteral("1"), modo, q));
+        if (!c.lancado)
+            prompter->esperarMensagem(QStringLiteral("C.S.T do Produto [1] inválido."));
+        EXPECT_EQ(mesa->LanctoItem(mesa->iPRO_CODIGO, modo, q), c.lancado);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(MDVenda->cdsVendaItem.RecordCount(), antes + (c.lancado ? 1 : 0));
+    }
+    ASSERT_TRUE(mesa->SairMesa());
+}
+
 } // namespace

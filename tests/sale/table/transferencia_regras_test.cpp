@@ -92,6 +92,36 @@ TEST_F(TransferenciaRegras, ChoosingAnItemChoosesItsWholeGroupAndTheListSentName
     EXPECT_FALSE(t.AlgumEscolhido());
 }
 
+// The list's "Produto" column names the price level on the keyboard screen and the product alone
+// on the touch one; its subtotal is the item's calculated one, quantity x price when none is stored.
+TEST_F(TransferenciaRegras, TheListShowsTheProductAsEachScreenDoesAndTheCalculatedSubtotal)
+{
+    ASSERT_NO_FATAL_FAILURE(mesaCom(2, QStringLiteral("UPDATE VENDAITEM SET PNI_DESCRICAO = IIF(VIT_NUMLANCTO = 1, 'GDE', NULL), "
+                                                      "VIT_QTDE = 3, VIT_SUBTOTAL = NULL WHERE VEN_CONTROLE = :V")));
+    const QString nome =
+        ler("SELECT TRIM(PRO_DESCRICAO) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", venda}}).asString();
+    ASSERT_FALSE(nome.isEmpty());
+    Itens t({1, venda, mesa->iVME_CONTROLE});
+    const std::vector<const Itens::Item *> l = t.Lista();
+    ASSERT_EQ(l.size(), 2u);
+    const struct
+    {
+        size_t linha;
+        bool touch;
+        QString produto;
+    } casos[] = {
+        {0, false, nome + QStringLiteral("/GDE")},
+        {0, true, nome},
+        {1, false, nome},
+        {1, true, nome},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("item %1 %2").arg(c.linha + 1).arg(c.touch ? "touch" : "keyboard").toStdString());
+        EXPECT_EQ(l[c.linha]->Produto(c.touch).trimmed(), c.produto);
+        EXPECT_EQ(l[c.linha]->subtotal, Currency(18));
+    }
+}
+
 TEST_F(TransferenciaRegras, WithThePositionFilterOnlyThatPositionOfAGroupIsChosenAndEveryPositionIsShownAgain)
 {
     definirConfig(QStringLiteral("CFG_MESPOSICAOCLI"), QStringLiteral("s"));

@@ -107,6 +107,32 @@ TEST_F(TransferenciaTeste, ItemsMovedToAFreeTableOpenASaleThereWithTheOriginsOpe
     ASSERT_TRUE(mesa->SairMesa());
 }
 
+// Items moved to a free table open its sale whatever the area and people dialogs answer: both left,
+// the destination has no area and no people.
+TEST_F(TransferenciaTeste, AFreeDestinationOpensEvenWhenItsAreaAndPeopleAreLeftUnanswered)
+{
+    definirConfig(QStringLiteral("CFG_MESAREA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESAQTDECLIMOMENTO"), QStringLiteral("I"));
+    pessoas = 2;
+    const int origem = mesaCom(1, {QStringLiteral("1"), QStringLiteral("2")});
+    entrar(1);
+    int areas = 0;
+    TmdMesa::Telas::instancia().MesaArea = [&areas](const QString &, QString &) {
+        ++areas;
+        return false;
+    };
+    pessoasConfirma = false;
+    bool sair = false;
+    ASSERT_TRUE(mesa->TransferirItens(QStringLiteral("2"), 1, 2, origem, sair)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(areas, 1);
+    const int destino = vendaDaMesa(2);
+    ASSERT_GT(destino, 0);
+    EXPECT_EQ(itens(destino), QStringList{QStringLiteral("1:2:1")});
+    EXPECT_EQ(ler("SELECT COALESCE(VME_AREA, '') FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", destino}}).asString(), QString());
+    EXPECT_EQ(ler("SELECT VME_QTDECLI FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", destino}}).asInteger(), 0);
+}
+
 // On a terminal of electronic documents a free destination opens its sale only after the
 // sale-start checks: a terminal whose date is not the cash date's moves nothing.
 TEST_F(TransferenciaTeste, AFreeDestinationOnAnElectronicInvoiceTerminalPassesTheSaleStartChecks)
@@ -342,6 +368,28 @@ TEST_F(TransferenciaTeste, AJoinedTableAddsItsItemsPeopleAndCreditsAndIsDeleted)
         EXPECT_EQ(ler("SELECT VME_HRABERTURA FROM VENDAMESA WHERE VEN_CONTROLE = :V", d).asTime(),
                   QTime::fromString(QString::fromLatin1(c.aberturaEsperada), QStringLiteral("HH:mm:ss")));
     }
+}
+
+// A joined table's combination and composition groups continue after the destination's: a group 1
+// of each table stays two groups, each whole.
+TEST_F(TransferenciaTeste, AJoinedTablesGroupsContinueAfterTheDestinationsOwn)
+{
+    const int destino = mesaCom(2, {QStringLiteral("1"), QStringLiteral("2")});
+    const int origem = mesaCom(1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("2"),
+                                   QStringLiteral("1")});
+    executar("UPDATE VENDAITEM SET VIT_COMBINADO = 1 WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", destino}});
+    executar("UPDATE VENDAITEM SET VIT_COMPOSTO = 1 WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2", {{"V", destino}});
+    executar("UPDATE VENDAITEM SET VIT_COMBINADO = 1 WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO IN (1, 2)", {{"V", origem}});
+    executar("UPDATE VENDAITEM SET VIT_COMPOSTO = 1 WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO IN (3, 4)", {{"V", origem}});
+    entrar(1);
+    prompter->responder(true, QStringLiteral("A mesa destino está aberta. Deseja juntar as mesas?"));
+    ASSERT_TRUE(mesa->TransferirMesa(1, 2, origem, mesa->iVME_CONTROLE)) << prompter->textos().join('|').toStdString();
+    // item:combination:composition
+    EXPECT_EQ(ler("SELECT LIST(G, ' ') FROM (SELECT VIT_NUMLANCTO || ':' || COALESCE(VIT_COMBINADO, 0) || ':' || "
+                  "COALESCE(VIT_COMPOSTO, 0) AS G FROM VENDAITEM WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO)",
+                  {{"V", destino}})
+                  .asString(),
+              QStringLiteral("1:1:0 2:0:1 3:2:0 4:2:0 5:0:2 6:0:2 7:0:0"));
 }
 
 struct CasoCredito

@@ -90,8 +90,10 @@ TfrmTouchVdManual::TfrmTouchVdManual(QWidget *parent) : QDialog(parent)
     v->addWidget(lbNF);
     lblVEN_NOMECLI = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_NOMECLI", 9, false);
     lblVEN_CPFCNPJ = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_CPFCNPJ", 9, false);
+    lblVEN_ENDERECOCLI = PecasTouchVenda::rotulo(pnl, QString(), "lblVEN_ENDERECOCLI", 9, false);
     v->addWidget(lblVEN_NOMECLI);
     v->addWidget(lblVEN_CPFCNPJ);
+    v->addWidget(lblVEN_ENDERECOCLI);
     m_cupom = new PecasTouchVenda::ModeloCupom(this);
     const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "SpeedButton7", "SpeedButton8");
     dbcgCupom = l.lista;
@@ -299,6 +301,7 @@ void TfrmTouchVdManual::atualizarCupom()
     lbNF->setText(QString::number(m.iVMA_NUMERO) + QLatin1Char(' ') + m.sVMA_SERIE + QLatin1Char(' ') + m.sVMA_SUBSERIE);
     lblVEN_NOMECLI->setText(m.sVEN_NOMECLI);
     lblVEN_CPFCNPJ->setText(m.sDOC_DOCUMENTO);
+    lblVEN_ENDERECOCLI->setText(m.sVEN_ENDERECOCLI);
     if (!m_modoExclusao)
         ConfigurarBotoes();
 }
@@ -529,6 +532,7 @@ void TfrmTouchVdManual::sair()
                .value_or(false))
         return;
     MDVenda->VO.Limpar();
+    // An open note keeps the screen even unchanged, for the reason given at reject().
     if (m.bVendaAlterada || m.bVendaAberta)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
     else if (!proximaNota())
@@ -559,6 +563,9 @@ void TfrmTouchVdManual::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+// Leaving is refused while a note is open, changed or not, as on the keyboard screen: a note opened
+// by a launch that did not go in (a composition given up) holds its sale rows in the record set,
+// and a new note started over them would store the abandoned one, number and all, with the next.
 void TfrmTouchVdManual::reject()
 {
     if (mdManual->bVendaAlterada || mdManual->bVendaAberta) {

@@ -54,7 +54,7 @@ private:
     PecasTouchVenda::ModeloCupom *m_cupom = nullptr;
     QListView *dbcgCupom = nullptr;
     QLabel *lbNF = nullptr, *lbVlrTotal = nullptr, *lblQtde = nullptr, *lblTipoVenda = nullptr;
-    QLabel *lblVEN_NOMECLI = nullptr, *lblVEN_CPFCNPJ = nullptr;
+    QLabel *lblVEN_NOMECLI = nullptr, *lblVEN_CPFCNPJ = nullptr, *lblVEN_ENDERECOCLI = nullptr;
     QPushButton *btConsLancto = nullptr, *btCombinar = nullptr, *btCompor = nullptr, *btFinalizar = nullptr, *btLanctoCodigo = nullptr,
                 *btnDadosNF = nullptr, *btCancCupom = nullptr, *btObservacao = nullptr, *btFechar = nullptr,
                 *btExcluir = nullptr, *btnInformacoes = nullptr;

@@ -26,6 +26,7 @@
 #include "sale/model/TiposVenda.h"
 #include "printing/Untfuncoes_gaveta.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QFocusEvent>
@@ -773,10 +774,15 @@ void TfrmVdManual::quantidade()
     edProduto->setFocus();
 }
 
-// Esc walks back through the fields; on the note's number it closes the screen.
+// Esc walks back through the fields; on the note's number it closes the screen. Closing the window
+// (its close, Alt+F4) goes straight to the closing rule.
 void TfrmVdManual::reject()
 {
     TmdManual &m = *mdManual;
+    if (m_fechandoJanela) {
+        fecharTela();
+        return;
+    }
     if (edQtde->hasFocus()) {
         edtAliquota->setFocus();
         return;
@@ -805,10 +811,28 @@ void TfrmVdManual::reject()
         novaNota();
         return;
     }
-    if (m.bVendaAberta) {
+    // Anywhere else (the issue date, the receipt, a button) Esc goes back to the previous field;
+    // only the note's number closes the screen.
+    if (focusWidget() && focusWidget() != edtNroOrdem) {
+        focusPreviousChild();
+        return;
+    }
+    fecharTela();
+}
+
+void TfrmVdManual::fecharTela()
+{
+    if (mdManual->bVendaAberta) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento, exclua os itens lançados para poder cancelar a venda ou "
                                                       "finalize a venda."));
         return;
     }
     QDialog::reject();
+}
+
+void TfrmVdManual::closeEvent(QCloseEvent *e)
+{
+    m_fechandoJanela = true;
+    QDialog::closeEvent(e); // through reject(): refused while a sale is open
+    m_fechandoJanela = false;
 }

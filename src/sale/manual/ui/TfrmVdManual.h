@@ -42,9 +42,13 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void reject() override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void novaNota();
+    // The screen closes unless a sale is open ("Venda em andamento, ...").
+    void fecharTela();
+    bool m_fechandoJanela = false;
     [[nodiscard]] bool confirmarCabecalho();
     void confirmarTipoVenda();
     void carregarProduto(int PNI_NIVEL = 0);

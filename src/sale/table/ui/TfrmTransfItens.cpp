@@ -38,10 +38,10 @@ QString cabecalhoItens(bool touch)
                    QStringLiteral("Vlr. Unit."), QStringLiteral("Qtde."), QStringLiteral("Subtotal"), QStringLiteral("Garçom"));
 }
 
-QString linhaItem(const Itens::Item &i)
+QString linhaItem(const Itens::Item &i, bool touch)
 {
     const QString v = QStringLiteral("###,###,##0.00");
-    return colunas(QString::number(i.numero), QString::number(i.posicao), i.descricao, i.unitario.format(v).trimmed(),
+    return colunas(QString::number(i.numero), QString::number(i.posicao), i.Produto(touch), i.unitario.format(v).trimmed(),
                    i.qtde.format(QStringLiteral("#########0.###")).trimmed(), i.subtotal.format(v).trimmed(),
                    QString::number(i.garcom));
 }
@@ -55,14 +55,16 @@ struct TelaItens
     QPushButton *confirmar = nullptr, *marcar = nullptr, *desmarcar = nullptr;
     QLabel *lblPosicao = nullptr;
 
-    explicit TelaItens(const TransferenciaMesa::Origem &o) : regras(o) {}
+    bool touch;
+
+    TelaItens(const TransferenciaMesa::Origem &o, bool touchTela) : regras(o), touch(touchTela) {}
 
     void mostrar(int linha = -1)
     {
         const std::vector<const Itens::Item *> l = regras.Lista();
         lista->clear();
         for (const Itens::Item *i : l) {
-            auto *item = new QListWidgetItem(linhaItem(*i), lista);
+            auto *item = new QListWidgetItem(linhaItem(*i, touch), lista);
             item->setData(Qt::UserRole, i->numero);
             item->setCheckState(i->escolhido ? Qt::Checked : Qt::Unchecked);
         }
@@ -163,7 +165,7 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
     DialogoVenda d(QStringLiteral("Transferência de Itens"));
     d.setObjectName(QStringLiteral("frmTransfItens"));
     moldura(d, false);
-    TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE});
+    TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE}, false);
     auto *cab = new QHBoxLayout;
     d.layoutCorpo()->addLayout(cab);
     auto *lbOrigem = new QLabel(QStringLiteral("Mesa Origem: %1").arg(MesCodigoOrigem), d.corpo());
@@ -314,7 +316,7 @@ bool TfrmTouchTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int
     DialogoVenda d(QStringLiteral("Transferência de Itens"));
     d.setObjectName(QStringLiteral("frmTouchTransfItens"));
     moldura(d, true);
-    TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE});
+    TelaItens t({MesCodigoOrigem, VEN_CONTROLE, VME_CONTROLE}, true);
     auto *lbOrigem = new QLabel(QStringLiteral("Mesa Origem: %1").arg(MesCodigoOrigem), d.corpo());
     lbOrigem->setObjectName(QStringLiteral("lbMesaOrigem"));
     d.layoutCorpo()->addWidget(lbOrigem);
