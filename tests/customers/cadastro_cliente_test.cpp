@@ -324,6 +324,25 @@ TEST_F(Cadastro, ANewCustomerIsStoredWithItsDocumentUnderTheNextCode)
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADDOCCONSUMIDOR WHERE DOC_DOCUMENTO = '529.982.247-25'")).asInteger(), 1);
 }
 
+// A code that names no customer (deleted at another terminal) empties the record and answers
+// false, so no caller takes it for a customer with a blank name.
+TEST_F(Cadastro, TheDataOfACodeWithNoCustomerAreEmptyAndTheAnswerIsFalse)
+{
+    cliente(41, QStringLiteral("OUTRO TERMINAL"));
+    DadosClienteVenda d;
+    ASSERT_TRUE(TmdCliente::DadosCliente(41, d));
+    EXPECT_EQ(d.CLI_NOME, QStringLiteral("OUTRO TERMINAL"));
+    d.TXE_VALOR = dinheiro(5);
+    d.DOC_CODIGO = 3;
+    EXPECT_FALSE(TmdCliente::DadosCliente(999, d));
+    EXPECT_EQ(d.CLI_CODIGO, 0);
+    EXPECT_EQ(d.CLI_NOME, QString());
+    EXPECT_EQ(d.CLI_ENDERECO, QString());
+    EXPECT_EQ(d.TXE_VALOR, Currency());
+    EXPECT_EQ(d.DOC_CODIGO, 0);
+    EXPECT_FALSE(d.CLI_DTCAD.isValid());
+}
+
 TEST_F(Cadastro, EachMissingOrWrongFieldIsRefusedWithItsMessageAndNothingIsStored)
 {
     definirConfig("CFG_DELTIPOTAXA", "T");
@@ -735,6 +754,21 @@ TEST_F(Cadastro, TheFeeBoxSearchesItsDescriptionsByWhatIsTyped)
     EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
     EXPECT_TRUE(aberta);
     EXPECT_EQ(vistos, (QStringList{"SUL", "SUL", "NORTE", "Nova", "Nova", "NORTE", "NORTE"}));
+}
+
+// The fee entries alone (mode "T") are told apart by their references, even when their values
+// are the same.
+TEST_F(Cadastro, FeeEntriesAloneAreDescribedByTheirReferences)
+{
+    definirConfig("CFG_DELTIPOTAXA", "T");
+    executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, "
+                            "TXE_VALOR, TXE_PERCENTUAL) VALUES (1, 4, 'BAIRRO ALTO', 'S', 'N', 5, 0)"));
+    CadastroCliente c;
+    ASSERT_TRUE(c.Abrir(0, QStringLiteral("JOANA PRADO"), {}, {}, 2, false));
+    QStringList vistas;
+    for (const CadastroCliente::Taxa &t : c.taxas())
+        vistas << QString::number(t.TXE_CODIGO) + QLatin1Char(':') + t.descricao;
+    EXPECT_EQ(vistas, (QStringList{"4:BAIRRO ALTO R$ 5,00", "3:CENTRO R$ 5,00"}));
 }
 
 TEST_F(Cadastro, FeeDescriptionsShowValueAndPercentage)
