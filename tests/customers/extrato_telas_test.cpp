@@ -252,6 +252,40 @@ TEST_F(ContasTeste, EscFromAnAgreementStatementStartsItsCodeFieldOver)
 }
 
 
+// The agreement summary's "Geral" takes the focus to the code field only when it is empty: a code
+// typed stays, and so does the focus.
+TEST_F(ContasTeste, TheAgreementSummaryInGeralFocusesTheCodeOnlyWhenItIsEmpty)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClienteConvenioResumido', '2')"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    QString comCodigo, codigo, vazio;
+    aoAbrirModal(QStringLiteral("frmConsCTAClienteConvenioResumido"), [&](QWidget *w) {
+        auto *cod = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *geral = w->findChild<QRadioButton *>(QStringLiteral("rbGeral"));
+        auto *periodo = w->findChild<QRadioButton *>(QStringLiteral("rbPeriodo"));
+        const auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        periodo->setChecked(true);
+        cod->setText(QStringLiteral("4"));
+        w->findChild<QWidget *>(QStringLiteral("lstResultado"))->setFocus();
+        geral->setChecked(true);
+        comCodigo = foco();
+        codigo = cod->text();
+        periodo->setChecked(true);
+        cod->clear();
+        w->findChild<QWidget *>(QStringLiteral("lstResultado"))->setFocus();
+        geral->setChecked(true);
+        vazio = foco();
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClienteConvenioResumido::Exibirform();
+    EXPECT_EQ(comCodigo, QStringLiteral("lstResultado"));
+    EXPECT_EQ(codigo, QStringLiteral("4"));
+    EXPECT_EQ(vazio, QStringLiteral("edtCodigo"));
+}
+
 // The agreement summary: entering the code field starts it over empty, and choosing the period
 // checks a code already typed (unknown: told and cleared; known: the period is typed next).
 TEST_F(ContasTeste, TheAgreementSummaryChecksTheCodeWhenThePeriodIsChosen)
