@@ -88,6 +88,8 @@ bool CadastroCliente::Abrir(int CLI_CODIGO, const QString &nome, const QString &
     m_taxas.clear();
     for (ds->First(); !ds->Eof(); ds->Next()) {
         auto f = [&](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+        // The fee entries alone have no region name: each is described by its own reference, not by
+        // a blank, so two entries of one value read apart in the box and its letter search finds them.
         const QString nomeRegiao = m_modoTaxa == QLatin1String("T") ? f("TXE_REFERENCIA").asString().trimmed() : f("REG_NOME").asString().trimmed();
         m_taxas.push_back({int(f("TXE_CODIGO").asInteger()), int(f("REG_CODIGO").asInteger()),
                            DescricaoTaxa(nomeRegiao, flagS(f("TXE_TRABVALOR")), flagS(f("TXE_TRABPERCENTUAL")), f("TXE_VALOR").asCurrency(),

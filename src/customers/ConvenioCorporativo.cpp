@@ -106,7 +106,7 @@ QString condicaoDias(const std::vector<QDate> &dias, SqlParams &p)
         nomes << QLatin1Char(':') + n;
         p.emplace_back(n, dias[i]);
     }
-    return QStringLiteral("V.CAI_DATA IN (%1)").arg(nomes.join(QLatin1Char(',')));
+    return QStringLiteral("V.CAI_DATA IN (%1) ").arg(nomes.join(QLatin1Char(',')));
 }
 
 } // namespace
@@ -345,6 +345,16 @@ Importacao ImportacaoArquivoSaldo(const QDate &data, bool repetir)
     return res;
 }
 
+Importacao ImportacaoAbertura(const QDate &data)
+{
+    const Importacao res = ImportacaoArquivoSaldo(data, false);
+    // A file imported at an earlier opening of the day had its list then; every other outcome is
+    // the day's attempt, and the list follows it whether the file came or not.
+    if (res != Importacao::JaImportado)
+        (void)VeriClieCorxSemMatr(); // false: the operator was shown the list
+    return res;
+}
+
 // ---- Spending and account-movement records ------------------------------------------------------
 
 QString registroMovimento(const QString &cartao, const QString &matricula, const QDate &dia, Currency valor, bool cartaoNumerico)
@@ -545,8 +555,8 @@ bool GerarArquivoCorvimar(const std::vector<QDate> &dias, bool mostrar)
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
     QStringList textos;
     for (const QDate &d : dias)
-        textos << d.toString(QStringLiteral("yyyy/MM/dd"));
-    MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 145, 4, QStringLiteral("V.CAI_DATA IN (%1)").arg(textos.join(QLatin1Char(','))));
+        textos << QLatin1Char('\'') + d.toString(QStringLiteral("yyyy/MM/dd")) + QLatin1Char('\'');
+    MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 145, 4, QStringLiteral("V.CAI_DATA IN (%1) ").arg(textos.join(QLatin1Char(','))));
     if (mostrar && !falhou)
         Untfuncoes::Mensagem(kAtencao, gastos.empty() ? QStringLiteral("Período sem movimentação Corvimar.") : QStringLiteral("Arquivo gerado com sucesso."));
     // A day whose file could not be written must not be sent (and marked) with the others: the
@@ -594,13 +604,11 @@ bool GerarArqCtaClienteDataNaoExportada(int loja, bool perguntar)
     std::vector<QDate> dias;
     for (ds->First(); !ds->Eof(); ds->Next())
         dias.push_back(ds->FieldByName(QStringLiteral("CAI_DATA")).asDate());
-    const bool escrito = GerarArquivoCorvimar(dias, perguntar);
-    if (escrito && (!perguntar || ConfirmarEnviarArquivoCtaCliente())) {
-        if (perguntar)
-            enviarComAviso(dias);
-        else if (!EnviarArquivo(dias))
-            log(QStringLiteral("Arquivos de movimento Corvimar não enviados; ficam para o próximo envio."));
-    }
+    // The files are written with their end messages; the flag only decides whether the operator
+    // is asked before they go.
+    const bool escrito = GerarArquivoCorvimar(dias, true);
+    if (escrito && (!perguntar || ConfirmarEnviarArquivoCtaCliente()))
+        enviarComAviso(dias);
     return escrito;
 }
 

@@ -286,6 +286,8 @@ bool PagamentoCliente::FinalizarPagto()
         return false;
     if (!Untfuncoes::Confirmar(resumo + QStringLiteral("\n\nConfirma pagamento?")))
         return false;
+    if (!haContasAPagar())
+        return false;
     if (!gravar()) {
         aviso(QStringLiteral("Não foi possível realizar o pagamento de cliente. Por favor, realize-o novamente."));
         return false;

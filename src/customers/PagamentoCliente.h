@@ -90,6 +90,9 @@ public:
     QString textoComprovanteFiscal(int colunas) const;
 
 protected:
+    // Read after "Confirma pagamento?": false when there is nothing to store the payment on, and
+    // the confirmation then ends quietly, nothing stored and no message.
+    [[nodiscard]] virtual bool haContasAPagar() { return true; }
     // The payment stored in one transaction; false when nothing was stored.
     [[nodiscard]] virtual bool gravar();
     // The receipt asked after the payment: on the fiscal printer when the store says so

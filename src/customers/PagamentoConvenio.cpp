@@ -153,6 +153,12 @@ bool PagamentoConvenio::Cliente(const QString &texto)
     return true;
 }
 
+bool PagamentoConvenio::haContasAPagar()
+{
+    const std::optional<std::vector<Conta>> contas = Contas(m_cliente);
+    return contas && !contas->empty();
+}
+
 bool PagamentoConvenio::gravar()
 {
     const int loja = MDIdentity->iLojaPadrao;
@@ -198,6 +204,10 @@ bool PagamentoConvenio::gravar()
             if (v > Currency() && !gravarForma(vcl, numero, ++n, m_formas[i], v))
                 return false;
         }
+        // An account closes when what it received covers its own debt, not whenever the payment
+        // reaches the agreement's balance: an account in credit lowers that balance, and closing
+        // the debtors then would drop the rest of their debts (closed accounts count no more)
+        // while the credit stayed, the agreement owing less than its customers spent.
         if (aCentavos(p.conta.saldo - p.valores.valor) <= Currency() && !quitarConta(vcl))
             return false;
         if (cva > 0 && !vincularContraVale(vcl, numero, cva))

@@ -41,6 +41,9 @@ public:
     static std::vector<Parte> Repartir(const std::vector<Conta> &contas, const TMDContaCliente::ValoresPagto &total);
 
 protected:
+    // The agreement's open accounts read again at the confirmation: none left (closed meanwhile at
+    // another terminal) and the payment ends without a message, the focus on the method code.
+    [[nodiscard]] bool haContasAPagar() override;
     [[nodiscard]] bool gravar() override;
     void imprimirComprovante() const override;
 };

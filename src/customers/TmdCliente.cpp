@@ -22,6 +22,9 @@ bool temDigito(const QString &s)
 
 bool DadosCliente(int CLI_CODIGO, DadosClienteVenda &d)
 {
+    // No such customer leaves the record empty, as a caller expects; the answer is then false, not
+    // true, so the delivery order, its receipt and the phone lookup never take a customer deleted
+    // at another terminal (or a failed read) for a customer with a blank name and address.
     d = DadosClienteVenda{};
     DataSetPtr ds;
     if (MDDatabase->Consultar(

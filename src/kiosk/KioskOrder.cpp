@@ -865,13 +865,14 @@ bool KioskOrder::Cancelar(bool timeout)
     } else {
         const int controle = bal.iVEN_CONTROLE;
         MDVenda->CancelarVenda(controle, MDIdentity->sUSU_NOME, QStringLiteral("A"), false, 0);
-        const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
-        (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
-                             {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")},
-                             MDIdentity->dCAI_DATA, controle);
         if (MDVenda->AplicarVenda() == 0) {
             MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+            // The coupons go free once the cancellation is stored (one undone keeps them).
+            const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
+            (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                                 {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")},
+                                 MDIdentity->dCAI_DATA, controle);
             // The kiosk keeps no trace of an abandoned order; a failed removal leaves it cancelled.
             (void)excluirVendaBanco();
         } else {

@@ -462,11 +462,13 @@ TelaRegras::Gravacao TelaRegras::Gravar(bool Completa, int TipoMostrado)
                 if (t == tvDelivery && TipoMostrado == tvDelivery && r.PDE_CLIENTELISTA != QLatin1String("S")) {
                     const auto ant = std::find_if(m_deliveryAnt.cbegin(), m_deliveryAnt.cend(),
                                                   [&](const Regra &a) { return a.PRO_CODIGO == r.PRO_CODIGO; });
-                    const bool mudou = ant == m_deliveryAnt.cend() || sn(ant->PDE_ATIVO) != r.PDE_ATIVO || ant->PDE_MOMENTO != r.PDE_MOMENTO
+                    // The snapshot's values as loaded: a level that had no stored rule (no flags yet)
+                    // is told on its first save, as it is stored now.
+                    const bool mudou = ant == m_deliveryAnt.cend() || ant->PDE_ATIVO != r.PDE_ATIVO || ant->PDE_MOMENTO != r.PDE_MOMENTO
                                        || ant->PDE_TIPO != r.PDE_TIPO
                                        || ant->PDE_VALOR.roundTo(2, Currency::Rounding::HalfUp) != r.PDE_VALOR.roundTo(2, Currency::Rounding::HalfUp)
                                        || ant->PDE_QTDEMIN.roundTo(3, Currency::Rounding::HalfUp) != r.PDE_QTDEMIN.roundTo(3, Currency::Rounding::HalfUp)
-                                       || sn(ant->PDE_CLIENTELISTA) != r.PDE_CLIENTELISTA;
+                                       || ant->PDE_CLIENTELISTA != r.PDE_CLIENTELISTA;
                     if (mudou)
                         slZuntFood << LinhaZuntFood(r, lb_Limpar);
                 }

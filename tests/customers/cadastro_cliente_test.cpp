@@ -11,11 +11,14 @@
 #include "support/CampoCnpj.h"
 #include "support/Modal.h"
 
+#include "customers/ui/TfrmConsLogrClie.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -125,6 +128,48 @@ TEST_F(Clientes, TouchSearchTypesOnItsOwnKeysAndChoosesWithTheirEnter)
     EXPECT_EQ(naLinha, QStringLiteral("ANA SOUZA")); // 111.444.777-35
     EXPECT_EQ(codigo, 2);
     EXPECT_EQ(doc, QStringLiteral("111.444.777-35"));
+}
+
+// The touch search shows its customers as tiles (name, phone and, while the kind is chosen, the
+// document), five a page, or ten with a key, beside the page buttons; a tile touched is the choice.
+TEST_F(Clientes, TheTouchSearchShowsTilesAndATileTouchedIsTheChoice)
+{
+    tresClientes();
+    struct Vista
+    {
+        int tiles = 0;
+        QString primeiro;
+        bool paginas = false;
+    };
+    const auto ver = [](QWidget *w) {
+        Vista v;
+        for (const QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->objectName().startsWith(QLatin1String("tileCliente")))
+                ++v.tiles;
+        if (const QPushButton *t = w->findChild<QPushButton *>(QStringLiteral("tileCliente0")))
+            v.primeiro = t->text();
+        v.paginas = w->findChild<QPushButton *>(QStringLiteral("btnPaginaAcima")) && w->findChild<QPushButton *>(QStringLiteral("btnPaginaAbaixo"));
+        return v;
+    };
+    Vista escolhendo, comChave;
+    aoAbrirModal(QStringLiteral("frmTouchConscliente"), [&](QWidget *w) {
+        escolhendo = ver(w);
+        w->findChild<QPushButton *>(QStringLiteral("tileCliente1"))->click();
+    });
+    int codigo = 0;
+    QString fone, doc;
+    ASSERT_TRUE(TfrmConsCliente::ExibirForm({.TipoVenda = 1, .Tipo = u'S', .Padrao = u'N', .Touch = true}, codigo, fone, doc));
+    EXPECT_EQ(escolhendo.tiles, 5);
+    EXPECT_EQ(escolhendo.primeiro, QStringLiteral("ANA SOUZA\n1130002222\n111.444.777-35"));
+    EXPECT_TRUE(escolhendo.paginas);
+    EXPECT_EQ(codigo, 3); // ANTONIO REIS, the second by name
+    aoAbrirModal(QStringLiteral("frmTouchConscliente"), [&](QWidget *w) {
+        comChave = ver(w);
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    EXPECT_FALSE(TfrmConsCliente::ExibirForm({.TipoVenda = 1, .Tipo = u'N', .Chave = QStringLiteral("AN"), .Touch = true}, codigo, fone, doc));
+    EXPECT_EQ(comChave.tiles, 10);
+    EXPECT_EQ(comChave.primeiro, QStringLiteral("ANA SOUZA\n1130002222"));
 }
 
 // The look-up by CNPJ takes the 2026 form: typed on the keyboard as in every CNPJ field, and on the
@@ -322,6 +367,25 @@ TEST_F(Cadastro, ANewCustomerIsStoredWithItsDocumentUnderTheNextCode)
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) || ':' || MAX(CLI_BAIRRO) FROM CADCLIENTE WHERE CLI_NOME = 'JOANA PRADO'")).asString(),
               QStringLiteral("1:CENTRO"));
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADDOCCONSUMIDOR WHERE DOC_DOCUMENTO = '529.982.247-25'")).asInteger(), 1);
+}
+
+// A code that names no customer (deleted at another terminal) empties the record and answers
+// false, so no caller takes it for a customer with a blank name.
+TEST_F(Cadastro, TheDataOfACodeWithNoCustomerAreEmptyAndTheAnswerIsFalse)
+{
+    cliente(41, QStringLiteral("OUTRO TERMINAL"));
+    DadosClienteVenda d;
+    ASSERT_TRUE(TmdCliente::DadosCliente(41, d));
+    EXPECT_EQ(d.CLI_NOME, QStringLiteral("OUTRO TERMINAL"));
+    d.TXE_VALOR = dinheiro(5);
+    d.DOC_CODIGO = 3;
+    EXPECT_FALSE(TmdCliente::DadosCliente(999, d));
+    EXPECT_EQ(d.CLI_CODIGO, 0);
+    EXPECT_EQ(d.CLI_NOME, QString());
+    EXPECT_EQ(d.CLI_ENDERECO, QString());
+    EXPECT_EQ(d.TXE_VALOR, Currency());
+    EXPECT_EQ(d.DOC_CODIGO, 0);
+    EXPECT_FALSE(d.CLI_DTCAD.isValid());
 }
 
 TEST_F(Cadastro, EachMissingOrWrongFieldIsRefusedWithItsMessageAndNothingIsStored)
@@ -558,6 +622,46 @@ protected:
     static QLineEdit *campo(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
 };
 
+// The street lookup draws the part of each name that matches the search in maroon (yellow on the
+// selected navy row), and a key typed while the list has the focus takes its current row.
+TEST_F(CadastroRua, TheStreetLookupMarksTheMatchAndAKeyInTheListChooses)
+{
+    int marrom = 0, amarelo = 0, marromSemBusca = 0;
+    aoAbrirModal(QStringLiteral("frmConsLogrClie"), [&](QWidget *l) {
+        auto *grade = l->findChild<QTableWidget *>(QStringLiteral("grdLogradouro"));
+        const auto contar = [grade](int linha, auto cor) {
+            const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
+            const QImage img = grade->viewport()->grab(celula).toImage();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += cor(img.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        const auto ehMarrom = [](const QColor &c) { return c.red() > 90 && c.green() < 50 && c.blue() < 50; };
+        const auto ehAmarelo = [](const QColor &c) { return c.red() > 200 && c.green() > 200 && c.blue() < 90; };
+        marromSemBusca = contar(1, ehMarrom);
+        l->findChild<QComboBox *>()->setCurrentIndex(1); // "PARTE DO TEXTO"
+        l->findChild<QLineEdit *>(QStringLiteral("edtBusca"))->setFocus();
+        digitar(l, QStringLiteral("das"));
+        ASSERT_EQ(grade->rowCount(), 2);
+        amarelo = contar(0, ehAmarelo); // the selected row
+        marrom = contar(1, ehMarrom);
+        grade->setFocus();
+        grade->selectRow(1);
+        digitar(l, QStringLiteral("x"));
+    });
+    QString cep;
+    int codigo = 0;
+    const QString rua = TfrmConsLogrClie::ExibirForm(cep, codigo);
+    EXPECT_EQ(marromSemBusca, 0);
+    EXPECT_GT(amarelo, 0);
+    EXPECT_GT(marrom, 0);
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(cep, QStringLiteral("02000-000"));
+    EXPECT_TRUE(rua.endsWith(QStringLiteral("DAS PALMAS"))) << rua.toStdString();
+}
+
 TEST_F(CadastroRua, AnExistingCustomerOpensWithHisStreetsPostalCodeTypeAndSector)
 {
     definirConfig("CFG_DELTRABAREAATUACAO", "S");
@@ -735,6 +839,21 @@ TEST_F(Cadastro, TheFeeBoxSearchesItsDescriptionsByWhatIsTyped)
     EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
     EXPECT_TRUE(aberta);
     EXPECT_EQ(vistos, (QStringList{"SUL", "SUL", "NORTE", "Nova", "Nova", "NORTE", "NORTE"}));
+}
+
+// The fee entries alone (mode "T") are told apart by their references, even when their values
+// are the same.
+TEST_F(Cadastro, FeeEntriesAloneAreDescribedByTheirReferences)
+{
+    definirConfig("CFG_DELTIPOTAXA", "T");
+    executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_TRABPERCENTUAL, "
+                            "TXE_VALOR, TXE_PERCENTUAL) VALUES (1, 4, 'BAIRRO ALTO', 'S', 'N', 5, 0)"));
+    CadastroCliente c;
+    ASSERT_TRUE(c.Abrir(0, QStringLiteral("JOANA PRADO"), {}, {}, 2, false));
+    QStringList vistas;
+    for (const CadastroCliente::Taxa &t : c.taxas())
+        vistas << QString::number(t.TXE_CODIGO) + QLatin1Char(':') + t.descricao;
+    EXPECT_EQ(vistas, (QStringList{"4:BAIRRO ALTO R$ 5,00", "3:CENTRO R$ 5,00"}));
 }
 
 TEST_F(Cadastro, FeeDescriptionsShowValueAndPercentage)

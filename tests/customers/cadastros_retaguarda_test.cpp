@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -690,6 +691,45 @@ TEST_F(CadastrosRetaguarda, TheCustomersMenuHasItsNineOptionsAndPaymentsNeedAnOp
         grupos << g->text();
     EXPECT_EQ(grupos, (QStringList{QStringLiteral("Clientes"), QStringLiteral("Consultas/Relatórios - Por Cliente"),
                                    QStringLiteral("Consultas/Relatórios - Por Convênio")}));
+}
+
+// The movement-file screen: showing it applies the store worked on (the start date is typed
+// first), entering the store combo empties the date list, and Enter in the combo applies the store
+// chosen.
+TEST_F(CadastrosRetaguarda, TheMovementFileScreenEmptiesItsDatesOnEnteringTheStoreAndEnterAppliesIt)
+{
+    const QDate dia(2026, 3, 5);
+    db.executar(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_CTACLIENTEEXPORTADA) VALUES (1, :D, 'N', 'N')"),
+                {{"D", dia}});
+    // A second store the user may work on: the store combo takes the focus.
+    db.executar(QStringLiteral("INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (2, 'LOJA DOIS')"));
+    db.executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (2, 'ANA', 'frmGerarArqCtaCliente', '2')"));
+    QString focoAoAbrir, focoDepoisDoEnter, lista;
+    int antes = -1, aoEntrar = -1, loja = -1;
+    aoAbrirModal(QStringLiteral("frmGerarArqCtaCliente"), [&](QWidget *w) {
+        auto *t = static_cast<TfrmGerarArqCtaCliente *>(w);
+        focoAoAbrir = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        t->mkeDataInicial->setText(dia.toString(QStringLiteral("dd/MM/yyyy")));
+        t->mkeDataFinal->setText(dia.toString(QStringLiteral("dd/MM/yyyy")));
+        t->mkeDataFinal->setFocus(Qt::TabFocusReason);
+        tecla(w, Qt::Key_Return);
+        antes = t->lstDatas->count();
+        lista = antes > 0 ? t->lstDatas->item(0)->text() : QString();
+        t->cbxLoja->setFocus(Qt::BacktabFocusReason);
+        aoEntrar = t->lstDatas->count();
+        md->iLOJ_CODIGO = 0;
+        tecla(w, Qt::Key_Return);
+        loja = md->iLOJ_CODIGO;
+        focoDepoisDoEnter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        t->reject();
+    });
+    EXPECT_FALSE(TfrmGerarArqCtaCliente::ExibirForm());
+    EXPECT_EQ(focoAoAbrir, QStringLiteral("mkeDataInicial"));
+    EXPECT_EQ(antes, 1);
+    EXPECT_EQ(lista, QStringLiteral("05/03/2026   NÃO"));
+    EXPECT_EQ(aoEntrar, 0);
+    EXPECT_EQ(loja, 1);
+    EXPECT_EQ(focoDepoisDoEnter, QStringLiteral("mkeDataInicial"));
 }
 
 // ---- Statement per day and customer ------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "ContasTeste.h"
 #include "support/ServidorFTPTeste.h"
 
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/net/TransferenciaFTP.h"
 #include "core/security/Segredo.h"
 #include "customers/ConvenioCorporativo.h"
@@ -351,6 +353,59 @@ TEST_F(ConvenioCorporativoTeste, MembersWithoutRegistrationNumberAreListed)
     Ganchos::instancia().visualizarRelatorio = {};
     executar(QStringLiteral("UPDATE CADCLIENTE SET CLI_MATRICULA = '9' WHERE CLI_CODIGO = 20"));
     EXPECT_TRUE(VeriClieCorxSemMatr());
+}
+
+// The cash opening lists the members without registration number after its import, whether the
+// file came or not; a file imported at an earlier opening of the day asks nothing more.
+TEST_F(ConvenioCorporativoTeste, TheCashOpeningListsMembersWithoutRegistrationAfterEveryImportAttempt)
+{
+    cliente(20, QStringLiteral("SEM MATRICULA"));
+    executar(QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 1, 1, '529.982.247-25')"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 3, DOC_CODIGO = 1 WHERE CLI_CODIGO = 20"));
+    int vistos = 0;
+    Ganchos::instancia().visualizarRelatorio = [&](const QString &, const QString &, const QString &) { ++vistos; };
+    const QString semMatricula = QStringLiteral("Há clientes do convênio Corvimar sem configuração de Matrícula.");
+    prompter.esperarMensagemContendo(QStringLiteral(" não foi encontrado.")).esperarMensagemContendo(semMatricula);
+    prompter.responder(false, QStringLiteral("Deseja Imprimir?"));
+    EXPECT_EQ(ImportacaoAbertura(QDate(2026, 5, 13)), Importacao::SemArquivo);
+    EXPECT_EQ(vistos, 1);
+    publicar(arquivoDia, saldos);
+    prompter.esperarMensagemContendo(semMatricula);
+    prompter.responder(false, QStringLiteral("Deseja Imprimir?"));
+    EXPECT_EQ(ImportacaoAbertura(QDate(2026, 5, 13)), Importacao::Importado);
+    EXPECT_EQ(vistos, 2);
+    EXPECT_EQ(ImportacaoAbertura(QDate(2026, 5, 13)), Importacao::JaImportado);
+    EXPECT_EQ(vistos, 2);
+    Ganchos::instancia().visualizarRelatorio = {};
+}
+
+// The closed days not yet sent: their files are written with the end message, sent without a
+// question when none is asked for, and told; the audit row names the days as quoted dates.
+TEST_F(ConvenioCorporativoTeste, TheDaysNotYetSentAreWrittenToldAndSent)
+{
+    publicar(arquivoDia, saldos);
+    ASSERT_EQ(ImportacaoArquivoSaldo(QDate(2026, 5, 13), false), Importacao::Importado);
+    vendaNaConta(10, 1, 25.90);
+    executar(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_CTACLIENTEEXPORTADA) VALUES (1, :D, 'N', 'N')"),
+             {{"D", Dia}});
+    for (const char *t : {"Aguarde, processando...", "Conectando com o servidor de destino dos dados...", "Enviando o arquivo\r14052026.txt",
+                          "Processo finalizado.", "Desconectando..."})
+        prompter.permitirMensagem(QString::fromUtf8(t));
+    prompter.esperarMensagem(QStringLiteral("Arquivo gerado com sucesso.")).esperarMensagem(QStringLiteral("Arquivo Corvimar enviado com sucesso."));
+    EXPECT_TRUE(GerarArqCtaClienteDataNaoExportada(1, false));
+    EXPECT_EQ(recebido(QStringLiteral("14052026.txt")), QByteArray("RQTV0000012345000421405202600259" "0\r\n"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CAI_CTACLIENTEEXPORTADA FROM CAIXASITUACAO WHERE CAI_DATA = :D"), {{"D", Dia}}).asString(), "S");
+    QStringList auditoria;
+    {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT LOG_DESCRICAO FROM LOG WHERE MOD_CODIGO = 145 AND LAC_CODIGO = 4"));
+        for (ds->First(); !ds->Eof(); ds->Next())
+            auditoria << Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("LOG_DESCRICAO")).asString(), U_cipher::chaveBasica()).trimmed();
+    }
+    EXPECT_EQ(auditoria, QStringList{QStringLiteral("V.CAI_DATA IN ('2026/05/14')")});
+    // Nothing left to send: false, and nothing said.
+    EXPECT_FALSE(GerarArqCtaClienteDataNaoExportada(1, false));
 }
 
 TEST(ConvenioCorporativoLayout, TheBalanceLineIsReadByPosition)

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
@@ -162,6 +164,126 @@ TEST_F(ContasTeste, TheAgreementsPerDaySearchOnlyFromTheCodeField)
     TfrmConsCTAClientePorConvenioPeriodo::Exibirform();
     EXPECT_EQ(naData, 0);
     EXPECT_EQ(noCodigo, 1);
+}
+
+
+// Every agreement statement starts over when its code field is entered, Esc from the statement
+// shown included: the list and the code emptied, "TODOS", printing and exporting off; and the
+// per-customer one checks the period before the code.
+TEST_F(ContasTeste, EscFromAnAgreementStatementStartsItsCodeFieldOver)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    cliente(7, QStringLiteral("ANA"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 4 WHERE LOJ_CODIGO = 1 AND CLI_CODIGO = 7"));
+    conta(1, 7);
+    vendaConta(10, 1, dinheiro(60));
+    prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    const struct
+    {
+        const char *tela;
+        bool geral, periodo;
+        std::function<void()> abrir;
+    } telas[] = {
+        {"frmConsCTAClienteConvenioResumido", true, false, [] { TfrmConsCTAClienteConvenioResumido::Exibirform(); }},
+        {"frmConsCTAClientePorConvenio", false, true, [] { TfrmConsCTAClientePorConvenio::Exibirform(); }},
+        {"frmConsCTAClientePorConvenioPeriodo", false, true, [] { TfrmConsCTAClientePorConvenioPeriodo::Exibirform(); }},
+    };
+    for (const auto &t : telas) {
+        SCOPED_TRACE(t.tela);
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', :F, '2')"),
+                 {{"F", QString::fromLatin1(t.tela)}});
+        int antes = 0, depois = -1;
+        bool imprimirAntes = false, imprimir = true, exportar = true;
+        QString codigo, nome, foco;
+        aoAbrirModal(QString::fromLatin1(t.tela), [&](QWidget *w) {
+            auto *cod = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstResultado"));
+            auto *btImprimir = w->findChild<QPushButton *>(QStringLiteral("btImprimir"));
+            auto *btExportar = w->findChild<QPushButton *>(QStringLiteral("btExportar"));
+            if (t.geral)
+                w->findChild<QRadioButton *>(QStringLiteral("rbGeral"))->setChecked(true);
+            cod->setFocus(Qt::TabFocusReason);
+            digitar(w, QStringLiteral("4"));
+            tecla(w, Qt::Key_Return);
+            if (t.periodo) {
+                const QString dia = Dia.toString(QStringLiteral("dd/MM/yyyy"));
+                w->findChild<QLineEdit *>(QStringLiteral("mkeDataInicial"))->setText(dia);
+                auto *fim = w->findChild<QLineEdit *>(QStringLiteral("mkeDataFinal"));
+                fim->setText(dia);
+                fim->setFocus(Qt::TabFocusReason);
+                tecla(w, Qt::Key_Return);
+            }
+            antes = lista->count();
+            imprimirAntes = btImprimir->isEnabled();
+            tecla(w, Qt::Key_Escape);
+            depois = lista->count();
+            codigo = cod->text();
+            nome = w->findChild<QLineEdit *>(QStringLiteral("edtNome"))->text();
+            imprimir = btImprimir->isEnabled();
+            exportar = btExportar && btExportar->isEnabled();
+            foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            static_cast<QDialog *>(w)->reject();
+        });
+        t.abrir();
+        EXPECT_GT(antes, 0);
+        EXPECT_TRUE(imprimirAntes);
+        EXPECT_EQ(depois, 0);
+        EXPECT_EQ(codigo, QString());
+        EXPECT_EQ(nome, QStringLiteral("TODOS"));
+        EXPECT_FALSE(imprimir);
+        EXPECT_FALSE(exportar);
+        EXPECT_EQ(foco, QStringLiteral("edtCodigo"));
+    }
+    // With an unknown code and no initial date, the per-customer statement tells the date first.
+    executar(QStringLiteral("DELETE FROM CADPERMISSAO"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClientePorConvenio', '2')"));
+    prompter.esperarMensagem(QStringLiteral("Data inicial inválida."));
+    aoAbrirModal(QStringLiteral("frmConsCTAClientePorConvenio"), [&](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"))->setText(QStringLiteral("99"));
+        auto *fim = w->findChild<QLineEdit *>(QStringLiteral("mkeDataFinal"));
+        fim->setFocus(Qt::TabFocusReason);
+        tecla(w, Qt::Key_Return);
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClientePorConvenio::Exibirform();
+}
+
+
+// The agreement summary's "Geral" takes the focus to the code field only when it is empty: a code
+// typed stays, and so does the focus.
+TEST_F(ContasTeste, TheAgreementSummaryInGeralFocusesTheCodeOnlyWhenItIsEmpty)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'GERENTE', 'frmConsCTAClienteConvenioResumido', '2')"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    QString comCodigo, codigo, vazio;
+    aoAbrirModal(QStringLiteral("frmConsCTAClienteConvenioResumido"), [&](QWidget *w) {
+        auto *cod = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *geral = w->findChild<QRadioButton *>(QStringLiteral("rbGeral"));
+        auto *periodo = w->findChild<QRadioButton *>(QStringLiteral("rbPeriodo"));
+        const auto foco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        periodo->setChecked(true);
+        cod->setText(QStringLiteral("4"));
+        w->findChild<QWidget *>(QStringLiteral("lstResultado"))->setFocus();
+        geral->setChecked(true);
+        comCodigo = foco();
+        codigo = cod->text();
+        periodo->setChecked(true);
+        cod->clear();
+        w->findChild<QWidget *>(QStringLiteral("lstResultado"))->setFocus();
+        geral->setChecked(true);
+        vazio = foco();
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmConsCTAClienteConvenioResumido::Exibirform();
+    EXPECT_EQ(comCodigo, QStringLiteral("lstResultado"));
+    EXPECT_EQ(codigo, QStringLiteral("4"));
+    EXPECT_EQ(vazio, QStringLiteral("edtCodigo"));
 }
 
 // The agreement summary: entering the code field starts it over empty, and choosing the period

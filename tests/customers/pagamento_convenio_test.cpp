@@ -105,6 +105,40 @@ TEST_F(PagamentoConvenioTeste, PayingTheWholeDebtWithChangeClosesEveryAccount)
     EXPECT_EQ(p.conta(), 2); // the receipt's "Ctrl" is the last account paid
 }
 
+// A customer in credit lowers the agreement's balance: paying that balance gives each debtor its
+// share of what the debtors owe, and no debtor is closed while part of its own debt is left, or
+// the closed accounts' rest would be dropped while the credit stayed.
+TEST_F(PagamentoConvenioTeste, PayingTheBalanceLeavesADebtorOpenWhileItsOwnDebtIsNotCovered)
+{
+    membro(9, 3);
+    conta(3, 9);
+    pagamento(3, 1, dinheiro(10));
+    PagamentoConvenio p;
+    ASSERT_NO_FATAL_FAILURE(preparar(p, 90, {{1, 90}}));
+    EXPECT_EQ(p.saldo(), dinheiro(-90));
+    prompter.responder(true, QStringLiteral("Conta ok!\n\nConfirma pagamento?")).responder(false);
+    ASSERT_TRUE(p.FinalizarPagto());
+    EXPECT_EQ(pagamentos(1), QStringLiteral("1:54.00:54.00:0.00:0.00"));
+    EXPECT_EQ(pagamentos(2), QStringLiteral("2:36.00:36.00:0.00:0.00"));
+    EXPECT_EQ(situacao(1), QStringLiteral("A"));
+    EXPECT_EQ(situacao(2), QStringLiteral("A"));
+    EXPECT_EQ(situacao(3), QStringLiteral("A"));
+    EXPECT_EQ(*PagamentoConvenio::SaldoConvenio(3), Currency());
+}
+
+// The accounts closed at another terminal after the agreement was taken: the confirmation ends
+// with no message and nothing stored.
+TEST_F(PagamentoConvenioTeste, NoOpenAccountLeftAtTheConfirmationStoresNothingAndSaysNothing)
+{
+    PagamentoConvenio p;
+    ASSERT_NO_FATAL_FAILURE(preparar(p, 50, {{1, 50}}));
+    executar(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = 1"));
+    prompter.responder(true, QStringLiteral("Conta ok!\n\nConfirma pagamento?"));
+    EXPECT_FALSE(p.FinalizarPagto());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDACLIENTEPAGTO WHERE VCP_CANCELADO = 'N'")).asInteger(), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDACLIENTEPAGTOFINAL")).asInteger(), 0);
+}
+
 TEST_F(PagamentoConvenioTeste, AnExcessInVouchersBecomesOneVoucherTiedToEveryAccount)
 {
     PagamentoConvenio p;

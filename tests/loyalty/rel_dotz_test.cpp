@@ -7,6 +7,7 @@
 #include "loyalty/RelatorioDotz.h"
 #include "loyalty/ui/TextoRelDotz.h"
 #include "loyalty/ui/TfrmMenuDotz.h"
+#include "loyalty/ui/TfrmQurmComu.h"
 #include "loyalty/ui/TfrmRelDotz.h"
 #include "support/Modal.h"
 #include "printing/ArquivoImpressao.h"
@@ -14,9 +15,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -208,4 +211,38 @@ TEST_F(RelDotzTeste, TheDayFileScreenOpensOnTheStoresTheUserMayUse)
     EXPECT_TRUE(travada);
     EXPECT_EQ(md.iLOJ_CODIGO, 1);
     EXPECT_EQ(marcas, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
+}
+
+// Enter on the final date runs the query on both date-list screens (the Dotz day files and the
+// pending loyalty data), as "Consultar [F2]" does: here each tells that the period has nothing.
+TEST_F(RelDotzTeste, EnterOnTheFinalDateRunsTheQuery)
+{
+    md.sUSU_NOME = QStringLiteral("CAIXA");
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'LOJA DEMO') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                            "VALUES (1, 'CAIXA', 'FRMGERARARQDOTZ', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"));
+    md.iLOJ_CODIGO = 1;
+    const struct
+    {
+        const char *tela, *aviso;
+        std::function<bool()> abrir;
+    } telas[] = {
+        {"frmGerarArqDotz", "Período sem participação na promoção Dotz.", [] { return TfrmGerarArqDotz::ExibirForm(); }},
+        {"frmQurmComu", "Período sem movimentação.", [] { return TfrmQurmComu::ExibirForm(); }},
+    };
+    for (const auto &t : telas) {
+        SCOPED_TRACE(t.tela);
+        const QString aviso = QString::fromUtf8(t.aviso);
+        prompter.esperarMensagem(aviso);
+        bool consultou = false;
+        aoAbrirModal(QString::fromLatin1(t.tela), [&](QWidget *w) {
+            auto *fim = w->findChild<QDateEdit *>(QStringLiteral("dedFinal"));
+            fim->setFocus(Qt::TabFocusReason);
+            tecla(w, Qt::Key_Return);
+            consultou = prompter.textos().contains(aviso);
+            static_cast<QDialog *>(w)->reject();
+        });
+        EXPECT_FALSE(t.abrir());
+        EXPECT_TRUE(consultou);
+    }
 }

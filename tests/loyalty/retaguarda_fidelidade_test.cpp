@@ -9,6 +9,8 @@
 #include "backoffice/catalogue/ConfigPromocaoItem.h"
 #include "backoffice/config/geral/ConfigDotz.h"
 #include "backoffice/catalogue/ui/TfrmConfigPromocaoItem.h"
+#include "core/ParteAtual.h"
+#include "core/input/TMDInput.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "loyalty/CadDesconto.h"
@@ -34,6 +36,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QTableView>
+#include <stdexcept>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
@@ -438,6 +441,44 @@ TEST_F(RetaguardaFidelidadeTeste, ThePrizePanelsShowThePicturesAndTheArrowsWalkT
     EXPECT_EQ(focoDepois, QStringLiteral("pnlPremio1"));
 }
 
+// A pick runs with keyboard and mouse blocked; an error in it is told in the error box, and the
+// grid and the keyboard come back.
+TEST_F(RetaguardaFidelidadeTeste, APickBlocksTheInputAndAnErrorInItIsToldAndUndoesTheBlock)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO) VALUES (1, 1, 'S')"));
+    produto(1, QStringLiteral("CAFE EXPRESSO"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 1, 1, 1)"));
+    THRetoConsCli consulta;
+    consulta.ub_CliFideProg = true;
+    consulta.ur_PontAtual = 150;
+    consulta.ur_PontMini = 100;
+    consulta.AddProd(1, QStringLiteral("Cafe expresso"), 0, 0, 100, QStringLiteral("0"));
+    ResgateProgFide r(consulta);
+    ASSERT_TRUE(r.CarregarPremios(md));
+    bool bloqueadoNaEscolha = false;
+    r.ValidarLancamento = [&](int) -> bool {
+        bloqueadoNaEscolha = MDInput->TecladoMouseBloqueado();
+        throw std::runtime_error("falha de teste");
+    };
+    prompter.esperarMensagem(QStringLiteral("Ocorreu o seguinte erro:\r\rfalha de teste"));
+    bool habilitado = false, bloqueadoDepois = true;
+    aoAbrirModal(QStringLiteral("frmResgProgFide"), [&](QWidget *w) {
+        if (auto *painel = w->findChild<QPushButton *>(QStringLiteral("pnlPremio0"))) {
+            painel->click();
+            habilitado = painel->parentWidget()->isEnabled() && painel->isEnabled();
+            bloqueadoDepois = MDInput->TecladoMouseBloqueado();
+        } else {
+            ADD_FAILURE() << "no prize panel";
+        }
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    THPadrao sele;
+    EXPECT_FALSE(TfrmResgProgFide::ExibirForm(r, sele, 1, QStringLiteral("TS")));
+    EXPECT_TRUE(bloqueadoNaEscolha);
+    EXPECT_TRUE(habilitado);
+    EXPECT_FALSE(bloqueadoDepois);
+}
+
 // Without pictures the prize panels take the colours of the touch group of the redemption's
 // guided-sale setting (product 21); "QTDE" types the next pick's quantity on the sale screens'
 // touch quantity pad.
@@ -695,6 +736,47 @@ TEST_F(RegrasDescontoTeste, SavingWritesEveryLevelOfEverySaleTypeAndTellsThePlat
     EXPECT_EQ(de_novo.Gravar(true, Untregrasdesconto::tvDelivery), TelaRegras::Gravacao::GravadoFechar);
     EXPECT_EQ(enviadas, (QStringList{QStringLiteral("123|0|N||V|0.00|0.000"), QStringLiteral("124|0|N||V|0.00|0.000")}));
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = 1")).asInteger(), 8);
+}
+
+// The delivery snapshot is compared as it was loaded: a level that had no stored rule is told to
+// the platform on its first save, as it is stored now; saved again untouched it is not told.
+TEST_F(RegrasDescontoTeste, ADeliveryLevelWithoutAStoredRuleIsToldOnItsFirstSaveOnly)
+{
+    using namespace Untregrasdesconto;
+    {
+        TelaRegras t(md, 1);
+        ASSERT_TRUE(t.Carregar());
+        t.DefinirMomento(Untregrasdesconto::tvDelivery, indice(t, Untregrasdesconto::tvDelivery, 124), QStringLiteral("C")); // a change, so the save runs
+        EXPECT_NE(t.Gravar(true, Untregrasdesconto::tvDelivery), TelaRegras::Gravacao::Falha);
+    }
+    // In the list's order: BATATA (124) before HAMBURGUER (123).
+    EXPECT_EQ(enviadas, (QStringList{QStringLiteral("124|1|N|C|V|0.00|0.000"), QStringLiteral("123|1|N||V|0.00|0.000")}));
+    enviadas.clear();
+    TelaRegras u(md, 1);
+    ASSERT_TRUE(u.Carregar());
+    u.DefinirMomento(Untregrasdesconto::tvDelivery, indice(u, Untregrasdesconto::tvDelivery, 124), QStringLiteral("C")); // as stored
+    EXPECT_NE(u.Gravar(true, Untregrasdesconto::tvDelivery), TelaRegras::Gravacao::Falha);
+    EXPECT_EQ(enviadas, QStringList());
+}
+
+// F9 on "Produtos" presses nothing, even with the delivery rules and their synchronisation shown:
+// the synchronisation is the mouse's alone.
+TEST_F(RegrasDescontoTeste, F9OnTheProductsDoesNotSynchroniseThePlatform)
+{
+    gerente();
+    executar(QStringLiteral("INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PDE_TIPOVENDA, PDE_MOMENTO, PDE_TIPO, PDE_VALOR, "
+                            "PDE_QTDEMIN, PDE_ATIVO, PDE_CLIENTELISTA) VALUES (1, 123, 1, 2, 'S', '%', 10, 1, 'S', 'N')"));
+    bool visivel = false;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        w->findChild<QRadioButton *>(QStringLiteral("rbTipoVenda2"))->click();
+        auto *forcar = w->findChild<QPushButton *>(QStringLiteral("btnForcarSinc"));
+        visivel = forcar->isVisible() && forcar->isEnabled();
+        tecla(w, Qt::Key_F9);
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(enviadas, QStringList());
 }
 
 TEST_F(RegrasDescontoTeste, HeadOfficeRulesAreShownAndNeverSaved)
@@ -1062,6 +1144,42 @@ TEST_F(RegrasDescontoTeste, CustomerTabPicksTheDayAndTheCustomerAndSavesWithF9)
                                  "ORDER BY CLI_CODIGO)"))
                   .asString(),
               QStringLiteral("1,2"));
+}
+
+// The panel on "Clientes": a validity left empty is refused, not applied as 0 ("Sempre") to every
+// customer shown.
+TEST_F(RegrasDescontoTeste, ThePanelRefusesAnEmptyValidity)
+{
+    gerente();
+    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 1, 'ANA', '1130001111')"));
+    executar(QStringLiteral("INSERT INTO CADCLIENTEDESCTO (LOJ_CODIGO, CLI_CODIGO, CDE_DATA, CDE_VALIDADE) VALUES (1, 1, '2026-03-11', 3)"));
+    bool aberto = false, ficou = false;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        w->findChild<QTabWidget *>()->setCurrentIndex(1);
+        ASSERT_TRUE(esperarFoco(w->findChild<QDateEdit *>(QStringLiteral("dedData"))));
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *p) { tecla(p, Qt::Key_Return); }); // the only day
+        w->findChild<QPushButton *>(QStringLiteral("btnConsData"))->click();
+        aoAbrirModal(QStringLiteral("pnlAvancado"), [&](QWidget *p) {
+            aberto = true;
+            p->findChild<QCheckBox *>(QStringLiteral("ckbValidade"))->setChecked(true);
+            auto *v = p->findChild<QLineEdit *>(QStringLiteral("edtValidade"));
+            v->clear();
+            prompter.esperarMensagem(QStringLiteral("Digite um valor para Validade."));
+            p->findChild<QPushButton *>(QStringLiteral("btnExecutar"))->click();
+            ficou = p->isVisible();
+            p->findChild<QPushButton *>(QStringLiteral("btnCancelarAvancado"))->click();
+        });
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgClientes"));
+        grade->setFocus();
+        ASSERT_TRUE(esperarFoco(grade));
+        tecla(w, Qt::Key_F6);
+        prompter.responder(false, QStringLiteral("Deseja salvar as alterações?"));
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_TRUE(aberto);
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(ler(QStringLiteral("SELECT CDE_VALIDADE FROM CADCLIENTEDESCTO WHERE CLI_CODIGO = 1")).asInteger(), 3);
 }
 
 // Going back to "Produtos" with customers added to the day's list offers to save them, and closes

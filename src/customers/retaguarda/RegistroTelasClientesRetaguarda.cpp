@@ -34,16 +34,12 @@ void RegistrarTelasClientesRetaguarda()
 
     // The corporate agreement's balance file at every cash opening until the day's file is in, and
     // the members' spending and the account-movement files at the day end.
-    AberturaServicos::instancia().importacaoArquivoSaldo = [](const QDate &d) {
-        if (ConvenioCorporativo::ImportacaoArquivoSaldo(d, false) == ConvenioCorporativo::Importacao::Importado)
-            (void)ConvenioCorporativo::VeriClieCorxSemMatr();
-    };
+    AberturaServicos::instancia().importacaoArquivoSaldo = [](const QDate &d) { (void)ConvenioCorporativo::ImportacaoAbertura(d); };
     AtualizacaoDiariaServicos::instancia().exportarSaldo = [](const QDate &d) {
         if (!ConvenioCorporativo::VerificarMovimentoCorvimar(3, TMDDatabase::ibtPrincipal, d))
             MDLogs->GravarLogPDVTXT(QStringLiteral("CORVIMAR"), QStringLiteral("Marcação do movimento do dia não gravada."));
         if (!ConvenioCorporativo::ExportacaoArquivoSaldo(d))
             MDLogs->GravarLogPDVTXT(QStringLiteral("CORVIMAR"), QStringLiteral("Arquivo de gastos não enviado; fica para o próximo envio."));
-        (void)ConvenioCorporativo::GerarArqCtaClienteDataNaoExportada(MDIdentity->iLojaPadrao, false);
     };
     ConvenioCorporativo::Ganchos::instancia().visualizarRelatorio = [](const QString &arquivo, const QString &titulo, const QString &nome) {
         TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QStringLiteral("T"), titulo, nome);

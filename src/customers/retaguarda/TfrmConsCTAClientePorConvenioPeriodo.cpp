@@ -160,7 +160,8 @@ void TfrmConsCTAClientePorConvenioPeriodo::keyPressEvent(QKeyEvent *e)
 
 bool TfrmConsCTAClientePorConvenioPeriodo::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando) {
+    // Entering the code field starts the screen over, Esc from the list included.
+    if (e->type() == QEvent::FocusIn && o == edtCodigo) {
         limpar();
         edtCodigo->clear();
     }
@@ -179,9 +180,7 @@ bool TfrmConsCTAClientePorConvenioPeriodo::eventFilter(QObject *o, QEvent *e)
         }
         if (k == Qt::Key_Escape) {
             if (o == lstResultado) {
-                m_entrando = true;
                 edtCodigo->setFocus();
-                m_entrando = false;
             } else {
                 reject();
             }

@@ -33,5 +33,4 @@ private:
     void sairCodigo();
     QString nomeConvenio(int codigo) const;
     std::vector<ExtratoConvenioPeriodo::Linha> m_linhas;
-    bool m_entrando = false;
 };

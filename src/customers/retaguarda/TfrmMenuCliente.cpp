@@ -409,16 +409,46 @@ TfrmGerarArqCtaCliente::TfrmGerarArqCtaCliente() : DialogoMendro(QStringLiteral(
         }
     });
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cbxLoja, &QComboBox::activated, this, [this] {
-        const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
-        if (l <= 0) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
-            return;
+    connect(cbxLoja, &QComboBox::activated, this, &TfrmGerarArqCtaCliente::EscolherLoja);
+    cbxLoja->installEventFilter(this);
+}
+
+void TfrmGerarArqCtaCliente::EscolherLoja()
+{
+    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    if (l <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
+        return;
+    }
+    MDIdentity->iLOJ_CODIGO = l;
+    lstDatas->clear();
+    mkeDataInicial->setFocus();
+}
+
+bool TfrmGerarArqCtaCliente::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == cbxLoja && e->type() == QEvent::FocusIn) {
+        // Entering the store combo empties the date list; its own list closing, or the window
+        // getting the keyboard back, is no entering.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            lstDatas->clear();
+    }
+    if (o == cbxLoja && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            EscolherLoja();
+            return true;
         }
-        MDIdentity->iLOJ_CODIGO = l;
-        lstDatas->clear();
-        mkeDataInicial->setFocus();
-    });
+    }
+    return DialogoMendro::eventFilter(o, e);
+}
+
+void TfrmGerarArqCtaCliente::showEvent(QShowEvent *e)
+{
+    DialogoMendro::showEvent(e);
+    if (MDIdentity->iLOJ_CODIGO > 0)
+        EscolherLoja();
 }
 
 bool TfrmGerarArqCtaCliente::Preparar()

@@ -67,11 +67,16 @@ public:
     QListWidget *lstDatas;
     QPushButton *btnListar, *btnSelecionarTudo, *btnExportar, *btnFechar;
 
+    // The store chosen in the combo (a click, Enter): it becomes the store worked on, the date
+    // list is emptied and the start date is typed next; no store gives "Selecione uma loja.".
+    void EscolherLoja();
     bool Listar();
     void SelecionarTudo();
     bool Exportar();
     bool exportou = false;
 
 protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 };

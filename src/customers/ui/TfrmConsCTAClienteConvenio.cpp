@@ -117,10 +117,14 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando) {
-            // the code field starts over empty
-            edtCodigo->clear();
-            limpar();
+        // Entering the code field starts the screen over, whoever moved the focus there (Esc in the
+        // list included); only the window getting the keyboard back (a box closed) is no entering.
+        if (e->type() == QEvent::FocusIn && o == edtCodigo) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+                edtCodigo->clear();
+                limpar();
+            }
         }
         // Leaving the per-customer screen's code for another field (Tab, a click) checks it as
         // Enter does; a window opening over the screen (the lookup, a message) is no leaving.
@@ -223,7 +227,9 @@ private:
                 focar(mkeDataInicial);
             return;
         }
-        focar(edtCodigo);
+        // "Geral" with a code typed leaves it, and the focus, where they are.
+        if (edtCodigo->text().trimmed().isEmpty())
+            focar(edtCodigo);
     }
     // The agreement typed: empty means every agreement; otherwise it must be registered.
     bool conferirCodigo()
@@ -289,10 +295,14 @@ private:
     }
     void consultar()
     {
+        // The summary checks the agreement before the period; the per-customer statement checks
+        // the period first.
+        ExtratoConvenio::Periodo p;
+        if (!m_resumido && !datas(p))
+            return;
         if (!conferirCodigo())
             return;
-        ExtratoConvenio::Periodo p;
-        if (porPeriodo() && !datas(p))
+        if (m_resumido && porPeriodo() && !datas(p))
             return;
         const int cnv = edtCodigo->text().trimmed().toInt();
         Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
@@ -319,6 +329,7 @@ private:
         }
         Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
         if (!tem) {
+            edtCodigo->clear();
             limpar();
             Avisos::aviso(QStringLiteral("Não existem pendências por convênio."));
             focar(edtCodigo);

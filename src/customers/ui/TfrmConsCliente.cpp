@@ -4,6 +4,7 @@
 #include "core/Untfuncoes_validation.h"
 #include "customers/ConsultaCliente.h"
 #include "kit/DialogoMendro.h"
+#include "kit/TInterface.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,6 +90,10 @@ public:
         grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         grid->setMinimumSize(640, 360);
         layoutCorpo()->addWidget(grid);
+        // Touch: the customers as tiles over the item gradient, a page at a time; the table stays
+        // behind them as the list's cursor.
+        if (c.Touch)
+            montarTiles(c.Chave.isEmpty() ? 5 : 10);
         if (c.Touch)
             montarTeclado();
         auto *botoes = new QHBoxLayout;
@@ -124,6 +129,10 @@ public:
         });
         QObject::connect(edtConsulta, &QLineEdit::textEdited, this, [this] { localizar(); });
         QObject::connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { escolher(true); });
+        if (c.Touch) {
+            QObject::connect(grid, &QTableWidget::itemSelectionChanged, this, [this] { mostrarTiles(); });
+            mostrarTiles();
+        }
         QObject::connect(btnConfirmar, &QPushButton::clicked, this, [this] { escolher(m_c.Touch); });
         QObject::connect(btnFechar, &QPushButton::clicked, this, [this] { sair(); });
         QObject::connect(btnIncluir, &QPushButton::clicked, this, [this] { incluir(); });
@@ -155,6 +164,21 @@ protected:
         case Qt::Key_Return:
         case Qt::Key_Enter: escolher(false); return;
         case Qt::Key_Escape: sair(); return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // the tiles stand for the list: the arrows move its cursor
+            if (!m_tiles.empty() && grid->rowCount() > 0) {
+                grid->selectRow(std::clamp(grid->currentRow() + (e->key() == Qt::Key_Up ? -1 : 1), 0, grid->rowCount() - 1));
+                return;
+            }
+            return DialogoMendro::keyPressEvent(e);
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (!m_tiles.empty()) {
+                paginar(e->key() == Qt::Key_PageUp ? -1 : 1);
+                return;
+            }
+            return DialogoMendro::keyPressEvent(e);
         case Qt::Key_F3:
             if (btnIncluir->isVisible())
                 incluir();
@@ -168,6 +192,92 @@ protected:
     }
 
 private:
+    void montarTiles(int quantos)
+    {
+        grid->hide();
+        auto *painel = new QWidget(corpo());
+        painel->setObjectName(QStringLiteral("pnlTiles"));
+        auto *h = new QHBoxLayout(painel);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *coluna = new QVBoxLayout;
+        coluna->setSpacing(4);
+        h->addLayout(coluna, 1);
+        const QString fundo = QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
+                                  .arg(MendroInterface->ColorItemFrom.name(), MendroInterface->ColorItemTo.name());
+        m_estiloTile = QStringLiteral("QPushButton { %1 text-align: left; padding: 4px 10px; border: 1px solid %2; }")
+                           .arg(fundo, MendroInterface->corEscura.name());
+        m_estiloTileAtual = QStringLiteral("QPushButton { %1 text-align: left; padding: 4px 10px; border: 3px solid %2; font-weight: bold; }")
+                                .arg(fundo, MendroInterface->corDestaque.name());
+        for (int i = 0; i < quantos; ++i) {
+            auto *t = new QPushButton(painel);
+            t->setObjectName(QStringLiteral("tileCliente%1").arg(i));
+            t->setFocusPolicy(Qt::NoFocus);
+            t->setMinimumHeight(quantos > 5 ? 44 : 64);
+            t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            QObject::connect(t, &QPushButton::clicked, this, [this, i] {
+                const int r = m_topo + i;
+                if (r >= grid->rowCount())
+                    return;
+                grid->selectRow(r);
+                escolher(true);
+            });
+            coluna->addWidget(t);
+            m_tiles.push_back(t);
+        }
+        auto *paginas = new QVBoxLayout;
+        h->addLayout(paginas);
+        const auto pagina = [&](const char *nome, const QString &legenda, int sentido) {
+            auto *b = new QPushButton(legenda, painel);
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setMinimumSize(64, 64);
+            QObject::connect(b, &QPushButton::clicked, this, [this, sentido] { paginar(sentido); });
+            paginas->addWidget(b);
+        };
+        pagina("btnPaginaAcima", QStringLiteral("▲"), -1);
+        paginas->addStretch(1);
+        pagina("btnPaginaAbaixo", QStringLiteral("▼"), 1);
+        layoutCorpo()->addWidget(painel);
+    }
+    // The page of tiles that holds the current customer, that customer marked.
+    void mostrarTiles()
+    {
+        if (m_tiles.empty())
+            return;
+        const int n = int(m_tiles.size());
+        const int atual = grid->currentRow();
+        if (atual >= 0 && atual < m_topo)
+            m_topo = atual;
+        else if (atual >= m_topo + n)
+            m_topo = atual - n + 1;
+        m_topo = std::clamp(m_topo, 0, std::max(0, grid->rowCount() - n));
+        const auto &lista = m_consulta.clientes();
+        const bool documento = m_c.Tipo == u'S';
+        for (int i = 0; i < n; ++i) {
+            QPushButton *t = m_tiles[size_t(i)];
+            const int r = m_topo + i;
+            t->setVisible(r < int(lista.size()));
+            if (r >= int(lista.size()))
+                continue;
+            const ClienteConsultado &cli = lista[size_t(r)];
+            QString texto = cli.CLI_NOME + QLatin1Char('\n') + cli.CLI_FONE;
+            if (documento)
+                texto += QLatin1Char('\n') + cli.DOC_DOCUMENTO;
+            t->setText(texto);
+            t->setStyleSheet(r == atual ? m_estiloTileAtual : m_estiloTile);
+        }
+    }
+    // A page up or down: the cursor moves a page of tiles.
+    void paginar(int sentido)
+    {
+        if (grid->rowCount() == 0)
+            return;
+        const int n = int(m_tiles.size());
+        const int alvo = std::clamp(grid->currentRow() + sentido * n, 0, grid->rowCount() - 1);
+        m_topo = std::clamp(m_topo + sentido * n, 0, std::max(0, grid->rowCount() - n));
+        grid->selectRow(alvo);
+        mostrarTiles();
+    }
     void montarTeclado()
     {
         m_teclado = new QWidget(corpo());
@@ -311,6 +421,9 @@ private:
     QTableWidget *grid;
     QWidget *m_teclado = nullptr;
     std::vector<QPushButton *> m_botoesTipo;
+    std::vector<QPushButton *> m_tiles;
+    int m_topo = 0; // the customer on the first tile
+    QString m_estiloTile, m_estiloTileAtual;
 };
 
 } // namespace

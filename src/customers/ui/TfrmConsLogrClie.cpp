@@ -4,19 +4,89 @@
 #include "customers/CadastroCliente.h"
 #include "kit/DialogoMendro.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
+
+// The street list's cells: the selected row navy with white text, and in the street's cell the
+// part that matches the typed text in maroon (yellow on the selected row).
+class RealceRua : public QStyledItemDelegate
+{
+public:
+    RealceRua(std::function<QString()> busca, std::function<bool()> parte, QObject *pai)
+        : QStyledItemDelegate(pai), m_busca(std::move(busca)), m_parte(std::move(parte))
+    {
+    }
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const bool selecionada = opt.state & QStyle::State_Selected;
+        const QString texto = opt.text;
+        opt.text.clear();
+        if (selecionada) {
+            opt.palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+            opt.palette.setColor(QPalette::HighlightedText, Qt::white);
+        }
+        const QWidget *w = opt.widget;
+        QStyle *estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        const QRect area = estilo->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(2, 0, -2, 0);
+        const Trecho t = index.column() == 0 ? trecho(texto) : Trecho{};
+        const QColor normal = selecionada ? QColor(Qt::white) : opt.palette.color(QPalette::Text);
+        const QColor realce = selecionada ? QColor(Qt::yellow) : QColor(128, 0, 0);
+        p->save();
+        p->setFont(opt.font);
+        p->setClipRect(area);
+        const QFontMetrics fm(opt.font);
+        int x = area.left();
+        const int y = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
+        const auto escrever = [&](const QString &s, const QColor &cor) {
+            p->setPen(cor);
+            p->drawText(x, y, s);
+            x += fm.horizontalAdvance(s);
+        };
+        escrever(texto.left(t.inicio), normal);
+        escrever(texto.mid(t.inicio, t.tamanho), realce);
+        escrever(texto.mid(t.inicio + t.tamanho), normal);
+        p->restore();
+    }
+
+    struct Trecho
+    {
+        int inicio = 0, tamanho = 0;
+    };
+    // Where the typed text lies in the street's name (case-insensitive): at its start, or
+    // anywhere in "PARTE DO TEXTO"; nothing when it is not there.
+    Trecho trecho(const QString &nome) const
+    {
+        const QString b = m_busca().trimmed();
+        if (b.isEmpty())
+            return {};
+        const int i = nome.indexOf(b, 0, Qt::CaseInsensitive);
+        if (i < 0 || (!m_parte() && i != 0))
+            return {};
+        return {int(i), int(b.size())};
+    }
+
+private:
+    std::function<QString()> m_busca;
+    std::function<bool()> m_parte;
+};
 
 class TelaLogradouro : public DialogoMendro
 {
@@ -42,6 +112,9 @@ public:
         grid->verticalHeader()->hide();
         grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         grid->setMinimumSize(640, 320);
+        // Every cell is drawn by it (the selected row navy across), the match in the street's.
+        grid->setItemDelegate(new RealceRua([this] { return edtBusca->text(); }, [this] { return cbModo->currentIndex() == 1; }, grid));
+        grid->installEventFilter(this);
         layoutCorpo()->addWidget(grid);
         auto *fechar = new QPushButton(QStringLiteral("&Fechar [ESC]"), corpo());
         layoutCorpo()->addWidget(fechar, 0, Qt::AlignRight);
@@ -60,6 +133,19 @@ public:
     const CadastroCliente::Logradouro *escolhido = nullptr;
 
 protected:
+    // A key typed while the list itself has the focus takes the current row, as Enter does; the
+    // moving keys move, and Esc closes without a choice.
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == grid && e->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<const QKeyEvent *>(e);
+            if (k->key() != Qt::Key_Escape && !k->text().isEmpty() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                escolher();
+                return true;
+            }
+        }
+        return DialogoMendro::eventFilter(o, e);
+    }
     void keyPressEvent(QKeyEvent *e) override
     {
         switch (e->key()) {

@@ -14,12 +14,43 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 
 namespace TelaDatasFidelidade {
+
+namespace {
+
+// Enter (without Shift, Ctrl or Alt) on the control runs the action and ends there.
+class EnterExecuta : public QObject
+{
+public:
+    EnterExecuta(QWidget *controle, std::function<void()> acao) : QObject(controle), m_acao(std::move(acao))
+    {
+        controle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<const QKeyEvent *>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                m_acao();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
+} // namespace
 
 bool ExibirForm(const Parametros &p)
 {
@@ -137,6 +168,8 @@ bool ExibirForm(const Parametros &p)
     });
     QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::reject);
     QObject::connect(inicial, &QDateEdit::editingFinished, final_, [final_] { final_->setFocus(); });
+    // Enter on the final date runs the query, as "Consultar [F2]" does.
+    new EnterExecuta(final_, [consultar] { consultar->click(); });
     const auto atalho = [&](Qt::Key k, const std::function<void()> &f) {
         QObject::connect(new QShortcut(QKeySequence(k), &d), &QShortcut::activated, &d, f);
     };

@@ -6,6 +6,7 @@
 #include "core/log/TMDLogs.h"
 #include "loyalty/Untregrasdesconto.h"
 #include "kit/AtalhoMenuFiscal.h"
+#include "kit/CampoValor.h"
 #include "kit/access/Untfuncoes_acesso.h"
 #include "kit/DialogoMendro.h"
 #include "kit/TfrmPesquisar.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -657,9 +659,12 @@ void ExibirForm()
         QDoubleSpinBox *nQtde = numero("edtQtdeMinima", 3);
         QComboBox *cLista = combo("cbxClienteLista", {QStringLiteral("SIM"), QStringLiteral("NÃO")});
         QComboBox *cOrigem = combo("cbxTipoVendaOrigem", {});
-        QSpinBox *nValidade = new QSpinBox(p.corpo());
+        // The validity in whole days, up to 8 digits; a field left empty is refused, not read as 0.
+        auto *nValidade = new QLineEdit(p.corpo());
         nValidade->setObjectName(QStringLiteral("edtValidade"));
-        nValidade->setRange(0, 99999999);
+        nValidade->setMaxLength(8);
+        nValidade->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), nValidade));
+        Untfuncoes::EnterDoCampo(nValidade, [] {}); // Enter there is swallowed
         QCheckBox *kAtivo = nullptr, *kMomento = nullptr, *kTipo = nullptr, *kValor = nullptr, *kQtde = nullptr, *kLista = nullptr,
                   *kOrigem = nullptr, *kValidade = nullptr;
         if (naProdutos) {
@@ -736,7 +741,12 @@ void ExibirForm()
                     Avisos::aviso(QStringLiteral("Nenhuma opção marcada para configuração."));
                     return;
                 }
-                tela.DefinirValidadeTodos(nValidade->value());
+                if (nValidade->text().trimmed().isEmpty()) {
+                    Avisos::aviso(QStringLiteral("Digite um valor para Validade."));
+                    nValidade->setFocus();
+                    return;
+                }
+                tela.DefinirValidadeTodos(nValidade->text().trimmed().toInt());
                 modeloCli.atualizar();
                 p.accept();
                 return;
@@ -940,12 +950,11 @@ void ExibirForm()
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F6), &d), &QShortcut::activated, &d, abrirAvancado);
     atalho(Qt::Key_F7, fechar);
     atalho(Qt::Key_F8, cancelar);
-    // F9: on "Clientes" the save of the day's list, elsewhere the platform's synchronisation; F2
-    // the search of the day or of the customer in focus.
+    // F9: on "Clientes" the save of the day's list (the platform's synchronisation is the mouse's
+    // alone); F2 the search of the day or of the customer in focus.
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F9), &d), &QShortcut::activated, &d, [&] {
-        QPushButton *b = abas->currentIndex() == 1 ? importar : forcar;
-        if (b->isEnabled() && b->isVisible())
-            b->click();
+        if (abas->currentIndex() == 1 && importar->isEnabled() && importar->isVisible())
+            importar->click();
     });
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F2), &d), &QShortcut::activated, &d, [&] {
         if (dedData->hasFocus())

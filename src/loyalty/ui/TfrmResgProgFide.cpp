@@ -241,8 +241,27 @@ bool ExibirForm(ResgateProgFide &Regras, THPadrao &ProdSele, int TipoVenda, cons
         }
         paineis << b;
         QObject::connect(b, &QPushButton::clicked, &d, [&, i, painel] {
+            // The pick runs with the grid disabled and keyboard and mouse blocked (the boxes it
+            // raises set the block aside while they wait); an error is told, and the grid comes back.
+            const bool modulo = ModuloExiste();
             painel->setEnabled(false);
-            (void)Regras.Escolher(i); // a refusal was told; the list stays as it was
+            if (modulo)
+                MDInput->BloquearTecladoMouse();
+            try {
+                (void)Regras.Escolher(i); // a refusal was told; the list stays as it was
+            } catch (const std::exception &e) {
+                if (modulo)
+                    MDInput->DesbloquearTecladoMouse();
+                painel->setEnabled(true);
+                const QString texto = QString::fromUtf8(e.what());
+                if (modulo)
+                    MDLogs->GravarLogPDVTXT(QStringLiteral("GERAL"), QStringLiteral("Resgate de prêmio: ") + texto);
+                Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Ocorreu o seguinte erro:\r\r") + texto);
+                atualizar();
+                return;
+            }
+            if (modulo)
+                MDInput->DesbloquearTecladoMouse();
             atualizar();
             painel->setEnabled(true);
             if (Regras.Concluido) {

@@ -603,9 +603,7 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     if (!situacaoJuntados(QStringLiteral("C")))
         return parar();
     MDVenda->CancelarVenda(iVEN_CONTROLE, sUSU_NOMEAut, QStringLiteral("A"), false, 0);
-    // The sale's promotional coupons are free again, and a booking on the customer's account goes.
-    (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade,
-                         {false, QStringLiteral("A liberação dos cupons promocionais")}, dDataVenda, iVEN_CONTROLE);
+    // A booking on the customer's account goes with the sale.
     const int conta = int(v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
     if (conta > 0 && !TMDContaCliente::CancelarPagtoCliente(dDataVenda, iVEN_CONTROLE, conta))
         return parar();
@@ -622,9 +620,17 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     }
     (void)LiberarCartaoCatraca(); // a file not written was told
     PontoQueda::Marcar("cartao.cancelamento.antesgravar");
-    if (guardarCartao(false) && cupomAberto)
-        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    const QDate data = dDataVenda;
+    const int controle = iVEN_CONTROLE;
+    if (guardarCartao(false)) {
+        if (cupomAberto)
+            (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+        // The sale's promotional coupons are free again once the cancellation is stored (a store
+        // that failed keeps them with the sale).
+        (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade,
+                             {false, QStringLiteral("A liberação dos cupons promocionais")}, data, controle);
+    }
     if (modoTeclado(ModoVenda))
-        Untfuncoes::TXTCancelaCartao(memCupom, iVEN_CONTROLE, int(rCAR_CODIGO)); // CAR_CODIGO is an INTEGER column
+        Untfuncoes::TXTCancelaCartao(memCupom, controle, int(rCAR_CODIGO)); // CAR_CODIGO is an INTEGER column
     return true;
 }

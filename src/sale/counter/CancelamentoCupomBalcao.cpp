@@ -162,9 +162,6 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
         return false;
     }
     MDVenda->CancelarVenda(venda.VEN_CONTROLE, supervisor, QStringLiteral("D"), false, 0);
-    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
-                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")}, data,
-                         venda.VEN_CONTROLE);
     // The account loses the payment this sale's methods became; the cancellation stops without it.
     if (vcl > 0 && !g.CancelarPagtoCliente(data, venda.VEN_CONTROLE, vcl)) {
         mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
@@ -236,6 +233,11 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
         throw;
     }
     MDJournal->ExcluirControleOperacao();
+    // The coupons go free once the cancellation is stored: a cancellation refused or undone above
+    // keeps them with the sale.
+    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")}, data,
+                         venda.VEN_CONTROLE);
     MDLogs->GravarAuditoria(data, -bruto);
     // The cancellation receipt prints only where the store asks for it; the hook itself is
     // always filled, so the setting must guard the call, not only the warning.

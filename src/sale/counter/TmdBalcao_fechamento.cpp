@@ -259,9 +259,6 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpir
                 preVendas << int(imp.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
     }
     MDVenda->CancelarVenda(controle, autorizador, QStringLiteral("A"), false, 0);
-    const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
-    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
-                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")}, data, controle);
 
     bool resultado = false;
     if (MDVenda->AplicarVenda() == 0) {
@@ -273,6 +270,11 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpir
                 break; // the database layer told the operator; the sale's cancellation is committed all the same
         MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
         MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+        // The coupons go free once the cancellation is stored: one that failed and was undone
+        // leaves the sale with its coupons.
+        const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
+        (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                             {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")}, data, controle);
         MDLogs->GravarAuditoria(data, -bruto);
         if (!PreVendaExpirada)
             MDJournal->ExcluirControleOperacao();

@@ -87,15 +87,16 @@ bool TmdDelivery::CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, con
         }
         if (carregada) {
             MDVenda->CancelarVenda(VEN_CONTROLE, QString(), QStringLiteral("A"), false, 0);
-            // The promotional coupons launched into the order are free again.
-            (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade,
-                                 {false, QStringLiteral("A liberação dos cupons promocionais")}, MDIdentity->dCAI_DATA, VEN_CONTROLE);
             justificar(justificativa);
             if (MDVenda->AplicarVenda() != 0) {
                 desfazer();
             } else {
                 MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
                 MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+                // The promotional coupons launched into the order are free again, once the
+                // cancellation is stored (one undone keeps them with the order).
+                (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade,
+                                     {false, QStringLiteral("A liberação dos cupons promocionais")}, MDIdentity->dCAI_DATA, VEN_CONTROLE);
             }
         }
         if (fiscal)

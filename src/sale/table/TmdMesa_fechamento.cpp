@@ -143,13 +143,16 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda, QStringList *Cupom)
         return false; // the screen shows the total left
     AtualizarValorMesa();
     MDVenda->CancelarVenda(iVEN_CONTROLE, supervisor, QString(), true, justificativa);
-    (void)chamarOuAvisar(Ganchos::instancia().CancelarVendaCupomFidelidade,
-                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")},
-                         MDIdentity->dCAI_DATA, iVEN_CONTROLE);
     if (ativaMesa("CFG_MESIMPRCANCMESA"))
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");
-    (void)guardarVisita(MensagensMesa::kErroConfirmacao); // a failed store was told; the table stays as it was stored
+    const int controle = iVEN_CONTROLE;
+    // The coupons go free once the cancellation is stored: a failed store was told, and the
+    // table stays as it was stored, with its coupons.
+    if (guardarVisita(MensagensMesa::kErroConfirmacao))
+        (void)chamarOuAvisar(Ganchos::instancia().CancelarVendaCupomFidelidade,
+                             {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")},
+                             MDIdentity->dCAI_DATA, controle);
     if (Cupom)
         Untfuncoes::TXTCancelaMesa(*Cupom, iMES_CODIGO, iVEN_CONTROLE);
     return true;

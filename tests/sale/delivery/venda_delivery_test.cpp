@@ -287,30 +287,50 @@ TEST_F(VendaDeliveryTeste, KeyboardPreviewEndsWithTheClosedOrCancelledOrder)
     }
 }
 
-// Cancelling the order being entered frees the promotional coupons launched into it.
-TEST_F(VendaDeliveryTeste, CancellingTheOrderBeingEnteredFreesItsCoupons)
+// Cancelling the order being entered frees the promotional coupons launched into it, once the
+// cancellation is stored: a cancellation that fails and is undone leaves the order standing with
+// its coupons.
+class CancelamentoComCupons : public VendaDeliveryTeste, public ::testing::WithParamInterface<bool>
 {
-    std::optional<std::pair<QDate, int>> liberados;
-    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = [&](const QDate &CAI_DATA, int VEN_CONTROLE) {
-        liberados = {CAI_DATA, VEN_CONTROLE};
-    };
+};
+
+TEST_P(CancelamentoComCupons, TheOrderBeingEnteredFreesItsCouponsOnlyOnceItsCancellationIsStored)
+{
+    const bool falha = GetParam();
     TmdDelivery::Telas::instancia().Justificativa = [](const QString &, QString &j) {
         j = QStringLiteral("CLIENTE DESISTIU");
         return true;
     };
+    std::optional<std::pair<QDate, int>> liberados;
+    GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = [&](const QDate &CAI_DATA, int VEN_CONTROLE) {
+        liberados = {CAI_DATA, VEN_CONTROLE};
+    };
+    if (falha) {
+        // The database refuses the cancellation's store.
+        executar("ALTER TABLE VENDA ADD CONSTRAINT CK_NAO_CANCELA CHECK (VEN_SITUACAO <> 'C')");
+        prompter->esperarMensagemContendo(QStringLiteral("Ocorreu erro o cancelamento."));
+    }
     VendaDelivery v(QStringLiteral("D"));
     ASSERT_TRUE(v.NovoPedido(1));
     ASSERT_TRUE(lancarNa(v, {"2"}));
     const int venda = v.d.iVEN_CONTROLE;
     prompter->responder(true, QStringLiteral("Confirma o cancelamento do pedido?"));
-    EXPECT_TRUE(v.Cancelar());
+    (void)v.Cancelar();
     GanchosFidelidadeVenda::instancia().CancelarVendaCupomFidelidade = {};
+    prompter->verificarPendentes();
+    if (falha) {
+        EXPECT_FALSE(liberados.has_value());
+        EXPECT_NE(situacao(venda), QStringLiteral("C"));
+        return;
+    }
     ASSERT_TRUE(liberados.has_value());
     EXPECT_EQ(liberados->first, MDIdentity->dCAI_DATA);
     EXPECT_EQ(liberados->second, venda);
     EXPECT_EQ(situacao(venda), QStringLiteral("C"));
-    prompter->verificarPendentes();
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, CancelamentoComCupons, ::testing::Values(false, true),
+                         [](const auto &i) { return std::string(i.param ? "StoreRefused" : "Stored"); });
 
 TEST_F(VendaDeliveryTeste, ABlockedCustomerRefusedOpensNoOrder)
 {
