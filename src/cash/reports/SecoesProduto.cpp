@@ -157,7 +157,10 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
     // opening still open, whose sales are left out, would lower it with sales it does not hold.
     const bool fechadas = c.PDV_CODIGO <= 0;
     // One query groups the opening's items by the period of their hour, and the receipts by
-    // hour; the day's periods start at 07:00.
+    // hour; the day's periods start at 07:00. The period is the item's hour (and half hour), not
+    // a range of 'hh:nn:00' to 'hh:nn:59': item times carry milliseconds, and an item launched at
+    // 12:59:59.5 would fall between two ranges and in no period, so the periods would not add up
+    // to the sales of the report. Here every item counts in the period of its hour and minute.
     const QString periodo = meiaHora ? QStringLiteral("EXTRACT(HOUR FROM VI.VIT_HORA) * 2 + "
                                                       "CASE WHEN EXTRACT(MINUTE FROM VI.VIT_HORA) >= 30 THEN 1 ELSE 0 END")
                                      : QStringLiteral("EXTRACT(HOUR FROM VI.VIT_HORA)");

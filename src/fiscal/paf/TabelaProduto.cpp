@@ -129,10 +129,9 @@ bool GerarArqTabelaProduto(int Loja)
                                            + (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro));
         return false;
     }
-    if (!AssinaturaDigital(arquivo)) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível assinar o arquivo ") + arquivo + QLatin1Char('.'));
+    // Not signed: told as such, never as generated, and no audit row (see AssinarArquivoLegal).
+    if (!AssinarArquivoLegal(arquivo))
         return false;
-    }
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Arquivo gerado com sucesso.\r") + QDir::toNativeSeparators(arquivo));
     MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 105, 4, QString());
     return true;

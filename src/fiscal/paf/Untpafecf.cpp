@@ -4,6 +4,8 @@
 #include "core/IniFile.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 
 #include <QCoreApplication>
@@ -102,6 +104,14 @@ bool AssinaturaDigital(const QString &arquivo)
     const QByteArray pri = ChavePrivada().toLatin1();
     char saida[kDigitos] = {};
     return b.assinar(nome.constData(), pub.constData(), pri.constData(), saida, 1) != 0;
+}
+
+bool AssinarArquivoLegal(const QString &arquivo)
+{
+    if (AssinaturaDigital(arquivo))
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível assinar o arquivo ") + QDir::toNativeSeparators(arquivo) + QLatin1Char('.'));
+    return false;
 }
 
 bool VerificaAssinaturaDigital(const QString &arquivo)

@@ -14,6 +14,12 @@ bool GerarChaves(QString &publica, QString &privada);
 // Appends the EAD line to the file, after it was written and closed. False, touching nothing, when
 // the file does not exist or the library is missing or failed; nothing is shown or logged.
 bool AssinaturaDigital(const QString &arquivo);
+// Signs a legal file the operator asked for, as AssinaturaDigital. When the signature cannot be
+// appended, tells "Não foi possível assinar o arquivo " and the file's name (title "ATENÇÃO") and
+// answers false: a legal file without its signature line is not the file the fiscal rules ask for,
+// so its writer then shows no "Arquivo gerado com sucesso." and, with no success, writes no audit
+// row either.
+bool AssinarArquivoLegal(const QString &arquivo);
 // True only when the file's EAD line is valid for the key pair.
 bool VerificaAssinaturaDigital(const QString &arquivo);
 

@@ -168,10 +168,9 @@ bool ArqEstoque(int Modelo, bool Parcial, const QString &Itens)
         Untfuncoes::Mensagem(kTituloEstoque, QStringLiteral("Não há itens de estoque cadastrados."));
         return true;
     }
-    if (!AssinaturaDigital(arquivo)) {
-        Untfuncoes::Mensagem(kTituloEstoque, QStringLiteral("Não foi possível assinar o arquivo ") + arquivo + QLatin1Char('.'));
+    // Not signed: told as such, never as generated, and no audit row (see AssinarArquivoLegal).
+    if (!AssinarArquivoLegal(arquivo))
         return true;
-    }
     Untfuncoes::Mensagem(kTituloEstoque, QStringLiteral("Arquivo gerado com sucesso.\r") + arquivo);
     MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 106, 4, QString());
     return true;

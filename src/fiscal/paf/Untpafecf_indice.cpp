@@ -94,10 +94,9 @@ bool GerarArqTabIndiceTecnicoProducao(int Loja)
                                                             + (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro));
         return false;
     }
-    if (!AssinaturaDigital(arquivo)) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível assinar o arquivo ") + arquivo + QLatin1Char('.'));
+    // Not signed: told as such, never as generated (see AssinarArquivoLegal).
+    if (!AssinarArquivoLegal(arquivo))
         return false;
-    }
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado com sucesso.\r") + arquivo);
     return true;
 }

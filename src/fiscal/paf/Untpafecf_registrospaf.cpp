@@ -510,6 +510,9 @@ int ConfirmarRegistrosPAF(const QString &Inicio, const QString &Fim, bool Parcia
     QStringList series;
     for (ds->First(); !ds->Eof(); ds->Next())
         series << ds->Field(0).asString().trimmed();
+    // Each failing call already told "Falha na geração do Arquivo."; the closing "Arquivos gerados
+    // com sucesso." is shown only when every call succeeded, since after a failure it would tell
+    // the operator that files were made which were not.
     bool todos = true;
     for (QDate dia = ini; dia <= fim; dia = dia.addDays(1))
         for (const QString &s : series)

@@ -319,3 +319,51 @@ TEST_F(FechamentoTeste, AnIntegrationCopyIsLoggedFromStartToEnd)
         EXPECT_TRUE(log.contains(QStringLiteral("Gerado com sucesso | ") + p.Arquivo)) << log.toStdString();
     }
 }
+
+// Item times carry fractions of a second: an item launched in the last second of a period counts
+// in it, by hour and by half hour, so the periods always add up to the items sold (190,00).
+TEST_F(FechamentoTeste, AnItemInThePeriodsLastSecondCountsInItsPeriodAndThePeriodsAddUpToTheSales)
+{
+    const struct
+    {
+        const char *caso;
+        const char *meiaHora;
+        QStringList linhas;
+    } casos[] = {
+        {"by hour", "N",
+         {"12:00 - 12:59   160,00     4    40,00", "06:00 - 06:59    30,00     0     0,00"}},
+        {"by half hour", "S",
+         {"07:00 - 07:29    30,00     0     0,00", "12:00 - 12:29   110,00     4    27,50", "12:30 - 12:59    50,00     4    12,50"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        definirConfig(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA"), QString::fromLatin1(c.meiaHora));
+        // sale 1 (50,00) at the last moment of 12:59, sale 2 (30,00) at that of 06:59 by hour and
+        // of 07:29 by half hour; the others at 12:10
+        executar(QStringLiteral("UPDATE VENDAITEM SET VIT_HORA = '12:59:59.5000' WHERE VEN_CONTROLE = 1"));
+        executar(QStringLiteral("UPDATE VENDAITEM SET VIT_HORA = :H WHERE VEN_CONTROLE = 2"),
+                 {{"H", QLatin1String(c.meiaHora) == QLatin1String("S") ? QStringLiteral("07:29:59.5000") : QStringLiteral("06:59:59.5000")}});
+        // the fraction is kept: these items lie after the period's 'hh:nn:59'
+        ASSERT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE IN (1, 2) "
+                                     "AND EXTRACT(SECOND FROM VIT_HORA) > 59")).asString(),
+                  QStringLiteral("4"));
+        const QString arq = perfil(21, 2);
+        QFile::remove(arq);
+        executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_MARCAMOD = 'X'"));
+        prompter->responder(true, QStringLiteral("Deseja imprimir movimentação de produto?"));
+        ASSERT_TRUE(Untfuncoes::ImprimirFechato(param()).escrito);
+        const QStringList l = linhas(arq);
+        const qsizetype inicio = l.indexOf(QStringLiteral("Periodo         Vendas    TC       TM"));
+        ASSERT_GE(inicio, 0);
+        QStringList periodos;
+        qint64 centavos = 0;
+        for (qsizetype i = inicio + 1; i < l.size() && l.at(i).size() > 13 && l.at(i).at(6) == QLatin1Char('-'); ++i) {
+            periodos << l.at(i);
+            centavos += l.at(i).mid(14, 8).trimmed().remove(QLatin1Char('.')).remove(QLatin1Char(',')).toLongLong();
+        }
+        EXPECT_EQ(periodos.size(), QLatin1String(c.meiaHora) == QLatin1String("S") ? 48 : 24);
+        EXPECT_EQ(centavos, 19000);
+        for (const QString &linha : c.linhas)
+            EXPECT_TRUE(periodos.contains(linha)) << linha.toStdString() << "\n" << periodos.join('\n').toStdString();
+    }
+}

@@ -529,14 +529,44 @@ TEST_F(RegistrosPAF, TheDialogsRefuseWhatTheyMustWithTheirMessages)
     EXPECT_TRUE(QDir(md->sPathArqsPAF).entryList(QDir::Files).isEmpty());
 }
 
+// Two days of the one printer: one file per day, named as its movement files, then the closing
+// success with the folder. When one day's file fails, that call tells its failure and the closing
+// success is not shown: the other day's file is still made.
 TEST_F(RegistrosPAF, OneFilePerDayAndPrinterWhenAskedIndividually)
 {
-    prompter->responder(true, QStringLiteral("Gerar Arquivo \"Registros PAF-ECF\"?"));
-    prompter->esperarMensagemContendo(QStringLiteral("Arquivos gerados com sucesso.\r"));
-    EXPECT_EQ(Untpafecf::ConfirmarRegistrosPAF(QStringLiteral("10/01/2026"), QStringLiteral("11/01/2026"), false, {}, true), 0);
-    // two days of the one printer: named as its movement files
-    EXPECT_EQ(QDir(md->sPathArqsPAF).entryList(QDir::Files),
-              (QStringList{"031201456789ABCDEF9910012026.txt", "031201456789ABCDEF9911012026.txt"}));
+    const struct
+    {
+        const char *caso;
+        const char *sql;
+        QStringList mensagens;
+        QStringList arquivos;
+    } casos[] = {
+        {"every day written", nullptr,
+         {QStringLiteral("Arquivos gerados com sucesso.\r") + QDir::toNativeSeparators(md->sPathArqsPAF + QLatin1Char('/'))},
+         {"031201456789ABCDEF9910012026.txt", "031201456789ABCDEF9911012026.txt"}},
+        {"the first day's register fails", "UPDATE ARQMAGM SET ARM_VENDABRUTA = 21474836.48 WHERE ARM_CONTROLE = 901",
+         {"Falha na geração do Arquivo."},
+         {"031201456789ABCDEF9911012026.txt"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &f : QDir(md->sPathArqsPAF).entryList(QDir::Files))
+            QFile::remove(QDir(md->sPathArqsPAF).filePath(f));
+        if (c.sql)
+            db.executar(c.sql);
+        prompter->limpar();
+        prompter->responder(true, QStringLiteral("Gerar Arquivo \"Registros PAF-ECF\"?"));
+        for (const QString &m : c.mensagens)
+            prompter->esperarMensagem(m); // any other message fails the test
+        EXPECT_EQ(Untpafecf::ConfirmarRegistrosPAF(QStringLiteral("10/01/2026"), QStringLiteral("11/01/2026"), false, {}, true), 0);
+        prompter->verificarPendentes();
+        QStringList mostradas;
+        for (const QString &t : prompter->textos())
+            if (!t.isEmpty())
+                mostradas << t;
+        EXPECT_EQ(mostradas, c.mensagens);
+        EXPECT_EQ(QDir(md->sPathArqsPAF).entryList(QDir::Files), c.arquivos);
+    }
 }
 
 TEST_F(RegistrosPAF, TheIdentificationIsReadOnlyWhenItsCheckLineHolds)
