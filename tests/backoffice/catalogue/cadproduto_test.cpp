@@ -216,13 +216,25 @@ TEST_F(CadProduto, DeleteRemovesEveryRowButASoldProductStays)
     executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, CURRENT_DATE, 1)");
     executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL) "
              "VALUES (1, CURRENT_DATE, 1, 1, 40, 2)");
+    // A refused delete keeps the product, and is audited, the counter set and the data version
+    // raised all the same.
+    const int versao = md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS"));
+    (void)md->GerarControle(1, QStringLiteral("PRO_CODIGO"), 900, true);
     carregar(*f, "40");
+    const QString descricao = f->dbeDescricao->text().trimmed();
     prompter->responder(true, "Confirma Exclusão?")
         .esperarMensagem("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
     tecla(f.get(), Qt::Key_F4);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(contar("CADPRODUTO", 40) + contar("RCADPRODUTO", 40) + contar("CADPRODUTONIVEL", 40), 5);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(auditoria(5).last(), QStringLiteral("3:40 - ") + descricao);
+    EXPECT_EQ(md->ExibirControle(1, "PRO_CODIGO"), int(ler("SELECT MAX(PRO_CODIGO) FROM CADPRODUTO WHERE LOJ_CODIGO = 1").asInteger()));
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS")), versao + 1);
 
     // Its sold level cannot be removed either.
+    carregar(*f, "40");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
     aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [this](QWidget *w) {
         auto *d = static_cast<TfrmCadProdutoNivel *>(w);
         d->grdNiveis->setCurrentIndex(d->modelo->index(1, 0));
@@ -751,22 +763,39 @@ TEST_F(CadProduto, ARefusedStepOfTheSaveKeepsTheEditingAndWritesNothing)
     EXPECT_EQ(f->sImagem, "PROD_AA1.png");
     EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
 
-    // The product's own rows are refused: the picture name is not written either.
+    // The product's own rows are refused: neither the picture name nor the new caption is written.
+    const QString legenda = QStringLiteral("SELECT COUNT(*) FROM CADLEGENDA WHERE LEG_LEGENDA = :T");
     f->ckbProdAtivo->setChecked(true);
     f->dbeDescricao->setText(QStringLiteral("Recusado"));
+    f->edtLegenda->setText(QStringLiteral("LEGENDA NOVA"));
     prompter->responder(true, "Confirma a alteração?");
     prompter->esperarMensagemContendo(QStringLiteral("Não foi possível gravar o produto 1."));
     tecla(f.get(), Qt::Key_F5);
     EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(f->cEstadoTabela, 'E');
     EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
+    EXPECT_EQ(ler(legenda, {{"T", QStringLiteral("LEGENDA NOVA")}}).asInteger(), 0);
 
+    // The caption is refused after the product was written: the product's writing goes back too.
+    executar("CREATE TRIGGER T_RECUSA_LEGENDA FOR CADLEGENDA BEFORE INSERT OR UPDATE AS BEGIN IF (NEW.LEG_LEGENDA = 'RECUSADA') THEN "
+             "EXCEPTION E_RECUSA_TESTE; END");
     f->dbeDescricao->setText(QStringLiteral("Pizza grande"));
+    f->edtLegenda->setText(QStringLiteral("RECUSADA"));
+    prompter->responder(true, "Confirma a alteração?");
+    prompter->esperarMensagemContendo(QStringLiteral("recusado pelo teste"));
+    prompter->esperarMensagem(QStringLiteral("Falha na atualização da legenda. Processo cancelado."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
+
+    f->edtLegenda->setText(QStringLiteral("LEGENDA NOVA"));
     prompter->responder(true, "Confirma a alteração?");
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(f->cEstadoTabela, 'B') << prompter->textos().join('|').toStdString();
-    EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"),
-              "PIZZA GRANDE/S/PROD_AA1.png");
+    EXPECT_EQ(linha("SELECT P.PRO_DESCRICAO, P.PRO_ATIVO, P.PRO_IMAGEM, L.LEG_LEGENDA FROM CADPRODUTO P JOIN CADLEGENDA L ON "
+                    "L.LEG_CODIGO = P.LEG_CODIGOPRODPRINC WHERE P.LOJ_CODIGO = 1 AND P.PRO_CODIGO = 1"),
+              "PIZZA GRANDE/S/PROD_AA1.png/LEGENDA NOVA");
     TfrmCadProduto::escolherImagem() = padrao;
 }
 
