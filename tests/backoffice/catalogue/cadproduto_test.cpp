@@ -6,6 +6,7 @@
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 #include "backoffice/catalogue/ui/TfrmCadProdInfoNutr.h"
 #include "backoffice/catalogue/ui/TfrmCadProdRece.h"
@@ -552,8 +553,9 @@ TEST_F(CadProduto, PictureIsNamedAfterTheProductAndTheCaptionIsShared)
     TfrmCadProduto::escolherImagem() = padrao;
 }
 
-// A chosen picture is on show while the user decides whether it replaces a file of the same name;
-// declining keeps the product's picture, and the preview shows that one again.
+// On the product and the group screens a chosen picture is on show while the user decides whether
+// it replaces a file of the same name; declining keeps the record's picture, and the preview shows
+// that one again.
 TEST_F(CadProduto, TheChosenPictureIsShownBeforeTheOverwriteQuestion)
 {
     struct Espiao : ScriptedPrompter
@@ -567,33 +569,53 @@ TEST_F(CadProduto, TheChosenPictureIsShownBeforeTheOverwriteQuestion)
         }
     } espiao;
     espiao.permitirMensagem(QStringLiteral("Aguarde, processando..."));
-    const QString pequena = criarImagem("pequena.png", "PNG", 16);
-    const QString grande = criarImagem("outra.png", "PNG", 24);
-    QString escolhida = pequena;
-    const auto padrao = TfrmCadProduto::escolherImagem();
-    TfrmCadProduto::escolherImagem() = [&](QWidget *) { return escolhida; };
-    auto f = abrirProduto();
-    carregar(*f, "1");
-    ASSERT_EQ(f->cEstadoTabela, 'E');
-    f->btAbrirImagemClick();
-    ASSERT_EQ(f->sImagem, "PROD_AA1.png");
-    ASSERT_EQ(f->imgPanel->pixmap().width(), 16);
+    // The screen, its picture dialog, the name the picture takes in the images folder.
+    const auto conferir = [&](auto &f, std::function<QString(QWidget *)> &dialogo, const QString &nome) {
+        const auto padrao = dialogo;
+        QString escolhida = criarImagem(QStringLiteral("foto.png"), "PNG", 16);
+        dialogo = [&](QWidget *) { return escolhida; };
+        carregar(f, "1");
+        ASSERT_EQ(f.cEstadoTabela, 'E');
+        f.btAbrirImagemClick();
+        ASSERT_EQ(f.sImagem, nome);
+        ASSERT_EQ(f.imgPanel->pixmap().width(), 16);
 
-    escolhida = grande;
-    int larguraNaPergunta = 0;
-    espiao.aoPerguntar = [&] { larguraNaPergunta = f->imgPanel->pixmap().width(); };
-    espiao.responder(false, "Já existe uma imagem com o nome: PROD_AA1.png, deseja sobrescrever o arquivo de imagem?");
-    f->btAbrirImagemClick();
-    EXPECT_EQ(larguraNaPergunta, 24);
-    EXPECT_EQ(f->sImagem, "PROD_AA1.png");
-    EXPECT_EQ(f->imgPanel->pixmap().width(), 16) << "the product's own picture is shown again";
-    EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + "PROD_AA1.png").width(), 16) << "the file is left as it was";
+        escolhida = criarImagem(QStringLiteral("foto.png"), "PNG", 24);
+        int larguraNaPergunta = 0, alturaNaPergunta = 0;
+        QString fundoNaPergunta;
+        espiao.aoPerguntar = [&] {
+            larguraNaPergunta = f.imgPanel->pixmap().width();
+            alturaNaPergunta = f.imgPanel->height();
+            fundoNaPergunta = f.lblCodigoPreVisualizar->styleSheet();
+        };
+        const QString pergunta = QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?").arg(nome);
+        espiao.responder(false, pergunta);
+        f.btAbrirImagemClick();
+        EXPECT_EQ(larguraNaPergunta, 24);
+        EXPECT_EQ(alturaNaPergunta, 80);
+        EXPECT_FALSE(fundoNaPergunta.contains(QStringLiteral("transparent"))) << fundoNaPergunta.toStdString();
+        EXPECT_EQ(f.sImagem, nome);
+        EXPECT_EQ(f.imgPanel->pixmap().width(), 16) << "the record's own picture is shown again";
+        EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + nome).width(), 16) << "the file is left as it was";
 
-    espiao.responder(true, "Já existe uma imagem com o nome: PROD_AA1.png, deseja sobrescrever o arquivo de imagem?");
-    f->btAbrirImagemClick();
-    EXPECT_EQ(f->imgPanel->pixmap().width(), 24);
-    EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + "PROD_AA1.png").width(), 24);
-    TfrmCadProduto::escolherImagem() = padrao;
+        espiao.aoPerguntar = nullptr;
+        espiao.responder(true, pergunta);
+        f.btAbrirImagemClick();
+        EXPECT_EQ(f.imgPanel->pixmap().width(), 24);
+        EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + nome).width(), 24);
+        EXPECT_TRUE(espiao.semRespostasPendentes());
+        dialogo = padrao;
+    };
+    {
+        SCOPED_TRACE("product");
+        auto f = abrirProduto();
+        conferir(*f, TfrmCadProduto::escolherImagem(), QStringLiteral("PROD_AA1.png"));
+    }
+    {
+        SCOPED_TRACE("product group");
+        auto f = abrirGrupo();
+        conferir(*f, TfrmCadGrupoProduto::escolherImagem(), QStringLiteral("foto.png"));
+    }
 }
 
 TEST_F(CadProduto, ASynchronisedStoreKeepsTheHeadOfficesDataLocked)
