@@ -421,6 +421,8 @@ bool TCadPadrao::CamposObrigatorios()
 void TCadPadrao::btnSalvarClick()
 {
     bOk = false;
+    if (!AvisosAntesDaGravacao())
+        return;
     if (recusarSemPermissao())
         return;
     if (codigo() < 1 || (cEstadoTabela != QLatin1Char('I') && cEstadoTabela != QLatin1Char('E')) || !CamposObrigatorios())

@@ -99,6 +99,9 @@ protected:
     // The value the code counter is forced to after a delete of `excluido`: the highest code left
     // by default, so the next proposal reuses a deleted highest code.
     virtual int ControleAposExclusao(int excluido);
+    // A screen's own warnings at "Salvar [F5]" that come before the base's checks, and so even
+    // when those would refuse; false ends the save. None by default.
+    virtual bool AvisosAntesDaGravacao() { return true; }
     // The search of the "[F2]" button; true when a code was chosen into edtCodigo.
     virtual bool Localizar();
     // The question ("Já existe ... com o código N. Deseja alterá-lo?") asked when Incluir [F3]

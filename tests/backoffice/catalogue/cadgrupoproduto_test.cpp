@@ -249,9 +249,9 @@ TEST_F(CadGrupoProduto, ColourListsShowNamesAndSamplesAndKeepTheStoredCodes)
     EXPECT_EQ(f->ccbCORFONTECODIGO->currentText(), "Amarelo");
 }
 
-// Esc steps back from a field, from the code to the store list, and out of the screen from the
-// code when there is no store to choose.
-TEST_F(CadGrupoProduto, EscStepsBackAndLeavesFromTheFirstField)
+// Esc steps back from a field, and from the code when there is no store to choose; from the code
+// to the store list when there is, and out of the screen from the store list.
+TEST_F(CadGrupoProduto, EscStepsBackAndLeavesFromTheStoreList)
 {
     {
         auto f = abrirGrupo();
@@ -264,11 +264,25 @@ TEST_F(CadGrupoProduto, EscStepsBackAndLeavesFromTheFirstField)
         EXPECT_TRUE(f->isVisible());
         EXPECT_NE(QApplication::focusWidget(), f->edtDescricao);
     }
+    {
+        auto f = abrirGrupo();
+        QApplication::setActiveWindow(f.get());
+        f->pnlLoja()->setEnabled(false);
+        f->edtCodigo()->setFocus();
+        ASSERT_TRUE(esperarFoco(f->edtCodigo()));
+        tecla(f.get(), Qt::Key_Escape);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_NE(QApplication::focusWidget(), f->edtCodigo());
+    }
     auto f = abrirGrupo();
     QApplication::setActiveWindow(f.get());
-    f->pnlLoja()->setEnabled(false);
+    md->bMultiLoja = true; // a terminal of several stores
+    f->EstadoBotao();
+    ASSERT_TRUE(f->pnlLoja()->isVisible() && f->pnlLoja()->isEnabled());
     f->edtCodigo()->setFocus();
     ASSERT_TRUE(esperarFoco(f->edtCodigo()));
+    tecla(f.get(), Qt::Key_Escape);
+    ASSERT_TRUE(esperarFoco(f->cbxLoja()));
     tecla(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
 }

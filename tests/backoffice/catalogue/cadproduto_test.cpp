@@ -6,6 +6,7 @@
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 #include "backoffice/catalogue/ui/TfrmCadProdInfoNutr.h"
 #include "backoffice/catalogue/ui/TfrmCadProdRece.h"
@@ -216,13 +217,25 @@ TEST_F(CadProduto, DeleteRemovesEveryRowButASoldProductStays)
     executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, CURRENT_DATE, 1)");
     executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL) "
              "VALUES (1, CURRENT_DATE, 1, 1, 40, 2)");
+    // A refused delete keeps the product, and is audited, the counter set and the data version
+    // raised all the same.
+    const int versao = md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS"));
+    (void)md->GerarControle(1, QStringLiteral("PRO_CODIGO"), 900, true);
     carregar(*f, "40");
+    const QString descricao = f->dbeDescricao->text().trimmed();
     prompter->responder(true, "Confirma Exclusão?")
         .esperarMensagem("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
     tecla(f.get(), Qt::Key_F4);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(contar("CADPRODUTO", 40) + contar("RCADPRODUTO", 40) + contar("CADPRODUTONIVEL", 40), 5);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(auditoria(5).last(), QStringLiteral("3:40 - ") + descricao);
+    EXPECT_EQ(md->ExibirControle(1, "PRO_CODIGO"), int(ler("SELECT MAX(PRO_CODIGO) FROM CADPRODUTO WHERE LOJ_CODIGO = 1").asInteger()));
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS")), versao + 1);
 
     // Its sold level cannot be removed either.
+    carregar(*f, "40");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
     aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [this](QWidget *w) {
         auto *d = static_cast<TfrmCadProdutoNivel *>(w);
         d->grdNiveis->setCurrentIndex(d->modelo->index(1, 0));
@@ -540,8 +553,9 @@ TEST_F(CadProduto, PictureIsNamedAfterTheProductAndTheCaptionIsShared)
     TfrmCadProduto::escolherImagem() = padrao;
 }
 
-// A chosen picture is on show while the user decides whether it replaces a file of the same name;
-// declining keeps the product's picture, and the preview shows that one again.
+// On the product and the group screens a chosen picture is on show while the user decides whether
+// it replaces a file of the same name; declining keeps the record's picture, and the preview shows
+// that one again.
 TEST_F(CadProduto, TheChosenPictureIsShownBeforeTheOverwriteQuestion)
 {
     struct Espiao : ScriptedPrompter
@@ -555,33 +569,53 @@ TEST_F(CadProduto, TheChosenPictureIsShownBeforeTheOverwriteQuestion)
         }
     } espiao;
     espiao.permitirMensagem(QStringLiteral("Aguarde, processando..."));
-    const QString pequena = criarImagem("pequena.png", "PNG", 16);
-    const QString grande = criarImagem("outra.png", "PNG", 24);
-    QString escolhida = pequena;
-    const auto padrao = TfrmCadProduto::escolherImagem();
-    TfrmCadProduto::escolherImagem() = [&](QWidget *) { return escolhida; };
-    auto f = abrirProduto();
-    carregar(*f, "1");
-    ASSERT_EQ(f->cEstadoTabela, 'E');
-    f->btAbrirImagemClick();
-    ASSERT_EQ(f->sImagem, "PROD_AA1.png");
-    ASSERT_EQ(f->imgPanel->pixmap().width(), 16);
+    // The screen, its picture dialog, the name the picture takes in the images folder.
+    const auto conferir = [&](auto &f, std::function<QString(QWidget *)> &dialogo, const QString &nome) {
+        const auto padrao = dialogo;
+        QString escolhida = criarImagem(QStringLiteral("foto.png"), "PNG", 16);
+        dialogo = [&](QWidget *) { return escolhida; };
+        carregar(f, "1");
+        ASSERT_EQ(f.cEstadoTabela, 'E');
+        f.btAbrirImagemClick();
+        ASSERT_EQ(f.sImagem, nome);
+        ASSERT_EQ(f.imgPanel->pixmap().width(), 16);
 
-    escolhida = grande;
-    int larguraNaPergunta = 0;
-    espiao.aoPerguntar = [&] { larguraNaPergunta = f->imgPanel->pixmap().width(); };
-    espiao.responder(false, "Já existe uma imagem com o nome: PROD_AA1.png, deseja sobrescrever o arquivo de imagem?");
-    f->btAbrirImagemClick();
-    EXPECT_EQ(larguraNaPergunta, 24);
-    EXPECT_EQ(f->sImagem, "PROD_AA1.png");
-    EXPECT_EQ(f->imgPanel->pixmap().width(), 16) << "the product's own picture is shown again";
-    EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + "PROD_AA1.png").width(), 16) << "the file is left as it was";
+        escolhida = criarImagem(QStringLiteral("foto.png"), "PNG", 24);
+        int larguraNaPergunta = 0, alturaNaPergunta = 0;
+        QString fundoNaPergunta;
+        espiao.aoPerguntar = [&] {
+            larguraNaPergunta = f.imgPanel->pixmap().width();
+            alturaNaPergunta = f.imgPanel->height();
+            fundoNaPergunta = f.lblCodigoPreVisualizar->styleSheet();
+        };
+        const QString pergunta = QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?").arg(nome);
+        espiao.responder(false, pergunta);
+        f.btAbrirImagemClick();
+        EXPECT_EQ(larguraNaPergunta, 24);
+        EXPECT_EQ(alturaNaPergunta, 80);
+        EXPECT_FALSE(fundoNaPergunta.contains(QStringLiteral("transparent"))) << fundoNaPergunta.toStdString();
+        EXPECT_EQ(f.sImagem, nome);
+        EXPECT_EQ(f.imgPanel->pixmap().width(), 16) << "the record's own picture is shown again";
+        EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + nome).width(), 16) << "the file is left as it was";
 
-    espiao.responder(true, "Já existe uma imagem com o nome: PROD_AA1.png, deseja sobrescrever o arquivo de imagem?");
-    f->btAbrirImagemClick();
-    EXPECT_EQ(f->imgPanel->pixmap().width(), 24);
-    EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + "PROD_AA1.png").width(), 24);
-    TfrmCadProduto::escolherImagem() = padrao;
+        espiao.aoPerguntar = nullptr;
+        espiao.responder(true, pergunta);
+        f.btAbrirImagemClick();
+        EXPECT_EQ(f.imgPanel->pixmap().width(), 24);
+        EXPECT_EQ(QPixmap(ImagemCatalogo::Pasta() + nome).width(), 24);
+        EXPECT_TRUE(espiao.semRespostasPendentes());
+        dialogo = padrao;
+    };
+    {
+        SCOPED_TRACE("product");
+        auto f = abrirProduto();
+        conferir(*f, TfrmCadProduto::escolherImagem(), QStringLiteral("PROD_AA1.png"));
+    }
+    {
+        SCOPED_TRACE("product group");
+        auto f = abrirGrupo();
+        conferir(*f, TfrmCadGrupoProduto::escolherImagem(), QStringLiteral("foto.png"));
+    }
 }
 
 TEST_F(CadProduto, ASynchronisedStoreKeepsTheHeadOfficesDataLocked)
@@ -751,22 +785,39 @@ TEST_F(CadProduto, ARefusedStepOfTheSaveKeepsTheEditingAndWritesNothing)
     EXPECT_EQ(f->sImagem, "PROD_AA1.png");
     EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
 
-    // The product's own rows are refused: the picture name is not written either.
+    // The product's own rows are refused: neither the picture name nor the new caption is written.
+    const QString legenda = QStringLiteral("SELECT COUNT(*) FROM CADLEGENDA WHERE LEG_LEGENDA = :T");
     f->ckbProdAtivo->setChecked(true);
     f->dbeDescricao->setText(QStringLiteral("Recusado"));
+    f->edtLegenda->setText(QStringLiteral("LEGENDA NOVA"));
     prompter->responder(true, "Confirma a alteração?");
     prompter->esperarMensagemContendo(QStringLiteral("Não foi possível gravar o produto 1."));
     tecla(f.get(), Qt::Key_F5);
     EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(f->cEstadoTabela, 'E');
     EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
+    EXPECT_EQ(ler(legenda, {{"T", QStringLiteral("LEGENDA NOVA")}}).asInteger(), 0);
 
+    // The caption is refused after the product was written: the product's writing goes back too.
+    executar("CREATE TRIGGER T_RECUSA_LEGENDA FOR CADLEGENDA BEFORE INSERT OR UPDATE AS BEGIN IF (NEW.LEG_LEGENDA = 'RECUSADA') THEN "
+             "EXCEPTION E_RECUSA_TESTE; END");
     f->dbeDescricao->setText(QStringLiteral("Pizza grande"));
+    f->edtLegenda->setText(QStringLiteral("RECUSADA"));
+    prompter->responder(true, "Confirma a alteração?");
+    prompter->esperarMensagemContendo(QStringLiteral("recusado pelo teste"));
+    prompter->esperarMensagem(QStringLiteral("Falha na atualização da legenda. Processo cancelado."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), antes);
+
+    f->edtLegenda->setText(QStringLiteral("LEGENDA NOVA"));
     prompter->responder(true, "Confirma a alteração?");
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(f->cEstadoTabela, 'B') << prompter->textos().join('|').toStdString();
-    EXPECT_EQ(linha("SELECT PRO_DESCRICAO, PRO_ATIVO, PRO_IMAGEM FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"),
-              "PIZZA GRANDE/S/PROD_AA1.png");
+    EXPECT_EQ(linha("SELECT P.PRO_DESCRICAO, P.PRO_ATIVO, P.PRO_IMAGEM, L.LEG_LEGENDA FROM CADPRODUTO P JOIN CADLEGENDA L ON "
+                    "L.LEG_CODIGO = P.LEG_CODIGOPRODPRINC WHERE P.LOJ_CODIGO = 1 AND P.PRO_CODIGO = 1"),
+              "PIZZA GRANDE/S/PROD_AA1.png/LEGENDA NOVA");
     TfrmCadProduto::escolherImagem() = padrao;
 }
 

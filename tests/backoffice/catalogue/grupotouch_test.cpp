@@ -21,7 +21,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <QGroupBox>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -320,6 +323,47 @@ TEST_F(GrupoTouch, AChosenPictureIsCopiedIntoTheImagesFolderAskingBeforeReplacin
     EXPECT_EQ(f->ccbCORFONTEDESCRICAO->currentText(), "Branco");
     ASSERT_TRUE(antiga.open(QIODevice::ReadOnly));
     EXPECT_EQ(antiga.readAll(), "nova");
+}
+
+// A chosen picture is on show while the user decides whether it replaces a file of the same name;
+// declining keeps the group's picture, and the preview shows that one again.
+TEST_F(GrupoTouch, TheChosenPictureIsShownBeforeTheOverwriteQuestion)
+{
+    struct Espiao : ScriptedPrompter
+    {
+        std::function<void()> aoPerguntar;
+        bool confirmar(const PromptQuestion &q) override
+        {
+            if (aoPerguntar)
+                aoPerguntar();
+            return ScriptedPrompter::confirmar(q);
+        }
+    } espiao;
+    QTemporaryDir outra;
+    const auto imagem = [](const QString &caminho, Qt::GlobalColor cor) {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(cor);
+        ASSERT_TRUE(i.save(caminho, "PNG"));
+    };
+    const QString escolhida = outra.filePath(QStringLiteral("doces.png"));
+    imagem(escolhida, Qt::red);
+    imagem(md->sPathImagem + QStringLiteral("doces.png"), Qt::blue);
+    imagem(md->sPathImagem + QStringLiteral("grupo.png"), Qt::green);
+    auto f = abrirGrupos();
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    f->edtImagem->setText(QStringLiteral("grupo.png"));
+    const QString doGrupo = QStringLiteral("url(%1)").arg(md->sPathImagem + QStringLiteral("grupo.png"));
+    ASSERT_TRUE(f->lblPreview->styleSheet().contains(doGrupo));
+
+    QString naPergunta;
+    espiao.aoPerguntar = [&] { naPergunta = f->lblPreview->styleSheet(); };
+    espiao.responder(false, QStringLiteral("Já existe uma imagem com o nome: doces.png, deseja sobrescrever o arquivo de imagem?"));
+    EXPECT_FALSE(f->DefinirImagem(escolhida));
+    EXPECT_TRUE(naPergunta.contains(QStringLiteral("url(%1)").arg(QFileInfo(escolhida).absoluteFilePath()))) << naPergunta.toStdString();
+    EXPECT_EQ(f->edtImagem->text(), "grupo.png");
+    EXPECT_TRUE(f->lblPreview->styleSheet().contains(doGrupo)) << "the group's own picture is shown again";
+    EXPECT_TRUE(espiao.semRespostasPendentes());
 }
 
 TEST_F(GrupoTouch, WithTheGuidedSaleKeptAtTheHeadOfficeEverythingIsViewOnly)

@@ -113,4 +113,59 @@ TEST_F(CadPerfil, ProfileHeldByAUserStaysAndAFreedHighestCodeIsProposedAgain)
     EXPECT_EQ(f->edtCodigo()->text(), "2");
 }
 
+// Saving asks for the store and the name before anything else, even of a user who may not save;
+// "Avançado" and "Importar" ask for the store; a change the database refuses is audited.
+TEST_F(CadPerfil, TheStoreAndTheNameComeFirstAndARefusedChangeIsAudited)
+{
+    auto f = abrir();
+    md.bMultiLoja = true; // a terminal of several stores
+    f->edtCodigo()->setText("1");
+    f->AnalisarModoTabela(false);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    ASSERT_TRUE(f->pnlLoja()->isVisible());
+    const int loja = f->cbxLoja()->currentIndex();
+    f->cbxLoja()->setCurrentIndex(-1);
+    prompter.esperarMensagem("Selecione uma LOJA.");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    for (auto botao : {&TfrmCadPerfil::btnAvancadoClick, &TfrmCadPerfil::btnImportarClick}) {
+        f->edtDescricao()->setFocus();
+        prompter.esperarMensagem("Selecione uma loja.");
+        (f.get()->*botao)();
+        EXPECT_FALSE(f->pnlAvancado()->isVisible() || f->pnlImportar()->isVisible());
+    }
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    f->cbxLoja()->setCurrentIndex(loja);
+
+    // A user who may only look is told of the missing name first, then refused.
+    f->iPermissao = 1;
+    f->edtDescricao()->clear();
+    prompter.esperarMensagem("Preencha o campo Nome.");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->focusWidget(), f->edtDescricao());
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    f->edtDescricao()->setText("GERÊNCIA GERAL");
+    prompter.esperarMensagemContendo("ACESSO NÃO AUTORIZADO");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    EXPECT_EQ(ler("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = 1 AND PER_CODIGO = 1").asString(), "GERÊNCIA");
+
+    sql("CREATE EXCEPTION E_RECUSA_TESTE 'recusado pelo teste'");
+    sql("CREATE TRIGGER T_RECUSA_TESTE FOR CADPERFIL BEFORE UPDATE AS BEGIN IF (NEW.PER_NOME = 'RECUSADO') THEN "
+        "EXCEPTION E_RECUSA_TESTE; END");
+    f->iPermissao = 2;
+    f->edtCodigo()->setText("1");
+    f->AnalisarModoTabela(false);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    const int alteracoes = linhasLog(RegrasUsuarios::ModCargosPerfis, 2);
+    f->edtDescricao()->setText("RECUSADO");
+    prompter.responder(true, "Confirma a alteração?").esperarMensagemContendo("recusado pelo teste");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(ler("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = 1 AND PER_CODIGO = 1").asString(), "GERÊNCIA");
+    EXPECT_EQ(linhasLog(RegrasUsuarios::ModCargosPerfis, 2), alteracoes + 1);
+}
+
 } // namespace

@@ -326,10 +326,7 @@ void TfrmCadGrupoProduto::PreVisualizar()
     const QString fonteCod = definida(sCorCodigo) ? cor(sCorCodigo, Qt::darkBlue).name() : QStringLiteral("navy");
     const QString arquivo = ImagemCatalogo::Pasta() + sImagem;
     if (!sImagem.isEmpty() && QFileInfo::exists(arquivo)) {
-        imgPanel->setFixedHeight(80);
-        imgPanel->setPixmap(QPixmap(arquivo)); // scaled to the panel
-        lblCodigoPreVisualizar->setStyleSheet(QStringLiteral("color: %1; background: #404040;").arg(fonteCod));
-        lblDescricaoPreVisualizar->setStyleSheet(QStringLiteral("color: %1; background: #404040;").arg(fonteDesc));
+        mostrarImagem(arquivo);
         return;
     }
     lblCodigoPreVisualizar->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(fonteCod));
@@ -355,6 +352,8 @@ void TfrmCadGrupoProduto::btAbrirImagemClick()
         Untfuncoes::Mensagem(kAtencao, erro);
         return;
     }
+    // The chosen file is shown at once, while the user still decides about a file of the same name.
+    mostrarImagem(arquivo);
     const QFileInfo fi(arquivo);
     const QString nome = fi.fileName();
     const QString pasta = ImagemCatalogo::Pasta();
@@ -362,11 +361,12 @@ void TfrmCadGrupoProduto::btAbrirImagemClick()
         if (QFileInfo::exists(pasta + nome)
             && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: ") + nome
                                       + QStringLiteral(", deseja sobrescrever o arquivo de imagem?"))) {
-            PreVisualizar();
+            voltarImagemPendente();
             return;
         }
         if (!ImagemCatalogo::CopiarParaPasta(arquivo, nome)) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens."));
+            voltarImagemPendente();
             return;
         }
     }
@@ -375,6 +375,26 @@ void TfrmCadGrupoProduto::btAbrirImagemClick()
     definirCor(ccbCORFONTECODIGO, QStringLiteral("clWhite"));
     if (cEstadoTabela != QLatin1Char('B'))
         PreVisualizar();
+}
+
+void TfrmCadGrupoProduto::mostrarImagem(const QString &arquivo)
+{
+    const QString fonteDesc = definida(sCorDescricao) ? cor(sCorDescricao, Qt::darkBlue).name() : QStringLiteral("navy");
+    const QString fonteCod = definida(sCorCodigo) ? cor(sCorCodigo, Qt::darkBlue).name() : QStringLiteral("navy");
+    imgPanel->setFixedHeight(80);
+    imgPanel->setPixmap(QPixmap(arquivo)); // scaled to the panel
+    lblCodigoPreVisualizar->setStyleSheet(QStringLiteral("color: %1; background: #404040;").arg(fonteCod));
+    lblDescricaoPreVisualizar->setStyleSheet(QStringLiteral("color: %1; background: #404040;").arg(fonteDesc));
+}
+
+void TfrmCadGrupoProduto::voltarImagemPendente()
+{
+    // The group keeps its pending picture name, so the preview goes back to the picture that name
+    // shows, or to the gradient, or to none, rather than always to the gradient: a preview without
+    // the group's picture would tell the user the group has none while the save still writes it.
+    imgPanel->clear();
+    imgPanel->setFixedHeight(102);
+    PreVisualizar();
 }
 
 void TfrmCadGrupoProduto::btLimparImagemClick()
@@ -548,13 +568,11 @@ void TfrmCadGrupoProduto::keyPressEvent(QKeyEvent *e)
 {
     const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (semModificador && e->key() == Qt::Key_Escape) {
-        // From the code to the store list, from the store list out; elsewhere one field back. With
-        // the store list out of reach the code is the first field, and Esc there leaves the screen
-        // (as on every registration screen): one field back from it would go round the screen and
-        // leave no way out by the keyboard.
+        // From the code to the store list, from the store list out; elsewhere, the code included
+        // when the store list is out of reach, one control back ("Fechar [F7]" still leaves).
         if (edtCodigo()->hasFocus() && pnlLoja()->isVisible() && pnlLoja()->isEnabled())
             cbxLoja()->setFocus();
-        else if (cbxLoja()->hasFocus() || edtCodigo()->hasFocus())
+        else if (cbxLoja()->hasFocus())
             btnSairClick();
         else
             focusPreviousChild();

@@ -53,5 +53,9 @@ private:
     void ativoAlterado();
     // A colour button changed; cor1Pendente is the pending first background before the change.
     void corAlterada(QComboBox *cbx, const QString &cor1Pendente);
+    // The preview shows the file (80 pixels high, labels opaque).
+    void mostrarImagem(const QString &arquivo);
+    // A chosen file not taken: the preview from the pending values again.
+    void voltarImagemPendente();
     bool m_carregando = false;
 };

@@ -84,6 +84,11 @@ QColor TfrmCadGrupoProdutoTouch::Cor(const QString &texto)
 
 void TfrmCadGrupoProdutoTouch::atualizarPreview()
 {
+    desenharPreview(edtImagem->text().isEmpty() ? QString() : MDIdentity->sPathImagem + edtImagem->text());
+}
+
+void TfrmCadGrupoProdutoTouch::desenharPreview(const QString &imagem)
+{
     const QColor de = Cor(TextoCor(ccbCOR1FUNDO)), ate = Cor(TextoCor(ccbCOR2FUNDO)), texto = Cor(TextoCor(ccbCORFONTEDESCRICAO));
     QString estilo = QStringLiteral("border: 1px solid #808080; padding: 4px;");
     // Without a first colour, or one that does not convert, no gradient is painted.
@@ -91,7 +96,6 @@ void TfrmCadGrupoProdutoTouch::atualizarPreview()
         estilo += QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
                       .arg(de.name(), (ate.isValid() ? ate : de).name());
     estilo += QStringLiteral("color: %1;").arg(texto.isValid() ? texto.name() : QStringLiteral("#000080"));
-    const QString imagem = edtImagem->text().isEmpty() ? QString() : MDIdentity->sPathImagem + edtImagem->text();
     const QPixmap figura = imagem.isEmpty() ? QPixmap() : QPixmap(imagem);
     if (!figura.isNull())
         estilo += QStringLiteral("border-image: url(%1);").arg(imagem);
@@ -504,14 +508,22 @@ bool TfrmCadGrupoProdutoTouch::DefinirImagem(const QString &arquivo)
     const QFileInfo origem(arquivo);
     const QString nome = origem.fileName();
     const QString destino = MDIdentity(md).sPathImagem + nome;
+    // The chosen file is shown at once, while the user still decides about a file of the same name.
+    desenharPreview(origem.absoluteFilePath());
     if (origem.absoluteFilePath() != QFileInfo(destino).absoluteFilePath()) {
         if (QFile::exists(destino)
             && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?")
-                                          .arg(nome)))
+                                          .arg(nome))) {
+            // The group keeps its pending picture name, so the preview goes back to the picture
+            // that name shows (or to the gradient, or to none): a preview without it would tell the
+            // user the group has no picture while the save still writes it.
+            atualizarPreview();
             return false;
+        }
         QFile::remove(destino);
         if (!QFile::copy(arquivo, destino)) {
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível copiar a imagem para ") + destino);
+            atualizarPreview();
             return false;
         }
     }

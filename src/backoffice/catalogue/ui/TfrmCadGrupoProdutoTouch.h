@@ -66,5 +66,7 @@ private:
     QWidget *m_pagFuncoes = nullptr;
     void carregarFuncoes();
     void escolherImagem();
+    // The preview from the pending values; desenharPreview with the given picture file.
     void atualizarPreview();
+    void desenharPreview(const QString &imagem);
 };

@@ -54,7 +54,9 @@ public:
     void PreVisualizar();
     void LimparDadosIMG();
     void ApresentarLegenda();
-    bool GravarLegenda();
+    // Registers the typed caption and links it to the product; `aplicar` also writes that link
+    // (the save, once the product is written).
+    bool GravarLegenda(bool aplicar);
     void btAbrirImagemClick();
     void SpeedButton2Click();
     void btnTraduzirClick();

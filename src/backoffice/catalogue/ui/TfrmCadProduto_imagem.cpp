@@ -109,7 +109,7 @@ void TfrmCadProduto::ApresentarLegenda()
         edtLegenda->setText(ds->Field(0).asString().trimmed());
 }
 
-bool TfrmCadProduto::GravarLegenda()
+bool TfrmCadProduto::GravarLegenda(bool aplicar)
 {
     if (cEstadoTabela != QLatin1Char('I') && cEstadoTabela != QLatin1Char('E'))
         return false;
@@ -128,19 +128,23 @@ bool TfrmCadProduto::GravarLegenda()
         iLegenda = int(ds->Field(0).asInteger());
     if (iLegenda == 0 && MDDatabase(md).Consultar(QStringLiteral("SELECT MAX(LEG_CODIGO) FROM CADLEGENDA"), ds, tr.componente()) == TMDDatabase::rsOk)
         iLegenda = int(ds->Field(0).asInteger()) + 1;
-    const bool ok = iLegenda > 0
-                 && MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLEGENDA (LOJ_CODIGO, LEG_CODIGO, LEG_ATIVO, LEG_LEGENDA) "
-                                                  "VALUES (:L, :C, 'S', :T) MATCHING (LOJ_CODIGO, LEG_CODIGO)"),
-                                   0, tr.componente(), {{"L", loja()}, {"C", iLegenda}, {"T", legenda}}) == TMDDatabase::rsOk;
+    bool ok = iLegenda > 0
+           && MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLEGENDA (LOJ_CODIGO, LEG_CODIGO, LEG_ATIVO, LEG_LEGENDA) "
+                                                        "VALUES (:L, :C, 'S', :T) MATCHING (LOJ_CODIGO, LEG_CODIGO)"),
+                                         0, tr.componente(), {{"L", loja()}, {"C", iLegenda}, {"T", legenda}})
+                  == TMDDatabase::rsOk;
+    if (ok) {
+        tr.confirmar();
+        ClientDataSet &p = m_produto->cdsCadProduto;
+        p.Edit();
+        p.setValue(QStringLiteral("LEG_CODIGOPRODPRINC"), iLegenda);
+        p.Post();
+        ok = !aplicar || m_produto->Aplicar() == 0;
+    }
     if (!ok) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha na atualização da legenda. Processo cancelado."));
         return false;
     }
-    tr.confirmar();
-    ClientDataSet &p = m_produto->cdsCadProduto;
-    p.Edit();
-    p.setValue(QStringLiteral("LEG_CODIGOPRODPRINC"), iLegenda);
-    p.Post();
     return true;
 }
 
@@ -157,7 +161,7 @@ void TfrmCadProduto::btnTraduzirClick()
     }
     // The caption is registered (and linked in the product's pending changes) before its texts
     // are translated; the product itself is written by its save, with its checks.
-    if (!GravarLegenda())
+    if (!GravarLegenda(false))
         return;
     TfrmCadTraducao::ExibirForm(QStringLiteral("CADLEGENDA"), edtLegenda->text().trimmed(), iLegenda);
 }

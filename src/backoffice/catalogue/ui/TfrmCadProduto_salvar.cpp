@@ -227,10 +227,6 @@ void TfrmCadProduto::btnSalvarClick()
     }
     if (inclusao)
         MDLogs(md).GravarLogBD(loja(), 5, 1, textoLog);
-    if (!edtLegenda->text().trimmed().isEmpty() && !GravarLegenda()) {
-        desfazer();
-        return;
-    }
     // The scale label's recipe and nutrition lines go in the product's transaction (the portion
     // is in the store row).
     dadosBalanca.LOJ_CODIGO = loja();
@@ -243,11 +239,24 @@ void TfrmCadProduto::btnSalvarClick()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a receita e as informações nutricionais do produto %1.").arg(cod));
         return;
     }
+    // The pending rows as they are before the apply: a later step that fails takes the database
+    // back to the savepoint, and the editing goes on with these rows still pending.
+    const ClientDataSet pendenteProduto = m_produto->cdsCadProduto, pendenteLoja = m_produto->cdsRCadProduto,
+                        pendenteNiveis = m_produto->cdsCadProdutoNivel;
     if (m_produto->Aplicar() > 0) {
         // Nothing of the product was written; what was typed stays on the screen.
         desfazer();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o produto %1. Verifique se o código já foi cadastrado "
                                                      "em outro terminal.").arg(cod));
+        return;
+    }
+    // The caption, once the product is written: a product the database refused leaves no caption
+    // registered for it. Its link goes into the product's row by a second apply.
+    if (!edtLegenda->text().trimmed().isEmpty() && !GravarLegenda(true)) {
+        desfazer();
+        m_produto->cdsCadProduto = pendenteProduto;
+        m_produto->cdsRCadProduto = pendenteLoja;
+        m_produto->cdsCadProdutoNivel = pendenteNiveis;
         return;
     }
     ClientDataSet &niv = m_produto->cdsCadProdutoNivel;
@@ -293,8 +302,9 @@ void TfrmCadProduto::btnExcluirClick()
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"), false, 2))
         return;
     const int cod = codigo();
+    const QString textoLog = QStringLiteral("%1 - %2").arg(cod).arg(dbeDescricao->text().trimmed());
     // A product that sales, pre-sales, compositions, touch groups or other products name stays: the delete would
-    // leave rows pointing at nothing.
+    // leave rows pointing at nothing. Such a product is refused as the database refuses a row.
     DataSetPtr ds;
     if (MDDatabase(md).Consultar(QStringLiteral(
                          "SELECT (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :L AND "
@@ -306,25 +316,29 @@ void TfrmCadProduto::btnExcluirClick()
                          "CPC_CODPRODUTO = :P))) FROM RDB$DATABASE"),
                      ds, m_produto->componente(), {{"L", loja()}, {"P", cod}}) != TMDDatabase::rsOk)
         return;
-    if (ds->Field(0).asInteger() > 0) {
-        Untfuncoes::MensagemFK();
-        return;
+    bool excluido = false;
+    if (ds->Field(0).asInteger() == 0) {
+        m_produto->ExcluirProduto();
+        // The scale label's rows go with the product, in its transaction.
+        for (const char *tabela : {"CADPRODUTORECEITABALANCA", "CADPRODUTOTIPONUTRICIONAL"})
+            (void)MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P").arg(QLatin1String(tabela)),
+                                             0, m_produto->componente(), {{"L", loja()}, {"P", cod}});
+        excluido = m_produto->Aplicar() == 0;
     }
-    m_produto->ExcluirProduto();
-    // The scale label's rows go with the product, in its transaction.
-    for (const char *tabela : {"CADPRODUTORECEITABALANCA", "CADPRODUTOTIPONUTRICIONAL"})
-        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P").arg(QLatin1String(tabela)), 0,
-                             m_produto->componente(), {{"L", loja()}, {"P", cod}});
-    if (m_produto->Aplicar() > 0) {
+    if (excluido) {
+        m_produto->Confirmar();
+    } else {
+        // The pending delete is withdrawn (the editing's transaction, with the scale rows' deletes,
+        // is rolled back). The refusal is told: going back to browsing without a word would let the
+        // user believe the product gone.
         m_produto->Fechar();
         Untfuncoes::MensagemFK();
-        voltar();
-        return;
     }
-    m_produto->Confirmar();
-    MDLogs(md).GravarLogBD(loja(), 5, 3, QStringLiteral("%1 - %2").arg(cod).arg(dbeDescricao->text().trimmed()));
+    // Either way the attempt is audited, the counter follows the highest code left and the data
+    // version goes up.
+    MDLogs(md).GravarLogBD(loja(), 5, 3, textoLog);
     (void)MDCounters(md).GerarControle(loja(), QStringLiteral("PRO_CODIGO"),
-                           MDDatabase(md).MaxCodigo(loja(), QStringLiteral("PRO_CODIGO"), QStringLiteral("CADPRODUTO")), true);
+                                       MDDatabase(md).MaxCodigo(loja(), QStringLiteral("PRO_CODIGO"), QStringLiteral("CADPRODUTO")), true);
     Untfuncoes::AtualizarVersaoDados();
     voltar();
 }

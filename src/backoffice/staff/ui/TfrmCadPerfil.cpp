@@ -9,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "kit/TfrmPesquisar.h"
 
@@ -156,8 +157,39 @@ void TfrmCadPerfil::fecharPaineis()
     EstadoBotao();
 }
 
+bool TfrmCadPerfil::lojaEscolhida() const
+{
+    return cbxLoja()->currentIndex() >= 0 && TMDLojas::ExibirCodigoLoja(cbxLoja()->currentText().left(3)) > 0;
+}
+
+bool TfrmCadPerfil::recusarSemLoja()
+{
+    if (!pnlLoja()->isVisible() || lojaEscolhida())
+        return false;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
+    cbxLoja()->setFocus();
+    return true;
+}
+
+bool TfrmCadPerfil::AvisosAntesDaGravacao()
+{
+    if (!lojaEscolhida()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma LOJA."));
+        cbxLoja()->setFocus();
+        return false;
+    }
+    if (m_nome->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo Nome."));
+        m_nome->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TfrmCadPerfil::btnAvancadoClick()
 {
+    if (recusarSemLoja())
+        return;
     if (m_modelo->rowCount() == 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecionar um Perfil."));
         edtCodigo()->setFocus();
@@ -186,6 +218,8 @@ void TfrmCadPerfil::btnAlterarClick()
 
 void TfrmCadPerfil::btnImportarClick()
 {
+    if (recusarSemLoja())
+        return;
     if (m_modelo->rowCount() == 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecionar um Perfil."));
         edtCodigo()->setFocus();
@@ -229,11 +263,6 @@ void TfrmCadPerfil::btnConfirmarImportClick()
 bool TfrmCadPerfil::GravarRegistro()
 {
     TMDCore &md = ModuloAtual();
-    if (m_nome->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo Nome."));
-        m_nome->setFocus();
-        return false;
-    }
     if (!confirmarGravacao())
         return false;
     const int loja = MDIdentity(md).iLOJ_CODIGO;
@@ -263,10 +292,14 @@ bool TfrmCadPerfil::GravarRegistro()
     if (ok && !RegrasUsuarios::RestaGestor(MDDatabase(md), loja)) {
         MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         RegrasUsuarios::MensagemUltimoGestor();
-        return false;
+        ok = false;
+    } else if (!ok) {
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
     }
     if (!ok) {
-        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
+        // A change is audited as attempted, whatever the database answered.
+        if (!inclusao)
+            gravarLog(2);
         return false;
     }
     MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);

@@ -38,6 +38,8 @@ public:
 
 protected:
     QString textoLog() const override;
+    // "Selecione uma LOJA." without a store, "Preencha o campo Nome." without a name.
+    bool AvisosAntesDaGravacao() override;
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
     bool Localizar() override;
@@ -55,5 +57,10 @@ private:
     QLineEdit *m_codOrig, *m_nomeOrig, *m_codDest, *m_nomeDest;
     bool m_emMassa = false;
     void carregarGrade();
+    // The store selector names a store.
+    bool lojaEscolhida() const;
+    // "Avançado" and "Importar" with the store selector shown and no store chosen: the warning and
+    // the focus on the selector; true when refused.
+    bool recusarSemLoja();
     void fecharPaineis();
 };

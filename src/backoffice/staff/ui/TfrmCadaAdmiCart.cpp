@@ -42,6 +42,8 @@ bool TfrmCadaAdmiCart::PodeIncluirNovo()
 {
     if (iPermissao >= 2)
         return true;
+    // A new code meets this screen's own short warning; "Incluir [F3]", save and delete the
+    // shared access message.
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("PERMISSÃO NÃO CONCEDIDA"));
     cEstadoTabela = QLatin1Char('B');
     EstadoBotao();
