@@ -208,9 +208,9 @@ bool TmdMesa::cancelarItensNaImpressora(const QString &Supervisor, QStringList *
     }
     // Every item cancelled: the zero check, and a coupon of the table opened and cancelled; their
     // answers are not examined. The cancellation is sent only over a coupon this opening opened: a
-    // fiscal printer told to cancel with no coupon open cancels its last coupon when nothing was
-    // printed after it (the zero check may have failed too), and that is another customer's paid
-    // sale.
+    // fiscal printer told to cancel cancels the coupon another sale left open (which refuses both
+    // the zero check and this opening), or with none open its last coupon when nothing was
+    // printed after it, and either is another customer's sale.
     (void)Untecf::ImprimirConferenciaMesaFiscal(MDIdentity->iECF, mesa, Currency().format(QStringLiteral("##########0.00")));
     if (Untecf::AbrirCupom(MDIdentity->iECF, QString(), mesa, QString(), QString()))
         (void)Untecf::CancelarCupom(MDIdentity->iECF, true, mesa, false, true);

@@ -912,8 +912,9 @@ TEST_F(TelasManual, TouchDadosDaNotaTecladoSegueOCampoEOEnterAnda)
     EXPECT_EQ(tipo, 1);
 }
 
-// Esc away from the note's and the item's fields (the issue date, a button) goes back to the
-// previous field, with or without a note open; only the note's number closes the screen.
+// Esc away from the note's and the item's fields (the issue date, the series and subseries, a
+// button) goes back to the previous field, with or without a note open, keeping what was typed;
+// only the note's number closes the screen.
 TEST_F(TelasManual, TecladoEscForaDosCamposVoltaAoCampoAnteriorEFechaSoPeloNumero)
 {
     md->bPDV_TOUCHVDMANUAL = false;
@@ -924,6 +925,18 @@ TEST_F(TelasManual, TecladoEscForaDosCamposVoltaAoCampoAnteriorEFechaSoPeloNumer
         tecla(emissao, Qt::Key_Escape);
         EXPECT_TRUE(w->isVisible()) << "no note open: Esc on the issue date does not close the screen";
         EXPECT_EQ(w->focusWidget(), campo(w, "edtSubserie"));
+        // Back from the subseries to the series and on to the number, the typed header kept.
+        campo(w, "edtNroOrdem")->setText(QStringLiteral("512"));
+        campo(w, "edtSerie")->setText(QStringLiteral("B"));
+        campo(w, "edtSubserie")->setText(QStringLiteral("C"));
+        tecla(campo(w, "edtSubserie"), Qt::Key_Escape);
+        EXPECT_EQ(w->focusWidget(), campo(w, "edtSerie"));
+        tecla(campo(w, "edtSerie"), Qt::Key_Escape);
+        EXPECT_EQ(w->focusWidget(), campo(w, "edtNroOrdem"));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(campo(w, "edtNroOrdem")->text(), QStringLiteral("512"));
+        EXPECT_EQ(campo(w, "edtSerie")->text(), QStringLiteral("B"));
+        EXPECT_EQ(campo(w, "edtSubserie")->text(), QStringLiteral("C"));
 
         entrar(w, "edtNroOrdem", QStringLiteral("512"));
         aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *c) { Apoio::botao(c, "btCancelar")->click(); });

@@ -133,6 +133,24 @@ TEST_F(RestauranteMesaTeste, ATableCancelledIsCancelledItemByItemOnThePrinter)
     EXPECT_FALSE(Untecf::CupomFiscalAberto(4)) << "the table's empty coupon was opened and cancelled";
 }
 
+// With another sale's coupon open on the printer, the cancelled table's zero check and its own
+// coupon are both refused; no cancellation follows, since it would cancel that other coupon.
+TEST_F(RestauranteMesaTeste, ACancelledTableWhoseCouponWasNotOpenedSendsNoCancellation)
+{
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(Untecf::AbrirCupom(4, QString(), QString(), QString(), QString())) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(Untecf::CupomFiscalAberto(4));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a mesa 1?"));
+    prompter->esperarMensagemContendo(QStringLiteral("Cupom aberto.")); // the zero check
+    prompter->esperarMensagemContendo(QStringLiteral("Cupom aberto.")); // the table's coupon
+    ASSERT_TRUE(mesa->CancelarMesa(QStringLiteral("D"))) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_TRUE(Untecf::CupomFiscalAberto(4)) << "the other sale's coupon is left as it was";
+    EXPECT_TRUE(naImpressora(1).isEmpty());
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("C"));
+}
+
 TEST_F(RestauranteMesaTeste, AnItemThePrinterRefusesIsNeitherStoredNorLeftOnTheTable)
 {
     executar("UPDATE RCADPRODUTO SET PRO_ALIQUOTA = 25 WHERE PRO_CODIGO = 2"); // a rate the printer has not

@@ -807,12 +807,14 @@ void TfrmVdManual::reject()
         }
         return;
     }
-    if (edtSerie->hasFocus() || edtSubserie->hasFocus()) {
-        novaNota();
+    // Anywhere else (the series and subseries, the issue date, the receipt, a button) Esc goes back
+    // to the previous field, the typed header kept; only the note's number closes the screen. The
+    // subseries' check (the number, the consumer) runs on its Enter, never on losing the focus, so
+    // stepping back from it checks nothing.
+    if (edtSubserie->hasFocus()) {
+        edtSerie->setFocus(Qt::BacktabFocusReason);
         return;
     }
-    // Anywhere else (the issue date, the receipt, a button) Esc goes back to the previous field;
-    // only the note's number closes the screen.
     if (focusWidget() && focusWidget() != edtNroOrdem) {
         focusPreviousChild();
         return;

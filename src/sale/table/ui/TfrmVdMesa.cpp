@@ -809,6 +809,11 @@ void TfrmVdMesa::SelecionarGarcom()
 
 void TfrmVdMesa::SairDaMesa()
 {
+    // An untouched table whose conference stopped after setting the sale awaiting payment (a
+    // credit above the amount) is not left: the operator launches the rest or takes the credit
+    // back, and only then leaves (Esc, Alt+F4 and the title bar alike).
+    if (const TmdMesa &m = mesaTeclado(); m.bVendaAberta && !m.bAlterado && m.sVEN_SITUACAO != QLatin1String("A"))
+        return;
     ub_ExecClose = true;
     VisitaMesa::Sair(mesaTeclado(), kModoVdMesa);
     memCupom->clear();

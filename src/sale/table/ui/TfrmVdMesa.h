@@ -36,7 +36,8 @@ public:
     void ConfigurarBotoes();
     // Back to the waiter field.
     void SelecionarGarcom();
-    // Leaving the table (Esc, Alt+F4): stored, or given back when opened here without items.
+    // Leaving the table (Esc, Alt+F4): stored, or given back when opened here without items; an
+    // untouched table a refused conference left awaiting payment is not left.
     void SairDaMesa();
 
     // The production mode: "S" while new items are held back.

@@ -386,6 +386,49 @@ TEST_F(TelaTecladoMesa, TheConferenceAsksOnlyWhenTheStoreSaysExactlyS)
     }
 }
 
+// A table whose conference was refused by a credit above the amount, with nothing launched on the
+// visit, is not left by Esc, Alt+F4 or the title bar's close: the screen stays on it. Once an item
+// is launched, Esc stores the visit and leaves.
+TEST_F(TelaTecladoMesa, AnUntouchedTableRefusedByItsCreditStaysOnTheScreenUntilSomethingIsLaunched)
+{
+    abrir(1, [](QWidget *w) {
+        lancarItem(w, QStringLiteral("2"));
+        tecla(w, Qt::Key_Escape);
+    });
+    ASSERT_EQ(itensMesa(1), 1);
+    EXPECT_TRUE(escolher(1, [this](QWidget *w) {
+        mesa->vCredito = Currency(100); // a credit the table carries, above what it holds
+        ASSERT_FALSE(mesa->bAlterado);
+        prompter->esperarMensagem(QStringLiteral("Não é possível finalizar a venda, pois o crédito lançado é superior ao "
+                                                 "total da venda.\r Lance o consumo restante ou estorne o crédito."));
+        tecla(w, Qt::Key_F5);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        ASSERT_EQ(mesa->sVEN_SITUACAO, QStringLiteral("P"));
+        const struct
+        {
+            const char *nome;
+            std::function<void()> sair;
+        } saidas[] = {
+            {"Esc", [w] { tecla(w, Qt::Key_Escape); }},
+            {"Alt+F4", [w] { tecla(w, Qt::Key_F4, Qt::AltModifier); }},
+            {"close", [w] { w->close(); }},
+        };
+        for (const auto &s : saidas) {
+            SCOPED_TRACE(s.nome);
+            s.sair();
+            esvaziarEventos();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(mesa->bVendaAberta);
+            EXPECT_TRUE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the table stays held";
+        }
+        lancarItem(w, QStringLiteral("1"));
+        tecla(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    }));
+    EXPECT_EQ(itensMesa(1), 2) << "the item launched after the refusal is stored";
+    naoHaTrabalhoAberto();
+}
+
 // ---- F7: the transfer menu.
 
 void escolherNoMenu(QWidget *menu, const char *nome)
