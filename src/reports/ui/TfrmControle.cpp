@@ -435,6 +435,7 @@ void TfrmConsClienteRetaguarda::mostrarDados()
 void TfrmConsClienteRetaguarda::aposSemResultado()
 {
     btnExportar->setEnabled(false);
+    auditar(46); // a consult that finds nothing is audited too
 }
 
 void TfrmConsClienteRetaguarda::aposResultado()
@@ -1333,9 +1334,9 @@ TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
                     {QStringLiteral("QTDE"), QStringLiteral("Qtd"), 'q'},
                     {QStringLiteral("NUM_LAN"), QStringLiteral("N. Lan"), 'i'},
                     {QStringLiteral("MEDIALAN"), QStringLiteral("Méd. Lan"), 'q'},
-                    {QStringLiteral("CUSTO"), QStringLiteral("Custo Unit."), 'm'},
+                    {QStringLiteral("CUSTO"), QStringLiteral("Custo Unit."), '4'},
                     {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Vlr Unit."), 'm'},
-                    {QStringLiteral("VALORCUSTO"), QStringLiteral("Subtot Custo"), 'm'},
+                    {QStringLiteral("VALORCUSTO"), QStringLiteral("Subtot Custo"), '4'},
                     {QStringLiteral("SUBTOTAL"), QStringLiteral("Subtot Venda"), 'm'},
                     {QStringLiteral("PERCUSTO"), QStringLiteral("% Custo"), 'm'},
                     {QStringLiteral("PERVENDA"), QStringLiteral("% Lucro"), 'm'},
