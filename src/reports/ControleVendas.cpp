@@ -509,11 +509,15 @@ bool TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const FiltroCancel
                 cabecalhoPagina(secaoPagina);
             }
             e.nova(titulos);
+            // The header repeated before a row spells the table sale's moment "A" with its accents.
+            const QString secaoAntesDaLinha = tipo == 3 && momentos[m] == QLatin1Char('A')
+                                                  ? QStringLiteral("Venda Mesa (Antes de Enviar para Produção)")
+                                                  : secaoPagina;
             Currency total;
             for (int i = 0; i < t.registros(); ++i) {
                 if (e.linha > 60) {
                     e.quebrarPagina();
-                    cabecalhoPagina(secaoPagina);
+                    cabecalhoPagina(secaoAntesDaLinha);
                     e.nova(titulos);
                 }
                 auto tx = [&](const char *campo) { return t.texto(i, QString::fromLatin1(campo)); };

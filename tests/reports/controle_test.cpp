@@ -336,6 +336,41 @@ TEST_F(ControleTest, ACancelledRowThatFillsThePageStartsTheNextOneAtOnce)
     EXPECT_TRUE(p[1].contains(QStringLiteral("Consulta de Cancelamento de Vendas"))) << "the page header";
 }
 
+// A section that starts at the foot of a page has no room for its first row: the page breaks
+// before it, and the header repeated there spells the table sale's moment "A" with its accents.
+TEST_F(ControleTest, ATableSectionStartingAtThePageFootRepeatsItsAccentedTitle)
+{
+    FiltroCancelados f;
+    f.loja = 1;
+    f.inicial = d1();
+    f.final = d1();
+    f.tipoVenda = 0;
+    f.momento = 1;
+    item(1, d1(), 2, 200, "1", "1", "12:00:00", "S", "A"); // a table item cancelled before production
+    const QString acentuado = QStringLiteral("Venda Mesa (Antes de Enviar para Produção)");
+    const QString titulosMesa = QStringLiteral("Data         Mesa  Cod. Produto                Qtde   Subt Operador    Hora");
+    bool visto = false;
+    for (int n = 0; n < 70 && !visto; ++n) {
+        item(1, d1(), 1, 100 + n, "1", "1", "12:00:00", "S", "A"); // one more counter row pushes the table section down
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        ASSERT_TRUE(TextoCancelados(F, {QStringLiteral("001 - LOJA")}, f));
+        const QString s = F.texto();
+        EXPECT_FALSE(s.contains(QStringLiteral("Venda Balcao (Antes de Enviar para Produção)")));
+        const qsizetype i = s.indexOf(acentuado);
+        if (i < 0)
+            continue;
+        visto = true;
+        // The page before it ends on the table section's short title and column titles, without a row.
+        const QString antes = s.left(i);
+        const QString ultimaPagina = antes.mid(antes.lastIndexOf(QChar(12), antes.lastIndexOf(QChar(12)) - 1) + 1);
+        EXPECT_TRUE(ultimaPagina.contains(QStringLiteral("Venda Mesa (Antes de Enviar para Producao )"))) << ultimaPagina.toStdString();
+        EXPECT_TRUE(ultimaPagina.contains(titulosMesa));
+        EXPECT_GT(s.mid(i).indexOf(titulosMesa), 0) << "the column titles again under the header";
+    }
+    EXPECT_TRUE(visto);
+}
+
 TEST_F(ControleTest, VouchersBySituationWithTheirTotals)
 {
     const struct
@@ -1690,7 +1725,8 @@ TEST_F(ControleTest, ControlScreensStartOnTheirFirstFieldAndConsultFromTheirLast
 // Through a template, the cancelled items report gives each data item the section of its sale
 // type and moment ("Todas": counter to manual invoice, NF-e left out); a system crash gives none,
 // so every item keeps the template's own query. The template gets the supervisor setting
-// upper-cased and the sale types and moments as Booleans.
+// upper-cased and the sale types and moments as Booleans; "Todas" sets every sale type's flag,
+// NF-e's too.
 TEST_F(ControleTest, CancelledCouponsTemplateGetsTheSectionsOfTheChosenTypesAndMoments)
 {
     modelo(33, QStringLiteral("Cancelados.json"), R"({"titulo": "Cancelados {pAutCanc} B{VBALCAO} M{VMESA} N{VNFE} A{pMOMENTOA} D{pMOMENTOD}",
@@ -1712,11 +1748,11 @@ TEST_F(ControleTest, CancelledCouponsTemplateGetsTheSectionsOfTheChosenTypesAndM
         const char *titulo;
         int linhas0, linhas4;    // rows of the counter's sections before and after production
     } casos[] = {
-        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "Cancelados G B1 M1 N0 A1 D1", 2, 1},
+        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "Cancelados G B1 M1 N1 A1 D1", 2, 1},
         {3, 1, {2}, "Cancelados G B0 M1 N0 A1 D0", 1, 0},
         {1, 2, {4}, "Cancelados G B1 M0 N0 A0 D1", 1, 1},
         {6, 2, {9}, "Cancelados G B0 M0 N1 A0 D1", 1, 0},
-        {0, 3, {}, "Cancelados G B1 M1 N0 A0 D0", 1, 0},
+        {0, 3, {}, "Cancelados G B1 M1 N1 A0 D0", 1, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << "type " << c.tipo << " moment " << c.momento);
