@@ -1426,6 +1426,41 @@ TEST_F(EquipeTest, CourierTipsConfirmFromTheOptionsOrTheCourierAndAnEmptyRunIsSt
     EXPECT_EQ(auditorias(), esperadas + 1);
 }
 
+// Courier tips: the wait box is up while the query runs and closes before an empty result is told;
+// leaving the courier code empty empties the name box, the opening's "TODOS" included.
+TEST_F(EquipeTest, CourierTipsWaitWhileQueryingAndAnEmptyCodeEmptiesTheName)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    TfrmConsGorjetaEntregador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    tela.show();
+    tela.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tela.edtNome->text(), QStringLiteral("TODOS"));
+    tela.edtEntregador->setFocus();
+    QCoreApplication::processEvents();
+    tela.dedInicial->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tela.edtNome->text(), QString()) << "left empty";
+
+    prompter->limpar();
+    prompter->esperarMensagem(QStringLiteral("Não há vendas com gorjeta neste período"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    const auto &m = prompter->mensagens;
+    const auto espera = std::find_if(m.begin(), m.end(), [](const PromptMessage &x) { return x.texto == QStringLiteral("Aguarde, processando..."); });
+    const auto aviso = std::find_if(m.begin(), m.end(), [](const PromptMessage &x) { return x.texto == QStringLiteral("Não há vendas com gorjeta neste período"); });
+    ASSERT_NE(espera, m.end()) << "the wait box while the query runs";
+    ASSERT_NE(aviso, m.end());
+    const size_t i = size_t(espera - m.begin()), j = size_t(aviso - m.begin());
+    EXPECT_LT(i, j);
+    EXPECT_TRUE(std::any_of(prompter->fechamentos.begin(), prompter->fechamentos.end(), [&](size_t f) { return f > i && f <= j; }))
+        << "closed before the warning";
+}
+
 // Each people lookup shows the grid its report asks for: waiters and couriers by name with their
 // phone, the courier tips by code or name.
 TEST_F(EquipeTest, PeopleLookupsListTheColumnsOfTheirReport)

@@ -12,6 +12,7 @@
 #include "kit/Untfuncoes_mensagens.h"
 
 #include <QButtonGroup>
+#include <optional>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -104,7 +105,14 @@ void TelaEquipe::btnConfirmarClick()
     }
     if (!validarEquipe(false))
         return;
-    if (!consultarEquipe())
+    bool consultou = false;
+    {
+        std::optional<Relatorios::Espera> aguarde;
+        if (s.esperaNaConsulta)
+            aguarde.emplace();
+        consultou = consultarEquipe();
+    }
+    if (!consultou)
         return; // the database's refusal was shown
     if (vazio()) {
         if (s.vazioAuditado) {
@@ -867,6 +875,7 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     edtNome = m_entregador.nome;
     edtNome->setText(QStringLiteral("TODOS"));
     connect(edtEntregador, &QLineEdit::textEdited, edtNome, [this] { edtNome->clear(); });
+    edtEntregador->installEventFilter(this); // leaving it empty empties the name: see eventFilter
     rgTipo = opcoes(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado"), QStringLiteral("Detalhado por Data")});
     for (QRadioButton *r : rgTipo)
         escPara(r, edtEntregador); // from the option group Esc goes back to the courier
@@ -910,6 +919,14 @@ void TfrmConsGorjetaEntregador::keyPressEvent(QKeyEvent *e)
     TelaTabelaEquipe::keyPressEvent(e);
 }
 
+bool TfrmConsGorjetaEntregador::eventFilter(QObject *o, QEvent *e)
+{
+    // Leaving the courier code empty empties the name box, "TODOS" of the opening included.
+    if (o == edtEntregador && e->type() == QEvent::FocusOut && edtEntregador->text().trimmed().isEmpty())
+        edtNome->clear();
+    return TelaTabelaEquipe::eventFilter(o, e);
+}
+
 void TfrmConsGorjetaEntregador::ExibirForm() { Exibir<TfrmConsGorjetaEntregador>(); }
 
 TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
@@ -918,6 +935,7 @@ TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
                       QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"), QStringLiteral("Não há vendas com gorjeta neste período"), false);
     s.nomeSalvar = QStringLiteral("RelDesconto.TXT");
     s.vazioAuditado = true;
+    s.esperaNaConsulta = true;
     return s;
 }
 
