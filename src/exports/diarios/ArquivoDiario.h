@@ -19,9 +19,9 @@ struct Tabela;
 
 namespace ArquivoDiario {
 
-// The folder as the operator types it ("C:\", "C:\exportacao\", "/srv/exp"): a drive root stands
-// for the data folder of this installation, "\" separates folders. Never ends with "/" unless it is
-// the root.
+// The folder as the operator types it ("C:\", "C:\exportacao\", "/srv/exp"), made a folder of this
+// machine by Untfuncoes::PastaLocal: a drive root stands for the data folder of this installation,
+// "\" separates folders. Never ends with "/" unless it is the root.
 QString PastaLocal(const QString &Pasta);
 // The folder followed by the file name, with one separator between them.
 QString Caminho(const QString &Pasta, const QString &Arquivo);

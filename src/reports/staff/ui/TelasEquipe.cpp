@@ -6,6 +6,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_files.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
@@ -14,6 +15,7 @@
 #include <QButtonGroup>
 #include <optional>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -143,7 +145,7 @@ void TelaEquipe::btnConfirmarClick()
         V.abrirMemoria();
         escrever(V, 80, nullptr);
     }
-    const QString arquivo = Relatorios::arquivoTemporario(s.arquivo);
+    const QString arquivo = s.naRaiz ? QDir(Untfuncoes::PastaLocal(QStringLiteral("C:\\"))).filePath(s.arquivo) : Relatorios::arquivoTemporario(s.arquivo);
     if (!Relatorios::mostrarArquivo(arquivo, V.conteudo(), s.tituloVisualizador, s.nomeSalvar.isEmpty() ? s.arquivo : s.nomeSalvar))
         return;
     if (imp.ImpWindows)
@@ -440,6 +442,7 @@ TelaEquipe::Saida TfrmConsTxEntregaTxResumido::saida() const
 {
     Saida s = saidaDe(63, 68, QStringLiteral("RELTXTXRESUMIDO.TXT"), QStringLiteral("RELATORIO TX. ENTREGA - TX ENT. RESUMIDO"),
                    QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    s.naRaiz = true;
     s.gerenciador = true;
     return s;
 }
@@ -471,6 +474,7 @@ TelaEquipe::Saida TfrmConsTxEntregaResumido::saida() const
 {
     Saida s = saidaDe(64, 69, QStringLiteral("RELTXRESUMIDO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - RESUMIDO"),
                    QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    s.naRaiz = true;
     s.gerenciador = true;
     return s;
 }
@@ -641,6 +645,7 @@ TelaEquipe::Saida TelaServico::saida() const
     s.pergunta80 = true;
     s.diasMaximos = 31;
     s.mensagemDias = QString::fromUtf8(d.dias);
+    s.naRaiz = m_tipo != Tipo::Detalhado; // the summary and by product files lie in the root of C:
     return s;
 }
 

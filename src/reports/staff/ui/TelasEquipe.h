@@ -38,6 +38,9 @@ protected:
         bool vazioAuditado = false;
         // The wait box is up while the query runs too (else only while the text is written).
         bool esperaNaConsulta = false;
+        // The viewer's file lies in the root of drive C: (the data folder on this machine, as
+        // every folder named by a drive root) instead of the temporary report folder.
+        bool naRaiz = false;
     };
     virtual Saida saida() const = 0;
     static Saida saidaDe(int relatorio, int modulo, const QString &arquivo, const QString &titulo, const QString &pergunta, const QString &vazio,
