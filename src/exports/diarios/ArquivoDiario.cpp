@@ -1,6 +1,7 @@
 #include "exports/diarios/ArquivoDiario.h"
 
 #include "core/ParteAtual.h"
+#include "core/log/TMDLogs.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Titulos.h"
@@ -178,15 +179,22 @@ bool GerarPorDia(int Loja, const QDate &Inicial, const QDate &Final, const QStri
 {
     using Relatorios::Ler;
     Espera(true);
+    // A failure the system's dialog tells; one whose reason only the text log keeps (the caller
+    // tells "Erro na geração do arquivo."); or one the data module already told.
     auto falha = [](const QString &texto) {
         Espera(false);
         if (!texto.isEmpty())
-            Avisos::aviso(texto);
+            Untfuncoes::MensagemSistema(kAtencao, texto);
+        return false;
+    };
+    auto falhaNoLog = [](const QString &razao) {
+        Espera(false);
+        MDLogs(ModuloAtual()).GravarLogTXT(QStringLiteral("Exportação diária: ") + razao);
         return false;
     };
     QString erro;
     if (!CriarPasta(Pasta, erro))
-        return falha(erro);
+        return falhaNoLog(erro);
     if (!QFileInfo(PastaLocal(Pasta)).isDir())
         return falha(QStringLiteral("Caminho do arquivo não encontrado."));
     const auto loja = Ler({QStringLiteral("SELECT %1 FROM CADLOJA WHERE LOJ_CODIGO = :L").arg(ColunasLoja), {{"L", Loja}}});
@@ -206,10 +214,16 @@ bool GerarPorDia(int Loja, const QDate &Inicial, const QDate &Final, const QStri
             return falha({});
         const QString arquivo = Caminho(Pasta, Nome(*loja, dia));
         if (!Gravar(arquivo, *linhas, erro))
-            return falha(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(":\r") + erro);
+            return falhaNoLog(QStringLiteral("não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
     }
     Espera(false);
     return true;
+}
+
+void AvisarGeracao(bool Gerado)
+{
+    Untfuncoes::MensagemSistema(QStringLiteral("Informação"),
+                                Gerado ? QStringLiteral("Arquivo gerado com sucesso.") : QStringLiteral("Erro na geração do arquivo."));
 }
 
 } // namespace ArquivoDiario
