@@ -1,6 +1,8 @@
 #include "core/Untfuncoes_files.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +133,23 @@ int DeletaArquivos(const QString &Mascara)
         if (dir.remove(name))
             ++n;
     return n;
+}
+
+QString PastaLocal(const QString &Pasta)
+{
+    QString p = Pasta.trimmed();
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty())
+        p = QStringLiteral("C:");
+    if (p.size() >= 2 && p.at(0).isLetter() && p.at(1) == QLatin1Char(':')) {
+        QString dados = ModuloExiste() ? MDIdentity(ModuloAtual()).sPathDados : QString();
+        if (dados.isEmpty())
+            dados = QDir::currentPath();
+        p = QDir(dados).absolutePath() + QLatin1Char('/') + p.mid(2);
+    }
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return QDir::cleanPath(p);
 }
 
 } // namespace Untfuncoes

@@ -22,5 +22,10 @@ bool DescompactarArquivo(const QString &Origem, const QString &Destino);
 void DirList(const QString &Mascara, QStringList &Lista);
 // Deletes the files matching the mask; the number deleted.
 int DeletaArquivos(const QString &Mascara);
+// A folder as the operator or a setting names it on the store's PCs ("C:\", "C:\exportacao\",
+// "/srv/exp") made a folder of this machine: a drive root stands for the data folder of this
+// installation (the working folder before start-up sets one), "\" separates folders. Never ends
+// with "/" unless it is the root.
+QString PastaLocal(const QString &Pasta);
 
 } // namespace Untfuncoes

@@ -177,7 +177,7 @@ void TextoClientes(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho 
         e.nova(D(QString::number(t.inteiro(i, QStringLiteral("CLI_CODIGO"))), 6) + Br(2) + E(t.texto(i, QStringLiteral("CLI_NOME")), 33) + Br(2) +
                E(t.texto(i, QStringLiteral("CLI_ENDERECO")), 34) + E(t.texto(i, QStringLiteral("CLI_COMPL")), 16) +
                E(t.texto(i, QStringLiteral("CLI_BAIRRO")), 20) + E(t.texto(i, QStringLiteral("CLI_FONE")), 20));
-        if (e.linha > 62 && i + 1 < t.registros()) {
+        if (e.linha > 62) {
             e.quebrarPagina();
             cabecalho();
         }
@@ -266,7 +266,7 @@ void TextoProdutos(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho 
             e.nova(D(t.texto(i, QStringLiteral("CODIGOPRODUTO")), 14) + Br(2) + E(t.texto(i, QStringLiteral("PRODUTONIVEL")), 46) + Br(2) +
                    E(t.texto(i, QStringLiteral("PRO_UNIDADE")), 3) + Br(2) + E(t.texto(i, QStringLiteral("SITTRIBUTARIA")), 6) + preco(i, 12) +
                    Br(2) + E(t.texto(i, QStringLiteral("PRO_IAT")), 3) + Br(2) + E(t.texto(i, QStringLiteral("PRO_IPPT")), 4));
-            if (e.linha > 62 && i + 1 < t.registros()) {
+            if (e.linha > 62) {
                 e.quebrarPagina();
                 Untfuncoes::Cabecalho80Col(c.loja, titulo, e.pagina, F, e.linha, c.momento);
                 e.nova(colunas);

@@ -109,7 +109,7 @@ Relatorios::Consulta ItensMovimento(const FiltroMovimento &f)
     const QString onde = CondicoesItens(f, c.parametros);
     c.sql = QStringLiteral("SELECT I.LOJ_CODIGO, I.PRO_CODIGO, COALESCE(I.PNI_NIVEL, 0) AS PNI_NIVEL, "
                            "COALESCE(P.PRO_DESCRICAO, '0') AS PRO_DESCRICAO, COALESCE(P.PRO_UNIDADE, '0') AS PRO_UNIDADE, "
-                           "COALESCE(N.PNI_DESCRICAO, '') AS PNI_DESCRICAO, CAST(0 AS NUMERIC(15,4)) AS CUSTO, "
+                           "COALESCE(N.PNI_DESCRICAO, '0') AS PNI_DESCRICAO, CAST(0 AS NUMERIC(15,4)) AS CUSTO, "
                            "CAST(0 AS NUMERIC(15,4)) AS VALORCUSTO, CAST(0 AS NUMERIC(15,2)) AS PERCUSTO, CAST(0 AS NUMERIC(15,2)) AS PERVENDA, "
                            "CAST(0 AS NUMERIC(15,2)) AS LUCROBRUTO, %1 AS VIT_VLRUNIT, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, "
                            "SUM(I.VIT_QTDE) AS QTDE, %2 AS VIT_SUBTOTAL, COUNT(*) AS N_LAN ")
@@ -325,7 +325,7 @@ void TextoMovimento(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho
             e.nova(D(tx("PRO_CODIGO"), 5) + E(Br(1) + tx("PRO_DESCRICAO"), 25) + Br(1) + E(tx("PNI_DESCRICAO"), 5) + Br(1) + E(tx("PRO_UNIDADE"), 3) +
                    D(M(t.dinheiro(i, QStringLiteral("VIT_VLRUNIT")), "###,##0.00"), 8) + Br(1) + quantidade(t.valor(i, QStringLiteral("QTDE")), 7) + Br(1) +
                    D(numLan, 5) + mediaLan(t.valor(i, QStringLiteral("MEDIALAN")), 8) + Br(1) + D(M(subtotal, "###,##0.00"), 9));
-            if (e.linha > 62 && i + 1 < t.registros()) {
+            if (e.linha > 62) {
                 e.quebrarPagina();
                 Untfuncoes::Cabecalho80Col(c.loja, titulo80, e.pagina, F, e.linha, c.momento);
                 e.nova(titulos80);
@@ -495,7 +495,7 @@ void TextoMovimentoOperador(ArquivoImpressao &F, const tImpressora &imp, const C
         qtdeOperador += qtde;
         qtdeGeral += qtde;
         LinhasOperador(e, w, porProduto, t, i, 33);
-        if (w == 80 && impressora && e.linha > 58 && i + 1 < t.registros()) {
+        if (w == 80 && impressora && e.linha > 58) {
             e.quebrarPagina();
             Untfuncoes::Cabecalho80Col(c.base.loja, QStringLiteral("RELATORIO DE MOVIMENTACAO DE PRODUTOS POR OPERADOR - RESUMIDO"), e.pagina, F,
                                        e.linha, c.base.momento);

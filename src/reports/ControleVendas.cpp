@@ -131,7 +131,7 @@ void TextoCheques(ArquivoImpressao &F, const tImpressora &imp, const Cabecalho &
         default: e.nova(QStringLiteral("VENDA: CONTROLE: ") + E(tx("VEN_CONTROLE"), 6)); break; // a sale type the report does not know
         }
         e.regua(80);
-        if (e.linha > 62 && i + 1 < t.registros())
+        if (e.linha > 62)
             novaPagina80(e, imp, c, titulo);
     }
     if (t.registros() > 1) {
@@ -356,7 +356,7 @@ void TextoDescontoResumido(ArquivoImpressao &F, const tImpressora &imp, const Ca
                D(vendas.texto(i, QStringLiteral("CAI_ABERTURA")), 3) + Br(1) + E(vendas.texto(i, QStringLiteral("FUN_NOME")), 7) + Br(1) +
                tipoDesconto(vendas, i, true) + D(M(v.produtos, "##,##0.00"), 10) + D(M(v.acrescimo, "##,##0.00"), 9) +
                D(M(v.desconto, "##0.00"), 9) + Br(1) + percentual(v) + Br(1) + D(M(v.liquido, "##,##0.00"), 9));
-        if (impressora && e.linha > 58 && i + 1 < vendas.registros()) {
+        if (impressora && e.linha > 58) {
             e.quebrarPagina();
             e.mesma(imp.DComprimido);
             cabecalho();
@@ -509,11 +509,15 @@ bool TextoCancelados(ArquivoImpressao &F, const Cabecalho &c, const FiltroCancel
                 cabecalhoPagina(secaoPagina);
             }
             e.nova(titulos);
+            // The header repeated before a row spells the table sale's moment "A" with its accents.
+            const QString secaoAntesDaLinha = tipo == 3 && momentos[m] == QLatin1Char('A')
+                                                  ? QStringLiteral("Venda Mesa (Antes de Enviar para Produção)")
+                                                  : secaoPagina;
             Currency total;
             for (int i = 0; i < t.registros(); ++i) {
                 if (e.linha > 60) {
                     e.quebrarPagina();
-                    cabecalhoPagina(secaoPagina);
+                    cabecalhoPagina(secaoAntesDaLinha);
                     e.nova(titulos);
                 }
                 auto tx = [&](const char *campo) { return t.texto(i, QString::fromLatin1(campo)); };
@@ -636,7 +640,7 @@ void TextoContraVales(ArquivoImpressao &F, const tImpressora &imp, const Cabecal
                D(M(t.dinheiro(i, QStringLiteral("CVA_VALOR")), "###,##0.00"), 10) + Br(2) + E(tx("SITUACAO"), 8) + Br(3) +
                E(DataCurta(t.valor(i, QStringLiteral("CVA_RDATA")).asDate()), 10) + Br(2) + C(hora("CVA_RHORA"), 8) + Br(2) + D(tx("CVA_RPDV"), 8) +
                Br(2) + D(tx("CVA_RABERTURA"), 8) + Br(2) + E(tx("OPERADORCANCELA"), 11));
-        if (e.linha > 62 && i + 1 < t.registros())
+        if (e.linha > 62)
             novaPagina80(e, imp, c, titulo);
     }
     const TotaisContraVale s = SomarContraVales(t);

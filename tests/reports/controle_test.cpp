@@ -16,6 +16,7 @@
 #include "VendasFixture.h"
 
 #include "core/EscolhaArquivo.h"
+#include "core/db/FbClient.h"
 
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
@@ -333,6 +334,41 @@ TEST_F(ControleTest, ACancelledRowThatFillsThePageStartsTheNextOneAtOnce)
     EXPECT_GE(t, 0) << p[1].toStdString();
     EXPECT_GT(total, t) << p[1].toStdString();
     EXPECT_TRUE(p[1].contains(QStringLiteral("Consulta de Cancelamento de Vendas"))) << "the page header";
+}
+
+// A section that starts at the foot of a page has no room for its first row: the page breaks
+// before it, and the header repeated there spells the table sale's moment "A" with its accents.
+TEST_F(ControleTest, ATableSectionStartingAtThePageFootRepeatsItsAccentedTitle)
+{
+    FiltroCancelados f;
+    f.loja = 1;
+    f.inicial = d1();
+    f.final = d1();
+    f.tipoVenda = 0;
+    f.momento = 1;
+    item(1, d1(), 2, 200, "1", "1", "12:00:00", "S", "A"); // a table item cancelled before production
+    const QString acentuado = QStringLiteral("Venda Mesa (Antes de Enviar para Produção)");
+    const QString titulosMesa = QStringLiteral("Data         Mesa  Cod. Produto                Qtde   Subt Operador    Hora");
+    bool visto = false;
+    for (int n = 0; n < 70 && !visto; ++n) {
+        item(1, d1(), 1, 100 + n, "1", "1", "12:00:00", "S", "A"); // one more counter row pushes the table section down
+        ArquivoImpressao F;
+        F.abrirMemoria();
+        ASSERT_TRUE(TextoCancelados(F, {QStringLiteral("001 - LOJA")}, f));
+        const QString s = F.texto();
+        EXPECT_FALSE(s.contains(QStringLiteral("Venda Balcao (Antes de Enviar para Produção)")));
+        const qsizetype i = s.indexOf(acentuado);
+        if (i < 0)
+            continue;
+        visto = true;
+        // The page before it ends on the table section's short title and column titles, without a row.
+        const QString antes = s.left(i);
+        const QString ultimaPagina = antes.mid(antes.lastIndexOf(QChar(12), antes.lastIndexOf(QChar(12)) - 1) + 1);
+        EXPECT_TRUE(ultimaPagina.contains(QStringLiteral("Venda Mesa (Antes de Enviar para Producao )"))) << ultimaPagina.toStdString();
+        EXPECT_TRUE(ultimaPagina.contains(titulosMesa));
+        EXPECT_GT(s.mid(i).indexOf(titulosMesa), 0) << "the column titles again under the header";
+    }
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(ControleTest, VouchersBySituationWithTheirTotals)
@@ -767,6 +803,37 @@ TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)
     EXPECT_EQ(t->dinheiro(0, QStringLiteral("PERCUSTO")), Currency(45));
     EXPECT_EQ(t->dinheiro(0, QStringLiteral("LUCROBRUTO")), Currency::fromString(QStringLiteral("5.5")));
     EXPECT_TRUE(t->valor(0, QStringLiteral("NUM_LAN")).isNull()) << "a unit product has no average per row";
+    EXPECT_EQ(t->texto(0, QStringLiteral("PNI_DESCRICAO")), QStringLiteral("0")) << "a level without its own row";
+
+    // The grid shows the unit cost and the cost of the quantity sold to four decimals.
+    {
+        TfrmConsMovProduto mov;
+        mov.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        mov.cbxLoja->setCurrentIndex(0);
+        mov.dedInicial->setText(dma(d1()));
+        mov.dedFinal->setText(dma(d2()));
+        mov.btConsultarClick();
+        ASSERT_GT(mov.gridFatData->rowCount(), 0);
+        auto coluna = [&](const QString &titulo) {
+            for (int c = 0; c < mov.gridFatData->columnCount(); ++c)
+                if (mov.gridFatData->horizontalHeaderItem(c) && mov.gridFatData->horizontalHeaderItem(c)->text() == titulo)
+                    return c;
+            return -1;
+        };
+        const int custo = coluna(QStringLiteral("Custo Unit.")), valorCusto = coluna(QStringLiteral("Subtot Custo")),
+                  produto = coluna(QStringLiteral("Produto"));
+        ASSERT_GE(custo, 0);
+        ASSERT_GE(valorCusto, 0);
+        ASSERT_GE(produto, 0);
+        bool visto = false;
+        for (int r = 0; r < mov.gridFatData->rowCount(); ++r)
+            if (mov.gridFatData->item(r, valorCusto)->text() == QStringLiteral("4,5000")) {
+                visto = true;
+                EXPECT_EQ(mov.gridFatData->item(r, custo)->text(), QStringLiteral("2,2500"));
+                EXPECT_EQ(mov.gridFatData->item(r, produto)->text(), QStringLiteral("X-BURGUER/0"));
+            }
+        EXPECT_TRUE(visto) << "two burgers at a unit cost of 2,25, to four decimals";
+    }
 
     f.inicial = d2();
     EXPECT_EQ(MovimentoComCusto(f, tot)->registros(), 3);
@@ -776,6 +843,105 @@ TEST_F(ControleTest, ProductMovementCostsFromTheTechnicalSheet)
     F.abrirMemoria();
     TextoMovimento(F, texto(3), {QStringLiteral("001 - LOJA")}, f, *MovimentoComCusto(f, tot), false);
     EXPECT_TRUE(F.texto().contains(QString(61, QLatin1Char(' ')) + QStringLiteral("Total...:     29,00")));
+}
+
+// The printed lists of the control reports break the page after the row that takes the line
+// counter past the page, the last row included: the smallest list that reaches a second page has
+// every row on the first.
+TEST_F(ControleTest, PrintedListsBreakThePageAfterTheRowThatFillsItTheLastOneIncluded)
+{
+    using Escritor = std::function<void(ArquivoImpressao &, const Tabela &)>;
+    const Cabecalho cab{QStringLiteral("001 - LOJA")};
+    const tImpressora imp80 = texto(3);
+    FiltroMovimento mov;
+    mov.inicial = d1();
+    mov.final = d2();
+    FiltroCheque cheque;
+    CabecalhoOperador operador{cab, dma(d1()), dma(d2()), {}};
+    struct Caso
+    {
+        const char *nome, *campo;
+        Escritor escrever;
+    };
+    const Caso casos[] = {
+        {"customers", "CLI_NOME", [&](ArquivoImpressao &F, const Tabela &t) { TextoClientes(F, imp80, cab, t); }},
+        {"products", "PRODUTONIVEL", [&](ArquivoImpressao &F, const Tabela &t) { TextoProdutos(F, imp80, cab, 0, t); }},
+        {"cheques", "CHQ_CORRENTISTA", [&](ArquivoImpressao &F, const Tabela &t) { TextoCheques(F, imp80, cab, cheque, t); }},
+        {"discounts, summary", "FUN_NOME", [&](ArquivoImpressao &F, const Tabela &t) { TextoDescontoResumido(F, imp80, cab, t, true); }},
+        {"credit vouchers", "OPERADOR", [&](ArquivoImpressao &F, const Tabela &t) { TextoContraVales(F, imp80, cab, d1(), d2(), t); }},
+        {"product movement", "PRO_DESCRICAO", [&](ArquivoImpressao &F, const Tabela &t) { TextoMovimento(F, imp80, cab, mov, t, false); }},
+        {"movement by operator", "PRO_DESCRICAO",
+         [&](ArquivoImpressao &F, const Tabela &t) { TextoMovimentoOperador(F, imp80, operador, 80, true, false, t); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool segundaPagina = false;
+        for (int n = 1; n <= 80 && !segundaPagina; ++n) {
+            Tabela t;
+            t.campos = QStringList{QString::fromLatin1(c.campo), QStringLiteral("CAI_OPERADOR")};
+            for (int i = 0; i < n; ++i)
+                t.linhas.push_back({SqlValue(QStringLiteral("ZEBRA")), SqlValue(1)});
+            ArquivoImpressao F;
+            F.abrirMemoria();
+            c.escrever(F, t);
+            const QString s = F.texto();
+            const qsizetype pagina2 = s.indexOf(QStringLiteral("Pag.: 002"));
+            if (pagina2 < 0)
+                continue;
+            segundaPagina = true;
+            EXPECT_EQ(s.left(pagina2).count(QStringLiteral("ZEBRA")), n) << n << " rows: the last one is on the first page";
+        }
+        EXPECT_TRUE(segundaPagina);
+    }
+}
+
+// The customer, cheque, voucher and product movement screens audit a consult that finds nothing
+// as they audit one with rows.
+TEST_F(ControleTest, AConsultThatFindsNothingIsAuditedToo)
+{
+    md.DefinirBancoLog(db.log());
+    const auto auditorias = [&](int modulo) {
+        auto att = FbAttachment::attach(db.log());
+        auto tr = att->startTransaction();
+        auto ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) AS N FROM LOG WHERE MOD_CODIGO = :M AND LAC_CODIGO = 5"), {{"M", modulo}});
+        const int n = int(ds->FieldByName(QStringLiteral("N")).asInteger());
+        tr->commit();
+        return n;
+    };
+    const QDate vazio = d3().addDays(1);
+    const struct
+    {
+        const char *nome;
+        int modulo;
+        std::function<std::unique_ptr<Relatorios::TelaRelatorio>()> criar;
+        std::function<void(Relatorios::TelaRelatorio &)> filtrar;
+        const char *aviso;
+    } casos[] = {
+        {"customers", 46, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsClienteRetaguarda>()); },
+         [](Relatorios::TelaRelatorio &) {}, nullptr}, // no customer ordered on that day
+        {"cheques", 63, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsCheque>()); },
+         [](Relatorios::TelaRelatorio &t) { static_cast<TfrmConsCheque &>(t).rbPeriodo->setChecked(true); }, "Pesquisa Não Encontrada."},
+        {"credit vouchers", 64, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovContraVale>()); },
+         [](Relatorios::TelaRelatorio &) {}, "Pesquisa Não Encontrada."},
+        {"product movement", 48, [] { return std::unique_ptr<Relatorios::TelaRelatorio>(std::make_unique<TfrmConsMovProduto>()); },
+         [](Relatorios::TelaRelatorio &) {}, nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<Relatorios::TelaRelatorio> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(dma(vazio));
+        tela->dedFinal->setText(dma(vazio));
+        c.filtrar(*tela);
+        if (c.aviso)
+            prompter->esperarMensagem(QString::fromUtf8(c.aviso));
+        const int antes = auditorias(c.modulo);
+        tela->btConsultarClick();
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela->gridFatData->rowCount(), 0);
+        EXPECT_EQ(auditorias(c.modulo), antes + 1);
+    }
 }
 
 TEST_F(ControleTest, ProductMovementByOperator)
@@ -1559,7 +1725,8 @@ TEST_F(ControleTest, ControlScreensStartOnTheirFirstFieldAndConsultFromTheirLast
 // Through a template, the cancelled items report gives each data item the section of its sale
 // type and moment ("Todas": counter to manual invoice, NF-e left out); a system crash gives none,
 // so every item keeps the template's own query. The template gets the supervisor setting
-// upper-cased and the sale types and moments as Booleans.
+// upper-cased and the sale types and moments as Booleans; "Todas" sets every sale type's flag,
+// NF-e's too.
 TEST_F(ControleTest, CancelledCouponsTemplateGetsTheSectionsOfTheChosenTypesAndMoments)
 {
     modelo(33, QStringLiteral("Cancelados.json"), R"({"titulo": "Cancelados {pAutCanc} B{VBALCAO} M{VMESA} N{VNFE} A{pMOMENTOA} D{pMOMENTOD}",
@@ -1581,11 +1748,11 @@ TEST_F(ControleTest, CancelledCouponsTemplateGetsTheSectionsOfTheChosenTypesAndM
         const char *titulo;
         int linhas0, linhas4;    // rows of the counter's sections before and after production
     } casos[] = {
-        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "Cancelados G B1 M1 N0 A1 D1", 2, 1},
+        {0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "Cancelados G B1 M1 N1 A1 D1", 2, 1},
         {3, 1, {2}, "Cancelados G B0 M1 N0 A1 D0", 1, 0},
         {1, 2, {4}, "Cancelados G B1 M0 N0 A0 D1", 1, 1},
         {6, 2, {9}, "Cancelados G B0 M0 N1 A0 D1", 1, 0},
-        {0, 3, {}, "Cancelados G B1 M1 N0 A0 D0", 1, 0},
+        {0, 3, {}, "Cancelados G B1 M1 N1 A0 D0", 1, 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << "type " << c.tipo << " moment " << c.momento);

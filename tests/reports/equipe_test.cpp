@@ -621,6 +621,59 @@ TEST_F(EquipeTest, DetailedServiceScreenRefusesALongPeriodThenShowsAndAudits)
     EXPECT_TRUE(mostrado.contains(QStringLiteral("14,60"))) << mostrado.toStdString();
 }
 
+// The summaries of the delivery fees and the service charge keep the viewer's file in the root of
+// drive C: (the data folder here); the detailed service report keeps it in the temporary report
+// folder. Either way it is gone once the confirm ends.
+TEST_F(EquipeTest, SummaryFilesLieInTheRootOfTheDriveAndDetailedOnesInTheReportFolder)
+{
+    const QString temporaria = pasta.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporaria));
+    md.sPathTMPRelatorio = temporaria + QLatin1Char('/');
+    using Cria = std::function<std::unique_ptr<TelaEquipe>()>;
+    const struct
+    {
+        const char *nome;
+        Cria criar;
+        int relatorio;
+        const char *arquivo, *pergunta;
+        bool naRaiz;
+    } casos[] = {
+        {"delivery fees by value", [] { return std::unique_ptr<TelaEquipe>(std::make_unique<TfrmConsTxEntregaTxResumido>()); }, 63, "RELTXTXRESUMIDO.TXT",
+         "Confirma impressão do Relatorio de Taxa de Entrega?", true},
+        {"delivery fees per courier", [] { return std::unique_ptr<TelaEquipe>(std::make_unique<TfrmConsTxEntregaResumido>()); }, 64, "RELTXRESUMIDO.TXT",
+         "Confirma impressão do Relatorio de Taxa de Entrega?", true},
+        {"service charge summary", [] { return std::unique_ptr<TelaEquipe>(std::make_unique<TfrmConsTxServicoMesaResumido>()); }, 66,
+         "RELTXSERVICORESUMIDO.TXT", "Confirma impressão do Relatorio de Taxa de Servico?", true},
+        {"service charge by product", [] { return std::unique_ptr<TelaEquipe>(std::make_unique<TfrmConsTxServicoMesaProduto>()); }, 67,
+         "RELTXSERVICOPRODUTO.TXT", "Confirma impressão do Relatorio de Taxa de Serviço?", true},
+        {"service charge, detailed", [] { return std::unique_ptr<TelaEquipe>(std::make_unique<TfrmConsTxServicoMesaDetalhado>()); }, 65,
+         "RELTXSERVICODETALHADO.TXT", "Confirma impressão do Relatorio de Taxa de Serviço?", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString esperado = QDir(c.naRaiz ? md.sPathDados : temporaria).filePath(QString::fromLatin1(c.arquivo));
+        const QString outro = QDir(c.naRaiz ? temporaria : md.sPathDados).filePath(QString::fromLatin1(c.arquivo));
+        std::unique_ptr<TelaEquipe> tela = c.criar();
+        tela->cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+        tela->cbxLoja->setCurrentIndex(0);
+        tela->dedInicial->setText(dma(d1()));
+        tela->dedFinal->setText(dma(d2()));
+        (void)perfil(c.relatorio, 3);
+        bool visto = false;
+        aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [&](QWidget *v) {
+            visto = true;
+            EXPECT_TRUE(QFile::exists(esperado)) << esperado.toStdString();
+            EXPECT_FALSE(QFile::exists(outro));
+            static_cast<QDialog *>(v)->accept();
+        });
+        prompter->responder(false, QString::fromUtf8(c.pergunta));
+        tela->btnConfirmarClick();
+        prompter->verificarPendentes();
+        EXPECT_TRUE(visto);
+        EXPECT_FALSE(QFile::exists(esperado)) << "deleted at the end";
+    }
+}
+
 // A store whose service charge reports print through a template: the template gets this run's
 // lines (the charge is split over the items here), not whatever its own SQL holds.
 TEST_F(EquipeTest, ServiceChargeTemplatesPrintTheLinesOfThisRun)
@@ -1424,6 +1477,41 @@ TEST_F(EquipeTest, CourierTipsConfirmFromTheOptionsOrTheCourierAndAnEmptyRunIsSt
     prompter->verificarPendentes();
     EXPECT_EQ(tela.focusWidget(), tela.rgTipo[0]);
     EXPECT_EQ(auditorias(), esperadas + 1);
+}
+
+// Courier tips: the wait box is up while the query runs and closes before an empty result is told;
+// leaving the courier code empty empties the name box, the opening's "TODOS" included.
+TEST_F(EquipeTest, CourierTipsWaitWhileQueryingAndAnEmptyCodeEmptiesTheName)
+{
+    md.sPathTMPRelatorio = pasta.path();
+    TfrmConsGorjetaEntregador tela;
+    tela.cbxLoja->addItem(QStringLiteral("001 - LOJA TESTE"));
+    tela.cbxLoja->setCurrentIndex(0);
+    tela.dedInicial->setText(dma(d3()));
+    tela.dedFinal->setText(dma(d3()));
+    tela.show();
+    tela.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tela.edtNome->text(), QStringLiteral("TODOS"));
+    tela.edtEntregador->setFocus();
+    QCoreApplication::processEvents();
+    tela.dedInicial->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tela.edtNome->text(), QString()) << "left empty";
+
+    prompter->limpar();
+    prompter->esperarMensagem(QStringLiteral("Não há vendas com gorjeta neste período"));
+    tela.btnConfirmarClick();
+    prompter->verificarPendentes();
+    const auto &m = prompter->mensagens;
+    const auto espera = std::find_if(m.begin(), m.end(), [](const PromptMessage &x) { return x.texto == QStringLiteral("Aguarde, processando..."); });
+    const auto aviso = std::find_if(m.begin(), m.end(), [](const PromptMessage &x) { return x.texto == QStringLiteral("Não há vendas com gorjeta neste período"); });
+    ASSERT_NE(espera, m.end()) << "the wait box while the query runs";
+    ASSERT_NE(aviso, m.end());
+    const size_t i = size_t(espera - m.begin()), j = size_t(aviso - m.begin());
+    EXPECT_LT(i, j);
+    EXPECT_TRUE(std::any_of(prompter->fechamentos.begin(), prompter->fechamentos.end(), [&](size_t f) { return f > i && f <= j; }))
+        << "closed before the warning";
 }
 
 // Each people lookup shows the grid its report asks for: waiters and couriers by name with their

@@ -1,6 +1,7 @@
 #include "exports/diarios/ArquivoDiario.h"
 
 #include "core/ParteAtual.h"
+#include "core/log/TMDLogs.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Titulos.h"
@@ -18,19 +19,7 @@ namespace ArquivoDiario {
 
 QString PastaLocal(const QString &Pasta)
 {
-    QString p = Pasta.trimmed();
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (p.isEmpty())
-        p = QStringLiteral("C:");
-    if (p.size() >= 2 && p.at(0).isLetter() && p.at(1) == QLatin1Char(':')) {
-        QString dados = ModuloExiste() ? MDIdentity(ModuloAtual()).sPathDados : QString();
-        if (dados.isEmpty())
-            dados = QDir::currentPath();
-        p = QDir(dados).absolutePath() + QLatin1Char('/') + p.mid(2);
-    }
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    return QDir::cleanPath(p);
+    return Untfuncoes::PastaLocal(Pasta);
 }
 
 QString Caminho(const QString &Pasta, const QString &Arquivo)
@@ -190,15 +179,22 @@ bool GerarPorDia(int Loja, const QDate &Inicial, const QDate &Final, const QStri
 {
     using Relatorios::Ler;
     Espera(true);
+    // A failure the system's dialog tells; one whose reason only the text log keeps (the caller
+    // tells "Erro na geração do arquivo."); or one the data module already told.
     auto falha = [](const QString &texto) {
         Espera(false);
         if (!texto.isEmpty())
-            Avisos::aviso(texto);
+            Untfuncoes::MensagemSistema(kAtencao, texto);
+        return false;
+    };
+    auto falhaNoLog = [](const QString &razao) {
+        Espera(false);
+        MDLogs(ModuloAtual()).GravarLogTXT(QStringLiteral("Exportação diária: ") + razao);
         return false;
     };
     QString erro;
     if (!CriarPasta(Pasta, erro))
-        return falha(erro);
+        return falhaNoLog(erro);
     if (!QFileInfo(PastaLocal(Pasta)).isDir())
         return falha(QStringLiteral("Caminho do arquivo não encontrado."));
     const auto loja = Ler({QStringLiteral("SELECT %1 FROM CADLOJA WHERE LOJ_CODIGO = :L").arg(ColunasLoja), {{"L", Loja}}});
@@ -218,10 +214,16 @@ bool GerarPorDia(int Loja, const QDate &Inicial, const QDate &Final, const QStri
             return falha({});
         const QString arquivo = Caminho(Pasta, Nome(*loja, dia));
         if (!Gravar(arquivo, *linhas, erro))
-            return falha(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(":\r") + erro);
+            return falhaNoLog(QStringLiteral("não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
     }
     Espera(false);
     return true;
+}
+
+void AvisarGeracao(bool Gerado)
+{
+    Untfuncoes::MensagemSistema(QStringLiteral("Informação"),
+                                Gerado ? QStringLiteral("Arquivo gerado com sucesso.") : QStringLiteral("Erro na geração do arquivo."));
 }
 
 } // namespace ArquivoDiario

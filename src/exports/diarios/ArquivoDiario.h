@@ -19,9 +19,9 @@ struct Tabela;
 
 namespace ArquivoDiario {
 
-// The folder as the operator types it ("C:\", "C:\exportacao\", "/srv/exp"): a drive root stands
-// for the data folder of this installation, "\" separates folders. Never ends with "/" unless it is
-// the root.
+// The folder as the operator types it ("C:\", "C:\exportacao\", "/srv/exp"), made a folder of this
+// machine by Untfuncoes::PastaLocal: a drive root stands for the data folder of this installation,
+// "\" separates folders. Never ends with "/" unless it is the root.
 QString PastaLocal(const QString &Pasta);
 // The folder followed by the file name, with one separator between them.
 QString Caminho(const QString &Pasta, const QString &Arquivo);
@@ -73,13 +73,19 @@ const std::vector<int> &DaVenda(const GruposVenda &Grupos, qint64 Controle);
 [[nodiscard]] bool Gravar(const QString &Arquivo, const QStringList &Linhas, QString &Erro);
 
 // The run of a file per cash day: the wait box, the folder (created, one level, when missing), the
-// store's row (the columns asked, "Dados da loja não encontrado." when there is none), then for
-// every day of the period that has a day-control row, its lines written to the file it names.
-// True when the store was found and the folder exists, whether or not a file was written; false,
-// after telling why, on every failure (the files of the days already written stay).
+// store's row (the columns asked), then for every day of the period that has a day-control row,
+// its lines written to the file it names. True when the store was found and the folder exists,
+// whether or not a file was written; false on every failure (the files of the days already written
+// stay): a folder still missing says "Caminho do arquivo não encontrado." and a store without its
+// row "Dados da loja não encontrado." in the system's dialog; a folder that cannot be made or a
+// file that cannot be written only goes to the text log, the caller's "Erro na geração do
+// arquivo." telling the operator.
 using LinhasDoDia = std::function<std::optional<QStringList>(const QDate &Dia)>;
 using NomeDoDia = std::function<QString(const Relatorios::Tabela &Loja, const QDate &Dia)>;
 [[nodiscard]] bool GerarPorDia(int Loja, const QDate &Inicial, const QDate &Final, const QString &Pasta, const QString &ColunasLoja,
                                const LinhasDoDia &Linhas, const NomeDoDia &Nome);
+// The end of a daily export's run in the system's information dialog: "Arquivo gerado com
+// sucesso." or "Erro na geração do arquivo.".
+void AvisarGeracao(bool Gerado);
 
 } // namespace ArquivoDiario

@@ -225,8 +225,7 @@ Foco Confirmar(const QString &Data, const QString &Pasta)
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma geração?")))
         return Foco::Nenhum;
-    Avisos::aviso(GerarArquivoPelmont(loja, dia, dia, Pasta) ? QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(PastaLocal(Pasta))
-                                                             : QStringLiteral("Erro na geração do arquivo."));
+    AvisarGeracao(GerarArquivoPelmont(loja, dia, dia, Pasta));
     return Foco::Nenhum;
 }
 

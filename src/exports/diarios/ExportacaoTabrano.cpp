@@ -201,8 +201,7 @@ Foco Confirmar(const QString &Inicial, const QString &Final, const QString &Past
         return f;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma geração?")))
         return Foco::Nenhum;
-    Avisos::aviso(GerarArquivoTabrano(MDIdentity(ModuloAtual()).iLojaPadrao, ini, fim, Pasta) ? QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(PastaLocal(Pasta))
-                                                                                           : QStringLiteral("Erro na geração do arquivo."));
+    AvisarGeracao(GerarArquivoTabrano(MDIdentity(ModuloAtual()).iLojaPadrao, ini, fim, Pasta));
     return Foco::Nenhum;
 }
 

@@ -72,6 +72,8 @@ QString TextoGrade(const SqlValue &v, char formato)
     switch (formato) {
     case 'm':
         return v.asCurrency().format(QStringLiteral("###,###,##0.00"));
+    case '4':
+        return v.asCurrency().format(QStringLiteral("###,##0.0000"));
     case 'p':
         return v.asCurrency().format(QStringLiteral("###,##0.00")) + QLatin1Char('%');
     case 'h':
@@ -624,7 +626,7 @@ void TelaRelatorio::mostrarTabela(const Tabela &t)
         for (int c = 0; c < int(m_colunas.size()); ++c) {
             const ColunaGrade &col = m_colunas[size_t(c)];
             auto *it = new QTableWidgetItem(TextoGrade(t.valor(i, col.campo), col.formato));
-            if (col.formato == 'm' || col.formato == 'q' || col.formato == 'i' || col.formato == 'p')
+            if (col.formato == 'm' || col.formato == '4' || col.formato == 'q' || col.formato == 'i' || col.formato == 'p')
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             gridFatData->setItem(i, c, it);
         }

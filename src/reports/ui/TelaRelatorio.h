@@ -39,7 +39,9 @@ namespace Relatorios {
 struct ColunaGrade
 {
     QString campo, titulo;
-    char formato = 't'; // 'm' money, 'q' quantity, 'd' date, 'h' time, 'i' integer, 'p' percent, 't' text
+    // 'm' money, '4' a value of four decimals ("###,##0.0000"), 'q' quantity, 'd' date, 'h' time,
+    // 'i' integer, 'p' percent, 't' text
+    char formato = 't';
     bool visivel = true;
 };
 

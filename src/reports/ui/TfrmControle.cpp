@@ -435,6 +435,7 @@ void TfrmConsClienteRetaguarda::mostrarDados()
 void TfrmConsClienteRetaguarda::aposSemResultado()
 {
     btnExportar->setEnabled(false);
+    auditar(46); // a consult that finds nothing is audited too
 }
 
 void TfrmConsClienteRetaguarda::aposResultado()
@@ -1131,6 +1132,9 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
         // section of its own: every item keeps the template's own data.
         const bool a = f.momento == 0 || f.momento == 1, d = f.momento == 0 || f.momento == 2;
         auto tipo = [&](int t) { return f.tipoVenda == 0 ? t <= 5 : f.tipoVenda == t; };
+        // The sale type flags name what was chosen: "Todas" sets all six, NF-e included; only its
+        // data items leave NF-e out.
+        auto escolhido = [&](int t) { return f.tipoVenda == 0 || f.tipoVenda == t; };
         static constexpr int kItemAntes[] = {0, 1, 2, 3, 8, 8}, kItemDepois[] = {4, 5, 6, 7, 9, 9};
         Relatorios::ItensModelo itens;
         for (int t = 1; t <= 6; ++t) {
@@ -1146,12 +1150,12 @@ std::optional<Tabela> TFrmConsCuponsCancelados::consultar()
                              {QStringLiteral("pLoja"), cbxLoja->currentText()},
                              {QStringLiteral("pDATAINI"), f.inicial},
                              {QStringLiteral("pDATAFIN"), f.final},
-                             {QStringLiteral("VBALCAO"), logico(tipo(1))},
-                             {QStringLiteral("VDELIVERY"), logico(tipo(2))},
-                             {QStringLiteral("VMESA"), logico(tipo(3))},
-                             {QStringLiteral("VCARTAO"), logico(tipo(4))},
-                             {QStringLiteral("VMANUAL"), logico(tipo(5))},
-                             {QStringLiteral("VNFE"), logico(tipo(6))}};
+                             {QStringLiteral("VBALCAO"), logico(escolhido(1))},
+                             {QStringLiteral("VDELIVERY"), logico(escolhido(2))},
+                             {QStringLiteral("VMESA"), logico(escolhido(3))},
+                             {QStringLiteral("VCARTAO"), logico(escolhido(4))},
+                             {QStringLiteral("VMANUAL"), logico(escolhido(5))},
+                             {QStringLiteral("VNFE"), logico(escolhido(6))}};
         if (f.momento != 3) {
             parametros.push_back({QStringLiteral("pMOMENTOA"), logico(a)});
             parametros.push_back({QStringLiteral("pMOMENTOD"), logico(d)});
@@ -1333,9 +1337,9 @@ TfrmConsMovProduto::TfrmConsMovProduto(QWidget *parent)
                     {QStringLiteral("QTDE"), QStringLiteral("Qtd"), 'q'},
                     {QStringLiteral("NUM_LAN"), QStringLiteral("N. Lan"), 'i'},
                     {QStringLiteral("MEDIALAN"), QStringLiteral("Méd. Lan"), 'q'},
-                    {QStringLiteral("CUSTO"), QStringLiteral("Custo Unit."), 'm'},
+                    {QStringLiteral("CUSTO"), QStringLiteral("Custo Unit."), '4'},
                     {QStringLiteral("VIT_VLRUNIT"), QStringLiteral("Vlr Unit."), 'm'},
-                    {QStringLiteral("VALORCUSTO"), QStringLiteral("Subtot Custo"), 'm'},
+                    {QStringLiteral("VALORCUSTO"), QStringLiteral("Subtot Custo"), '4'},
                     {QStringLiteral("SUBTOTAL"), QStringLiteral("Subtot Venda"), 'm'},
                     {QStringLiteral("PERCUSTO"), QStringLiteral("% Custo"), 'm'},
                     {QStringLiteral("PERVENDA"), QStringLiteral("% Lucro"), 'm'},

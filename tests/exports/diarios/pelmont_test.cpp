@@ -169,13 +169,15 @@ TEST_F(PelmontTest, ConfirmRefusesAnOpenDayAndADayWithoutControlRowStillSucceeds
         prompter->verificarPendentes();
     }
     prompter->responder(true, QStringLiteral("Confirma geração?"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("vazio"))));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
     EXPECT_EQ(ExportacaoPelmont::Confirmar(QStringLiteral("20/03/2026"), QStringLiteral("C:\\vazio")), Foco::Nenhum);
+    EXPECT_TRUE(prompter->mensagens.back().caixaSistema) << "the system's information dialog";
+    EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("Informação"));
     EXPECT_TRUE(QDir(pasta.filePath(QStringLiteral("vazio"))).entryList(QDir::Files).isEmpty());
     // A closed day without finished sales: the header and a closing line of 0,0000.
     executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N' WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"), {{"D", d3()}});
     prompter->responder(true);
-    prompter->esperarMensagemContendo(QStringLiteral("Arquivo gerado com sucesso em \r"));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
     EXPECT_EQ(ExportacaoPelmont::Confirmar(QStringLiteral("12/03/2026"), QStringLiteral("C:\\")), Foco::Nenhum);
     EXPECT_EQ(linhasArquivo(pasta.filePath(QStringLiteral("0105_77_20260312_Loja Centro.csv"))),
               QStringList({ExportacaoPelmont::Cabecalho(), QStringLiteral("Franquia N: 0105 - Loja Centro;;;;;;;;;;0,0000;")}));
@@ -187,11 +189,11 @@ TEST_F(PelmontTest, TheScreenTakesOneDateAndF5Confirms)
     ASSERT_TRUE(tela.PopularLojas());
     tela.show();
     EXPECT_FALSE(tela.dedFinal->isVisible());
-    EXPECT_EQ(tela.edtArquivo->text(), QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/")));
+    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("C:\\")) << "the root of drive C:, the data folder here";
     tela.dedInicial->setText(QStringLiteral("10/03/2026"));
     prompter->responder(true);
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("exportacao"))));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
     tecla(&tela, Qt::Key_F5);
     prompter->verificarPendentes();
-    EXPECT_EQ(linhasArquivo(pasta.filePath(QStringLiteral("exportacao/0105_77_20260310_Loja Centro.csv"))).size(), 4);
+    EXPECT_EQ(linhasArquivo(pasta.filePath(QStringLiteral("0105_77_20260310_Loja Centro.csv"))).size(), 4);
 }

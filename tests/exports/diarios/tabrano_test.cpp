@@ -133,29 +133,36 @@ TEST_F(TabranoTest, ConfirmChecksTheFieldsAndTellsTheOutcome)
     // The default store is exported whatever store is current.
     md.iLOJ_CODIGO = 2;
     prompter->responder(true, QStringLiteral("Confirma geração?"));
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(QDir::cleanPath(pasta.path())));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
     EXPECT_EQ(ExportacaoTabrano::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), QStringLiteral("C:\\")), Foco::Nenhum);
+    EXPECT_TRUE(prompter->mensagens.back().caixaSistema) << "the system's information dialog";
+    EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("Informação"));
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("ExpMov_11222333000181_20260310.txt"))));
     // A store that is not registered, a folder that cannot be made.
     md.iLojaPadrao = 9;
     prompter->responder(true);
     prompter->esperarMensagem(QStringLiteral("Dados da loja não encontrado."));
     prompter->esperarMensagem(QStringLiteral("Erro na geração do arquivo."));
+    const size_t antes = prompter->mensagens.size();
     EXPECT_EQ(ExportacaoTabrano::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), QStringLiteral("C:\\")), Foco::Nenhum);
+    for (size_t i = antes; i < prompter->mensagens.size(); ++i)
+        if (prompter->mensagens[i].texto != QStringLiteral("Aguarde, processando...")) {
+            EXPECT_TRUE(prompter->mensagens[i].caixaSistema) << prompter->mensagens[i].texto.toStdString();
+        }
     md.iLojaPadrao = 1;
+    // A folder that cannot be made says only that the file was not generated.
     writeAll(pasta.filePath(QStringLiteral("arquivo")), "x");
     prompter->responder(true);
-    prompter->esperarMensagemContendo(QStringLiteral("Não foi possível criar o seguinte diretório: "));
     prompter->esperarMensagem(QStringLiteral("Erro na geração do arquivo."));
     EXPECT_EQ(ExportacaoTabrano::Confirmar(QStringLiteral("10/03/2026"), QStringLiteral("10/03/2026"), QStringLiteral("C:\\arquivo")), Foco::Nenhum);
 }
 
-TEST_F(TabranoTest, TheScreenOpensOnTheExportFolderAndEnterInTheFolderConfirms)
+TEST_F(TabranoTest, TheScreenOpensOnTheDriveRootAndEnterInTheFolderConfirms)
 {
     TfrmExportarArquivoTabrano tela;
     ASSERT_TRUE(tela.PopularLojas());
     EXPECT_EQ(tela.windowTitle(), QStringLiteral("Exportar Dados"));
-    EXPECT_EQ(tela.edtArquivo->text(), QDir::toNativeSeparators(pasta.path() + QStringLiteral("/exportacao/")));
+    EXPECT_EQ(tela.edtArquivo->text(), QStringLiteral("C:\\")) << "the root of drive C:, the data folder here";
     EXPECT_FALSE(tela.btnArquivo->isHidden()) << "the folder has a browse button";
     tela.show();
     tela.activateWindow();
@@ -165,7 +172,7 @@ TEST_F(TabranoTest, TheScreenOpensOnTheExportFolderAndEnterInTheFolderConfirms)
     tela.edtArquivo->setFocus();
     ASSERT_TRUE(esperarFoco(tela.edtArquivo));
     prompter->responder(true);
-    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso em \r") + QDir::toNativeSeparators(pasta.filePath(QStringLiteral("tab"))));
+    prompter->esperarMensagem(QStringLiteral("Arquivo gerado com sucesso."));
     tecla(&tela, Qt::Key_Return);
     prompter->verificarPendentes();
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("tab/ExpMov_11222333000181_20260311.txt"))));

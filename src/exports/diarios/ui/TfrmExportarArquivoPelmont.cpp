@@ -2,9 +2,7 @@
 
 #include "exports/diarios/ExportacaoPelmont.h"
 
-#include "exports/diarios/ArquivoDiario.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 TfrmExportarArquivoPelmont::TfrmExportarArquivoPelmont(QWidget *parent)
@@ -12,7 +10,8 @@ TfrmExportarArquivoPelmont::TfrmExportarArquivoPelmont(QWidget *parent)
                       QStringLiteral("Arquivo"), false, true},
                      parent)
 {
-    edtArquivo->setText(QDir::toNativeSeparators(ArquivoDiario::PastaExportacao())); // the store's export folder
+    // The folder starts as the root of drive C:, which stands for the data folder on this machine.
+    edtArquivo->setText(QStringLiteral("C:\\"));
 }
 
 void TfrmExportarArquivoPelmont::ExibirForm()

@@ -2,16 +2,15 @@
 
 #include "exports/diarios/ExportacaoTabrano.h"
 
-#include "exports/diarios/ArquivoDiario.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 TfrmExportarArquivoTabrano::TfrmExportarArquivoTabrano(QWidget *parent)
     : TelaExportacao({QStringLiteral("frmExportarArquivoTabrano"), QStringLiteral("Exportar Dados"), QStringLiteral("Arquivo"), true, true},
                      parent)
 {
-    edtArquivo->setText(QDir::toNativeSeparators(ArquivoDiario::PastaExportacao())); // the store's export folder
+    // The folder starts as the root of drive C:, which stands for the data folder on this machine.
+    edtArquivo->setText(QStringLiteral("C:\\"));
 }
 
 void TfrmExportarArquivoTabrano::ExibirForm()

@@ -6,13 +6,16 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_files.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
 #include "kit/Untfuncoes_mensagens.h"
 
 #include <QButtonGroup>
+#include <optional>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -104,7 +107,14 @@ void TelaEquipe::btnConfirmarClick()
     }
     if (!validarEquipe(false))
         return;
-    if (!consultarEquipe())
+    bool consultou = false;
+    {
+        std::optional<Relatorios::Espera> aguarde;
+        if (s.esperaNaConsulta)
+            aguarde.emplace();
+        consultou = consultarEquipe();
+    }
+    if (!consultou)
         return; // the database's refusal was shown
     if (vazio()) {
         if (s.vazioAuditado) {
@@ -135,7 +145,7 @@ void TelaEquipe::btnConfirmarClick()
         V.abrirMemoria();
         escrever(V, 80, nullptr);
     }
-    const QString arquivo = Relatorios::arquivoTemporario(s.arquivo);
+    const QString arquivo = s.naRaiz ? QDir(Untfuncoes::PastaLocal(QStringLiteral("C:\\"))).filePath(s.arquivo) : Relatorios::arquivoTemporario(s.arquivo);
     if (!Relatorios::mostrarArquivo(arquivo, V.conteudo(), s.tituloVisualizador, s.nomeSalvar.isEmpty() ? s.arquivo : s.nomeSalvar))
         return;
     if (imp.ImpWindows)
@@ -432,6 +442,7 @@ TelaEquipe::Saida TfrmConsTxEntregaTxResumido::saida() const
 {
     Saida s = saidaDe(63, 68, QStringLiteral("RELTXTXRESUMIDO.TXT"), QStringLiteral("RELATORIO TX. ENTREGA - TX ENT. RESUMIDO"),
                    QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    s.naRaiz = true;
     s.gerenciador = true;
     return s;
 }
@@ -463,6 +474,7 @@ TelaEquipe::Saida TfrmConsTxEntregaResumido::saida() const
 {
     Saida s = saidaDe(64, 69, QStringLiteral("RELTXRESUMIDO.TXT"), QStringLiteral("RELATORIO DE TAXA DE ENTREGA - RESUMIDO"),
                    QStringLiteral("Confirma impressão do Relatorio de Taxa de Entrega?"), QStringLiteral("Não há taxa de entrega neste período."));
+    s.naRaiz = true;
     s.gerenciador = true;
     return s;
 }
@@ -633,6 +645,7 @@ TelaEquipe::Saida TelaServico::saida() const
     s.pergunta80 = true;
     s.diasMaximos = 31;
     s.mensagemDias = QString::fromUtf8(d.dias);
+    s.naRaiz = m_tipo != Tipo::Detalhado; // the summary and by product files lie in the root of C:
     return s;
 }
 
@@ -867,6 +880,7 @@ TfrmConsGorjetaEntregador::TfrmConsGorjetaEntregador(QWidget *parent)
     edtNome = m_entregador.nome;
     edtNome->setText(QStringLiteral("TODOS"));
     connect(edtEntregador, &QLineEdit::textEdited, edtNome, [this] { edtNome->clear(); });
+    edtEntregador->installEventFilter(this); // leaving it empty empties the name: see eventFilter
     rgTipo = opcoes(QStringLiteral("Tipo"), {QStringLiteral("Resumido"), QStringLiteral("Detalhado"), QStringLiteral("Detalhado por Data")});
     for (QRadioButton *r : rgTipo)
         escPara(r, edtEntregador); // from the option group Esc goes back to the courier
@@ -910,6 +924,14 @@ void TfrmConsGorjetaEntregador::keyPressEvent(QKeyEvent *e)
     TelaTabelaEquipe::keyPressEvent(e);
 }
 
+bool TfrmConsGorjetaEntregador::eventFilter(QObject *o, QEvent *e)
+{
+    // Leaving the courier code empty empties the name box, "TODOS" of the opening included.
+    if (o == edtEntregador && e->type() == QEvent::FocusOut && edtEntregador->text().trimmed().isEmpty())
+        edtNome->clear();
+    return TelaTabelaEquipe::eventFilter(o, e);
+}
+
 void TfrmConsGorjetaEntregador::ExibirForm() { Exibir<TfrmConsGorjetaEntregador>(); }
 
 TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
@@ -918,6 +940,7 @@ TelaEquipe::Saida TfrmConsGorjetaEntregador::saida() const
                       QStringLiteral("Confirma impressão do Relatório de Gorjeta de entregador?"), QStringLiteral("Não há vendas com gorjeta neste período"), false);
     s.nomeSalvar = QStringLiteral("RelDesconto.TXT");
     s.vazioAuditado = true;
+    s.esperaNaConsulta = true;
     return s;
 }
 

@@ -36,6 +36,11 @@ protected:
         // An empty result is a warning that leaves the focus where it was, and the run is still
         // audited (else the "ATENÇÃO" box, the focus on the first date, no audit row).
         bool vazioAuditado = false;
+        // The wait box is up while the query runs too (else only while the text is written).
+        bool esperaNaConsulta = false;
+        // The viewer's file lies in the root of drive C: (the data folder on this machine, as
+        // every folder named by a drive root) instead of the temporary report folder.
+        bool naRaiz = false;
     };
     virtual Saida saida() const = 0;
     static Saida saidaDe(int relatorio, int modulo, const QString &arquivo, const QString &titulo, const QString &pergunta, const QString &vazio,
@@ -252,6 +257,7 @@ protected:
     Relatorios::Consulta consultaEquipe() override;
     void escrever(ArquivoImpressao &F, int W, const tImpressora *imp) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     Relatorios::CampoCodigo m_entregador;
