@@ -349,7 +349,7 @@ bool TmdCartao::cancelarCupomHomologacao()
     vVEN_VLRTOTAL = vTotBruto;
     vVEN_VLRDESCTO = Currency();
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
-                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = QStringLiteral(" ")});
+                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = CupomGuardado()});
     return false;
 }
 
