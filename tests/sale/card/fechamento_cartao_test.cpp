@@ -576,10 +576,72 @@ TEST_F(CartaoFiscalTeste, TheClosingClosesTheCardsOwnCouponWithEachItemOnce)
         EXPECT_EQ(ler("SELECT VEN_CF FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed(), QStringLiteral("S"));
         const QString tape = bobina().mid(antes.size());
         EXPECT_EQ(tape.count(QStringLiteral(" UN X ")), 2) << "each item once\n" << tape.toStdString();
-        EXPECT_FALSE(tape.contains(QStringLiteral("CANCELAMENTO"), Qt::CaseInsensitive)) << tape.toStdString();
+        EXPECT_FALSE(tape.contains(QStringLiteral("CUPOM FISCAL CANCELADO"))) << tape.toStdString();
         EXPECT_FALSE(md->ExisteControleOperacao());
         EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the card is free again";
     }
+}
+
+// The printer refuses the payment of a card whose coupon opened at its first item: the coupon is
+// cancelled and the card stays open, stored without a coupon; its next closing opens a coupon with
+// each item once and closes it.
+TEST_F(CartaoFiscalTeste, AClosingThatCancelsTheCardsCouponLeavesTheNextClosingAFreshOne)
+{
+    struct Limpar
+    {
+        ~Limpar() { GanchosFechamento::instancia() = GanchosFechamento(); }
+    } limpar;
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N"));
+    cartao->CarregarConfiguracoesTela();
+    constexpr qint64 numero = 71;
+    ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("1"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+    const int venda = cartao->iVEN_CONTROLE;
+    bool recusar = true;
+    FechamentoTouch::Resultado resultado = FechamentoTouch::Resultado::Ficar;
+    TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *) {
+        PagamentoTouch p;
+        p.sModoTela = kTeclado;
+        EXPECT_TRUE(p.Preparar(e));
+        if (recusar) // a payment the printer does not know
+            p.finalizadores[size_t(p.LinhaFinalizador(1))].ECF_DESCRICAO = QStringLiteral("Inexistente");
+        EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+        EXPECT_TRUE(p.LancarPagamento());
+        prompter->responder(true, QStringLiteral("Conta ok!\n\nCONFIRMA FECHAMENTO?"));
+        prompter->permitirMensagem(QStringLiteral("Conta ok!"));
+        if (recusar) {
+            prompter->esperarMensagemContendo(QStringLiteral("Comando não executado."));
+            prompter->responder(false, QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+        }
+        DialogosFechamento d;
+        FechamentoTouch f(p, d);
+        resultado = f.Executar();
+        return ResultadoFinalizaVenda{.Finalizada = resultado == FechamentoTouch::Resultado::Concluida,
+                                      .VendaCancelada = p.bVendaCancelada};
+    };
+    QString antes = bobina();
+    prompter->permitirMensagem(QStringLiteral("Cupom Cancelado. Lance-o novamente."));
+    (void)cartao->FinalizarVenda(kTeclado);
+    EXPECT_EQ(resultado, FechamentoTouch::Resultado::Perdida) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << bobina().toStdString();
+    // Left on the screen and taken again.
+    if (cartao->bVendaAberta) {
+        ASSERT_TRUE(SaidaCartao::GuardarAberto(*cartao));
+    }
+    cartao->InicializarVenda(kTeclado);
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    EXPECT_NE(ler("SELECT VEN_CF FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed(), QStringLiteral("S"))
+        << "stored without a coupon";
+    ASSERT_TRUE(carregar(*cartao, numero));
+    recusar = false;
+    antes = bobina();
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(resultado, FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    const QString tape = bobina().mid(antes.size());
+    EXPECT_EQ(tape.count(QStringLiteral(" UN X ")), 2) << "each item once on the new coupon\n" << tape.toStdString();
+    EXPECT_EQ(bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << bobina().toStdString();
 }
 
 // A homologation set-up closes a card whose items come to nothing through a coupon printed and at
