@@ -278,7 +278,7 @@ bool JuncaoCartao::Juntar(QStringList &Cupom)
 
     // The main sale as it stands, stored first.
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
-                           .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
+                           .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = m.CupomGuardado()});
     if (MDVenda->AplicarVenda() != 0) {
         avisarJuncao(MensagensCartao::kErroConfirmacao);
         desfazer();

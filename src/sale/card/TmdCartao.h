@@ -55,6 +55,10 @@ public:
     int iDOC_CODIGO = 0, iDOI_CODIGO = 0;
     QString sDOC_DOCUMENTO, sVEN_NOMECLI, sVEN_ENDERECOCLI, sVEN_DOTZID;
     QString sVEN_CF, sVEN_COO, sVEN_CCF, sVEN_NUMSERIE, sVEN_DATAECF;
+    // The coupon mark an open card's sale is stored with: "S" while the coupon its first item
+    // opened is open on the printer with its items, blank otherwise. Storing the card blank while
+    // that coupon is open would have its closing open a second coupon, which the printer refuses.
+    [[nodiscard]] QString CupomGuardado() const { return sVEN_CF == QLatin1String("S") ? sVEN_CF : QStringLiteral(" "); }
     Currency vTotBruto, vVEN_VLRDESCTO, vVEN_VLRTOTAL;
     Currency vVCA_VLRPORTARIA, vVCA_VLRCONSUMACAO, vVCA_CONSUMACAOREAL, vVCA_TOTMESA, vVCA_VLRTXSERV, vVCA_TOTCOUVERT,
         vVCA_TOTESTACIONA;

@@ -132,7 +132,7 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
                                && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0);
     // The gross is visible to the other terminals at once.
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
-                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = QStringLiteral(" ")});
+                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = CupomGuardado()});
     if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
         return false;

@@ -350,7 +350,7 @@ bool TmdCartao::cancelarCupomHomologacao()
     vVEN_VLRTOTAL = vTotBruto;
     vVEN_VLRDESCTO = Currency();
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
-                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = QStringLiteral(" ")});
+                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = CupomGuardado()});
     return false;
 }
 
@@ -475,6 +475,11 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado)
         } else {
             return parar(); // no sale screen of its own to take the payment
         }
+        // A closing that cancelled the coupon the card's first item opened has marked the sale
+        // without one: the card follows, so that neither its store nor its next closing counts on it.
+        const ClientDataSet &venda = MDVenda->cdsVenda;
+        if (venda.Active() && !venda.IsEmpty() && venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == iVEN_CONTROLE)
+            sVEN_CF = venda.FieldByName(QStringLiteral("VEN_CF")).asString().trimmed();
         if (!pago)
             return parar();
     } else {

@@ -295,8 +295,10 @@ PassoGrupoVO::Toque PassoGrupoVO::tocar(int indice)
         ++m_lancados;
     iQtde = um;
     // A product with steps of its own: its steps come next, this one resumes from the copy below.
+    // After a composition that product is the one the composition chose (a level product has steps
+    // of its own), not the tile's.
     if (sim(QStringLiteral("CFG_GRUPOTOUCHMULTINIVEL")) && m_lancados <= m_total
-        && VendaOrientada::VerificarVOProduto(t.PRO_CODIGO, false, true)) {
+        && VendaOrientada::VerificarVOProduto(escolhido, false, true)) {
         TPilhaVO &vo = MDVenda->VO;
         PassoVO atual;
         if (vo.Desempilhar(atual)) {
@@ -304,8 +306,8 @@ PassoGrupoVO::Toque PassoGrupoVO::tocar(int indice)
             alcancado.QtdeLancada = m_lancados;
             vo.Empilhar(alcancado);
         }
-        const int pai = VendaOrientada::GeraVOProdPai(t.PRO_CODIGO, false, 0);
-        const int proprio = VendaOrientada::CVOProduto(t.PRO_CODIGO, false, 0);
+        const int pai = VendaOrientada::GeraVOProdPai(escolhido, false, 0);
+        const int proprio = VendaOrientada::CVOProduto(escolhido, false, 0);
         if (atual.Produto > 0)
             vo.Empilhar(atual);
         if (proprio > 0 || (proprio == 0 && pai > 0))

@@ -118,6 +118,8 @@ private:
     void totaisCartao();
     void linhaCartao(const tFinalizadores &t, const RespostaCartao &r);
     [[nodiscard]] Resultado caminhoFiscal();
+    // A tab card whose coupon is open on the printer with its items (opened at its first item).
+    [[nodiscard]] bool cupomDoCartaoAberto() const;
     [[nodiscard]] Resultado caminhoNaoFiscal();
     [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
     // How the card's receipts, the held store and the card's confirmation ended.

@@ -672,13 +672,27 @@ bool fechamentoEstacaoPesagem(const PagamentoTouch &p)
 
 } // namespace
 
+bool FechamentoTouch::cupomDoCartaoAberto() const
+{
+    const PagamentoTouch &p = m_p;
+    if (p.iTipoVenda != tvCartao || fechamentoEstacaoPesagem(p))
+        return false;
+    const ClientDataSet &v = MDVenda(ModuloAtual()).cdsVenda;
+    return v.Active() && !v.IsEmpty() && v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == p.iVEN_CONTROLE
+           && v.FieldByName(QStringLiteral("VEN_CF")).asString().trimmed() == QLatin1String("S");
+}
+
 FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
 {
     PagamentoTouch &p = m_p;
     TMDCore &md = ModuloAtual();
     const int ecf = MDIdentity(md).iECF;
-    const bool imediato = cfgS(QStringLiteral("CFG_CARFECHIMEDIATO"));
-    if (p.iTipoVenda == 3 || (p.iTipoVenda == 4 && (!imediato || fechamentoEstacaoPesagem(p))) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
+    // A tab card's coupon is opened here only when the card has none: a card not closed at once
+    // opened its coupon at its first item and registered each item as it was launched, so a
+    // second coupon would be refused by the printer (and, unlocked, would cancel the card's
+    // coupon and take every item again). A card closed at once, or one whose launches never
+    // reached this printer (the weighing station's), has no coupon yet: its stored sale opens one.
+    if (p.iTipoVenda == 3 || (p.iTipoVenda == tvCartao && !cupomDoCartaoAberto()) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
         // These sales reach the printer only now: the stored sale opens its coupon with every item.
         MDInput(md).BloquearTecladoMouse();
         if (!TMDFiscal::ImprimirCupomFiscal(p.iTipoVenda, p.bAutoAtendimento, true, false))
@@ -962,9 +976,18 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
     }
     if (cancelarCupom) {
         const int ecf = MDIdentity(md).iECF;
+        // A tab card that stays open loses with its coupon the items its launches registered:
+        // its sale is marked without a coupon, so that the next closing opens one with them all.
+        const bool cupomDoCartao = mesa && cupomDoCartaoAberto();
         if (Untecf::VerificaECFLigado(ecf)) {
-            if (!Untecf::CancelarCupom(ecf, false, QStringLiteral("0"), false, true))
+            if (!Untecf::CancelarCupom(ecf, false, QStringLiteral("0"), false, true)) {
                 consistente = false;
+            } else if (cupomDoCartao) {
+                ClientDataSet &v = MDVenda(md).cdsVenda;
+                v.Edit();
+                v.setValue(QStringLiteral("VEN_CF"), QStringLiteral("N"));
+                v.Post();
+            }
         } else {
             (void)Untecf::PDVAtualizarGT(QStringLiteral("S")); // a failure is shown and logged there
             consistente = false;

@@ -4,6 +4,7 @@
 
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "sale/card/SaidaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -564,6 +565,137 @@ TEST_F(CartaoFiscalTeste, ItemsAreRegisteredOnTheCouponOpenedAtTheFirstItemAndCa
     ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
     ASSERT_TRUE(recebida.has_value());
     EXPECT_TRUE(recebida->FinalizarCupFiscal);
+}
+
+// A fiscal card closed through the real payment closing: one coupon with each item once, whether
+// the coupon opened at the card's first item (normal mode, with or without the card stored between
+// its launches) or opens at the closing (closed at once).
+TEST_F(CartaoFiscalTeste, TheClosingClosesTheCardsOwnCouponWithEachItemOnce)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *modo;
+        bool guardadoEntreLancamentos;
+        const char *cfAntes;
+    };
+    const Caso casos[] = {
+        {"normal mode", "N", false, "S"},
+        {"normal mode, stored between its launches", "N", true, "S"},
+        {"closed at once", "S", false, "N"},
+    };
+    struct Limpar
+    {
+        ~Limpar() { GanchosFechamento::instancia() = GanchosFechamento(); }
+    } limpar;
+    qint64 numero = 60;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QString::fromLatin1(c.modo));
+        cartao->CarregarConfiguracoesTela();
+        ++numero;
+        const QString antes = bobina();
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("1"))) << prompter->textos().join('|').toStdString();
+        if (c.guardadoEntreLancamentos) {
+            // Left on the screen with its coupon open, as the card screens store it, and taken again.
+            ASSERT_TRUE(SaidaCartao::GuardarAberto(*cartao));
+            cartao->InicializarVenda(kTeclado);
+            ASSERT_TRUE(carregar(*cartao, numero));
+        }
+        ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2"))) << prompter->textos().join('|').toStdString();
+        const int venda = cartao->iVEN_CONTROLE;
+        EXPECT_EQ(ler("SELECT VEN_CF FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed(),
+                  QString::fromLatin1(c.cfAntes));
+        FechamentoTouch::Resultado resultado = FechamentoTouch::Resultado::Ficar;
+        TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *) {
+            PagamentoTouch p;
+            p.sModoTela = kTeclado;
+            EXPECT_TRUE(p.Preparar(e));
+            EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+            p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+            EXPECT_TRUE(p.LancarPagamento());
+            prompter->responder(true, QStringLiteral("Conta ok!\n\nCONFIRMA FECHAMENTO?"));
+            prompter->permitirMensagem(QStringLiteral("Conta ok!"));
+            DialogosFechamento d;
+            FechamentoTouch f(p, d);
+            resultado = f.Executar();
+            return ResultadoFinalizaVenda{.Finalizada = resultado == FechamentoTouch::Resultado::Concluida,
+                                          .VendaCancelada = p.bVendaCancelada};
+        };
+        ASSERT_TRUE(cartao->FinalizarVenda(kTeclado)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(resultado, FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(prompter->textos().join('|').contains(QStringLiteral("Destrava Cupom?")))
+            << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+        EXPECT_EQ(ler("SELECT VEN_CF FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed(), QStringLiteral("S"));
+        const QString tape = bobina().mid(antes.size());
+        EXPECT_EQ(tape.count(QStringLiteral(" UN X ")), 2) << "each item once\n" << tape.toStdString();
+        EXPECT_FALSE(tape.contains(QStringLiteral("CUPOM FISCAL CANCELADO"))) << tape.toStdString();
+        EXPECT_FALSE(md->ExisteControleOperacao());
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the card is free again";
+    }
+}
+
+// The printer refuses the payment of a card whose coupon opened at its first item: the coupon is
+// cancelled and the card stays open, stored without a coupon; its next closing opens a coupon with
+// each item once and closes it.
+TEST_F(CartaoFiscalTeste, AClosingThatCancelsTheCardsCouponLeavesTheNextClosingAFreshOne)
+{
+    struct Limpar
+    {
+        ~Limpar() { GanchosFechamento::instancia() = GanchosFechamento(); }
+    } limpar;
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N"));
+    cartao->CarregarConfiguracoesTela();
+    constexpr qint64 numero = 71;
+    ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("1"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+    const int venda = cartao->iVEN_CONTROLE;
+    bool recusar = true;
+    FechamentoTouch::Resultado resultado = FechamentoTouch::Resultado::Ficar;
+    TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *) {
+        PagamentoTouch p;
+        p.sModoTela = kTeclado;
+        EXPECT_TRUE(p.Preparar(e));
+        if (recusar) // a payment the printer does not know
+            p.finalizadores[size_t(p.LinhaFinalizador(1))].ECF_DESCRICAO = QStringLiteral("Inexistente");
+        EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = p.vVlrPagar.format(QStringLiteral("0.00"));
+        EXPECT_TRUE(p.LancarPagamento());
+        prompter->responder(true, QStringLiteral("Conta ok!\n\nCONFIRMA FECHAMENTO?"));
+        prompter->permitirMensagem(QStringLiteral("Conta ok!"));
+        if (recusar) {
+            prompter->esperarMensagemContendo(QStringLiteral("Comando não executado."));
+            prompter->responder(false, QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+        }
+        DialogosFechamento d;
+        FechamentoTouch f(p, d);
+        resultado = f.Executar();
+        return ResultadoFinalizaVenda{.Finalizada = resultado == FechamentoTouch::Resultado::Concluida,
+                                      .VendaCancelada = p.bVendaCancelada};
+    };
+    QString antes = bobina();
+    prompter->permitirMensagem(QStringLiteral("Cupom Cancelado. Lance-o novamente."));
+    (void)cartao->FinalizarVenda(kTeclado);
+    EXPECT_EQ(resultado, FechamentoTouch::Resultado::Perdida) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << bobina().toStdString();
+    // Left on the screen and taken again.
+    if (cartao->bVendaAberta) {
+        ASSERT_TRUE(SaidaCartao::GuardarAberto(*cartao));
+    }
+    cartao->InicializarVenda(kTeclado);
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    EXPECT_NE(ler("SELECT VEN_CF FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed(), QStringLiteral("S"))
+        << "stored without a coupon";
+    ASSERT_TRUE(carregar(*cartao, numero));
+    recusar = false;
+    antes = bobina();
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(resultado, FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    const QString tape = bobina().mid(antes.size());
+    EXPECT_EQ(tape.count(QStringLiteral(" UN X ")), 2) << "each item once on the new coupon\n" << tape.toStdString();
+    EXPECT_EQ(bobina().count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << bobina().toStdString();
 }
 
 // A homologation set-up closes a card whose items come to nothing through a coupon printed and at

@@ -358,6 +358,38 @@ TEST_F(VendaOrientadaTeste, AComposedProductThatMayNotRepeatIsRefusedBeforeItsCo
     gancho = padrao;
 }
 
+// Multi-level touch groups after a composition: the steps that come next are those of the product
+// the composition chose, a level product with a step of its own, not those of the tile touched
+// (which has none).
+TEST_F(VendaOrientadaTeste, TheLevelProductChosenInACompositionBringsItsOwnSteps)
+{
+    constexpr int kRefrigeranteZero = 1398;
+    definirConfig("CFG_GRUPOTOUCHMULTINIVEL", "S");
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = :P", {{"P", kRefrigerante}});
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+             "PRO_CODIGOPRINCIPAL) VALUES (1, 1398, 'Refrigerante zero', 'UN', 2, 'S', 1303)");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, "
+             "PRO_CODIGOREF, CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1398, 1, 14, NULL, 0, 1, 'N')");
+    auto &gancho = GanchosVendaOrientada::instancia().PassoGrupo;
+    const auto padrao = gancho.funcao();
+    gancho = [&](const EntradaPassoVO &e, SaidaPassoVO &s) {
+        // The composition stands in for the screen: the soda's level product is chosen.
+        e.Modo->Compor = [](int produto, bool, int, Currency &) -> std::optional<int> {
+            return produto == kRefrigerante ? kRefrigeranteZero : produto;
+        };
+        return padrao(e, s);
+    };
+    passos = {tocar(kRefrigerante), tocar(kSorvete), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    gancho = padrao;
+    std::vector<int> produtos;
+    for (const EntradaPassoVO &e : abertos)
+        produtos.push_back(e.PRO_CODIGO);
+    // The combo's drink, the chosen soda's own dessert, then the combo's dessert resumed.
+    EXPECT_EQ(produtos, (std::vector<int>{kCombo, kRefrigeranteZero, kCombo}));
+    EXPECT_EQ(md->VO.Quantidade(), 0);
+}
+
 // A mandatory step cannot be left while the store forbids deleting items, nor ever on a manual sale.
 TEST_F(VendaOrientadaTeste, MandatoryStepCancelButtonFollowsTheDeletionRule)
 {

@@ -840,7 +840,7 @@ void TfrmVdCartao::guardarCartao()
 {
     TmdCartao &m = cartao();
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
-                           .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
+                           .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = m.CupomGuardado()});
     m.SairCartao(true);
     voltarAoCartao();
 }
