@@ -224,6 +224,24 @@ void CriarBarraTituloSimples(QWidget *Panel, bool Fechar, const QString &Titulo,
     MovimentaObject(t, Panel->window());
 }
 
+namespace {
+// Writes the waiter-results link's left edge into the central data module as the footer places it.
+class PosicaoResultadosGarcom : public QObject
+{
+public:
+    explicit PosicaoResultadosGarcom(QObject *pai) : QObject(pai) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() == QEvent::Move || e->type() == QEvent::Show) && ModuloExiste())
+            if (auto *w = qobject_cast<QWidget *>(o); w && w->isVisible())
+                MDIdentity(ModuloAtual()).gi_LeftBtnResuGarc = w->x();
+        return false;
+    }
+};
+} // namespace
+
 void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom)
 {
     if (!Panel)
@@ -253,6 +271,9 @@ void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom)
         b->setFocusPolicy(Qt::NoFocus);
         QObject::connect(b, &QPushButton::clicked, Panel, [] { ExibirResultadosGarcom(); });
         h->addWidget(b);
+        // The central data module keeps the link's left edge, where the screens under the footer
+        // place their waiter-results click areas; it is known once the footer is laid out.
+        b->installEventFilter(new PosicaoResultadosGarcom(b));
     }
     if (MenuFiscal) {
         auto *b = new QPushButton(QStringLiteral("Menu Fiscal"), Panel);

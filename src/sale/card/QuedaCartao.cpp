@@ -15,6 +15,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "printing/Untfuncoes_cupom_venda.h"
+#include "sale/composition/ExclusaoItem.h"
 #include "sale/model/TiposVenda.h"
 
 namespace {
@@ -232,6 +233,8 @@ void RegistrarCartao()
         }
     };
     TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCartoes;
+    // Items deleted from a main card: the cards joined under it are charged for what is left.
+    ExclusaoItem::Ganchos::instancia().AtualizarValoresExcItem = &TmdCartao::AtualizarValoresExcItem;
     // The receipt of a card names its area, with the store's legend, when cards work with areas.
     Untfuncoes::FontesCupom::instancia().areaCartao = [](QString &legenda, QString &area) {
         const TmdCartao *c = TmdCartao::instancia();

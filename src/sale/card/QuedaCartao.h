@@ -56,6 +56,7 @@ QuedaConferenciaCartao TratarQuedaConferenciaCartao(TMDCore &m, bool ExibirMsg);
 
 } // namespace Untfuncoes
 
-// The card module's start-up wiring: its recovery joins the crash recovery at start, and the
-// turnstile database answers the module's turnstile hook.
+// The card module's start-up wiring: its recovery joins the crash recovery at start, the
+// turnstile database answers the module's turnstile hook, and the item deletion reaches the card's
+// joined cards' charges.
 void RegistrarCartao();

@@ -255,6 +255,12 @@ public:
     // a blocked customer's card is refused. A fiscal printer's refusal is left in iERROECF.
     [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool ClienteBloqueado = false);
     void AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO);
+    // After items of the open main card were deleted: the joined card whose sale the items came
+    // from (VEN_CONTROLEORIGEM) gets its service charge and consumption complement worked out
+    // again on what is left of its items; Todos (every item gone): every joined card loses its
+    // charge and owes its whole minimum consumption. Written in the main transaction, committed by
+    // the caller; false when the database refused (told by its layer).
+    [[nodiscard]] static bool AtualizarValoresExcItem(bool Todos, int VEN_CONTROLEORIGEM);
     [[nodiscard]] bool CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut = {});
 
     // ---- Cash-server mode (CFG_CARTRABSERVIDORCAIXA): the card terminal closes its copy of the

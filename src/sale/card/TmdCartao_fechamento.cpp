@@ -90,6 +90,86 @@ Currency TmdCartao::CalcTotProdutoCartaoPrincipal()
     return soma;
 }
 
+bool TmdCartao::AtualizarValoresExcItem(bool Todos, int VEN_CONTROLEORIGEM)
+{
+    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    const ClientDataSet &venda = MDVenda->cdsVenda;
+    if (!vc.Active() || vc.IsEmpty())
+        return true; // no card sale loaded: nothing joined to it
+    const SqlValue loja(MDIdentity->iLojaPadrao);
+    const SqlValue data(vc.FieldByName(QStringLiteral("CAI_DATA")));
+    if (Todos)
+        return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_VLRTXSERV = 0, VCA_CONSUMACAOREAL = VCA_VLRCONSUMACAO "
+                                                      "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VCA_CONTROLE_PRINCIPAL = :VCA"),
+                                       0, TMDDatabase::ibtPrincipal,
+                                       {{"LOJ", loja}, {"DATA", data}, {"VCA", vc.FieldByName(QStringLiteral("VCA_CONTROLE"))}})
+               == TMDDatabase::rsOk;
+    if (VEN_CONTROLEORIGEM <= 0)
+        return true;
+    const SqlParams chave{{"LOJ", loja}, {"DATA", data}, {"VEN", VEN_CONTROLEORIGEM}};
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VCA_VLRTXSERV, VCA_VLRCONSUMACAO, CLI_CODIGO FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ "
+                                             "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                              ds, TMDDatabase::ibtPrincipal, chave)
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty())
+        return true;
+    const Currency taxa = ds->FieldByName(QStringLiteral("VCA_VLRTXSERV")).asCurrency();
+    const Currency consumacao = ds->FieldByName(QStringLiteral("VCA_VLRCONSUMACAO")).asCurrency();
+    if (taxa <= Currency() && consumacao <= Currency())
+        return true;
+    const bool desconto = ativa("CFG_TRABREGRADESCONTO") && exata("CFG_CARDESCTO", "S");
+    const int cliente = desconto ? int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger()) : 0;
+    const int tipoVenda = venda.Active() && !venda.IsEmpty() ? int(venda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) : tvCartao;
+
+    // What is left of that card's items on the main card (cancelled items stay in the set, marked).
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    ClientDataSet &juncao = MDVenda->cdsVendaItemJuncao;
+    std::vector<qint64> daOrigem;
+    if (juncao.Active())
+        for (juncao.First(); !juncao.Eof(); juncao.Next())
+            if (juncao.FieldByName(QStringLiteral("VEN_CONTROLEORIGEM")).asInteger() == VEN_CONTROLEORIGEM)
+                daOrigem.push_back(juncao.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    Currency total, descontos;
+    if (itens.Active()) {
+        const int atual = itens.RecNo();
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            if (itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("S")
+                || std::find(daOrigem.begin(), daOrigem.end(), itens.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())
+                       == daOrigem.end())
+                continue;
+            total += itens.FieldByName(QStringLiteral("Subtotal")).asCurrency();
+            if (desconto)
+                descontos += MDVenda->CalculaDescontoSempreProduto(
+                    cliente, tipoVenda, int(itens.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()),
+                    int(itens.FieldByName(QStringLiteral("PNI_NIVEL")).asInteger()), itens.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                    itens.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency());
+        }
+        if (atual > 0)
+            itens.setRecNo(atual);
+    }
+    QStringList atribuicoes;
+    SqlParams p = chave;
+    Currency novaTaxa;
+    if (taxa > Currency()) {
+        novaTaxa = dezPorCento(total - descontos);
+        atribuicoes << QStringLiteral("VCA_VLRTXSERV = :TAXA");
+        p.push_back({"TAXA", novaTaxa});
+    }
+    const Currency consumido = total + novaTaxa - descontos;
+    if (consumacao > consumido) {
+        atribuicoes << QStringLiteral("VCA_CONSUMACAOREAL = :REAL");
+        p.push_back({"REAL", Untfuncoes::Arredondar(consumacao - consumido, 2)});
+    }
+    if (atribuicoes.isEmpty())
+        return true;
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET ") + atribuicoes.join(QStringLiteral(", "))
+                                       + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                   0, TMDDatabase::ibtPrincipal, p)
+           == TMDDatabase::rsOk;
+}
+
 bool TmdCartao::ValidarAliquotaProdutosVdCartao()
 {
     if (!bSistemaECF)

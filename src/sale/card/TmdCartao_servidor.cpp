@@ -371,12 +371,14 @@ bool TmdCartao::fecharCopiaTerminal(int finalizador, const QString &nome, const 
     const ClientDataSet &vc = MDVenda->cdsVendaCartao;
     if (vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S"))
         lerTaxasDaLinha();
-    vVEN_VLRTOTAL = vTotBruto + vVCA_VLRTXSERV + vVCA_VLRPORTARIA + vVCA_TOTMESA + vVCA_CONSUMACAOREAL + vVCA_TOTCOUVERT
-                    + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
-    // What the default method paid: the coupon's amount, the items less the card's discount. The
-    // payment row carries the same, not the gross: a gross row would pay the discount a second
-    // time and the cash day would count more money than the sale took.
+    // This terminal's copy carries the items less the card's discount and no fee: its coupon
+    // registers the items only, the default method pays what the coupon charged, and the sale's
+    // total is the same, so that the copy's payments match its total. The fees (a conference's, in
+    // the card row) go with the card row to the cash server, where the customer pays them. A total
+    // with the fees would leave the copy paid short of itself, and a gross payment row would pay
+    // the discount a second time; either way the cash day would count money the sale never took.
     const Currency valor = Untfuncoes::Arredondar(vTotBruto - vVEN_VLRDESCTO, 2);
+    vVEN_VLRTOTAL = valor;
     ClientDataSet &venda = MDVenda->cdsVenda;
     const bool fiscal = Untmd::gb_VendCartFisc;
     // A fiscal closing marks the sale fiscal with its coupon's mark (see cupomFiscalTerminal); a

@@ -149,6 +149,13 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     const bool foiImpresso = impresso(it);
     if (foiImpresso)
         Impressos << QString::number(numero);
+    // Where a joined card's item came from, read before the item leaves.
+    int origem = 0;
+    if (tipoVenda() == tvCartao) {
+        ClientDataSet &juncao = MDVenda->cdsVendaItemJuncao;
+        if (juncao.Active() && juncao.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+            origem = inteiro(juncao, "VEN_CONTROLEORIGEM");
+    }
     MDVenda->CancVendaItem(supervisor, hora, foiImpresso ? QStringLiteral("D") : QStringLiteral("A"), true);
     // A manual note reaches the database only when it is paid: its cancelled items go with it.
     if (tipoVenda() != tvManual) {
@@ -156,6 +163,11 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
             MDVenda->CancelarAlteracoesVenda();
             return false; // told by the record set's apply
         }
+        // The card the item came from is charged for what is left of its items, committed with
+        // the item. Done for every item, also on the all-items run, so that a run a printer stops
+        // half-way leaves each joined card charged for what stays.
+        if (origem > 0)
+            atualizarCartao(false, origem);
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         if (mesa)
             ItemMesaRestaurante::Concluir();
@@ -166,6 +178,14 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     Producao << QString::number(numero);
     bExcluiuItem = true;
     return true;
+}
+
+void ExclusaoItem::atualizarCartao(bool Todos, int VEN_CONTROLEORIGEM)
+{
+    // A refused update was told by the database layer; the items cancelled stay cancelled, and the
+    // card's closing reads the charges as they stand.
+    (void)chamarOuAvisar(Ganchos::instancia().AtualizarValoresExcItem, {true, QStringLiteral("O cálculo das taxas dos cartões juntados")},
+                         Todos, VEN_CONTROLEORIGEM);
 }
 
 QList<int> ExclusaoItem::grupo(int VIT_NUMLANCTO)
@@ -322,5 +342,15 @@ bool ExclusaoItem::ExcluirTodos()
     QString supervisor;
     if (numeros.isEmpty() || !autorizar(algumImpresso, supervisor))
         return false;
-    return cancelarNumeros(numeros, supervisor, QDateTime::currentDateTime());
+    const bool algum = cancelarNumeros(numeros, supervisor, QDateTime::currentDateTime());
+    // Every item of a tab card gone: its joined cards owe their whole minimum consumption and no
+    // service charge.
+    bool todos = true;
+    for (it.First(); !it.Eof() && todos; it.Next())
+        todos = cancelado(it);
+    if (algum && todos && tipoVenda() == tvCartao) {
+        atualizarCartao(true, 0);
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    }
+    return algum;
 }

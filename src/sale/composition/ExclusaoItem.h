@@ -63,6 +63,9 @@ public:
         // The production display rows of those launches of the sale marked cancelled.
         Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE, const QList<int> &Lanctos)> CancelarItemTRP{Registro,
                                                                                                           "CancelarItemTRP"};
+        // A tab card's joined cards after items were deleted (Todos: every item): their service
+        // charges and consumption complements worked out again; false when not stored.
+        Gancho<bool(bool Todos, int VEN_CONTROLEORIGEM)> AtualizarValoresExcItem{Registro, "AtualizarValoresExcItem"};
         static Ganchos &instancia();
     };
 
@@ -74,6 +77,8 @@ private:
     [[nodiscard]] bool autorizar(bool impresso, QString &supervisor);
     // The item of that launch number and the other members of its combo, composition and main item.
     static QList<int> grupo(int VIT_NUMLANCTO);
+    // A tab card's joined cards' charges worked out again, in the main transaction.
+    static void atualizarCartao(bool Todos, int VEN_CONTROLEORIGEM);
     // Cancels the current item of the sale's item set; false when the printer refused.
     [[nodiscard]] bool cancelarAtual(const QString &supervisor, const QDateTime &hora);
     // Cancels those items in turn until one fails (the ones before stay cancelled); `hora`

@@ -488,11 +488,17 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
     }
     if (DocumentoNaExpedicao())
         MDVenda->FecharVenda();
-    if (ativa("CFG_CALLENVIARSTATUSPEDIDO"))
-        d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO); // the order is found by its own cash day
+    // The call centre's status goes before the prints on the touch screen, after them on the
+    // keyboard one (the order is found by its own cash day); the touch screen answers the call
+    // centre after the prints.
+    const bool status = ativa("CFG_CALLENVIARSTATUSPEDIDO");
+    if (Touch && status)
+        d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO);
+    EntregaPedido::ImprimirSaida(venda, p.CAI_DATA);
     if (Touch)
         d.ResponderCallCenter(3, p.CAI_DATA, p.VDE_NUMPEDIDO);
-    EntregaPedido::ImprimirSaida(venda, p.CAI_DATA);
+    else if (status)
+        d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO);
     return Resultado::Expedido;
 }
 

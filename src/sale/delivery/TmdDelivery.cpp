@@ -340,9 +340,9 @@ bool TmdDelivery::CarregarCliente(int CLI_CODIGO)
     return true;
 }
 
-void TmdDelivery::AtualizarTaxaEntrega(bool Forcar)
+void TmdDelivery::AtualizarTaxaEntrega(bool Forcar, bool SobreAlterada)
 {
-    if (sVDE_TXENTRALTERADA == QLatin1String("S"))
+    if (sVDE_TXENTRALTERADA == QLatin1String("S") && !SobreAlterada)
         return;
     if (!Forcar && !bTXE_TRABPERCENTUAL)
         return;

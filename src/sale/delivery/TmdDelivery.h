@@ -125,8 +125,9 @@ public:
     // A store with one fixed fee charges it to all, on every order screen.
     [[nodiscard]] bool CarregarCliente(int CLI_CODIGO);
     // The fee from the customer's rule: value, plus the percentage of the items' gross, rounded to
-    // two decimals; a fee changed by hand stays. Forcar recomputes a fee by value too.
-    void AtualizarTaxaEntrega(bool Forcar);
+    // two decimals; a fee changed by hand stays, unless SobreAlterada (the keyboard's item
+    // deletion replaces it). Forcar recomputes a fee by value too.
+    void AtualizarTaxaEntrega(bool Forcar, bool SobreAlterada = false);
 
     // ---- Opening and items.
     [[nodiscard]] bool NovaVenda(const QString &ModoVenda);

@@ -685,10 +685,9 @@ void VendaDelivery::ItensExcluidos(bool Excluiu)
         else
             MDVenda->CancelarAlteracoesVenda(); // the record set's apply told why; the totals stay as stored
     }
-    // A fee by percentage follows the items left; a fee the operator typed stays as typed: it was
-    // a deliberate figure of this order (refused by supervisor or not), and replacing it because an
-    // item went would charge the customer what the operator had taken away.
-    d.AtualizarTaxaEntrega(false);
+    // A fee by percentage follows the items left. On the keyboard screen a deletion replaces a fee
+    // typed by hand too; the touch screen never recomputes such a fee.
+    d.AtualizarTaxaEntrega(false, !touch());
     AtualizarCupom();
 }
 

@@ -9,6 +9,8 @@
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/JuncaoCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/composition/ExclusaoItem.h"
+#include "sale/finalize/EntradaFinalizaVenda.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -293,6 +295,85 @@ TEST_F(JuncaoCartaoTeste, TheJoinedItemsTakeTheMainCardsSaleTypeSoTheSaleNeverSp
                   QString::number(c.esperado));
         cartao->SairCartao();
         cartao->InicializarVenda(QStringLiteral("D"));
+    }
+}
+
+// A joined card whose items are deleted from the main card is charged for what is left of them:
+// its service charge worked out again on its remaining items, its consumption complement grown to
+// match; every item gone, it owes its whole minimum consumption and no service charge. The closing
+// then charges the main card with those values, not with the ones fixed at the join.
+TEST_F(JuncaoCartaoTeste, DeletingAJoinedCardsItemsChargesItForWhatIsLeftAtTheClosing)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool todos;                 // every item deleted, else the joined card's 12.00 item
+        const char *taxa, *real;    // the joined card's row afterwards
+        const char *acrescimo, *consumacao; // handed to the payment: main card's own and the joined card's
+    };
+    const Caso casos[] = {
+        // Joined card: 18.00 + 12.00, charge 3.00, complement 17.00 at the join; 18.00 left.
+        {"one of its items", false, "1.80", "30.20", "2.40", "73.60"},
+        // Main card: 6.00, its 0.60 and 43.40 of its own at the closing; nothing left of either.
+        {"every item", true, "0", "50", "0", "100"},
+    };
+    // As the card module wires it, for this test only.
+    struct Ligado
+    {
+        Ligado() { ExclusaoItem::Ganchos::instancia().AtualizarValoresExcItem = &TmdCartao::AtualizarValoresExcItem; }
+        ~Ligado() { ExclusaoItem::Ganchos::instancia().AtualizarValoresExcItem = {}; }
+    } ligado;
+    definirConfig(QStringLiteral("CFG_CARTXSERV"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARVLRCONSUMA"), QStringLiteral("50"));
+    qint64 numero = 200;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        cartao->CarregarConfiguracoesTela();
+        cartao->bCFG_CARTXSERV = true;
+        const qint64 principal = ++numero, juntado = ++numero;
+        const int m = abrirCartao(principal);
+        ASSERT_TRUE(lancar(*cartao, juntado, QStringLiteral("2"), QStringLiteral("3")));
+        ASSERT_TRUE(lancar(*cartao, juntado, QStringLiteral("2"), QStringLiteral("2")));
+        const int a = cartao->iVEN_CONTROLE;
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+        ASSERT_TRUE(carregar(*cartao, principal));
+        {
+            JuncaoCartao j(*cartao, QString::number(principal), QStringLiteral("D"));
+            ASSERT_TRUE(j.Adicionar(QString::number(juntado)));
+            prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+            QStringList cupom;
+            ASSERT_TRUE(j.Juntar(cupom)) << prompter->textos().join('|').toStdString();
+        }
+        const auto linha = [&](const char *coluna) {
+            return ler(QStringLiteral("SELECT %1 FROM VENDACARTAO WHERE VEN_CONTROLE = :V").arg(QLatin1String(coluna)), {{"V", a}})
+                .asCurrency();
+        };
+        ASSERT_EQ(linha("VCA_VLRTXSERV"), Currency(3));
+        ASSERT_EQ(linha("VCA_CONSUMACAOREAL"), Currency(17));
+        ASSERT_TRUE(carregar(*cartao, principal));
+        ASSERT_EQ(itens(m), QStringLiteral("2@1 2@2 2@3"));
+        ExclusaoItem exclusao(false);
+        if (c.todos) {
+            prompter->responder(true, QStringLiteral("Confirma exclusão de todos itens?"));
+            ASSERT_TRUE(exclusao.ExcluirTodos());
+        } else {
+            prompter->responder(true);
+            ASSERT_TRUE(exclusao.ExcluirItem(3));
+        }
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal)) << "stored with the deletion";
+        EXPECT_EQ(linha("VCA_VLRTXSERV"), Currency::fromString(QString::fromLatin1(c.taxa)));
+        EXPECT_EQ(linha("VCA_CONSUMACAOREAL"), Currency::fromString(QString::fromLatin1(c.real)));
+        recebida.reset();
+        cartao->vTotBruto = MDVenda->TotalItem(cartao->iVEN_CONTROLE);
+        ASSERT_TRUE(cartao->FinalizarVenda(QStringLiteral("D")));
+        ASSERT_TRUE(recebida.has_value());
+        EXPECT_EQ(recebida->Acrescimo, Currency::fromString(QString::fromLatin1(c.acrescimo)));
+        EXPECT_EQ(recebida->VlrConsumacaoReal, Currency::fromString(QString::fromLatin1(c.consumacao)));
+        EXPECT_EQ(situacao(a), QStringLiteral("F"));
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
     }
 }
 

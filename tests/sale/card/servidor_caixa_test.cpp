@@ -271,28 +271,44 @@ TEST_F(ServidorCaixaTeste, TheCopiedColumnsKeepTheirTextsOptionalValuesAndPrices
 }
 
 // The terminal's closing pays the card with its default method for what its coupon charges: the
-// items less the card's discount, so the payments never exceed the sale's total.
-TEST_F(ServidorCaixaTeste, TheTerminalsPaymentRowIsTheItemsLessTheDiscount)
+// items less the card's discount. Its copy of the sale totals the same, also when a conference
+// fixed fees on the card: the fees stay in the card row that goes to the cash server, where the
+// customer pays them, so the copy's payments always match its total.
+TEST_F(ServidorCaixaTeste, TheTerminalsCopyTotalsWhatItsPaymentRowPays)
 {
     struct Caso
     {
         const char *nome;
         Currency desconto;
+        bool preFechado; // a conference fixed a service charge and an entrance
     };
     qint64 numero = 80;
-    for (const Caso &c : {Caso{"no discount", Currency()}, Caso{"a discount", Currency(1)}}) {
+    for (const Caso &c : {Caso{"no discount", Currency(), false}, Caso{"a discount", Currency(1), false},
+                          Caso{"a pre-closed card with fees", Currency(1), true}}) {
         SCOPED_TRACE(c.nome);
         ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2")));
         ASSERT_TRUE(lancar(*cartao, numero, QStringLiteral("1")));
         const int venda = cartao->iVEN_CONTROLE;
         const Currency bruto = cartao->vTotBruto;
+        const SqlParams v{{"V", venda}};
+        if (c.preFechado) {
+            cartao->SairCartao();
+            executar("UPDATE VENDACARTAO SET VCA_PREFECHATO = 'S', VCA_VLRTXSERV = 3, VCA_VLRPORTARIA = 10 WHERE VEN_CONTROLE = :V", v);
+            ASSERT_TRUE(carregar(*cartao, numero));
+        }
         cartao->vVEN_VLRDESCTO = c.desconto;
         EXPECT_TRUE(cartao->FinalizarCartaoTerminal()) << prompter->textos().join('|').toStdString();
         cartao->InicializarVenda(QStringLiteral("D"));
-        const SqlParams v{{"V", venda}};
         EXPECT_EQ(ler("SELECT SUM(VFI_VALOR) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", v).asCurrency(), bruto - c.desconto);
         EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", v).asCurrency(), bruto - c.desconto);
         EXPECT_EQ(ler("SELECT VEN_VLRDESCTO FROM VENDA WHERE VEN_CONTROLE = :V", v).asCurrency(), c.desconto);
+        if (c.preFechado) {
+            EXPECT_EQ(ler("SELECT VCA_VLRTXSERV + VCA_VLRPORTARIA FROM VENDACARTAO WHERE VEN_CONTROLE = :V", v).asCurrency(), Currency(13))
+                << "the fees stay on the card";
+            EXPECT_EQ(servidor.ler("SELECT VCA_VLRTXSERV + VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = :C", {{"C", numero}}).asCurrency(),
+                      Currency(13))
+                << "and reach the cash server with it";
+        }
     }
 }
 

@@ -551,6 +551,46 @@ TEST_F(PedidosNaLoja, MenuCancellingShowsTheOrderOnItsConfirmationScreen)
 }
 
 // The keyboard list paints the mode's time red for a late order and green for one on time.
+// The touch list of one customer's orders shows "Cancelar Expedição" and the courier for a
+// dispatched row only, row by row as the operator moves.
+TEST_F(PedidosNaLoja, TheTouchCustomerListShowsTheDispatchControlsForADispatchedRowOnly)
+{
+    const int a = pedido();
+    const int b = pedido();
+    ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, b, numeroPedido(b), 7));
+    struct Visto
+    {
+        int venda;
+        bool cancelar, entregador;
+    };
+    std::vector<Visto> vistos;
+    aoAbrirModal(QStringLiteral("frmTouchConsPedido"), [&](QWidget *w) {
+        auto *t = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+        auto *cancelar = w->findChild<QPushButton *>(QStringLiteral("btnCancelarExpedicao"));
+        int entregador = -1;
+        for (int k = 0; k < t->columnCount(); ++k)
+            if (t->horizontalHeaderItem(k)->text() == QStringLiteral("Entregador"))
+                entregador = k;
+        ASSERT_GE(entregador, 0);
+        for (int i : {1, 0, 1}) {
+            t->setCurrentCell(i, 0);
+            vistos.push_back({t->item(i, 0)->text().toInt(), !cancelar->isHidden(), !t->isColumnHidden(entregador)});
+            EXPECT_FALSE(cancelar->isEnabled()) << "shown, not usable, on the customer's list";
+        }
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    QDate data;
+    int numero = 0;
+    EXPECT_FALSE(TfrmTouchConsPedido::ExibirForm(QLatin1Char('T'), data, numero, true, 1, false, true));
+    ASSERT_EQ(vistos.size(), 3u);
+    for (const Visto &v : vistos) {
+        const bool expedido = v.venda == numeroPedido(b);
+        EXPECT_EQ(v.cancelar, expedido) << v.venda;
+        EXPECT_EQ(v.entregador, expedido) << v.venda;
+    }
+    EXPECT_NE(numeroPedido(a), numeroPedido(b));
+}
+
 TEST_F(PedidosNaLoja, KeyboardListMarksTheLateDispatchedOrder)
 {
     const int a = pedido();

@@ -514,6 +514,32 @@ TEST_F(VendaDeliveryTeste, FeeChangedByHandIsStoredAndNeverRecomputed)
     prompter->verificarPendentes();
 }
 
+// The keyboard screen's item deletion works a percentage fee out again on the items left, also
+// when the operator had typed it (the touch screen keeps a typed fee, above).
+TEST_F(VendaDeliveryTeste, TheKeyboardDeletionReplacesAFeeTypedByHand)
+{
+    executar("UPDATE CADTAXAENTREGA SET TXE_TRABVALOR = 'N', TXE_TRABPERCENTUAL = 'S', TXE_PERCENTUAL = 10");
+    VendaDelivery::Telas::instancia().AlterarVlrTxEntr = [](bool Touch, Currency &Valor) {
+        EXPECT_FALSE(Touch);
+        Valor = Currency(5);
+        return true;
+    };
+    VendaDelivery v(QStringLiteral("D"));
+    ASSERT_TRUE(v.NovoPedido(1));
+    ASSERT_TRUE(lancarNa(v, {"2"}));
+    ASSERT_TRUE(lancarNa(v, {"2"}));
+    ASSERT_TRUE(v.AlterarTaxa());
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency(5));
+    ASSERT_TRUE(lancarNa(v, {"2"}));
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency(5)) << "a launch keeps the typed fee";
+    MarcasExclusao::Alternar(v.cdsCupom, 3);
+    prompter->responder(true, QStringLiteral("Confirma exclusão dos itens selecionados?"));
+    ASSERT_TRUE(v.ExcluirMarcados());
+    EXPECT_EQ(v.d.vVDE_VLRTXENTR, Currency::fromString(QStringLiteral("1.20"))) << "10% of the 12,00 left";
+    VendaDelivery::Telas::instancia().AlterarVlrTxEntr = {};
+    prompter->verificarPendentes();
+}
+
 TEST_F(VendaDeliveryTeste, FeeKeypadAndCheck)
 {
     struct Caso

@@ -104,8 +104,13 @@ bool escolherPortaria(bool touch, int &POR_CODIGO, Currency &POR_VALOR)
     // operator could charge by a key the fee the store keeps for a supervisor's consent.
     auto confirmar = [&] {
         const int linha = grade->currentRow();
-        if (linha < 0 || linha >= int(taxas.size()))
+        if (linha < 0 || linha >= int(taxas.size())) {
+            // The keyboard dialog with no entrance registered is left by Enter or its button too,
+            // and the message below follows; the touch one picks only from a list.
+            if (!touch && taxas.empty())
+                d.reject();
             return;
+        }
         QString supervisor;
         if (taxas[size_t(linha)].autorizacao && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), touch, supervisor))
             return;

@@ -418,6 +418,16 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
     if (pb_VoltMenu)
         *pb_VoltMenu = false;
     TmdCartao &m = cartaoAtual();
+    // In every case at the end, also when the printer check refuses the screen: the coupons typed
+    // for this card and not launched are not kept for the next one, nor is its opening time.
+    struct Limpeza
+    {
+        ~Limpeza()
+        {
+            TmdCartao::LimparCuponsFidelidade();
+            MDIdentity->gb_GerouHoraAberVend = false;
+        }
+    } limpeza;
     m.bSistemaECF = Untmd::gb_VendCartFisc;
     if (Untmd::gb_VendCartFisc) {
         if (!ValidarECFTelaVenda(m.sVEN_NUMSERIE))
@@ -446,8 +456,6 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
                 m.SairCartao();
                 m.bModoLancto = false;
                 m.InicializarVenda(kTS);
-                TmdCartao::LimparCuponsFidelidade(); // nor on this way out
-                MDIdentity->gb_GerouHoraAberVend = false;
                 return false;
             }
             if (PecasCartao::IdentificarConsumidorAbertura(m, true)) // false: the card goes on without a consumer
@@ -461,9 +469,6 @@ bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *
                 *pb_VoltMenu = frm.ub_VoltMenu;
         }
     }
-    // The coupons typed for this card and not launched are not kept for the next one.
-    TmdCartao::LimparCuponsFidelidade();
-    MDIdentity->gb_GerouHoraAberVend = false;
     return exibido;
 }
 

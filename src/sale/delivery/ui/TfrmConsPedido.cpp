@@ -97,8 +97,20 @@ bool exibirLista(ConsultaPedidos &c, QDate &DataPedido, int &iNumPedido, bool Ca
     alterar->setVisible(comCancelar);
     rota->setVisible(c.Modo != QLatin1Char('C') || c.ConsCliente);
 
+    // The touch customer mode shows the dispatch's own controls for a dispatched row only:
+    // "Cancelar Expedição" (disabled there) and the courier.
+    int colunaEntregador = -1;
+    for (int k = 0; k < grade.tabela()->columnCount(); ++k)
+        if (grade.tabela()->horizontalHeaderItem(k) && grade.tabela()->horizontalHeaderItem(k)->text() == QLatin1String("Entregador"))
+            colunaEntregador = k;
     auto ajustar = [&] {
         const int i = grade.atual();
+        if (touch && c.ConsCliente) {
+            const bool expedido = i >= 0 && i < int(c.Pedidos.size()) && c.Pedidos[size_t(i)].VEN_SITUACAO == QLatin1String("E");
+            cancelar->setVisible(expedido);
+            if (colunaEntregador >= 0)
+                grade.tabela()->setColumnHidden(colunaEntregador, !expedido);
+        }
         cancelar->setEnabled(c.PodeCancelar(i));
         alterar->setEnabled(c.PodeAlterarEntregador(i));
         detalhes->setEnabled(i >= 0);

@@ -13,6 +13,7 @@
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
@@ -110,6 +111,9 @@ TEST_F(TelaConsultaCartao, TheCardMenuShowsTheDaysFiguresAndTheWaiterTerminalsRe
             figuras = m->findChild<QLabel *>(QStringLiteral("lblFat")) != nullptr;
             if (QPushButton *b = botao(m, QStringLiteral("btnExibResuGarco"))) {
                 link = true;
+                QCoreApplication::processEvents(); // the footer laid out
+                EXPECT_GT(md->gi_LeftBtnResuGarc, 0) << "the module keeps where the footer placed its link";
+                EXPECT_EQ(md->gi_LeftBtnResuGarc, b->x());
                 b->click();
             }
             botao(m, QStringLiteral("btnFechar"))->click();

@@ -13,6 +13,8 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/card/ui/TfrmTouchVdCartao.h"
+#include "core/settings/Untmd.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMD.h"
@@ -564,6 +566,29 @@ TEST_F(TelaTouchCartao, APaidCardLeavesWithoutAskingCouponsThatWouldBeDropped)
     });
     EXPECT_EQ(telas, QList<int>{0}) << "only as the card opened";
     EXPECT_EQ(situacao(vendaDoCartao(31)), QStringLiteral("F"));
+}
+
+// A fiscal card screen that its printer check refuses is never shown, and still ends as every
+// visit does: the coupons typed for it are dropped and its opening time is not kept.
+TEST_F(TelaTouchCartao, APrinterThatRefusesTheScreenStillEndsTheVisitClean)
+{
+    GanchosFidelidadeVenda &g = GanchosFidelidadeVenda::instancia();
+    const bool fiscal = Untmd::gb_VendCartFisc;
+    const int ecf = md->iECF;
+    const auto limpar = qScopeGuard([&] {
+        GanchosFidelidadeVenda::instancia() = GanchosFidelidadeVenda();
+        Untmd::gb_VendCartFisc = fiscal;
+        md->iECF = ecf;
+    });
+    int limpezas = 0;
+    g.LimparCupons = [&] { ++limpezas; };
+    Untmd::gb_VendCartFisc = true;
+    md->iECF = 9999; // no such printer: the check refuses
+    md->gb_GerouHoraAberVend = true;
+    prompter->permitirMensagem(QStringLiteral("Validando ECF, aguarde..."));
+    EXPECT_FALSE(TfrmTouchVdCartao::ExibirForm(31, QLatin1Char('T'), nullptr)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(limpezas, 1);
+    EXPECT_FALSE(md->gb_GerouHoraAberVend);
 }
 
 // The card's area: on the touch keyboard, and in the information box while the code pad is open

@@ -446,6 +446,39 @@ TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEve
     Autorizacao::registrarVerificador({});
 }
 
+// With no entrance registered the keyboard fee choice shows its empty grid and is left with
+// Enter, Esc or its button alike; "Não há portaria cadastrada." follows and nothing is chosen.
+TEST_F(TelaTecladoCartao, TheEmptyKeyboardEntranceChoiceIsLeftByAnyWayAndSaysSo)
+{
+    executar("DELETE FROM CADPORTARIA");
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(QWidget *)> sair;
+    };
+    const Caso casos[] = {
+        {"Enter", [](QWidget *p) { tecla(p, Qt::Key_Return); }},
+        {"Esc", [](QWidget *p) { tecla(p, Qt::Key_Escape); }},
+        {"Confirmar", [](QWidget *p) { p->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click(); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool aberto = false;
+        aoAbrirModal(QStringLiteral("frmPortaria"), [&](QWidget *p) {
+            aberto = true;
+            EXPECT_EQ(p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"))->rowCount(), 0);
+            c.sair(p);
+        });
+        prompter->esperarMensagem(QStringLiteral("Não há portaria cadastrada."));
+        int codigo = 5;
+        Currency valor(3);
+        EXPECT_FALSE(TfrmPortaria::ExibirForm(codigo, valor));
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(codigo, 5);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+}
+
 // The touch fee choice pages its grid, and a tap on its background cancels it.
 TEST_F(TelaTecladoCartao, TheTouchEntranceChoicePagesItsGridAndATapOnItsBackgroundCancels)
 {
