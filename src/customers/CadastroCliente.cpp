@@ -312,8 +312,10 @@ bool CadastroCliente::validar()
         Avisos::aviso(QStringLiteral("Esse cliente não pertence a sua área de atuação ."));
         return false;
     }
-    const bool temTaxa = m_modoTaxa == QLatin1String("T") ? d.TXE_CODIGO > 0 : d.REG_CODIGO > 0 || d.TXE_CODIGO > 0;
-    if (!temTaxa && !m_taxaFixa && !m_areaAtuacao && m_tipoVenda == 2) {
+    // The key the fee box holds: a fee entry in mode "T", a region in every other mode. A new
+    // customer's suggested fee entry is no region, so it does not stand for an empty box there
+    // (the save would clear it and store the customer with neither fee nor region).
+    if (chaveTaxa() <= 0 && !m_taxaFixa && !m_areaAtuacao && m_tipoVenda == 2) {
         avisoCadastro(QStringLiteral("Selecione uma taxa de entrega."));
         return false;
     }
@@ -433,19 +435,20 @@ bool CadastroCliente::escrever(quint8 componente)
     if (doc < 0)
         return false;
     int txe = d.TXE_CODIGO, reg = d.REG_CODIGO;
-    if (m_modoTaxa == QLatin1String("T"))
-        reg = 0;
-    else if (m_modoTaxa == QLatin1String("R") || m_modoTaxa == QLatin1String("B"))
-        txe = 0;
-    else
-        reg = 0; // the region only chose its fee entry
     int lgr = d.LGR_CODIGO;
+    // Street-registry mode: the street and region of the range that holds the number.
     if (m_areaAtuacao) {
         int regiao = 0;
         if (!ValidarArea(lgr, d.CLI_ENDNUM, &regiao))
             lgr = 0;
         reg = regiao;
     }
+    // Then the fee columns, in every mode: a region is kept only by the region modes, which
+    // clear the fee entry; in mode "T" and the others the region (the street's too) is cleared.
+    if (m_modoTaxa == QLatin1String("R") || m_modoTaxa == QLatin1String("B"))
+        txe = 0;
+    else
+        reg = 0; // in the other modes the region only chose its fee entry
     auto nulo = [](int v) { return v > 0 ? SqlValue(v) : SqlValue(); };
     const SqlParams p{{"LOJ", MDIdentity->iLojaPadrao},
                       {"CLI", d.CLI_CODIGO},

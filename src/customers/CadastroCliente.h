@@ -62,6 +62,8 @@ public:
     bool taxaFixa() const { return m_taxaFixa; }
     bool areaAtuacao() const { return m_areaAtuacao; }
     bool documentoObrigatorio() const { return m_obrigatorio; }
+    // The key the fee box writes: the fee entry in mode "T", the region in every other mode.
+    int chaveTaxa() const { return m_modoTaxa == QLatin1String("T") ? dados.TXE_CODIGO : dados.REG_CODIGO; }
 
     // The description of a fee row: the name, the value with the currency symbol and/or the percentage.
     static QString DescricaoTaxa(const QString &REG_NOME, bool trabValor, bool trabPercentual, Currency valor, Currency percentual);

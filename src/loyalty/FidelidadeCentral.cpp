@@ -5,6 +5,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
 #include "core/net/HttpExchange.h"
 #include "core/settings/TMDSettings.h"
@@ -204,25 +205,41 @@ bool VeriVendQurmTran(TMDCore &m, int VEN_CONTROLE, const QDate &CAI_DATA)
     return false;
 }
 
-bool MarcarCuponsDaVenda(TMDCore &m, const ChaveVenda &Venda, bool Consumido)
+namespace {
+
+// The coupons of the sale marked, on the component's open transaction (not committed).
+bool marcarCupons(TMDCore &m, const ChaveVenda &Venda, bool Consumido, quint8 transacao)
 {
     SqlParams p = chave(Venda);
     p.emplace_back("SIT", Consumido ? QStringLiteral("S") : QStringLiteral("N"));
     return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPROMOCAOCUPOM C SET C.CUP_CONSUMIDO = :SIT WHERE EXISTS (SELECT 1 FROM "
                                                     "VENDACUPOMPROMOCIONAL V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND "
                                                     "V.VEN_CONTROLE = :VEN AND V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CUP_CONTROLE = C.CUP_CONTROLE)"),
-                                     3, TMDDatabase::ibtAuxiliar, p)
+                                     transacao, TMDDatabase::ibtAuxiliar, p)
            == TMDDatabase::rsOk;
+}
+
+} // namespace
+
+bool MarcarCuponsDaVenda(TMDCore &m, const ChaveVenda &Venda, bool Consumido)
+{
+    return marcarCupons(m, Venda, Consumido, 3);
 }
 
 bool CancelarVendaCupomFidelidade(TMDCore &m, const ChaveVenda &Venda)
 {
-    if (!MarcarCuponsDaVenda(m, Venda, false))
-        return false;
-    return MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM VENDACUPOMPROMOCIONAL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                                    "AND VEN_CONTROLE = :VEN"),
-                                     3, TMDDatabase::ibtAuxiliar, chave(Venda))
-           == TMDDatabase::rsOk;
+    // Freeing the coupons and unlinking them from the sale is one piece of work: a refused delete
+    // must not leave coupons usable again while the cancelled sale still holds them.
+    TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
+    if (!marcarCupons(m, Venda, false, 0))
+        return false; // rolled back
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM VENDACUPOMPROMOCIONAL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VEN_CONTROLE = :VEN"),
+                                  0, tr.componente(), chave(Venda))
+        != TMDDatabase::rsOk)
+        return false; // rolled back: the coupons stay as they were
+    tr.confirmar();
+    return true;
 }
 
 } // namespace Fidelidade

@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <vector>
 
 namespace {
@@ -170,6 +172,61 @@ TEST_F(Clientes, TheTouchSearchShowsTilesAndATileTouchedIsTheChoice)
     EXPECT_FALSE(TfrmConsCliente::ExibirForm({.TipoVenda = 1, .Tipo = u'N', .Chave = QStringLiteral("AN"), .Touch = true}, codigo, fone, doc));
     EXPECT_EQ(comChave.tiles, 10);
     EXPECT_EQ(comChave.primeiro, QStringLiteral("ANA SOUZA\n1130002222"));
+}
+
+// Each search fills the screen under the title bar of the sale it was opened for, its hh:nn
+// clock refreshed every 30 seconds and, on the touch dialog, a close that gives no choice. The
+// keyboard chooser shows no cancel panel and a fixed kind its list and "Cancelar" alone; the
+// touch dialog keeps "Confirmar" and "Fechar".
+TEST_F(Clientes, TheSearchFillsTheScreenUnderTheSalesTitleBarWithTheButtonsOfItsKind)
+{
+    tresClientes();
+    struct Caso
+    {
+        bool touch;
+        QChar tipo;
+        int tipoVenda;
+        const char *venda;
+        bool confirmar, cancelar;
+    };
+    const Caso casos[] = {
+        {false, u'S', 1, "Balcão", false, false},
+        {false, u'N', 2, "Delivery", false, true},
+        {true, u'S', 3, "Mesa", true, true},
+        {true, u'T', 4, "Cartão", true, true},
+    };
+    for (const Caso &k : casos) {
+        const std::string caso = std::string(k.touch ? "touch " : "keyboard ") + char(k.tipo.toLatin1()) + " " + k.venda;
+        bool cheia = false, confirmar = !k.confirmar, cancelar = !k.cancelar, fecharTitulo = !k.touch;
+        QString venda;
+        int relogio = 0;
+        aoAbrirModal(QString::fromLatin1(k.touch ? "frmTouchConscliente" : "frmConsCliente"), [&](QWidget *w) {
+            cheia = w->isFullScreen() && w->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
+            if (auto *l = w->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
+                venda = l->text();
+            if (auto *t = w->findChild<QTimer *>(QStringLiteral("tmrHora")))
+                relogio = t->interval();
+            confirmar = w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->isVisible();
+            cancelar = w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->isVisible();
+            auto *fechar = w->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"));
+            fecharTitulo = fechar && fechar->isVisible();
+            if (fecharTitulo)
+                fechar->click();
+            else
+                tecla(w, Qt::Key_Escape);
+        });
+        int codigo = 7;
+        QString fone, doc;
+        EXPECT_FALSE(TfrmConsCliente::ExibirForm({.TipoVenda = k.tipoVenda, .Tipo = k.tipo, .Padrao = u'N', .Touch = k.touch}, codigo, fone, doc))
+            << caso;
+        EXPECT_EQ(codigo, 0) << caso;
+        EXPECT_TRUE(cheia) << caso;
+        EXPECT_EQ(venda.simplified(), QString::fromUtf8(k.venda)) << caso;
+        EXPECT_EQ(relogio, 30000) << caso;
+        EXPECT_EQ(confirmar, k.confirmar) << caso;
+        EXPECT_EQ(cancelar, k.cancelar) << caso;
+        EXPECT_EQ(fecharTitulo, k.touch) << caso;
+    }
 }
 
 // The look-up by CNPJ takes the 2026 form: typed on the keyboard as in every CNPJ field, and on the
@@ -626,8 +683,17 @@ protected:
 // selected navy row), and a key typed while the list has the focus takes its current row.
 TEST_F(CadastroRua, TheStreetLookupMarksTheMatchAndAKeyInTheListChooses)
 {
-    int marrom = 0, amarelo = 0, marromSemBusca = 0;
+    int marrom = 0, amarelo = 0, marromSemBusca = 0, relogio = 0;
+    bool cheia = false, fecharTitulo = true;
+    QString venda = QStringLiteral("?");
     aoAbrirModal(QStringLiteral("frmConsLogrClie"), [&](QWidget *l) {
+        // the whole screen, under a title bar that names no sale, its clock every 30 seconds
+        cheia = l->isFullScreen() && l->findChild<QWidget *>(QStringLiteral("pnlTituloVenda"));
+        if (auto *t = l->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
+            venda = t->text();
+        if (auto *t = l->findChild<QTimer *>(QStringLiteral("tmrHora")))
+            relogio = t->interval();
+        fecharTitulo = l->findChild<QToolButton *>(QStringLiteral("btnFecharTitulo")) != nullptr;
         auto *grade = l->findChild<QTableWidget *>(QStringLiteral("grdLogradouro"));
         const auto contar = [grade](int linha, auto cor) {
             const QRect celula = grade->visualRect(grade->model()->index(linha, 0));
@@ -654,6 +720,10 @@ TEST_F(CadastroRua, TheStreetLookupMarksTheMatchAndAKeyInTheListChooses)
     QString cep;
     int codigo = 0;
     const QString rua = TfrmConsLogrClie::ExibirForm(cep, codigo);
+    EXPECT_TRUE(cheia);
+    EXPECT_TRUE(venda.trimmed().isEmpty()) << venda.toStdString();
+    EXPECT_EQ(relogio, 30000);
+    EXPECT_FALSE(fecharTitulo);
     EXPECT_EQ(marromSemBusca, 0);
     EXPECT_GT(amarelo, 0);
     EXPECT_GT(marrom, 0);
@@ -839,6 +909,96 @@ TEST_F(Cadastro, TheFeeBoxSearchesItsDescriptionsByWhatIsTyped)
     EXPECT_FALSE(TfrmCadCliente::ExibirForm(c));
     EXPECT_TRUE(aberta);
     EXPECT_EQ(vistos, (QStringList{"SUL", "SUL", "NORTE", "Nova", "Nova", "NORTE", "NORTE"}));
+}
+
+// A new delivery customer on the registration screen in each fee mode, the store's suggested fee
+// entry in force: the save asks for a fee whenever the fee box holds no key (a region in the
+// region modes, where the suggested entry alone would be cleared and leave neither fee nor
+// region), keeps the column of its mode and clears the other (the street's region too, in mode
+// "T" and the others); in street-registry mode a number outside the street's ranges is told and
+// keeps the focus.
+TEST_F(CadastroRua, TheSaveAsksForTheFeeTheBoxLacksAndKeepsTheColumnsOfItsMode)
+{
+    definirConfig("TXE_CODIGO_SUGESTAO", "3");
+    struct Caso
+    {
+        const char *modo;
+        bool rua;
+        const char *regiao; // the region picked in the box (none: the box as it opened)
+        const char *numero;
+        QString mensagem;   // empty: stored
+        const char *gravado; // TXE_CODIGO:REG_CODIGO:LGR_CODIGO
+    };
+    const QString semTaxa = QStringLiteral("Selecione uma taxa de entrega.");
+    const QString foraDaArea = QStringLiteral("Esse cliente não pertence a sua área de atuação .");
+    const Caso casos[] = {
+        {"R", false, nullptr, "", semTaxa, ""},
+        {"B", false, nullptr, "", semTaxa, ""},
+        {"R", false, "SUL", "", {}, "0:8:0"},
+        {"B", false, "NORTE", "", {}, "0:7:0"},
+        {"T", false, nullptr, "", {}, "3:0:0"},
+        {"", false, nullptr, "", {}, "3:0:0"}, // the first region of the suggested entry
+        {"X", false, "SUL", "", {}, "3:0:0"},
+        {"R", true, nullptr, "10", {}, "0:7:1"},
+        {"T", true, nullptr, "10", {}, "3:0:1"},
+        {"", true, nullptr, "10", {}, "3:0:1"},
+        {"T", true, nullptr, "80", foraDaArea, ""},
+    };
+    for (const Caso &k : casos) {
+        definirConfig("CFG_DELTIPOTAXA", k.modo);
+        definirConfig("CFG_DELTRABAREAATUACAO", k.rua ? "S" : "N");
+        const std::string caso = std::string("mode '") + k.modo + "'" + (k.rua ? " street " : " free ") + k.numero + " " +
+                                 (k.regiao ? k.regiao : "-");
+        bool aberta = false, focoNumero = false;
+        aoAbrirModal(QStringLiteral("frmCadCliente"), [&](QWidget *w) {
+            auto *convenio = w->findChild<QComboBox *>(QStringLiteral("cbConvenio"));
+            convenio->setCurrentIndex(convenio->findData(1));
+            if (k.regiao) {
+                auto *taxa = w->findChild<QComboBox *>(QStringLiteral("cbTaxa"));
+                for (int i = 0; i < taxa->count(); ++i)
+                    if (taxa->itemText(i).startsWith(QString::fromLatin1(k.regiao)))
+                        taxa->setCurrentIndex(i);
+            }
+            if (k.rua) {
+                aoAbrirModal(QStringLiteral("frmConsLogrClie"), [](QWidget *l) {
+                    l->findChild<QTableWidget *>(QStringLiteral("grdLogradouro"))->selectRow(0); // RUA DAS FLORES, 1 to 50
+                    tecla(l, Qt::Key_Return);
+                });
+                tecla(w, Qt::Key_F2);
+            }
+            // the number typed while another field has the focus: the save runs its exit
+            campo(w, "edtNome")->setFocus();
+            campo(w, "edtNumero")->setText(QString::fromLatin1(k.numero));
+            if (!k.mensagem.isEmpty())
+                prompter.esperarMensagem(k.mensagem);
+            tecla(w, Qt::Key_F5);
+            aberta = w->isVisible();
+            if (!aberta)
+                return;
+            focoNumero = w->focusWidget() == campo(w, "edtNumero"); // the window itself may be inactive offscreen
+            prompter.responder(true, QStringLiteral("Deseja realmente cancelar?"));
+            tecla(w, Qt::Key_F7);
+        });
+        TelasCliente::Cadastro c;
+        c.TipoVenda = 2;
+        c.Nome = QStringLiteral("JOANA PRADO");
+        c.Fone = QStringLiteral("11955554444");
+        const bool gravou = TfrmCadCliente::ExibirForm(c);
+        prompter.verificarPendentes();
+        EXPECT_EQ(gravou, k.mensagem.isEmpty()) << caso << ": " << prompter.textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(aberta, !k.mensagem.isEmpty()) << caso;
+        if (k.mensagem == foraDaArea) {
+            EXPECT_TRUE(focoNumero) << caso;
+        }
+        if (!gravou)
+            continue;
+        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(TXE_CODIGO, 0) || ':' || COALESCE(REG_CODIGO, 0) || ':' || COALESCE(LGR_CODIGO, 0) "
+                                     "FROM CADCLIENTE WHERE CLI_CODIGO = :C"),
+                      {{"C", c.CLI_CODIGO}})
+                      .asString(),
+                  QString::fromLatin1(k.gravado))
+            << caso;
+    }
 }
 
 // The fee entries alone (mode "T") are told apart by their references, even when their values

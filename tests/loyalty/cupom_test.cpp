@@ -180,7 +180,9 @@ TEST_F(CupomTeste, ValidDaysTextJoinsTheLastTwoWithE)
     EXPECT_EQ(DiasValidosPromocao({.qua = true}), QStringLiteral("Quarta"));
 }
 
-TEST_F(CupomTeste, CouponsOfACancelledSaleAreFreedAndLeaveTheSale)
+// The coupons of a cancelled sale are freed and leave the sale together: when the database refuses
+// to unlink them, the coupons stay consumed and tied to the sale, and a second try then does both.
+TEST_F(CupomTeste, CouponsOfACancelledSaleAreFreedAndLeaveTheSaleTogether)
 {
     promocao(1, kQuinta.addDays(-10), kQuinta);
     cupom(1, 1, QStringLiteral("A"), 50, "N", "S");
@@ -188,10 +190,25 @@ TEST_F(CupomTeste, CouponsOfACancelledSaleAreFreedAndLeaveTheSale)
     venda(5, 10, Documento, {{10, 1, 10}});
     executar(QStringLiteral("INSERT INTO VENDACUPOMPROMOCIONAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CUP_CONTROLE) VALUES (1, :D, 5, 1)"),
              {{"D", Dia}});
+    const auto situacao = [this](int cupom) {
+        return ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = :C"), {{"C", cupom}}).asString();
+    };
+    const auto ligados = [this] { return ler(QStringLiteral("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL")).asInteger(); };
+
+    executar(QStringLiteral("CREATE EXCEPTION E_CUPOM_PRESO 'cupom preso'"));
+    executar(QStringLiteral("CREATE TRIGGER T_CUPOM_PRESO FOR VENDACUPOMPROMOCIONAL BEFORE DELETE AS BEGIN EXCEPTION E_CUPOM_PRESO; END"));
+    prompter.esperarMensagemContendo(QStringLiteral("cupom preso"));
+    EXPECT_FALSE(Fidelidade::CancelarVendaCupomFidelidade(md, {1, Dia, 5}));
+    prompter.verificarPendentes();
+    EXPECT_EQ(situacao(1), QStringLiteral("S"));
+    EXPECT_EQ(ligados(), 1);
+    EXPECT_FALSE(MDDatabase(md).TrabalhoAberto(TMDDatabase::ibtAuxiliar));
+
+    executar(QStringLiteral("DROP TRIGGER T_CUPOM_PRESO"));
     ASSERT_TRUE(Fidelidade::CancelarVendaCupomFidelidade(md, {1, Dia, 5}));
-    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 1")).asString(), QStringLiteral("N"));
-    EXPECT_EQ(ler(QStringLiteral("SELECT CUP_CONSUMIDO FROM CADPROMOCAOCUPOM WHERE CUP_CONTROLE = 2")).asString(), QStringLiteral("S"));
-    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDACUPOMPROMOCIONAL")).asInteger(), 0);
+    EXPECT_EQ(situacao(1), QStringLiteral("N"));
+    EXPECT_EQ(situacao(2), QStringLiteral("S"));
+    EXPECT_EQ(ligados(), 0);
 }
 
 TEST_F(CupomTeste, CounterTakesCouponsOnlyWhenTheProgrammeAndItsSaleTypeOptionAreOn)

@@ -256,9 +256,13 @@ public:
         cbConvenio->setCurrentIndex(std::max(0, cbConvenio->findData(d.CNV_CODIGO)));
         for (int i = 0; i < int(cad.taxas().size()); ++i) {
             const auto &t = cad.taxas()[size_t(i)];
-            if ((cad.modoTaxa() == QLatin1String("T") || cad.modoTaxa().isEmpty()) ? t.TXE_CODIGO == d.TXE_CODIGO && d.TXE_CODIGO > 0
-                                                                                       : t.REG_CODIGO == d.REG_CODIGO && d.REG_CODIGO > 0)
+            // The region modes find the customer's region; mode "T" and the others (empty or any
+            // other value alike) his fee entry, the only fee column they keep.
+            const bool regiao = cad.modoTaxa() == QLatin1String("R") || cad.modoTaxa() == QLatin1String("B");
+            if (!regiao ? t.TXE_CODIGO == d.TXE_CODIGO && d.TXE_CODIGO > 0 : t.REG_CODIGO == d.REG_CODIGO && d.REG_CODIGO > 0) {
                 cbTaxa->setCurrentIndex(i + 1);
+                break;
+            }
         }
         chkLimite->setChecked(d.CLI_LIMITE == QLatin1String("S"));
         edtLimite->setText(d.CLI_LIMITEDBT.format(QStringLiteral("0.00")));
@@ -510,6 +514,10 @@ private:
     }
     void confirmar()
     {
+        // The save runs the house-number exit first: in street-registry mode a number outside the
+        // ranges of the street in use is told and keeps the focus.
+        if (!saidaNumero())
+            return;
         DadosCadastroCliente &d = m_cad.dados;
         d.CLI_NOME = edtNome->text().trimmed();
         d.CLI_FONE = edtFone->text().trimmed();
@@ -537,7 +545,9 @@ private:
         }
         d.CNV_CODIGO = cbConvenio->currentData().toInt();
         const int taxa = cbTaxa->currentData().toInt();
-        d.TXE_CODIGO = taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].TXE_CODIGO : (m_cad.novo() ? d.TXE_CODIGO : 0);
+        // The box is what is saved: an empty box is no fee, even for a new customer who opened
+        // with the suggested entry (the save then asks a delivery customer for one).
+        d.TXE_CODIGO = taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].TXE_CODIGO : 0;
         d.REG_CODIGO = taxa > 0 ? m_cad.taxas()[size_t(taxa - 1)].REG_CODIGO : 0;
         d.CLI_LIMITE = chkLimite->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         d.CLI_LIMITEDBT = Untfuncoes::LerCampoValor(edtLimite);

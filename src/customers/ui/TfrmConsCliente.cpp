@@ -109,6 +109,10 @@ public:
 
         const bool escolhedor = c.Tipo == u'S';
         cbTipo->setVisible(escolhedor && !c.Touch);
+        // Keyboard: the chooser has no cancel panel, a fixed kind shows its list and "Cancelar"
+        // alone (Enter and a double click choose); the touch dialog keeps both buttons.
+        btnConfirmar->setVisible(c.Touch);
+        btnFechar->setVisible(c.Touch || !escolhedor);
         btnIncluir->setVisible(escolhedor || c.Touch);
         // A fixed kind with a key is a pure pick list.
         edtConsulta->setVisible(escolhedor || (c.Touch && c.Chave.isEmpty()));
@@ -143,6 +147,8 @@ public:
     ClienteConsultado escolhido;
 
 protected:
+    // The touch title bar's close is "Fechar": a tab card that requires a customer stays.
+    void fecharPelaBarra() override { sair(); }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (o == edtConsulta && e->type() == QEvent::KeyPress) {
@@ -450,6 +456,9 @@ bool TfrmConsCliente::ExibirForm(const TelasCliente::Consulta &c, int &CLI_CODIG
         return true;
     }
     TelaConsCliente t(consulta, c);
+    // the whole screen, under the title bar of the sale it was opened for (with its close button
+    // on the touch dialog) and its hh:nn clock
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = c.TipoVenda, .fechar = c.Touch, .corpoInteiro = true, .relogioSegundos = 30});
     if (t.exec() != QDialog::Accepted)
         return false;
     CLI_CODIGO = t.escolhido.CLI_CODIGO;

@@ -209,6 +209,8 @@ QString TfrmConsLogrClie::ExibirForm(QString &CEP, int &LGR_CODIGO)
         return ruas.front().LGR_LOGRADOURO;
     }
     TelaLogradouro t(ruas);
+    // the whole screen, under a title bar that names no sale, with its hh:nn clock
+    t.telaCheiaVenda(DialogoMendro::MolduraVenda{.tipoVenda = 0, .fechar = false, .corpoInteiro = true, .relogioSegundos = 30});
     if (t.exec() != QDialog::Accepted || !t.escolhido) {
         CEP.clear();
         LGR_CODIGO = 0;
