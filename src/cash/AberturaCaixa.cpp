@@ -468,9 +468,14 @@ bool AberturaCaixa::saldoConvenio()
 {
     TMDCore &m = m_md;
     const QString ctaCliente = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
+    return (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A")) && clienteSaldoConvenio();
+}
+
+bool AberturaCaixa::clienteSaldoConvenio()
+{
     // "N" is the configuration screen's "Nenhum": no balance exchange.
-    const QString imp = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
-    return (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A")) && !imp.isEmpty() && imp != QLatin1String("N");
+    const QString imp = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().toUpper();
+    return !imp.isEmpty() && imp != QLatin1String("N");
 }
 
 bool AberturaCaixa::trabalhoFiscal(bool primeira)

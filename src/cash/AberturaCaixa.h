@@ -116,6 +116,8 @@ private:
     // The store keeps the corporate agreement's daily balance file (CFG_CTACLIENTE "E" or "A" and
     // the agreement's client in CFG_IMPSALDOCTA).
     [[nodiscard]] bool saldoConvenio();
+    // CFG_IMPSALDOCTA names a balance-exchange client, whatever CFG_CTACLIENTE says.
+    [[nodiscard]] bool clienteSaldoConvenio();
     [[nodiscard]] bool gravar(int pdv);
     void tarefasInicioDia();
     void cancelarPreVendasAnteriores();

@@ -217,8 +217,10 @@ void AberturaCaixa::tarefasInicioDia()
     else
         pulado(QStringLiteral("envio dos arquivos de estoque pendentes"));
     // Every opening asks: the import skips a file already imported, so a file that could not be
-    // fetched or imported at the first opening is tried again at the next one.
-    if (saldoConvenio()) {
+    // fetched or imported at the first opening is tried again at the next one. The day-start
+    // import looks only at the client named in CFG_IMPSALDOCTA, not at the account mode (the
+    // client's service decides what follows the import).
+    if (clienteSaldoConvenio()) {
         if (srv.importacaoArquivoSaldo)
             srv.importacaoArquivoSaldo(dData);
         else

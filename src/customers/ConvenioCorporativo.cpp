@@ -349,8 +349,9 @@ Importacao ImportacaoAbertura(const QDate &data)
 {
     const Importacao res = ImportacaoArquivoSaldo(data, false);
     // A file imported at an earlier opening of the day had its list then; every other outcome is
-    // the day's attempt, and the list follows it whether the file came or not.
-    if (res != Importacao::JaImportado)
+    // the day's attempt, and the list follows it whether the file came or not, while the exchange
+    // is active (a store without pre-paid accounts imports the balances and lists nothing).
+    if (res != Importacao::JaImportado && ativo())
         (void)VeriClieCorxSemMatr(); // false: the operator was shown the list
     return res;
 }

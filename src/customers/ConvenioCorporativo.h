@@ -61,8 +61,9 @@ enum class Importacao { Importado, JaImportado, SemArquivo, Falhou };
 // and deletes it. `repetir` false (the cash opening): a file already imported is left alone. The
 // operator is told when the file could not be fetched or imported.
 Importacao ImportacaoArquivoSaldo(const QDate &data, bool repetir = true);
-// The cash opening's import: the day's file (left alone when already imported), then, after any
-// attempt, fetched or not, the members without registration number (VeriClieCorxSemMatr).
+// The cash opening's import (called while the client is configured, whatever the account mode):
+// the day's file (left alone when already imported), then, after any attempt, fetched or not and
+// only while the exchange is active, the members without registration number (VeriClieCorxSemMatr).
 Importacao ImportacaoAbertura(const QDate &data);
 
 // ---- Spending and account-movement records ------------------------------------------------------

@@ -262,6 +262,7 @@ bool PagamentoCliente::CancelarFinalizadores()
 
 bool PagamentoCliente::FinalizarPagto()
 {
+    m_naoGravado = false;
     if (m_cliente <= 0 || m_valor <= Currency() || m_nivel < 2)
         return false;
     if (r2(m_valor) > r2(m_total)) {
@@ -289,6 +290,7 @@ bool PagamentoCliente::FinalizarPagto()
     if (!haContasAPagar())
         return false;
     if (!gravar()) {
+        m_naoGravado = true;
         aviso(QStringLiteral("Não foi possível realizar o pagamento de cliente. Por favor, realize-o novamente."));
         return false;
     }

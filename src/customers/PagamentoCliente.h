@@ -63,8 +63,11 @@ public:
     [[nodiscard]] bool ValorFinalizador(Currency valor);
     // "Cancelar Finalizadores": after the question, the list is emptied.
     [[nodiscard]] bool CancelarFinalizadores();
-    // "Confirmar": the payment checked, asked and stored; true when stored.
+    // "Confirmar": the payment checked, asked and stored; true when stored. A false result is
+    // either a refusal (a check, the question, no account left) or a store that failed after the
+    // confirmation (naoGravado()): the screen starts over from the customer code only then.
     [[nodiscard]] bool FinalizarPagto();
+    bool naoGravado() const { return m_naoGravado; }
     // Entering the customer code or the value to pay discards what followed it.
     void LimparCliente();
     void LimparValor();
@@ -117,6 +120,7 @@ protected:
     [[nodiscard]] bool permitir(const QString &chave);
 
     int m_nivel = 0;
+    bool m_naoGravado = false; // the last confirmation failed while storing
     QString m_modo;
     int m_cliente = 0;
     QString m_nome;

@@ -215,6 +215,43 @@ TEST_F(AberturaTest, ServicesPresentRunAndAFailedCaptureStopsTheOpening)
     AberturaServicos::instancia() = AberturaServicos();
 }
 
+// The day-start updates hand the day to the agreement's balance import whenever the store names a
+// balance-exchange client, whatever its customer-account mode; with no client nothing is asked.
+struct CasoSaldoConvenio
+{
+    const char *nome, *contaCliente, *cliente;
+    bool importa;
+};
+
+class AberturaSaldoConvenioTest : public AberturaTest, public ::testing::WithParamInterface<CasoSaldoConvenio>
+{
+};
+
+TEST_P(AberturaSaldoConvenioTest, TheBalanceImportFollowsTheClientNotTheAccountMode)
+{
+    const CasoSaldoConvenio &c = GetParam();
+    definirConfig("CFG_CTACLIENTE", c.contaCliente);
+    definirConfig("CFG_IMPSALDOCTA", c.cliente);
+    QList<QDate> pedidos;
+    AberturaServicos::instancia().importacaoArquivoSaldo = [&](const QDate &d) { pedidos << d; };
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(150)));
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.permitirMensagem("Aguarde, abrindo o dia no ECF...").permitirMensagem(kAberturaRealizada);
+    const bool aberto = a.Confirmar();
+    AberturaServicos::instancia().importacaoArquivoSaldo = {};
+    ASSERT_TRUE(aberto) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(pedidos, c.importa ? QList<QDate>{hoje()} : QList<QDate>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Abertura, AberturaSaldoConvenioTest,
+                         ::testing::Values(CasoSaldoConvenio{"PostPaidWithTheClient", "O", "C", true},
+                                           CasoSaldoConvenio{"NoAccountsWithTheClient", "N", "C", true},
+                                           CasoSaldoConvenio{"PrePaidWithTheClient", "E", "C", true},
+                                           CasoSaldoConvenio{"PrePaidWithoutAClient", "E", "N", false},
+                                           CasoSaldoConvenio{"NothingSet", "O", "", false}),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 // "Sim" to closing the previous day without the situation panel in this build.
 TEST_F(AberturaTest, SituationPanelAskedForSaysItIsNotAvailable)
 {

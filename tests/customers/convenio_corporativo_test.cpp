@@ -379,6 +379,24 @@ TEST_F(ConvenioCorporativoTeste, TheCashOpeningListsMembersWithoutRegistrationAf
     Ganchos::instancia().visualizarRelatorio = {};
 }
 
+// A store that names the client but keeps no pre-paid accounts imports the day's balances at the
+// cash opening and lists no members: the exchange is not active.
+TEST_F(ConvenioCorporativoTeste, WithoutPrePaidAccountsTheCashOpeningImportsAndListsNothing)
+{
+    definirConfig(QStringLiteral("CFG_CTACLIENTE"), QStringLiteral("O"));
+    cliente(20, QStringLiteral("SEM MATRICULA"));
+    executar(QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 1, 1, '529.982.247-25')"));
+    executar(QStringLiteral("UPDATE CADCLIENTE SET CNV_CODIGO = 3, DOC_CODIGO = 1 WHERE CLI_CODIGO = 20"));
+    int vistos = 0;
+    Ganchos::instancia().visualizarRelatorio = [&](const QString &, const QString &, const QString &) { ++vistos; };
+    publicar(arquivoDia, saldos);
+    EXPECT_EQ(ImportacaoAbertura(QDate(2026, 5, 13)), Importacao::Importado);
+    Ganchos::instancia().visualizarRelatorio = {};
+    EXPECT_EQ(vistos, 0);
+    EXPECT_TRUE(prompter.mensagens.empty()) << prompter.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(ler(QStringLiteral("SELECT COUNT(*) FROM CADCLIENTE WHERE CNV_CODIGO = 3 AND CLI_CODIGO <> 20")).asInteger(), 0);
+}
+
 // The closed days not yet sent: their files are written with the end message, sent without a
 // question when none is asked for, and told; the audit row names the days as quoted dates.
 TEST_F(ConvenioCorporativoTeste, TheDaysNotYetSentAreWrittenToldAndSent)

@@ -189,6 +189,8 @@ TEST_F(ContasTeste, EscFromAnAgreementStatementStartsItsCodeFieldOver)
         {"frmConsCTAClienteConvenioResumido", true, false, [] { TfrmConsCTAClienteConvenioResumido::Exibirform(); }},
         {"frmConsCTAClientePorConvenio", false, true, [] { TfrmConsCTAClientePorConvenio::Exibirform(); }},
         {"frmConsCTAClientePorConvenioPeriodo", false, true, [] { TfrmConsCTAClientePorConvenioPeriodo::Exibirform(); }},
+        {"frmConsCTAClienteConvenioDetalhado", false, false, [] { TfrmConsCTAClienteConvenioDetalhado::Exibirform(); }},
+        {"frmConsCTAClienteConvenioPorCliente", false, false, [] { TfrmConsCTAClienteConvenioPorCliente::Exibirform(); }},
     };
     for (const auto &t : telas) {
         SCOPED_TRACE(t.tela);
@@ -251,6 +253,51 @@ TEST_F(ContasTeste, EscFromAnAgreementStatementStartsItsCodeFieldOver)
     TfrmConsCTAClientePorConvenio::Exibirform();
 }
 
+// The agreement statements by agreement start over only when their code field is entered: the
+// window getting the keyboard back after the agreement search was cancelled keeps the typed code.
+TEST_F(ContasTeste, ACancelledAgreementSearchKeepsTheTypedCode)
+{
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    executar(QStringLiteral("INSERT INTO CADCONVENIO (LOJ_CODIGO, CNV_CODIGO, CNV_NOME) VALUES (1, 4, 'EMPRESA X')"));
+    prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    int buscas = 0;
+    aoAbrirModalSempre(QStringLiteral("frmConsConvenio"), [](QWidget *) { return true; }, [&](QWidget *w) {
+        ++buscas;
+        static_cast<QDialog *>(w)->reject();
+    });
+    const struct
+    {
+        const char *tela;
+        std::function<void()> abrir;
+    } telas[] = {
+        {"frmConsCTAClientePorConvenioPeriodo", [] { TfrmConsCTAClientePorConvenioPeriodo::Exibirform(); }},
+        {"frmConsCTAClienteConvenioDetalhado", [] { TfrmConsCTAClienteConvenioDetalhado::Exibirform(); }},
+        {"frmConsCTAClienteConvenioPorCliente", [] { TfrmConsCTAClienteConvenioPorCliente::Exibirform(); }},
+    };
+    for (const auto &t : telas) {
+        SCOPED_TRACE(t.tela);
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', :F, '2')"),
+                 {{"F", QString::fromLatin1(t.tela)}});
+        const int antes = buscas;
+        QString codigo;
+        bool voltou = false;
+        aoAbrirModal(QString::fromLatin1(t.tela), [&](QWidget *w) {
+            auto *cod = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+            cod->setFocus(Qt::TabFocusReason);
+            digitar(w, QStringLiteral("4"));
+            tecla(w, Qt::Key_F2);
+            esperarAte([&] { return buscas > antes; }, 2000);
+            voltou = esperarFoco(cod);
+            codigo = cod->text();
+            static_cast<QDialog *>(w)->reject();
+        });
+        t.abrir();
+        EXPECT_EQ(buscas, antes + 1);
+        EXPECT_TRUE(voltou);
+        EXPECT_EQ(codigo, QStringLiteral("4"));
+    }
+}
 
 // The agreement summary's "Geral" takes the focus to the code field only when it is empty: a code
 // typed stays, and so does the focus.

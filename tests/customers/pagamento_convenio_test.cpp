@@ -7,8 +7,11 @@
 #include "customers/ui/TfrmPagtoCliente.h"
 #include "support/Modal.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -277,6 +280,66 @@ TEST_F(PagamentoConvenioTeste, TheAmountsTypedReadAPointAsTheDecimalComma)
     EXPECT_EQ(pagar, QStringLiteral("50,00"));
     EXPECT_EQ(valor, QStringLiteral("50,00"));
     EXPECT_TRUE(pago.endsWith(QStringLiteral(" 50,00"))) << pago.toStdString();
+}
+
+// After "Confirmar" both payment screens go on from where the operator must: a refused confirmation
+// keeps the methods and the method code, a store that failed starts over from the customer or
+// agreement code, the later fields cleared and the code kept.
+TEST_F(PagamentoConvenioTeste, AFailedStoreGoesBackToTheCodeAndARefusalToTheMethod)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    executar(QStringLiteral("CREATE EXCEPTION E_PAGTO_RECUSADO 'pagamento recusado'"));
+    struct Tela
+    {
+        const char *nome, *codigo;
+        void (*exibir)();
+    };
+    const Tela telas[] = {{"frmPagtoCliente", "7", &TfrmPagtoCliente::ExibirForm}, {"frmPagtoConvenio", "3", &TfrmPagtoConvenio::ExibirForm}};
+    for (const Tela &t : telas) {
+        for (const bool falha : {false, true}) {
+            SCOPED_TRACE(std::string(t.nome) + (falha ? " store failed" : " refused"));
+            QString focado, codigo, pagar;
+            bool valorAberto = true;
+            int formas = -1;
+            aoAbrirModal(QString::fromLatin1(t.nome), [&](QWidget *w) {
+                digitar(w, QString::fromLatin1(t.codigo));
+                tecla(w, Qt::Key_Return);
+                digitar(w, QStringLiteral("10"));
+                tecla(w, Qt::Key_Return);
+                digitar(w, QStringLiteral("1"));
+                tecla(w, Qt::Key_Return);
+                tecla(w, Qt::Key_Return); // the 10,00 still missing
+                if (falha) {
+                    prompter.responder(true, QStringLiteral("Conta ok!\n\nConfirma pagamento?"))
+                        .esperarMensagemContendo(QStringLiteral("pagamento recusado"))
+                        .esperarMensagem(QStringLiteral("Não foi possível realizar o pagamento de cliente. Por favor, realize-o novamente."));
+                } else {
+                    prompter.responder(false, QStringLiteral("Conta ok!\n\nConfirma pagamento?"));
+                }
+                tecla(w, Qt::Key_F5);
+                focado = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+                codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"))->text();
+                auto *valor = w->findChild<QLineEdit *>(QStringLiteral("ccyValorPagar"));
+                valorAberto = valor->isEnabled();
+                pagar = valor->text();
+                formas = w->findChild<QTableWidget *>()->rowCount();
+                qobject_cast<QDialog *>(w)->reject();
+            });
+            if (falha)
+                executar(QStringLiteral("CREATE TRIGGER T_PAGTO_RECUSADO FOR VENDACLIENTEPAGTO BEFORE INSERT AS BEGIN "
+                                        "EXCEPTION E_PAGTO_RECUSADO; END"));
+            t.exibir();
+            if (falha)
+                executar(QStringLiteral("DROP TRIGGER T_PAGTO_RECUSADO"));
+            prompter.verificarPendentes();
+            EXPECT_EQ(focado, falha ? QStringLiteral("edtCodigo") : QStringLiteral("edtCodigoFina"));
+            EXPECT_EQ(codigo, QString::fromLatin1(t.codigo));
+            EXPECT_EQ(valorAberto, !falha);
+            EXPECT_EQ(pagar, falha ? QString() : QStringLiteral("10"));
+            EXPECT_EQ(formas, falha ? 0 : 1);
+        }
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDACLIENTEPAGTO WHERE VCP_CANCELADO = 'N'")).asInteger(), 0);
 }
 
 } // namespace

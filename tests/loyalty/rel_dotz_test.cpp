@@ -213,9 +213,11 @@ TEST_F(RelDotzTeste, TheDayFileScreenOpensOnTheStoresTheUserMayUse)
     EXPECT_EQ(marcas, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
 }
 
-// Enter on the final date runs the query on both date-list screens (the Dotz day files and the
-// pending loyalty data), as "Consultar [F2]" does: here each tells that the period has nothing.
-TEST_F(RelDotzTeste, EnterOnTheFinalDateRunsTheQuery)
+// Enter on the initial date moves to the final date and Enter there runs the query on both
+// date-list screens (the Dotz day files and the pending loyalty data), as "Consultar [F2]" does:
+// here each tells that the period has nothing. A click elsewhere leaves the initial date for the
+// control clicked.
+TEST_F(RelDotzTeste, EnterOnTheDatesMovesOnAndRunsTheQueryAndAClickGoesWhereItWasMade)
 {
     md.sUSU_NOME = QStringLiteral("CAIXA");
     executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'LOJA DEMO') MATCHING (LOJ_CODIGO)"));
@@ -234,15 +236,29 @@ TEST_F(RelDotzTeste, EnterOnTheFinalDateRunsTheQuery)
         SCOPED_TRACE(t.tela);
         const QString aviso = QString::fromUtf8(t.aviso);
         prompter.esperarMensagem(aviso);
-        bool consultou = false;
+        bool consultou = false, consultouAntes = true, noFinal = false, naLista = false;
         aoAbrirModal(QString::fromLatin1(t.tela), [&](QWidget *w) {
+            auto *ini = w->findChild<QDateEdit *>(QStringLiteral("dedInicial"));
             auto *fim = w->findChild<QDateEdit *>(QStringLiteral("dedFinal"));
-            fim->setFocus(Qt::TabFocusReason);
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("lbxDatas"));
+            // A click on the list while the initial date has the focus: the focus the window
+            // system's press gives the list (a synthetic press gives none).
+            ini->setFocus(Qt::TabFocusReason);
+            lista->setFocus(Qt::MouseFocusReason);
+            esvaziarEventos();
+            naLista = lista->hasFocus();
+            ini->setFocus(Qt::TabFocusReason);
+            tecla(w, Qt::Key_Return);
+            noFinal = fim->hasFocus();
+            consultouAntes = prompter.textos().contains(aviso);
             tecla(w, Qt::Key_Return);
             consultou = prompter.textos().contains(aviso);
             static_cast<QDialog *>(w)->reject();
         });
         EXPECT_FALSE(t.abrir());
+        EXPECT_TRUE(naLista);
+        EXPECT_TRUE(noFinal);
+        EXPECT_FALSE(consultouAntes);
         EXPECT_TRUE(consultou);
     }
 }

@@ -1271,6 +1271,45 @@ TEST_F(RetaguardaFidelidadeTeste, TheCouponScreenFillsTheScreenWithTheSaleFrame)
     EXPECT_EQ(relogio, 30000);
 }
 
+// The panel "Avançado" on "Produtos": an option checked with no choice stops with its message and
+// puts the focus on that option's field.
+TEST_F(RegrasDescontoTeste, ThePanelFocusesTheFieldOfAnOptionCheckedWithoutAChoice)
+{
+    gerente();
+    const struct
+    {
+        const char *opcao, *campo, *mensagem;
+    } casos[] = {
+        {"ckbAtivo", "cbxAtivo", "Especifique um valor para Ativo."},
+        {"ckbMomento", "cbxMomento", "Digite um valor para Momento."},
+        {"ckbTipoVendaOrigem", "cbxTipoVendaOrigem", "Digite um Tipo de Venda para Importar."},
+    };
+    QStringList focos;
+    bool ficou = false;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        aoAbrirModal(QStringLiteral("pnlAvancado"), [&](QWidget *p) {
+            for (const auto &c : casos) {
+                for (QCheckBox *k : p->findChildren<QCheckBox *>())
+                    k->setChecked(k->objectName() == QLatin1String(c.opcao));
+                p->findChild<QPushButton *>(QStringLiteral("btnCancelarAvancado"))->setFocus();
+                prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
+                p->findChild<QPushButton *>(QStringLiteral("btnExecutar"))->click();
+                focos << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            }
+            ficou = p->isVisible();
+            p->findChild<QPushButton *>(QStringLiteral("btnCancelarAvancado"))->click();
+        });
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+        grade->setFocus();
+        ASSERT_TRUE(esperarFoco(grade));
+        tecla(w, Qt::Key_F6);
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_TRUE(ficou);
+    EXPECT_EQ(focos, (QStringList{QStringLiteral("cbxAtivo"), QStringLiteral("cbxMomento"), QStringLiteral("cbxTipoVendaOrigem")}));
+}
+
 // The panel "Avançado" (F6): the copy from another sale type sits in its own group and keeps its
 // check between uses of the panel; the value takes the format of the type chosen.
 TEST_F(RegrasDescontoTeste, ThePanelKeepsItsSourceOptionAndFormatsTheValueByItsType)

@@ -34,7 +34,10 @@ void RegistrarTelasClientesRetaguarda()
 
     // The corporate agreement's balance file at every cash opening until the day's file is in, and
     // the members' spending and the account-movement files at the day end.
-    AberturaServicos::instancia().importacaoArquivoSaldo = [](const QDate &d) { (void)ConvenioCorporativo::ImportacaoAbertura(d); };
+    AberturaServicos::instancia().importacaoArquivoSaldo = [](const QDate &d) {
+        if (ConvenioCorporativo::clienteConfigurado())
+            (void)ConvenioCorporativo::ImportacaoAbertura(d);
+    };
     AtualizacaoDiariaServicos::instancia().exportarSaldo = [](const QDate &d) {
         if (!ConvenioCorporativo::VerificarMovimentoCorvimar(3, TMDDatabase::ibtPrincipal, d))
             MDLogs->GravarLogPDVTXT(QStringLiteral("CORVIMAR"), QStringLiteral("Marcação do movimento do dia não gravada."));

@@ -109,9 +109,15 @@ bool TelaContasConvenio::Imprimir()
 
 bool TelaContasConvenio::eventFilter(QObject *o, QEvent *e)
 {
+    // Entering the code field starts the screen over, Esc from the list included; the window
+    // getting the keyboard back (a box or the lookup closed) is no entering, nor the lookup's
+    // choice being put into the field.
     if (e->type() == QEvent::FocusIn && o == edtCodigo && !m_entrando) {
-        limpar();
-        edtCodigo->clear();
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            limpar();
+            edtCodigo->clear();
+        }
     }
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();
@@ -121,9 +127,7 @@ bool TelaContasConvenio::eventFilter(QObject *o, QEvent *e)
         }
         if (k == Qt::Key_Escape) {
             if (o == lstResultado) {
-                m_entrando = true;
-                edtCodigo->setFocus();
-                m_entrando = false;
+                edtCodigo->setFocus(); // entering the code: the screen starts over
             } else {
                 reject();
             }

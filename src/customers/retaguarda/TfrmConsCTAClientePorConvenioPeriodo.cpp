@@ -160,10 +160,14 @@ void TfrmConsCTAClientePorConvenioPeriodo::keyPressEvent(QKeyEvent *e)
 
 bool TfrmConsCTAClientePorConvenioPeriodo::eventFilter(QObject *o, QEvent *e)
 {
-    // Entering the code field starts the screen over, Esc from the list included.
+    // Entering the code field starts the screen over, Esc from the list included; the window
+    // getting the keyboard back (a box or the lookup closed, cancelled too) is no entering.
     if (e->type() == QEvent::FocusIn && o == edtCodigo) {
-        limpar();
-        edtCodigo->clear();
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            limpar();
+            edtCodigo->clear();
+        }
     }
     if (e->type() == QEvent::FocusOut && o == edtCodigo)
         sairCodigo();

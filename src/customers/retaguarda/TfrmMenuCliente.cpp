@@ -75,7 +75,9 @@ TfrmMenuCliente::TfrmMenuCliente(QWidget *parent) : TMenuPadrao(QStringLiteral("
         {8, "btnPorPeriodoCliente", QStringLiteral("Por Período e Cliente"), [] { abrirTela([] { TfrmConsCTAClientePorConvenio::Exibirform(); }); }},
         {9, "btnPorPeriodoDataCliente", QStringLiteral("Por Período Por Data e Cliente"),
          [] { abrirTela([] { TfrmConsCTAClientePorConvenioPeriodo::Exibirform(); }); }},
-        // The corporate agreement's movement files, where the agreement's other screens are.
+        // Options 10 to 12 are the only way a person reaches these three screens (no other menu or
+        // screen opens them), as the guide walks them. The corporate agreement's movement files,
+        // where the agreement's other screens are.
         {10, "btnArqMovCtaCliente", QStringLiteral("Arquivo de Movimento Conta Cliente"),
          [] { abrirTela([] { (void)TfrmGerarArqCtaCliente::ExibirForm(); }); }},
         // The agreements' statements per open account and per agreement.

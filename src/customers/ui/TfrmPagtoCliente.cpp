@@ -348,8 +348,13 @@ private:
         if (m_p.FinalizarPagto()) {
             estadoCliente();
             foco(edtCodigo);
+        } else if (m_p.naoGravado()) {
+            // A store that failed starts over from the customer (agreement) code, entered as the
+            // operator would: what followed it is discarded, the code stays for Enter.
+            estadoCliente(false);
+            foco(edtCodigo);
         } else {
-            foco(edtCodigoFina);
+            foco(edtCodigoFina); // a refusal keeps the methods entered
         }
     }
 

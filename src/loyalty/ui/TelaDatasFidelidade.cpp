@@ -167,7 +167,9 @@ bool ExibirForm(const Parametros &p)
             d.accept();
     });
     QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::reject);
-    QObject::connect(inicial, &QDateEdit::editingFinished, final_, [final_] { final_->setFocus(); });
+    // Enter on the initial date moves to the final date; leaving it otherwise (a click elsewhere)
+    // leaves the focus where it went.
+    new EnterExecuta(inicial, [final_] { final_->setFocus(); });
     // Enter on the final date runs the query, as "Consultar [F2]" does.
     new EnterExecuta(final_, [consultar] { consultar->click(); });
     const auto atalho = [&](Qt::Key k, const std::function<void()> &f) {

@@ -752,14 +752,22 @@ void ExibirForm()
                 return;
             }
             const auto marcada = [](QCheckBox *k) { return k && k->isEnabled() && k->isChecked(); };
+            const bool ativoVazio = marcada(kAtivo) && cAtivo->currentIndex() < 0;
+            const bool momentoVazio = marcada(kMomento) && cMomento->currentIndex() < 0;
+            const bool tipoVazio = marcada(kTipo) && cTipo->currentIndex() < 0;
+            const bool listaVazia = marcada(kLista) && cLista->currentIndex() < 0;
+            const bool origemVazia = marcada(kOrigem) && cOrigem->currentIndex() < 0;
             const QString recusa = TelaRegras::ValidarAvancado(
                 marcada(kAtivo) || marcada(kMomento) || marcada(kTipo) || marcada(kValor) || marcada(kQtde) || marcada(kLista)
                     || marcada(kOrigem),
-                marcada(kAtivo) && cAtivo->currentIndex() < 0, marcada(kMomento) && cMomento->currentIndex() < 0,
-                marcada(kTipo) && cTipo->currentIndex() < 0, marcada(kLista) && cLista->currentIndex() < 0,
-                marcada(kOrigem) && cOrigem->currentIndex() < 0);
+                ativoVazio, momentoVazio, tipoVazio, listaVazia, origemVazia);
             if (!recusa.isEmpty()) {
                 Avisos::aviso(recusa);
+                // The field of the option refused, in the order the checks are made.
+                QWidget *campo = ativoVazio ? cAtivo : momentoVazio ? cMomento : tipoVazio ? cTipo : listaVazia ? cLista
+                                                                                          : origemVazia ? cOrigem : nullptr;
+                if (campo)
+                    campo->setFocus();
                 return;
             }
             if (marcada(kOrigem)) {
