@@ -66,6 +66,7 @@ ModoVendaVO Modo(const QString &ModoVenda, const QString &CorFundo, const QStrin
         return ComposicaoBalcao::ComporNoPasso(produto, obrigatorio, principal, qtde, ModoVenda);
     };
     m.gb_CombOrDescComb = g_trocando;
+    m.PrincipalPorNivel = true;
     m.ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao();
     if (bal.PreVendaTerminal()) {
         m.cdsPreVendaItem = &TMDPreVenda::instancia().cdsPreVendaItem;
