@@ -569,8 +569,8 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
         || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2)))
         return false;
     mostrarQtde();
-    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? g->de.name() : QString(),
-                                       g ? g->ate.name() : QString(), g ? g->fonte.name() : QString());
+    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? nome(g->de) : QString(),
+                                       g ? nome(g->ate) : QString(), g ? nome(g->fonte) : QString());
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
