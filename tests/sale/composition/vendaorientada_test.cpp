@@ -804,6 +804,21 @@ TEST_F(VendaOrientadaTeste, OnAPreSaleCounterAGivenUpMandatoryStepCancelsThePreS
     EXPECT_EQ(estado, (QStringList{QStringLiteral("1301:S"), QStringLiteral("1302:S")}));
 }
 
+// A pre-sale counter numbers no sale: the dessert left open on one pre-sale is not offered on the
+// next one, which starts without suggestions.
+TEST_F(VendaOrientadaTeste, TheNextPreSaleStartsWithoutTheSuggestionsOfTheOneBefore)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(VendaOrientadaBalcao::TemSugestoes(1));
+    ASSERT_EQ(bal->iVEN_CONTROLE, 0);
+    bal->InicializarVenda(QStringLiteral("TS")); // the pre-sale went (stored or cancelled)
+    ASSERT_TRUE(lancar(kSuco, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 0);
+    EXPECT_FALSE(VendaOrientadaBalcao::TemSugestoes(1));
+}
+
 // While a code is typed on the step screen the arrows walk the tiles, each putting its code in the
 // entry, selected.
 TEST_F(VendaOrientadaTeste, TheArrowsWalkTheStepsTilesIntoTheCodeEntry)

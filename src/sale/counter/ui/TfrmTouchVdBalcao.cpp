@@ -138,6 +138,7 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
 
     TmdBalcao &bal = *mdBalcao;
     bal.aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
+    bal.PilhaSugestiva.Limpar(); // the screen starts with no suggestion
     bal.InicializarVenda(kModoTouch, false);
     m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModoTouch);
     MontaLayout(MDVenda->GetLayoutVenda(), MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaVoltaGrupo")),
@@ -149,8 +150,10 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
 
 TfrmTouchVdBalcao::~TfrmTouchVdBalcao()
 {
-    if (mdBalcao)
+    if (mdBalcao) {
         mdBalcao->aoAtualizarTela = nullptr;
+        mdBalcao->PilhaSugestiva.Limpar(); // the suggestions go with the screen
+    }
 }
 
 QWidget *TfrmTouchVdBalcao::montarCupom()
