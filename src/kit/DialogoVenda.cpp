@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 DialogoVenda::DialogoVenda(const QString &titulo, QWidget *parent) : DialogoMendro(titulo, parent)
@@ -115,6 +117,17 @@ void DialogoVenda::apagarUltimo(QLineEdit *ed)
         ed->setCursorPosition(fim);
     }
     ed->backspace();
+}
+
+void DialogoVenda::aceitarSoDigitos(QLineEdit *ed)
+{
+    ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+}
+
+std::function<bool(int, const QString &)> DialogoVenda::campoDigitos(QLineEdit *ed)
+{
+    aceitarSoDigitos(ed);
+    return soDigitos(ed);
 }
 
 std::function<bool(int, const QString &)> DialogoVenda::soDigitos(QLineEdit *ed)

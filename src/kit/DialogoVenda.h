@@ -55,6 +55,12 @@ public:
     static void apagarUltimo(QLineEdit *ed);
     // For aoTecla: while `ed` has the focus, printable keys other than digits are dropped.
     static std::function<bool(int key, const QString &texto)> soDigitos(QLineEdit *ed);
+    // A field that holds only digits whatever reaches it: a paste (Ctrl+V, Shift+Insert, the
+    // context menu) or a keypad's insertion with anything else is refused whole. Keys are the
+    // dialog's filter's (soDigitos), which drops them before the field sees them.
+    static void aceitarSoDigitos(QLineEdit *ed);
+    // soDigitos for aoTecla, and the field made digits-only against pastes too.
+    static std::function<bool(int key, const QString &texto)> campoDigitos(QLineEdit *ed);
     // For an amount field: a digit or the decimal comma (a point typed counts as the comma) goes
     // to `inserir`; any other printable key is dropped; the rest reach the field as usual.
     static std::function<bool(int key, const QString &texto)> soValor(QLineEdit *ed, std::function<void(QChar)> inserir);

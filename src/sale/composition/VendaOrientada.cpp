@@ -364,80 +364,6 @@ void ExcluirItensDeVendaOrientada(ModoVendaVO &m, int PRO_CODIGOPrincipal, const
         m.AtualizarTotal();
 }
 
-bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, Currency Qtde, TPilhaVO *Sugestoes)
-{
-    if (!ativo("CFG_GRUPOTOUCH"))
-        return true;
-    TPilhaVO &vo = MDVenda->VO;
-    vo.Limpar();
-    MDIdentity->bCancVO = false;
-    // The product's own steps first, those of its main product after them.
-    const int principal = produtoPrincipal(PRO_CODIGO);
-    if (principal >= 1)
-        (void)CVOProduto(principal, false, 0);
-    (void)CVOProduto(PRO_CODIGO, false, 0);
-    const GanchosVendaOrientada &g = GanchosVendaOrientada::instancia();
-    bool resultado = true;
-    while (vo.Quantidade() > 0) {
-        PassoVO topo;
-        (void)vo.ConsultarTopo(topo); // not empty
-        if (topo.Completo()) {
-            (void)vo.Desempilhar(topo);
-            continue;
-        }
-        if (topo.Tipo == QLatin1String("G")) {
-            if (!g.PassoGrupo) {
-                Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela da venda orientada ainda não está disponível neste terminal."));
-                vo.Limpar();
-                return false;
-            }
-            SaidaPassoVO saida;
-            bool ok = true;
-            if (!topo.Obrigatorio && m.gb_CombOrDescComb)
-                saida.pb_LancouSugestivo = false; // during a swap it is left for later, as with "Continuar"
-            else
-                ok = g.PassoGrupo({.Modo = &m, .PRO_CODIGO = topo.Produto, .LanctoObrigatorio = topo.Obrigatorio,
-                                   .VIT_NUMLANCTOPRINC = VIT_NUMLANCTOPRINCIPAL, .CVO_SEQUENCIA = topo.Sequencia,
-                                   .Qtde = Qtde, .pi_ProdRefe = topo.ProdutoReferencia, .QtdeLancada = topo.QtdeLancada},
-                                  saida);
-            if (!ok) {
-                vo.Limpar(); // the guided sale ends here (undone when the step was mandatory)
-                resultado = false;
-            } else {
-                PassoVO feito;
-                (void)vo.Desempilhar(feito);
-            }
-            if (ok && !topo.Obrigatorio && !saida.pb_LancouSugestivo && Sugestoes) {
-                PassoVO sugestao = topo;
-                sugestao.pi_NumeLctoPrin = VIT_NUMLANCTOPRINCIPAL;
-                Sugestoes->Empilhar(sugestao);
-            }
-        } else {
-            const bool ok = LancarProdutoVO(m, topo.ProdutoVO, Qtde, topo.QtdProduto, VIT_NUMLANCTOPRINCIPAL);
-            if (ok) {
-                PassoVO feito;
-                (void)vo.Desempilhar(feito);
-            } else {
-                vo.Limpar();
-                resultado = false;
-            }
-        }
-        if (MDIdentity->bCancVO) {
-            vo.Limpar();
-            MDIdentity->bCancVO = false;
-        }
-        if (m.AtualizarTotal)
-            m.AtualizarTotal();
-        // The department tickets of what the steps launched go while the operator moves on to a
-        // step that may be skipped, or once none is left.
-        PassoVO proximo;
-        if (ativo("CFG_BALDEPTOLANCTOITEM") && m.ImprimirDepto && MDVenda->cdsVendaItem.Active()
-            && !MDVenda->cdsVendaItem.IsEmpty() && (!vo.ConsultarTopo(proximo) || !proximo.Obrigatorio))
-            m.ImprimirDepto();
-    }
-    return resultado;
-}
-
 namespace {
 
 // The sale's (or the pre-sale's) last launched item: its product and launch number (0, 0 without
@@ -460,7 +386,139 @@ std::pair<int, int> ultimoLancado(const ModoVendaVO &m)
     return ultimo;
 }
 
+// The main items a counter's guided sale ties its launches to, as one pair (the product whose
+// steps these are, its item's launch number) per nesting level: a product launched on a step that
+// has steps of its own opens a level, and the level closes once the steps on top belong to
+// another product.
+class PrincipaisPorNivel
+{
+public:
+    PrincipaisPorNivel(const ModoVendaVO &m, int produto, int principal)
+        : m_modo(m), m_ativo(m.PrincipalPorNivel && ativo("CFG_GRUPOTOUCHMULTINIVEL")), m_principal(principal)
+    {
+        m_pares.emplace_back(produto, principal);
+        m_ultimo = ultimoLancado(m).second;
+    }
+    int Atual() const { return m_principal; }
+    // After a step was answered and popped: `topo` is the step now on top (none when empty).
+    void AposPasso(const TPilhaVO &vo)
+    {
+        if (!m_ativo)
+            return;
+        PassoVO topo;
+        const bool haTopo = vo.ConsultarTopo(topo);
+        const auto [produto, numero] = ultimoLancado(m_modo);
+        // Only an item this step launched opens a level: a step left without a launch leaves the
+        // sale's last item where it was, and that item must not become the main item of the steps
+        // of the level above it.
+        const bool novo = numero > m_ultimo;
+        m_ultimo = std::max(m_ultimo, numero);
+        if (novo && produto > 0 && VerificarVOProduto(produto, false, true)) {
+            m_pares.emplace_back(haTopo ? topo.Produto : produto, numero);
+            m_principal = numero;
+        } else if (m_pares.size() > 1 && (!haTopo || m_pares.back().first != topo.Produto)) {
+            // The main item's own level is never closed: the steps of its main product, which
+            // come after its own, are tied to it too, and so are those that follow a nested level.
+            m_pares.pop_back();
+            m_principal = m_pares.back().second;
+        }
+    }
+
+private:
+    const ModoVendaVO &m_modo;
+    const bool m_ativo;
+    int m_principal;
+    int m_ultimo = 0;
+    std::vector<std::pair<int, int>> m_pares;
+};
+
 } // namespace
+
+bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, Currency Qtde, TPilhaVO *Sugestoes)
+{
+    if (!ativo("CFG_GRUPOTOUCH"))
+        return true;
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    MDIdentity->bCancVO = false;
+    // The product's own steps first, those of its main product after them.
+    const int principal = produtoPrincipal(PRO_CODIGO);
+    if (principal >= 1)
+        (void)CVOProduto(principal, false, 0);
+    (void)CVOProduto(PRO_CODIGO, false, 0);
+    const GanchosVendaOrientada &g = GanchosVendaOrientada::instancia();
+    PrincipaisPorNivel principais(m, PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL);
+    bool resultado = true;
+    while (vo.Quantidade() > 0) {
+        PassoVO topo;
+        (void)vo.ConsultarTopo(topo); // not empty
+        if (topo.Completo()) {
+            (void)vo.Desempilhar(topo);
+            continue;
+        }
+        if (topo.Tipo == QLatin1String("G")) {
+            if (!g.PassoGrupo) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela da venda orientada ainda não está disponível neste terminal."));
+                vo.Limpar();
+                return false;
+            }
+            SaidaPassoVO saida;
+            bool ok = true;
+            if (!topo.Obrigatorio && m.gb_CombOrDescComb) {
+                saida.pb_LancouSugestivo = false; // during a swap it is left for later, as with "Continuar"
+                saida.pi_RetoQtdeLanc = topo.QtdeLancada;
+            } else {
+                ok = g.PassoGrupo({.Modo = &m, .PRO_CODIGO = topo.Produto, .LanctoObrigatorio = topo.Obrigatorio,
+                                   .VIT_NUMLANCTOPRINC = principais.Atual(), .CVO_SEQUENCIA = topo.Sequencia,
+                                   .Qtde = Qtde, .pi_ProdRefe = topo.ProdutoReferencia, .QtdeLancada = topo.QtdeLancada},
+                                  saida);
+            }
+            // An optional step left open goes back as a suggestion of its main item with what is
+            // still to choose: the quantity asked less what the screen says was launched on it.
+            // Nothing of that rest is launched yet, so the suggestion starts from none launched
+            // (else the next time would offer less than what is still open).
+            const Currency resta = topo.QtdProduto - Currency(saida.pi_RetoQtdeLanc);
+            if (ok && !topo.Obrigatorio && !saida.pb_LancouSugestivo && Sugestoes && resta > Currency()) {
+                PassoVO sugestao = topo;
+                sugestao.QtdProduto = resta;
+                sugestao.QtdeLancada = 0;
+                sugestao.pi_NumeLctoPrin = principais.Atual();
+                Sugestoes->Empilhar(sugestao);
+            }
+            if (!ok) {
+                vo.Limpar(); // the guided sale ends here (undone when the step was mandatory)
+                resultado = false;
+            } else {
+                PassoVO feito;
+                (void)vo.Desempilhar(feito);
+                principais.AposPasso(vo);
+            }
+        } else {
+            const bool ok = LancarProdutoVO(m, topo.ProdutoVO, Qtde, topo.QtdProduto, principais.Atual());
+            if (ok) {
+                PassoVO feito;
+                (void)vo.Desempilhar(feito);
+                principais.AposPasso(vo);
+            } else {
+                vo.Limpar();
+                resultado = false;
+            }
+        }
+        if (MDIdentity->bCancVO) {
+            vo.Limpar();
+            MDIdentity->bCancVO = false;
+        }
+        if (m.AtualizarTotal)
+            m.AtualizarTotal();
+        // The department tickets of what the steps launched go while the operator moves on to a
+        // step that may be skipped, or once none is left.
+        PassoVO proximo;
+        if (ativo("CFG_BALDEPTOLANCTOITEM") && m.ImprimirDepto && MDVenda->cdsVendaItem.Active()
+            && !MDVenda->cdsVendaItem.IsEmpty() && (!vo.ConsultarTopo(proximo) || !proximo.Obrigatorio))
+            m.ImprimirDepto();
+    }
+    return resultado;
+}
 
 void LancSuge(ModoVendaVO &m, int pi_NumeLctoPrin, TPilhaVO &p_pilha)
 {

@@ -47,6 +47,10 @@ struct ModoVendaVO
     // The touch counter is swapping an item for its combo or loose counterpart: an optional step
     // is not shown but saved at once as a suggestion of its main item.
     bool gb_CombOrDescComb = false;
+    // The counter: with multi-level touch groups (CFG_GRUPOTOUCHMULTINIVEL) a product launched on
+    // a step that brings steps of its own becomes the main item of those steps' launches, until
+    // they are answered and the steps of the item above come back on top.
+    bool PrincipalPorNivel = false;
     // The screen refreshes its running total from the items (after each step and after an undo).
     std::function<void()> AtualizarTotal;
     // A counter that sells by pre-sale: the pre-sale's items (PVI_ fields) stand for the sale's

@@ -155,6 +155,9 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
                          {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("A verificação dos cupons promocionais")});
     if (bVendaAberta)
         return false;
+    // The suggestions left open belong to the sale before: a pre-sale terminal numbers no sale,
+    // so nothing else tells one pre-sale's suggestions from the next one's.
+    PilhaSugestiva.Limpar();
 
     const bool fiscal = VendaFiscal(ModoVenda);
     QString horaECF;

@@ -8,6 +8,7 @@
 #include "core/db/ClientDataSet.h"
 #include "core/journal/Untmd_journal.h"
 #include "sale/model/RegrasLancamento.h"
+#include "sale/model/TPilhaVO.h"
 
 #include <QDateTime>
 #include <QList>
@@ -71,6 +72,9 @@ public:
     // ---- What the screens show (kept by the module, shown by the screens).
     QStringList memCupom;     // keyboard text receipt
     ClientDataSet cdsCupom;   // touch receipt list
+    // The touch screen's suggestions: the optional guided steps left open, per main item, for the
+    // open sale (or pre-sale). Each new sale empties it, and so does the screen as it goes.
+    TPilhaVO PilhaSugestiva;
     QString lbControle, lbSubtotal, lbVlrTotal;
     Currency rQtdeTela = Currency(1); // the calling screen's next quantity
     std::function<void(const QString &ModoVenda)> aoAtualizarTela;

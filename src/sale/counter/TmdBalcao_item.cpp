@@ -177,10 +177,11 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
     bool lancou = false;
     const Ganchos &g = ganchos();
     const int composicao = chamarOuAvisar(g.ComposicaoAutomatica, kComposicaoAutomatica, produto, ModoVenda).value_or(-1);
-    // Department tickets per launch follow a composition, or a plain launch of a store that works
-    // with the touch groups' guided sale; otherwise they print with the sale's closing. The
-    // production display is fed at each launch all the same: the closing leaves out the items of
-    // a terminal that sends per launch, so they would never reach the kitchen.
+    // Department tickets and the production display per launch follow a composition, or a plain
+    // launch of a store that works with the touch groups' guided sale; otherwise both go with the
+    // sale's closing, whose department run also writes the display rows that no launch wrote for
+    // a sale type that sends per launch (and the sale that imports a pre-sale does so for its
+    // items).
     bool ticketsPorLancto = true;
     if (composicao >= 0) {
         if (composicao == 0 || ModoVenda == QLatin1String("AA"))
@@ -216,7 +217,7 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
         }
     }
     // Items of a launch reach production at once when the terminal sends per launch.
-    if (lancou && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && !enviarProducao(primeiroItem))
+    if (lancou && ticketsPorLancto && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && !enviarProducao(primeiroItem))
         resultado = false;
     if (lancou && ticketsPorLancto && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")
         && MDVenda->cdsVendaItem.Active() && !MDVenda->cdsVendaItem.IsEmpty()) {

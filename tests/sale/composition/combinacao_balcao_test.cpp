@@ -9,6 +9,8 @@
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -104,6 +106,47 @@ TEST_F(BalcaoCombinacao, TecladoAbreSozinhaAntesDoPrimeiroItem)
     botao(frm, "btCancCupom")->click();
     EXPECT_FALSE(bal->bVendaAberta);
     EXPECT_TRUE(esperarAte([&] { return fechou; }));
+}
+
+// "T": the combination opens before every item, after a deletion too (the product field's entry
+// runs again), and once only when the deletion leaves the field as a finished action does.
+TEST_F(BalcaoCombinacao, TecladoAbreSozinhaDeNovoAposExcluirUmItem)
+{
+    definirConfig("CFG_COMBVDBALCAO", "T");
+    int aberturas = 0;
+    aoAbrirModalSempre(QStringLiteral("TfrmCombProduto"), [](QWidget *) { return true; }, [&aberturas](QWidget *w) {
+        ++aberturas;
+        tecla(w, Qt::Key_Escape); // left empty
+    });
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    for (const char *codigo : {"1", "2"}) {
+        const int antes = aberturas;
+        digitar(produto, QString::fromLatin1(codigo));
+        tecla(produto, Qt::Key_Return);
+        tecla(qtde, Qt::Key_Return);
+        ASSERT_TRUE(esperarAte([&] { return aberturas == antes + 1; })) << codigo; // after each item
+    }
+    ASSERT_EQ(bal->iVIT_NUMLANCTO, 3) << prompter->textos().join('|').toStdString();
+    aoAbrirModal(QStringLiteral("frmExcItem"), [](QWidget *w) {
+        auto *grade = w->findChild<QAbstractItemView *>(QStringLiteral("dbgExclusao"));
+        grade->setCurrentIndex(grade->model()->index(1, 0));
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_Escape);
+    });
+    prompter->responder(true);
+    botao(frm, "btExcluir")->click();
+    EXPECT_TRUE(esperarAte([&] { return aberturas == 3; })) << aberturas;
+    // Cancelling starts the next sale and gives the field the focus: one opening for both.
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_TRUE(esperarAte([&] { return aberturas == 4; })) << aberturas;
+    QApplication::processEvents();
+    EXPECT_EQ(aberturas, 4);
+    dispensarModalSempre(QStringLiteral("TfrmCombProduto"));
 }
 
 } // namespace

@@ -705,6 +705,77 @@ TEST_F(VendaOrientadaTeste, ANestedProductChosenOnASuggestionIsTheMainItemOfItsS
     EXPECT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 0);
 }
 
+// Multi-level touch groups on a direct launch, keyboard and touch: the dessert chosen on the combo's
+// step has a step of its own, whose drink hangs under the dessert; the combo's sauce, asked after
+// the dessert's step, is tied to the combo again.
+TEST_F(VendaOrientadaTeste, ANestedProductChosenOnAStepIsTheMainItemOfItsOwnSteps)
+{
+    definirConfig("CFG_GRUPOTOUCHMULTINIVEL", "S");
+    executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, "
+             "PRO_CODIGOREF, CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1305, 1, 13, NULL, 0, 1, 'N')");
+    for (const char *modo : {"TS", "D"}) {
+        SCOPED_TRACE(modo);
+        abertos.clear();
+        const int antes = int(itens().size());
+        passos = {tocar(kSuco), tocar(kSorvete), tocar(kRefrigerante)};
+        ASSERT_TRUE(lancar(kCombo, QString::fromLatin1(modo))) << prompter->textos().join('|').toStdString();
+        const int combo = antes + 1, sorvete = antes + 3;
+        const std::vector<Item> todos = itens();
+        const std::vector<Item> venda(todos.begin() + antes, todos.end());
+        EXPECT_EQ(venda, (std::vector<Item>{{kCombo, 0, "", "N"},
+                                            {kSuco, combo, "S", "N"},
+                                            {kSorvete, combo, "N", "N"},
+                                            {kRefrigerante, sorvete, "N", "N"},
+                                            {kMolho, combo, "S", "N"}}));
+        ASSERT_EQ(abertos.size(), 3u);
+        EXPECT_EQ(abertos[1].VIT_NUMLANCTOPRINC, combo);
+        EXPECT_EQ(abertos[2].PRO_CODIGO, kSorvete);
+        EXPECT_EQ(abertos[2].VIT_NUMLANCTOPRINC, sorvete) << "the dessert's own step is tied to the dessert";
+        EXPECT_EQ(md->VO.Quantidade(), 0);
+    }
+    // The dessert's step left open on the touch counter is a suggestion of the dessert, not of the
+    // combo; a dessert step left without any launch ties nothing to the last item.
+    VendaOrientadaBalcao::PilhaSugestiva().Limpar();
+    abertos.clear();
+    const int antes = int(itens().size());
+    passos = {tocar(kSuco), tocar(kSorvete), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    const std::vector<Item> v = itens();
+    ASSERT_EQ(int(v.size()), antes + 4);
+    EXPECT_EQ(v.back(), (Item{kMolho, antes + 1, "S", "N"}));
+    TPilhaVO &sugestoes = VendaOrientadaBalcao::PilhaSugestiva();
+    ASSERT_EQ(sugestoes.Quantidade(), 1);
+    EXPECT_EQ(sugestoes.Entradas()[0].Produto, kSorvete);
+    EXPECT_EQ(sugestoes.Entradas()[0].pi_NumeLctoPrin, antes + 3);
+}
+
+// A dessert step of two left with "Continuar" after one dessert: the suggestion offers the one
+// still open, and answering it ends it.
+TEST_F(VendaOrientadaTeste, AStepLeftOpenHalfwayIsSuggestedForWhatIsStillOpen)
+{
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 2");
+    passos = {tocar(kSuco), [](PassoGrupoVO &r) {
+                  EXPECT_EQ(r.Tocar(indice(r, kPudim)), PassoGrupoVO::Toque::Fica);
+                  return r.Cancelar() == PassoGrupoVO::Cancelamento::Continuar;
+              }};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    TPilhaVO &sugestoes = VendaOrientadaBalcao::PilhaSugestiva();
+    ASSERT_EQ(sugestoes.Quantidade(), 1);
+    EXPECT_EQ(sugestoes.Entradas()[0].QtdProduto, Currency(1));
+    EXPECT_EQ(sugestoes.Entradas()[0].pi_NumeLctoPrin, 1);
+
+    passos = {[](PassoGrupoVO &r) {
+        EXPECT_EQ(r.Status(), "1/1");
+        return r.Tocar(indice(r, kSorvete)) == PassoGrupoVO::Toque::Concluido;
+    }};
+    VendaOrientadaBalcao::PedirSugestoes(1);
+    EXPECT_EQ(sugestoes.Quantidade(), 0);
+    const std::vector<Item> v = itens();
+    ASSERT_EQ(v.size(), 5u); // combo, juice, pudding, sauce, ice cream
+    EXPECT_EQ(v[2], (Item{kPudim, 1, "N", "N"}));
+    EXPECT_EQ(v.back(), (Item{kSorvete, 1, "N", "N"}));
+}
+
 // Department tickets per launch: the drink goes to the kitchen as the optional dessert comes up,
 // the sauce once no step is left; the dessert's step, followed by the mandatory sauce, prints
 // nothing of its own.
@@ -796,6 +867,21 @@ TEST_F(VendaOrientadaTeste, OnAPreSaleCounterAGivenUpMandatoryStepCancelsThePreS
     prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
     EXPECT_FALSE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(estado, (QStringList{QStringLiteral("1301:S"), QStringLiteral("1302:S")}));
+}
+
+// A pre-sale counter numbers no sale: the dessert left open on one pre-sale is not offered on the
+// next one, which starts without suggestions.
+TEST_F(VendaOrientadaTeste, TheNextPreSaleStartsWithoutTheSuggestionsOfTheOneBefore)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(VendaOrientadaBalcao::TemSugestoes(1));
+    ASSERT_EQ(bal->iVEN_CONTROLE, 0);
+    bal->InicializarVenda(QStringLiteral("TS")); // the pre-sale went (stored or cancelled)
+    ASSERT_TRUE(lancar(kSuco, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 0);
+    EXPECT_FALSE(VendaOrientadaBalcao::TemSugestoes(1));
 }
 
 // While a code is typed on the step screen the arrows walk the tiles, each putting its code in the

@@ -237,9 +237,23 @@ TEST_F(Balcao, GuidedSaleWithoutItsScreenIsToldWhenTheSettingsAskForIt)
     }
 }
 
+// Production per launch: with the touch groups' guided sale each launch goes to the production
+// display (or the operator is told it cannot); a plain launch otherwise sends nothing, its rows go
+// with the sale's closing.
 TEST_F(Balcao, ProductionPerLaunchIsSentOrSaidUnavailable)
 {
     definirConfig("CFG_BALTRPPORLANCTO", "S");
+    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency, const TmdBalcao::Ganchos::CoresLancamento &) { return true; };
+    {
+        definirConfig("CFG_GRUPOTOUCH", "N");
+        int chamadas = 0;
+        TmdBalcao::ganchos().EnviarTRPporLancto = [&chamadas](int, bool, const QDateTime &) { return ++chamadas > 0; };
+        EXPECT_TRUE(lancar("1"));
+        EXPECT_EQ(chamadas, 0) << "a plain launch without touch groups sends nothing";
+        TmdBalcao::ganchos().EnviarTRPporLancto = nullptr;
+        bal->InicializarVenda(QStringLiteral("D"));
+        definirConfig("CFG_GRUPOTOUCH", "S");
+    }
     prompter->limpar();
     prompter->esperarMensagem("Envio de itens à produção indisponível neste terminal. Os itens lançados não foram enviados "
                               "à produção.");

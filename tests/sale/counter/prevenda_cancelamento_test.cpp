@@ -63,6 +63,9 @@ TEST_F(PreVenda, StoredOnAPreSaleTerminalWithoutAnySale)
 TEST_F(PreVenda, PerLaunchProductionSendingNamesThePreSalesLaunches)
 {
     definirConfig("CFG_BALTRPPORLANCTO", "S");
+    // Launches go to production one by one with the touch groups' guided sale (none here).
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency, const TmdBalcao::Ganchos::CoresLancamento &) { return true; };
     QList<bool> envios;
     TmdBalcao::ganchos().EnviarTRPporLancto = [&envios](int, bool PreVenda, const QDateTime &) {
         envios << PreVenda;

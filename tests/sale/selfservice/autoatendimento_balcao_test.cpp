@@ -138,6 +138,9 @@ TEST_F(AutoAtendimentoBalcaoTeste, StoredPreSaleGoesToProductionWhenTheStoreSend
 TEST_F(AutoAtendimentoBalcaoTeste, PreSaleTerminalSendsEachLaunchAsThePreSales)
 {
     definirConfig(QStringLiteral("CFG_BALTRPPORLANCTO"), QStringLiteral("S"));
+    // Launches go to production one by one with the touch groups' guided sale (none here).
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    TmdBalcao::ganchos().VendaGuiada = [](int, const QString &, Currency, const TmdBalcao::Ganchos::CoresLancamento &) { return true; };
     struct Envio
     {
         int lancto;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 void TfrmLiberarCatraca::LiberarCatraca(TmdCartao &m, const QString &ModoVenda)
@@ -34,7 +33,7 @@ bool TfrmLiberarCatraca::ExibirForm(TmdCartao &m, const QString &sUSU_NOMEAut, b
     auto *cartao = new QLineEdit(d.corpo());
     cartao->setObjectName(QStringLiteral("edtCartao"));
     cartao->setMaxLength(15);
-    cartao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), cartao));
+    DialogoVenda::aceitarSoDigitos(cartao);
     d.layoutCorpo()->addWidget(cartao);
     // After each card the field is selected again for the next one.
     auto voltar = [cartao] {

@@ -37,6 +37,7 @@ bool TfrmTouchCodigoBarras::PegarCodigoBarras(QString &CodigoProduto)
     ed->setPlaceholderText(QStringLiteral("Código Produto"));
     ed->setAlignment(Qt::AlignRight);
     ed->setMaxLength(14);
+    DialogoVenda::aceitarSoDigitos(ed); // a paste with letters is refused as the keys are
     ed->setText(CodigoProduto);
     ed->setCursorPosition(int(ed->text().size()));
     d.layoutCorpo()->addWidget(ed);
@@ -104,6 +105,8 @@ bool TfrmBalInformacao::ExibirForm(const QString &Legenda, QString &Informacao, 
     auto *ed = new QLineEdit(d.corpo());
     ed->setObjectName(QStringLiteral("edtInf"));
     ed->setMaxLength(38);
+    if (Tipo == QLatin1String("N"))
+        DialogoVenda::aceitarSoDigitos(ed); // a paste with letters is refused as the keys are
     d.layoutCorpo()->addWidget(ed);
     if (!Informacao.isEmpty()) {
         ed->setText(Informacao);

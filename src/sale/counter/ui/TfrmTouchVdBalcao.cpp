@@ -138,6 +138,7 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
 
     TmdBalcao &bal = *mdBalcao;
     bal.aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
+    bal.PilhaSugestiva.Limpar(); // the screen starts with no suggestion
     bal.InicializarVenda(kModoTouch, false);
     m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModoTouch);
     MontaLayout(MDVenda->GetLayoutVenda(), MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaVoltaGrupo")),
@@ -149,8 +150,10 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
 
 TfrmTouchVdBalcao::~TfrmTouchVdBalcao()
 {
-    if (mdBalcao)
+    if (mdBalcao) {
         mdBalcao->aoAtualizarTela = nullptr;
+        mdBalcao->PilhaSugestiva.Limpar(); // the suggestions go with the screen
+    }
 }
 
 QWidget *TfrmTouchVdBalcao::montarCupom()
@@ -569,8 +572,8 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
         || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2)))
         return false;
     mostrarQtde();
-    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? g->de.name() : QString(),
-                                       g ? g->ate.name() : QString(), g ? g->fonte.name() : QString());
+    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? nome(g->de) : QString(),
+                                       g ? nome(g->ate) : QString(), g ? nome(g->fonte) : QString());
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();

@@ -50,15 +50,22 @@ const QString kModoTeclado = QStringLiteral("D");
 
 
 // At the start of an item the combination opens by itself when the store asks it: before the
-// first item of a sale ("P") or before every item ("T").
+// first item of a sale ("P") or before every item ("T"). Once: an action that both starts a new
+// sale and gives the product field the focus again asks for it twice.
 void combinacaoAutomatica(QPushButton *btCombinar)
 {
     if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
         return;
     const QString modo = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBVDBALCAO")).trimmed().toUpper();
     const bool semItens = !mdBalcao->bVendaAberta || !MDVenda->cdsVendaItem.Active() || MDVenda->cdsVendaItem.IsEmpty();
-    if ((modo == QLatin1String("P") && semItens) || modo == QLatin1String("T"))
-        QTimer::singleShot(0, btCombinar, &QPushButton::click);
+    const char *pendente = "combinacaoPendente";
+    if (((modo == QLatin1String("P") && semItens) || modo == QLatin1String("T")) && !btCombinar->property(pendente).toBool()) {
+        btCombinar->setProperty(pendente, true);
+        QTimer::singleShot(0, btCombinar, [btCombinar, pendente] {
+            btCombinar->setProperty(pendente, false);
+            btCombinar->click();
+        });
+    }
 }
 } // namespace
 
@@ -270,6 +277,9 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     connect(btCombinar, &QPushButton::clicked, this, [this] {
         if (!btCombinar->isEnabled() || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
             return;
+        // The online orders keep their normal wait around the combination.
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
         MDVenda->VO.Limpar();
         TmdBalcao &bal = *mdBalcao;
         const Combinacao::ResultadoCombinacao r = TfrmCombProduto::ExibirForm(
@@ -288,6 +298,8 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
                  return TfrmConsProduto::ExibirForm(produto, nivel, FiltroConsProduto::Venda(tvBalcao, u'B'));
              },
              .EditarObservacao = [](QString &obs) { return TfrmObservacao::ExibirForm(obs); }});
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
         bal.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
         if (r.combinou) {
             bal.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
@@ -579,6 +591,8 @@ void TfrmVdBalcao::focarAposAcao()
 {
     if (!somentePreVenda()) {
         edProduto->setFocus();
+        // The start of the next item: the combination the store opens by itself comes again.
+        combinacaoAutomatica(btCombinar);
         return;
     }
     if (btImportar->isEnabled()) {

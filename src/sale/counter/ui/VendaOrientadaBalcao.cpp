@@ -66,6 +66,7 @@ ModoVendaVO Modo(const QString &ModoVenda, const QString &CorFundo, const QStrin
         return ComposicaoBalcao::ComporNoPasso(produto, obrigatorio, principal, qtde, ModoVenda);
     };
     m.gb_CombOrDescComb = g_trocando;
+    m.PrincipalPorNivel = true;
     m.ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao();
     if (bal.PreVendaTerminal()) {
         m.cdsPreVendaItem = &TMDPreVenda::instancia().cdsPreVendaItem;
@@ -85,15 +86,7 @@ ModoVendaVO Modo(const QString &ModoVenda, const QString &CorFundo, const QStrin
 
 TPilhaVO &PilhaSugestiva()
 {
-    static TPilhaVO pilha;
-    static int venda = 0;
-    // The suggestions belong to the open sale: the next one numbers its items from 1 again.
-    const int atual = TmdBalcao::criar().iVEN_CONTROLE;
-    if (atual != venda) {
-        pilha.Limpar();
-        venda = atual;
-    }
-    return pilha;
+    return TmdBalcao::criar().PilhaSugestiva;
 }
 
 void Registrar()

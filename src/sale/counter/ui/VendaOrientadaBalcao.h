@@ -13,7 +13,7 @@ namespace VendaOrientadaBalcao {
 ModoVendaVO Modo(const QString &ModoVenda, const QString &CorFundo = {}, const QString &CorFundo2 = {},
                  const QString &CorFonte = {});
 // The optional steps left open on the touch counter, one block per main item, for the open sale
-// (emptied when another sale starts).
+// (the counter module's; emptied when another sale opens and when the touch screen goes).
 TPilhaVO &PilhaSugestiva();
 // Fills the counter's guided-sale hook.
 void Registrar();

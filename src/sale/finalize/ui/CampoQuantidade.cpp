@@ -11,7 +11,7 @@ QLineEdit *CampoQuantidade(DialogoVenda &d, int tamanho, std::function<void()> a
     auto *ed = new QLineEdit(d.corpo());
     ed->setObjectName(QStringLiteral("edQtde"));
     ed->setMaxLength(tamanho);
-    d.aoTecla = DialogoVenda::soDigitos(ed);
+    d.aoTecla = DialogoVenda::campoDigitos(ed);
     QObject::connect(qApp, &QApplication::focusChanged, ed, [ed, aoEntrar, aoSair](QWidget *antes, QWidget *agora) {
         if (agora == ed)
             aoEntrar();

@@ -264,7 +264,7 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
                 return;
             }
     };
-    d.aoTecla = DialogoVenda::soDigitos(edCodigo);
+    d.aoTecla = DialogoVenda::campoDigitos(edCodigo);
 
     estadoEntrada();
     if (CLI_CODIGO > 0 && !CLI_NOME.isEmpty()) {

@@ -30,7 +30,7 @@ bool TfrmTouchSelecionarPager::ExibirForm(int &CodigoPager)
         ed->selectAll();
     };
     d.aoConfirmar = confirmar;
-    d.aoTecla = DialogoVenda::soDigitos(ed);
+    d.aoTecla = DialogoVenda::campoDigitos(ed);
     d.tecladoNumerico(ed, confirmar);
     auto *btnConfirmar = d.botao(QStringLiteral("Confirmar"), confirmar);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));

@@ -127,7 +127,7 @@ bool TfrmTouchSelecionarGarcom::ExibirForm(int &iGAR_CODIGO, QString &GAR_NOME, 
             escolher(lista->currentRow());
     };
     d.aoConfirmar = confirmar;
-    d.aoTecla = DialogoVenda::soDigitos(edCodigo);
+    d.aoTecla = DialogoVenda::campoDigitos(edCodigo);
     d.aoCancelar = [&] {
         if (edCodigo->hasFocus())
             lista->setFocus();

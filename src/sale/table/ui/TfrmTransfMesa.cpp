@@ -41,7 +41,7 @@ bool exibir(bool touch, QStringList *memo, int origem, int venda, int controle)
     if (touch)
         ed->setMaxLength(4);
     d.layoutCorpo()->addWidget(ed);
-    d.aoTecla = DialogoVenda::soDigitos(ed);
+    d.aoTecla = DialogoVenda::campoDigitos(ed);
 
     bool transferida = false;
     auto confirmar = [&] {

@@ -18,6 +18,7 @@
 #include "kit/Barras.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QHeaderView>
@@ -246,6 +247,47 @@ TEST_F(DialogosBalcao, DigitsOnlyFieldsRefuseLettersWhateverModifierIsHeld)
         });
         ASSERT_TRUE(TfrmBalInformacao::ExibirForm("Mesa:", info, "N", "S", "Informação Adicional"));
         EXPECT_EQ(info, "12");
+    }
+}
+
+// A paste (Ctrl+V or Shift+Insert) into the product code or a numeric additional information is
+// refused whole when it holds anything but digits; digits go in, and a free-text information takes
+// any paste.
+TEST_F(DialogosBalcao, DigitsOnlyFieldsRefuseAPasteWithLetters)
+{
+    struct Caso
+    {
+        const char *campo, *tipo, *colado;
+        bool ctrlV;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"edCodigoProduto", nullptr, "4a5", true, "7"},    {"edCodigoProduto", nullptr, "4a5", false, "7"},
+        {"edCodigoProduto", nullptr, "45", true, "745"},   {"edtInf", "N", "12B", true, ""},
+        {"edtInf", "N", "12B", false, ""},                 {"edtInf", "N", "12", false, "12"},
+        {"edtInf", "X", "mesa 4", true, "MESA 4"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + (c.tipo ? c.tipo : "") + " " + c.colado + (c.ctrlV ? " Ctrl+V" : " Shift+Insert"));
+        QApplication::clipboard()->setText(QString::fromLatin1(c.colado));
+        QString visto;
+        aoAbrirModal([&](QWidget *w) {
+            QLineEdit *ed = edit(w, c.campo);
+            ASSERT_NE(ed, nullptr);
+            ed->setFocus();
+            if (c.ctrlV)
+                tecla(ed, Qt::Key_V, Qt::ControlModifier);
+            else
+                tecla(ed, Qt::Key_Insert, Qt::ShiftModifier);
+            visto = ed->text();
+            tecla(w, Qt::Key_Escape);
+        });
+        QString texto = c.tipo ? QString() : QStringLiteral("7");
+        if (c.tipo)
+            (void)TfrmBalInformacao::ExibirForm("Mesa:", texto, QString::fromLatin1(c.tipo), "N", "Informação Adicional");
+        else
+            (void)TfrmTouchCodigoBarras::PegarCodigoBarras(texto);
+        EXPECT_EQ(visto, QString::fromUtf8(c.esperado));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
 #include "kit/DialogoVenda.h"
+#include "kit/TileVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/model/TMD.h"
@@ -1592,6 +1593,50 @@ TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTick
         botao(*frm, "btCancCupom")->click();
         ASSERT_FALSE(bal->bVendaAberta);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The demo's guided sale: the touch counter's categories are the touch groups, in their colours.
+class TelaBalcaoVendaOrientada : public TelaTouchBalcao
+{
+protected:
+    TelaBalcaoVendaOrientada() : TelaTouchBalcao("1300_venda_orientada.sql") {}
+};
+
+// A tile's launch hands its guided sale the category's colours as the registrations write them
+// ("$00BBGGRR"), which the sub-product picker of a fixed step reads back into the same colours.
+TEST_F(TelaBalcaoVendaOrientada, ATilesGuidedSaleGetsTheCategorysColoursAsRegistrationNames)
+{
+    auto &guiada = TmdBalcao::ganchos().VendaGuiada;
+    const auto anterior = guiada.funcao();
+    struct Restaurar
+    {
+        decltype(TmdBalcao::ganchos().VendaGuiada.funcao()) f;
+        ~Restaurar() { TmdBalcao::ganchos().VendaGuiada = f; }
+    } restaurar{anterior};
+    std::vector<TmdBalcao::Ganchos::CoresLancamento> recebidas;
+    guiada = [&recebidas](int, const QString &, Currency, const TmdBalcao::Ganchos::CoresLancamento &c) {
+        recebidas.push_back(c);
+        return true;
+    };
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    QListView *grupos = grade(frm, "dbcgGrupo");
+    QListView *produtos = grade(frm, "dbcgProduto");
+    tocar(grupos, linhaCom(grupos, QStringLiteral("Pratos")));
+    const int prato = linhaCom(produtos, QStringLiteral("Prato do dia"));
+    ASSERT_GE(prato, 0);
+    tocar(produtos, prato);
+    ASSERT_EQ(recebidas.size(), 1u) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(recebidas[0].CorFundo, QStringLiteral("$00204A7A"));
+    EXPECT_EQ(recebidas[0].CorFundo2, QStringLiteral("$0080B0E0"));
+    EXPECT_EQ(Untfuncoes::CorCadastro(recebidas[0].CorFonte), QColor(Qt::white));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
 }
 
 } // namespace
