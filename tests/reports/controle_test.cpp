@@ -26,6 +26,7 @@
 #include "reports/MenuRelatorio.h"
 #include "reports/ui/TfrmControle.h"
 #include "reports/ui/TfrmMenus.h"
+#include "reports/ui/TfrmMenusControle.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
 #include "printing/RelatorioWindows.h"
@@ -212,6 +213,43 @@ TEST_F(ControleTest, AnEmptyConsultPutsTheFocusBackOnTheFirstField)
         QWidget *esperado = periodo ? static_cast<QWidget *>(tela.dedInicial) : tela.codigo;
         EXPECT_TRUE(esperarAte([esperado] { return esperado->hasFocus(); }))
             << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+}
+
+// A menu opened from the reports menu takes the colours of the button that opened it (the focused
+// one), the revenue menu as the control reports' menus.
+TEST_F(ControleTest, AMenuOpenedFromTheReportsMenuTakesItsButtonsColours)
+{
+    const QColor normal(0x12, 0x34, 0x56), destaque(0xab, 0xcd, 0xef);
+    QWidget janela;
+    auto *chamador = new MendroBtnMenu(QStringLiteral("04"), QStringLiteral("Consulta de Faturamento"), &janela);
+    chamador->setCores(normal, destaque);
+    janela.show();
+    const struct
+    {
+        const char *nome;
+        std::function<std::unique_ptr<TMenuPadrao>()> criar;
+    } casos[] = {
+        {"revenue", [] { return std::make_unique<TfrmMenuConsultaFaturamento>(); }},
+        {"control", [] {
+             return std::make_unique<TfrmMenuControle>(QStringLiteral("frmMenuTeste"), QStringLiteral("TESTE"),
+                                                       std::vector<TfrmMenuControle::Item>{{1, QStringLiteral("btn1"), QStringLiteral("Um"), {}}});
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        janela.activateWindow();
+        chamador->setFocus();
+        ASSERT_TRUE(esperarAte([chamador] { return QApplication::focusWidget() == chamador; }));
+        const std::unique_ptr<TMenuPadrao> menu = c.criar();
+        menu->show();
+        const QList<MendroBtnMenu *> botoes = menu->findChildren<MendroBtnMenu *>();
+        ASSERT_FALSE(botoes.isEmpty());
+        for (const MendroBtnMenu *b : botoes) {
+            EXPECT_EQ(b->cor(), normal) << b->objectName().toStdString();
+            EXPECT_EQ(b->corDestaque(), destaque) << b->objectName().toStdString();
+        }
+        menu->hide();
     }
 }
 

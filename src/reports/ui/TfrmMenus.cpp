@@ -152,6 +152,10 @@ void TfrmMenuRelatorio::ExibirForm()
 TfrmMenuConsultaFaturamento::TfrmMenuConsultaFaturamento(QWidget *parent) : TMenuPadrao(QStringLiteral("FATURAMENTO"), parent)
 {
     setObjectName(QStringLiteral("frmMenuConsultaFaturamento"));
+    // The reports menu's button that opened it (it has the focus) lends it its colours, as the
+    // other menus opened from there take them.
+    if (auto *chamador = qobject_cast<MendroBtnMenu *>(QApplication::focusWidget()))
+        setCoresBotoes(chamador->cor(), chamador->corDestaque());
     using T = TfrmFaturamento::Tipo;
     const struct
     {
