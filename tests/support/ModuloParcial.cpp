@@ -13,7 +13,17 @@ ModuloParcial::~ModuloParcial()
     TMDCore::forget(m_md.get());
 }
 
-TMDIdentity &ModuloParcial::identidade()
+TMDIdentity &ModuloParcial::identidade() const
+{
+    return *m_md;
+}
+
+TMDDatabase &ModuloParcial::banco() const
+{
+    return *m_md;
+}
+
+TMDLogs &ModuloParcial::logs() const
 {
     return *m_md;
 }

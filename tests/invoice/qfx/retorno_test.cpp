@@ -6,7 +6,7 @@
 // this handling writes (CONTROLENFELIVRE) with the columns that work gives it.
 #include "SimuladorQfx.h"
 
-#include "ModuloRetorno.h"
+#include "support/ModuloParcial.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "fiscal/invoice/qfx/ChaveAcesso.h"
@@ -106,8 +106,8 @@ protected:
 
     TestDatabase db;
     QTemporaryDir pasta;
-    ModuloRetorno modulo;
-    TMDIdentity &id = modulo.id();
+    ModuloParcial modulo;
+    TMDIdentity &id = modulo.identidade();
     TMDDatabase &banco = modulo.banco();
     TQfxNFCe qfx{modulo.logs(), 3};
 };
