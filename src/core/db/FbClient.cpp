@@ -973,6 +973,93 @@ void FbTransaction::commitRetaining()
     }
 }
 
+namespace {
+
+// A statement's text cut at its named parameters: the pieces between them, each name as written
+// (":NAME") and bare, and the text with every name replaced by "?". The cut depends on the text
+// alone, so it is made once per statement and kept: a statement run row after row (a bulk save,
+// a file's lines) is not read character by character on every row.
+struct CorteSql
+{
+    std::vector<QString> pedacos;  // text before each name, then the text after the last
+    std::vector<QString> nomes;    // bare names, in the order they appear
+    std::vector<QString> escritos; // the same names as written, colon included
+    QString todosLigados;          // the pieces joined by "?"
+};
+
+CorteSql cortar(const QString &sql)
+{
+    CorteSql c;
+    QString atual;
+    const int n = int(sql.size());
+    for (int i = 0; i < n;) {
+        const QChar ch = sql[i];
+        if (ch == '\'' || ch == '"') { // literal or quoted identifier, doubled quotes inside
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == ch) {
+                    if (j + 1 < n && sql[j + 1] == ch) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            atual += sql.mid(i, j - i + 1);
+            i = j + 1;
+        } else if (ch == '-' && i + 1 < n && sql[i + 1] == '-') {
+            const int j = sql.indexOf('\n', i);
+            const int fim = j < 0 ? n : j;
+            atual += sql.mid(i, fim - i);
+            i = fim;
+        } else if (ch == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const int j = sql.indexOf("*/", i + 2);
+            const int fim = j < 0 ? n : j + 2;
+            atual += sql.mid(i, fim - i);
+            i = fim;
+        } else if (ch == ':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
+            int j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$'))
+                ++j;
+            c.pedacos.push_back(std::move(atual));
+            atual.clear();
+            c.nomes.push_back(sql.mid(i + 1, j - i - 1));
+            c.escritos.push_back(sql.mid(i, j - i));
+            i = j;
+        } else {
+            // Up to the next character that may start something above, in one piece.
+            int j = i + 1;
+            while (j < n) {
+                const QChar d = sql[j];
+                if (d == '\'' || d == '"' || d == '-' || d == '/' || d == ':')
+                    break;
+                ++j;
+            }
+            atual += QStringView(sql).mid(i, j - i);
+            i = j;
+        }
+    }
+    c.pedacos.push_back(std::move(atual));
+    c.todosLigados = c.pedacos.front();
+    for (size_t k = 1; k < c.pedacos.size(); ++k)
+        c.todosLigados += QLatin1Char('?') + c.pedacos[k];
+    return c;
+}
+
+// The cuts of the statements this thread ran lately. Statements built with their values written
+// in would fill it without end: it starts over when full.
+const CorteSql &corteDe(const QString &sql)
+{
+    constexpr size_t kMaximo = 512;
+    thread_local std::unordered_map<QString, CorteSql> cortes;
+    const auto i = cortes.find(sql);
+    if (i != cortes.end())
+        return i->second;
+    if (cortes.size() >= kMaximo)
+        cortes.clear();
+    return cortes.emplace(sql, cortar(sql)).first->second;
+}
+
+} // namespace
+
 BoundSql bindNamedParams(const QString &sql, const SqlParams &params)
 {
     BoundSql out;
@@ -980,6 +1067,7 @@ BoundSql bindNamedParams(const QString &sql, const SqlParams &params)
         out.sql = sql;
         return out;
     }
+    const CorteSql &c = corteDe(sql);
     std::vector<bool> used(params.size(), false);
     auto find = [&](const QString &name) -> int {
         for (size_t i = 0; i < params.size(); ++i)
@@ -987,53 +1075,30 @@ BoundSql bindNamedParams(const QString &sql, const SqlParams &params)
                 return int(i);
         return -1;
     };
-    const int n = int(sql.size());
-    out.sql.reserve(n);
-    for (int i = 0; i < n;) {
-        const QChar c = sql[i];
-        if (c == '\'' || c == '"') { // literal or quoted identifier, doubled quotes inside
-            int j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            out.sql += sql.mid(i, j - i + 1);
-            i = j + 1;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            const int j = sql.indexOf('\n', i);
-            const int end = j < 0 ? n : j;
-            out.sql += sql.mid(i, end - i);
-            i = end;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const int j = sql.indexOf("*/", i + 2);
-            const int end = j < 0 ? n : j + 2;
-            out.sql += sql.mid(i, end - i);
-            i = end;
-        } else if (c == ':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
-            int j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$'))
-                ++j;
-            const QString name = sql.mid(i + 1, j - i - 1);
-            const int k = find(name);
-            if (k >= 0) {
-                out.sql += '?';
-                out.values.push_back(params[size_t(k)].second);
-                used[size_t(k)] = true;
-            } else {
-                out.sql += sql.mid(i, j - i);
-            }
-            i = j;
-        } else {
-            out.sql += c;
-            ++i;
+    // A name no value was given for stays as written.
+    bool todos = true;
+    std::vector<int> achados(c.nomes.size(), -1);
+    out.values.reserve(c.nomes.size());
+    for (size_t k = 0; k < c.nomes.size(); ++k) {
+        const int i = find(c.nomes[k]);
+        achados[k] = i;
+        if (i < 0) {
+            todos = false;
+            continue;
         }
+        out.values.push_back(params[size_t(i)].second);
+        used[size_t(i)] = true;
     }
     for (size_t i = 0; i < params.size(); ++i)
         if (!used[i])
             throw FbError({}, 0, QStringLiteral("Parâmetro :%1 não existe na instrução SQL.").arg(params[i].first));
+    if (todos) {
+        out.sql = c.todosLigados;
+        return out;
+    }
+    out.sql = c.pedacos.front();
+    for (size_t k = 0; k < c.nomes.size(); ++k)
+        out.sql += (achados[k] >= 0 ? QStringLiteral("?") : c.escritos[k]) + c.pedacos[k + 1];
     return out;
 }
 

@@ -230,6 +230,33 @@ TEST(BindNamedParams, ReplacesOnlyGivenNamesOutsideQuotesAndComments)
     EXPECT_THROW(bindNamedParams("SELECT 1 FROM T", {{"A", 1}}), FbError);
 }
 
+TEST(BindNamedParams, TheSameStatementBindsEachCallsOwnNames)
+{
+    // A statement run again with other names given: each call replaces what it was given only.
+    const QString sql = "UPDATE T SET A = :A, B = ':B' WHERE B = :B AND C = :C -- :C";
+    const struct
+    {
+        SqlParams params;
+        const char *esperado;
+        size_t valores;
+    } casos[] = {
+        {{{"A", 1}, {"B", 2}, {"C", 3}}, "UPDATE T SET A = ?, B = ':B' WHERE B = ? AND C = ? -- :C", 3},
+        {{{"B", 2}}, "UPDATE T SET A = :A, B = ':B' WHERE B = ? AND C = :C -- :C", 1},
+        {{{"c", 3}, {"a", 1}}, "UPDATE T SET A = ?, B = ':B' WHERE B = :B AND C = ? -- :C", 2},
+        {{{"A", 1}, {"B", 2}, {"C", 3}}, "UPDATE T SET A = ?, B = ':B' WHERE B = ? AND C = ? -- :C", 3},
+    };
+    for (const auto &c : casos) {
+        const BoundSql b = bindNamedParams(sql, c.params);
+        EXPECT_EQ(b.sql, QString::fromUtf8(c.esperado));
+        EXPECT_EQ(b.values.size(), c.valores);
+    }
+    const BoundSql ordem = bindNamedParams(sql, {{"C", 3}, {"B", 2}, {"A", 1}});
+    ASSERT_EQ(ordem.values.size(), 3u);
+    EXPECT_EQ(ordem.values[0].asInteger(), 1) << "values in the order the names appear";
+    EXPECT_EQ(ordem.values[2].asInteger(), 3);
+    EXPECT_THROW(bindNamedParams(sql, {{"A", 1}, {"D", 4}}), FbError);
+}
+
 TEST(SchemaScript, SplitsStatementsHonouringSetTermAndQuotes)
 {
     const QStringList s = Schema::dividirComandos(
