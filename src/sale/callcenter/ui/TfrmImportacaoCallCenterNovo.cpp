@@ -131,11 +131,9 @@ void TfrmImportacaoCallCenterNovo::montar()
     });
     botao("btnExpedir", QStringLiteral("Expedir Pedido"), [this] { Expedir(); });
     botao("btnFechamentoPedido", QStringLiteral("Fechamento do Pedido"), [this] { FecharPedidoSelecionado(); });
-    botao("btnStatusLoja", QStringLiteral("Hab/Desabilitar Call-Center"), [this] {
-        m_timer.stop();
-        TfrmStatusLojaCallCenter::ExibirForm();
-        m_timer.start();
-    });
+    // The store's status screen beside this one: the countdown goes on and orders keep coming in
+    // while the operator opens or closes the store.
+    botao("btnStatusLoja", QStringLiteral("Hab/Desabilitar Call-Center"), [this] { (void)TfrmStatusLojaCallCenter::ExibirSemEsperar(this); });
     botao("btnRecusados", QStringLiteral("Pedidos Recusados"), [this] { Filtrar(QStringLiteral("S")); });
     botao("btnFechamentoEntregador", QStringLiteral("Fechamento por Entregador"), [this] {
         m_timer.stop();
