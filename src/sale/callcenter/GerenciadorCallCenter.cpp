@@ -40,6 +40,9 @@ using BancoCallCenter::registrar;
 
 QString S(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
 
+// The delivery sale's coupon goes to this terminal's fiscal printer.
+bool CupomNoECF() { return MDIdentity->iECF > 0 && Untmd::gb_VendDeliFisc; }
+
 [[noreturn]] void falhar(const QString &t) { throw std::runtime_error(t.toStdString()); }
 
 const PedidoCallCenter::Registro &um(const PedidoCallCenter::Tabela &t)
@@ -280,10 +283,14 @@ void GerenciadorCallCenter::ValidarRegistro_20()
         codigos << QString::number(i.valor("codigoProduto").toLongLong());
     QStringList faltam, semAliquota;
     const bool nfc = MDIdentity->gb_PDVTrabNotaFiscCons;
-    // The rates programmed in the terminal's fiscal printer; a terminal without a printer's rates
-    // (no fiscal printer) has nothing to check them against.
+    // The rates programmed in the terminal's fiscal printer. They are checked only when the
+    // delivery sale's coupon goes to that printer (the terminal has one and delivery sales are
+    // fiscal), the same condition the import's date-time check runs under: a terminal that prints
+    // no coupon needs no printer rate, and checking would refuse every taxed order it receives.
+    // A fiscal terminal whose printer has no rates registered refuses them (the coupon would fail).
+    const bool cupomNoEcf = !nfc && CupomNoECF();
     QSet<qint64> aliquotasEcf;
-    if (!nfc) {
+    if (cupomNoEcf) {
         DataSetPtr a = consultar(QStringLiteral("SELECT A.ECF_ALIQUOTA FROM CADECFALIQUOTA A JOIN CADECF E ON E.LOJ_CODIGO = A.LOJ_CODIGO AND "
                                                 "E.ECF_NUMSERIE = A.ECF_NUMSERIE WHERE E.LOJ_CODIGO = :L AND E.PDV_CODIGO = :P"),
                                  {{"L", loja()}, {"P", MDIdentity->iPDV_CODIGO}});
@@ -302,7 +309,7 @@ void GerenciadorCallCenter::ValidarRegistro_20()
         const QString st = ds->FieldByName(QStringLiteral("PRO_ST")).asString().trimmed().toUpper();
         const QString aliq = ds->FieldByName(QStringLiteral("PRO_ALIQUOTA")).asString().trimmed();
         if (st != QLatin1String("F") && st != QLatin1String("N") && st != QLatin1String("I")
-            && (nfc ? aliq.isEmpty() : !aliquotasEcf.isEmpty() && (aliq.isEmpty() || !aliquotasEcf.contains(numero(aliq).raw()))) && !semAliquota.contains(c))
+            && (nfc ? aliq.isEmpty() : cupomNoEcf && (aliq.isEmpty() || !aliquotasEcf.contains(numero(aliq).raw()))) && !semAliquota.contains(c))
             semAliquota << c;
     }
     if (!faltam.isEmpty())
@@ -448,15 +455,17 @@ namespace {
 
 int obterTaxa(Currency taxa)
 {
-    const QString valor = taxa.toString(2);
+    // The fee is registered with two decimals: rounded once, the same value is looked up and
+    // inserted, so a fee such as 5,125 finds the row it added the first time.
+    const Currency valor = taxa.roundTo(2, Currency::Rounding::HalfUp);
     DataSetPtr ds = consultar(QStringLiteral("SELECT FIRST 1 TXE_CODIGO FROM CADTAXAENTREGA WHERE LOJ_CODIGO = :L AND TXE_VALOR = :V"),
-                              {{"L", loja()}, {"V", taxa}});
+                              {{"L", loja()}, {"V", valor}});
     if (!ds->IsEmpty())
         return int(ds->FieldByName(QStringLiteral("TXE_CODIGO")).asInteger());
     const int c = contador("TXE_CODIGO");
     registrar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_VALOR, TXE_TRABVALOR, TXE_TRABPERCENTUAL, "
                              "TXE_PERCENTUAL) VALUES (:L, :C, '', :V, 'S', 'N', 0)"),
-              {{"L", loja()}, {"C", c}, {"V", Currency::fromString(valor)}});
+              {{"L", loja()}, {"C", c}, {"V", valor}});
     return c;
 }
 
@@ -553,7 +562,10 @@ bool GerenciadorCallCenter::ImportarPedido(const QString &pasta, const QString &
 {
     Q_UNUSED(pasta);
     VEN_CONTROLE = 0;
-    if (MDIdentity->iECF > 0 && Untmd::gb_VendDeliFisc) {
+    // The printer's clock is checked only when the delivery coupon goes to a fiscal printer: a
+    // terminal without one has no printer clock to compare, and the check would fail and close
+    // the console at every order it receives.
+    if (CupomNoECF()) {
         QString movimento;
         if (!Untecf::ValidarDataHora(MDIdentity->iECF, true, movimento)) {
             m_dataHoraRecusada = true; // told by the check; the console closes
@@ -816,6 +828,10 @@ void GerenciadorCallCenter::ImpressaoCupomFiscal(const QDate &CAI_DATA, int VEN_
             if (Untecf::VerificaECFLigado(MDIdentity->iECF)) {
                 if (Untecf::CupomFiscalAberto(MDIdentity->iECF))
                     (void)Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, false); // the coupon left open
+            } else {
+                // A printer that no longer answers may have taken the coupon: the terminal's grand
+                // total is read again from it when it comes back.
+                (void)Untecf::PDVAtualizarGT(QStringLiteral("S")); // logged there
             }
             falhar(QStringLiteral("Problemas na Impressão do Cupom Fiscal."));
         }
@@ -1268,12 +1284,14 @@ void GerenciadorCallCenter::VerificarPedidosAgendados(const QDateTime &agora)
         const int minutos = DiferencaEmMinutos(agora, it->devido);
         const bool passou = agora > it->devido;
         if (minutos <= 30 || passou) {
+            // Not printed: the operator reports on the order in its own status dialog, which
+            // answers the call centre (delivered or cancelled) and stores the state on the order.
             if (!TratamentoPedidoAgend(*it, 1, minutos, passou)) {
-                auto &tela = TelasDelivery::instancia().TouchStatusPedido;
-                int status = 0, cop = 0;
-                QString obs;
-                if (tela && tela(status, cop, obs))
-                    TCallCenter::AtualizarStatusPedido(it->VEN_CONTROLE, status, obs, 3, TMDDatabase::ibtAuxiliar);
+                auto &tela = TelasDelivery::instancia().EnviarStatusPedido;
+                if (tela)
+                    (void)tela(it->VEN_CONTROLE, it->idPedido, it->CAI_DATA, false, true); // refusals were told there
+                else
+                    TelasDelivery::indisponivel(QStringLiteral("Status do Pedido"));
             }
             it = cdsAgendados.erase(it);
         } else if (minutos <= 60 && it->NivelMsg == 0) {

@@ -103,6 +103,8 @@ private:
     bool m_ok = false;
 };
 
+bool concluir(TmdDelivery &d, const Pedido &p, int &controle);
+
 // The order as the delivery step leaves the sale record set: closed, the module reset.
 struct VendaCarregada
 {
@@ -212,6 +214,50 @@ bool ConfirmarEntrega(const Pedido &p)
         return false;
 
     int controle = p.VEN_CONTROLE;
+    if (!concluir(d, p, controle))
+        return false;
+    // The platform hears of the delivery once the order is settled.
+    statusOnline(p, controle, 4, QStringLiteral("ENTREGUE AO CLIENTE"));
+    MDInput->DesbloquearTecladoMouse();
+    return true;
+}
+
+bool FecharEntregue(const Pedido &p)
+{
+    TmdDelivery &d = TmdDelivery::criar();
+    const Trava trava(p.VDE_NUMPEDIDO);
+    if (!trava.ok()) {
+        // Another terminal is settling it: it stays open for the next reload.
+        MDInput->DesbloquearTecladoMouse();
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    d.InicializarVenda(QStringLiteral("TS"));
+    MDVenda->FecharVenda();
+    const VendaCarregada venda{d};
+    d.dDataVenda = p.CAI_DATA;
+    d.iVDE_NUMPEDIDO = p.VDE_NUMPEDIDO;
+    QString situacao;
+    Currency desconto, taxa;
+    if (!lerSituacao(p, situacao, desconto, taxa))
+        return false; // told by the database layer
+    if (situacao != QLatin1String("A") || !d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE))
+        return false; // settled or cancelled meanwhile, or still being entered
+    int controle = p.VEN_CONTROLE;
+    const bool fechado = concluir(d, p, controle);
+    MDInput->DesbloquearTecladoMouse();
+    return fechado;
+}
+
+namespace {
+
+// The documents of a delivered order and its settling, the order loaded in the sale record set
+// and its lock held: the fiscal coupon when the store prints it at the delivery, the NFC-e when
+// it issues it then, the leaving printouts, then the order closed (component 6). False, the
+// order left open, when the coupon or the settling failed (told there). `controle` follows the
+// sale when the NFC-e gave it a new number.
+bool concluir(TmdDelivery &d, const Pedido &p, int &controle)
+{
     const bool cupom = cupomNaEntrega();
     if (cupom) {
         d.PopularCdsFina();
@@ -244,10 +290,9 @@ bool ConfirmarEntrega(const Pedido &p)
         tr.confirmar();
     }
     PontoQueda::Marcar("delivery.entrega.fechado");
-    // The platform hears of the delivery once the order is settled.
-    statusOnline(p, controle, 4, QStringLiteral("ENTREGUE AO CLIENTE"));
-    MDInput->DesbloquearTecladoMouse();
     return true;
 }
+
+} // namespace
 
 } // namespace EntregaPedido

@@ -31,6 +31,13 @@ struct Pedido
 // leave the order as it was (a coupon already closed stays the order's).
 [[nodiscard]] bool ConfirmarEntrega(const Pedido &p);
 
+// An open order whose last status is "delivered" (the monitor's reload closes it without the
+// operator): under its lock, the same documents and settling as "Confirmar Entrega" (the coupon
+// and the NFC-e the store issues at the delivery, the leaving printouts), nothing asked and no
+// status sent again. False when it was left open (locked elsewhere, no longer open, a coupon or
+// a settling that failed, told there).
+[[nodiscard]] bool FecharEntregue(const Pedido &p);
+
 // The printouts that go with an order when it leaves the store (at dispatch, or at its hand-over):
 // the non-fiscal receipt and the conference stub when the store prints them then, and the
 // customer-data tickets under the journal's stage 8 when the fiscal coupon is printed then. The

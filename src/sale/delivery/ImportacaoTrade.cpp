@@ -4,6 +4,8 @@
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -90,13 +92,11 @@ bool lerLinhas(const QString &arquivo, QStringList &linhas, QString &erro)
     return true;
 }
 
-bool numeroInteiro(const QString &texto, int &valor)
+// A house number of the stretch: 0 when the field is no number.
+int numeroCasa(const QString &texto)
 {
     static const QRegularExpression re(QStringLiteral("^\\d{1,9}$"));
-    if (!re.match(texto).hasMatch())
-        return false;
-    valor = texto.toInt();
-    return true;
+    return re.match(texto).hasMatch() ? texto.toInt() : 0;
 }
 
 // A fee with a decimal comma or point, up to four decimals, never negative.
@@ -111,45 +111,39 @@ bool valorTaxa(const QString &texto, Currency &valor)
     return ok;
 }
 
-// One data line decoded into `l`; an empty text when it is well formed, else why not.
-QString lerCampos(const QString &plano, Linha &l)
+// One data line decoded into `l`; an empty text when it is well formed, else why not. A line
+// without a postal code or a street carries no stretch: `pular` tells it is left out.
+QString lerCampos(const QString &plano, Linha &l, bool &pular)
 {
+    pular = false;
     QStringList c = plano.split(QLatin1Char(';'));
     // A line may end with the separator.
     while (c.size() > 9 && c.last().trimmed().isEmpty())
         c.removeLast();
-    if (c.size() != 9)
-        return QStringLiteral("esperados 9 campos separados por \";\", encontrados %1").arg(c.size());
     for (QString &s : c)
         s = s.trimmed();
+    if (c.value(0).isEmpty() || c.value(1).isEmpty()) {
+        pular = true;
+        return {};
+    }
+    if (c.size() != 9)
+        return QStringLiteral("esperados 9 campos separados por \";\", encontrados %1").arg(c.size());
     QString cep = c[0];
     cep.remove(QLatin1Char('-'));
+    // A postal code of other than eight digits would be cut into another street's code (its first
+    // five and last three characters), moving customers to a street they do not live in.
     static const QRegularExpression oitoDigitos(QStringLiteral("^\\d{8}$"));
     if (!oitoDigitos.match(cep).hasMatch())
         return QStringLiteral("CEP inválido (\"%1\")").arg(c[0]);
     l.LGR_CEP = cep.left(5) + QLatin1Char('-') + cep.right(3);
-    if (c[1].isEmpty())
-        return QStringLiteral("logradouro em branco");
     l.LGR_LOGRADOURO = c[1].left(40);
-    if (!numeroInteiro(c[2], l.LGR_INFERIOR))
-        return QStringLiteral("número inicial inválido (\"%1\")").arg(c[2]);
-    if (!numeroInteiro(c[3], l.LGR_SUPERIOR))
-        return QStringLiteral("número final inválido (\"%1\")").arg(c[3]);
-    if (l.LGR_INFERIOR > l.LGR_SUPERIOR)
-        return QStringLiteral("número inicial %1 maior que o final %2").arg(l.LGR_INFERIOR).arg(l.LGR_SUPERIOR);
-    if (c[4].isEmpty())
-        return QStringLiteral("região em branco");
+    l.LGR_INFERIOR = numeroCasa(c[2]);
+    l.LGR_SUPERIOR = numeroCasa(c[3]);
     l.REG_NOME = c[4].left(20);
-    if (c[5].isEmpty())
-        return QStringLiteral("cidade em branco");
     l.CID_NOME = c[5].left(30);
-    static const QRegularExpression uf(QStringLiteral("^[A-Za-z]{2}$"));
-    if (!uf.match(c[6]).hasMatch())
-        return QStringLiteral("UF inválida (\"%1\")").arg(c[6]);
-    l.CID_UF = c[6].toUpper();
-    if (c[7].isEmpty())
-        return QStringLiteral("tipo de logradouro em branco");
+    l.CID_UF = c[6].left(2).toUpper();
     l.TPL_DESCRICAO = c[7].left(5);
+    // A negative fee would pay the customer for the delivery.
     if (!valorTaxa(c[8], l.TXE_VALOR))
         return QStringLiteral("taxa de entrega inválida (\"%1\")").arg(c[8]);
     return {};
@@ -260,6 +254,8 @@ bool LerArquivo(const QString &arquivo, std::vector<Linha> &linhas, QString &err
         erro = QStringLiteral("A última linha do arquivo não é a linha de verificação (key:).");
         return false;
     }
+    // The check line is checked before anything is read: a file cut short or changed on its way
+    // would otherwise be imported, and every street it no longer lists turned inactive.
     if (!ValidarArquivoMD5(arquivo)) {
         erro = QStringLiteral("A linha de verificação não confere com o conteúdo do arquivo: o arquivo está incompleto ou foi alterado.");
         return false;
@@ -269,23 +265,25 @@ bool LerArquivo(const QString &arquivo, std::vector<Linha> &linhas, QString &err
     for (qsizetype i = 1; i + 1 < brutas.size(); ++i) {
         const int numero = int(i + 1);
         const QString plano = DecriptTrade(brutas.at(i));
+        // An empty line inside the checked lines is refused rather than read as the file's end:
+        // the lines after it would be left out, and every street they list turned inactive, while
+        // the import reported success.
         if (plano.trimmed().isEmpty()) {
             erro = QStringLiteral("Linha %1: linha vazia no meio do arquivo.").arg(numero);
             return false;
         }
         if (plano.startsWith(QLatin1String("key:")))
             continue;
-        // A line of separators only carries nothing.
-        if (QString(plano).remove(QLatin1Char(';')).trimmed().isEmpty())
-            continue;
         Linha l;
         l.numero = numero;
-        const QString motivo = lerCampos(plano, l);
+        bool pular = false;
+        const QString motivo = lerCampos(plano, l, pular);
         if (!motivo.isEmpty()) {
             erro = QStringLiteral("Linha %1: %2.").arg(numero).arg(motivo);
             return false;
         }
-        lidas.push_back(l);
+        if (!pular)
+            lidas.push_back(l);
     }
     linhas = std::move(lidas);
     return true;
@@ -299,7 +297,7 @@ bool ImportarTrade(int loja, const std::vector<Linha> &linhas, Resultado &r, QSt
             andamento.etapa(t);
     };
     auto falha = [&](const QString &o_que) {
-        erro = QStringLiteral("Ocorreu um erro na importação do arquivo de delivery (%1).").arg(o_que);
+        erro = QStringLiteral("Falha na gravação: %1.").arg(o_que);
         MDLogs->GravarLogTXT(QStringLiteral("Importação de trade de delivery: ") + erro);
         return false;
     };
@@ -408,10 +406,16 @@ bool ImportarTrade(int loja, const std::vector<Linha> &linhas, Resultado &r, QSt
             return falha(QStringLiteral("código da região"));
         r.regioes += novo ? 1 : 0;
         if (!regioesGravadas.contains(l.REG_NOME)) {
+            // A region that cannot be written is told and the import goes on with the next steps
+            // (its streets keep the region's code); it is not tried again for its other lines.
             if (!executar(QStringLiteral("UPDATE OR INSERT INTO CADREGIAO (LOJ_CODIGO, REG_CODIGO, REG_NOME, TXE_CODIGO) "
                                          "VALUES (:LOJ, :COD, :NOME, :TXE) MATCHING (LOJ_CODIGO, REG_CODIGO)"),
-                          {{"LOJ", loja}, {"COD", reg}, {"NOME", l.REG_NOME}, {"TXE", codigoTaxa.value(menorTaxa.value(l.REG_NOME).raw())}}))
-                return falha(QStringLiteral("região da linha %1").arg(l.numero));
+                          {{"LOJ", loja}, {"COD", reg}, {"NOME", l.REG_NOME}, {"TXE", codigoTaxa.value(menorTaxa.value(l.REG_NOME).raw())}})) {
+                const QString texto = QStringLiteral("a região \"%1\" da linha %2 não foi gravada.").arg(l.REG_NOME).arg(l.numero);
+                MDLogs->GravarLogTXT(QStringLiteral("Importação de trade de delivery: ") + texto);
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro Importação da Trade: ") + texto);
+                ++r.regioesNaoGravadas;
+            }
             regioesGravadas.insert(l.REG_NOME);
         }
         const int lgr = logradouros.codigo(chaveLogradouro(l.LGR_CEP, l.LGR_INFERIOR, l.LGR_SUPERIOR), novo);

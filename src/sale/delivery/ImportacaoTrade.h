@@ -42,8 +42,11 @@ QByteArray MontarArquivo(const QStringList &linhas);
 // True when the file's last line is the check line of the lines before it.
 [[nodiscard]] bool ValidarArquivoMD5(const QString &arquivo);
 
-// Reads and checks the whole file: every data line must carry its nine fields well formed and the
-// check line must match. False with the reason (naming the line) in `erro`; nothing is read then.
+// Reads and checks the whole file: the check line must match the lines before it, no empty line may
+// stand among them, and every data line must carry its nine fields with an eight-digit postal
+// code and a fee that is a number not below zero. A line without a postal code or a street is left
+// out; a house number that is no number reads as 0; longer texts are cut to their columns. False
+// with the reason (naming the line) in `erro`; nothing is read then.
 [[nodiscard]] bool LerArquivo(const QString &arquivo, std::vector<Linha> &linhas, QString &erro);
 
 // What the import reports while it runs.
@@ -57,13 +60,15 @@ struct Resultado
 {
     int taxas = 0, cidades = 0, tipos = 0, regioes = 0, logradouros = 0;
     int clientes = 0; // customers moved to a new street
+    int regioesNaoGravadas = 0; // regions that could not be written (told; the import went on)
 };
 
 // Writes the lines into the store's registrations in one transaction of the main component:
 // fees, cities, street types, regions (each with its lowest fee), streets (active; every other
 // street of the store inactive), then the customers of inactive streets moved to the active street
-// of the same postal code whose range holds their house number. False (everything rolled back)
-// with the reason in `erro`.
+// of the same postal code whose range holds their house number. A region that cannot be written is
+// told ("Erro Importação da Trade: ...") and the import goes on. False (everything rolled back)
+// with the failed step in `erro`.
 [[nodiscard]] bool ImportarTrade(int loja, const std::vector<Linha> &linhas, Resultado &r, QString &erro,
                                  const Andamento &andamento = {});
 

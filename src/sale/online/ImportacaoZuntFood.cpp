@@ -1,4 +1,5 @@
 #include "sale/online/ImportacaoZuntFood.h"
+#include "sale/delivery/EntregaPedido.h"
 
 #include "core/TMDIdentity.h"
 #include "core/ArquivoAtomico.h"
@@ -815,26 +816,20 @@ bool PodeFechar(const QString &SITUACAO, const QString &PEDIDO, QString &mensage
 int VeriPediEntr(const std::vector<LinhaMonitor> &linhas)
 {
     int fechados = 0;
-    TmdDelivery &d = TmdDelivery::criar();
     for (const LinhaMonitor &l : linhas) {
         if (l.CRP_CODIGO != 4 || l.SITUACAO != QLatin1String("A") || l.VENCONTROLE <= 0)
             continue;
-        // The order's lock row first, as every settling takes it: an order another terminal is
-        // settling ("Registro bloqueado.") stays open for the next reload.
-        if (!MDDatabase->TravaRegistro(QStringLiteral("VENDADELIVERYAUX"), QStringLiteral("VDE_NUMPEDIDO = VDE_NUMPEDIDO"),
-                                       QStringLiteral("LOJ_CODIGO = :LOJ AND VDE_NUMPEDIDO = :NUM"), true, TMDDatabase::ibtTravamento,
-                                       {{"LOJ", MDIdentity->iLojaPadrao}, {"NUM", l.NUMPEDIDO}})) {
-            MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
-            continue;
-        }
-        {
-            TransacaoEscopo tr(*MDDatabase, TMDDatabase::ibtAuxiliar2);
-            if (d.FecharPedido(l.CAIDATA, l.VENCONTROLE, l.NUMPEDIDO, QTime::currentTime(), QLatin1Char('N'), true)) {
-                tr.confirmar();
-                ++fechados;
-            }
-        }
-        MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento); // the lock ends with the settling
+        // Delivered while still open: closed with the documents a delivery gets (the coupon and
+        // the NFC-e the store issues at the delivery, the receipt, the stub, the customer's
+        // ticket), under the order's lock; one locked elsewhere, or whose coupon fails, stays open
+        // for the next reload.
+        EntregaPedido::Pedido p;
+        p.CAI_DATA = l.CAIDATA;
+        p.VDE_NUMPEDIDO = l.NUMPEDIDO;
+        p.VEN_CONTROLE = l.VENCONTROLE;
+        p.CRP_CODIGO = l.CRP_CODIGO;
+        if (EntregaPedido::FecharEntregue(p))
+            ++fechados;
     }
     return fechados;
 }

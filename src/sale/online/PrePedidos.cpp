@@ -431,11 +431,14 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
                              {"PAGO", p.PPD_VLRTOTAL + p.PPD_TROCO + p.PPD_GORJETA + p.PPD_VLRCVALE},
                              {"TROCO", p.PPD_TROCO},
                              {"GORJ", p.PPD_GORJETA},
-                             {"CVALE", p.PPD_VLRCVALE}});
-        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, VEN_SITUACAO, VEN_CF, "
-                                "VEN_COO, DOI_CODIGO, DOC_DOCUMENTO, DOC_CODIGO, VEN_HRINICIOVENDA, VEN_HRFIMVENDA, VEN_VLRBRUTO, VEN_VLRTOTAL, "
-                                "VEN_VLRDESCTO, VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE, VEN_VLRTRANSFCTACL) VALUES (:L, :D, :V, "
-                                ":PDV, :ABE, 2, :SIT, 'N', '0', :DOI, :DOC, :DOCC, :H, :H, :BRUTO, :TOTAL, :DESC, :PAGO, :TROCO, :GORJ, 0, :CVALE, 0)"),
+                             {"CVALE", p.PPD_VLRCVALE},
+                             {"TVS", MDIdentity->gi_CodiVendSiteDeli}});
+        // The sale and its items carry the head office's code of a delivery sale of this terminal.
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, VEN_TIPOVENDASITE, "
+                                "VEN_SITUACAO, VEN_CF, VEN_COO, DOI_CODIGO, DOC_DOCUMENTO, DOC_CODIGO, VEN_HRINICIOVENDA, VEN_HRFIMVENDA, VEN_VLRBRUTO, "
+                                "VEN_VLRTOTAL, VEN_VLRDESCTO, VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, VEN_DIFERENCA, VEN_VLRCVALE, VEN_VLRTRANSFCTACL) VALUES "
+                                "(:L, :D, :V, :PDV, :ABE, 2, :TVS, :SIT, 'N', '0', :DOI, :DOC, :DOCC, :H, :H, :BRUTO, :TOTAL, :DESC, :PAGO, :TROCO, :GORJ, "
+                                "0, :CVALE, 0)"),
                  pv, comp);
         SqlParams pd = chave;
         pd.insert(pd.end(), {{"N", numero},
@@ -474,11 +477,12 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
                                  {"U", unit},
                                  {"SUB", unit * qtde},
                                  {"H", agora.time()},
-                                 {"OBS", f("PPI_OBSERVACAO").asString().left(40)}});
+                                 {"OBS", f("PPI_OBSERVACAO").asString().left(40)},
+                                 {"TVS", MDIdentity->gi_CodiVendSiteDeli}});
             executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
                                     "PRO_DESCRICAO, PRO_UNIDADE, PNI_NIVEL, VIT_ALIQUOTA, DPI_CODIGO, VIT_TRP, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_HORA, "
-                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_COMBINADO, VIT_COMPOSTO, VIT_CF, VIT_IMPR) VALUES (:L, :D, :V, :N, "
-                                    ":PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :OBS, 0, 0, 'N', 'N')"),
+                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_COMBINADO, VIT_COMPOSTO, VIT_CF, VIT_IMPR, VIT_TIPOVENDASITE) VALUES "
+                                    "(:L, :D, :V, :N, :PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :OBS, 0, 0, 'N', 'N', :TVS)"),
                      pi, comp);
         }
         int numFina = 0;

@@ -527,6 +527,86 @@ TEST_F(PedidosCallCenter, ImportedSaleIsOpenAtOnceOnlyForACouponAtDispatchOrASch
     }
 }
 
+// The fee is registered with two decimals: an order whose fee has more finds, the next time, the
+// row it registered the first time instead of adding one per order.
+TEST_F(PedidosCallCenter, AFeeWithMoreDecimalsFindsTheFeeRowItRegistered)
+{
+    auto taxas = [this] { return contar("SELECT COUNT(*) FROM CADTAXAENTREGA WHERE LOJ_CODIGO = 1 AND TXE_VALOR = 5.13"); };
+    ASSERT_EQ(taxas(), 0);
+    for (int n : {801, 802}) {
+        SCOPED_TRACE(n);
+        PedidoTeste p = PedidoTeste::padrao(QStringLiteral("88%1").arg(n), QString::number(n), hoje());
+        p.totalizador["valorTotalEntrega"] = "5,125";
+        p.totalizador["valorTotalPedido"] = "22,625";
+        const QString arquivo = QStringLiteral("PEDIDO_ZUZAZUR%1.ped").arg(n);
+        soltar(arquivo, p.xml());
+        GerenciadorCallCenter g;
+        int venda = 0;
+        ASSERT_TRUE(g.ValidarPedido(g.DIR_PEDIDO_NOVOS, arquivo)) << prompter->textos().join('|').toStdString();
+        ASSERT_TRUE(g.ImportarPedido(g.DIR_PEDIDO_NOVOS, arquivo, venda));
+        EXPECT_EQ(taxas(), 1);
+        QFile::remove(g.DIR_PEDIDO_NOVOS + arquivo);
+    }
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT C.TXE_CODIGO) FROM VENDADELIVERY VD JOIN CADCLIENTE C ON C.LOJ_CODIGO = VD.LOJ_CODIGO AND "
+                     "C.CLI_CODIGO = VD.CLI_CODIGO WHERE VD.VDE_PREPEDIDO IN ('88801', '88802')"),
+              1);
+}
+
+// The items' rates are checked against the terminal's fiscal printer, and its clock against the
+// computer's, only when the delivery coupon goes to that printer: a terminal that prints none
+// imports taxed orders; one that does refuses an item whose rate the printer lacks (none
+// registered, or another one).
+TEST_F(PedidosCallCenter, PrinterRatesAreCheckedOnlyWhenTheCouponGoesToThePrinter)
+{
+    const int ecfAntes = md->iECF;
+    const bool fiscalAntes = Untmd::gb_VendDeliFisc;
+    executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_MODELO) VALUES (1, 'SIMCC3', 3, 2, 2, '1')");
+    struct Caso
+    {
+        const char *nome;
+        int ecf;
+        bool fiscal;
+        const char *aliquota; // the printer's rate, or none
+        bool aceito;
+    } const casos[] = {
+        {"no printer", 0, true, nullptr, true},
+        {"delivery sales not fiscal", 2, false, nullptr, true},
+        {"printer without rates", 2, true, nullptr, false},
+        {"printer with another rate", 2, true, "7", false},
+        {"printer with the items' rate", 2, true, "18", true},
+    };
+    int n = 810;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM CADECFALIQUOTA WHERE ECF_NUMSERIE = 'SIMCC3'");
+        if (c.aliquota)
+            executar("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, ECF_ALIQUOTA) VALUES (1, 'SIMCC3', 1, :A)",
+                     {{"A", QString::fromLatin1(c.aliquota)}});
+        md->iECF = c.ecf;
+        Untmd::gb_VendDeliFisc = c.fiscal;
+        ++n;
+        const QString arquivo = QStringLiteral("PEDIDO_ZUZAZUR%1.ped").arg(n);
+        soltar(arquivo, PedidoTeste::padrao(QStringLiteral("88%1").arg(n), QString::number(n), hoje()).xml());
+        GerenciadorCallCenter g;
+        EXPECT_EQ(g.ValidarPedido(g.DIR_PEDIDO_NOVOS, arquivo), c.aceito) << prompter->textos().join('|').toStdString();
+        if (c.aceito && !c.fiscal) {
+            // No printer clock to compare either: the order goes in.
+            int venda = 0;
+            EXPECT_TRUE(g.ImportarPedido(g.DIR_PEDIDO_NOVOS, arquivo, venda)) << prompter->textos().join('|').toStdString();
+            EXPECT_GT(venda, 0);
+        }
+        if (!c.aceito) {
+            EXPECT_EQ(ler("SELECT FIRST 1 O.COP_DESCRICAO FROM CALLPEDIDOSREJEITADOS R JOIN CALLOBSERVACAOSTATUSPEDIDO O ON O.LOJ_CODIGO = "
+                          "R.LOJ_CODIGO AND O.COP_CODIGO = R.COP_CODIGO ORDER BY R.CPR_CONTROLE DESC")
+                          .asString(),
+                      QStringLiteral("Existem produtos sem alíquotas ou alíquotas não cadastradas no ECF. Produtos: 2,1.\r\n"));
+        }
+        QFile::remove(g.DIR_PEDIDO_NOVOS + arquivo);
+    }
+    md->iECF = ecfAntes;
+    Untmd::gb_VendDeliFisc = fiscalAntes;
+}
+
 // A fiscal printer whose clock is more than an hour off refuses the import: the poll stops at that
 // file (the others wait) and the console closes.
 TEST_F(PedidosCallCenter, PrinterClockThatDisagreesStopsThePollAndClosesTheConsole)
@@ -538,6 +618,9 @@ TEST_F(PedidosCallCenter, PrinterClockThatDisagreesStopsThePollAndClosesTheConso
     const bool fiscalAntes = Untmd::gb_VendDeliFisc;
     md->iECF = 2;
     Untmd::gb_VendDeliFisc = true;
+    // The printer holds the items' rate: the orders pass their checks and reach the clock's.
+    executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_MODELO) VALUES (1, 'SIMCC3', 3, 2, 2, '1')");
+    executar("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, ECF_ALIQUOTA) VALUES (1, 'SIMCC3', 1, 18)");
     const QString relogio = QDateTime::currentDateTime().addSecs(2 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     ASSERT_EQ(SimuladorECF::controle()("relogio_parado", relogio.toLatin1().constData()), 1);
     {
@@ -555,6 +638,53 @@ TEST_F(PedidosCallCenter, PrinterClockThatDisagreesStopsThePollAndClosesTheConso
     }
     md->iECF = ecfAntes;
     Untmd::gb_VendDeliFisc = fiscalAntes;
+}
+
+// The console's second: the poll at the end of its interval, the scheduled orders' check every 5
+// seconds without restarting the poll's countdown, and both in the same second when both fall due.
+// A scheduled order the operator does not print at its time gets its own order-status dialog.
+TEST_F(PedidosCallCenter, TheCountdownPollsAtItsIntervalAndChecksTheScheduledOrdersEveryFiveSeconds)
+{
+    definirConfig(QStringLiteral("CFG_CALLTEMPORECARREGARCONS"), QStringLiteral("10"));
+    auto &dialogo = TelasDelivery::instancia().EnviarStatusPedido;
+    const auto dialogoAntes = dialogo;
+    QStringList dialogos;
+    dialogo = [&dialogos](int VenControle, const QString &PrePedido, const QDate &DataVenda, bool, bool) {
+        dialogos << QStringLiteral("%1|%2|%3").arg(VenControle).arg(PrePedido, DataVenda.toString(Qt::ISODate));
+        return true;
+    };
+    GerenciadorCallCenter g;
+    ASSERT_EQ(g.iCFG_CALLTEMPORECARREGARCONS, 10);
+    TfrmGerenciadorCallCenter tela(g);
+    const QDateTime agora = QDateTime::currentDateTime();
+    g.cdsAgendados.push_back({md->dCAI_DATA, 4101, 41, QStringLiteral("884101"), agora.addSecs(45 * 60), 0});
+    prompter->responder(false); // 45 minutes ahead: asked once, not printed
+    for (int i = 0; i < 5; ++i)
+        tela.AtualizarTimer();
+    EXPECT_EQ(prompter->perguntas.size(), 1);
+    ASSERT_EQ(g.cdsAgendados.size(), 1u);
+    EXPECT_EQ(g.cdsAgendados[0].NivelMsg, 1);
+    EXPECT_EQ(tela.SegundosBusca(), 5) << "the poll's countdown goes on";
+    EXPECT_EQ(tela.SegundosAgendados(), 5);
+
+    // Second 10: the poll imports the order dropped meanwhile and the check asks about the order now
+    // due; not printed, it goes to its status dialog and leaves the list.
+    soltar(QStringLiteral("PEDIDO_ZUZAZUR0901.ped"), PedidoTeste::padrao(QStringLiteral("880901"), QStringLiteral("901"), hoje()).xml());
+    g.cdsAgendados.push_back({md->dCAI_DATA, 4102, 42, QStringLiteral("884102"), agora.addSecs(-60), 0});
+    prompter->responder(false, QStringLiteral("O horario agendado do pedido 42 foi ultrapassado, deseja imprimir?"));
+    for (int i = 0; i < 4; ++i)
+        tela.AtualizarTimer();
+    EXPECT_EQ(vendas(QStringLiteral("880901")), 0);
+    EXPECT_EQ(prompter->perguntas.size(), 1);
+    tela.AtualizarTimer();
+    EXPECT_EQ(vendas(QStringLiteral("880901")), 1) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(prompter->perguntas.size(), 2);
+    EXPECT_EQ(dialogos, QStringList{QStringLiteral("4102|884102|") + md->dCAI_DATA.toString(Qt::ISODate)});
+    ASSERT_EQ(g.cdsAgendados.size(), 1u);
+    EXPECT_EQ(g.cdsAgendados[0].VEN_CONTROLE, 4101);
+    EXPECT_EQ(tela.SegundosBusca(), 10);
+    EXPECT_EQ(tela.SegundosAgendados(), 5);
+    dialogo = dialogoAntes;
 }
 
 // The order screens of the call centre and the platform carry the sale screens' frame: the

@@ -10,13 +10,17 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/callcenter/ImportacaoCallCenterNovo.h"
+#include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
 #include "sale/callcenter/ui/TfrmImportacaoCallCenterNovo.h"
+#include "sale/callcenter/ui/TfrmStatusLojaCallCenter.h"
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 #include "support/SimuladorECF.h"
 #include "support/TerminalTeste.h"
+
+#include <QPointer>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -448,6 +452,37 @@ TEST_F(Layout2, ScreenListsTheOrdersTakenAndTheRefusedApart)
     EXPECT_FALSE(tela.findChild<QPushButton *>(QStringLiteral("btnExpedir"))->isHidden());
 }
 
+// The store's status screen opens beside the import screen without stopping it: the countdown
+// runs on and a poll imports an order while the operator has it open; a second press brings the
+// same screen forward.
+TEST_F(Layout2, TheStoreStatusScreenLeavesTheImportPolling)
+{
+    ImportacaoCallCenterNovo g;
+    TfrmImportacaoCallCenterNovo tela(g);
+    tela.show();
+    ASSERT_TRUE(tela.ContagemAtiva());
+    auto *botao = tela.findChild<QPushButton *>(QStringLiteral("btnStatusLoja"));
+    ASSERT_NE(botao, nullptr);
+    botao->click();
+    auto *status = tela.findChild<TfrmStatusLojaCallCenter *>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_FALSE(status->isModal());
+    EXPECT_TRUE(tela.ContagemAtiva());
+    PedidoL2 p(md->dCAI_DATA);
+    p.numero = QStringLiteral("00004950");
+    ASSERT_NO_FATAL_FAILURE(soltarL2(QStringLiteral("4950.ped"), p.bytes()));
+    tela.AtualizarConsulta();
+    EXPECT_EQ(vendas(QStringLiteral("4950")), 1) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(status->isVisible());
+    botao->click();
+    EXPECT_EQ(tela.findChildren<TfrmStatusLojaCallCenter *>().size(), 1);
+    QPointer<TfrmStatusLojaCallCenter> aberto(status);
+    status->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberto.isNull()) << "freed when it closes";
+}
+
 // Settling an order from the list holds the order's lock row while the settling screen is open:
 // an order another terminal is settling is refused ("Registro bloqueado.") and its screen is not
 // opened, so one order is never settled twice.
@@ -515,11 +550,18 @@ protected:
     }
 };
 
-// Opening the screen on a fiscal terminal captures the reduction's data, checks the printer and
-// takes its serial number from the printer itself (never a stale one kept by the terminal); on the
-// screen F6 searches an order on the keypad and F7 closes.
+// Opening either call-centre screen (the layout-2 import and the layout-3 console) on a fiscal
+// terminal captures the reduction's data, checks the printer and takes its serial number from the
+// printer itself (never a stale one kept by the terminal); on the screen F6 searches an order on
+// the keypad and F7 closes.
 TEST_F(Layout2Fiscal, OpeningChecksThePrinterAndTakesItsSerialNumber)
 {
+    struct Tela
+    {
+        const char *nome;
+        bool (*exibir)();
+    } const telas[] = {{"frmImportacaoCallCenterNovo", &TfrmImportacaoCallCenterNovo::ExibirForm},
+                       {"frmGerenciadorCallCenter", &TfrmGerenciadorCallCenter::ExibirForm}};
     const QString impressora = md->sNumeroSerieECF;
     int capturas = 0;
     Gancho<bool()> &captura = AberturaServicos::instancia().obterDadosSintegra;
@@ -529,29 +571,34 @@ TEST_F(Layout2Fiscal, OpeningChecksThePrinterAndTakesItsSerialNumber)
         return true;
     };
     prompter->permitirMensagem(QStringLiteral("Validando ECF, aguarde..."));
-    // Every payment method named on this terminal's printer.
-    executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) SELECT F.LOJ_CODIGO, :PDV, F.FIN_CODIGO, "
-             "'Outros' FROM CADFINALIZADOR F WHERE F.LOJ_CODIGO = 1 AND NOT EXISTS (SELECT 1 FROM CADFINALIZADORECF C WHERE "
-             "C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO AND C.PDV_CODIGO = :PDV)",
-             {{"PDV", md->iPDV_CODIGO}});
-    md->sNumeroSerieECF = QStringLiteral("SERIE-ANTIGA");
-    TmdDelivery::criar().sVEN_NUMSERIE.clear();
-    QString serie;
-    bool teclado = false;
-    aoAbrirModal(QStringLiteral("frmImportacaoCallCenterNovo"), [&](QWidget *w) {
-        serie = TmdDelivery::criar().sVEN_NUMSERIE;
-        aoAbrirModal(QStringLiteral("frmTouchTecladoNumerico"), [&teclado](QWidget *k) {
-            teclado = true;
-            static_cast<QDialog *>(k)->reject();
+    for (const Tela &t : telas) {
+        SCOPED_TRACE(t.nome);
+        // Every payment method named on the printer.
+        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) SELECT F.LOJ_CODIGO, :PDV, F.FIN_CODIGO, "
+                 "'Outros' FROM CADFINALIZADOR F WHERE F.LOJ_CODIGO = 1 AND NOT EXISTS (SELECT 1 FROM CADFINALIZADORECF C WHERE "
+                 "C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO AND C.PDV_CODIGO = :PDV)",
+                 {{"PDV", md->iPDV_CODIGO}});
+        capturas = 0;
+        md->sNumeroSerieECF = QStringLiteral("SERIE-ANTIGA");
+        TmdDelivery::criar().sVEN_NUMSERIE.clear();
+        QString serie;
+        bool teclado = false;
+        aoAbrirModal(QString::fromLatin1(t.nome), [&](QWidget *w) {
+            serie = TmdDelivery::criar().sVEN_NUMSERIE;
+            aoAbrirModal(QStringLiteral("frmTouchTecladoNumerico"), [&teclado](QWidget *k) {
+                teclado = true;
+                static_cast<QDialog *>(k)->reject();
+            });
+            tecla(w, Qt::Key_F6);
+            tecla(w, Qt::Key_F7);
         });
-        tecla(w, Qt::Key_F6);
-        tecla(w, Qt::Key_F7);
-    });
-    EXPECT_TRUE(TfrmImportacaoCallCenterNovo::ExibirForm()) << prompter->textos().join('|').toStdString();
+        EXPECT_TRUE(t.exibir()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(capturas, 1);
+        EXPECT_EQ(serie, impressora);
+        EXPECT_TRUE(teclado);
+        md->sNumeroSerieECF = impressora;
+    }
     captura = antes;
-    EXPECT_EQ(capturas, 1);
-    EXPECT_EQ(serie, impressora);
-    EXPECT_TRUE(teclado);
 }
 
 TEST_F(Layout2Fiscal, CouponIsPrintedOnceAtTheImportAndTheOrderCompleted)

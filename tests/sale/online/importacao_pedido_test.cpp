@@ -7,6 +7,7 @@
 #include "cash/FechamentoDia.h"
 #include "core/TMDIdentity.h"
 #include "sale/delivery/PedidosDelivery.h"
+#include "sale/finalize/GanchosFechamento.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/online/ImportacaoZuntFood.h"
 #include "sale/online/TMDZuntFood.h"
@@ -400,6 +401,37 @@ TEST_F(ImportacaoPedido, DeliveredOrderIsSettledByTheReloadOnlyWhenNoOtherTermin
         TMDCore::makeCurrent(md.get());
     }
     EXPECT_EQ(ZuntFoodImpo::VeriPediEntr(linhas), 1);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("F"));
+}
+
+// The order closed by the reload gets the documents of a delivery: a store that issues the NFC-e
+// at the delivery has it handed over once, before the order is closed.
+TEST_F(ImportacaoPedido, DeliveredOrderClosedByTheReloadGetsItsNFCe)
+{
+    plataforma->pedidos({pedido(7202, 1)});
+    ASSERT_EQ(ZuntFoodImpo::AtualizarConsulta().importados, 1);
+    const int venda = vendaDoPedido(7202);
+    ASSERT_GT(venda, 0);
+    executar("UPDATE VENDADELIVERY SET CRP_CODIGO = 4 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    std::vector<ZuntFoodImpo::LinhaMonitor> linhas;
+    ASSERT_TRUE(ZuntFoodImpo::CarregarLista(linhas));
+    definirConfig(QStringLiteral("CFG_DELMOMENTOGERACAONFCE"), QStringLiteral("S"));
+    md->gb_NFCSAT = true;
+    md->gb_PDVTrabNotaFiscCons = true;
+    QList<int> emitidas;
+    auto &transmitir = GanchosFechamento::instancia().TransmitirNota;
+    const auto antes = transmitir.funcao();
+    const SqlParams v{{"V", venda}};
+    transmitir = [&](const QStringList &, int VEN_CONTROLE, const QDate &) {
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("A")) << "before the closing";
+        emitidas << VEN_CONTROLE;
+        return true;
+    };
+    EXPECT_EQ(ZuntFoodImpo::VeriPediEntr(linhas), 1) << prompter->textos().join('|').toStdString();
+    transmitir = antes;
+    md->gb_NFCSAT = false;
+    md->gb_PDVTrabNotaFiscCons = false;
+    EXPECT_EQ(emitidas, QList<int>{venda});
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("F"));
 }
 

@@ -4,11 +4,11 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/Untmd.h"
-#include "fiscal/ecf/Untecf.h"
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "sale/online/ValidacaoTelaPedidos.h"
 #include "kit/TfrmTouchTeclado.h"
 
 #include <QGridLayout>
@@ -30,18 +30,15 @@ bool TfrmGerenciadorCallCenter::ExibirForm()
 {
     TmdDelivery &d = TmdDelivery::criar();
     d.bSistemaECF = Untmd::gb_VendDeliFisc;
-    if (d.bSistemaECF) {
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
-        const bool ligado = Untecf::VerificaECFLigado(MDIdentity->iECF);
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false, false);
-        if (!ligado) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O ECF não está respondendo."));
-            return false;
-        }
-        d.sVEN_NUMSERIE = MDIdentity->sNumeroSerieECF;
-    } else {
+    // Delivery sales on the fiscal printer: the reduction's data captured when missing, the
+    // printer's day opened, the printer checked and its serial number taken from it (the coupons
+    // carry it), its operating day read; then the payment methods' names
+    // on the printer. A terminal whose delivery sales print no coupon needs none of them, so the
+    // names are checked here, for the fiscal terminal, and not again after the mapping files.
+    if (!d.bSistemaECF)
         d.sVEN_NUMSERIE.clear();
-    }
+    else if (!ValidacaoTelaPedidos::ImpressoraFiscal(d.sVEN_NUMSERIE))
+        return false; // told there
     GerenciadorCallCenter g;
     if (!g.VerificarMotivosCancelamento() || !g.ValidarPaths() || !g.ValidarXTR() || !g.CriarPastas())
         return false;
@@ -61,7 +58,7 @@ TfrmGerenciadorCallCenter::TfrmGerenciadorCallCenter(GerenciadorCallCenter &g)
     telaCheiaVenda({.tipoVenda = 2, .corpoInteiro = true, .relogioSegundos = 30}); // delivery sales
     montar();
     m_timer.setInterval(1000);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { segundo(); });
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { AtualizarTimer(); });
     Recarregar();
     reiniciarTimer();
     // F5, F6 and F7 press their buttons; the arrows scroll the list by a page.
@@ -175,19 +172,28 @@ void TfrmGerenciadorCallCenter::reiniciarTimer()
         m_timer.start();
 }
 
-void TfrmGerenciadorCallCenter::segundo()
+void TfrmGerenciadorCallCenter::AtualizarTimer()
 {
     --iTimer;
     --iTimerAgend;
     lblTempo->setText(QStringLiteral("Buscar Novos Pedidos em: %1 segundos").arg(qMax(0, iTimer)));
-    if (iTimer < 1) {
+    // Both fall due in the same second: the poll, then the scheduled check, neither waiting.
+    const bool buscar = iTimer < 1, agendados = iTimerAgend < 1;
+    if (buscar)
         VerificarPedidos();
-        reiniciarTimer();
-    } else if (iTimerAgend < 1) {
+    if (m_encerrado)
+        return;
+    if (agendados) {
         m_timer.stop();
         m_g.VerificarPedidosAgendados(QDateTime::currentDateTime());
-        reiniciarTimer();
+        // Only the scheduled check's own countdown starts over: restarting the poll's too, every
+        // 5 seconds, would keep a poll interval above 5 seconds from ever falling due.
+        iTimerAgend = 5;
     }
+    if (buscar)
+        reiniciarTimer();
+    else if (agendados && !m_encerrado)
+        m_timer.start();
 }
 
 void TfrmGerenciadorCallCenter::VerificarPedidos()

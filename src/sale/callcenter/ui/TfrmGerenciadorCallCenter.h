@@ -34,11 +34,15 @@ public:
     const std::vector<GerenciadorCallCenter::Linha> &Linhas() const { return m_linhas; }
     QString Totais() const;
     void FecharPedidoSelecionado();
+    // The countdown's second: the poll when its countdown ends, the scheduled orders' check every 5
+    // seconds. The seconds left of each.
+    void AtualizarTimer();
+    int SegundosBusca() const { return iTimer; }
+    int SegundosAgendados() const { return iTimerAgend; }
 
 private:
     void montar();
     void preencher();
-    void segundo();
     void reiniciarTimer();
 
     GerenciadorCallCenter &m_g;

@@ -36,6 +36,9 @@ bool TfrmImportacaoCallCenterNovo::ExibirForm()
     // Delivery sales on the fiscal printer: the reduction's data captured when missing, the
     // printer's day, registration and operating day checked, and its serial number taken from the
     // printer itself (the orders' tax rates and coupons use it); then the payment methods' names.
+    // A printer whose day cannot be opened ends the opening here, even while the module has no
+    // serial number yet: the screen would otherwise import orders whose coupons the printer cannot
+    // print, each one then cancelled and refused back to the call centre.
     if (!d.bSistemaECF)
         d.sVEN_NUMSERIE.clear();
     else if (!ValidacaoTelaPedidos::ImpressoraFiscal(d.sVEN_NUMSERIE))
@@ -131,11 +134,9 @@ void TfrmImportacaoCallCenterNovo::montar()
     });
     botao("btnExpedir", QStringLiteral("Expedir Pedido"), [this] { Expedir(); });
     botao("btnFechamentoPedido", QStringLiteral("Fechamento do Pedido"), [this] { FecharPedidoSelecionado(); });
-    botao("btnStatusLoja", QStringLiteral("Hab/Desabilitar Call-Center"), [this] {
-        m_timer.stop();
-        TfrmStatusLojaCallCenter::ExibirForm();
-        m_timer.start();
-    });
+    // The store's status screen beside this one: the countdown goes on and orders keep coming in
+    // while the operator opens or closes the store.
+    botao("btnStatusLoja", QStringLiteral("Hab/Desabilitar Call-Center"), [this] { (void)TfrmStatusLojaCallCenter::ExibirSemEsperar(this); });
     botao("btnRecusados", QStringLiteral("Pedidos Recusados"), [this] { Filtrar(QStringLiteral("S")); });
     botao("btnFechamentoEntregador", QStringLiteral("Fechamento por Entregador"), [this] {
         m_timer.stop();

@@ -37,6 +37,8 @@ public:
     void FecharPedidoSelecionado();
     // The dispatch screen: now when no poll is running, else before the poll's next file.
     void Expedir();
+    // The countdown to the next poll is running.
+    bool ContagemAtiva() const { return m_timer.isActive(); }
 
 private:
     void montar();

@@ -13,6 +13,22 @@ void TfrmStatusLojaCallCenter::ExibirForm()
     tela.exec();
 }
 
+TfrmStatusLojaCallCenter *TfrmStatusLojaCallCenter::ExibirSemEsperar(QWidget *dono)
+{
+    TfrmStatusLojaCallCenter *tela = dono ? dono->findChild<TfrmStatusLojaCallCenter *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!tela) {
+        tela = new TfrmStatusLojaCallCenter;
+        // A window of its own that the owner's modality does not block, gone with the owner.
+        tela->setParent(dono, tela->windowFlags() | Qt::Window);
+        tela->setAttribute(Qt::WA_DeleteOnClose, true);
+        tela->setModal(false);
+    }
+    tela->show();
+    tela->raise();
+    tela->activateWindow();
+    return tela;
+}
+
 TfrmStatusLojaCallCenter::TfrmStatusLojaCallCenter() : DialogoVenda(QStringLiteral("Status da Loja"))
 {
     setObjectName(QStringLiteral("frmStatusLojaCallCenter"));

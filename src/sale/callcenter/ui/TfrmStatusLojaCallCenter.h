@@ -13,6 +13,9 @@ class TfrmStatusLojaCallCenter : public DialogoVenda
 {
 public:
     static void ExibirForm();
+    // Shown without waiting, beside `dono` (a screen that goes on working meanwhile), and freed
+    // when it closes; the one already open is brought forward instead of a second one.
+    static TfrmStatusLojaCallCenter *ExibirSemEsperar(QWidget *dono);
     TfrmStatusLojaCallCenter();
 
     void VerificarBotoes(const QString &tipo);

@@ -34,6 +34,10 @@ void RegistrarTelasPedidosDelivery()
     t.TouchStatusPedido = [](int &Status, int &Cop_Codigo, QString &Observacao) {
         return TfrmTouchStatusPedido::ExibirForm(Status, Cop_Codigo, Observacao);
     };
+    t.EnviarStatusPedido = [](int VenControle, const QString &PrePedido, const QDate &DataVenda, bool SomenteCancelamento,
+                              bool PermiteCancelarSelecao) {
+        return TfrmTouchStatusPedido::Enviar(VenControle, PrePedido, DataVenda, SomenteCancelamento, PermiteCancelarSelecao);
+    };
     t.AlterarTempoDelivery = [] { return TfrmAlterarTempoDelivery::ExibirForm(); };
     RegistrarMenuDelivery();
 }

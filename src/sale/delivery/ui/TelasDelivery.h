@@ -39,6 +39,11 @@ struct TelasDelivery
     std::function<void(bool AlterarData, bool ApresentarMFiscal)> ConsStatusPedido;
     // The order status picker (call-centre status codes).
     std::function<bool(int &Status, int &Cop_Codigo, QString &Observacao)> TouchStatusPedido;
+    // The order-status dialog of one order (sale number, call centre's id, cash date): the status
+    // chosen is reported to the call centre and stored on the order. True when sent.
+    std::function<bool(int VenControle, const QString &PrePedido, const QDate &DataVenda, bool SomenteCancelamento,
+                       bool PermiteCancelarSelecao)>
+        EnviarStatusPedido;
     // The change of the order times in service: true when the operator confirmed a change.
     std::function<bool()> AlterarTempoDelivery;
     // An order's detail view: true when one of its settling buttons was used.

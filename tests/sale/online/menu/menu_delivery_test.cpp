@@ -12,6 +12,9 @@
 #include "sale/model/TMD.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "core/settings/Untmd.h"
+
+#include <QApplication>
+#include <tuple>
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "support/SimuladorECF.h"
@@ -210,14 +213,58 @@ TEST_P(LinhasRuins, ABadLineRefusesTheWholeFileNamingTheLineAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Casos, LinhasRuins,
     ::testing::Values(LinhaRuim{"0100100;DA SÉ;1;200;CENTRO;SÃO PAULO;SP;PÇA;5,00", "CEP inválido"},
-                      LinhaRuim{"01001000;;1;200;CENTRO;SÃO PAULO;SP;PÇA;5,00", "logradouro em branco"},
-                      LinhaRuim{"01001000;DA SÉ;um;200;CENTRO;SÃO PAULO;SP;PÇA;5,00", "número inicial inválido"},
-                      LinhaRuim{"01001000;DA SÉ;300;200;CENTRO;SÃO PAULO;SP;PÇA;5,00", "maior que o final"},
-                      LinhaRuim{"01001000;DA SÉ;1;200;;SÃO PAULO;SP;PÇA;5,00", "região em branco"},
-                      LinhaRuim{"01001000;DA SÉ;1;200;CENTRO;SÃO PAULO;S;PÇA;5,00", "UF inválida"},
                       LinhaRuim{"01001000;DA SÉ;1;200;CENTRO;SÃO PAULO;SP;PÇA;cinco", "taxa de entrega inválida"},
                       LinhaRuim{"01001000;DA SÉ;1;200;CENTRO;SÃO PAULO;SP;PÇA;-5,00", "taxa de entrega inválida"},
-                      LinhaRuim{"01001000;DA SÉ;1;200;CENTRO;SÃO PAULO;SP", "esperados 9 campos"}));
+                      LinhaRuim{"01001000;DA SÉ;1;200;CENTRO;SÃO PAULO;SP", "esperados 9 campos"},
+                      LinhaRuim{"", "linha vazia no meio do arquivo"}));
+
+// The lines the import takes as they come: one without a postal code or a street is left out;
+// house numbers that are no number read as 0; the other texts are taken as they are, cut to their
+// columns.
+struct LinhaAceita
+{
+    const char *nome;
+    const char *linha;
+    const char *logradouro; // the street row written for it (CEP|street|first|last|region|type), or none
+};
+
+class LinhasAceitas : public MenuDeliveryTeste, public ::testing::WithParamInterface<LinhaAceita>
+{};
+
+TEST_P(LinhasAceitas, ALooseLineIsTakenOrLeftOutWithoutRefusingTheFile)
+{
+    QStringList l = linhasValidas();
+    l.insert(2, QString::fromUtf8(GetParam().linha));
+    QString erro;
+    ImportacaoTrade::Resultado r;
+    ASSERT_TRUE(importar(arquivo(l), erro, &r)) << erro.toStdString();
+    // The valid lines are all there, active.
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM CADLOGRADOURO WHERE LOJ_CODIGO = 1 AND LGR_ATIVO = 'S' AND LGR_CEP IN ('01001-000', "
+                      "'01002-000', '01310-100', '04538-133')"),
+              5);
+    const QString extra = linhas(QStringLiteral("SELECT L.LGR_CEP, L.LGR_LOGRADOURO, L.LGR_INFERIOR, L.LGR_SUPERIOR, R.REG_NOME, T.TPL_DESCRICAO "
+                                                "FROM CADLOGRADOURO L JOIN CADREGIAO R ON R.LOJ_CODIGO = L.LOJ_CODIGO AND R.REG_CODIGO = L.REG_CODIGO "
+                                                "JOIN CADTIPOLOGRADOURO T ON T.LOJ_CODIGO = L.LOJ_CODIGO AND T.TPL_CODIGO = L.TPL_CODIGO "
+                                                "WHERE L.LOJ_CODIGO = 1 AND L.LGR_ATIVO = 'S' AND L.LGR_CEP = '09999-000'"),
+                                 {"LGR_CEP", "LGR_LOGRADOURO", "LGR_INFERIOR", "LGR_SUPERIOR", "REG_NOME", "TPL_DESCRICAO"});
+    EXPECT_EQ(extra, QString::fromUtf8(GetParam().logradouro));
+    if (!*GetParam().logradouro) {
+        EXPECT_EQ(inteiro("SELECT COUNT(*) FROM CADLOGRADOURO WHERE LOJ_CODIGO = 1 AND LGR_ATIVO = 'S'"), 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LinhasAceitas,
+    ::testing::Values(LinhaAceita{"NoStreet", "09999000;;1;200;CENTRO;SÃO PAULO;SP;PÇA;5,00", ""},
+                      LinhaAceita{"NoPostalCode", ";DA SÉ;1;200;CENTRO;SÃO PAULO;SP;PÇA;5,00", ""},
+                      LinhaAceita{"HouseNumbersNotNumbers", "09999000;NOVA;um;s/n;VILA NOVA;SÃO PAULO;SP;R;5,00",
+                                  "09999-000|NOVA|0|0|VILA NOVA|R"},
+                      LinhaAceita{"FirstAboveLast", "09999000;NOVA;300;200;VILA NOVA;SÃO PAULO;SP;R;5,00",
+                                  "09999-000|NOVA|300|200|VILA NOVA|R"},
+                      LinhaAceita{"BlankRegion", "09999000;NOVA;1;200;;SÃO PAULO;SP;R;5,00", "09999-000|NOVA|1|200||R"},
+                      LinhaAceita{"LongTexts", "09999000;NOVA;1;200;REGIÃO DE NOME MUITO COMPRIDO;SÃO PAULO;SPX;RUAXYZ;5,00",
+                                  "09999-000|NOVA|1|200|REGIÃO DE NOME MUITO|RUAXY"}),
+    [](const ::testing::TestParamInfo<LinhaAceita> &i) { return std::string(i.param.nome); });
 
 TEST_F(MenuDeliveryTeste, AFileChangedAfterItsCheckLineIsRefused)
 {
@@ -250,6 +297,24 @@ TEST_F(MenuDeliveryTeste, AFileWithoutDataLinesLeavesEveryStreetInactive)
     EXPECT_EQ(inteiro("SELECT COUNT(*) FROM CADTAXAENTREGA WHERE LOJ_CODIGO = 1"), 0);
 }
 
+// A region the database refuses is told once, with its line, and the import goes on: the other
+// registrations, the streets (its own too) and the customers are written and committed.
+TEST_F(MenuDeliveryTeste, ARegionThatCannotBeWrittenIsToldAndTheImportGoesOn)
+{
+    executar("ALTER TABLE CADREGIAO ADD CONSTRAINT CK_REGIAO_TESTE CHECK (REG_NOME <> 'PROIBIDA')");
+    QStringList l = linhasValidas();
+    l << QStringLiteral("09999000;NOVA;1;200;PROIBIDA;SÃO PAULO;SP;R;5,00") << QStringLiteral("09999001;OUTRA;1;200;PROIBIDA;SÃO PAULO;SP;R;5,00");
+    prompter->esperarMensagemContendo(QStringLiteral("CK_REGIAO_TESTE"));
+    prompter->esperarMensagem(QStringLiteral("Erro Importação da Trade: a região \"PROIBIDA\" da linha 7 não foi gravada."));
+    QString erro;
+    ImportacaoTrade::Resultado r;
+    ASSERT_TRUE(importar(arquivo(l), erro, &r)) << erro.toStdString();
+    EXPECT_EQ(r.regioesNaoGravadas, 1);
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM CADREGIAO WHERE LOJ_CODIGO = 1 AND REG_NOME = 'PROIBIDA'"), 0);
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM CADLOGRADOURO WHERE LOJ_CODIGO = 1 AND LGR_ATIVO = 'S'"), 7);
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM CADREGIAO WHERE LOJ_CODIGO = 1 AND REG_NOME = 'BELA VISTA'"), 1);
+}
+
 TEST_F(MenuDeliveryTeste, TheCodingRoundTripsAndLeavesTheSeparatorAlone)
 {
     const QString plano = QStringLiteral("01310100;PAULISTA;1;1000;BELA VISTA;SÃO PAULO;SP;AV;7,50");
@@ -271,6 +336,19 @@ TEST_F(MenuDeliveryTeste, TheScreenAsksTellsAndRefusesAnEmptyFileName)
     EXPECT_TRUE(TfrmImportacaoTradeDelivery::ConfirmarImportacao(arquivo(linhasValidas())));
     prompter->responder(true).esperarMensagemContendo(QStringLiteral("Ocorreu um erro na importação do arquivo de delivery.\rArquivo não encontrado"));
     EXPECT_FALSE(TfrmImportacaoTradeDelivery::ConfirmarImportacao(pasta.filePath(QStringLiteral("nao-existe.csv"))));
+}
+
+// A write the database refuses ends the import: the screen tells the failure sentence once, then
+// the step that failed.
+TEST_F(MenuDeliveryTeste, TheScreenTellsAFailedWriteOnce)
+{
+    executar("ALTER TABLE CADLOGRADOURO ADD CONSTRAINT CK_LOGRADOURO_TESTE CHECK (LGR_LOGRADOURO <> 'PROIBIDA')");
+    prompter->responder(true)
+        .esperarMensagemContendo(QStringLiteral("CK_LOGRADOURO_TESTE"))
+        .esperarMensagem(QStringLiteral("Ocorreu um erro na importação do arquivo de delivery.\rFalha na gravação: logradouro da linha 7."));
+    EXPECT_FALSE(TfrmImportacaoTradeDelivery::ConfirmarImportacao(
+        arquivo(linhasValidas() << QStringLiteral("09999000;PROIBIDA;1;200;CENTRO;SÃO PAULO;SP;R;5,00"))));
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM CADLOGRADOURO WHERE LOJ_CODIGO = 1"), 1) << "rolled back";
 }
 
 TEST_F(MenuDeliveryTeste, OnlyAUserWithTheRightOpensTheImportScreen)
@@ -405,6 +483,14 @@ TEST_F(MenuDeliveryTeste, TheMenuShowsItsButtonsEnabledAsTheStoreWorks)
         for (MendroBtnMenu *b : w->findChildren<MendroBtnMenu *>())
             (b->isEnabled() ? habilitados : desabilitados) << b->objectName();
         capturar(w, "menu-venda-delivery.png");
+        // The codes the buttons show, typed, reach them.
+        for (const auto &[a, b, nome] : {std::tuple{Qt::Key_0, Qt::Key_4, "btnImportacaoZuntFood"}, std::tuple{Qt::Key_0, Qt::Key_6, "btnStatusZuntFood"},
+                                         std::tuple{Qt::Key_0, Qt::Key_1, "btnVenda"}}) {
+            tecla(QApplication::focusWidget(), a);
+            tecla(QApplication::focusWidget(), b);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(nome));
+        }
         tecla(w, Qt::Key_Escape);
     });
     TfrmMenuVdDelivery::ExibirForm();
@@ -536,10 +622,18 @@ TEST_F(PrePedidoTeste, APreOrderIsImportedOnceAsADeliverySale)
 {
     const PrePedidos::PrePedido p = aberto("CC-1");
     EXPECT_EQ(p.CLI_NOME, QStringLiteral("Ana Lima"));
+    // The head office's code of a delivery sale on this terminal (not the plain sale type 2).
+    md->gi_CodiVendSiteDeli = 41;
     int venda = 0;
     ASSERT_EQ(PrePedidos::Importar(1, p, PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado);
     ASSERT_GT(venda, 0);
     const SqlParams v{{"V", venda}, {"D", QDate::currentDate()}};
+    // The sale and every item carry it themselves: the day close has nothing to guess.
+    EXPECT_EQ(inteiro("SELECT VEN_TIPOVENDASITE FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", v), 41);
+    EXPECT_EQ(inteiro("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                      "AND VIT_TIPOVENDASITE IS DISTINCT FROM 41", v),
+              0);
+    EXPECT_GT(inteiro("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", v), 0);
     // Closed at once (no dispatch) with the default courier; the tip and the voucher add to the amount paid.
     EXPECT_EQ(texto("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", v), QStringLiteral("F"));
     EXPECT_EQ(ler("SELECT VEN_VLRPAGO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", v).asCurrency(), Currency(23));
