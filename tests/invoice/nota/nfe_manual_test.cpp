@@ -1890,6 +1890,27 @@ TEST_F(NFeManualTeste, TheConsoleStartsBlankAndItsSearchesAndCustomerCodeLeaveTh
     frm.close();
 }
 
+// The payment value is a money field of four decimals, and a chosen method proposes the remainder
+// in it with four.
+TEST_F(NFeManualTeste, ThePaymentValueHoldsFourDecimals)
+{
+    NFeManual nf = notaDeVenda();
+    nf.pagamentos.clear();
+    TfrmFinalizaVdNFe d(nf, Currency::fromString(QStringLiteral("80.5")), false);
+    ASSERT_TRUE(d.fin.CarregarFinalizadores(*md));
+    d.mostrar();
+    EXPECT_EQ(Untfuncoes::CasasCampoValor(d.ccyValor), 4);
+    const int metodo = int(ler("SELECT FIRST 1 FIN_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = 1 AND FIN_ATIVO = 'S' "
+                               "ORDER BY FIN_CODIGO")
+                               .asInteger());
+    ASSERT_GT(metodo, 0);
+    d.btnIncluir->click();
+    d.edCodigo->setText(QString::number(metodo));
+    d.edCodigoEnter();
+    EXPECT_EQ(d.ccyValor->text(), Untfuncoes::TextoCampoValor(Currency::fromString(QStringLiteral("80.5")), 4));
+    EXPECT_TRUE(d.ccyValor->text().endsWith(QLatin1String(",5000"))) << d.ccyValor->text().toStdString();
+}
+
 // A nature of operation that is not registered, left with Tab: told, the field cleared and the
 // cursor back in it.
 TEST_F(NFeManualTeste, AnUnregisteredNatureIsClearedAndKeepsTheCursor)
