@@ -107,4 +107,38 @@ TEST_F(SituacaoTeste, TheSaleButtonsOfTheMainMenuRunTheMandatoryWithdrawalCheck)
     MenuPrincipal::limpar();
 }
 
+// On a terminal of electronic documents every sale button of the main menu checks the payment
+// methods and the middleware's configuration before its screen: one with no middleware address
+// opens none of them; the same terminal without electronic documents opens them all.
+TEST_F(SituacaoTeste, TheSaleButtonsOfAnElectronicDocumentTerminalCheckItsConfigurationFirst)
+{
+    md.iPDV_CODIGO = 1; // its second opening of the day is open
+    md.gb_SISTHMLG = false;
+    md.bPDV_VDBALCAO = md.bPDV_VDMESA = true;
+    executar(QStringLiteral("UPDATE CADFINALIZADOR SET FIN_ATIVO = 'N'")); // no method left unlinked
+    definirConfig(QStringLiteral("CFG_NFEQFXENDERECO"), QString());
+    md.sPDV_NFEQFXENDERECO.clear();
+    md.iPDV_TIPOEMISSAOQFX = emSAT;
+    MenuPrincipal::limpar();
+    RegistrarMenuBalcao();
+    RegistrarMenuMesa();
+    std::vector<MenuPrincipal::Botao> botoes = MenuPrincipal::botoesVisiveis();
+    botoes.push_back(BotaoMenuDelivery());
+    botoes.push_back(BotaoMenuCartao());
+    ASSERT_EQ(botoes.size(), 4u);
+    for (const MenuPrincipal::Botao &b : botoes) {
+        SCOPED_TRACE(b.legenda.toStdString());
+        ASSERT_TRUE(bool(b.verificar));
+        md.gb_NFCSAT = md.gb_PDVTrabNotaFiscCons = true;
+        prompter->esperarMensagem(QStringLiteral("Endereço do Client QFX-e da NFC-e/S@T não configurado."));
+        EXPECT_FALSE(b.verificar());
+        prompter->verificarPendentes();
+        md.gb_PDVTrabNotaFiscCons = false;
+        EXPECT_TRUE(b.verificar()) << "a terminal without electronic documents";
+        prompter->verificarPendentes();
+    }
+    md.gb_NFCSAT = false;
+    MenuPrincipal::limpar();
+}
+
 } // namespace

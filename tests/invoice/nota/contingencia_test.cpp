@@ -776,7 +776,35 @@ protected:
         // Closed as the counter closes its sales.
         executar("UPDATE VENDA SET VCL_CONTROLE = 70 + :V, VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = :V", {{"V", venda}});
         executar("UPDATE VENDAITEM SET VIT_TRP = 1 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+        // It issued a change voucher and took a pager.
+        executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_SITUACAO, CVA_VALOR, CAI_DATA, VEN_CONTROLE) "
+                 "VALUES (1, 500 + :V, 'A', 2.5, :D, :V)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}});
+        executar("INSERT INTO VENDAPAGER (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PGE_CODIGO, VPG_SITUACAO) VALUES (1, :D, :V, 7, 'A')",
+                 {{"D", md->dCAI_DATA}, {"V", venda}});
         return venda;
+    }
+    // The voucher's and the pager's states, and how many payment rows the sale keeps.
+    QString vale(int venda)
+    {
+        return ler("SELECT CVA_SITUACAO FROM CONTRAVALE WHERE LOJ_CODIGO = 1 AND CVA_CODIGO = 500 + :V", {{"V", venda}}).asString().trimmed();
+    }
+    QString pager(int venda)
+    {
+        return ler("SELECT VPG_SITUACAO FROM VENDAPAGER WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V AND PGE_CODIGO = 7", {{"V", venda}})
+            .asString()
+            .trimmed();
+    }
+    int finais(int venda)
+    {
+        return int(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V", {{"V", venda}}).asInteger());
+    }
+    // What the sale keeps of its payments, voucher and pager, cancelled or not.
+    void verificarPagamentos(int venda, bool cancelada, int finaisAntes)
+    {
+        EXPECT_EQ(vale(venda), QString::fromLatin1(cancelada ? "C" : "A")) << "the change voucher it issued";
+        EXPECT_EQ(pager(venda), QString::fromLatin1(cancelada ? "C" : "A")) << "its pager";
+        EXPECT_EQ(finais(venda), cancelada ? 0 : finaisAntes) << "its payments";
     }
     QString pagamento(int venda)
     {
@@ -799,7 +827,8 @@ protected:
     Devolucoes devolucoes;
 };
 
-// The console: an accepted cancellation and one left pending both cancel the sale, so both give
+// The console: an accepted cancellation and one left pending (the authority or the middleware
+// silent) cancel the sale, its payments reversed, its change voucher and pager released, and give
 // back its coupons, its account payments and its production rows; a refused one gives back nothing.
 TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
 {
@@ -811,6 +840,10 @@ TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
     const Caso casos[] = {
         {"accepted", "", "Cancelamento de NFC-e realizado com sucesso!", true, true},
         {"no answer", "Cancela=sem-sefaz",
+         "Ocorreu um problema na conexão e não obteve a resposta da Sefaz, a nota ficará como Pendente para que o sistema "
+         "reenvie o cancelamento automáticamente.",
+         true, false},
+        {"the middleware's answer lost", "Cancela=derrubar",
          "Ocorreu um problema na conexão e não obteve a resposta da Sefaz, a nota ficará como Pendente para que o sistema "
          "reenvie o cancelamento automáticamente.",
          true, false},
@@ -832,9 +865,12 @@ TEST_F(CancelamentoVenda, TheConsolesCancellationGivesBackWhatTheSaleUsed)
             if (linhas.at(i).VEN_CONTROLE == venda)
                 atual = i;
         ASSERT_GE(atual, 0);
+        const int finaisAntes = finais(venda);
+        ASSERT_GT(finaisAntes, 0);
         prompter->responder(true, ConsultaNFCe::PerguntaCancelamento(linhas.at(atual)));
         prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
         EXPECT_TRUE(ConsultaNFCe::Cancelar(*md, linhas, atual));
+        verificarPagamentos(venda, c.desfaz, finaisAntes);
         QStringList esperadas;
         if (c.desfaz)
             esperadas << QStringLiteral("cupons %1").arg(venda) << QStringLiteral("producao C %1").arg(venda)
@@ -987,7 +1023,10 @@ TEST_F(CancelamentoVenda, TheCounterScreenCancelsBySaleAndDocumentState)
         if (c.mensagem)
             prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
         const std::size_t antes = prompter->questoes.size();
+        const int finaisAntes = finais(venda);
+        ASSERT_GT(finaisAntes, 0);
         EXPECT_EQ(CancelamentoVendaNFC::Confirmar(*md, linha, 1, nullptr), c.cancelada);
+        verificarPagamentos(venda, c.cancelada, finaisAntes);
         // Both irreversible questions, the cancellation and voiding a rejected number, propose "Não".
         ASSERT_EQ(prompter->questoes.size() - antes, std::size_t(c.respostas.size()));
         EXPECT_EQ(prompter->questoes[antes].botao, 2);

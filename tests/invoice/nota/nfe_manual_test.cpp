@@ -627,6 +627,22 @@ TEST_F(NFeManualTeste, EachLineOfTheNFeCarriesTheBarCodeAndNCMOfWhatItNames)
     }
 }
 
+// The NF-e's emission form is the store's setting; one that names no form is the normal one.
+TEST_F(NFeManualTeste, TheNFeTakesItsEmissionFormFromTheStoresSetting)
+{
+    NFeManual nf = notaDeVenda();
+    const int v = salvar(nf);
+    const std::pair<const char *, int> casos[] = {{"1", 1}, {"3", 3}, {"0", 1}, {"", 1}};
+    for (const auto &[valor, tpEmis] : casos) {
+        SCOPED_TRACE(valor);
+        definirConfig(QStringLiteral("CFG_NFETIPOEMISSAO"), QString::fromLatin1(valor));
+        TNFe doc;
+        QString erro;
+        ASSERT_TRUE(nfe().GerarNFe(v, md->dCAI_DATA, doc, erro)) << erro.toStdString();
+        EXPECT_EQ(doc.ide.tpEmis, tpEmis);
+    }
+}
+
 // The NF-e screen checks a CFOP as it is left, and again before the lines open: a sale's CFOP is one
 // of an exit, and once the customer is known its first digit must tell his state. A CFOP left
 // refused is cleared; one refused at the lines stays to be corrected.
@@ -1008,6 +1024,26 @@ TEST_F(NFeManualTeste, CloseWaitsForNoInvoiceInProgressAndTheMemosEnterOpensTheL
         TfrmVdNFe detalhe(QStringLiteral("V"), true);
         ASSERT_TRUE(detalhe.carregar(md->dCAI_DATA, v));
         EXPECT_TRUE(detalhe.btFechar->isEnabled()) << "opened for detail";
+        // Its payments open read-only on F4: only closing is offered.
+        ASSERT_TRUE(detalhe.btFinalizar->isEnabled());
+        detalhe.show();
+        QApplication::setActiveWindow(&detalhe);
+        bool pagamentos = false;
+        aoAbrirModal(QStringLiteral("frmFinalizaVdNFe"), [&](QWidget *w) {
+            auto *f = static_cast<TfrmFinalizaVdNFe *>(w);
+            pagamentos = true;
+            EXPECT_FALSE(f->btnIncluir->isEnabled());
+            EXPECT_FALSE(f->btnSalvar->isEnabled());
+            EXPECT_TRUE(f->btnSair->isEnabled());
+            tecla(f, Qt::Key_F7);
+        });
+        tecla(&detalhe, Qt::Key_F4);
+        EXPECT_TRUE(pagamentos);
+        detalhe.hide();
+        {
+            TfrmVdNFe entrada(QStringLiteral("E"), true);
+            EXPECT_FALSE(entrada.btFinalizar->isEnabled()) << "an entry invoice has no payments";
+        }
         TfrmVdNFe alteracao(QStringLiteral("V"), false);
         ASSERT_TRUE(alteracao.carregar(md->dCAI_DATA, v));
         ASSERT_EQ(alteracao.nf.VEN_SITUACAO, QStringLiteral("A"));
@@ -1220,8 +1256,8 @@ TEST_F(NFeManualTeste, TheNFCeHeaderChecksFollowTheSaleType)
          },
          QStringLiteral("Favor preencher o(s) campo(s)\r-CPF OU CNPJ DO CLIENTE\r-CFOP\r-NATUREZA DE OPERAÇÃO\r"), {},
          QStringLiteral("Favor preencher o(s) campo(s)\r-CPF OU CNPJ DO CLIENTE\r-CFOP\r")},
-        {"lines totalling zero", 1, "", [](NFeManual &n) { n.totais.VEN_VLRTOTAL = Currency(); },
-         QStringLiteral("O valor total do documento fiscal não pode ser zero."), QStringLiteral("cedCFOP"), {}},
+        // The header checks pass a zero total: it is told only after the control number's question.
+        {"lines totalling zero", 1, "", [](NFeManual &n) { n.totais.VEN_VLRTOTAL = Currency(); }, {}, {}, {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1245,6 +1281,11 @@ TEST_F(NFeManualTeste, TheNFCeHeaderChecksFollowTheSaleType)
         RecusaNFCe ri;
         EXPECT_EQ(ValidarItensNFCe(*md, nf, d, ri), c.avisoItens.isEmpty());
         EXPECT_EQ(ri.aviso, c.avisoItens);
+        RecusaNFCe rt;
+        const bool zero = nf.totais.VEN_VLRTOTAL.isZero();
+        EXPECT_EQ(ValidarTotalNFCe(nf, rt), !zero);
+        EXPECT_EQ(rt.aviso, zero ? QStringLiteral("O valor total do documento fiscal não pode ser zero.") : QString());
+        EXPECT_EQ(rt.campo, zero ? QStringLiteral("cedCFOP") : QString());
     }
 }
 
@@ -1392,6 +1433,36 @@ TEST_F(TelasNFCeTeste, TheNFCeScreenChecksTheStoreAndTheUsersRightsOnIt)
         EXPECT_EQ(menusFiscais, 1);
         EXPECT_EQ(lojasAbertas, c.aviso.isEmpty() ? QList<int>{} : QList<int>{md->iLojaPadrao});
     }
+}
+
+// Saving a document whose lines total zero: the control number's question comes first ("Não" ends
+// without a word), the zero total is told after it and the cursor goes to the CFOP.
+TEST_F(TelasNFCeTeste, TheNFCeSaveTellsAZeroTotalOnlyAfterTheControlNumbersQuestion)
+{
+    bool visto = false;
+    aoAbrirModal(QStringLiteral("frmVdNFCe"), [&](QWidget *w) {
+        auto *tela = static_cast<TfrmVdNFCe *>(w);
+        esperarAte([&] { return tela->btnSalvar->isEnabled(); }, 2000);
+        ASSERT_TRUE(tela->btnSalvar->isEnabled());
+        tela->nf.totais.VEN_VLRTOTAL = Currency();
+        tela->cedNOP_CODIGO->setText(QStringLiteral("5102"));
+        const QString pergunta = QStringLiteral("Confirma Controle de N.º %1 ?").arg(tela->edtControle->text());
+        tela->edtSerie->setFocus();
+        prompter->responder(false, pergunta);
+        tecla(tela, Qt::Key_F5); // the prompter fails on any message
+        prompter->verificarPendentes();
+        EXPECT_TRUE(tela->isVisible());
+        prompter->responder(true, pergunta);
+        prompter->esperarMensagem(QStringLiteral("O valor total do documento fiscal não pode ser zero."));
+        tecla(tela, Qt::Key_F5);
+        prompter->verificarPendentes();
+        EXPECT_TRUE(tela->isVisible()) << "nothing written, the screen stays";
+        EXPECT_EQ(tela->focusWidget(), tela->cedCFOP);
+        visto = true;
+        tecla(tela, Qt::Key_F7);
+    });
+    EXPECT_TRUE(TfrmVdNFCe::ExibirForm(venda, md->dCAI_DATA, false, true));
+    EXPECT_TRUE(visto);
 }
 
 // A line whose product has no NCM: the NFC-e item screen tells it and opens the product
@@ -1817,6 +1888,65 @@ TEST_F(NFeManualTeste, TheConsoleStartsBlankAndItsSearchesAndCustomerCodeLeaveTh
         EXPECT_EQ(frm.focusWidget(), frm.edtCliente);
     }
     frm.close();
+}
+
+// The payment value is a money field of four decimals, and a chosen method proposes the remainder
+// in it with four.
+TEST_F(NFeManualTeste, ThePaymentValueHoldsFourDecimals)
+{
+    NFeManual nf = notaDeVenda();
+    nf.pagamentos.clear();
+    TfrmFinalizaVdNFe d(nf, Currency::fromString(QStringLiteral("80.5")), false);
+    ASSERT_TRUE(d.fin.CarregarFinalizadores(*md));
+    d.mostrar();
+    EXPECT_EQ(Untfuncoes::CasasCampoValor(d.ccyValor), 4);
+    const int metodo = int(ler("SELECT FIRST 1 FIN_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = 1 AND FIN_ATIVO = 'S' "
+                               "ORDER BY FIN_CODIGO")
+                               .asInteger());
+    ASSERT_GT(metodo, 0);
+    d.btnIncluir->click();
+    d.edCodigo->setText(QString::number(metodo));
+    d.edCodigoEnter();
+    EXPECT_EQ(d.ccyValor->text(), Untfuncoes::TextoCampoValor(Currency::fromString(QStringLiteral("80.5")), 4));
+    EXPECT_TRUE(d.ccyValor->text().endsWith(QLatin1String(",5000"))) << d.ccyValor->text().toStdString();
+}
+
+// A nature of operation that is not registered, left with Tab: told, the field cleared and the
+// cursor back in it.
+TEST_F(NFeManualTeste, AnUnregisteredNatureIsClearedAndKeepsTheCursor)
+{
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    tela.cedNOP_CODIGO->setFocus();
+    ASSERT_TRUE(esperarFoco(tela.cedNOP_CODIGO));
+    digitar(tela.cedNOP_CODIGO, QStringLiteral("987"));
+    prompter->esperarMensagem(QStringLiteral("Código da Natureza da Operação não cadastrado."));
+    tecla(&tela, Qt::Key_Tab);
+    prompter->verificarPendentes();
+    EXPECT_TRUE(tela.cedNOP_CODIGO->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), tela.cedNOP_CODIGO);
+    tela.hide();
+}
+
+// An invoice opened again lists each of its complementary texts in the memo, in its order, read by
+// its code: one no longer offered, or registered by another store, shows all the same.
+TEST_F(NFeManualTeste, TheMemoListsEveryTextOfTheInvoiceByItsCode)
+{
+    executar("INSERT INTO CADINFCOMPLEMENTAR (LOJ_CODIGO, INF_CODIGO, INF_DESCRICAO, INF_ATIVO) VALUES (1, 21, 'Texto em uso', 'S')");
+    executar("INSERT INTO CADINFCOMPLEMENTAR (LOJ_CODIGO, INF_CODIGO, INF_DESCRICAO, INF_ATIVO) VALUES (1, 22, 'Texto retirado', 'N')");
+    executar("INSERT INTO CADINFCOMPLEMENTAR (LOJ_CODIGO, INF_CODIGO, INF_DESCRICAO, INF_ATIVO) VALUES (2, 23, 'Texto de outra loja', 'S')");
+    NFeManual nf = notaDeVenda();
+    nf.infComplementares = {21, 22, 23};
+    nf.referencias.clear();
+    const int v = salvar(nf);
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    ASSERT_TRUE(tela.carregar(md->dCAI_DATA, v));
+    EXPECT_EQ(tela.mmVEN_INFADICIONAL->toPlainText(), QStringLiteral("Texto em uso\nTexto retirado\nTexto de outra loja"));
+    TfrmInfComplementarNFe d(tela.nf, true, nullptr);
+    ASSERT_EQ(d.dbgNFe->rowCount(), 3);
+    EXPECT_EQ(d.dbgNFe->item(1, 0)->text(), QStringLiteral("Texto retirado"));
+    EXPECT_EQ(d.dbgNFe->item(2, 0)->text(), QStringLiteral("Texto de outra loja"));
 }
 
 // The manual NF-e screen opens on the stores where the user has its key, at the level the key

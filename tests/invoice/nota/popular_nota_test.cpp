@@ -263,6 +263,36 @@ TEST_F(PopularNota, PerQuantityPisAndCofins)
     EXPECT_EQ(itemNota("VIN_VLRCOFINS", venda, 1).asCurrency(), c("0.15"));
 }
 
+// The per-quantity base and the per-unit rate are stored with their four decimals: rounded to
+// two they would no longer give the value worked out from them.
+TEST_F(PopularNota, AWeighedPerQuantityBaseKeepsItsFourDecimals)
+{
+    executar("UPDATE CADPRODUTO SET PIS_CST = '03', COF_CST = '03' WHERE PRO_CODIGO = 2");
+    executar("UPDATE CADLOJA SET LOJ_ALIQPIS = 0.0164, LOJ_ALIQCOFINS = 0.076");
+    executar("UPDATE RCADPRODUTO SET PRO_QTDEFRACIONADA = 'S' WHERE PRO_CODIGO = 2"); // sold by weight
+    const int venda = vender({{2, "2.125"}});
+    ASSERT_TRUE(popular(venda));
+    EXPECT_EQ(itemNota("VIN_QTDEBCPIS", venda, 1).asCurrency(), c("2.125"));
+    EXPECT_EQ(itemNota("VIN_ALIQPISVALOR", venda, 1).asCurrency(), c("0.0164"));
+    EXPECT_EQ(itemNota("VIN_VLRPIS", venda, 1).asCurrency(), c("0.03"));
+    EXPECT_EQ(itemNota("VIN_QTDEBCCOFINS", venda, 1).asCurrency(), c("2.125"));
+    EXPECT_EQ(itemNota("VIN_ALIQCOFINSVALOR", venda, 1).asCurrency(), c("0.076"));
+    EXPECT_EQ(itemNota("VIN_VLRCOFINS", venda, 1).asCurrency(), c("0.16"));
+}
+
+// A register that cannot be read does not pass the product: the document stops as for an
+// unregistered code, with the check's own message.
+TEST_F(PopularNota, AnUnreadableRegisterStopsTheDocumentInsteadOfPassingTheProduct)
+{
+    const int venda = vender({{2, "1"}});
+    executar("DROP TABLE CADCSTPIS");
+    prompter->esperarMensagemContendo(QStringLiteral("CADCSTPIS"));
+    prompter->esperarMensagem(QStringLiteral("Erro [ValidarDadosCadastro()]"));
+    EXPECT_FALSE(popular(venda));
+    EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("R"));
+    EXPECT_EQ(itensNota(venda), 0);
+}
+
 TEST_F(PopularNota, AnUnregisteredPisSituationStopsTheDocumentAndTellsTheOperator)
 {
     executar("UPDATE CADPRODUTO SET PIS_CST = '77' WHERE PRO_CODIGO = 2");

@@ -409,6 +409,46 @@ TEST_F(TransmitirNota, AContingencyDanfeNamesItsTwoCopies)
     EXPECT_TRUE(jobs.at(0).contains("5,00"));
 }
 
+// The DANFE NFC-e and the SAT extract carry the sale's complementary text, line by line, and the
+// approximate taxes' line when the sale has them; without either nothing is added.
+TEST_F(TransmitirNota, TheReceiptsCarryTheComplementaryTextAndTheApproximateTaxes)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool sat;
+        const char *tributos;
+    };
+    const Caso casos[] = {
+        {"DANFE NFC-e", false, "R$ 1,23 Federal R$ 0,45 Estadual Fonte: IBPT"},
+        {"SAT extract", true, "R$ 1,23 Federal R$ 0,45 Estadual Fonte: IBPT"},
+        {"DANFE NFC-e without taxes", false, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TQfxNFCe q(MDLogs(*md), 3);
+        q.Retorno.chNFe = QStringLiteral("35261212345678000195650010000012341102030404");
+        q.Retorno.xUrlDanfe = QStringLiteral("https://nfce.exemplo/consulta?chNFe=1&cHashQRCode=2");
+        q.Retorno.nCFe = QStringLiteral("12");
+        q.NotaFiscal.Nota().nNF = 12;
+        q.NotaFiscal.Nota().InfCpl = QStringLiteral("Pedido 77\rSistema Zunt Mendro\rMD5:0123ABCD");
+        MDIdentity(*md).sMsgTributos = QString::fromUtf8(c.tributos);
+        const QDir fila(pasta.filePath(QStringLiteral("GerenciadorImpressao")));
+        for (const QString &n : fila.entryList({QStringLiteral("impPDV003-*.txt")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(fila.filePath(n)));
+        const ResultadoExtrato r = c.sat ? TImprimirNota::ImprimirSAT(q, MDIdentity(*md), Currency(5))
+                                         : TImprimirNota::ImprimirDanfeNFCe(q, MDIdentity(*md), Currency(5), false);
+        ASSERT_TRUE(r.ok()) << r.erro.toStdString();
+        const QList<QByteArray> jobs = trabalhos();
+        ASSERT_EQ(jobs.size(), 1);
+        const QByteArray &job = jobs.at(0);
+        EXPECT_TRUE(job.contains("\nPedido 77\nSistema Zunt Mendro\nMD5:0123ABCD\n")) << "one printed line per line of the text";
+        EXPECT_EQ(job.contains("\nTrib aprox R$: R$ 1,23 Federal R$ 0,45 Estadual Fonte: IBPT\n"), *c.tributos != 0);
+        EXPECT_EQ(job.contains("Trib aprox"), *c.tributos != 0);
+    }
+    MDIdentity(*md).sMsgTributos.clear();
+}
+
 // A key that names no document, its check digit wrong (a digit changed, two neighbours swapped) or
 // not a key at all (43 digits, an alphanumeric CNPJ in lower case): no DANFE comes out, and the
 // operator is told why.

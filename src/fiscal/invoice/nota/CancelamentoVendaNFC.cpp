@@ -82,6 +82,33 @@ bool cancelarCupomFiscal(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, c
     return true;
 }
 
+// The sale cancelled in the sale model as every cancelled sale is: its payments and credits
+// reversed, the change vouchers it issued cancelled and its pager released (the document's
+// cancellation already cancelled its items and stored it 'C'). It comes after the document's
+// answer, so that a refused cancellation leaves the sale and what it was paid with whole. False
+// (told) when the changes could not be stored; nothing of them is then kept.
+bool cancelarNaVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    TMDVenda &venda = MDVenda(md);
+    venda.FecharVenda();
+    TransacaoEscopo tr(MDDatabase(md), TMDDatabase::ibtPrincipal);
+    venda.AbrirVenda(CAI_DATA, VEN_CONTROLE);
+    bool ok = venda.VendaAberta() && !venda.cdsVenda.IsEmpty();
+    if (ok) {
+        venda.CancelarVenda(VEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
+        ok = venda.AplicarVenda() == 0;
+    }
+    if (ok) {
+        tr.confirmar();
+    } else {
+        if (venda.VendaAberta())
+            venda.CancelarAlteracoesVenda();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+    }
+    venda.FecharVenda();
+    return ok;
+}
+
 } // namespace
 
 void ImprimirComprovante(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool pedido)
@@ -128,10 +155,10 @@ bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool pr
     const Ganchos &g = Ganchos::instancia();
     TMDDatabase &db = MDDatabase(md);
     const SqlParams chave{{"L", MDIdentity(md).iLojaPadrao}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}};
+    bool ok = cancelarNaVenda(md, CAI_DATA, VEN_CONTROLE);
     (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
                          {ProgramaFidelidadeAtivo(MDStore(md)), QStringLiteral("O cancelamento dos cupons promocionais")}, CAI_DATA,
                          VEN_CONTROLE); // the loyalty part tells its own failures
-    bool ok = true;
     DataSetPtr ds;
     if (db.Consultar(QStringLiteral("SELECT COALESCE(VCL_CONTROLE, 0) FROM VENDA WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND "
                                     "VEN_CONTROLE = :V"),

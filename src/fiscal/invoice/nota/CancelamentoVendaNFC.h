@@ -32,12 +32,13 @@ struct Ganchos
     static Ganchos &instancia();
 };
 
-// What a cancelled sale undoes, after its state 'C' is stored: loyalty coupons given back, the
-// account payments cancelled (committed on their own), production rows and meal-ticket
-// validations cancelled. With `preVendas` (the counter's screen) the pre-sales the sale imported
+// What a cancelled sale undoes, after its state 'C' is stored: its payments and credits reversed,
+// the change vouchers it issued cancelled and its pager released (committed on their own),
+// loyalty coupons given back, the account payments cancelled (committed on their own), production
+// rows and meal-ticket validations cancelled. With `preVendas` (the counter's screen) the pre-sales the sale imported
 // are cancelled too ('C'), and with the counter setting CFG_BALPREVENDAIMPTRP "P" the production
-// rows go by pre-sale. False (told) when the account payments or the pre-sales could not be
-// cancelled.
+// rows go by pre-sale. False (told) when the sale's own changes, the account payments or the
+// pre-sales could not be stored.
 [[nodiscard]] bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool preVendas = false);
 
 // The cancellation slip of the sale (loaded into the sale model for it and closed again), when the

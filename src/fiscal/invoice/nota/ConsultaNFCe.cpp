@@ -420,7 +420,9 @@ void ConsultarNotas(TMDCore &md, const QList<Linha> &linhas, int atual, QStringL
 namespace {
 
 // The document cancelled and, once the sale is cancelled (also when the authority did not answer
-// and the cancellation was left pending), what the sale used given back; the slip of an NFC-e.
+// and the cancellation was left pending), the sale cancelled as every sale is and what it used
+// given back (its payments, vouchers and pager with the rest); the slip of an NFC-e. The sale goes
+// after the document's answer, not before: a refused cancellation leaves it whole.
 void cancelarVenda(TMDCore &md, Nfce::TMDNFe &nfe, const Linha &l, const QString &situacao, const QString &usuario)
 {
     const bool aceito = nfe.CancelarNFCe(l.VEN_CONTROLE, l.CAI_DATA, situacao, QString(), true, usuario); // told

@@ -111,6 +111,11 @@ bool ValidarGravacaoNFCe(TMDCore &md, const NFeManual &nf, const DadosNFCe &d, R
         r = {listaCampos(QStringLiteral("Favor preencher o(s) campo(s)\r"), faltando), QString()};
         return false;
     }
+    return true;
+}
+
+bool ValidarTotalNFCe(const NFeManual &nf, RecusaNFCe &r)
+{
     if (!nf.itens.isEmpty() && nf.totais.VEN_VLRTOTAL.isZero()) {
         r = {QStringLiteral("O valor total do documento fiscal não pode ser zero."), QStringLiteral("cedCFOP")};
         return false;

@@ -39,9 +39,11 @@ struct RecusaNFCe
 
 // "Itens [F3]": the header fields the item screen needs.
 [[nodiscard]] bool ValidarItensNFCe(TMDCore &md, const NFeManual &nf, const DadosNFCe &d, RecusaNFCe &r);
-// "Salvar [F5]": series, date, CFOP and required fields, and a document of lines that cannot total
-// zero. The access level and the operator's confirmation are the screen's.
+// "Salvar [F5]": series, date, CFOP and required fields. The access level and the operator's
+// confirmation of the control number are the screen's, and come after these checks.
 [[nodiscard]] bool ValidarGravacaoNFCe(TMDCore &md, const NFeManual &nf, const DadosNFCe &d, RecusaNFCe &r);
+// The save's last check, once the control number is confirmed: a document of lines cannot total zero.
+[[nodiscard]] bool ValidarTotalNFCe(const NFeManual &nf, RecusaNFCe &r);
 
 // The item screen's line number: a whole number from 1 up to the number of lines.
 [[nodiscard]] bool LancamentoNFCeValido(const NFeManual &nf, const QString &texto);

@@ -232,6 +232,14 @@ bool ValidarConfigFinalizadorNFCe(TMDCore &md)
     return true;
 }
 
+bool ConfiguracaoVendaNFCe(TMDCore &md)
+{
+    const TMDIdentity &id = MDIdentity(md);
+    if (!id.gb_NFCSAT || !id.gb_PDVTrabNotaFiscCons)
+        return true;
+    return ValidarConfigFinalizadorNFCe(md) && ValiConfNFCe(md);
+}
+
 bool PrimeiraVendaTef(TMDCore &md, const QDate &CAI_DATA)
 {
     DataSetPtr ds;

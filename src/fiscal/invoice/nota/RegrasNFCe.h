@@ -35,6 +35,11 @@ int CodigoTipoEmissao(TipoEmissaoLoja tipo);
 // on; before it a warning). May open the two configuration screens on the way.
 [[nodiscard]] bool ValidarConfigFinalizadorNFCe(TMDCore &md);
 
+// The main menu's sale buttons: on a terminal that issues electronic consumer documents (the store
+// and this terminal), true only when its payment methods and its middleware are configured; on
+// any other terminal true.
+[[nodiscard]] bool ConfiguracaoVendaNFCe(TMDCore &md);
+
 // True when no payment row exists yet for the store and that cash date.
 [[nodiscard]] bool PrimeiraVendaTef(TMDCore &md, const QDate &CAI_DATA);
 

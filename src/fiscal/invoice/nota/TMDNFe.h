@@ -123,7 +123,7 @@ public:
     // The code of the complementary-information text (registered when new, under the first free
     // code above the store's counter); the text of a code, empty when there is none.
     [[nodiscard]] int VerificaMD5InfComplementar(const QString &sMD5);
-    QString BuscarDescInfComplementar(int iINF_CODIGO);
+    [[nodiscard]] QString BuscarDescInfComplementar(int iINF_CODIGO);
 
     // ---- contingency, pending documents and queries ----
 

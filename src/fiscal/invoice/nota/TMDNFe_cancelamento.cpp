@@ -236,14 +236,13 @@ bool TMDNFe::CancelarNFCe(int iNumControle, const QDate &dVenData, const QString
         return false;
     }
     if (cancelamentoSemResposta(cStat)) {
-        // The sale is cancelled here and the document left pending for the resend to settle.
+        // The sale is cancelled here and the document left pending for the resend to settle,
+        // whether the authority did not answer the middleware or the middleware's answer was lost.
         if (RetornoCancelamentoNFC(iNumControle, dVenData, sSituacao, chaveNF, numero, serie, codigoJus, ps_UsuAuto, q,
                                    QStringLiteral("P"), intencao))
-            Untfuncoes::Mensagem(kAtencao, envio.ok()
-                                               ? QStringLiteral("Ocorreu um problema na conexão e não obteve a resposta da Sefaz, a nota "
-                                                                "ficará como Pendente para que o sistema reenvie o cancelamento "
-                                                                "automáticamente.")
-                                               : QStringLiteral("Erro ao transmitir o Cancelamento da NFC-e."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um problema na conexão e não obteve a resposta da Sefaz, a nota "
+                                                          "ficará como Pendente para que o sistema reenvie o cancelamento "
+                                                          "automáticamente."));
         return false;
     }
     (void)Operacoes::ApagarIntencao(m_md, intencao, 3); // refused: nothing was done there

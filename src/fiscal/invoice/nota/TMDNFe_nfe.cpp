@@ -196,6 +196,10 @@ bool TMDNFe::GerarNFe(int iNumControle, const QDate &dVenData, TNFe &nfe, QStrin
     // The municipality codes of the document are the cities' IBGE codes (CADCIDADE.CID_CODIBGE).
     ide.cMunFG = int(c("CID_CODIBGELOJ").asInteger());
     ide.tpImp = int(cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOIMP"), 1));
+    // The emission form of the store's setting ("1" normal, "3" SCAN contingency); a value that is
+    // no emission form keeps the normal one.
+    const qint64 emissao = cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFETIPOEMISSAO"), 1);
+    ide.tpEmis = emissao >= 1 && emissao <= 9 ? int(emissao) : 1;
     const qint64 ambiente = cfg.LerConfiguracaoInt(QStringLiteral("CFG_NFEAMBIENTE"), -1);
     if (ambiente == 0 || ambiente == 1)
         ide.tpAmb = ambiente == 0 ? 1 : 2;

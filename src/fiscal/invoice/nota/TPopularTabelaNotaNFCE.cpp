@@ -136,7 +136,10 @@ bool TPopularTabelaNotaNFCE::ValidarDadosCadastro(int pi_CodiProd, const QString
             if (MDDatabase(m_md).Consultar(QString::fromLatin1(r.sql), ds, TMDDatabase::ibtAuxiliar2,
                                            {{"C", numerico ? SqlValue(n) : SqlValue(valor)}})
                 != TMDDatabase::rsOk)
-                return false; // reported by the query itself
+                // A register that cannot be read proves nothing: counting it as valid would send a
+                // document whose codes were never checked and report the check as passed. The
+                // population stops on "Erro [ValidarDadosCadastro()]" (the query showed its error).
+                return false;
             achou = ds->FieldByName(QStringLiteral("N")).asInteger() > 0;
         }
         if (!achou) {
@@ -495,6 +498,9 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
             return false;
         }
 
+        // Amounts and percentage rates go in at two decimals; the per-quantity base and the
+        // per-unit rate keep their four (their columns hold four): at two, a weighed 2.125 kg base
+        // would be stored as 2.13 and no longer give the value computed from it.
         const SqlParams p{
             {"L", loja}, {"D", dVenData}, {"V", iNumControle},
             {"N", itens->FieldByName(QStringLiteral("VIT_NUMLANCTO"))},

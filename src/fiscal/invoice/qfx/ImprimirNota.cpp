@@ -170,6 +170,17 @@ ResultadoExtrato TImprimirNota::EscreverDanfe(const TQfxNFCe &q, const TMDIdenti
         F.escreverBytes(QByteArray("\x1b\x61\x00", 3));
         linha(QString());
         linha(divisoria);
+        // The additional information: the sale's complementary text (its order numbers, the
+        // system's name, web address and MD5) and, when the sale has them, its approximate taxes.
+        QString adicional = n.InfCpl.trimmed();
+        if (!loja.sMsgTributos.trimmed().isEmpty())
+            adicional += QStringLiteral("\rTrib aprox R$: ") + loja.sMsgTributos.trimmed();
+        if (!adicional.trimmed().isEmpty()) {
+            static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
+            for (const QString &l : adicional.split(quebra))
+                linha(l.trimmed());
+            linha(divisoria);
+        }
     } catch (const ErroImpressao &e) {
         return {e.texto()};
     }

@@ -139,7 +139,7 @@ bool pesquisarNatureza(QLineEdit *campo)
     return ok;
 }
 
-// The nature typed left: its description, or the warning and the field cleared.
+// The nature typed left: its description, or the warning, the field cleared and the focus back.
 void descreverNatureza(QLineEdit *codigo, QLineEdit *descricao)
 {
     descricao->clear();
@@ -153,6 +153,7 @@ void descreverNatureza(QLineEdit *codigo, QLineEdit *descricao)
         || ds->IsEmpty()) {
         codigo->clear();
         aviso(QStringLiteral("Código da Natureza da Operação não cadastrado."));
+        codigo->setFocus();
         return;
     }
     descricao->setText(ds->Field(0).asString().trimmed());
@@ -2027,12 +2028,11 @@ void TfrmVdNFe::mostrar()
         for (int c = 0; c < textos.size(); ++c)
             grdItens->setItem(r, c, new QTableWidgetItem(textos.at(c)));
     }
-    QList<QPair<int, QString>> infs;
+    // One line per text of the invoice, in its order, each text read by its code whatever store
+    // registered it and whether or not it is still offered.
     QStringList linhas;
-    if (ListarInfComplementares(ModuloAtual(), infs))
-        for (const auto &[codigo, texto] : infs)
-            if (nf.infComplementares.contains(codigo))
-                linhas << texto;
+    for (int codigo : nf.infComplementares)
+        linhas << TMDNFe::Obter(ModuloAtual()).BuscarDescInfComplementar(codigo).trimmed();
     for (const DocReferenciado &r : nf.referencias)
         linhas << (r.VDR_TIPODOC == 1 ? QStringLiteral("NF-e referenciada: %1").arg(r.VDR_CHAVENFEREF)
                                       : QStringLiteral("Cupom referenciado: modelo %1, ECF %2, COO %3").arg(r.VDR_MODELOCF).arg(r.VDR_NUMECF).arg(r.VDR_COO));
@@ -2048,7 +2048,8 @@ void TfrmVdNFe::EstadoBotao()
     btCancelarNF->setEnabled(pendente);
     btCupomRef->setEnabled(pendente && venda);
     btNFeRef->setEnabled(pendente && venda);
-    btFinalizar->setEnabled(venda && !m_detalhe);
+    // A sale's payments open in every mode: read-only when the invoice is only shown.
+    btFinalizar->setEnabled(venda);
     SpeedButton1->setEnabled(pendente && venda);
     // The lines open in every mode: read-only when the invoice is only shown or no longer pending.
     btItensNF->setEnabled(true);
@@ -2615,15 +2616,10 @@ TfrmInfComplementarNFe::TfrmInfComplementarNFe(NFeManual &nf, bool bDetalhe, QWi
 
 void TfrmInfComplementarNFe::mostrarGrade()
 {
-    // The texts as the register has them now (a code no longer registered shows empty).
-    QList<QPair<int, QString>> infs;
-    (void)ListarInfComplementares(ModuloAtual(), infs);
-    QMap<int, QString> textos;
-    for (const auto &[codigo, texto] : infs)
-        textos.insert(codigo, texto);
+    // The texts as the register has them now, by code (a code no longer registered shows empty).
     dbgNFe->setRowCount(int(m_nf.infComplementares.size()));
     for (int r = 0; r < m_nf.infComplementares.size(); ++r)
-        preencherLinha(dbgNFe, r, {textos.value(m_nf.infComplementares.at(r))});
+        preencherLinha(dbgNFe, r, {TMDNFe::Obter(ModuloAtual()).BuscarDescInfComplementar(m_nf.infComplementares.at(r)).trimmed()});
 }
 
 void TfrmInfComplementarNFe::EstadoBotao()
@@ -2821,7 +2817,7 @@ TfrmFinalizaVdNFe::TfrmFinalizaVdNFe(NFeManual &nf, Currency total, bool detalhe
     edCodigo->setValidator(new QIntValidator(0, 99999, edCodigo));
     edtFinalizador = edicao(c, "edtFinalizador", true);
     ccyValor = edicao(c, "ccyValor");
-    Untfuncoes::CampoValor(ccyValor, 2, false); // its Enter saves the payment
+    Untfuncoes::CampoValor(ccyValor, 4, false); // its Enter saves the payment
     ccyTotalNota = edicao(c, "ccyTotalNota", true);
     ccyTotalPago = edicao(c, "ccyTotalPago", true);
     ccyTroco = edicao(c, "ccyTroco", true);
@@ -2925,7 +2921,7 @@ void TfrmFinalizaVdNFe::edCodigoEnter()
         return;
     }
     edtFinalizador->setText(e.FIN_NOME);
-    ccyValor->setText(Untfuncoes::TextoCampoValor(e.proposto));
+    ccyValor->setText(Untfuncoes::TextoCampoValor(e.proposto, 4));
     ccyValor->setFocus();
     ccyValor->selectAll();
     if (e.confirmarJa)
@@ -3363,6 +3359,11 @@ bool TfrmVdNFCe::btnSalvarClick()
     }
     if (!confirmarGravacao(m_permissao, edtControle->text()))
         return false;
+    if (!ValidarTotalNFCe(nf, r)) {
+        aviso(r.aviso);
+        cedCFOP->setFocus();
+        return false;
+    }
     QString texto;
     if (!GravarCorrecaoNFCe(ModuloAtual(), nf, texto, m_linhasCorrigidas)) {
         // A database failure was rolled back: nothing of the correction stays, and the screen closes.

@@ -2,6 +2,8 @@
 #include "sale/card/ServidorCaixa.h"
 
 #include "cash/TMDCaixa.h"
+#include "core/ParteAtual.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "cash/Untfuncoes_queda.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "core/GanchoRecurso.h"
@@ -258,6 +260,10 @@ MenuPrincipal::Botao BotaoMenuCartao()
             return false;
         // A drawer holding more than the blocking amount opens no sale until a withdrawal.
         if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
+            return false;
+        // A terminal of electronic documents opens the sale only with its payment methods and
+        // its middleware configured.
+        if (!RegrasNFCe::ConfiguracaoVendaNFCe(ModuloAtual()))
             return false;
         // A card terminal of a cash server sends its catalogue there before the cards start.
         if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRABSERVIDORCAIXA")))

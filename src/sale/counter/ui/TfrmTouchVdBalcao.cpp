@@ -1066,9 +1066,7 @@ void RegistrarMenuBalcao()
             return false;
         // A terminal of electronic documents opens the sale only with its payment methods and
         // its middleware configured.
-        if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons)
-            return RegrasNFCe::ValidarConfigFinalizadorNFCe(ModuloAtual()) && RegrasNFCe::ValiConfNFCe(ModuloAtual());
-        return true;
+        return RegrasNFCe::ConfiguracaoVendaNFCe(ModuloAtual());
     };
     b.abrir = [] {
         TmdBalcao::SincronizarHomologacao();

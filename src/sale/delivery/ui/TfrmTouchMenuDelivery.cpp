@@ -5,6 +5,7 @@
 #include "cash/Untfuncoes_queda.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "core/ParteAtual.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -250,7 +251,11 @@ MenuPrincipal::Botao BotaoMenuDelivery()
         if (!Untfuncoes::TratarQuedaAntesDaVenda())
             return false;
         // A drawer holding more than the blocking amount opens no sale until a withdrawal.
-        return TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA);
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
+            return false;
+        // A terminal of electronic documents opens the sale only with its payment methods and
+        // its middleware configured.
+        return RegrasNFCe::ConfiguracaoVendaNFCe(ModuloAtual());
     };
     b.abrir = [] { AbrirVendaDelivery(); };
     return b;

@@ -3,6 +3,8 @@
 #include "sale/table/ResultadosGarcom.h"
 
 #include "cash/TMDCaixa.h"
+#include "core/ParteAtual.h"
+#include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "cash/ui/VerificacaoCaixa.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -699,7 +701,11 @@ void RegistrarMenuMesa()
             return false;
         }
         // A drawer holding more than the blocking amount opens no sale until a withdrawal.
-        return TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA);
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
+            return false;
+        // A terminal of electronic documents opens the sale only with its payment methods and
+        // its middleware configured.
+        return RegrasNFCe::ConfiguracaoVendaNFCe(ModuloAtual());
     };
     b.abrir = [] { (void)TfrmMapaMesa::ExibirForm(); };
     MenuPrincipal::registrar(b);
