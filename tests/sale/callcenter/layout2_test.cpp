@@ -517,7 +517,8 @@ protected:
 
 // Opening the screen on a fiscal terminal captures the reduction's data, checks the printer and
 // takes its serial number from the printer itself (never a stale one kept by the terminal); on the
-// screen F6 searches an order on the keypad and F7 closes.
+// screen F6 searches an order on the keypad and F7 closes. A capture that fails does not keep the
+// screen closed, as on every other sale screen.
 TEST_F(Layout2Fiscal, OpeningChecksThePrinterAndTakesItsSerialNumber)
 {
     const QString impressora = md->sNumeroSerieECF;
@@ -526,7 +527,7 @@ TEST_F(Layout2Fiscal, OpeningChecksThePrinterAndTakesItsSerialNumber)
     const Gancho<bool()> antes = captura;
     captura = [&capturas] {
         ++capturas;
-        return true;
+        return false;
     };
     prompter->permitirMensagem(QStringLiteral("Validando ECF, aguarde..."));
     // Every payment method named on this terminal's printer.
