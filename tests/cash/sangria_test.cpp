@@ -324,9 +324,9 @@ TEST_F(SangriaTest, SupplyTakesTheNextFreeNumberAndIsReversedWithoutThePrinter)
 namespace {
 
 // The main menu's supply and withdrawal buttons, when these are fiscal documents, check the fiscal
-// printer before any screen opens, in homologation or not: a terminal whose printer does not
-// answer (here its model's library is not loaded) opens neither; as plain documents they open
-// without asking the printer.
+// printer before any screen opens, in homologation or not, under the wait box: a terminal whose
+// printer does not answer (here its model's library is not loaded) opens neither; as plain
+// documents they open without asking the printer.
 TEST_F(SangriaTest, FiscalMovementButtonsCheckThePrinterFirstInEveryMode)
 {
     Gancho<bool(QDate &)> &escolherData = AberturaServicos::instancia().escolherData;
@@ -342,6 +342,7 @@ TEST_F(SangriaTest, FiscalMovementButtonsCheckThePrinterFirstInEveryMode)
     ASSERT_EQ(botoes.count(QStringLiteral("Suprimento")), 1u);
     ASSERT_EQ(botoes.count(QStringLiteral("Sangria")), 1u);
     const bool homologacao = md.gb_SISTHMLG;
+    prompter.permitirMensagem(QStringLiteral("Validando ECF, aguarde..."));
     for (const bool h : {false, true}) {
         md.gb_SISTHMLG = h;
         for (const char *legenda : {"Suprimento", "Sangria"}) {

@@ -25,15 +25,26 @@
 namespace {
 
 // Withdrawal and supply need this terminal's open cash register. When they are fiscal documents
-// the fiscal printer is validated first, in every mode: a printer that is not this terminal's
-// registered one (or does not answer) opens no screen.
+// the fiscal printer is checked first, in every mode, as a sale screen checks it: a printer that
+// answers gives the Z-reduction record the tax files still lack (whatever that capture answers),
+// then a printer that is not this terminal's registered one (or does not answer) opens no screen.
 bool caixaAbertoParaMovimento(bool fiscal)
 {
     if (!TMDCaixa::instancia().CaixaAberto()) {
         Untfuncoes::MensCaixFech();
         return false;
     }
-    return !fiscal || Untecf::ValidacaoECF(false, false);
+    if (!fiscal)
+        return true;
+    const QString espera = QStringLiteral("Validando ECF, aguarde...");
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), espera, false, false);
+    if (Untecf::VerificaECFLigado(MDIdentity->iECF)) {
+        if (const Gancho<bool()> &captura = AberturaServicos::instancia().obterDadosSintegra)
+            (void)captura();
+    }
+    const bool ok = Untecf::ValidacaoECF(false, false);
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
+    return ok;
 }
 
 void abrirSangria()

@@ -59,6 +59,7 @@ void TMDDatabase::logBanco(const QString &acao, quint8 c)
 
 quint8 TMDDatabase::TratarErro(const FbError &e, const QString &funcao, const QString &sql)
 {
+    m_ultimoErro = e.message();
     if (e.isUniqueViolation())
         return rsChaveDuplicada;
     if (!e.isLockConflict()) {

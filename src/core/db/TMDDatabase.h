@@ -119,6 +119,8 @@ public:
 
     // The error analysis: 2 duplicate key, 3 lock (quiet) or other error (box and log).
     [[nodiscard]] quint8 TratarErro(const FbError &e, const QString &funcao, const QString &sql);
+    // The engine's message of the last error analysed, for a caller that logs it with its own text.
+    const QString &UltimoErro() const { return m_ultimoErro; }
 
     // Hooks the module wires at creation: the general text log, the database log switch
     // ("Log_Banco") and lifting the input block before an error box.
@@ -136,6 +138,7 @@ private:
     std::unique_ptr<FbAttachment> m_conexao;
     std::array<std::unique_ptr<FbTransaction>, 7> m_tr;
     std::array<bool, 7> m_trabalho{}; // writes not yet committed, per component
+    QString m_ultimoErro;
     void logBanco(const QString &acao, quint8 c);
 };
 

@@ -162,7 +162,7 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
             }
         }
         const qint64 natureza = nfe.nulo("NOP_CODIGO") ? -1 : nfe.n("NOP_CODIGO");
-        if (natureza > 0)
+        if (natureza >= 0)
             VerificarIncrementarLista(QString::number(natureza), G.listas.naturezas);
         const Currency d = Arred(nfe.m("DESCONTO")), merc = Arred(nfe.m("VEN_VLRBRUTO"));
         const bool temDesconto = d > Currency() && merc > Currency();
@@ -268,20 +268,28 @@ bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)
         const ItemCupom &primeiro = itensCupom[i];
         size_t j = i;
         Currency base, icms, cancelado, isento, naoTributado, substituicao;
+        // the coupon's items summed per tax situation, each sum rounded once: two items of 3,75
+        // at 18,00 % give 1,35 of ICMS (1,35 exactly of 7,50), not twice 0,68
+        std::map<QString, std::pair<Currency, Currency>> grupos; // subtotal, ICMS
         while (j < itensCupom.size() && itensCupom[j].caixa == primeiro.caixa && itensCupom[j].coo == primeiro.coo
                && itensCupom[j].serie == primeiro.serie && itensCupom[j].crz == primeiro.crz) {
             const ItemCupom &it = itensCupom[j++];
-            const Currency sub = Arred(it.subtotal);
-            if (it.sitTributaria.startsWith(QLatin1Char('T'))) {
+            auto &[subtotal, imposto] = grupos[it.sitTributaria];
+            subtotal += it.subtotal;
+            imposto += it.icms;
+        }
+        for (const auto &[situacao, soma] : grupos) {
+            const Currency sub = Arred(soma.first);
+            if (situacao.startsWith(QLatin1Char('T'))) {
                 base += sub;
-                icms += Arred(it.icms);
-            } else if (it.cancelado())
+                icms += Arred(soma.second);
+            } else if (situacao == QLatin1String("CANC"))
                 cancelado += sub;
-            else if (it.sitTributaria.startsWith(QLatin1Char('I')))
+            else if (situacao.startsWith(QLatin1Char('I')))
                 isento += sub;
-            else if (it.sitTributaria.startsWith(QLatin1Char('N')))
+            else if (situacao.startsWith(QLatin1Char('N')))
                 naoTributado += sub;
-            else if (it.sitTributaria.startsWith(QLatin1Char('F')))
+            else if (situacao.startsWith(QLatin1Char('F')))
                 substituicao += sub;
         }
         QString cpf, cnpj, ecf, croTexto, dataEcf;

@@ -229,13 +229,25 @@ bool LivroFiscalEletronico(int Loja, const QDate &Inicio, const QDate &Fim, cons
     return true;
 }
 
+namespace {
+
+// The general text log keeps the engine's own message; the caller gets the plain text.
+QString falhaCorrecaoReducaoZ()
+{
+    const QString texto = QStringLiteral("Falha na correção dos dados da Redução Z.");
+    MDLogs->GravarLogTXT(texto + QStringLiteral(" Erro -> ") + MDDatabase->UltimoErro());
+    return texto;
+}
+
+} // namespace
+
 bool CorrDadoReduZVend(const QDate &Inicio, const QDate &Fim, const QStringList &Series, QString &Erro)
 {
     QStringList series = Series;
     if (series.isEmpty()) {
         DataSetPtr ds;
         if (MDDatabase->Consultar(QStringLiteral("SELECT DISTINCT ECF_NUMSERIE FROM CADECF"), ds, TMDDatabase::ibtAuxiliar) != TMDDatabase::rsOk) {
-            Erro = QStringLiteral("Falha na correção dos dados da Redução Z.");
+            Erro = falhaCorrecaoReducaoZ();
             return false;
         }
         for (ds->First(); !ds->Eof(); ds->Next())
@@ -264,7 +276,7 @@ bool CorrDadoReduZVend(const QDate &Inicio, const QDate &Fim, const QStringList 
     }
     if (!ok) {
         MDDatabase->CancelarTransacao(TMDDatabase::ibtAuxiliar);
-        Erro = QStringLiteral("Falha na correção dos dados da Redução Z.");
+        Erro = falhaCorrecaoReducaoZ();
         return false;
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtAuxiliar);

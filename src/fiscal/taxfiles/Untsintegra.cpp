@@ -100,7 +100,8 @@ QString corte(const QString &linha, int inicio, int tamanho = -1)
 // totalisers (analytic), and the columns of their values.
 struct LayoutRetorno
 {
-    int inicio, tamanho;          // value columns of the master report and of most analytic lines
+    int inicio, tamanho;          // value columns of most analytic lines
+    int tamanhoMestre;            // width of the master report's values (from the same column)
     int linhaI, linhaN, linhaF, linhaDesc, linhaCanc, primeiraAliquota;
     int tamanhoCanc, tamanhoAliquota;
     QChar separadorCodigo;        // the rate code is the text before it
@@ -110,10 +111,10 @@ struct LayoutRetorno
 
 const LayoutRetorno *layout(const QString &Marca)
 {
-    static const LayoutRetorno daruma{25, -1, 8, 9, 10, 6, 4, 11, -1, -1, QLatin1Char(':'), true, true};
-    static const LayoutRetorno sweda{28, 30, 7, 8, 6, 5, 4, 9, 30, 30, QLatin1Char('.'), false, false};
-    static const LayoutRetorno elgin{28, 30, 8, 9, 7, 6, 4, 13, 25, 25, QLatin1Char(':'), false, false};
-    static const LayoutRetorno bematech{28, 25, 7, 8, 6, 5, 4, 9, 25, 25, QLatin1Char('.'), false, false};
+    static const LayoutRetorno daruma{25, -1, -1, 8, 9, 10, 6, 4, 11, -1, -1, QLatin1Char(':'), true, true};
+    static const LayoutRetorno sweda{28, 30, 30, 7, 8, 6, 5, 4, 9, 30, 30, QLatin1Char('.'), false, false};
+    static const LayoutRetorno elgin{28, 30, 25, 8, 9, 7, 6, 4, 13, 25, 25, QLatin1Char(':'), false, false};
+    static const LayoutRetorno bematech{28, 25, 25, 7, 8, 6, 5, 4, 9, 25, 25, QLatin1Char('.'), false, false};
     if (Marca == QLatin1String("D"))
         return &daruma;
     if (Marca == QLatin1String("S"))
@@ -213,7 +214,7 @@ bool LerRelatorioMestre(const QString &Marca, const QStringList &Linhas, DadosRe
     if (Linhas.size() <= idx[7])
         return false;
     const auto valor = [&](int i) {
-        return l->mestreLinhaInteira ? Linhas[idx[i]].trimmed() : corte(Linhas[idx[i]], l->inicio, l->tamanho);
+        return l->mestreLinhaInteira ? Linhas[idx[i]].trimmed() : corte(Linhas[idx[i]], l->inicio, l->tamanhoMestre);
     };
     Dados.Data = valor(0);
     Dados.ECF = valor(1);
@@ -671,6 +672,10 @@ bool ObterDadosSintegra(int Modelo, bool Emitida)
                + QString::number(Modelo));
         break;
     }
+    // A reader that answers true with no control stored nothing: the printer gave no reduction
+    // date or time, which is what a printer that never issued a reduction answers. Validating
+    // that would find no header and open the manual entry of a reduction that does not exist, on
+    // every sale screen opened, so the validation runs only for a reduction actually stored.
     if (resultado && controle > 0 && !MDConfigFiscal->gb_SISTHMLG)
         resultado = ValidarDadosReducaoZ(controle);
     expurgarSemSerie();

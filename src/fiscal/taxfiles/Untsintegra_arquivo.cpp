@@ -711,8 +711,11 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
         else if (unit < f->second)
             f->second = unit;
     };
+    // the prices of the sales themselves: a cancelled sale's copy names its products (their line
+    // comes all the same) but gives no price
     for (const ItemFiscal &it : itens)
-        preco(it.produto, it.unitLiquido);
+        if (!it.vendaCancelada)
+            preco(it.produto, it.unitLiquido);
     for (const ItemManual &m : manuais)
         if (m.temItem && m.tipo5)
             preco(m.produto, m.unitLiquido);

@@ -463,6 +463,9 @@ void Registros75Itens(const DocumentosSintegra &D, const QDate &Inicio, const QD
         if (it.venda == 0 && D.itensEstoque.count(it.codigo) && !linhas.count(it.codigo))
             linhas[it.codigo] = {it.ipi, it.aliquota, it.reducao, it.qtde, it.unitLiquido,
                                  it.subst.trimmed().toUpper() == QLatin1String("S") ? it.bcIcms : Currency()};
+    // Only the NF-e of stock items leaving the store name stock items: a sale's or an entry's NF-e
+    // names its products in record 54 (and gets their 75 lines), so a stock item its lines may
+    // also carry is named in no record of the file and gets no 75 line of its own.
     for (const DocumentoSintegra &d : D.documentos) {
         if (!d.item || d.venda == 0)
             continue;

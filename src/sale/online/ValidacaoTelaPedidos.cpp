@@ -10,8 +10,7 @@ namespace ValidacaoTelaPedidos {
 
 bool ImpressoraFiscal(QString &NumSerie)
 {
-    // The reduction's data must be captured here: a screen whose capture fails does not open.
-    return ValidarECFTelaVenda(NumSerie, true) && TMDFiscal::ValidarConfigFinalizadorECF();
+    return ValidarECFTelaVenda(NumSerie) && TMDFiscal::ValidarConfigFinalizadorECF();
 }
 
 bool FinalizadoresNFCe()

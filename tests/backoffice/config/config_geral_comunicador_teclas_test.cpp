@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -463,3 +464,148 @@ TEST_F(ConfigGeralComplementosTeste, F12NaRegraDeCombinacao)
 }
 
 } // namespace
+
+namespace {
+
+// The caption of a field on its page's form (the control itself, or the box that holds it).
+QWidget *rotuloDe(QWidget *tela, QWidget *campo)
+{
+    for (QFormLayout *f : tela->findChildren<QFormLayout *>())
+        for (QWidget *w = campo; w && w != tela; w = w->parentWidget())
+            if (QWidget *l = f->labelForField(w))
+                return l;
+    return nullptr;
+}
+
+} // namespace
+
+// Typed through the keys: a whole number outside its field's range is stored as its nearest bound
+// and shown so on leaving, and no more digits are taken than the field allows; a money field takes
+// no more characters than its own. The captions (and the unit after a field) follow their field.
+TEST_F(ConfigGeralComplementosTeste, CamposInteirosEAsLegendasSeguemSuasRegrasNaTela)
+{
+    auto frm = tela();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return frm->isActiveWindow(); }));
+    cg::Edicao &e = frm->edicao();
+
+    frm->ExibirPagina(QStringLiteral("pgSangSupr"));
+    auto *vias = frm->findChild<QLineEdit *>(QStringLiteral("edtCFG_NUMEROVIASSANGRIA"));
+    auto *outro = frm->findChild<QCheckBox *>(QStringLiteral("chkCFG_NAOPERMITIRSANGRIAFUNDOCAIXA"));
+    ASSERT_TRUE(vias && outro);
+    struct Caso { const char *digitado, *guardado; };
+    for (const Caso &c : {Caso{"9", "5"}, Caso{"0", "1"}, Caso{"3", "3"}, Caso{"12", "1"}}) {
+        SCOPED_TRACE(c.digitado);
+        vias->setFocus();
+        ASSERT_TRUE(esperarAte([&] { return vias->hasFocus(); }));
+        vias->selectAll();
+        tecla(vias, Qt::Key_Backspace);
+        digitar(vias, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(e.valor(QStringLiteral("CFG_NUMEROVIASSANGRIA")), QString::fromLatin1(c.guardado));
+        outro->setFocus();
+        ASSERT_TRUE(esperarAte([&] { return outro->hasFocus(); }));
+        EXPECT_EQ(vias->text(), QString::fromLatin1(c.guardado));
+    }
+
+    // The combination's maximum takes one digit; erasing it leaves its controls as they were.
+    frm->ExibirPagina(QStringLiteral("pgCombinacao"));
+    auto *maximo = frm->findChild<QLineEdit *>(QStringLiteral("speCOMBPRODQTDMAX"));
+    auto *tipoValor = frm->findChild<QComboBox *>(QStringLiteral("cbxCOMBPRODVLR"));
+    auto *prior = frm->findChild<QLineEdit *>(QStringLiteral("ccyCOMBPRIORQTDE"));
+    ASSERT_TRUE(maximo && tipoValor && prior);
+    maximo->setFocus();
+    ASSERT_TRUE(esperarAte([&] { return maximo->hasFocus(); }));
+    maximo->selectAll();
+    tecla(maximo, Qt::Key_Backspace);
+    digitar(maximo, QStringLiteral("34"));
+    EXPECT_EQ(maximo->text(), QStringLiteral("3"));
+    EXPECT_TRUE(tipoValor->isEnabled());
+    tecla(maximo, Qt::Key_Backspace);
+    EXPECT_TRUE(maximo->text().isEmpty());
+    EXPECT_TRUE(tipoValor->isEnabled());
+    digitar(maximo, QStringLiteral("0"));
+    EXPECT_FALSE(tipoValor->isEnabled());
+    tecla(maximo, Qt::Key_Backspace);
+    EXPECT_FALSE(tipoValor->isEnabled());
+    // the priority quantity applies to whole quantities with priority
+    maximo->setText(QStringLiteral("3"));
+    frm->findChild<QComboBox *>(QStringLiteral("cbxCOMBPRODQTDE"))->setCurrentIndex(1); // "INTEIRA"
+    frm->findChild<QCheckBox *>(QStringLiteral("ckbCOMBPRIORIDADE"))->setChecked(true);
+    ASSERT_TRUE(prior->isEnabled());
+    prior->setFocus();
+    ASSERT_TRUE(esperarAte([&] { return prior->hasFocus(); }));
+    prior->clear();
+    digitar(prior, QStringLiteral("123456789012"));
+    EXPECT_LE(prior->text().size(), 10) << prior->text().toStdString();
+
+    // The closing report's folder: its caption with its field.
+    frm->ExibirPagina(QStringLiteral("pgFechamento"));
+    auto *salvar = frm->findChild<QCheckBox *>(QStringLiteral("ckbFECCXSALVARAUTOMATICAMENTE"));
+    auto *pasta = frm->findChild<QLineEdit *>(QStringLiteral("dirFECCXPATHSALVAR"));
+    ASSERT_TRUE(salvar && pasta);
+    QWidget *legendaPasta = rotuloDe(frm.get(), pasta);
+    ASSERT_TRUE(legendaPasta);
+    for (const bool marcado : {true, false}) {
+        salvar->setChecked(marcado);
+        EXPECT_EQ(pasta->isEnabled(), marcado);
+        EXPECT_EQ(legendaPasta->isEnabled(), marcado);
+    }
+
+    // The log's period with its unit after it, and the communicator's copy folder caption.
+    auto *log = frm->findChild<QCheckBox *>(QStringLiteral("ckbLOG"));
+    auto *dias = frm->findChild<QLineEdit *>(QStringLiteral("speLOGDIAS"));
+    auto *copiar = frm->findChild<QCheckBox *>(QStringLiteral("ckbCOPIARARQMOV"));
+    auto *copia = frm->findChild<QLineEdit *>(QStringLiteral("edtPATHCOPIA"));
+    ASSERT_TRUE(log && dias && copiar && copia);
+    QLabel *unidade = nullptr;
+    for (QLabel *l : dias->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QLatin1String("dias"))
+            unidade = l;
+    ASSERT_TRUE(unidade);
+    auto *legendaDias = qobject_cast<QLabel *>(rotuloDe(frm.get(), dias));
+    ASSERT_TRUE(legendaDias);
+    EXPECT_EQ(legendaDias->text(), QStringLiteral("Período para armazenar os últimos logs"));
+    QWidget *legendaCopia = rotuloDe(frm.get(), copia);
+    ASSERT_TRUE(legendaCopia);
+    for (const bool marcado : {true, false}) {
+        log->setChecked(marcado);
+        EXPECT_EQ(unidade->isEnabled(), marcado);
+        EXPECT_EQ(legendaDias->isEnabled(), marcado);
+        copiar->setChecked(marcado);
+        EXPECT_EQ(legendaCopia->isEnabled(), marcado);
+        EXPECT_FALSE(copia->isEnabled()); // shown only
+    }
+}
+
+// The customer account: a type chosen puts the focus on its payment method. The balance import:
+// the integration agreement shows only with an import, as the FTP fields do.
+TEST_F(ConfigGeralComplementosTeste, ContaClienteESaldoNaTela)
+{
+    auto frm = tela();
+    frm->show();
+    frm->activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return frm->isActiveWindow(); }));
+    frm->ExibirPagina(QStringLiteral("pgContaCliente"));
+    auto *tipo = frm->findChild<QComboBox *>(QStringLiteral("cbCTACliente"));
+    auto *finalizador = frm->findChild<QComboBox *>(QStringLiteral("cbxFinalizadorCTACliente"));
+    ASSERT_TRUE(tipo && finalizador);
+    tipo->setCurrentIndex(0);
+    tipo->setFocus();
+    ASSERT_TRUE(esperarAte([&] { return tipo->hasFocus(); }));
+    ASSERT_EQ(tipo->currentIndex(), 0); // "Nenhum"
+    tecla(tipo, Qt::Key_Down);          // "Pós-pago"
+    ASSERT_EQ(frm->edicao().valor(QStringLiteral("CFG_CTACLIENTE")), QStringLiteral("O"));
+    EXPECT_TRUE(esperarAte([&] { return finalizador->hasFocus(); }));
+
+    frm->ExibirPagina(QStringLiteral("pgExportacaoDados"));
+    auto *saldo = frm->findChild<QComboBox *>(QStringLiteral("cbCFG_IMPSALDOCTA"));
+    auto *convenio = frm->findChild<QLineEdit *>(QStringLiteral("edtConvInt"));
+    auto *ftp = frm->findChild<QLineEdit *>(QStringLiteral("edtCFG_IMPSALDOCTAUSUARIOENVIO"));
+    ASSERT_TRUE(saldo && convenio && ftp);
+    for (const int i : {1, 0}) {
+        saldo->setCurrentIndex(i);
+        EXPECT_EQ(convenio->isVisibleTo(frm.get()), i == 1);
+        EXPECT_EQ(ftp->isVisibleTo(frm.get()), i == 1);
+    }
+}

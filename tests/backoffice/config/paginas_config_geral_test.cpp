@@ -585,3 +585,13 @@ TEST_F(ConfigGeralTeste, UmCodigoDesconhecidoERecusadoACadaSaida)
     ASSERT_NE(nome, nullptr);
     EXPECT_EQ(nome->text(), QStringLiteral("EMPRESA"));
 }
+
+// The pager protocol's search looks by name first and lists the code before the name.
+TEST_F(ConfigGeralTeste, PesquisaDoProtocoloDePagerPorNomePrimeiro)
+{
+    const cg::Campo *c = cg::campo(QStringLiteral("cedPPR_CODIGO"));
+    ASSERT_TRUE(c);
+    using Pares = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(c->consulta.ordens, (Pares{{QStringLiteral("Nome"), QStringLiteral("PPR_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PPR_CODIGO")}}));
+    EXPECT_EQ(c->consulta.colunas, (Pares{{QStringLiteral("Código"), QStringLiteral("PPR_CODIGO")}, {QStringLiteral("Nome"), QStringLiteral("PPR_DESCRICAO")}}));
+}

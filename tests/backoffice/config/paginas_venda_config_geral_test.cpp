@@ -845,3 +845,57 @@ TEST_F(PaginasVendaTeste, TiposDasTaxasSemValorAbremComoAcrescimo)
 }
 
 } // namespace
+
+
+// What the load shows of the store: the suggested delivery fee offers "no suggestion" first and
+// each fee by what it charges; an unknown terminal shows as "0" and an unknown time is cleared; a
+// legend loses its surrounding blanks; the drawer opens after the transmission unless the store
+// says before; the fee kinds and products are the head office's while the store is synchronised.
+TEST_F(PaginasVendaTeste, CarregarMostraOsValoresPadraoDaLoja)
+{
+    const auto guardar = [&](const char *chave, const QString &valor) {
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                 {{"K", QString::fromLatin1(chave)}, {"V", valor}});
+    };
+    executar(QStringLiteral("DELETE FROM CADTAXAENTREGA WHERE LOJ_CODIGO = 1"));
+    executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, "
+                            "TXE_PERCENTUAL) VALUES (1, 1, 'PERTO', 'S', 5, 'S', 10)"));
+    executar(QStringLiteral("INSERT INTO CADTAXAENTREGA (LOJ_CODIGO, TXE_CODIGO, TXE_REFERENCIA, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, "
+                            "TXE_PERCENTUAL) VALUES (1, 2, 'LONGE', 'N', 3, 'S', 7)"));
+    executar(QStringLiteral("DELETE FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO IN ('TXE_CODIGO_SUGESTAO', 'CFG_MOMENTOABRIRGAVETA')"));
+    executar(QStringLiteral("DELETE FROM CADTEMPODELIVERY WHERE LOJ_CODIGO = 1 AND TVD_CODIGO = 98"));
+    guardar("CFG_PDVCONFPDA", QStringLiteral("977"));
+    guardar("CFG_DELTEMPOPRODUCAO", QStringLiteral("98"));
+    guardar("CFG_MESLEGTXSERVICO", QStringLiteral("  TAXA DA CASA  "));
+    gerenteNaTela();
+    md->sMOE_SIMBOLO = QStringLiteral("R$");
+    for (const bool sincronismo : {false, true}) {
+        SCOPED_TRACE(sincronismo);
+        MDConfigFiscal->gb_Sincronismo = sincronismo;
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        auto *sugestao = frm.findChild<QComboBox *>(QStringLiteral("cbx_TXE_CODIGO_SUGESTAO"));
+        ASSERT_TRUE(sugestao);
+        QStringList itens;
+        for (int i = 0; i < sugestao->count(); ++i)
+            itens << sugestao->itemText(i);
+        EXPECT_EQ(itens, (QStringList{QStringLiteral("(NÃO SUGERIR TIPO DE PAGTO)"), QStringLiteral("R$ 5,00 + 10%"), QStringLiteral("7%")}));
+        EXPECT_EQ(sugestao->currentIndex(), 0);
+        EXPECT_EQ(frm.edicao().valor(QStringLiteral("TXE_CODIGO_SUGESTAO")), QStringLiteral("0"));
+        EXPECT_EQ(frm.findChild<QLineEdit *>(QStringLiteral("cedCFG_PDVCONFPDA"))->text(), QStringLiteral("0"));
+        EXPECT_TRUE(frm.findChild<QLineEdit *>(QStringLiteral("edtCodDelTempoProducao"))->text().isEmpty());
+        EXPECT_EQ(frm.findChild<QLineEdit *>(QStringLiteral("edtCFG_MESLEGTXSERVICO"))->text(), QStringLiteral("TAXA DA CASA"));
+        EXPECT_EQ(frm.findChild<QComboBox *>(QStringLiteral("cmbAbriGave"))->currentIndex(), 1);
+        EXPECT_EQ(frm.edicao().valor(QStringLiteral("CFG_MOMENTOABRIRGAVETA")), QStringLiteral("D"));
+        for (const char *nome : {"cbxCFG_DELTIPOTXENTREGA", "cbxCFG_MESTIPOTXSERVICO", "cbxCFG_CARTIPOTXSERVICO"}) {
+            auto *tipo = frm.findChild<QComboBox *>(QString::fromLatin1(nome));
+            ASSERT_NE(tipo, nullptr) << nome;
+            EXPECT_EQ(tipo->isEnabled(), !sincronismo) << nome;
+            tipo->setCurrentIndex(1); // "Produto"
+        }
+        for (const char *nome : {"cedCFG_DELPROCODTXENTREGA", "cedCFG_MESPROCODTXSERVICO", "cedCFG_CARPROCODTXSERVICO"})
+            EXPECT_EQ(frm.findChild<QLineEdit *>(QString::fromLatin1(nome))->isEnabled(), !sincronismo) << nome;
+    }
+    MDConfigFiscal->gb_Sincronismo = false;
+}

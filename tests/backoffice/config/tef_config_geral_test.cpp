@@ -86,6 +86,16 @@ TEST_F(TefConfigTeste, LinhaDaLojaMostradaNaPagina)
     EXPECT_FALSE(carregada().marcado(colunaTef("TEF_CNC")));
 }
 
+// A store whose settings have no row yet still shows its TEF row, so that a save does not write
+// a blank page over it.
+TEST_F(TefConfigTeste, LojaSemConfiguracaoMostraSuaLinhaDoTef)
+{
+    executar(QStringLiteral("DELETE FROM CONFIGGERAL WHERE LOJ_CODIGO = 1"));
+    const cg::Edicao e = carregada();
+    EXPECT_EQ(e.valor(colunaTef("TEF_NUMVIAS")), QStringLiteral("2"));
+    EXPECT_EQ(e.valor(colunaTef("TEF_CODIGOLOJA")), QStringLiteral("L0001"));
+}
+
 TEST_F(TefConfigTeste, TipoDoClienteHabilitaSeusControles)
 {
     struct Caso

@@ -573,6 +573,32 @@ TEST_F(LivrosFiscaisTeste, ZCountersOfTheSalesFollowTheReductionThatHoldsTheirCo
     EXPECT_EQ(contar("SELECT VEN_CRZ FROM VENDA WHERE VEN_CONTROLE = 3"), 7); // already a counter of that day and printer
 }
 
+// A correction the database refuses is rolled back and reported with the plain text, and the
+// general text log keeps the engine's own message.
+TEST_F(LivrosFiscaisTeste, ARefusedZCounterCorrectionIsLoggedWithTheDatabasesMessage)
+{
+    executar("UPDATE VENDA SET VEN_CRZ = 0 WHERE VEN_CONTROLE = 1");
+    executar("CREATE EXCEPTION E_TESTE_CRZ 'venda travada'");
+    executar("CREATE TRIGGER T_TESTE_CRZ FOR VENDA BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_CRZ; END");
+    prompter->esperarMensagemContendo("venda travada");
+    QString erro;
+    EXPECT_FALSE(Untsintegra::CorrDadoReduZVend(kInicio, kFim, {}, erro));
+    EXPECT_EQ(erro, "Falha na correção dos dados da Redução Z.");
+    executar("DROP TRIGGER T_TESTE_CRZ");
+    executar("DROP EXCEPTION E_TESTE_CRZ");
+    EXPECT_EQ(contar("SELECT VEN_CRZ FROM VENDA WHERE VEN_CONTROLE = 1"), 0);
+    QFile log(MDLogs->ArquivoLogGeral());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(log.readAll());
+    const qsizetype linha = texto.indexOf(QStringLiteral("Falha na corre"));
+    ASSERT_GE(linha, 0) << texto.toStdString();
+    // the engine's message, which may run over several lines, follows the text
+    const QString resto = texto.mid(linha);
+    EXPECT_TRUE(resto.contains(QStringLiteral("Redução Z. Erro -> ")) || resto.contains(QStringLiteral(" Z. Erro -> ")))
+        << resto.toStdString();
+    EXPECT_GT(resto.indexOf(QStringLiteral("venda travada")), resto.indexOf(QStringLiteral(" Erro -> "))) << resto.toStdString();
+}
+
 TEST_F(LivrosFiscaisTeste, TheDialogsCheckTheDatesAndPurposeNameAndSignTheFile)
 {
     EXPECT_EQ(ArquivosPeriodo::NomeArquivoLFE("C:\\PAF\\", kInicio, kFim), "C:\\PAF\\LFE - 01112026-30112026.TXT");
@@ -715,6 +741,38 @@ TEST_F(LivrosFiscaisTeste, CancelledDocumentsKeepTheirNumberAndLoseTheirValues)
     const QStringList c600 = l.filter(QRegularExpression("^\\|C600\\|"));
     ASSERT_EQ(c600.size(), 2);
     EXPECT_EQ(c600[0], "|C600|||2D|02|1|BE01|1|7|000100|10112026" + QString(16, '|') + "|");
+}
+
+// A coupon's ICMS is that of its taxed items summed and rounded once: two items of 3,75 at
+// 18,00 % owe 1,35 (0,675 twice), not 0,68 twice.
+TEST_F(LivrosFiscaisTeste, ACouponsIcmsIsItsTaxedItemsSummedThenRoundedOnce)
+{
+    executar("DELETE FROM VENDAITEM WHERE VEN_CONTROLE = 1");
+    executar("UPDATE VENDA SET VEN_VLRBRUTO = 7.5, VEN_VLRTOTAL = 7.5 WHERE VEN_CONTROLE = 1");
+    item(1, 1, 101, "1", "3.75", "18,00", "N");
+    item(1, 2, 101, "1", "3.75", "18,00", "N");
+    QStringList l;
+    ASSERT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+    const QStringList c600 = l.filter(QRegularExpression("^\\|C600\\|"));
+    ASSERT_EQ(c600.size(), 1) << l.join('\n').toStdString();
+    const QStringList f = campos(c600[0]);
+    EXPECT_EQ(f[22], "7,50") << c600[0].toStdString();
+    EXPECT_EQ(f[23], "1,35") << c600[0].toStdString();
+}
+
+// A nature of operation stored as 0 is a nature like any other: named in the NF-e's C020 and
+// registered in block 0.
+TEST_F(LivrosFiscaisTeste, ANatureOfOperationZeroIsRegistered)
+{
+    executar("UPDATE VENDANFE SET NOP_CODIGO = 0 WHERE VEN_CONTROLE = 3");
+    executar("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 0, 'Remessa')");
+    QStringList l;
+    ASSERT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+    conferirTotais(l);
+    const QStringList c020 = l.filter(QRegularExpression("^\\|C020\\|"));
+    ASSERT_EQ(c020.size(), 1);
+    EXPECT_EQ(campos(c020[0])[10], "0") << c020[0].toStdString();
+    EXPECT_TRUE(l.contains("|0400|0|Remessa|")) << l.join('\n').toStdString();
 }
 
 TEST_F(LivrosFiscaisTeste, AnOutgoingNfeSharesItsDiscountAndNamesTheStore)

@@ -179,6 +179,17 @@ TEST_F(SintegraDocumentosTeste, TheNFeAndTheStockCountOfTheMonthByteByByte)
     }
 }
 
+// A sale's NF-e line that also carries a stock item names its product only: the stock item,
+// counted nowhere else, gets no 75 line.
+TEST_F(SintegraDocumentosTeste, AStockItemOnASalesNFeLineIsNotListed)
+{
+    executar("DELETE FROM ESTCONTAGEMINICIAL WHERE ITE_CODIGO = 502");
+    executar("UPDATE VENDAITEMNFE SET ITE_CODIGO = 502 WHERE VEN_CONTROLE = 20 AND VIT_NUMLANCTO = 1");
+    const QStringList l = linhas(todos()).filter(QRegularExpression("^75"));
+    EXPECT_EQ(l.filter(docTexto("I502", 14)).size(), 0) << l.join('\n').toStdString();
+    EXPECT_EQ(l.filter("00000000000101").size(), 1) << l.join('\n').toStdString();
+}
+
 TEST_F(SintegraDocumentosTeste, SwitchesAndPeriodDecideWhichRecordsCome)
 {
     // without 53 and 74: no substituted line, no count, no counted item; the 90 still adds up

@@ -236,6 +236,23 @@ TEST_F(SintegraTeste, EveryRecordOfTheMonthByteByByte)
     }
 }
 
+// A cancelled sale's copy names its products but gives none of them a price: the substituted
+// drink sold at 3,00 keeps that base although its cancelled copy shows 2,00.
+TEST_F(SintegraTeste, ACancelledSalesCopyGivesNoPriceToTheProductList)
+{
+    executar("INSERT INTO CANCVENDAAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, VEN_NUMSERIE, VEN_COO, VEN_VLRTOTAL, "
+             "VEN_VLRBRUTO) VALUES (1, '2026-11-10', 9, 1, 'BE01', '000102', 2, 2)");
+    executar("INSERT INTO CANCVENDAITEMAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, VIT_NUMLANCTO, VIT_NUMLANCTOF, "
+             "PRO_CODIGO, VIT_QTDE, VIT_VLRUNIT, VIT_ALIQUOTA) VALUES (1, '2026-11-10', 9, 1, 1, 1, 123, 1, 2, 'FF')");
+    OpcoesSintegra todos;
+    todos.reg60D = todos.reg60I = todos.reg60R = todos.reg61R = true;
+    const QStringList l = linhas(todos).filter(QRegularExpression("^75"));
+    ASSERT_EQ(l.size(), 2) << l.join('\n').toStdString();
+    EXPECT_EQ(l[1].toStdString(),
+              ("75" "20261101" "20261130" "00000000000123" + b(8) + e("Refrigerante", 53) + "LT    " "00000" "0000" "00000" "0000000000300")
+                  .toStdString());
+}
+
 TEST_F(SintegraTeste, WithoutTheOptionalRecordsTheFileHoldsTheReductionsAndInvoices)
 {
     const QString arquivo = pasta.filePath("Sintegra - 2026-11.TXT");

@@ -553,7 +553,8 @@ protected:
 // Opening either call-centre screen (the layout-2 import and the layout-3 console) on a fiscal
 // terminal captures the reduction's data, checks the printer and takes its serial number from the
 // printer itself (never a stale one kept by the terminal); on the screen F6 searches an order on
-// the keypad and F7 closes.
+// the keypad and F7 closes. A capture that fails does not keep the screen closed, as on every
+// other sale screen.
 TEST_F(Layout2Fiscal, OpeningChecksThePrinterAndTakesItsSerialNumber)
 {
     struct Tela
@@ -568,7 +569,7 @@ TEST_F(Layout2Fiscal, OpeningChecksThePrinterAndTakesItsSerialNumber)
     const Gancho<bool()> antes = captura;
     captura = [&capturas] {
         ++capturas;
-        return true;
+        return false;
     };
     prompter->permitirMensagem(QStringLiteral("Validando ECF, aguarde..."));
     for (const Tela &t : telas) {

@@ -10,6 +10,10 @@ namespace ConfigGeral {
 bool itensDaLoja(const QString &sql, int loja, QStringList &itens, QStringList &valores);
 // The store's active payment methods and its stock departments, as combo items.
 bool FinalizadoresDaLoja(int loja, QStringList &itens, QStringList &valores);
+// The suggested delivery fee: "(NÃO SUGERIR TIPO DE PAGTO)" ("0"), then the store's fees by code,
+// each shown by what it charges ("R$ 5,00 + 10%", "7%").
+bool TaxasEntregaDaLoja(int loja, QStringList &itens, QStringList &valores);
+QString TextoTaxaEntrega(bool trabValor, Currency valor, bool trabPercentual, Currency percentual);
 bool DeptosEstoqueDaLoja(int loja, QStringList &itens, QStringList &valores);
 
 } // namespace ConfigGeral

@@ -419,6 +419,8 @@ bool Edicao::carregar(int loja)
         r.nivelDescricao = rg->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
         m_regras.push_back(r);
     }
+    // The TEF row is read even for a store without any settings row: its own table holds it, and
+    // a page left blank over an existing row would write blanks over it at the next save.
     return carregarTef() && carregarOutrasTabelas();
 }
 
@@ -723,6 +725,20 @@ std::vector<Edicao::Alteracao> Edicao::alterados() const
 
 // ---------------------------------------------------------------------------------------------
 // Values
+
+QString inteiroNoIntervalo(const Campo &c, const QString &digitado)
+{
+    bool ok = false;
+    const qlonglong n = digitado.trimmed().toLongLong(&ok);
+    if (!ok)
+        return digitado;
+    return QString::number(std::clamp(n, qlonglong(c.minimo), qlonglong(c.maximo)));
+}
+
+int digitosInteiro(const Campo &c)
+{
+    return c.digitos > 0 ? c.digitos : int(QString::number(c.maximo).size());
+}
 
 QString valorDinheiro(const QString &digitado)
 {

@@ -66,6 +66,8 @@ struct Consulta
     bool avisarNaCarga = false;
     // A stored code that names no row is cleared when the store loads (code and name shown empty).
     bool limparNaCarga = false;
+    // A stored code that names no row shows as "0" when the store loads (and the name empty).
+    bool zerarNaCarga = false;
 };
 
 struct Campo
@@ -80,7 +82,9 @@ struct Campo
     QString nao = QStringLiteral("N");
     int maximo = 0;      // characters of a text, or the highest whole number
     int minimo = 0;      // the lowest whole number
+    int digitos = 0;     // Inteiro: the digits that may be typed (0: as many as the highest has)
     QString grupo;       // caption of the group box the field sits in
+    QString sufixo;      // a unit shown after the control ("dias"), enabled with it
     QString ajuda;       // help line shown while the field has the focus
     Consulta consulta;   // Codigo
     // The store's own items (payment methods, stock departments); fills `itens` and `valores`.
@@ -147,6 +151,9 @@ struct Pagina
     std::vector<Acao> acoes;
     // Runs after a field of the page changed (by the operator or by another rule); may set other keys.
     std::function<void(Edicao &, const QString &chave)> aoMudar;
+    // The control the focus goes to after the operator changed a field of the page (empty: the
+    // focus stays).
+    std::function<QString(const Edicao &, const QString &chave)> focoAoMudar;
     // Runs when the screen has loaded a store into the edition (the page's own starting state).
     std::function<void(Edicao &)> aoCarregar;
     // The caption a group of the page shows now (a caption that follows a setting); empty keeps
@@ -398,6 +405,14 @@ bool ExcluirLogoDanfe(const QString &pasta);
 
 // The stored value of a typed amount ("1.234,5" -> "1234.5"); the text itself when it is no number.
 QString valorDinheiro(const QString &digitado);
+// A whole number typed into an Inteiro field, taken within the field's range ("0" in 1 to 5 is
+// "1", "9" is "5"); empty and what is no number stay as typed.
+QString inteiroNoIntervalo(const Campo &c, const QString &digitado);
+// The digits an Inteiro field takes.
+int digitosInteiro(const Campo &c);
+// Whether the combination's controls are enabled: a maximum above 1; while the maximum is erased,
+// as its last value left them.
+bool CombinacaoAtiva(const Edicao &e);
 // An amount as the screen shows it ("1234.5" -> "1234,50"); empty stays empty.
 QString exibirDinheiro(const QString &armazenado);
 // The number a stored or typed amount holds; 0 when none.

@@ -11,6 +11,7 @@
 #include "sale/card/Catraca.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace ConfigGeral {
 
@@ -30,22 +31,41 @@ Campo segredo(Campo c)
     return c;
 }
 
+} // namespace
+
+bool CombinacaoAtiva(const Edicao &e)
+{
+    // Nothing changes while the maximum is erased: its controls keep the state its last value
+    // gave them (none before any: no combination).
+    static QHash<const Edicao *, bool> ultimo;
+    const QString maximo = e.valor(QStringLiteral("CFG_COMBPRODQTDMAX")).trimmed();
+    if (maximo.isEmpty())
+        return ultimo.value(&e, false);
+    const bool ativa = inteiroDe(e, "CFG_COMBPRODQTDMAX") > 1;
+    ultimo.insert(&e, ativa);
+    return ativa;
+}
+
+namespace {
+
 Pagina combinacao()
 {
     Pagina p;
     p.objeto = QStringLiteral("pgCombinacao");
     p.titulo = QStringLiteral("Combinação");
     const QString grupo = QStringLiteral("Inicialização automática de combinação de produto na venda");
-    auto combina = [](const Edicao &e) { return inteiroDe(e, "CFG_COMBPRODQTDMAX") > 1; };
+    auto combina = [](const Edicao &e) { return CombinacaoAtiva(e); };
     auto inteira = [](const Edicao &e) { return e.valor(QStringLiteral("CFG_COMBPRODQTDE")).trimmed() == QLatin1String("I"); };
     auto fracionada = [](const Edicao &e) { return e.valor(QStringLiteral("CFG_COMBPRODQTDE")).trimmed() == QLatin1String("F"); };
     const QStringList quando = {QStringLiteral("Não chamar"), QStringLiteral("Apenas no primeiro item"), QStringLiteral("Em todos os Itens")};
     const QStringList quandoV = {QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("T")};
     Campo max = inteiro("speCOMBPRODQTDMAX", "CFG_COMBPRODQTDMAX", QStringLiteral("Quantidade Máxima de Combinação de Produto"), 0, 99);
+    max.digitos = 1; // one digit typed
     max.ajuda = QStringLiteral(" Digite a quantidade máxima de combinação de produto. Ela deve ser 0, para não combinar, ou maior que 1.");
     Campo prior = comRegra(dinheiro("ccyCOMBPRIORQTDE", "CFG_COMBPRIORQTDE", QStringLiteral("Qtde. a lançar para o produto de máxima prioridade")),
                            [inteira](const Edicao &e) { return inteira(e) && e.marcado(QStringLiteral("CFG_COMBPRIORIDADE")); });
     prior.ajuda = QStringLiteral(" Digite a quantidade para o produto de máxima prioridade.");
+    prior.maximo = 10;
     p.campos = {
         max,
         comRegra(lista("cbxCOMBPRODQTDE", "CFG_COMBPRODQTDE", QStringLiteral("Tipo de Quantidade"), {QStringLiteral("FRACIONADA"), QStringLiteral("INTEIRA")},
@@ -161,6 +181,12 @@ Pagina contaCliente()
             e.definir(QStringLiteral("CFG_CTACLIENTEAUTCADCLI"), QStringLiteral("N"));
         if (chave == QLatin1String("CFG_CTACLIENTEIMPCOMPPOSVENDA") && !e.marcado(chave))
             e.definir(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVDCONF"), QStringLiteral("N"));
+    };
+    // A type of account chosen: its payment method comes next.
+    p.focoAoMudar = [](const Edicao &e, const QString &chave) {
+        return chave == QLatin1String("CFG_CTACLIENTE") && e.valor(chave).trimmed().toUpper() != QLatin1String("N")
+                   ? QStringLiteral("cbxFinalizadorCTACliente")
+                   : QString();
     };
     comAjuda(p, {"ckbCFG_CTACLIENTECADCLI", "ckbCFG_CTACLIENTEAUTCADCLI", "cbCTACliente"});
     return p;
@@ -305,9 +331,10 @@ Pagina exportacao()
         comVisivel(comRegra(segredo(texto("edtCFG_IMPSALDOCTASENHAREC", "CFG_IMPSALDOCTASENHAREC", QStringLiteral("Senha"), 50, rec, Tipo::Senha)), saldo), saldo),
         comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAENDERECOREC", "CFG_IMPSALDOCTAENDERECOREC", QStringLiteral("Endereço"), 100, rec), saldo), saldo),
         comVisivel(comRegra(texto("edtCFG_IMPSALDOCTAPORTAREC", "CFG_IMPSALDOCTAPORTAREC", QStringLiteral("Porta"), 6, rec), saldo), saldo),
-        comRegra(codigo("edtConvInt", "CFG_CNV_CODIGOINTEGRACAO", QStringLiteral("Convênio de Integração"), kConvenio, 6,
-                        QStringLiteral("Convênio de Integração")),
-                 saldo),
+        comVisivel(comRegra(codigo("edtConvInt", "CFG_CNV_CODIGOINTEGRACAO", QStringLiteral("Convênio de Integração"), kConvenio, 6,
+                                   QStringLiteral("Convênio de Integração")),
+                            saldo),
+                   saldo),
     };
     return p;
 }
@@ -352,8 +379,9 @@ Pagina paginaLog()
     p.titulo = QStringLiteral("Log");
     p.campos = {
         marca("ckbLOG", "CFG_LOG", QStringLiteral("Trabalhar com Log")),
-        comRegra(inteiro("speLOGDIAS", "CFG_LOGDIAS", QStringLiteral("Período para armazenar os últimos logs (dias)"), 0, 999), quando("CFG_LOG")),
+        comRegra(inteiro("speLOGDIAS", "CFG_LOGDIAS", QStringLiteral("Período para armazenar os últimos logs"), 0, 999), quando("CFG_LOG")),
     };
+    p.campos.back().sufixo = QStringLiteral("dias");
     comAjuda(p, {"ckbLOG", "speLOGDIAS"});
     return p;
 }
@@ -377,7 +405,9 @@ Pagina comunicador()
         // Shown only, and left empty by this screen.
         texto("edtPATHSINC", "TELA.PATHSINC", QStringLiteral("Caminho para sincronização de arquivos"), 0, sincronismo, Tipo::Leitura),
         marca("ckbCOPIARARQMOV", "CFG_COPIARARQMOV", QStringLiteral("Fazer cópia de arquivo de movimento"), sincronismo),
-        texto("edtPATHCOPIA", "TELA.PATHCOPIA", QStringLiteral("Caminho para cópia de arquivo de movimento"), 0, sincronismo, Tipo::Leitura),
+        comRegra(texto("edtPATHCOPIA", "TELA.PATHCOPIA", QStringLiteral("Caminho para cópia de arquivo de movimento"), 0, sincronismo,
+                       Tipo::Leitura),
+                 quando("CFG_COPIARARQMOV")),
         texto("pnlFranqueador", "TELA.LOJ_CODFRSITE", QStringLiteral("Franqueador"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
         texto("pnlLojaSite", "TELA.LOJ_CODLJSITE", QStringLiteral("Loja"), 0, QStringLiteral("Dados do Site Mendro"), Tipo::Leitura),
         texto("pnlCFG_SINCALIQUOTA", "TELA.SINCALIQUOTA", QStringLiteral("Sincronização de Alíquota"), 0, QStringLiteral("Dados do Site Mendro"),
@@ -497,6 +527,9 @@ Pagina layoutVenda()
                  local),
         comRegra(marca("ckbCFG_LayoutVendaImgGrp", "CFG_LayoutVendaImgGrp", QStringLiteral("Trabalhar com imagem nos grupos")), local),
         comRegra(marca("ckbCFG_LayoutVendaImgProd", "CFG_LayoutVendaImgProd", QStringLiteral("Trabalhar com imagem nos produtos")), local),
+        // Owned by the head office like its siblings: showing the page does not enable it again
+        // while the options come from there (a change made here would be overwritten by the next
+        // synchronisation, and the layout it depends on cannot be changed here either).
         comRegra(marca("ckbCFG_LayoutVendaVoltaGrupo", "CFG_LayoutVendaVoltaGrupo", QStringLiteral("Voltar para os grupos após lançamento")),
                  [local](const Edicao &e) { return local(e) && e.valor(QStringLiteral("CFG_LAYOUTVENDA")).trimmed() == QLatin1String("2"); }),
     };

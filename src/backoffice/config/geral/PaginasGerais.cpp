@@ -298,8 +298,14 @@ std::vector<Verificacao> checagensII()
     };
 }
 
-const Consulta kProtocoloPager{QStringLiteral("CADPAGERPROTOCOLO"), QStringLiteral("PPR_CODIGO"), QStringLiteral("PPR_DESCRICAO"),
-                               QStringLiteral("Código de protocolo de pager não cadastrado."), QStringLiteral("Consulta de Protocolo de Pager")};
+// The search looks by name first.
+const Consulta kProtocoloPager = [] {
+    Consulta c{QStringLiteral("CADPAGERPROTOCOLO"), QStringLiteral("PPR_CODIGO"), QStringLiteral("PPR_DESCRICAO"),
+               QStringLiteral("Código de protocolo de pager não cadastrado."), QStringLiteral("Consulta de Protocolo de Pager")};
+    c.ordens = {{QStringLiteral("Nome"), QStringLiteral("PPR_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PPR_CODIGO")}};
+    c.colunas = {{QStringLiteral("Código"), QStringLiteral("PPR_CODIGO")}, {QStringLiteral("Nome"), QStringLiteral("PPR_DESCRICAO")}};
+    return c;
+}();
 // The search offers the store's active groups; an inactive one typed by hand is kept.
 const Consulta kGrupoTouch = [] {
     Consulta c{QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("GRT_CODIGO"), QStringLiteral("GRT_MDESCRICAO"),

@@ -5,7 +5,9 @@
 #include "backoffice/config/geral/Campos.h"
 #include "backoffice/config/geral/Paginas.h"
 #include "backoffice/config/geral/PaginasIntegracao.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_text.h"
+#include "core/db/TMDDatabase.h"
 
 #include <QRegularExpression>
 
@@ -120,6 +122,20 @@ void informacaoAdicional(Montagem &m, const QString &prefixo, const char *ctlMar
                    }});
 }
 
+// A stored time that names no row is cleared when the store loads, code and description.
+Campo limpoNaCarga(Campo c)
+{
+    c.consulta.limparNaCarga = true;
+    return c;
+}
+
+// A stored terminal that names none of the store shows as "0" when the store loads.
+Campo zeroNaCarga(Campo c)
+{
+    c.consulta.zerarNaCarga = true;
+    return c;
+}
+
 // Closing a card with nothing consumed: its caption and help line name the store's currency.
 Campo fecharZerado()
 {
@@ -136,9 +152,10 @@ void taxaComoProduto(Montagem &m, const char *ctlTipo, const char *chaveTipo, co
 {
     const QString kTipo = k(chaveTipo), kProd = k(chaveProduto);
     auto produto = [kTipo](const Edicao &e) { return e.valor(kTipo).trimmed() == QLatin1String("P"); };
-    m.add(lista(ctlTipo, chaveTipo, QStringLiteral("Tipo"), {QStringLiteral("Acréscimo"), QStringLiteral("Produto")},
-                {QStringLiteral("A"), QStringLiteral("P")}));
-    m.add(comRegra(codigo(ctlProduto, chaveProduto, legendaProduto, kProduto, 9, grupo), produto));
+    // both belong to the head office while the store is synchronised
+    m.add(doEscritorio(lista(ctlTipo, chaveTipo, QStringLiteral("Tipo"), {QStringLiteral("Acréscimo"), QStringLiteral("Produto")},
+                             {QStringLiteral("A"), QStringLiteral("P")})));
+    m.add(doEscritorio(comRegra(codigo(ctlProduto, chaveProduto, legendaProduto, kProduto, 9, grupo), produto)));
     m.v.push_back({ordem, m.p.objeto, k(ctlProduto), [produto, kProd, faltando](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
                        if (!produto(e))
                            return std::nullopt;
@@ -262,11 +279,7 @@ void delivery()
     });
     informacaoAdicional(m, QStringLiteral("DEL"), "ckbDELPEGARINF", "edtDELINFLEGENDA", "cbxDELINFTIPO", "cbxDELINFNAONULO", 30, 31);
     Campo sugestao = lista("cbx_TXE_CODIGO_SUGESTAO", "TXE_CODIGO_SUGESTAO", QStringLiteral("Taxa de entrega sugerida"), {});
-    sugestao.listaDaLoja = [](int loja, QStringList &i, QStringList &v) {
-        return itensDaLoja(QStringLiteral("SELECT TXE_REFERENCIA AS TEXTO, TXE_CODIGO AS VALOR FROM CADTAXAENTREGA WHERE LOJ_CODIGO = :LOJ "
-                                          "ORDER BY TXE_CODIGO"),
-                           loja, i, v);
-    };
+    sugestao.listaDaLoja = TaxasEntregaDaLoja;
     m.add({daConfiguracao(marca("ckbCFG_DELTRABAREAATUACAO", "CFG_DELTRABAREAATUACAO", QStringLiteral("Trabalhar por área de atuação"))),
            marca("ckbCFG_DELTAXAFIXA", "CFG_DELTAXAFIXA", QStringLiteral("Trabalhar com taxa de entrega fixa, ou seja, com apenas uma tx.")),
            lista("cbxCFG_DELTIPOTAXA", "CFG_DELTIPOTAXA", QStringLiteral("Tipo de taxa de entrega"),
@@ -292,8 +305,8 @@ void delivery()
            sob(marca("ckbCFG_DELAUTGERALTENTREGADOR", "CFG_DELAUTGERALTENTREGADOR",
                      QStringLiteral("Solicitar aut. de gerente para fazer a alteração de entregador")),
                "CFG_DELPERMALTENTREGADOR"),
-           codigo("edtCodDelTempoProducao", "CFG_DELTEMPOPRODUCAO", QStringLiteral("Produção"), kTempoDelivery, 9, tempo),
-           codigo("edtCodDelTempoEntrega", "CFG_DELTEMPOENTREGA", QStringLiteral("Entrega"), kTempoDelivery, 9, tempo)});
+           limpoNaCarga(codigo("edtCodDelTempoProducao", "CFG_DELTEMPOPRODUCAO", QStringLiteral("Produção"), kTempoDelivery, 9, tempo)),
+           limpoNaCarga(codigo("edtCodDelTempoEntrega", "CFG_DELTEMPOENTREGA", QStringLiteral("Entrega"), kTempoDelivery, 9, tempo))});
     m.registrar();
 
     Montagem m2 = nova("pgVdDelivery2", QStringLiteral("Delivery II"));
@@ -608,7 +621,7 @@ void touchMobile()
            sob(marca("ckbCFG_TLGAUTGEREXCITEMLANCADOANT", "CFG_TLGAUTGEREXCITEMLANCADOANT",
                      QStringLiteral("Solicitar autorização de gerente para exclusão de item lançado ant."), garcom),
                "CFG_TLGPERMEXCITEMLANCADOANT"),
-           codigo("cedCFG_PDVCONFPDA", "CFG_PDVCONFPDA", QStringLiteral("Assumir configuração do PDV"), kPdv, 4, mobile),
+           zeroNaCarga(codigo("cedCFG_PDVCONFPDA", "CFG_PDVCONFPDA", QStringLiteral("Assumir configuração do PDV"), kPdv, 4, mobile)),
            marca("ckbCFG_PREVDIDENTCLIAUTO", "CFG_PREVDIDENTCLIAUTO", kIdentCliente, mobile),
            marca("ckbCFG_PDAMESAFECHAR", "CFG_PDAMESAFECHAR", QStringLiteral("Permitir o fechamento da venda mesa"), mobile),
            marca("ckbCFG_PDAMESATRANSF", "CFG_PDAMESATRANSF", QStringLiteral("Permitir transferência de Mesa"), mobile),
@@ -709,6 +722,40 @@ void consumoFuncionario()
 }
 
 } // namespace PaginasDeVenda
+
+QString TextoTaxaEntrega(bool trabValor, Currency valor, bool trabPercentual, Currency percentual)
+{
+    QString t;
+    if (trabValor)
+        t += MDIdentity->sMOE_SIMBOLO + valor.format(QStringLiteral(" ###,##0.00"));
+    if (trabValor && trabPercentual)
+        t += QStringLiteral(" + ");
+    if (trabPercentual)
+        t += percentual.format(QStringLiteral("##0.##")) + QLatin1Char('%');
+    return t;
+}
+
+bool TaxasEntregaDaLoja(int loja, QStringList &itens, QStringList &valores)
+{
+    // "no suggestion" first, then each fee by what it charges
+    itens << QStringLiteral("(NÃO SUGERIR TIPO DE PAGTO)");
+    valores << QStringLiteral("0");
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TXE_CODIGO, TXE_TRABVALOR, TXE_VALOR, TXE_TRABPERCENTUAL, TXE_PERCENTUAL "
+                                             "FROM CADTAXAENTREGA WHERE LOJ_CODIGO = :LOJ ORDER BY TXE_CODIGO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+        != TMDDatabase::rsOk)
+        return false;
+    const auto sim = [&ds](const char *campo) {
+        return ds->FieldByName(QString::fromLatin1(campo)).asString().trimmed().toUpper() == QLatin1String("S");
+    };
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        itens << TextoTaxaEntrega(sim("TXE_TRABVALOR"), ds->FieldByName(QStringLiteral("TXE_VALOR")).asCurrency(), sim("TXE_TRABPERCENTUAL"),
+                                  ds->FieldByName(QStringLiteral("TXE_PERCENTUAL")).asCurrency());
+        valores << ds->FieldByName(QStringLiteral("TXE_CODIGO")).asString().trimmed();
+    }
+    return true;
+}
 
 void RegistrarPaginasVenda()
 {

@@ -57,6 +57,34 @@ namespace {
 const QString kFormConfigGeral = QStringLiteral("frmConfigGeral");
 const QString kFiltroConfigGeralIni = QStringLiteral("Arquivo de Configuração Mendro (*.INI)");
 
+// A whole-number edit: digits only, no more than the field takes; a number outside the field's
+// range is taken as its nearest bound when the edit is left (and stored so meanwhile, by the edit's
+// change handler), so a copies count of 1 to 5 can never be saved as 0 or 9.
+class ValidadorInteiro : public QValidator
+{
+public:
+    ValidadorInteiro(const ConfigGeral::Campo &c, QObject *pai) : QValidator(pai), m_campo(c) {}
+    State validate(QString &t, int &) const override
+    {
+        if (t.isEmpty())
+            return Intermediate;
+        if (t.size() > ConfigGeral::digitosInteiro(m_campo))
+            return Invalid;
+        for (const QChar ch : t)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                return Invalid;
+        return ConfigGeral::inteiroNoIntervalo(m_campo, t) == QString::number(t.toLongLong()) ? Acceptable : Intermediate;
+    }
+    void fixup(QString &t) const override
+    {
+        if (!t.isEmpty())
+            t = ConfigGeral::inteiroNoIntervalo(m_campo, t);
+    }
+
+private:
+    const ConfigGeral::Campo &m_campo;
+};
+
 // The edit of a code setting. Its code is checked each time the edit is left after it was entered
 // or typed in, and again after every refusal: the edit's own end-of-editing signal says nothing
 // when the edit is left unchanged, so a refused code would pass on a second Tab. A message box or
@@ -281,6 +309,18 @@ void TfrmConfigGeral::montarPaginas()
                 pai = form->parentWidget();
             }
             QWidget *w = montarCampo(c, pai);
+            if (!c.sufixo.isEmpty()) {
+                // the unit after the control, on its row
+                auto *caixa = new QWidget(pai);
+                auto *linha = new QHBoxLayout(caixa);
+                linha->setContentsMargins(0, 0, 0, 0);
+                linha->addWidget(w);
+                auto *sufixo = new QLabel(c.sufixo, caixa);
+                linha->addWidget(sufixo);
+                linha->addStretch();
+                m_sufixos.insert(c.controle, sufixo);
+                w = caixa;
+            }
             const bool semRotulo = c.tipo == ConfigGeral::Tipo::Marca || c.tipo == ConfigGeral::Tipo::Botao;
             if (form) {
                 if (semRotulo)
@@ -801,9 +841,11 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     switch (c.tipo) {
     case ConfigGeral::Tipo::Senha: ed->setEchoMode(QLineEdit::Password); break;
     case ConfigGeral::Tipo::Leitura: ed->setReadOnly(true); break;
-    case ConfigGeral::Tipo::Inteiro: ed->setValidator(new QIntValidator(c.minimo, c.maximo, ed)); break;
+    case ConfigGeral::Tipo::Inteiro: ed->setValidator(new ValidadorInteiro(*campoReg, ed)); break;
     case ConfigGeral::Tipo::Dinheiro:
-        Untfuncoes::CampoValor(ed, Untfuncoes::FormatoValor{2, 12, true, false}); // a period is typed as the decimal comma
+        // a period is typed as the decimal comma; the whole digits leave room for the comma and
+        // two decimals within the field's characters
+        Untfuncoes::CampoValor(ed, Untfuncoes::FormatoValor{2, c.maximo > 3 ? c.maximo - 3 : 12, true, false});
         break;
     case ConfigGeral::Tipo::Codigo:
         ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]{0,%1}$").arg(c.maximo > 0 ? c.maximo : 9)), ed));
@@ -827,7 +869,9 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
             if (campoReg->tipo == ConfigGeral::Tipo::Codigo)
                 if (QLineEdit *nome = m_nomes.value(campoReg->controle))
                     nome->clear();
-            definir(*campoReg, campoReg->tipo == ConfigGeral::Tipo::Dinheiro ? ConfigGeral::valorDinheiro(t) : t);
+            definir(*campoReg, campoReg->tipo == ConfigGeral::Tipo::Dinheiro  ? ConfigGeral::valorDinheiro(t)
+                               : campoReg->tipo == ConfigGeral::Tipo::Inteiro ? ConfigGeral::inteiroNoIntervalo(*campoReg, t)
+                                                                              : t);
         });
     if (c.tipo != ConfigGeral::Tipo::Codigo && c.tipo != ConfigGeral::Tipo::Pasta)
         return ed;
@@ -868,8 +912,13 @@ void TfrmConfigGeral::definir(const ConfigGeral::Campo &c, const QString &valor)
 {
     if (m_atualizando)
         return;
+    const bool mudou = m_ed.valor(c.chave) != valor;
     m_ed.definir(c.chave, valor);
     atualizar();
+    const ConfigGeral::Pagina *dono = nullptr;
+    if (mudou && ConfigGeral::campo(c.controle, &dono) && dono && dono->focoAoMudar)
+        if (QWidget *w = m_controles.value(dono->focoAoMudar(m_ed, c.chave)); w && w->isEnabled())
+            w->setFocus();
 }
 
 void TfrmConfigGeral::atualizar()
@@ -900,8 +949,15 @@ void TfrmConfigGeral::atualizar()
                 if (ed->text() != t && !(c.tipo == ConfigGeral::Tipo::Dinheiro && ConfigGeral::valorDinheiro(ed->text()) == ConfigGeral::valorDinheiro(v)))
                     ed->setText(t);
             }
-            const bool habilitado = (!c.habilitado || c.habilitado(m_ed)) && !(c.doEscritorio && sinc) && c.tipo != ConfigGeral::Tipo::Leitura;
+            // The caption (and the unit after the control) follow the field's rules; a field only
+            // shown is never typed into, but its caption still tells whether it applies.
+            const bool aplica = (!c.habilitado || c.habilitado(m_ed)) && !(c.doEscritorio && sinc);
+            const bool habilitado = aplica && c.tipo != ConfigGeral::Tipo::Leitura;
             w->setEnabled(habilitado);
+            if (QWidget *rotulo = m_rotulos.value(c.controle))
+                rotulo->setEnabled(aplica);
+            if (QWidget *sufixo = m_sufixos.value(c.controle))
+                sufixo->setEnabled(aplica);
             if (c.visivel) {
                 // The control's box (a code with its name) and its caption go with it.
                 QWidget *caixa = c.tipo == ConfigGeral::Tipo::Codigo || c.tipo == ConfigGeral::Tipo::Pasta ? w->parentWidget() : w;
@@ -921,7 +977,7 @@ void TfrmConfigGeral::atualizar()
                 w->setEnabled(visivel && (!a.habilitado || a.habilitado(m_ed)));
             }
     // The rules and the operations follow their pages' switches.
-    const bool combina = ConfigGeral::numero(m_ed.valor(QStringLiteral("CFG_COMBPRODQTDMAX"))) > 1;
+    const bool combina = ConfigGeral::CombinacaoAtiva(m_ed);
     for (QWidget *w : std::initializer_list<QWidget *>{lbxRegras, btIncluirComb, btExcluirComb})
         if (w)
             w->setEnabled(combina);
@@ -1054,16 +1110,23 @@ bool TfrmConfigGeral::EscolherLoja()
     m_atualizando = false;
     ConfigGeral::CoresPadraoAutoAtendimento(m_ed);
     ConfigGeral::aoCarregar(m_ed);
-    // A payment method not set reads as "none" (0); a charge whose kind is not set is an addition ("A").
-    if (m_ed.valor(QStringLiteral("CFG_FINACTACLIENTE")).isNull())
-        m_ed.definir(QStringLiteral("CFG_FINACTACLIENTE"), QStringLiteral("0"));
+    // A payment method or a suggested delivery fee not set reads as "none" (0); a charge whose kind is not set is an addition ("A").
+    for (const char *chave : {"CFG_FINACTACLIENTE", "TXE_CODIGO_SUGESTAO"})
+        if (m_ed.valor(QString::fromLatin1(chave)).isNull())
+            m_ed.definir(QString::fromLatin1(chave), QStringLiteral("0"));
+    // The drawer opens after the transmission unless the store says before ("A").
+    if (m_ed.valor(QStringLiteral("CFG_MOMENTOABRIRGAVETA")).trimmed() != QLatin1String("A"))
+        m_ed.definir(QStringLiteral("CFG_MOMENTOABRIRGAVETA"), QStringLiteral("D"));
     for (const char *chave : {"CFG_MESTIPOTXSERVICO", "CFG_DELTIPOTXENTREGA", "CFG_CARTIPOTXSERVICO"})
         if (m_ed.valor(QString::fromLatin1(chave)).trimmed().isEmpty())
             m_ed.definir(QString::fromLatin1(chave), QStringLiteral("A"));
-    // The service-charge legend of the table check names the rate when the store has none.
+    // The service-charge legend of the table check names the rate when the store has none, and
+    // shows a stored one without its surrounding blanks.
     if (m_ed.valor(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().isEmpty())
         m_ed.definir(QStringLiteral("CFG_MESLEGTXSERVICO"),
                      QStringLiteral("TX. DE SERVICO ") + m_ed.valor(QStringLiteral("CFG_MESTAXASERVICO")).trimmed() + QStringLiteral(" %"));
+    else if (const QString legenda = m_ed.valor(QStringLiteral("CFG_MESLEGTXSERVICO")); legenda != legenda.trimmed())
+        m_ed.definir(QStringLiteral("CFG_MESLEGTXSERVICO"), legenda.trimmed());
     atualizar();
     // The names beside the codes; a stored code of a row of another kind is told, its name left empty.
     for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
@@ -1073,11 +1136,15 @@ bool TfrmConfigGeral::EscolherLoja()
                     const QString codigo = m_ed.valor(c.chave);
                     const auto achado = ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo);
                     nome->setText(achado.value_or(QString()));
-                    if (!achado && c.consulta.limparNaCarga && !codigo.trimmed().isEmpty()) {
+                    if (!achado && (c.consulta.limparNaCarga || c.consulta.zerarNaCarga) && !codigo.trimmed().isEmpty()) {
                         // an unknown stored code is shown, and kept, as none (no change to save)
-                        m_ed.carregarValor(c.chave, QString(QLatin1String(""))); // as the emptied edit gives it
-                        if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle)))
-                            ed->clear();
+                        const QString nenhum = c.consulta.zerarNaCarga ? QStringLiteral("0") : QString(QLatin1String(""));
+                        m_ed.carregarValor(c.chave, nenhum); // as the edit then gives it
+                        if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle))) {
+                            m_atualizando = true;
+                            ed->setText(nenhum);
+                            m_atualizando = false;
+                        }
                         continue;
                     }
                     if (!achado && c.consulta.avisarNaCarga && ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo, true)) {

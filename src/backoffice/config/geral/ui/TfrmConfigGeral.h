@@ -132,6 +132,7 @@ private:
     std::vector<QLabel *> m_celulasEtiqueta;
     QHash<QString, QWidget *> m_grupos;   // "page/group" -> its box
     QHash<QString, QWidget *> m_rotulos;  // control name -> its caption
+    QHash<QString, QWidget *> m_sufixos;  // control name -> the unit shown after it
     QHash<QString, int> m_indicePagina;  // page object -> stack index
     QHash<QString, QWidget *> m_controles; // control name -> its widget
     QHash<QString, QLineEdit *> m_nomes;   // code control name -> the name shown beside it
