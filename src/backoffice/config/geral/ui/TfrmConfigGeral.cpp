@@ -34,6 +34,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 
@@ -70,6 +72,7 @@ public:
         connect(this, &QLineEdit::textEdited, this, [this] { m_pendente = true; });
     }
     std::function<bool()> verificacao; // the check; false when it refused (the focus is back here)
+    bool limparAoClicar = false;       // a mouse press clears the code (and so its name)
     // Inside the edit's own leaving or Enter, where its end-of-editing signal is already covered.
     bool ocupada() const { return m_ocupada; }
     void exigir() { m_pendente = true; }
@@ -103,6 +106,12 @@ protected:
         if (saida(e->reason()) && isVisible())
             (void)verificar();
     }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (limparAoClicar && isEnabled() && !isReadOnly())
+            clear();
+        QLineEdit::mousePressEvent(e);
+    }
     void keyPressEvent(QKeyEvent *e) override
     {
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !verificar()) {
@@ -117,6 +126,23 @@ protected:
 private:
     bool m_pendente = false;
     bool m_ocupada = false;
+};
+
+// A whole number between its lowest and highest value: a number typed out of the range is brought
+// into it when the edit is left (or the settings saved), so that "0" never stays where the lowest
+// is 1. An empty edit stays empty (the save's checks tell what is missing).
+class ValidadorInteiro : public QIntValidator
+{
+public:
+    using QIntValidator::QIntValidator;
+    void fixup(QString &t) const override
+    {
+        bool ok = false;
+        const qint64 n = t.trimmed().toLongLong(&ok);
+        if (!ok)
+            return;
+        t = QString::number(std::clamp<qint64>(n, bottom(), top()));
+    }
 };
 
 } // namespace
@@ -734,8 +760,7 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     const ConfigGeral::Campo *campoReg = &c;
     switch (c.tipo) {
     case ConfigGeral::Tipo::Marca: {
-        // a caption that names the currency shows the store's symbol
-        auto *ck = new QCheckBox(QString(c.legenda).replace(QLatin1String("{MOEDA}"), MDIdentity->sMOE_SIMBOLO), pai);
+        auto *ck = new QCheckBox(c.legenda, pai);
         ck->setObjectName(c.controle);
         connect(ck, &QCheckBox::toggled, this, [this, campoReg](bool v) { definir(*campoReg, v ? campoReg->sim : campoReg->nao); });
         m_controles.insert(c.controle, ck);
@@ -801,7 +826,11 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     switch (c.tipo) {
     case ConfigGeral::Tipo::Senha: ed->setEchoMode(QLineEdit::Password); break;
     case ConfigGeral::Tipo::Leitura: ed->setReadOnly(true); break;
-    case ConfigGeral::Tipo::Inteiro: ed->setValidator(new QIntValidator(c.minimo, c.maximo, ed)); break;
+    case ConfigGeral::Tipo::Inteiro:
+        ed->setValidator(new ValidadorInteiro(c.minimo, c.maximo, ed));
+        if (c.digitos > 0)
+            ed->setMaxLength(c.digitos);
+        break;
     case ConfigGeral::Tipo::Dinheiro:
         Untfuncoes::CampoValor(ed, Untfuncoes::FormatoValor{2, 12, true, false}); // a period is typed as the decimal comma
         break;
@@ -853,6 +882,7 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
         }
         connect(btn, &QPushButton::clicked, this, [this, campoReg] { pesquisar(*campoReg); });
         auto *codigo = static_cast<EdicaoCodigo *>(ed);
+        codigo->limparAoClicar = c.limparAoClicar;
         codigo->verificacao = [this, campoReg, codigo] { return sairDoCodigo(*campoReg, codigo); };
         connect(ed, &QLineEdit::editingFinished, this, [this, campoReg, codigo] {
             if (!codigo->ocupada())
@@ -1066,6 +1096,7 @@ bool TfrmConfigGeral::EscolherLoja()
                      QStringLiteral("TX. DE SERVICO ") + m_ed.valor(QStringLiteral("CFG_MESTAXASERVICO")).trimmed() + QStringLiteral(" %"));
     atualizar();
     // The names beside the codes; a stored code of a row of another kind is told, its name left empty.
+    bool refazer = false;
     for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
         for (const ConfigGeral::Campo &c : p.campos)
             if (c.tipo == ConfigGeral::Tipo::Codigo)
@@ -1080,12 +1111,25 @@ bool TfrmConfigGeral::EscolherLoja()
                             ed->clear();
                         continue;
                     }
+                    if (c.sairNaCarga && !codigo.trimmed().isEmpty() && (c.aoSair || !achado)) {
+                        // the rule of leaving the field, once, on the stored code
+                        if (c.aoSair) {
+                            if (!c.aoSair(m_ed))
+                                refazer = true;
+                        } else {
+                            ExibirPagina(p.objeto);
+                            Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
+                        }
+                        continue;
+                    }
                     if (!achado && c.consulta.avisarNaCarga && ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo, true)) {
                         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
                         if (QWidget *w = m_controles.value(c.controle); w && w->isEnabled())
                             w->setFocus();
                     }
                 }
+    if (refazer)
+        atualizar();
     ExibirRegras();
     ExibirOperacoes();
     ExibirReducoes();
@@ -1178,7 +1222,10 @@ bool TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
         // the whole code selected, so the next digits replace it
         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
         ed->setFocus();
-        ed->selectAll();
+        if (c.limparRecusado)
+            ed->clear();
+        else
+            ed->selectAll();
         return false;
     }
     return true;
@@ -1248,6 +1295,13 @@ void TfrmConfigGeral::escolherPasta(const ConfigGeral::Campo &c)
 
 bool TfrmConfigGeral::Salvar()
 {
+    // The edit at work is brought into its range as leaving it would.
+    if (auto *ed = qobject_cast<QLineEdit *>(focusWidget()); ed && ed->validator() && !ed->hasAcceptableInput()) {
+        QString t = ed->text();
+        ed->validator()->fixup(t);
+        if (t != ed->text())
+            ed->setText(t);
+    }
     ConfigGeral::Contexto ctx;
     ctx.nivelAcesso = m_nivel;
     ctx.sincronismo = MDConfigFiscal->gb_Sincronismo;
