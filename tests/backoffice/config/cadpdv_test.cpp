@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -717,12 +718,24 @@ TEST_F(CadPDV, LeavingTheKioskProductValidatesItAndSaves)
     EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO, PRO_CODIGOAUTOATENDIMENTO, PNI_NIVELAUTOATENDIMENTO"), 2), QStringLiteral("L/9101/2"));
 }
 
-// A terminal whose active flag was never written is shown active, and saving it for another
-// change keeps it active.
-TEST_F(CadPDV, AnUnwrittenActiveFlagReadsActiveAndStaysSo)
+// The search shows whether each terminal is active; a terminal whose active flag was never written
+// is shown active, and saving it for another change keeps it active.
+TEST_F(CadPDV, SearchShowsTheActiveFlagAndAnUnwrittenOneReadsActiveAndStaysSo)
 {
     executar("UPDATE CADPDV SET PDV_ATIVO = NULL WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2");
     auto f = abrir();
+    // The search lists the description, the code and whether the terminal is active.
+    QStringList colunas;
+    aoAbrirModal("frmPesquisar", [&colunas](QWidget *w) {
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("grdDados"));
+        if (grade && grade->model())
+            for (int c = 0; c < grade->model()->columnCount(); ++c)
+                colunas << grade->model()->headerData(c, Qt::Horizontal).toString();
+        static_cast<QDialog *>(w)->reject();
+    });
+    f->edtCodigo()->setFocus();
+    tecla(f.get(), Qt::Key_F2);
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Descrição"), QStringLiteral("Código"), QStringLiteral("Ativo")}));
     carregar(*f, 2);
     EXPECT_TRUE(f->ckbAtivo->isChecked());
     f->cbxAberGaveta->setCurrentIndex(1);
