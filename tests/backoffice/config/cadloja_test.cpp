@@ -207,6 +207,15 @@ TEST_F(CadLoja, ScreenAsksBeforeChangingAnExistingStoreAndNoWritesNothing)
     f->campo(QStringLiteral("LOJ_FONE"))->setText(QStringLiteral("1133334444"));
     f->memProprietario->setPlainText(QStringLiteral("ANA"));
     f->campo(QStringLiteral("LOJ_ENDNUM"))->setText(QStringLiteral("0"));
+    // The zero address number is asked about before the technician's documents are checked.
+    f->campo(QStringLiteral("TEC_CNPJ"))->setText(QStringLiteral("123"));
+    prompter->responder(true, QStringLiteral("NÚMERO do endereço está igual a zero. Deseja continuar? (selecione SIM apenas se o endereço da loja "
+                                             "realmente não possui número)"));
+    prompter->esperarMensagem(QStringLiteral("CNPJ do Técnico inválido."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->modo(), QLatin1Char('E'));
+    prompter->verificarPendentes();
+    f->campo(QStringLiteral("TEC_CNPJ"))->clear();
     // "No" to a zero address number returns to it.
     prompter->responder(false, QStringLiteral("NÚMERO do endereço está igual a zero. Deseja continuar? (selecione SIM apenas se o endereço da loja "
                                               "realmente não possui número)"));

@@ -127,6 +127,35 @@ TEST_F(CadMesa, CardStaysInItsModeWhenItsSaveIsRefused)
     EXPECT_EQ(texto("SELECT CAR_CHIP FROM CADCARTAO WHERE CAR_CODIGO = 5"), QStringLiteral("Z9"));
 }
 
+// A card keeps the number printed on it: when another terminal took that number meanwhile it is
+// not stored under another one, and the operator is told; stored, it raises the counter to itself.
+TEST_F(CadMesa, CardKeepsItsTypedNumberWhenAnotherTerminalTookIt)
+{
+    auto f = abrir<TfrmCadCartao>(QStringLiteral("FRMCADCARTAO"), QStringLiteral("CAR_CODIGO"));
+    (void)md->GerarControle(1, QStringLiteral("CAR_CODIGO"), 7, true);
+    f->edtCodigo()->setText(QStringLiteral("8"));
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_CHIP, CAR_SITUACAO) VALUES (1, 8, 'OUTRO', 'N')"); // another PC
+    f->edtChip->setText(QStringLiteral("X1"));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    prompter->esperarMensagem(QStringLiteral("Não foi possível gravar o código 8."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(texto("SELECT LIST(CAR_CODIGO || ':' || CAR_CHIP) FROM CADCARTAO WHERE CAR_CODIGO >= 8"), QStringLiteral("8:OUTRO"));
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("CAR_CODIGO")), 7);
+
+    f.reset();
+    auto g = abrir<TfrmCadCartao>(QStringLiteral("FRMCADCARTAO"), QStringLiteral("CAR_CODIGO"));
+    g->edtCodigo()->setText(QStringLiteral("9"));
+    tecla(g.get(), Qt::Key_F3);
+    ASSERT_EQ(g->cEstadoTabela, 'I');
+    g->edtChip->setText(QStringLiteral("X1"));
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(g.get(), Qt::Key_F5);
+    EXPECT_EQ(texto("SELECT CAR_CHIP FROM CADCARTAO WHERE CAR_CODIGO = 9"), QStringLiteral("X1"));
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("CAR_CODIGO")), 9);
+}
+
 TEST_F(CadMesa, CardKeepsItsInactivationWhenItsChipChanges)
 {
     executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO, CAR_MOTIVOINATIVACAO, CAR_DTINATIVACAO) "

@@ -29,9 +29,11 @@ protected:
         TerminaisTeste::SetUp();
         md->sPathImagemPainelSenha = pasta.filePath(QStringLiteral("PainelSenha/Imagem"));
         md->sPathAlertaPainelSenha = pasta.filePath(QStringLiteral("PainelSenha/Alerta"));
+        QImage imagem(4, 4, QImage::Format_RGB32);
+        imagem.fill(Qt::blue);
         QFile f(pasta.filePath(QStringLiteral("salao.JPG")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("imagem");
+        ASSERT_TRUE(imagem.save(&f, "PNG"));
     }
     void TearDown() override
     {
@@ -65,15 +67,16 @@ TEST_F(CadPainelSenha, NewPanelTakesItsPictureUnderItsOwnName)
               QStringLiteral("SALÃO/S/FUNDO_7.JPG/clWhite"));
     EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/152/1/7 - 'S'")});
 
-    // Choosing again and refusing to overwrite leaves the picture as it was.
+    // Choosing again and refusing to overwrite clears the preview and leaves the picture as it was.
     f.edtCodigo()->setText(QStringLiteral("7"));
     f.edtCodigo()->setFocus();
     tecla(&f, Qt::Key_Return);
     ASSERT_EQ(f.cEstadoTabela, 'E');
-    f.RemoverImagem();
+    EXPECT_FALSE(f.imgPanel->pixmap().isNull());
     prompter->responder(false, QStringLiteral("Já existe uma imagem com o nome: FUNDO_7.JPG, deseja sobrescrever o arquivo de imagem?"));
     f.EscolherImagem();
-    EXPECT_TRUE(f.edtImagem->text().isEmpty());
+    EXPECT_TRUE(f.imgPanel->pixmap().isNull());
+    EXPECT_EQ(f.edtImagem->text(), QStringLiteral("FUNDO_7.JPG"));
     prompter->responder(true, QStringLiteral("Deseja cancelar a alteração?"));
     tecla(&f, Qt::Key_F6);
     EXPECT_EQ(texto("SELECT PNL_IMAGEM FROM CADPAINELSENHA WHERE PNL_CODIGO = 7"), QStringLiteral("FUNDO_7.JPG"));

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -338,6 +339,23 @@ TEST_F(CadPDV, SaleTypeCodesAreCheckedByKindAndStateAndReachTheRowOnSave)
         EXPECT_EQ(d.edtCodigo[c.campo]->text().isEmpty(), !c.valido) << c.codigo;
         EXPECT_EQ(d.edtNome[c.campo]->text(), c.valido ? QStringLiteral("TIPO %1").arg(QString::fromLatin1(c.codigo)) : QString()) << c.codigo;
     }
+    // A valid code typed over with an inactive one loses its name at once, and is refused and
+    // cleared whether the field is left with Tab or the dialog confirmed from it with F5.
+    for (const int sair : {int(Qt::Key_Tab), int(Qt::Key_F5)}) {
+        d.edtCodigo[4]->setFocus();
+        ASSERT_TRUE(esperarFoco(d.edtCodigo[4]));
+        d.edtCodigo[4]->selectAll();
+        digitar(&d, QStringLiteral("51"));
+        EXPECT_TRUE(d.edtNome[4]->text().isEmpty()) << sair;
+        prompter->esperarMensagem(QStringLiteral("Tipo de venda não cadastrado ou inativo."));
+        tecla(&d, sair);
+        EXPECT_TRUE(d.edtCodigo[4]->text().isEmpty()) << sair;
+        EXPECT_EQ(d.focusWidget(), d.edtCodigo[4]) << sair;
+        EXPECT_NE(d.result(), QDialog::Accepted) << sair;
+        d.edtCodigo[4]->setText(QStringLiteral("50"));
+        tecla(&d, Qt::Key_Return);
+        EXPECT_EQ(d.edtNome[4]->text(), QStringLiteral("TIPO 50")) << sair;
+    }
     d.edtCodigo[2]->setText(QStringLiteral("30"));
     d.edtCodigo[3]->setText(QStringLiteral("40"));
     prompter->esperarMensagem(QStringLiteral("Preencha o campo NF. Manual - Venda Delivery."));
@@ -647,6 +665,12 @@ TEST_F(CadPDV, KioskPaymentMethodAndProductLookups)
     EXPECT_EQ(f->edtProdutoAuto->text(), QStringLiteral("9101"));
     EXPECT_EQ(f->edtProdutoAutoNome->text(), QStringLiteral("PRODUTO 9101/GRANDE"));
 
+    // The Urano brand gives no weight field to choose, so the kiosk is not saved with it.
+    f->cbxMarcaBalanca->setCurrentIndex(1);
+    f->setFocus();
+    prompter->esperarMensagem(QStringLiteral("Selecione o campo para obtenção do peso."));
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
     // Another terminal is no kiosk, so it saves; a scale brand and weight are needed.
     f->cbxMarcaBalanca->setCurrentIndex(0);
     f->cbxPesoBalanca->setCurrentIndex(1);
@@ -654,6 +678,69 @@ TEST_F(CadPDV, KioskPaymentMethodAndProductLookups)
     salvar(*f, QStringLiteral("Confirma a alteração?"));
     EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO, PRO_CODIGOAUTOATENDIMENTO, PNI_NIVELAUTOATENDIMENTO, PDV_BALANCA"), 2),
               QStringLiteral("L/9101/2/S"));
+}
+
+// Leaving the launch kiosk's product with Tab validates it as Enter does (the sub-product and the
+// level asked, the name shown) and then saves the terminal.
+TEST_F(CadPDV, LeavingTheKioskProductValidatesItAndSaves)
+{
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_UMNIVEL"), QStringLiteral("N"));
+    for (auto [codigo, principal] : {std::pair{9100, 0}, std::pair{9101, 9100}})
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_ATIVO, PRO_CODIGOPRINCIPAL) VALUES (1, :C, :D, 'S', :P)",
+                 {{"C", codigo}, {"D", QStringLiteral("PRODUTO %1").arg(codigo)}, {"P", principal ? SqlValue(principal) : SqlValue()}});
+    auto f = abrir();
+    carregar(*f, 2);
+    f->cbxAberGaveta->setCurrentIndex(1);
+    f->cbxAutoAtendimento->setCurrentIndex(1);
+    f->RegrasGarcomAutoAtendimento();
+    f->cbxMarcaBalanca->setCurrentIndex(0);
+    f->cbxPesoBalanca->setCurrentIndex(1);
+    f->pgcAbas->setCurrentIndex(f->pgcAbas->indexOf(f->edtProdutoAuto->parentWidget()));
+    int subProdutos = 0, niveis = 0;
+    f->escolherSubProduto = [&subProdutos](const PedidoSubProduto &) {
+        ++subProdutos;
+        return std::optional<SubProdutoEscolhido>(SubProdutoEscolhido{9101, QStringLiteral("PRODUTO 9101"), {}});
+    };
+    f->escolherNivel = [&niveis](int, int) {
+        ++niveis;
+        return std::optional<NivelEscolhido>(NivelEscolhido{2, QStringLiteral("GRANDE")});
+    };
+    f->edtProdutoAuto->setFocus();
+    ASSERT_TRUE(esperarFoco(f->edtProdutoAuto));
+    digitar(f.get(), QStringLiteral("9100"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(f.get(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(subProdutos, 1);
+    EXPECT_EQ(niveis, 1);
+    // the level chosen on leaving is the one stored (the save validates the product again)
+    EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO, PRO_CODIGOAUTOATENDIMENTO, PNI_NIVELAUTOATENDIMENTO"), 2), QStringLiteral("L/9101/2"));
+}
+
+// The search shows whether each terminal is active; a terminal whose active flag was never written
+// is shown active, and saving it for another change keeps it active.
+TEST_F(CadPDV, SearchShowsTheActiveFlagAndAnUnwrittenOneReadsActiveAndStaysSo)
+{
+    executar("UPDATE CADPDV SET PDV_ATIVO = NULL WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2");
+    auto f = abrir();
+    // The search lists the description, the code and whether the terminal is active.
+    QStringList colunas;
+    aoAbrirModal("frmPesquisar", [&colunas](QWidget *w) {
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("grdDados"));
+        if (grade && grade->model())
+            for (int c = 0; c < grade->model()->columnCount(); ++c)
+                colunas << grade->model()->headerData(c, Qt::Horizontal).toString();
+        static_cast<QDialog *>(w)->reject();
+    });
+    f->edtCodigo()->setFocus();
+    tecla(f.get(), Qt::Key_F2);
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Descrição"), QStringLiteral("Código"), QStringLiteral("Ativo")}));
+    carregar(*f, 2);
+    EXPECT_TRUE(f->ckbAtivo->isChecked());
+    f->cbxAberGaveta->setCurrentIndex(1);
+    salvar(*f, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(linha(QStringLiteral("PDV_ATIVO"), 2), QStringLiteral("S"));
 }
 
 TEST_F(CadPDV, LaunchKioskWithoutProductIsRefused)

@@ -95,6 +95,28 @@ TEST_F(ExclusaoMovimentoTeste, OnlyClosedExportedDaysGoWholeAndTheRestStays)
     EXPECT_EQ(linhasDoDia(D6), 6);
 }
 
+// Sale and cash rows stored under a date the store has no cash day for go like any day's, unless a
+// customer account in use keeps their day; after the date they stay.
+TEST_F(ExclusaoMovimentoTeste, RowsOfADateWithoutCashDayGoUnlessAnAccountKeepsThem)
+{
+    for (const QDate &d : {D1, D2, D3, D5, D6})
+        dia(d, false, true);
+    for (const QDate &d : {D2, D3, D5}) {
+        executar("DELETE FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", d}});
+        executar("DELETE FROM CAIXASITUACAO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", d}});
+    }
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 7, 1, 'A')");
+    executar("UPDATE VENDA SET VCL_CONTROLE = 7 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", D3}});
+
+    const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(*md, 1, D4);
+    ASSERT_TRUE(r.ok) << r.erro.toStdString();
+    EXPECT_EQ(linhasDoDia(D1), 0);
+    EXPECT_EQ(linhasDoDia(D2), 0);
+    EXPECT_EQ(linhasDoDia(D3), 4) << "kept by the account not finished"; // sale, item, payment, withdrawal
+    EXPECT_EQ(linhasDoDia(D5), 4) << "after the date";
+    EXPECT_EQ(r.linhasSemCaixa, 4); // the sale, item, payment and withdrawal of the date without cash day
+}
+
 TEST_F(ExclusaoMovimentoTeste, ALockedDayHalfwayLeavesEveryDayInPlace)
 {
     dia(D1, false, true);

@@ -284,11 +284,22 @@ TEST_F(ConfigGeralTeste, LinhaDeAjudaEArvore)
     EXPECT_EQ(cg::ajuda(QStringLiteral("cbxLoja"), e), QStringLiteral(" Selecione uma loja."));
     EXPECT_TRUE(cg::ajuda(QStringLiteral("ckbTrabRestHoraBalc"), e).isEmpty()); // a control without a text
     EXPECT_TRUE(cg::ajuda(QStringLiteral("naoExiste"), e).isEmpty());
+    // Every control of the list explains itself, the integration pages' and the communicator's login too.
+    // (controls the screen builds apart from the pages included; a listed control no page builds
+    // has nothing to explain)
+    const QSet<QString> daTela{QStringLiteral("cbxLoja"), QStringLiteral("edtUsuarioComunicador"), QStringLiteral("edtSenhaComunicador")};
+    for (const QString &controle : cg::controlesComAjuda())
+        if (cg::campo(controle) || daTela.contains(controle)) {
+            EXPECT_FALSE(cg::ajuda(controle, e).trimmed().isEmpty()) << controle.toStdString();
+        }
     // a help line that names the store's currency
     const QString moeda = md->sMOE_SIMBOLO;
     md->sMOE_SIMBOLO = QStringLiteral("US$");
     EXPECT_EQ(cg::ajuda(QStringLiteral("ckbCFG_CARFECHARZERADO"), e),
               QStringLiteral(" Indica se irá permitir fechar um cartão sem nenhum consumo (US$ 0,00)."));
+    // while its caption keeps the real
+    EXPECT_EQ(cg::campo(QStringLiteral("ckbCFG_CARFECHARZERADO"))->legenda,
+              QStringLiteral("Permitir fechar um cartão com valor total igual a zero (R$ 0,00)"));
     md->sMOE_SIMBOLO = moeda;
 
     // The texts worded apart from the captions, the legends naming the current rate, and a

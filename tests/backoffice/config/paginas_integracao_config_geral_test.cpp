@@ -940,6 +940,73 @@ TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)
 
 // The homologated version hides the Dotz transfer settings with their group; an unknown default
 // customer or courier of the call centre is shown, and kept, as none.
+// A stored code the store lacks is told when the screen opens, as leaving its field would tell it:
+// the NFC-e's operation nature (kept, to be corrected) and the terminal that imports the online
+// orders (cleared). The QFX port takes digits only; the whole numbers are brought into their range
+// and the reload times and the TEF spacing take two digits at most.
+TEST_F(PaginasIntegracaoTeste, CodigosGuardadosConferidosAoAbrirENumerosNaFaixa)
+{
+    gerenteNaTela();
+    definirConfig(QStringLiteral("NOP_CODIGOPADRAO"), QStringLiteral("7777"));
+    {
+        prompter->esperarMensagem(QStringLiteral("Código de Natureza da Operação não cadastrado."));
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        prompter->verificarPendentes();
+        EXPECT_EQ(frm.findChild<QLineEdit *>(QStringLiteral("cedNOP_CODIGOPADRAO"))->text(), QStringLiteral("7777"));
+    }
+    definirConfig(QStringLiteral("NOP_CODIGOPADRAO"), QString());
+    for (const char *guardado : {"0", "77"}) {
+        SCOPED_TRACE(guardado);
+        definirConfig(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString::fromLatin1(guardado));
+        prompter->esperarMensagem(QString::fromUtf8(qstrcmp(guardado, "0") == 0 ? "PDV inválido." : "PDV não cadastrado."));
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        prompter->verificarPendentes();
+        EXPECT_TRUE(frm.findChild<QLineEdit *>(QStringLiteral("edtZfdPdv"))->text().isEmpty());
+        EXPECT_TRUE(frm.edicao().valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")).trimmed().isEmpty());
+    }
+    definirConfig(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString());
+
+    // While imported orders go through the dispatch, the default courier and its search are off.
+    definirConfig(QStringLiteral("CFG_CALLCENTER"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CALLTRABEXPEDICAOPED"), QStringLiteral("S"));
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    auto *entregador = frm.findChild<QLineEdit *>(QStringLiteral("cedCALLENTREGADORPADRAO"));
+    ASSERT_TRUE(entregador);
+    EXPECT_FALSE(entregador->isEnabled());
+    for (QPushButton *b : entregador->parentWidget()->findChildren<QPushButton *>())
+        EXPECT_FALSE(b->isEnabled());
+    auto aceita = [&](const char *controle, const char *texto) {
+        auto *ed = frm.findChild<QLineEdit *>(QString::fromLatin1(controle));
+        QString t = QString::fromLatin1(texto);
+        int pos = 0;
+        return ed && ed->validator() && ed->validator()->validate(t, pos) != QValidator::Invalid && t.size() <= ed->maxLength();
+    };
+    EXPECT_TRUE(aceita("edtCFG_NFEQFXPORTA", "8080"));
+    EXPECT_FALSE(aceita("edtCFG_NFEQFXPORTA", "80a"));
+    EXPECT_FALSE(aceita("edtCFG_NFEQFXPORTA", "80808"));
+    struct Caso
+    {
+        const char *controle, *digitado, *aoSair;
+        int digitos;
+    };
+    const Caso casos[] = {{"speTEFNUMVIAS", "0", "1", 32767},
+                          {"speTEFQTDELINHAESPACAMENTO", "0", "1", 2},
+                          {"speCFG_CALLTEMPORECARREGARCONS", "1", "2", 2},
+                          {"edtTempRecaCons", "5", "30", 2}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        auto *ed = frm.findChild<QLineEdit *>(QString::fromLatin1(c.controle));
+        ASSERT_TRUE(ed && ed->validator());
+        EXPECT_EQ(ed->maxLength(), c.digitos);
+        QString t = QString::fromLatin1(c.digitado);
+        ed->validator()->fixup(t);
+        EXPECT_EQ(t, QString::fromLatin1(c.aoSair));
+    }
+}
+
 TEST_F(PaginasIntegracaoTeste, HomologacaoEscondeOEnvioDotzECodigoDesconhecidoDoCallCenterFicaVazio)
 {
     definirConfig(QStringLiteral("CFG_FIDELIDADETIPO"), QStringLiteral("1"));

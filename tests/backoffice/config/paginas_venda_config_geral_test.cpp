@@ -249,6 +249,17 @@ TEST_F(PaginasVendaTeste, RegrasEntreAsChavesDasPaginasDeVenda)
     EXPECT_EQ(v("CFG_BALPAGERIDENTOBRIG"), "S");
     EXPECT_FALSE(habilitado("ckbCFG_BALPAGERIDENTOBRIG"));
 
+    // The partial-closing discount form needs both the discount and the partial-closing discount,
+    // in whatever order they were clicked.
+    for (const auto &[desconto, parcial, habil] : {std::tuple{"S", "N", false}, std::tuple{"N", "S", false}, std::tuple{"S", "S", true}}) {
+        def("CFG_MESDESCTOFECHATOPARCIAL", parcial);
+        def("CFG_MESDESCTO", desconto);
+        EXPECT_EQ(habilitado("cbxCFG_MESVLRDESFECHATOPARCIAL"), habil) << desconto << parcial;
+    }
+    // Both service-charge products are captioned as such.
+    for (const char *controle : {"cedCFG_MESPROCODTXSERVICO", "cedCFG_CARPROCODTXSERVICO"})
+        EXPECT_EQ(cg::campo(QString::fromLatin1(controle))->legenda, QStringLiteral("Tx. Serviço")) << controle;
+
     // Direct closing prints the check after the launch, and fixes it.
     def("CFG_DELMOMENTOIMPCNF", "E");
     def("CFG_DELFECHDIRETO", "S");
@@ -600,9 +611,28 @@ TEST_F(PaginasVendaTeste, DialogoDaRegraDeCombinacao)
         EXPECT_EQ(r->controle, QString::fromLatin1(c.controle));
     }
     EXPECT_FALSE(cg::verificarRegra({1, 2, 1, Currency(1)}).has_value());
-    EXPECT_EQ(cg::textoAjudaRegra(1, QStringLiteral("1")), QStringLiteral("A quantidade de combinação deve ser 2 ou mais produtos"));
-    EXPECT_EQ(cg::textoAjudaRegra(1, QStringLiteral("3")), QStringLiteral("Para combinação de 3 produtos, lançar o seguinte produto:"));
-    EXPECT_TRUE(cg::textoAjudaRegra(-1, QStringLiteral("3")).isEmpty());
+    // Only a change of the size warns of one below 2; choosing the type shows the size's text from 1.
+    struct Ajuda
+    {
+        int tipo;
+        const char *quantidade;
+        bool daQuantidade;
+        const char *texto;
+    };
+    const Ajuda ajudas[] = {
+        {1, "0", false, ""},
+        {1, "1", false, "Para combinação de 1 produtos, lançar o seguinte produto:"},
+        {1, "3", false, "Para combinação de 3 produtos, lançar o seguinte produto:"},
+        {0, "3", false, "Para toda combinação, lançar o seguinte produto: "},
+        {-1, "3", false, ""},
+        {1, "0", true, "A quantidade de combinação deve ser 2 ou mais produtos"},
+        {1, "1", true, "A quantidade de combinação deve ser 2 ou mais produtos"},
+        {1, "3", true, "Para combinação de 3 produtos, lançar o seguinte produto:"},
+        {1, "", true, ""},
+    };
+    for (const Ajuda &a : ajudas)
+        EXPECT_EQ(cg::textoAjudaRegra(a.tipo, QString::fromLatin1(a.quantidade), a.daQuantidade), QString::fromUtf8(a.texto))
+            << a.tipo << a.quantidade << a.daQuantidade;
 
     // The dialog: an unknown product is refused; a known one takes its only level and price.
     TfrmConfigRegraComb dlg(1);
@@ -842,6 +872,89 @@ TEST_F(PaginasVendaTeste, TiposDasTaxasSemValorAbremComoAcrescimo)
         EXPECT_EQ(cb->currentText(), QStringLiteral("Acréscimo")) << nome;
     }
     EXPECT_EQ(frm.edicao().valor(QStringLiteral("CFG_MESTIPOTXSERVICO")), QStringLiteral("A"));
+}
+
+// A mouse press into the product code of a fee launched as a product (delivery, table, tab card)
+// clears the code, its name and its setting, and so does the warning of an unknown one; another
+// product code keeps its code.
+TEST_F(PaginasVendaTeste, CliqueNoProdutoDaTaxaLimpaOCodigo)
+{
+    const QString produto = ler(QStringLiteral("SELECT MIN(PRO_CODIGO) FROM CADPRODUTO WHERE LOJ_CODIGO = 1")).asString().trimmed();
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Demo') MATCHING (LOJ_CODIGO)"));
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0) MATCHING (USU_NOME)"));
+    executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'frmConfigGeral', '2')"));
+    md->sUSU_NOME = QStringLiteral("GERENTE");
+    const std::pair<const char *, const char *> taxas[] = {{"CFG_DELTIPOTXENTREGA", "CFG_DELPROCODTXENTREGA"},
+                                                           {"CFG_MESTIPOTXSERVICO", "CFG_MESPROCODTXSERVICO"},
+                                                           {"CFG_CARTIPOTXSERVICO", "CFG_CARPROCODTXSERVICO"}};
+    for (const auto &[tipo, chave] : taxas) {
+        definirConfig(QString::fromLatin1(tipo), QStringLiteral("P"));
+        definirConfig(QString::fromLatin1(chave), produto);
+    }
+    definirConfig(QStringLiteral("CFG_CARPROCODPORTARIA"), produto);
+    TfrmConfigGeral frm;
+    ASSERT_TRUE(frm.PrepararLojas());
+    auto clicar = [](QWidget *w) {
+        const QPointF p(3, 3);
+        QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    };
+    struct Caso
+    {
+        const char *controle, *chave;
+        bool limpa;
+    };
+    const Caso casos[] = {{"cedCFG_DELPROCODTXENTREGA", "CFG_DELPROCODTXENTREGA", true},
+                          {"cedCFG_MESPROCODTXSERVICO", "CFG_MESPROCODTXSERVICO", true},
+                          {"cedCFG_CARPROCODTXSERVICO", "CFG_CARPROCODTXSERVICO", true},
+                          {"cedCARPROCODPORTARIA", "CFG_CARPROCODPORTARIA", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        auto *ed = frm.findChild<QLineEdit *>(QString::fromLatin1(c.controle));
+        auto *nome = frm.findChild<QLineEdit *>(QString::fromLatin1(c.controle) + QStringLiteral("_nome"));
+        ASSERT_TRUE(ed && nome);
+        ASSERT_TRUE(ed->isEnabled());
+        EXPECT_EQ(ed->text(), produto);
+        EXPECT_FALSE(nome->text().isEmpty());
+        clicar(ed);
+        EXPECT_EQ(ed->text().isEmpty(), c.limpa);
+        EXPECT_EQ(nome->text().isEmpty(), c.limpa);
+        EXPECT_EQ(frm.edicao().valor(QString::fromLatin1(c.chave)).trimmed().isEmpty(), c.limpa);
+    }
+    // An unknown fee product is refused and cleared; another product code keeps it, selected, for
+    // the next digits to replace.
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.controle);
+        auto *ed = frm.findChild<QLineEdit *>(QString::fromLatin1(c.controle));
+        ed->clear();
+        digitar(ed, QStringLiteral("999999"));
+        prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
+        tecla(ed, Qt::Key_Return);
+        EXPECT_EQ(ed->text(), c.limpa ? QString() : QStringLiteral("999999"));
+        EXPECT_EQ(ed->selectedText(), c.limpa ? QString() : QStringLiteral("999999"));
+    }
+}
+
+// The searches of the delivery time codes and of the terminal whose configuration the mobile
+// terminals take: their options and columns, in order.
+TEST_F(PaginasVendaTeste, PesquisasDosTemposEDoPdvComSuasOpcoesEColunas)
+{
+    using Pares = std::vector<std::pair<QString, QString>>;
+    const Pares tempoOrdens{{"Código", "TVD_CODIGO"}, {"Descrição", "TVD_DESCRICAO"}, {"Tempo", "TVD_TEMPO"}};
+    const Pares tempoColunas{{"Codigo", "TVD_CODIGO"}, {"Descrição", "TVD_DESCRICAO"}, {"Tempo", "TVD_TEMPO"}};
+    const Pares pdvOrdens{{"Código", "PDV_CODIGO"}, {"Descrição", "PDV_DESCRICAO"}};
+    const Pares pdvColunas{{"Codigo", "PDV_CODIGO"}, {"Descrição", "PDV_DESCRICAO"}};
+    const std::tuple<const char *, Pares, Pares> casos[] = {{"edtCodDelTempoProducao", tempoOrdens, tempoColunas},
+                                                            {"edtCodDelTempoEntrega", tempoOrdens, tempoColunas},
+                                                            {"cedCFG_PDVCONFPDA", pdvOrdens, pdvColunas}};
+    for (const auto &[controle, ordens, colunas] : casos) {
+        const cg::Campo *c = cg::campo(QString::fromLatin1(controle));
+        ASSERT_TRUE(c) << controle;
+        EXPECT_EQ(c->consulta.ordens, ordens) << controle;
+        EXPECT_EQ(c->consulta.colunas, colunas) << controle;
+    }
 }
 
 } // namespace

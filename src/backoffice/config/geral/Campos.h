@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <initializer_list>
+#include <utility>
+
 namespace ConfigGeral {
 
 // Rows of a store table as (text, value) items: the query reads TEXTO and VALOR by :LOJ.
@@ -71,6 +74,13 @@ inline Campo inteiro(const char *controle, const char *chave, const QString &leg
     Campo c = texto(controle, chave, legenda, 0, grupo, Tipo::Inteiro);
     c.minimo = minimo;
     c.maximo = maximo;
+    return c;
+}
+
+// A whole number typed with at most `digitos` digits, whatever its highest value.
+inline Campo comDigitos(Campo c, int digitos)
+{
+    c.digitos = digitos;
     return c;
 }
 
@@ -162,6 +172,15 @@ inline void comAjuda(Pagina &p, const QSet<QString> &controles)
         else
             c.ajuda = QStringLiteral(" Informe: ") + l + QStringLiteral(".");
     }
+}
+
+// Help lines worded by hand: (control, text), each text shown as it stands.
+inline void comAjudas(Pagina &p, std::initializer_list<std::pair<const char *, const char *>> textos)
+{
+    for (const auto &[controle, texto] : textos)
+        for (Campo &c : p.campos)
+            if (c.controle == QLatin1String(controle))
+                c.ajuda = QString::fromUtf8(texto);
 }
 
 inline Verificacao checagem(int ordem, const char *pagina, const char *controle,

@@ -105,16 +105,20 @@ std::optional<Recusa> verificarRegra(const RegraDigitada &r)
     return std::nullopt;
 }
 
-QString textoAjudaRegra(int tipo, const QString &quantidade)
+QString textoAjudaRegra(int tipo, const QString &quantidade, bool daQuantidade)
 {
+    const auto texto = [](int n) { return QStringLiteral("Para combinação de %1 produtos, lançar o seguinte produto:").arg(n); };
+    const int n = quantidade.trimmed().toInt();
+    if (daQuantidade) {
+        if (quantidade.trimmed().isEmpty())
+            return {};
+        return n < 2 ? QStringLiteral("A quantidade de combinação deve ser 2 ou mais produtos") : texto(n);
+    }
     if (tipo == 0)
         return QStringLiteral("Para toda combinação, lançar o seguinte produto: ");
-    if (tipo != 1 || quantidade.trimmed().isEmpty())
+    if (tipo != 1 || n < 1)
         return {};
-    const int n = quantidade.trimmed().toInt();
-    if (n < 2)
-        return QStringLiteral("A quantidade de combinação deve ser 2 ou mais produtos");
-    return QStringLiteral("Para combinação de %1 produtos, lançar o seguinte produto:").arg(n);
+    return texto(n);
 }
 
 std::optional<ProdutoDaLoja> produtoDaLoja(int loja, int produto)

@@ -36,8 +36,9 @@ struct RegraDigitada
 };
 // The dialog's save checks in their order: the message and the control at fault.
 std::optional<Recusa> verificarRegra(const RegraDigitada &r);
-// The help text of the rule type and size.
-QString textoAjudaRegra(int tipo, const QString &quantidade);
+// The help text of the rule type and size: when the type is chosen (or the dialog opens), or when
+// the size changes (`daQuantidade`), which alone warns of a size below 2.
+QString textoAjudaRegra(int tipo, const QString &quantidade, bool daQuantidade);
 
 // Description and unit of a product of the store; none when it is not there (a read error was shown).
 struct ProdutoDaLoja

@@ -935,8 +935,6 @@ bool ExcluirLogoDanfe(const QString &pasta)
     return true;
 }
 
-namespace {
-
 // The controls of the screen that have a help line; any other empties it.
 const QSet<QString> &controlesComAjuda()
 {
@@ -1080,6 +1078,8 @@ const QSet<QString> &controlesComAjuda()
     return s;
 }
 
+namespace {
+
 // Help lines worded apart from their field's caption.
 const QHash<QString, QString> &ajudasProprias()
 {
@@ -1092,6 +1092,9 @@ const QHash<QString, QString> &ajudasProprias()
         {QStringLiteral("cbxCFG_CALLTIPOLAYOUT"),
          QStringLiteral(" Informe o tipo de layout a ser utilizado na importação de pedido de Call-Center. ")},
         {QStringLiteral("edtCFG_DOTZPARCEIRO"), QStringLiteral(" Digite o código do parceiro.")},
+        // The communicator's login is the screen's own pair of edits, not a page field.
+        {QStringLiteral("edtUsuarioComunicador"), QStringLiteral(" Digite o usuário de acesso ao comunicador.")},
+        {QStringLiteral("edtSenhaComunicador"), QStringLiteral(" Digite a senha de acesso ao comunicador.")},
         // Both legends name the table's rate.
         {QStringLiteral("edtCFG_MESLEGTXSERVICO"),
          QStringLiteral(" Indica a descrição (taxa de serviço {CFG_MESTAXASERVICO}) %, no cupom da venda mesa. ")},

@@ -104,6 +104,13 @@ struct Campo
     // and whether letters are typed in upper case.
     QString filtro;
     bool maiusculas = false;
+    // A mouse press into the edit clears it (and the name beside a code).
+    bool limparAoClicar = false;
+    // Codigo: a code that names no row is cleared with its warning (otherwise it stays, selected).
+    bool limparRecusado = false;
+    // Codigo: the rule of leaving the field runs once when the store loads, so a stored code that
+    // names no row is told (its page shown) as a typed one is.
+    bool sairNaCarga = false;
 };
 
 // A refusal of a save check: its message and the field the focus goes to (empty: the check's own).
@@ -455,6 +462,8 @@ bool TestarConexaoCatraca(const Edicao &e);
 // The help line of a control: its field's text, with the current values where a text takes one;
 // empty for a control without one.
 QString ajuda(const QString &controle, const Edicao &e);
+// The controls that have a help line.
+const QSet<QString> &controlesComAjuda();
 
 struct ResultadoGravacao
 {

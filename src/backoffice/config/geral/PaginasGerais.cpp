@@ -280,6 +280,10 @@ Pagina paginaII()
                  "edtCFG_QTDEDIGITOSQTDETOTAL", "edtCFG_QTDECASASDECQTDETOTAL", "ckbCFG_REDZVALIDARDADOSNAOCAPT",
                  "ckbCFG_REDZPERMITIRENCERRARSEMDADO", "ckbCFG_REDZABRIRINCLUSAO", "cedCFG_MOEDAPADRAO", "ccyCFG_LIMITESUBTOTAL",
                  "DBCheckBox3"});
+    comAjudas(p, {
+        {"edtCFG_FOLENDSERVIDOR", " Endereço do servidor do Flash de Vendas Web (somente leitura). "},
+        {"curCFG_FOLINTERVALOENVIO", " Intervalo de envio dos dados ao Flash de Vendas Web (somente leitura). "},
+    });
     return p;
 }
 

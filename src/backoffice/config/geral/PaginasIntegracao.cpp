@@ -126,6 +126,15 @@ Pagina nfe()
         if (chave == QLatin1String("CFG_NFEAMBIENTE"))
             confirmarHomologacao(e, chave);
     };
+    comAjudas(p, {
+        {"rgCFG_NFETIPOIMP", " Selecione a orientação de impressão do DANFE. "},
+        {"rgCFG_NFETIPOEMISSAO", " Selecione o tipo de transmissão da NF-e. "},
+        {"edtCFG_NFESERIEPADRAO", " Digite a série padrão da NF-e. "},
+        {"edtCFG_NFESERIESCAN", " Digite a série da NF-e emitida em contingência (SCAN). "},
+        {"cedCFG_NFECFOPPADRAO", " Informe o CFOP padrão da NF-e. "},
+        {"cedCFG_NFECFOPENTRADA", " Informe o CFOP padrão de entrada para o controle de estoque. "},
+        {"cedCFG_NFECFOPSAIDA", " Informe o CFOP padrão de saída para o controle de estoque. "},
+    });
     return p;
 }
 
@@ -272,6 +281,10 @@ Pagina nfce2()
     natureza.lojaNaPesquisa = false;
     natureza.ordens = {{QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("NOP_CODIGO")}};
     natureza.colunas = {{QStringLiteral("Código"), QStringLiteral("NOP_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")}};
+    Campo porta = texto("edtCFG_NFEQFXPORTA", "CFG_NFEQFXPORTA", QStringLiteral("Porta"), 4, qfx);
+    porta.filtro = QStringLiteral("[0-9]*");
+    Campo naturezaPadrao = codigo("cedNOP_CODIGOPADRAO", "NOP_CODIGOPADRAO", QStringLiteral("Natureza da Operação"), natureza, 4, QStringLiteral("NFC-e/S@T"));
+    naturezaPadrao.sairNaCarga = true;
     p.campos = {
         comRegra(lista("rgCFG_NFCETIPOEMISSAO", "CFG_NFCETIPOEMISSAO", QStringLiteral("  Tipo de Transmissão  "),
                        {QStringLiteral("Normal"), QStringLiteral("Contingência OffLine")}, {QStringLiteral("0"), QStringLiteral("1")},
@@ -280,10 +293,9 @@ Pagina nfce2()
         comRegra(lista("cmbAbriGave", "CFG_MOMENTOABRIRGAVETA", QStringLiteral("Abrir Gaveta:"),
                        {QStringLiteral("Antes de transmitir"), QStringLiteral("Depois de transmitir")}, {QStringLiteral("A"), QStringLiteral("D")}),
                  nfce),
-        comRegra(codigo("cedNOP_CODIGOPADRAO", "NOP_CODIGOPADRAO", QStringLiteral("Natureza da Operação"), natureza, 4, QStringLiteral("NFC-e/S@T")),
-                 nfce),
+        comRegra(naturezaPadrao, nfce),
         comRegra(texto("edtCFG_NFEQFXENDERECO", "CFG_NFEQFXENDERECO", QStringLiteral("Endereço"), 25, qfx), nfce),
-        comRegra(texto("edtCFG_NFEQFXPORTA", "CFG_NFEQFXPORTA", QStringLiteral("Porta"), 4, qfx), nfce),
+        comRegra(porta, nfce),
         comRegra(marca("ckCFG_NFCEIMPDEPTOANTESTRANS", "CFG_NFCEIMPDEPTOANTESTRANS", QStringLiteral("Enviar para produção antes do envio da NFC-e")),
                  nfce),
         comRegra(marca("ck_CFG_NFCEENVIARCODBARRACAMPOINTERNO", "CFG_NFCEENVIARCODBARRACAMPOINTERNO",
@@ -399,6 +411,14 @@ Pagina sintegra()
               {QStringLiteral("A - Informações detalhadas das vendas"), QStringLiteral("B - Informações das Reduções Z")},
               {QStringLiteral("A"), QStringLiteral("B")}),
     };
+    comAjudas(p, {
+        {"ckbReg60D", "Indica se é para gerar o registro 60-D no arquivo magnético. "},
+        {"ckbReg60I", "Indica se é para gerar o registro 60-I no arquivo magnético. "},
+        {"ckbReg60R", "Indica se é para gerar o registro 60-R no arquivo magnético. "},
+        {"ckbREG74", "Indica se é para gerar o registro 74 no arquivo magnético. "},
+        {"ckbReg53", "Indica se é para gerar o registro 53 no arquivo magnético. "},
+        {"rgCFG_SPEDPERFIL", " Selecione o perfil de apresentação das vendas do período (Ato COTEPE/ICMS 09/08). "},
+    });
     return p;
 }
 
@@ -439,7 +459,7 @@ Pagina tef()
               "TEF_TIPOINTEGRACAO"),
         deTef(texto("edtTEFID", "", QStringLiteral("Próxima Identificação"), 0, {}, Tipo::Leitura), "TEF_ID"),
         numVias,
-        deTef(inteiro("speTEFQTDELINHAESPACAMENTO", "", QStringLiteral("Quantidade de linhas de espaçamento entre cupom TEF"), 1, 999),
+        deTef(comDigitos(inteiro("speTEFQTDELINHAESPACAMENTO", "", QStringLiteral("Quantidade de linhas de espaçamento entre cupom TEF"), 1, 999), 2),
               "TEF_QTDELINHAESPACAMENTO"),
         comRegra(deTef(marca("ckbTEFCNC", "", QStringLiteral("Trabalhar com função de cancelamento CNC no TEF padrão")), "TEF_CNC"), padrao),
         pastaTef("dirTEFREQ", "TEF_REQ", envio, "TEF Padrão"),
@@ -471,7 +491,9 @@ Pagina tef()
         comRegra(deTef(marca("ckbTEF_TRABCREDITO", "", QStringLiteral("Crédito"), funcoes), "TEF_TRABCREDITO"), dll),
         comRegra(deTef(marca("ckbTEF_TRABDEBITO", "", QStringLiteral("Débito"), funcoes), "TEF_TRABDEBITO"), dll),
         comRegra(deTef(marca("ckbTEF_TRABVOUCHER", "", QStringLiteral("Voucher"), funcoes), "TEF_TRABVOUCHER"), dll),
-        // The instalments and the post-dated debit follow their parent function.
+        // The instalments and the post-dated debit follow their parent function as well as the
+        // type, from the start: what is enabled is then the same whatever was clicked before and
+        // after the store is loaded again, and a function whose parent is off cannot be offered.
         comRegra(deTef(marca("ckbTEF_TRABCREDITOPARC", "", QStringLiteral("Crédito Parcelado"), funcoes), "TEF_TRABCREDITOPARC"),
                  [dll](const Edicao &e) { return dll(e) && e.marcado(chaveDaColunaTef("TEF_TRABCREDITO")); }),
         comRegra(deTef(marca("ckbTEF_TRABDEBITOPREDATADO", "", QStringLiteral("Débito Pré Datado"), funcoes), "TEF_TRABDEBITOPREDATADO"),
@@ -491,6 +513,20 @@ Pagina tef()
         if (chave == chaveDaColunaTef("TEF_IMPAPENASVIACLIENTE") && e.marcado(chave))
             e.definir(chaveDaColunaTef("TEF_NUMVIAS"), QStringLiteral("1"));
     };
+    comAjudas(p, {
+        {"speTEFNUMVIAS", " Digite o número de vias do comprovante TEF. "},
+        {"speTEFQTDELINHAESPACAMENTO", " Digite a quantidade de linhas de espaçamento entre os cupons TEF. "},
+        {"ckbTEFCNC", "Indica se irá trabalhar com a função de cancelamento CNC no TEF padrão. "},
+        {"dirTEFREQ", " Informe o diretório de envio de dados para o TEF padrão. "},
+        {"dirTEFRESP", " Informe o diretório de retorno de dados do TEF padrão. "},
+        {"dirTEFREQTECBAN", " Informe o diretório de envio de dados para o TEF TECBAN. "},
+        {"dirTEFRESPTECBAN", " Informe o diretório de retorno de dados do TEF TECBAN. "},
+        {"dirTEFREQHIPERCARD", " Informe o diretório de envio de dados para o TEF HIPERCARD. "},
+        {"dirTEFRESPHIPERCARD", " Informe o diretório de retorno de dados do TEF HIPERCARD. "},
+        {"ckbTEF_DEDICADO", "Indica se o TEF é dedicado. "},
+        {"dirTEF_DTEFCUPOM", " Informe o diretório dos cupons gerados pelo D-TEF. "},
+        {"ckbTEF_IMPAPENASVIACLIENTE", "Indica se irá imprimir apenas a via do cliente do comprovante TEF. "},
+    });
     return p;
 }
 
@@ -610,6 +646,10 @@ Pagina tipoVendaSite()
                     if (qstrcmp(outro, m) != 0 && e.marcado(QString::fromLatin1(outro)))
                         e.definir(QString::fromLatin1(outro), QStringLiteral("N"));
     };
+    comAjudas(p, {
+        {"ckbCFG_TIPOVENDAPDV", "Indica se os códigos de tipo de venda site serão informados por PDV. "},
+        {"ckbCFG_TIPOVENDAABERTURA", "Indica se os códigos de tipo de venda site serão informados por abertura de caixa. "},
+    });
     return p;
 }
 
@@ -688,10 +728,13 @@ Pagina callCenter()
         comRegra(pasta("dirCFG_CALLPATHMOTIVOS", "CFG_CALLPATHMOTIVOS", QStringLiteral("Caminho para importação dos Motivos do Call-Center")),
                  layout("3")),
         comRegra(codigo("cedCALLCLIENTEPADRAO", "CFG_CALLCLIENTEPADRAO", QStringLiteral("Cliente Padrão para Importação"), cliente, 6), usa),
+        // Its "[F2]" follows the code, as every code's does: while the orders go through the
+        // dispatch the default courier is empty, and a search left enabled would fill it again.
         comRegra(codigo("cedCALLENTREGADORPADRAO", "CFG_CALLENTREGADORPADRAO", QStringLiteral("Entregador Padrão para Importação"), entregador, 6),
                  [](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && !e.marcado(QStringLiteral("CFG_CALLTRABEXPEDICAOPED")); }),
-        comRegra(inteiro("speCFG_CALLTEMPORECARREGARCONS", "CFG_CALLTEMPORECARREGARCONS", QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"),
-                         2, 999),
+        comRegra(comDigitos(inteiro("speCFG_CALLTEMPORECARREGARCONS", "CFG_CALLTEMPORECARREGARCONS",
+                                    QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"), 2, 999),
+                            2),
                  [usa](const Edicao &e) { return usa(e) && !e.marcado(kRecargaTravada); }),
         comRegra(marca("ckbCFG_CALLENVIARPRODUCAO", "CFG_CALLENVIARPRODUCAO", QStringLiteral("Enviar o pedido para produção")), usa),
         comRegra(marca("ckbCFG_CALLTRABEXPEDICAOPED", "CFG_CALLTRABEXPEDICAOPED",
@@ -727,6 +770,13 @@ Pagina callCenter()
         else if (chave == QLatin1String("CFG_CALLCENTER") || chave == QLatin1String("CFG_CALLENVIARSTATUSPEDIDO"))
             e.definir(kRecargaTravada, QStringLiteral("N"));
     };
+    comAjudas(p, {
+        {"ckbCFG_CALLCENTER", "Indica se a loja irá utilizar a integração com o Call-Center. "},
+        {"dirCFG_CALLPATHREC", " Informe o caminho para recebimento de dados (REC) dos pedidos do Call-Center. "},
+        {"dirCFG_CALLPATHRESP", " Informe o caminho para resposta de dados (RESP) de retorno dos pedidos do Call-Center. "},
+        {"cedCALLENTREGADORPADRAO", " Informe o entregador padrão para importação de pedido de Call-Center. "},
+        {"speCFG_CALLTEMPORECARREGARCONS", " Digite o tempo, em segundos, para recarregar a consulta de pedidos automaticamente. "},
+    });
     return p;
 }
 
@@ -832,6 +882,10 @@ Pagina fidelidade()
     Campo chave = texto("edtChavInteZunt", "CFG_CHAVEINTEGRACAOZUNT", QStringLiteral("Chave Integração"), 40, barramento, Tipo::Senha);
     chave.segredo = true;
     p.campos = camposKirtFa();
+    comAjudas(p, {
+        {"ckbAceitarCupDiaRestrito", "Indica se irá aceitar cupom promocional em dias restritos. "},
+        {"ckbAceitarCupDiaRestAutGer", "Indica se irá solicitar autorização de gerente para liberar cupom em dias restritos. "},
+    });
     p.campos.insert(p.campos.end(), {
         lista("cbxCFG_FIDELIDADETIPO", "CFG_FIDELIDADETIPO", QStringLiteral("Selecione o programa de fidelidade"),
               {QStringLiteral("Nenhum"), QStringLiteral("Dotz"), QStringLiteral("Vantagens")},
@@ -849,6 +903,11 @@ Pagina fidelidade()
         chave,
         texto("edtEndeWSZunt", "CFG_ENDERECOWSZUNT", QStringLiteral("Endereço WS "), 100, barramento),
         texto("edtCodiLojaFideZunt", "CFG_CODIGOLOJAINTEGRACAOZUNT", QStringLiteral("Código da loja "), 40, barramento),
+    });
+    comAjudas(p, {
+        {"edtCFG_DOTZLOJA", " Digite o código da loja no programa DOTZ."},
+        {"edtCFG_DOTZNOMEPARCEIRO", " Digite o nome do parceiro."},
+        {"ckbCFG_DOTZABRIRAUTO", "Indica se irá abrir a tela de identificação do cliente automaticamente. "},
     });
     p.aoMudar = [](Edicao &e, const QString &chave) {
         // A module without the programme does not open its identification by itself.
@@ -915,7 +974,9 @@ Pagina zuntFood()
     pdv.colunas = {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}};
     Campo pdvBalcao = comRegra(codigo("edtZfdPdv", "CFG_ZFDPDVIMPOBALCAO", QStringLiteral("PDV"), pdv, 6, QStringLiteral("Importação pela Venda Balcão")),
                                quando("TELA.ZFDPDV"));
-    // Leaving the terminal: 0 is no terminal, an unknown one is not kept; either is told and cleared.
+    // Leaving the terminal: 0 is no terminal, an unknown one is not kept; either is told and cleared,
+    // a stored one too when the store loads.
+    pdvBalcao.sairNaCarga = true;
     pdvBalcao.aoSair = [pdv](Edicao &e) {
         const QString chave = QStringLiteral("CFG_ZFDPDVIMPOBALCAO");
         const QString t = e.valor(chave).trimmed();
@@ -938,8 +999,9 @@ Pagina zuntFood()
         comRegra(marca("ckbZfdAppTakeOut", "CFG_ZFDAPPTAKEOUT", QStringLiteral("Take Out (Retirada na loja)"), "S", "F", tipos), nunca),
         texto("edtZfdTempEnvProdDeli", "CFG_ZFDTEMPOENVIARPRODUCAODELIVERY", QStringLiteral("Delivery (minutos)"), 0, tempo, Tipo::Leitura),
         texto("edtZfdTempEnvProdTakeOut", "CFG_ZFDTEMPOENVIARPRODUCAOTAKEOUT", QStringLiteral("Take Out (minutos)"), 0, tempo, Tipo::Leitura),
-        comRegra(inteiro("edtTempRecaCons", "CFG_ZFDTEMPORECARREGARCONS", QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"),
-                         30, 999),
+        comRegra(comDigitos(inteiro("edtTempRecaCons", "CFG_ZFDTEMPORECARREGARCONS",
+                                    QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"), 30, 999),
+                            2),
                  quando("CFG_ZUNTFOODAPP")),
         // whether the counter sale imports the orders: the terminal holds it, the box only says so
         marca("ckbZfdPDV", "TELA.ZFDPDV", QStringLiteral("Importar pedidos do Zunt Food pelo módulo de Venda Balcão."),

@@ -23,10 +23,24 @@ QString k(const char *chave) { return QString::fromLatin1(chave); }
 const QString kProdutoNaoCadastrado = QStringLiteral("Produto não cadastrado.");
 const Consulta kProduto{QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGO"), QStringLiteral("PRO_DESCRICAO"), kProdutoNaoCadastrado,
                         QStringLiteral("Consulta de Produto")};
-const Consulta kTempoDelivery{QStringLiteral("CADTEMPODELIVERY"), QStringLiteral("TVD_CODIGO"), QStringLiteral("TVD_DESCRICAO"),
-                              QStringLiteral("Código do tempo de venda delivery não cadastrado."), QStringLiteral("Consulta de Tempo VD. Delivery")};
-const Consulta kPdv{QStringLiteral("CADPDV"), QStringLiteral("PDV_CODIGO"), QStringLiteral("PDV_DESCRICAO"), QStringLiteral("PDV não cadastrado."),
-                    QStringLiteral("Consulta de PDV´s")};
+const Consulta kTempoDelivery{.tabela = QStringLiteral("CADTEMPODELIVERY"),
+                              .colunaCodigo = QStringLiteral("TVD_CODIGO"),
+                              .colunaNome = QStringLiteral("TVD_DESCRICAO"),
+                              .aviso = QStringLiteral("Código do tempo de venda delivery não cadastrado."),
+                              .titulo = QStringLiteral("Consulta de Tempo VD. Delivery"),
+                              .ordens = {{QStringLiteral("Código"), QStringLiteral("TVD_CODIGO")},
+                                         {QStringLiteral("Descrição"), QStringLiteral("TVD_DESCRICAO")},
+                                         {QStringLiteral("Tempo"), QStringLiteral("TVD_TEMPO")}},
+                              .colunas = {{QStringLiteral("Codigo"), QStringLiteral("TVD_CODIGO")},
+                                          {QStringLiteral("Descrição"), QStringLiteral("TVD_DESCRICAO")},
+                                          {QStringLiteral("Tempo"), QStringLiteral("TVD_TEMPO")}}};
+const Consulta kPdv{.tabela = QStringLiteral("CADPDV"),
+                    .colunaCodigo = QStringLiteral("PDV_CODIGO"),
+                    .colunaNome = QStringLiteral("PDV_DESCRICAO"),
+                    .aviso = QStringLiteral("PDV não cadastrado."),
+                    .titulo = QStringLiteral("Consulta de PDV´s"),
+                    .ordens = {{QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
+                    .colunas = {{QStringLiteral("Codigo"), QStringLiteral("PDV_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}}};
 
 const QString kAceitarDesconto = QStringLiteral("Aceitar desconto");
 const QString kAceitarGorjeta = QStringLiteral("Aceitar gorjeta");
@@ -136,11 +150,12 @@ Campo zeroNaCarga(Campo c)
     return c;
 }
 
-// Closing a card with nothing consumed: its caption and help line name the store's currency.
+// Closing a card with nothing consumed: its caption names the real, its help line the store's
+// currency.
 Campo fecharZerado()
 {
     Campo c = marca("ckbCFG_CARFECHARZERADO", "CFG_CARFECHARZERADO",
-                    QStringLiteral("Permitir fechar um cartão com valor total igual a zero ({MOEDA} 0,00)"));
+                    QStringLiteral("Permitir fechar um cartão com valor total igual a zero (R$ 0,00)"));
     c.ajuda = QStringLiteral(" Indica se irá permitir fechar um cartão sem nenhum consumo ({MOEDA} 0,00).");
     return c;
 }
@@ -155,7 +170,10 @@ void taxaComoProduto(Montagem &m, const char *ctlTipo, const char *chaveTipo, co
     // both belong to the head office while the store is synchronised
     m.add(doEscritorio(lista(ctlTipo, chaveTipo, QStringLiteral("Tipo"), {QStringLiteral("Acréscimo"), QStringLiteral("Produto")},
                              {QStringLiteral("A"), QStringLiteral("P")})));
-    m.add(doEscritorio(comRegra(codigo(ctlProduto, chaveProduto, legendaProduto, kProduto, 9, grupo), produto)));
+    Campo cod = doEscritorio(comRegra(codigo(ctlProduto, chaveProduto, legendaProduto, kProduto, 9, grupo), produto));
+    cod.limparAoClicar = true;
+    cod.limparRecusado = true;
+    m.add(cod);
     m.v.push_back({ordem, m.p.objeto, k(ctlProduto), [produto, kProd, faltando](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
                        if (!produto(e))
                            return std::nullopt;
@@ -358,6 +376,9 @@ void mesa()
            marca("ckbMESDESCTO", "CFG_MESDESCTO", kAceitarDesconto),
            sob(marca("ckbCFG_MESDESCTOFECHATOPARCIAL", "CFG_MESDESCTOFECHATOPARCIAL", QStringLiteral("Permitir desconto no fechamento parcial da mesa")),
                "CFG_MESDESCTO"),
+           // Enabled only while both boxes are checked, whatever was clicked last: the form of the
+           // partial-closing discount means nothing while that discount is not allowed, and what the
+           // page shows stays the same after the store is loaded again.
            comRegra(lista("cbxCFG_MESVLRDESFECHATOPARCIAL", "CFG_MESVLRDESFECHATOPARCIAL", QStringLiteral("Forma de desconto no fechamento parcial da venda"),
                           {QStringLiteral("DESCONTO SOBRE TOTAL GERAL"), QStringLiteral("DESCONTO SOBRE TOTAL DE PRODUTO")},
                           {QStringLiteral("G"), QStringLiteral("P")}),
@@ -410,6 +431,8 @@ void mesa()
     m.registrar();
 
     Montagem m2 = nova("pgVdMesa2", QStringLiteral("Mesa II"));
+    // Captioned "Tx. Serviço", as on the tab-card page: the code is the table's service-charge
+    // product, and a caption naming the delivery fee would send the user to the wrong setting.
     taxaComoProduto(m2, "cbxCFG_MESTIPOTXSERVICO", "CFG_MESTIPOTXSERVICO", "cedCFG_MESPROCODTXSERVICO", "CFG_MESPROCODTXSERVICO",
                     QStringLiteral("Tx. Serviço"), QStringLiteral("Produtos para lançamento "), kTaxaServico, 55);
     Campo minutos = sob(texto("dbeTEMPMESAOCIOMAPAMESA", "CFG_TEMPMESAOCIOMAPAMESA", QStringLiteral("Minutos para considerar a mesa ociosa"), 4),

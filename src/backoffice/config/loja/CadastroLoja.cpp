@@ -234,6 +234,13 @@ bool NumeroZero(const Loja &l)
 
 Recusa Validar(TMDCore &md, const Loja &l)
 {
+    if (Recusa r = ValidarAteNumero(md, l))
+        return r;
+    return ValidarDepoisDoNumero(md, l);
+}
+
+Recusa ValidarAteNumero(TMDCore &md, const Loja &l)
+{
     auto vazio = [&](const char *c) { return l[QLatin1String(c)].isEmpty(); };
     auto r = [](const QString &m, const char *c) { return Recusa{m, QLatin1String(c)}; };
     if (!vazio("LOJ_MOEDACUPOM") && NomeMoeda(md, l[QStringLiteral("LOJ_MOEDACUPOM")]).isEmpty())
@@ -293,6 +300,13 @@ Recusa Validar(TMDCore &md, const Loja &l)
         if (l.timbradoFim < l.timbradoInicio)
             return r(QStringLiteral("Data final de validade do timbrado deve ser maior ou igual à data inicial."), "LOJ_PARTIMBDATAINI");
     }
+    return {};
+}
+
+Recusa ValidarDepoisDoNumero(TMDCore &md, const Loja &l)
+{
+    auto vazio = [&](const char *c) { return l[QLatin1String(c)].isEmpty(); };
+    auto r = [](const QString &m, const char *c) { return Recusa{m, QLatin1String(c)}; };
     if (l.editandoFatura && vazio("LOJ_ANGFATNUMATUAL"))
         return r(QStringLiteral("Digite o número atual da fatura."), "LOJ_ANGFATNUMATUAL");
     if (MDIdentity(md).gb_NFCSAT) {

@@ -46,6 +46,9 @@ struct Recusa
     explicit operator bool() const { return !mensagem.isEmpty(); }
 };
 Recusa Validar(TMDCore &md, const Loja &l);
+// The same checks in two halves: the screen asks about a zero address number between them.
+Recusa ValidarAteNumero(TMDCore &md, const Loja &l);
+Recusa ValidarDepoisDoNumero(TMDCore &md, const Loja &l);
 // True when the address number's digits make zero (the operator is asked before the save).
 bool NumeroZero(const Loja &l);
 

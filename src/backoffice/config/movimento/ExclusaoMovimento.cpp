@@ -110,40 +110,59 @@ QStringList ComandosDocumentos(const QSet<QString> &colunas, const std::function
     return l;
 }
 
-// Every statement of one day, with its parameters :LOJ and :DIA.
-QStringList ComandosDoDia(const QSet<QString> &colunas)
+// The sale and cash rows whose cash date qualifies: `condicao` turns the date, given as
+// "ALIAS.CAI_DATA" (E the row deleted, P its account payment), into the condition on it. Children
+// before their parents; a table this installation lacks is left out.
+QStringList ComandosVendaCaixa(const QSet<QString> &colunas, const std::function<QString(const QString &data)> &condicao)
 {
     QStringList l;
     const QString cai = QStringLiteral("CAI_DATA");
     for (const char *t : TabelasVenda)
         if (Tem(colunas, QLatin1String(t), cai))
-            l << QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DIA").arg(QLatin1String(t));
+            l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND %2").arg(QLatin1String(t), condicao(QStringLiteral("E.CAI_DATA")));
     // The payments of the day take their children with them.
     for (const auto &[t, num] : FilhosPagamento)
         if (Tem(colunas, QLatin1String(t), QLatin1String(num)) && Tem(colunas, QStringLiteral("VENDACLIENTEPAGTO"), cai))
             l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM VENDACLIENTEPAGTO P "
                                 "WHERE P.LOJ_CODIGO = E.LOJ_CODIGO AND P.VCL_CONTROLE = E.VCL_CONTROLE AND P.VCP_NUMPAGTO = E.%2 "
-                                "AND P.CAI_DATA = :DIA)")
-                     .arg(QLatin1String(t), QLatin1String(num));
+                                "AND %3)")
+                     .arg(QLatin1String(t), QLatin1String(num), condicao(QStringLiteral("P.CAI_DATA")));
     for (const char *t : TabelasCaixa)
         if (Tem(colunas, QLatin1String(t), cai))
-            l << QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DIA").arg(QLatin1String(t));
+            l << QStringLiteral("DELETE FROM %1 E WHERE E.LOJ_CODIGO = :LOJ AND %2").arg(QLatin1String(t), condicao(QStringLiteral("E.CAI_DATA")));
+    return l;
+}
+
+// Every statement of one day, with its parameters :LOJ and :DIA.
+QStringList ComandosDoDia(const QSet<QString> &colunas)
+{
+    QStringList l = ComandosVendaCaixa(colunas, [](const QString &data) { return data + QStringLiteral(" = :DIA"); });
     l << ComandosDocumentos(colunas, [](const QString &data) { return data + QStringLiteral(" = :DIA"); });
     // The day's own row last: once it is gone the whole day is gone.
     l << QStringLiteral("DELETE FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DIA");
     return l;
 }
 
-// The stock and staff documents dated up to the date on days the store had no cash day at all
-// (a receipt or a count on a closed day of the store): nothing keeps them, and the per-day run
-// never meets their date. Parameters :LOJ and :ATE.
+// The rows dated up to the date on days the store had no cash day at all (a sale or a withdrawal
+// stored under a date whose cash day is gone, a receipt or a count on a closed day of the store):
+// the per-day run never meets their date, so they qualify unless their day is kept for a customer
+// account (a sale of an account not finished, a payment of an account still open), as any day is.
+// Sale and cash rows first, then the stock and staff documents. Parameters :LOJ and :ATE.
 QStringList ComandosSemCaixa(const QSet<QString> &colunas)
 {
-    return ComandosDocumentos(colunas, [](const QString &data) {
+    const auto semCaixa = [](const QString &data) {
         const QString alias = data.section(QLatin1Char('.'), 0, 0);
         return data + QStringLiteral(" <= :ATE AND NOT EXISTS (SELECT 1 FROM CAIXASITUACAO C WHERE C.LOJ_CODIGO = %1.LOJ_CODIGO "
-                                     "AND C.CAI_DATA = %2)").arg(alias, data);
-    });
+                                     "AND C.CAI_DATA = %2) "
+                                     "AND NOT EXISTS (SELECT 1 FROM VENDA V JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO "
+                                     "AND VC.VCL_CONTROLE = V.VCL_CONTROLE WHERE V.LOJ_CODIGO = %1.LOJ_CODIGO AND V.CAI_DATA = %2 "
+                                     "AND COALESCE(VC.VCL_SITUACAO, 'F') <> 'F') "
+                                     "AND NOT EXISTS (SELECT 1 FROM VENDACLIENTEPAGTO VP JOIN VENDACLIENTE VC ON VC.LOJ_CODIGO = VP.LOJ_CODIGO "
+                                     "AND VC.VCL_CONTROLE = VP.VCL_CONTROLE WHERE VP.LOJ_CODIGO = %1.LOJ_CODIGO AND VP.CAI_DATA = %2 "
+                                     "AND VC.VCL_SITUACAO = 'A')")
+            .arg(alias, data);
+    };
+    return ComandosVendaCaixa(colunas, semCaixa) + ComandosDocumentos(colunas, semCaixa);
 }
 
 } // namespace

@@ -519,13 +519,18 @@ void TfrmCadLoja::btnSalvarClick()
         return;
     TMDCore &md = ModuloAtual();
     CadastroLoja::Loja l = coletar();
-    if (const CadastroLoja::Recusa r = CadastroLoja::Validar(md, l)) {
+    auto recusou = [this](const CadastroLoja::Recusa &r) {
+        if (!r)
+            return false;
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), r.mensagem);
         if (r.coluna.startsWith(QLatin1String("CID_CODIGO")) && r.mensagem.contains(QLatin1String("não cadastrado")))
             m_campos.value(r.coluna)->clear();
         focar(r.coluna);
+        return true;
+    };
+    if (recusou(CadastroLoja::ValidarAteNumero(md, l)))
         return;
-    }
+    // The zero address number is asked about before the invoice, tax regime and technician checks.
     if (CadastroLoja::NumeroZero(l)
         && !Untfuncoes::Confirmar(QStringLiteral("NÚMERO do endereço está igual a zero. Deseja continuar? (selecione SIM apenas se o endereço da "
                                                  "loja realmente não possui número)"),
@@ -533,6 +538,8 @@ void TfrmCadLoja::btnSalvarClick()
         focar(QStringLiteral("LOJ_ENDNUM"));
         return;
     }
+    if (recusou(CadastroLoja::ValidarDepoisDoNumero(md, l)))
+        return;
     const bool inclusao = m_modo == QLatin1Char('I');
     if (!Untfuncoes::Confirmar(inclusao ? QStringLiteral("Confirma a inclusão?") : QStringLiteral("Confirma a alteração?"))) {
         limpar();

@@ -58,6 +58,8 @@ protected:
     QStringList ColunasGravadas() const override;
     // "Não" to the save question leaves the card being typed as it is.
     bool MantemModoAoRecusarGravacao() const override { return true; }
+    // A card keeps the number printed on it: never stored under another.
+    bool InsereNoProximoCodigo() const override { return false; }
 };
 
 class TfrmMenuMesaCartao : public TMenuPadrao

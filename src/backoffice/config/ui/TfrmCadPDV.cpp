@@ -103,7 +103,12 @@ TfrmCadPDV::TfrmCadPDV()
 
     auto *topo = new QWidget;
     auto *g = new QGridLayout(topo);
-    ckbAtivo = marca(topo, QStringLiteral("ckbAtivo"), QStringLiteral("Ativo"), QStringLiteral("PDV_ATIVO"));
+    ckbAtivo = marca(topo, QStringLiteral("ckbAtivo"), QStringLiteral("Ativo"), {});
+    // A terminal whose flag was never written (null) is active: shown checked, so that saving it
+    // for another change does not deactivate it.
+    ligarValor(
+        QStringLiteral("PDV_ATIVO"), [this] { return SqlValue(ckbAtivo->isChecked() ? QStringLiteral("S") : QStringLiteral("N")); },
+        [this](const SqlValue &v) { ckbAtivo->setChecked(v.isNull() || v.asString().trimmed().toUpper() == QLatin1String("S")); });
     ckbTerminalGarcom = marca(topo, QStringLiteral("ckbTerminalGarcom"), QStringLiteral("Terminal de Lançto de Garçom Venda Mesa"),
                               QStringLiteral("PDV_TERMINALGARCOM"));
     ckbTLGCartao = marca(topo, QStringLiteral("ckbTLGCartao"), QStringLiteral("Terminal de Lançto de Garçom Venda Cartão"),
@@ -882,7 +887,7 @@ bool TfrmCadPDV::ValidarGravacao()
         RegrasOpcoes();
         if (cbxMarcaBalanca->currentIndex() < 0)
             return aviso(QStringLiteral("Selecione a marca da balança."), cbxMarcaBalanca);
-        if (cbxPesoBalanca->currentIndex() < 0 && cbxMarcaBalanca->currentIndex() != 1)
+        if (cbxPesoBalanca->currentIndex() < 0)
             return aviso(QStringLiteral("Selecione o campo para obtenção do peso."), cbxPesoBalanca);
     }
     if (!ValidarFaixaFatura())
@@ -979,7 +984,8 @@ QString TfrmCadPDV::Descricao() const
 
 bool TfrmCadPDV::Localizar()
 {
-    return LocalizarPor(QStringLiteral("Consulta de PDV"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}}, true);
+    return LocalizarPor(QStringLiteral("Consulta de PDV"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}}, true, {},
+                        {{QStringLiteral("Ativo"), QStringLiteral("PDV_ATIVO")}});
 }
 
 namespace {
@@ -1331,7 +1337,7 @@ bool TfrmCadPDV::ValidarProdutoAutoAtendimento()
     }
     // A product already validated keeps the level chosen for it (the save validates it again).
     int nivel = escolhido == iProdutoAuto && iNivelAuto > 0 ? iNivelAuto : 1;
-    if (!configS(QStringLiteral("CFG_UMNIVEL")) && edtProdutoAuto->hasFocus()) {
+    if (!configS(QStringLiteral("CFG_UMNIVEL")) && (edtProdutoAuto->hasFocus() || m_saindoProduto)) {
         const auto n = escolherNivel(loja(), escolhido);
         if (!n)
             return produtoInvalido(QStringLiteral("Código inválido."));
@@ -1447,6 +1453,21 @@ bool TfrmCadPDV::enterEm(QWidget *campo)
     return false;
 }
 
+void TfrmCadPDV::SairProdutoAuto()
+{
+    if (!edtProdutoAuto->isEnabled() || edtProdutoAuto->text().trimmed().isEmpty() || !edtProdutoAutoNome->text().isEmpty())
+        return;
+    // The operator left the field: the level is asked as it is while the field has the focus.
+    m_saindoProduto = true;
+    const bool valido = ValidarProdutoAutoAtendimento();
+    m_saindoProduto = false;
+    if (!valido)
+        return;
+    if (pgcAbas->currentWidget() == edtParNumFatIni->parentWidget() && irPara(btnEditarFatura))
+        return;
+    btnSalvarClick();
+}
+
 bool TfrmCadPDV::eventFilter(QObject *o, QEvent *e)
 {
     auto *w = qobject_cast<QWidget *>(o);
@@ -1455,6 +1476,11 @@ bool TfrmCadPDV::eventFilter(QObject *o, QEvent *e)
         && edtFinalizadorNome->text().isEmpty() && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason
         && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason && static_cast<QFocusEvent *>(e)->reason() != Qt::OtherFocusReason)
         QMetaObject::invokeMethod(this, [this] { (void)ValidarFinalizador(); }, Qt::QueuedConnection);
+    // Leaving the kiosk product the same way validates it (once: a validated product shows its name).
+    if (w == edtProdutoAuto && e->type() == QEvent::FocusOut && !edtProdutoAuto->text().trimmed().isEmpty()
+        && edtProdutoAutoNome->text().isEmpty() && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason && static_cast<QFocusEvent *>(e)->reason() != Qt::OtherFocusReason)
+        QMetaObject::invokeMethod(this, [this] { SairProdutoAuto(); }, Qt::QueuedConnection);
     if (w && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {

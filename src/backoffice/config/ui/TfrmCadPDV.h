@@ -91,6 +91,8 @@ public:
     // The launch kiosk's product, checked and completed by the sub-product and level choosers.
     [[nodiscard]] bool ValidarProdutoAutoAtendimento();
     int iProdutoAuto = 0, iNivelAuto = 0;
+    // Leaving the kiosk product (Tab or the mouse) validates it as Enter there does, and moves on.
+    void SairProdutoAuto();
     // The choosers the product check opens; tests answer them from a script.
     std::function<std::optional<SubProdutoEscolhido>(const PedidoSubProduto &)> escolherSubProduto;
     std::function<std::optional<NivelEscolhido>(int loja, int produto)> escolherNivel;
@@ -141,6 +143,7 @@ private:
     void focarAba(const QString &titulo, QWidget *campo);
     // Enter as the path through the tabs; true when it moved the focus (or saved).
     bool enterEm(QWidget *campo);
+    bool m_saindoProduto = false;
     bool irPara(QWidget *campo);
     void ligarCaminhoEnter();
 };

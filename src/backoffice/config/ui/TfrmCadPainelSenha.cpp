@@ -146,10 +146,13 @@ void TfrmCadPainelSenha::EscolherImagem()
     if (arquivo.isEmpty())
         return;
     const QString nome = copiar(arquivo, MDIdentity->sPathImagemPainelSenha, QStringLiteral("FUNDO_"));
-    if (!nome.isEmpty()) {
-        edtImagem->setText(nome);
-        MostrarImagem(); // the same name may now hold another picture
+    if (nome.isEmpty()) {
+        // the existing picture was kept: the preview is cleared, the picture name stays
+        imgPanel->clear();
+        return;
     }
+    edtImagem->setText(nome);
+    MostrarImagem(); // the same name may now hold another picture
 }
 
 void TfrmCadPainelSenha::RemoverImagem()

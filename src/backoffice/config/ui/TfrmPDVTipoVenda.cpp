@@ -70,6 +70,8 @@ TfrmPDVTipoVenda::TfrmPDVTipoVenda(const std::array<int, 10> &codigos)
             cod->setText(QString::number(codigos[i]));
         cod->installEventFilter(this);
         auto *nome = edtNome[i] = new QLineEdit;
+        // A code typed anew is no longer the one its name tells: leaving it validates it again.
+        connect(cod, &QLineEdit::textEdited, nome, &QLineEdit::clear);
         nome->setObjectName(QStringLiteral("edtNome%1").arg(i));
         nome->setReadOnly(true);
         const QString rotulo = QString::fromUtf8(CamposTipoVenda[i].grupo).trimmed().isEmpty()
@@ -170,6 +172,15 @@ void TfrmPDVTipoVenda::Pesquisar(int i)
 
 void TfrmPDVTipoVenda::btnConfirmarClick()
 {
+    // A code typed and not yet left (F5 from the field) is validated as leaving it would: the final
+    // check knows only that a code exists, so an inactive code or one of another kind would
+    // otherwise reach the terminal.
+    for (int i = 0; i < 10; ++i)
+        if (!edtCodigo[i]->text().trimmed().isEmpty() && edtNome[i]->text().isEmpty() && !Validar(i)) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Tipo de venda não cadastrado ou inativo."));
+            edtCodigo[i]->setFocus();
+            return;
+        }
     for (int i = 0; i < 8; ++i)
         if (edtCodigo[i]->text().trimmed().isEmpty()) {
             const QString grupo = i >= 4 ? QStringLiteral("NF. Manual - ") : QString();

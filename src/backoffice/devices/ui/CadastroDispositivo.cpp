@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "core/ParteAtual.h"
 #include "core/counters/TMDCounters.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "kit/TfrmPesquisar.h"
@@ -126,16 +127,35 @@ bool CadastroDispositivo::GravarRegistro()
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_tabela, nomes.join(QStringLiteral(", ")),
                                                                                   marcas.join(QStringLiteral(", ")));
         const int primeiro = codigo();
-        const int gravado = CatalogoVenda::InserirComProximoCodigo(primeiro, [&](int c) -> quint8 {
-            if (c > 32767)
-                return TMDDatabase::rsErro;
-            if (c != primeiro) // the attempt before met a duplicate key: its transaction ends here
-                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
+        auto inserir = [&](int c) -> quint8 {
             SqlParams p = valores;
             p.emplace_back(QStringLiteral("LOJ"), lojaAtual);
             p.emplace_back(QStringLiteral("COD"), c);
             return MDDatabase(md).ExecutarSQL(sql, 1, TMDDatabase::ibtPrincipal, p);
-        });
+        };
+        int gravado = 0, falhas = 0;
+        if (InsereNoProximoCodigo()) {
+            gravado = CatalogoVenda::InserirComProximoCodigo(primeiro, [&](int c) -> quint8 {
+                if (c > 32767)
+                    return TMDDatabase::rsErro;
+                if (c != primeiro) // the attempt before met a duplicate key: its transaction ends here
+                    MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
+                return inserir(c);
+            });
+        } else {
+            for (int tentativa = 0; tentativa < 10 && gravado == 0; ++tentativa) {
+                if (tentativa > 0) // the attempt before failed: its transaction ends here
+                    MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
+                if (inserir(primeiro) == TMDDatabase::rsOk)
+                    gravado = primeiro;
+                else
+                    ++falhas;
+            }
+            // Not stored under its own code (another terminal holds it, or the database refused
+            // every attempt): said, never left silent.
+            if (gravado == 0)
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível gravar o código %1.").arg(primeiro));
+        }
         if (gravado == 0 || !GravarJunto(gravado)) {
             MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             return false;
@@ -146,7 +166,7 @@ bool CadastroDispositivo::GravarRegistro()
         if (m_modulo > 0)
             MDLogs(md).GravarLogBD(lojaAtual, m_modulo, 1, TextoAuditoria(gravado, false));
         if (!campoControle().isEmpty())
-            (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado);
+            (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado + falhas);
         return true;
     }
     if (valores.empty())
@@ -184,7 +204,8 @@ void CadastroDispositivo::BaixarControle()
 }
 
 bool CadastroDispositivo::LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo,
-                                       const QVector<QPair<QString, QString>> &listadas)
+                                       const QVector<QPair<QString, QString>> &listadas,
+                                       const QVector<QPair<QString, QString>> &depois)
 {
     QVector<tOpcao> opcoes;
     QVector<tCampo> campos;
@@ -195,6 +216,8 @@ bool CadastroDispositivo::LocalizarPor(const QString &titulo, const QVector<QPai
     for (const auto &[rotulo, coluna] : listadas)
         campos.push_back({coluna, rotulo, {}, false});
     campos.push_back({m_campoCodigo, QStringLiteral("Código"), {}, false});
+    for (const auto &[rotulo, coluna] : depois)
+        campos.push_back({coluna, rotulo, {}, false});
     if (porCodigo)
         opcoes.push_back({QStringLiteral("Código"), m_campoCodigo});
     QVector<TChave> chave{{m_campoCodigo, {}}};

@@ -49,6 +49,10 @@ protected:
     // What an insert writes with the row, in its transaction on the main component, before the
     // commit (the code actually used); false cancels the whole insert.
     virtual bool GravarJunto(int /*codigo*/) { return true; }
+    // Whether an insert whose code another terminal took meanwhile goes under the next free code
+    // (the default). Otherwise the row keeps the typed code: the insert is tried again under it,
+    // ten attempts in all, and the counter is raised to the code plus the failed attempts.
+    virtual bool InsereNoProximoCodigo() const { return true; }
     // After a delete: the store's counter of the codes forced down to the highest code left, so
     // the next proposal reuses a deleted highest code.
     void BaixarControle();
@@ -56,9 +60,10 @@ protected:
     // The search of [F2] over the screen's table (of the chosen store when the store is in the key):
     // searched by the given columns (caption, column), listing them and the code; the code chosen
     // goes into the code field. `porCodigo`: the code is a search option too. `listadas`: columns
-    // only listed (caption, column), after the searched ones and before the code.
+    // only listed (caption, column), after the searched ones and before the code; `depois`: listed
+    // after the code.
     bool LocalizarPor(const QString &titulo, const QVector<QPair<QString, QString>> &colunas, bool porCodigo = false,
-                      const QVector<QPair<QString, QString>> &listadas = {});
+                      const QVector<QPair<QString, QString>> &listadas = {}, const QVector<QPair<QString, QString>> &depois = {});
 
     bool CarregarRegistro(int codigo, bool &encontrado) override;
     bool GravarRegistro() override;

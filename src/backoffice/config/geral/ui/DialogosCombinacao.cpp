@@ -111,7 +111,7 @@ TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
     resize(640, 380);
 
     connect(cbxTipoRegra, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { tipoMudou(); });
-    connect(speQtdeEspec, qOverload<int>(&QSpinBox::valueChanged), this, [this] { pnlHelp->setText(ajuda()); });
+    connect(speQtdeEspec, qOverload<int>(&QSpinBox::valueChanged), this, [this] { pnlHelp->setText(ajuda(true)); });
     connect(btnF2, &QPushButton::clicked, this, [this] { pesquisarProduto(); });
     // Entering the product forgets the product and level chosen before; leaving it (even
     // unchanged, which the edit's own signal does not tell) asks for them again.
@@ -128,9 +128,9 @@ TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
     tipoMudou();
 }
 
-QString TfrmConfigRegraComb::ajuda() const
+QString TfrmConfigRegraComb::ajuda(bool daQuantidade) const
 {
-    return ConfigGeral::textoAjudaRegra(cbxTipoRegra->currentIndex(), speQtdeEspec->cleanText());
+    return ConfigGeral::textoAjudaRegra(cbxTipoRegra->currentIndex(), speQtdeEspec->cleanText(), daQuantidade);
 }
 
 void TfrmConfigRegraComb::tipoMudou()
@@ -138,7 +138,7 @@ void TfrmConfigRegraComb::tipoMudou()
     const bool especifica = cbxTipoRegra->currentIndex() == 1;
     speQtdeEspec->setEnabled(especifica);
     lblQtdeEspec->setEnabled(especifica);
-    pnlHelp->setText(ajuda());
+    pnlHelp->setText(ajuda(false));
 }
 
 void TfrmConfigRegraComb::limparProduto()

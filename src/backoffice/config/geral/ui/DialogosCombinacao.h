@@ -26,7 +26,7 @@ public:
     void sairDoProduto();
     void pesquisarProduto();
     ConfigGeral::RegraCombinacao regra() const { return m_regra; }
-    QString ajuda() const;
+    QString ajuda(bool daQuantidade) const;
     // F12 or a click on the status bar: the fiscal menu, only while this terminal shows it; true
     // when it was opened.
     bool AbrirMenuFiscal();

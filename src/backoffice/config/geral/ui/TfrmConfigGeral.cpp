@@ -34,6 +34,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 
@@ -98,6 +100,7 @@ public:
         connect(this, &QLineEdit::textEdited, this, [this] { m_pendente = true; });
     }
     std::function<bool()> verificacao; // the check; false when it refused (the focus is back here)
+    bool limparAoClicar = false;       // a mouse press clears the code (and so its name)
     // Inside the edit's own leaving or Enter, where its end-of-editing signal is already covered.
     bool ocupada() const { return m_ocupada; }
     void exigir() { m_pendente = true; }
@@ -130,6 +133,12 @@ protected:
         // next time it is left (or for the save).
         if (saida(e->reason()) && isVisible())
             (void)verificar();
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (limparAoClicar && isEnabled() && !isReadOnly())
+            clear();
+        QLineEdit::mousePressEvent(e);
     }
     void keyPressEvent(QKeyEvent *e) override
     {
@@ -774,8 +783,7 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     const ConfigGeral::Campo *campoReg = &c;
     switch (c.tipo) {
     case ConfigGeral::Tipo::Marca: {
-        // a caption that names the currency shows the store's symbol
-        auto *ck = new QCheckBox(QString(c.legenda).replace(QLatin1String("{MOEDA}"), MDIdentity->sMOE_SIMBOLO), pai);
+        auto *ck = new QCheckBox(c.legenda, pai);
         ck->setObjectName(c.controle);
         connect(ck, &QCheckBox::toggled, this, [this, campoReg](bool v) { definir(*campoReg, v ? campoReg->sim : campoReg->nao); });
         m_controles.insert(c.controle, ck);
@@ -897,6 +905,7 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
         }
         connect(btn, &QPushButton::clicked, this, [this, campoReg] { pesquisar(*campoReg); });
         auto *codigo = static_cast<EdicaoCodigo *>(ed);
+        codigo->limparAoClicar = c.limparAoClicar;
         codigo->verificacao = [this, campoReg, codigo] { return sairDoCodigo(*campoReg, codigo); };
         connect(ed, &QLineEdit::editingFinished, this, [this, campoReg, codigo] {
             if (!codigo->ocupada())
@@ -1129,6 +1138,7 @@ bool TfrmConfigGeral::EscolherLoja()
         m_ed.definir(QStringLiteral("CFG_MESLEGTXSERVICO"), legenda.trimmed());
     atualizar();
     // The names beside the codes; a stored code of a row of another kind is told, its name left empty.
+    bool refazer = false;
     for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
         for (const ConfigGeral::Campo &c : p.campos)
             if (c.tipo == ConfigGeral::Tipo::Codigo)
@@ -1147,12 +1157,25 @@ bool TfrmConfigGeral::EscolherLoja()
                         }
                         continue;
                     }
+                    if (c.sairNaCarga && !codigo.trimmed().isEmpty() && (c.aoSair || !achado)) {
+                        // the rule of leaving the field, once, on the stored code
+                        if (c.aoSair) {
+                            if (!c.aoSair(m_ed))
+                                refazer = true;
+                        } else {
+                            ExibirPagina(p.objeto);
+                            Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
+                        }
+                        continue;
+                    }
                     if (!achado && c.consulta.avisarNaCarga && ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo, true)) {
                         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
                         if (QWidget *w = m_controles.value(c.controle); w && w->isEnabled())
                             w->setFocus();
                     }
                 }
+    if (refazer)
+        atualizar();
     ExibirRegras();
     ExibirOperacoes();
     ExibirReducoes();
@@ -1245,7 +1268,10 @@ bool TfrmConfigGeral::sairDoCodigo(const ConfigGeral::Campo &c, QLineEdit *ed)
         // the whole code selected, so the next digits replace it
         Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
         ed->setFocus();
-        ed->selectAll();
+        if (c.limparRecusado)
+            ed->clear();
+        else
+            ed->selectAll();
         return false;
     }
     return true;
@@ -1315,6 +1341,13 @@ void TfrmConfigGeral::escolherPasta(const ConfigGeral::Campo &c)
 
 bool TfrmConfigGeral::Salvar()
 {
+    // The edit at work is brought into its range as leaving it would.
+    if (auto *ed = qobject_cast<QLineEdit *>(focusWidget()); ed && ed->validator() && !ed->hasAcceptableInput()) {
+        QString t = ed->text();
+        ed->validator()->fixup(t);
+        if (t != ed->text())
+            ed->setText(t);
+    }
     ConfigGeral::Contexto ctx;
     ctx.nivelAcesso = m_nivel;
     ctx.sincronismo = MDConfigFiscal->gb_Sincronismo;
