@@ -520,6 +520,7 @@ bool OutrosRegistros::reconciliar(Andamento &andamento)
 {
     m_maiorGrupoTouch = 0;
     for (const Conferencia &c : conferencias()) {
+        andamento.passo();
         andamento.status(QString::fromUtf8(c.status));
         if (c.soVendaOrientada && !m_vendaOrientada)
             continue;

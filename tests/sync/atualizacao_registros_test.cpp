@@ -278,8 +278,6 @@ TEST_F(RegistrosTest, OQueOArquivoNaoListaMais)
     }
 }
 
-// A record that cannot be read refuses the whole file before any statement: nothing changes, not
-// even the download version, and the file stays for the next run.
 // The sections the file describes column by column: languages and translations, banners and
 // their hours (what the file no longer lists switched off or deleted), the discount rules while
 // the head office keeps them, and the fiscal-mode switches with their guard.
@@ -464,6 +462,9 @@ TEST_F(RegistrosTest, ComboAutomaticoChegaComSuasPosicoes)
     EXPECT_EQ(posicoes(), QStringLiteral("1:502/0/3.000/V/1.000"));
 }
 
+// A record that cannot be read refuses the whole file before any catalogue statement: nothing
+// changes but the download version, raised before the file is read, and the file stays for the
+// next run.
 TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
 {
     const struct
@@ -478,6 +479,7 @@ TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
         {"item de promoção sem produto", secao("PROMOCAOPRODUTOITEM", {linha({{1, S("0000000070")}, {12, S("0000000001")}, {61, S("20250101")}})})},
         {"legenda sem código", secao("CADLEGENDA", {linha({{1, S("          ")}, {12, S("S")}, {14, S("x")}})})},
     };
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, VER_VERSAODOWNLOAD) VALUES (1, 0) MATCHING (LOJ_CODIGO)"));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString antes = estado();
@@ -488,7 +490,8 @@ TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
         EXPECT_FALSE(atualizar().aplicado);
         prompter.verificarPendentes();
         EXPECT_EQ(estado(), antes);
-        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(VER_VERSAODOWNLOAD, 0) FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger(), versao);
+        // The download version went up before the file was read, and stays.
+        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(VER_VERSAODOWNLOAD, 0) FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger(), versao + 1);
         EXPECT_TRUE(existe());
     }
 }
