@@ -1122,7 +1122,9 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
     if (!e.confirmar(g.arquivo, erro)) {
         g.situacao = Geracao::Erro;
         g.erro = erro;
-        // What was written stays for whoever looks into the failure, as for any other failure.
+        // What was written stays for whoever looks into the failure, as for any other failure, and
+        // the caller tells the operator why no file went: a file that could not be put in place is
+        // a failure to report, not a silent end with the lines left under the work file's name.
         QString erroCopia;
         if (!e.guardarFalha(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), erroCopia))
             g.erro += QStringLiteral(" (") + erroCopia + QLatin1Char(')');

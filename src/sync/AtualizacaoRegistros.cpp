@@ -364,6 +364,8 @@ bool OutrosRegistros::exec(const QString &sql, const SqlParams &p)
 bool OutrosRegistros::preparar(quint8 componente)
 {
     m_tr = componente;
+    // Only the store's rows are emptied: the file brings back this store's registers alone, so
+    // emptying the tables whole would lose what the other stores of a shared database keep there.
     // A sale type other rows still name cannot be deleted: it stays, and the file's record
     // overwrites it.
     static const char *const antes[] = {

@@ -462,6 +462,19 @@ TEST_F(RegistrosTest, ComboAutomaticoChegaComSuasPosicoes)
     EXPECT_EQ(posicoes(), QStringLiteral("1:502/0/3.000/V/1.000"));
 }
 
+// The tables the file carries whole are emptied for the store being updated only: another
+// store's rows in the same database stay.
+TEST_F(RegistrosTest, TheTablesTheFileCarriesWholeAreEmptiedForItsStoreOnly)
+{
+    for (int loja : {1, 2})
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADENDERECODOWNLOAD (LOJ_CODIGO, EDO_CODIGO, EDO_ATIVO, EDO_ENDERECO) VALUES (:L, 9, 'S', 'ftp://x') "
+                                "MATCHING (LOJ_CODIGO, EDO_CODIGO)"),
+                 {{"L", loja}});
+    escrever(inicio());
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(LOJ_CODIGO, ',') FROM CADENDERECODOWNLOAD WHERE EDO_CODIGO = 9")), QStringLiteral("2"));
+}
+
 // A record that cannot be read refuses the whole file before any catalogue statement: nothing
 // changes but the download version, raised before the file is read, and the file stays for the
 // next run.
