@@ -97,13 +97,45 @@ QList<Venda> lerVendas(const QByteArray &corpo, bool &ok)
     return vendas;
 }
 
+quint16 g_porta = 0;
+
+// The service's description: service "IntegrationService", port "IntegrationPort", whose address is
+// the only one that takes the calls.
+QByteArray descricao()
+{
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    const QString wsdl = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+    const QString soap = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/");
+    w.writeStartDocument();
+    w.writeNamespace(wsdl, QStringLiteral("wsdl"));
+    w.writeNamespace(soap, QStringLiteral("soap"));
+    w.writeStartElement(wsdl, QStringLiteral("definitions"));
+    w.writeStartElement(wsdl, QStringLiteral("service"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("IntegrationService"));
+    w.writeStartElement(wsdl, QStringLiteral("port"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("IntegrationPort"));
+    w.writeAttribute(QStringLiteral("binding"), QStringLiteral("tns:IntegrationBinding"));
+    w.writeEmptyElement(soap, QStringLiteral("address"));
+    w.writeAttribute(QStringLiteral("location"), QStringLiteral("http://127.0.0.1:%1/Integration").arg(g_porta));
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return xml;
+}
+
 // Status and body; status 0 closes the connection without answering.
-QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &cabecalho, const QByteArray &corpo)
+QPair<int, QByteArray> atender(const QByteArray &metodo, const QByteArray &caminho, const QByteArray &cabecalho, const QByteArray &corpo)
 {
     if (existe("fora"))
         return {500, "fora do ar"};
+    if (metodo == "GET" && caminho.endsWith("?wsdl"))
+        return {200, descricao()};
     if (metodo != "POST")
         return {405, {}};
+    if (caminho != "/Integration")
+        return {404, "servico nao encontrado"};
     if (!g_credencial.isEmpty()) {
         bool autorizado = false;
         for (const QByteArray &l : cabecalho.split('\n'))
@@ -161,6 +193,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "não foi possível escutar na porta %u\n", unsigned(porta));
         return 1;
     }
+    g_porta = servidor.serverPort();
     std::printf("PORTA %u\n", unsigned(servidor.serverPort()));
     std::fflush(stdout);
     QObject::connect(&servidor, &QTcpServer::newConnection, [&servidor] {
@@ -184,7 +217,7 @@ int main(int argc, char **argv)
                 if (recebido->size() < fim + 4 + tamanho)
                     return;
                 const QList<QByteArray> linha = cabecalho.left(cabecalho.indexOf("\r\n")).split(' ');
-                const auto [status, corpo] = atender(linha.value(0), cabecalho, recebido->mid(fim + 4, tamanho));
+                const auto [status, corpo] = atender(linha.value(0), linha.value(1), cabecalho, recebido->mid(fim + 4, tamanho));
                 recebido->clear();
                 if (status == 0) {
                     s->abort();

@@ -247,4 +247,6 @@ bool ReplDadoProdRefeAguarde(TMDCore &md, const QString &Codigos)
     return ok;
 }
 
+bool ReplDadoProdRefeAguarde(const QString &Codigos) { return ReplDadoProdRefeAguarde(ModuloAtual(), Codigos); }
+
 } // namespace Untfuncoes

@@ -22,7 +22,8 @@ struct ResultadoReplicacao
 
 // Copies, for each code of the list ("40,41"; empty: every product some product names as its
 // reference), the reference's settings to the current store's products that name it, in one
-// transaction on the principal component. Adds and updates only: a routing, terminal routing or
+// transaction on the auxiliary-2 component: the screens that call it may still hold their own
+// work on the principal one, which the copy must neither commit nor trip over. Adds and updates only: a routing, terminal routing or
 // observation the derived product has and the reference lacks stays. A code that is not a number
 // refuses the call before anything is read.
 [[nodiscard]] ResultadoReplicacao ReplicarProdutosReferencia(TMDCore &md, const QString &Codigos);
@@ -33,6 +34,8 @@ struct ResultadoReplicacao
 // The same with the wait notice "Aguarde, processando..." while it runs, shown only when some
 // product names a reference (nothing to copy: nothing shown).
 [[nodiscard]] bool ReplDadoProdRefeAguarde(TMDCore &md, const QString &Codigos);
+// The same on the current module.
+[[nodiscard]] bool ReplDadoProdRefeAguarde(const QString &Codigos);
 
 // The codes split at commas (an empty part skipped) into the IN lists of the reference query, at
 // most 1,490 codes each (the database takes at most 1,500 values in one list). False when a

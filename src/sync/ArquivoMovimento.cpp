@@ -25,6 +25,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -290,6 +291,43 @@ QString sqlRetiradasCofre(const QString &condicao)
          + condicao + QStringLiteral(" ORDER BY C.CAI_DATA, C.PDV_CODIGO, C.CAI_ABERTURA, C.RCO_CODIGO");
 }
 
+// The file while it is written: EXPORTA.TMP in the movement folder, created anew each run. Only
+// its bytes are read back, into the finished file (through the atomic writer) or, after a failure,
+// into ArqTempComErro.txt; it goes once they are in place. A run that could not keep its lines
+// anywhere leaves it for whoever looks into the failure (the next run writes it again).
+class ArquivoTrabalho
+{
+public:
+    explicit ArquivoTrabalho(const QString &caminho) : m_arquivo(caminho) {}
+    [[nodiscard]] bool abrir(QString &erro)
+    {
+        // Unbuffered: every slice is in the file when it is read back.
+        if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            erro = m_arquivo.errorString();
+            return false;
+        }
+        return true;
+    }
+    [[nodiscard]] bool escrever(const QByteArray &dados, QString &erro)
+    {
+        if (m_arquivo.write(dados) != dados.size()) {
+            erro = m_arquivo.errorString();
+            return false;
+        }
+        return true;
+    }
+    bool aberto() const { return m_arquivo.isOpen(); }
+    QString caminho() const { return m_arquivo.fileName(); }
+    void descartar()
+    {
+        m_arquivo.close();
+        (void)m_arquivo.remove(); // gone already, or the next run writes it anew
+    }
+
+private:
+    QFile m_arquivo;
+};
+
 class Escritor
 {
 public:
@@ -436,7 +474,7 @@ private:
     QString m_pasta;
     QString m_chave;
     static constexpr qsizetype kFatia = 1 << 20;
-    std::unique_ptr<ArquivoAtomico> m_saida;
+    std::unique_ptr<ArquivoTrabalho> m_saida;
     QByteArray m_fatia;
     qint64 m_gravadas = 0;
     qint64 m_contLinhas = 0;
@@ -793,11 +831,11 @@ Geracao::Situacao Escritor::executar(Geracao &g)
     }
     const QString franquia = m_itens->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString().trimmed();
     const QString lojaSite = m_itens->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString().trimmed();
-    // The lines go to a work file in the movement folder as they are made (never put in place
-    // under its own name); the file's name takes the last day sold, known once every item is read.
+    // The lines go to the work file EXPORTA.TMP in the movement folder as they are made; the file's
+    // name takes the last day sold, known once every item is read.
     {
         QString erro;
-        m_saida = std::make_unique<ArquivoAtomico>(QDir(m_pasta).filePath(QStringLiteral("ArqTempMovimento.txt")));
+        m_saida = std::make_unique<ArquivoTrabalho>(QDir(m_pasta).filePath(QStringLiteral("EXPORTA.TMP")));
         if (!m_saida->abrir(erro))
             throw FalhaGeracao(erro.toStdString());
     }
@@ -875,7 +913,9 @@ Geracao::Situacao Escritor::executar(Geracao &g)
                                (void)MDDatabase(m_md).TratarErro(erro, QStringLiteral("Consultar"), sql);
                            },
                            .escrever = [this](const QString &l) { escrever(l); },
-                           .condicao = m_sel.condicao});
+                           .condicao = m_sel.condicao,
+                           .definirMaximo = [](qint64 m) { Sincronismo::DefinirMaximoMensProgresso(int(qMin<qint64>(m, std::numeric_limits<int>::max()))); },
+                           .avancar = [] { Sincronismo::AtualizarMensProgresso(); }});
     descarregar();
     return Geracao::Gerado;
 }
@@ -888,7 +928,7 @@ bool Escritor::copiarPara(const QString &arquivo, QString &erro)
     if (!destino.abrir(erro))
         return false;
     if (m_saida && m_saida->aberto()) {
-        QFile escrito(m_saida->temporario());
+        QFile escrito(m_saida->caminho());
         if (!escrito.open(QIODevice::ReadOnly)) {
             erro = escrito.errorString();
             return false;
@@ -1046,6 +1086,19 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
         g.erro = QStringLiteral("Não foi possível criar a pasta ") + pasta;
         return g;
     }
+    // With copies on, the copy folder is made before anything is written: a run that could not
+    // keep its copy writes no file (the days stay due for the next one).
+    const bool copiar = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COPIARARQMOV")).trimmed().toUpper() == QLatin1String("S");
+    QString pastaCopia;
+    if (copiar) {
+        QDir base(pasta);
+        base.cdUp();
+        pastaCopia = base.filePath(QStringLiteral("ARQMOV"));
+        if (!QDir().mkpath(pastaCopia)) {
+            g.erro = QStringLiteral("Não foi possível criar a pasta ") + pastaCopia;
+            return g;
+        }
+    }
     Escritor e(md, loja, diasLidos(md, loja, selecao), pasta);
     try {
         g.situacao = e.executar(g);
@@ -1069,7 +1122,9 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
     if (!e.confirmar(g.arquivo, erro)) {
         g.situacao = Geracao::Erro;
         g.erro = erro;
-        // What was written stays for whoever looks into the failure, as for any other failure.
+        // What was written stays for whoever looks into the failure, as for any other failure, and
+        // the caller tells the operator why no file went: a file that could not be put in place is
+        // a failure to report, not a silent end with the lines left under the work file's name.
         QString erroCopia;
         if (!e.guardarFalha(QDir(pasta).filePath(QStringLiteral("ArqTempComErro.txt")), erroCopia))
             g.erro += QStringLiteral(" (") + erroCopia + QLatin1Char(')');
@@ -1083,12 +1138,10 @@ Geracao GerarArquivoMovimento(TMDCore &md, int loja, const Selecao &selecao)
     for (const QString &antigo : QDir(pasta).entryList({prefixo + QStringLiteral("*") + sufixo}, QDir::Files))
         if (antigo != nome)
             QFile::remove(QDir(pasta).filePath(antigo));
-    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COPIARARQMOV")).trimmed().toUpper() == QLatin1String("S")) {
-        QDir base(pasta);
-        base.cdUp();
-        const QString pastaCopia = base.filePath(QStringLiteral("ARQMOV"));
-        const QString copia = QDir().mkpath(pastaCopia) ? NomeArqCopia(QDir(pastaCopia).filePath(nome)) : QString();
-        // A copy that cannot be made changes nothing: the file is sent all the same.
+    if (copiar) {
+        const QString copia = NomeArqCopia(QDir(pastaCopia).filePath(nome));
+        // A copy that cannot be made (all 99 names taken, a write refused) changes nothing: the
+        // file is sent all the same.
         if (!copia.isEmpty() && !QFile::copy(g.arquivo, copia))
             MDLogs(md).GravarLogPDVTXT(QStringLiteral("SINCRONISMO"), QStringLiteral("Cópia do movimento não gravada: ") + copia);
     }

@@ -21,7 +21,9 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QThread>
 
+#include <optional>
 #include <stdexcept>
 
 namespace AtualizacaoTabelas {
@@ -287,7 +289,6 @@ public:
         m_tr = componente;
         m_andamento.status(QStringLiteral("Ajustando tabelas antes da importação"));
         static const char *ajustes[] = {
-            "UPDATE CONTROLE SET VER_VERSAODOWNLOAD = COALESCE(VER_VERSAODOWNLOAD, 0) + 1 WHERE LOJ_CODIGO = :L",
             "UPDATE CADBANNER SET BNN_ATIVO = 'N'",
             "DELETE FROM CADBANNERHORARIO",
             "UPDATE PROMOCAOPRODUTOGRUPO SET GPR_ATIVO = 'N'",
@@ -297,6 +298,8 @@ public:
             "UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = NULL WHERE PRO_CODIGOREFERENCIA IS NOT NULL",
             "UPDATE COMBOAUTOMATICO SET CBA_ATIVO = 'N' WHERE CBA_ATIVO = 'S'",
         };
+        // A reset that fails ends the run with a rollback, as any other statement does: the
+        // catalogue is never committed half reset.
         for (const char *a : ajustes) {
             const QString sql = QString::fromLatin1(a);
             if (!exec(sql, sql.contains(QLatin1String(":L")) ? SqlParams{{"L", m_loja}} : SqlParams{}))
@@ -304,10 +307,12 @@ public:
         }
         if (!m_outros.preparar(m_tr))
             return false;
-        const int total = int(linhas.size()) - inicio + 15;
+        // One step per line from the first section on and per reconciliation step, of the file's
+        // lines less one plus 15.
+        m_andamento.definirTotal(int(linhas.size()) - 1 + 15);
         QString secao;
         for (int i = inicio; i < linhas.size(); ++i) {
-            m_andamento.linha(i - inicio + 1, total);
+            m_andamento.passo();
             const QString &l = linhas.at(i);
             if (LinhaEmBranco(l) || l.contains(QLatin1String("|KEY:")))
                 continue;
@@ -667,7 +672,16 @@ private:
         auto flag = [&](int p) { return campo(l, p, 1).toUpper() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"); };
         const QString detalhada = campo(l, 251, 250).trimmed();
         const QString mix = campo(l, 502, 1).trimmed();
+        // The combo value, when the field is not blank, is a number like the prices: a text that
+        // is none refuses the file.
         const QString combo = campo(l, 504, 10).trimmed();
+        std::optional<qint64> valorCombo;
+        if (!combo.isEmpty()) {
+            qint64 v = 0;
+            if (!inteiro(combo, v))
+                throw RegistroInvalido(QStringLiteral("linha %1: valor do combo não numérico").arg(m_linha).toStdString());
+            valorCombo = v;
+        }
         const QString compAuto = campo(l, 515, 1).trimmed();
         const QString considVlr = campo(l, 517, 1).trimmed();
         const qint64 legenda = inteiroOuZero(campo(l, 555, 10));
@@ -692,9 +706,8 @@ private:
                           + QStringLiteral(" WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :C"),
                       par))
                 return false;
-            qint64 nCombo = 0;
-            if (!combo.isEmpty() && !m_mantemPrecos && inteiro(combo, nCombo)) {
-                const Currency vCombo = dividido(nCombo, 100);
+            if (valorCombo && !m_mantemPrecos) {
+                const Currency vCombo = dividido(*valorCombo, 100);
                 if (!exec(QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALORCOMBO = :V WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :C"),
                           {{"V", vCombo}, {"L", m_loja}, {"C", cod}}))
                     return false;
@@ -709,6 +722,9 @@ private:
                        {"MX", mix.isEmpty() ? SqlValue() : SqlValue(mix)}, {"LG", vLegenda}, {"CE", comCest ? SqlValue(cest) : SqlValue()}}))
                 return false;
             m_novoProduto = true;
+            // Known from now on: a second record of the same product in the file updates it
+            // instead of being inserted again, which the table would refuse and, the duplicate
+            // key going unreported, would leave the whole update unapplied without a word.
             m_produtos.insert(cod, ProdutoChave{true, {}});
         }
         if (referencia != 0)
@@ -760,8 +776,7 @@ private:
                 if (!ok)
                     return false;
             } else {
-                qint64 c = 0;
-                const Currency vCombo = inteiro(combo, c) ? dividido(c, 100) : Currency();
+                const Currency vCombo = valorCombo ? dividido(*valorCombo, 100) : Currency();
                 if (!exec(QStringLiteral("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO, PNI_VALORCOMBO) "
                                          "VALUES (:L, :C, :N, :D, :V, 'S', :VC)"),
                           {{"L", m_loja}, {"C", cod}, {"N", nivel}, {"D", descNivel}, {"V", valor}, {"VC", vCombo}}))
@@ -798,7 +813,8 @@ private:
                         par);
         // A second record of the same new item is inserted again and the table refuses it: the
         // run ends and the file, whole, waits for the head office to correct it (nothing of it is
-        // written, nothing the store had is lost), as a repeated group or product does.
+        // written, nothing the store had is lost), as a repeated group does. (A repeated product
+        // is updated instead: see the product's record.)
         return exec(QStringLiteral("INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, GRI_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE, ITE_ATIVO) "
                                    "VALUES (:L, :C, :G, :D, :U, :CP, 'S')"),
                     par)
@@ -856,6 +872,7 @@ private:
     // Deactivation of a simple register: rows of the store not received, active, go inactive.
     bool conferir(const QString &status, const QString &consulta, int tabela, const QString &desativar, qint64 &maior)
     {
+        m_andamento.passo();
         m_andamento.status(status);
         QList<QPair<qint64, bool>> linhas;
         if (!lerLinhas(consulta, [&linhas](const FbLinha &r) {
@@ -874,8 +891,11 @@ private:
         return true;
     }
 
+    // The reconciliation: a statement that fails ends the run with a rollback (the database layer
+    // told it), so a register never stays half reconciled with the run reported as done.
     bool finalizar()
     {
+        m_andamento.passo();
         m_andamento.status(QStringLiteral("Conferindo/desativando registro de ficha técnica"));
         QList<std::array<qint64, 3>> fichas;
         if (!lerLinhas(QStringLiteral("SELECT PRO_CODIGO, PNI_NIVEL, ITE_CODIGO FROM FICHATECNICA WHERE LOJ_CODIGO = :L"),
@@ -896,6 +916,7 @@ private:
                          m_maior[QStringLiteral("GRI_CODIGO")]))
             return false;
         // Products: a level not received goes inactive; a product that nothing keeps goes too.
+        m_andamento.passo();
         m_andamento.status(QStringLiteral("Conferindo/desativando registro de produto"));
         QHash<qint64, ProdutoChave> produtos;
         if (!lerProdutos(produtos))
@@ -934,8 +955,11 @@ private:
                          QStringLiteral("UPDATE CADFINALIZADOR SET FIN_ATIVO = 'N', FIN_DTDESATIVACAO = CURRENT_DATE WHERE LOJ_CODIGO = :L AND FIN_CODIGO = :C"),
                          m_maior[QStringLiteral("FIN_CODIGO")]))
             return false;
-        // Tax rates of the file.
-        if (!m_aliquotas.isEmpty()) {
+        // Tax rates of the file; without any the status line is cleared.
+        m_andamento.passo();
+        if (m_aliquotas.isEmpty())
+            m_andamento.status(QString());
+        else {
             m_andamento.status(QStringLiteral("Atualizando a configuração de alíquota"));
             definir(QStringLiteral("CFG_SINCALIQUOTA"), QStringLiteral("S"));
             for (const auto &[pro, codigo] : m_aliquotas) {
@@ -1043,6 +1067,25 @@ bool lerSecaoReenvio(TMDCore &md, const QStringList &linhas, int fim, quint8 com
     return true;
 }
 
+void elevarVersaoDownload(TMDCore &md)
+{
+    try {
+        TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CONTROLE SET VER_VERSAODOWNLOAD = COALESCE(VER_VERSAODOWNLOAD, 0) + 1"), 0,
+                                       tr.componente())
+            != TMDDatabase::rsOk) {
+            log(md, QStringLiteral("Versão de download não elevada (o erro foi registrado pelo banco)."));
+            return;
+        }
+        QThread::msleep(1000);
+        tr.confirmar();
+    } catch (const FbError &e) {
+        // The update goes on without it: the download version only tells the image download to
+        // look again.
+        log(md, QStringLiteral("Versão de download não elevada: ") + QString::fromStdString(e.what()));
+    }
+}
+
 // The end of a run that read the file (applied, or without its first section): the fiscal-mode
 // switches are read again (the file may have set them, and then their guard digest is stored
 // anew first) and the menu version is reported when the settings ask for it.
@@ -1079,7 +1122,11 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
         aposExecucao(md, false);
         return falha;
     }
-    // The file is checked before anything is written: a refused file changes nothing.
+    // The download version of every row of CONTROLE goes up first, in a short transaction of its
+    // own held a second before its commit, and stays whatever the update then does.
+    elevarVersaoDownload(md);
+    // The file's signature is checked before the catalogue is touched: a refused file changes
+    // nothing else.
     QString chave;
     if (!ValidarAssinaturaAtualizacaoProdutos(md, caminho, chave)) {
         log(md, nome + QStringLiteral(": recusado na verificação de assinatura."));

@@ -364,6 +364,8 @@ bool OutrosRegistros::exec(const QString &sql, const SqlParams &p)
 bool OutrosRegistros::preparar(quint8 componente)
 {
     m_tr = componente;
+    // Only the store's rows are emptied: the file brings back this store's registers alone, so
+    // emptying the tables whole would lose what the other stores of a shared database keep there.
     // A sale type other rows still name cannot be deleted: it stays, and the file's record
     // overwrites it.
     static const char *const antes[] = {
@@ -520,6 +522,7 @@ bool OutrosRegistros::reconciliar(Andamento &andamento)
 {
     m_maiorGrupoTouch = 0;
     for (const Conferencia &c : conferencias()) {
+        andamento.passo();
         andamento.status(QString::fromUtf8(c.status));
         if (c.soVendaOrientada && !m_vendaOrientada)
             continue;

@@ -124,6 +124,18 @@ void Andamento::linha(int numero, int total)
     }
 }
 
+void Andamento::passo()
+{
+    ++m_passos;
+    if (!m_p || m_total <= 0)
+        return;
+    const int pct = qBound(0, int(std::lround(double(m_passos) / double(m_total) * 100.0)), 100);
+    if (pct != m_ultimo) {
+        m_ultimo = pct;
+        m_p->posicao(pct);
+    }
+}
+
 } // namespace Interno
 
 using namespace Interno;

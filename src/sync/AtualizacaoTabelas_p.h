@@ -46,10 +46,15 @@ public:
     void status(const QString &t);
     // Line `numero` of `total` (counted from 1).
     void linha(int numero, int total);
+    // A run counted in steps: the bar goes to round(steps made / `total` × 100).
+    void definirTotal(int total) { m_total = total; }
+    void passo();
 
 private:
     Progresso *m_p;
     int m_ultimo = -1;
+    int m_total = 0;
+    int m_passos = 0;
 };
 
 // The product file's sections besides the catalogue: touch groups, guided sale, composition,

@@ -30,7 +30,8 @@ Ganchos::Ganchos()
                          }},
       // Without a window the progress has nowhere to show: the work goes on unseen.
       mensagemComProgresso{Registro, "mensagemComProgresso", [](const QString &, const QString &, bool, int) {}},
-      atualizarMensProgresso{Registro, "atualizarMensProgresso", [] {}}
+      atualizarMensProgresso{Registro, "atualizarMensProgresso", [] {}},
+      definirMaximoMensProgresso{Registro, "definirMaximoMensProgresso", [](int) {}}
 {
 }
 
@@ -130,6 +131,11 @@ void MensagemComProgresso(const QString &Titulo, const QString &Mensagem, bool E
 void AtualizarMensProgresso()
 {
     (void)chamarOuAvisar(Ganchos::instancia().atualizarMensProgresso, {false, {}});
+}
+
+void DefinirMaximoMensProgresso(int Maximo)
+{
+    (void)chamarOuAvisar(Ganchos::instancia().definirMaximoMensProgresso, {false, {}}, Maximo);
 }
 
 } // namespace Sincronismo

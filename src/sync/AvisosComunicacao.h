@@ -28,6 +28,8 @@ struct Ganchos
     Gancho<void(const QString &Titulo, const QString &Mensagem, bool Exibir, int Maximo)> mensagemComProgresso;
     // One step of the progress notice; nothing when it is not open.
     Gancho<void()> atualizarMensProgresso;
+    // A new length of the open progress notice's bar, the steps made kept; nothing when none is open.
+    Gancho<void(int Maximo)> definirMaximoMensProgresso;
 
     Ganchos();
     static Ganchos &instancia();
@@ -48,5 +50,6 @@ void AvisarProdutosReferencia(const QString &Lista);
 // The progress notice (closed first when open); without Exibir only closed.
 void MensagemComProgresso(const QString &Titulo, const QString &Mensagem, bool Exibir, int Maximo);
 void AtualizarMensProgresso();
+void DefinirMaximoMensProgresso(int Maximo);
 
 } // namespace Sincronismo

@@ -482,24 +482,36 @@ QString TextoDiaCaixa(const DiaCaixa &dia)
 bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado &dialogo)
 {
     Matriz::Conexao c = ConexaoDaLoja(md);
-    const QDir pasta(c.pastaMovimento);
     if (!QDir().mkpath(c.pastaMovimento)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A pasta de troca com a matriz não pôde ser criada: ") + c.pastaMovimento);
         return false;
     }
-    const QStringList antes = tabela == 2 ? pasta.entryList({QStringLiteral("prm*")}, QDir::Files, QDir::Name) : QStringList();
     (void)tentar(md, c, QStringLiteral("atualização de tabelas (%1)").arg(tabela), dialogo,
                  [&] { return Matriz::DialogoTabelas(c, tabela, fidelidade); });
     if (!dialogo.ok) {
         log(md, QStringLiteral("Atualização de tabelas não recebida: ") + dialogo.erro);
-        if (dialogo.erroConexao.isEmpty())
+        // The operator has had the head office's message and the connection notice; a bad reply,
+        // a refused login or no promotions to send say nothing more (the reason is in the log).
+        if (dialogo.erroAoOperador)
             Untfuncoes::Mensagem(kAtencao, dialogo.erro);
         return false;
     }
-    for (qsizetype i = antes.size() - 1; i >= 0; --i)
-        if (!dialogo.recebidos.contains(antes.at(i)))
-            QFile::remove(pasta.filePath(antes.at(i)));
     log(md, QStringLiteral("Arquivos de atualização recebidos: ") + dialogo.recebidos.join(QStringLiteral(", ")));
+    return true;
+}
+
+bool ReceberPromocoes(TMDCore &md, Matriz::Resultado &dialogo)
+{
+    const QDir pasta(ConexaoDaLoja(md).pastaMovimento);
+    const QStringList antes = pasta.entryList({QStringLiteral("prm*")}, QDir::Files, QDir::Name);
+    if (!ExecutarTabelas(md, 2, true, dialogo))
+        return false;
+    // The files that were here before the download go, the last listed first, so the promotion
+    // update applies only what came; a file the download brought again under the same name is
+    // the new one and stays.
+    for (qsizetype i = antes.size() - 1; i >= 0; --i)
+        if (!dialogo.recebidos.contains(antes.at(i)) && pasta.exists(antes.at(i)) && !QFile::remove(pasta.filePath(antes.at(i))))
+            log(md, QStringLiteral("Arquivo de promoção anterior não pôde ser apagado: ") + antes.at(i));
     return true;
 }
 

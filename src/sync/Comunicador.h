@@ -111,9 +111,12 @@ struct DiaCaixa
 // "dd/mm/yyyy" + three blanks + "    SIM" or "    NÃO" (at most 20 characters).
 QString TextoDiaCaixa(const DiaCaixa &dia);
 // Operation 2 of the exchange: the table dialogue (`tabela` 1 products, 2 promotions), up to
-// three tries while the head office asks for another; the head office's messages are shown.
-// With promotions, the promotion files that were in the folder before and that the download did
-// not replace are removed once the download succeeded, so the update applies only what came.
+// three tries while the head office asks for another; the head office's messages and the
+// connection notices are shown, nothing else. Only receives: the files land in the folder.
 [[nodiscard]] bool ExecutarTabelas(TMDCore &md, int tabela, bool fidelidade, Matriz::Resultado &dialogo);
+// The on-line promotion update's download: the promotion files of the folder are listed, the
+// promotions dialogue runs, and when it succeeded the listed files still there are removed (a
+// file the download brought again under a listed name stays), so the update applies only what came.
+[[nodiscard]] bool ReceberPromocoes(TMDCore &md, Matriz::Resultado &dialogo);
 
 } // namespace Sincronismo

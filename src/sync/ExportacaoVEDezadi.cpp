@@ -222,7 +222,15 @@ QString ValorTag(const QString &xml, const QString &tag)
     return j < 0 ? QString() : xml.mid(i + abre.size(), j - i - abre.size());
 }
 
-TExportacaoVEDezadi::TExportacaoVEDezadi(TMDCore &md) : m_md(md), m_loja(MDIdentity(md).iLOJ_CODIGO) {}
+// The service's client is built with the exporter: an address or an account it cannot use stops
+// the export before any sale is read, its reason going to the caller (the export screen's "Erro: "
+// line) as well as to the log.
+TExportacaoVEDezadi::TExportacaoVEDezadi(TMDCore &md)
+    : m_md(md), m_loja(MDIdentity(md).iLOJ_CODIGO), m_cliente(std::make_unique<QNetworkRequest>(GetIntegration()))
+{
+}
+
+TExportacaoVEDezadi::~TExportacaoVEDezadi() = default;
 
 void TExportacaoVEDezadi::log(const QString &texto) { MDLogs(m_md).GravarLogPDVTXT(kTag, texto); }
 
@@ -442,16 +450,63 @@ VendaIntegracao TExportacaoVEDezadi::MontarVenda(int VEN_CONTROLE, const QDate &
     return v;
 }
 
-// The service's client from the settings: its address (a "?wsdl" address names the service's
-// description, whose service the call goes to) and its account. A failure is written to the log
-// and goes on to the caller.
+namespace {
+
+bool enderecoHttp(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+// The address of the port "IntegrationPort" of the service "IntegrationService" in the service's
+// description; empty when the description names none.
+QString enderecoDaPorta(const QByteArray &descricao)
+{
+    PeerXmlReader x(descricao);
+    bool noServico = false, naPorta = false;
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType t = x.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            const QString nome = x.attributes().value(QStringLiteral("name")).toString();
+            if (x.name() == QLatin1String("service"))
+                noServico = nome == QLatin1String("IntegrationService");
+            else if (x.name() == QLatin1String("port"))
+                naPorta = noServico && nome == QLatin1String("IntegrationPort");
+            else if (naPorta && x.name() == QLatin1String("address"))
+                return x.attributes().value(QStringLiteral("location")).toString().trimmed();
+        } else if (t == QXmlStreamReader::EndElement) {
+            if (x.name() == QLatin1String("service"))
+                noServico = naPorta = false;
+            else if (x.name() == QLatin1String("port"))
+                naPorta = false;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// The service's client from the settings: its address (an address ending exactly in "?wsdl" is
+// where the service's description is read, and the call goes to the address the description gives
+// the port "IntegrationPort" of the service "IntegrationService") and its account. A failure is
+// written to the log and goes on to the caller.
 QNetworkRequest TExportacaoVEDezadi::GetIntegration()
 {
     try {
         const QString endereco = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADI")).trimmed();
-        const QUrl url(endereco.endsWith(QLatin1String("?wsdl")) ? endereco.left(endereco.size() - 5) : endereco);
-        if (endereco.isEmpty() || !url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        QUrl url(endereco);
+        if (endereco.isEmpty() || !enderecoHttp(url))
             throw std::runtime_error("endereço do serviço do QZ-Office inválido (CFG_WSVEDEZADI)");
+        if (endereco.endsWith(QLatin1String("?wsdl"))) {
+            const HttpExchange::Resultado d =
+                HttpExchange::enviar(HttpExchange::requisicao(url), "GET", {}, {.prazoMs = 15000, .limiteResposta = 512 * 1024});
+            if (!d.ok() || d.status != 200)
+                throw std::runtime_error(("descrição do serviço do QZ-Office não obtida: "
+                                          + HttpExchange::paraLog(d.erro.isEmpty() ? QString::number(d.status) : d.erro))
+                                             .toStdString());
+            url = QUrl(enderecoDaPorta(d.corpo));
+            if (!enderecoHttp(url))
+                throw std::runtime_error("a descrição do serviço do QZ-Office não dá o endereço do IntegrationPort");
+        }
         QNetworkRequest req = HttpExchange::requisicao(url);
         req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
         req.setRawHeader("SOAPAction", "\"\"");
@@ -480,7 +535,7 @@ void TExportacaoVEDezadi::enviar(const VendaIntegracao &v)
         semXml.pdvSale.document = QStringLiteral("***"); // the consumer's document stays out of the logs
     MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("LogXML_VEDezadi"), RequisicaoParaLog(semXml));
 
-    const QNetworkRequest req = GetIntegration();
+    const QNetworkRequest &req = *m_cliente;
 
     // The intent first: a sale at 'E' is never sent again without the operator's word.
     if (!AtualizarStatusVenda(m_controle, m_data, QStringLiteral("E")))

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The outside back office (QZ-Office's VEDezadi service): every finished sale of the store with an
 // electronic invoice goes once, one SOAP 1.1 call per sale (Qt's XML classes over HttpExchange:
 // one deadline, a capped answer, no redirects, basic authentication from the settings).
@@ -139,7 +140,12 @@ public:
 class TExportacaoVEDezadi
 {
 public:
+    // Builds the service's client from the settings; throws std::runtime_error (logged) when it
+    // cannot.
     explicit TExportacaoVEDezadi(TMDCore &md);
+    ~TExportacaoVEDezadi();
+    TExportacaoVEDezadi(const TExportacaoVEDezadi &) = delete;
+    TExportacaoVEDezadi &operator=(const TExportacaoVEDezadi &) = delete;
 
     // Every pending sale of the store, in order of cash date and control; the sales that failed
     // are added to `memo` ("Transação ... | Dt. Caixa ... | Ctrl. Int. ...").
@@ -159,6 +165,7 @@ private:
     bool ub_Sucesso = false;
     int m_controle = 0; // the sale being sent
     QDate m_data;
+    std::unique_ptr<QNetworkRequest> m_cliente; // the service's address and account, for every sale
 };
 
 // The sales whose call was started and never answered.

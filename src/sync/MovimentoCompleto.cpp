@@ -1,5 +1,7 @@
 #include "sync/MovimentoCompleto.h"
 
+#include <QScopeGuard>
+
 #include "core/Untfuncoes_text.h"
 #include "sync/ArquivoMovimento.h"
 #include "sync/FormatoMovimento.h"
@@ -293,6 +295,20 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
             throw std::runtime_error("consulta recusada pelo banco de dados");
         return std::make_unique<LeituraFatiada>(std::move(cursor), sql, e.falhaLeitura);
     };
+    // The progress bar's length: the days and the rows of every set but the deliveries, plus 2,
+    // each set's rows counted by a query of its own before the walk.
+    qint64 previstas = 2;
+    const auto contar = [&](const QString &sql) {
+        if (!e.definirMaximo)
+            return;
+        const std::unique_ptr<LeituraFatiada> n = consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM (") + sql + QStringLiteral(") AS T"));
+        if (!n->Eof())
+            previstas += n->FieldByName(QStringLiteral("QTDE")).asInteger();
+    };
+    const auto contado = [&](const QString &sql) {
+        contar(sql);
+        return consultar(sql);
+    };
     const auto linha = [&](const QString &l) { e.escrever(l); };
     double brutas = 0, totais = 0, bcIcms = 0, icms = 0, qtdeItens = 0, subtotalItens = 0, bcIcmsItens = 0, icmsItens = 0;
     qint64 qtdeVendas = 0, qtdeNotas = 0, qtdeLinhasItens = 0, qtdeImpostos = 0;
@@ -308,7 +324,7 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
     for (const auto &d : dias)
         datas << d.first;
     const DiasEnvio c{e.condicao, FaixasDeDatas(QStringLiteral("X.CAI_DATA"), datas, diasVenda, QStringLiteral("V"))};
-    const std::unique_ptr<LeituraFatiada> vendas = consultar(sqlConjunto(
+    const std::unique_ptr<LeituraFatiada> vendas = contado(sqlConjunto(
         "VENDA", colunas(kV1A, {"CAD_CEM_DESCRICAO", "CAD_DOI_CODIGO", "CAD_DOC_DOCUMENTO", "CLI_CODIGO_VC"}), QStringLiteral(", EM.CEM_DESCRICAO AS CAD_CEM_DESCRICAO, DC.DOI_CODIGO AS CAD_DOI_CODIGO, DC.DOC_DOCUMENTO AS CAD_DOC_DOCUMENTO, "
                        "VCL.CLI_CODIGO AS CLI_CODIGO_VC"),
         QStringLiteral(" LEFT JOIN CADEMAIL EM ON EM.LOJ_CODIGO = X.LOJ_CODIGO AND EM.CEM_CODIGO = X.CEM_CODIGO"
@@ -321,7 +337,7 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
 
     // In the order their lines follow a sale's "V1A".
     std::vector<Filho> filhos;
-    filhos.push_back({consultar(sqlConjunto("VENDANFE", colunas(kV1B),
+    filhos.push_back({contado(sqlConjunto("VENDANFE", colunas(kV1B),
                                             QStringLiteral(", CASE WHEN COALESCE(X.VNE_CRT, 0) = 0 THEN (SELECT L.LOJ_CRT FROM CADLOJA L "
                                                            "WHERE L.LOJ_CODIGO = X.LOJ_CODIGO) ELSE X.VNE_CRT END AS CRT_NOTA"),
                                             {}, c, {})),
@@ -345,14 +361,14 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
                                                                  "AND OB.COP_CODIGO = X.COP_CODIGO"),
                                             c, {})),
                       simples("V1D", kV1D)});
-    filhos.push_back({consultar(sqlConjunto("VENDAMESA", colunas(kV1E), {}, {}, c, {})), simples("V1E", kV1E)});
-    filhos.push_back({consultar(sqlConjunto("VENDACARTAO", colunas(kV1F), {}, {}, c, {})), simples("V1F", kV1F)});
-    filhos.push_back({consultar(sqlConjunto("VENDACUPOMPROMOCIONAL", colunas(kV1G, {"CUP_CANCELADO", "CUP_CONSUMIDO"}),
+    filhos.push_back({contado(sqlConjunto("VENDAMESA", colunas(kV1E), {}, {}, c, {})), simples("V1E", kV1E)});
+    filhos.push_back({contado(sqlConjunto("VENDACARTAO", colunas(kV1F), {}, {}, c, {})), simples("V1F", kV1F)});
+    filhos.push_back({contado(sqlConjunto("VENDACUPOMPROMOCIONAL", colunas(kV1G, {"CUP_CANCELADO", "CUP_CONSUMIDO"}),
                                             QStringLiteral(", CP.CUP_CANCELADO, CP.CUP_CONSUMIDO"),
                                             QStringLiteral(" JOIN CADPROMOCAOCUPOM CP ON CP.LOJ_CODIGO = X.LOJ_CODIGO AND CP.CUP_CONTROLE = X.CUP_CONTROLE"),
                                             c, QStringLiteral("X.CUP_CONTROLE"))),
                       simples("V1G", kV1G)});
-    filhos.push_back({consultar(sqlConjunto("VENDAITEM", colunas(kV3A, {"FUN_CPF"}), QStringLiteral(", G.FUN_CPF"), funcionario("G", "GAR_CODIGO"), c,
+    filhos.push_back({contado(sqlConjunto("VENDAITEM", colunas(kV3A, {"FUN_CPF"}), QStringLiteral(", G.FUN_CPF"), funcionario("G", "GAR_CODIGO"), c,
                                             QStringLiteral("X.VIT_NUMLANCTO"))),
                       [&](const DataSet &d) {
                           linha(registro("V3A", kV3A, d));
@@ -360,20 +376,22 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
                           qtdeItens += d.FieldByName(QStringLiteral("VIT_QTDE")).asFloat();
                           subtotalItens += d.FieldByName(QStringLiteral("VIT_SUBTOTAL")).asFloat();
                       }});
-    filhos.push_back({consultar(sqlConjunto("VENDAITEMNFE", colunas(kV3B), {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO"))),
+    filhos.push_back({contado(sqlConjunto("VENDAITEMNFE", colunas(kV3B), {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO"))),
                       [&](const DataSet &d) {
                           linha(registro("V3B", kV3B, d));
                           ++qtdeImpostos;
                           bcIcmsItens += d.FieldByName(QStringLiteral("VIN_BCICMS")).asFloat();
                           icmsItens += d.FieldByName(QStringLiteral("VIN_VLRICMS")).asFloat();
                       }});
-    filhos.push_back({consultar(sqlConjunto("VENDAITEMCOMBO", colunas(kV3D), {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO, X.VIC_COMBO"))), simples("V3D", kV3D)});
-    filhos.push_back({consultar(sqlConjunto("VENDAFINAL", colunas(kV5A), {}, {}, c, QStringLiteral("X.VFI_NUMFINA"))), simples("V5A", kV5A)});
-    filhos.push_back({consultar(sqlConjunto("VENDAFINALTEF", colunas(kV5B), {}, {}, c, QStringLiteral("X.VFI_NUMFINA, X.VFT_SEQUENCIA"))), simples("V5B", kV5B)});
-    filhos.push_back({consultar(sqlConjunto("CANCVENDAAUX", colunas(kV1H), {}, {}, c, QStringLiteral("X.CVA_TENTATIVA"))), simples("V1H", kV1H)});
-    filhos.push_back({consultar(sqlConjunto("CANCVENDAITEMAUX", colunas(kV3C), {}, {}, c, QStringLiteral("X.CVA_TENTATIVA, X.VIT_NUMLANCTO"))),
+    filhos.push_back({contado(sqlConjunto("VENDAITEMCOMBO", colunas(kV3D), {}, {}, c, QStringLiteral("X.VIT_NUMLANCTO, X.VIC_COMBO"))), simples("V3D", kV3D)});
+    filhos.push_back({contado(sqlConjunto("VENDAFINAL", colunas(kV5A), {}, {}, c, QStringLiteral("X.VFI_NUMFINA"))), simples("V5A", kV5A)});
+    filhos.push_back({contado(sqlConjunto("VENDAFINALTEF", colunas(kV5B), {}, {}, c, QStringLiteral("X.VFI_NUMFINA, X.VFT_SEQUENCIA"))), simples("V5B", kV5B)});
+    filhos.push_back({contado(sqlConjunto("CANCVENDAAUX", colunas(kV1H), {}, {}, c, QStringLiteral("X.CVA_TENTATIVA"))), simples("V1H", kV1H)});
+    filhos.push_back({contado(sqlConjunto("CANCVENDAITEMAUX", colunas(kV3C), {}, {}, c, QStringLiteral("X.CVA_TENTATIVA, X.VIT_NUMLANCTO"))),
                       simples("V3C", kV3C)});
 
+    if (e.definirMaximo)
+        e.definirMaximo(previstas + qint64(dias.size()));
     for (const auto &[dia, operacao] : dias) {
         linha(QStringLiteral("V0A") + Data(dia) + Texto(operacao, 1));
         for (; !vendas->Eof() && vendas->FieldByName(QStringLiteral("CAI_DATA")).asDate() == dia; vendas->Next()) {
@@ -387,6 +405,11 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
                     f.escrever(f.ds->atual());
         }
     }
+    // The last step of the bar, whether or not a trailer follows.
+    const auto fim = qScopeGuard([&e] {
+        if (e.avancar)
+            e.avancar();
+    });
     if (qtdeVendas == 0)
         return;
     linha(QStringLiteral("V9") + FormataNumero(qtdeVendas, 6) + Centesimos(brutas, 14) + Centesimos(totais, 14) + FormataNumero(qtdeNotas, 6)

@@ -28,6 +28,10 @@ struct BlocoCompletoEntrada
     std::function<void(const FbError &erro, const QString &sql)> falhaLeitura;
     std::function<void(const QString &linha)> escrever;
     QString condicao; // the day condition on C.CAI_DATA
+    // The progress bar: its length, set once the sets are read (each line written advances it);
+    // and its last step, at the end of the block.
+    std::function<void(qint64 maximo)> definirMaximo;
+    std::function<void()> avancar;
 };
 
 // Writes the block; nothing at all when no day is sent and no change points at one. Throws

@@ -518,6 +518,7 @@ Resultado DialogoTabelas(const Conexao &c, int tabela, bool fidelidade)
     } catch (const FalhaConexao &e) {
         s.canal().desconectar();
         r.erro = QStringLiteral("Problemas na conexão. Verifique se você está conectado à Internet.");
+        r.erroAoOperador = true;
         Q_UNUSED(e);
     }
     return r;

@@ -62,6 +62,7 @@ struct Resultado
     bool conectou = false;
     bool alternativo = false;      // the connection went to the alternative host
     QString erro;                  // why it failed (no secret in it)
+    bool erroAoOperador = false;   // `erro` is for the operator too (the others only go to the log)
     QString erroConexao;           // the connection could not be made: the system's error, numbered
     QStringList status;            // the steps, as the exchange window shows them
     QList<MensagemServidor> mensagens;

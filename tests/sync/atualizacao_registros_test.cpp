@@ -278,8 +278,6 @@ TEST_F(RegistrosTest, OQueOArquivoNaoListaMais)
     }
 }
 
-// A record that cannot be read refuses the whole file before any statement: nothing changes, not
-// even the download version, and the file stays for the next run.
 // The sections the file describes column by column: languages and translations, banners and
 // their hours (what the file no longer lists switched off or deleted), the discount rules while
 // the head office keeps them, and the fiscal-mode switches with their guard.
@@ -464,6 +462,22 @@ TEST_F(RegistrosTest, ComboAutomaticoChegaComSuasPosicoes)
     EXPECT_EQ(posicoes(), QStringLiteral("1:502/0/3.000/V/1.000"));
 }
 
+// The tables the file carries whole are emptied for the store being updated only: another
+// store's rows in the same database stay.
+TEST_F(RegistrosTest, TheTablesTheFileCarriesWholeAreEmptiedForItsStoreOnly)
+{
+    for (int loja : {1, 2})
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADENDERECODOWNLOAD (LOJ_CODIGO, EDO_CODIGO, EDO_ATIVO, EDO_ENDERECO) VALUES (:L, 9, 'S', 'ftp://x') "
+                                "MATCHING (LOJ_CODIGO, EDO_CODIGO)"),
+                 {{"L", loja}});
+    escrever(inicio());
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(LOJ_CODIGO, ',') FROM CADENDERECODOWNLOAD WHERE EDO_CODIGO = 9")), QStringLiteral("2"));
+}
+
+// A record that cannot be read refuses the whole file before any catalogue statement: nothing
+// changes but the download version, raised before the file is read, and the file stays for the
+// next run.
 TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
 {
     const struct
@@ -478,6 +492,7 @@ TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
         {"item de promoção sem produto", secao("PROMOCAOPRODUTOITEM", {linha({{1, S("0000000070")}, {12, S("0000000001")}, {61, S("20250101")}})})},
         {"legenda sem código", secao("CADLEGENDA", {linha({{1, S("          ")}, {12, S("S")}, {14, S("x")}})})},
     };
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, VER_VERSAODOWNLOAD) VALUES (1, 0) MATCHING (LOJ_CODIGO)"));
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString antes = estado();
@@ -488,7 +503,8 @@ TEST_F(RegistrosTest, RegistroInvalidoRecusaOArquivo)
         EXPECT_FALSE(atualizar().aplicado);
         prompter.verificarPendentes();
         EXPECT_EQ(estado(), antes);
-        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(VER_VERSAODOWNLOAD, 0) FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger(), versao);
+        // The download version went up before the file was read, and stays.
+        EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(VER_VERSAODOWNLOAD, 0) FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger(), versao + 1);
         EXPECT_TRUE(existe());
     }
 }

@@ -147,9 +147,24 @@ TEST(AtualizacaoQuadro, ChaveDaMatrizConfereComOLeitor)
 }
 
 // The product file's frame: each case either applies or leaves the catalogue and the file as
-// they were, with the reason told.
+// they were, with the reason told. A file with its first section raises the download version of
+// every store's counters, and the raise stays when the file is then refused.
 TEST_F(AtualizacaoTest, QuadroDoArquivoDeProdutos)
 {
+    for (const auto &[loja, versao] : {std::pair{1, 3}, std::pair{2, 40}})
+        executar(QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, VER_VERSAODOWNLOAD) VALUES (:L, :V) MATCHING (LOJ_CODIGO)"),
+                 {{"L", loja}, {"V", versao}});
+    const auto versoes = [this] {
+        return ler(QStringLiteral("SELECT LIST(LOJ_CODIGO || ':' || COALESCE(VER_VERSAODOWNLOAD, 0), ',') FROM "
+                                  "(SELECT LOJ_CODIGO, VER_VERSAODOWNLOAD FROM CONTROLE WHERE LOJ_CODIGO IN (1, 2) ORDER BY LOJ_CODIGO)"))
+            .asString();
+    };
+    const auto elevadas = [this](int passos) {
+        return ler(QStringLiteral("SELECT LIST(LOJ_CODIGO || ':' || (COALESCE(VER_VERSAODOWNLOAD, 0) + CAST(:N AS INTEGER)), ',') FROM "
+                                  "(SELECT LOJ_CODIGO, VER_VERSAODOWNLOAD FROM CONTROLE WHERE LOJ_CODIGO IN (1, 2) ORDER BY LOJ_CODIGO)"),
+                   {{"N", passos}})
+            .asString();
+    };
     const QString bom = identificacao() + catalogo();
     QString adulterado = AssinaturaTabelas::assinar(bom);
     adulterado.replace(QStringLiteral("0000001250"), QStringLiteral("0000000125"));
@@ -179,6 +194,7 @@ TEST_F(AtualizacaoTest, QuadroDoArquivoDeProdutos)
         executar(QStringLiteral("DELETE FROM RCADPRODUTO WHERE PRO_CODIGO IN (501, 502)"));
         executar(QStringLiteral("DELETE FROM CADPRODUTO WHERE PRO_CODIGO IN (501, 502)"));
         const QString antes = estado();
+        const QString versaoDepois = elevadas(QString::fromUtf8(c.nome).startsWith(QLatin1String("sem GRVENDA")) || QString::fromUtf8(c.nome) == QLatin1String("uma linha") ? 0 : 1);
         escrever(nomeProduto(), c.conteudo);
         if (c.mensagem && c.pergunta)
             prompter.responder(false, QString::fromUtf8(c.mensagem) + QStringLiteral("\n\nDeseja importá-lo mesmo assim?"));
@@ -192,8 +208,72 @@ TEST_F(AtualizacaoTest, QuadroDoArquivoDeProdutos)
             EXPECT_EQ(ler(QStringLiteral("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asString(), QStringLiteral("X-Açaí"));
         else
             EXPECT_EQ(estado(), antes);
+        EXPECT_EQ(versoes(), versaoDepois);
         QFile::remove(QDir(pasta()).filePath(nomeProduto()));
     }
+}
+
+// The product update's bar counts every line from the first section and every reconciliation
+// step, over the file's lines less one plus 15: it moves before each reconciliation step's text,
+// never goes back, and stops short of the end.
+TEST_F(AtualizacaoTest, TheProductUpdatesBarMovesThroughTheReconciliation)
+{
+    class Gravador : public Progresso
+    {
+    public:
+        QStringList eventos;
+        void abrir(const QString &, const QString &) override {}
+        void status(const QString &t) override { eventos << QStringLiteral("s:") + t; }
+        void posicao(int p) override { eventos << QStringLiteral("p:%1").arg(p); }
+        void fechar() override {}
+    } gravador;
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + catalogo()));
+    ASSERT_TRUE(SincAtuaProduto(md, 1, QStringLiteral("045"), QStringLiteral("123"), &gravador).aplicado);
+    const QStringList &e = gravador.eventos;
+    const qsizetype inicio = e.indexOf(QStringLiteral("s:Conferindo/desativando registro de ficha técnica"));
+    ASSERT_GT(inicio, 0) << e.join(QLatin1Char('|')).toStdString();
+    int passos = 0, anterior = -1;
+    for (qsizetype i = 0; i < e.size(); ++i) {
+        if (e.at(i).startsWith(QLatin1String("p:"))) {
+            const int p = e.at(i).mid(2).toInt();
+            EXPECT_GT(p, anterior) << i;
+            anterior = p;
+        } else if (i >= inicio) {
+            ++passos;
+            EXPECT_TRUE(e.at(i - 1).startsWith(QLatin1String("p:"))) << e.at(i).toStdString();
+        }
+    }
+    EXPECT_EQ(passos, 14); // the reconciliation's steps, the tax rates' among them
+    EXPECT_GT(anterior, 50);
+    EXPECT_LT(anterior, 100);
+}
+
+// A new product listed twice in one file is inserted by the first record and updated by the
+// second (the update goes on); a combo value that is not blank and no number refuses the file,
+// as a price that is no number does.
+TEST_F(AtualizacaoTest, ARepeatedNewProductUpdatesAndABadComboValueRefusesTheFile)
+{
+    const auto comCombo = [](QString registro, const QString &valor) { return registro.replace(504 - 1, 10, valor.leftJustified(10, QLatin1Char(' '))); };
+    const QString grupo = QStringLiteral("|GRVENDA|\r\n") + linha({{1, QStringLiteral("007")}, {5, QStringLiteral("Lanches da Matriz")}}) + QStringLiteral("\r\n");
+    const QString repetido = identificacao() + grupo + QStringLiteral("|PRODUTO|\r\n")
+                           + comCombo(produto(503, QStringLiteral("Primeiro"), 7, {{QStringLiteral("UNICO"), 500}}), QStringLiteral("0000000300")) + QStringLiteral("\r\n")
+                           + produto(503, QStringLiteral("Segundo"), 7, {{QStringLiteral("UNICO"), 700}}) + QStringLiteral("\r\n");
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(repetido));
+    ASSERT_TRUE(atualizar().aplicado);
+    EXPECT_EQ(ler(QStringLiteral("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 503")).asString(), QStringLiteral("Segundo"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 503")).asInteger(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 503")).asCurrency(), Currency::fromRaw(70000));
+    EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALORCOMBO FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 503")).asCurrency(), Currency::fromRaw(30000));
+
+    const QString antes = estado();
+    escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + grupo + QStringLiteral("|PRODUTO|\r\n")
+                                                        + comCombo(produto(503, QStringLiteral("Terceiro"), 7, {{QStringLiteral("UNICO"), 900}}), QStringLiteral("3,00"))
+                                                        + QStringLiteral("\r\n")));
+    prompter.esperarMensagemContendo(QStringLiteral("valor do combo não numérico"));
+    EXPECT_FALSE(atualizar().aplicado);
+    prompter.verificarPendentes();
+    EXPECT_EQ(estado(), antes);
+    EXPECT_TRUE(existe(nomeProduto()));
 }
 
 TEST_F(AtualizacaoTest, ProdutosCampoACampoEDuasVezes)
@@ -594,6 +674,51 @@ TEST_F(AtualizacaoTest, TheTableUpdateRefreshesTheMenuVersionAndTheDerivedProduc
     g.configurarProdutoSincronizado = antesMarca;
     EXPECT_EQ(versao->text(), Untfuncoes::TextoVersaoPAF(MDConfigFiscal(md).gr_VersSistPAF));
     EXPECT_EQ(ler(QStringLiteral("SELECT PIS_CST FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 702")).asString(), QStringLiteral("01"));
+}
+
+// The table update of the communication menu offers the promotions only to a store with an
+// active loyalty programme: an inactive one does not count.
+TEST_F(AtualizacaoTest, TheTableUpdateOffersPromotionsOnlyForAnActiveLoyaltyProgramme)
+{
+    GanchosComunicacao &g = GanchosComunicacao::instancia();
+    const auto antesMarca = g.configurarProdutoSincronizado;
+    g.configurarProdutoSincronizado = [](const QString &) {};
+    prompter.permitirMensagem(kAguardeProcessando);
+    executar(QStringLiteral("DELETE FROM CADPROGRAMAFIDELIDADE"));
+    for (const auto &[ativo, promocoes] : {std::pair{"N", false}, std::pair{"S", true}}) {
+        SCOPED_TRACE(ativo);
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, FID_NOME, FID_ATIVO) VALUES (1, 77, 'Clube', :A) "
+                                "MATCHING (LOJ_CODIGO, FID_CODIGO)"),
+                 {{"A", QString::fromLatin1(ativo)}});
+        int vistas = 0;
+        aoAbrirModal(QStringLiteral("frmComuSincAtuaProd"), [&](QWidget *w) {
+            ++vistas;
+            auto *painel = w->findChild<QWidget *>(QStringLiteral("pnlPromocao"));
+            EXPECT_TRUE(painel && painel->isHidden() != promocoes);
+            static_cast<QDialog *>(w)->reject();
+        });
+        AtualizacaoTabelasMenu();
+        EXPECT_EQ(vistas, 1);
+    }
+    g.configurarProdutoSincronizado = antesMarca;
+}
+
+// The update screen closes with the footer of the fiscal menu's button; its progress window
+// brings the dimmed backdrop up with it and takes it away when it goes, and shows its moving
+// picture.
+TEST_F(AtualizacaoTest, TheUpdateScreensFooterAndTheProgressWindowsBackdrop)
+{
+    TfrmComuSincAtuaProd tela(true);
+    auto *rodape = tela.findChild<QWidget *>(QStringLiteral("pnlRodape"));
+    ASSERT_TRUE(rodape);
+    EXPECT_TRUE(rodape->findChild<QWidget *>(QStringLiteral("btnMenuFiscal")));
+    const int camadas = Untfuncoes::ProfundidadeAlphaBlend();
+    {
+        TfrmComuSincAtuaProdAnda andamento;
+        EXPECT_EQ(Untfuncoes::ProfundidadeAlphaBlend(), camadas + 1);
+        EXPECT_TRUE(andamento.findChild<QWidget *>(QStringLiteral("imgAnimacao")));
+    }
+    EXPECT_EQ(Untfuncoes::ProfundidadeAlphaBlend(), camadas);
 }
 
 TEST(VersaoMenuPrincipal, OneCharacterTakesADecimal)

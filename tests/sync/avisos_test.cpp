@@ -217,8 +217,14 @@ TEST_F(AvisosTest, ProgressoDoArquivoDeMovimentoEmTresEtapasEFechado)
     };
     QList<Chamada> chamadas;
     int passos = 0;
+    // The complete-data block's length, and the steps made from then on.
+    int maximoBloco = -1, passosBloco = 0;
+    bool noBloco = false;
     Sincronismo::Ganchos &g = Sincronismo::Ganchos::instancia();
     g.mensagemComProgresso = [&](const QString &t, const QString &m, bool exibir, int maximo) {
+        if (noBloco)
+            passosBloco = passos;
+        noBloco = false;
         if (exibir) {
             EXPECT_EQ(t, QStringLiteral("ATENÇÃO"));
         }
@@ -226,9 +232,23 @@ TEST_F(AvisosTest, ProgressoDoArquivoDeMovimentoEmTresEtapasEFechado)
         passos = 0;
     };
     g.atualizarMensProgresso = [&] { ++passos; };
+    g.definirMaximoMensProgresso = [&](int maximo) {
+        maximoBloco = maximo;
+        passos = 0;
+        noBloco = true;
+    };
     diaVendido();
     const Movimento::Geracao ger = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    g.definirMaximoMensProgresso = [](int) {};
     ASSERT_EQ(ger.situacao, Movimento::Geracao::Gerado) << ger.erro.toStdString();
+    // The block's bar is as long as its lines (no delivery here: the one set left out of the
+    // count) plus one, and its last step, after the trailer, fills it.
+    qsizetype linhasBloco = 0;
+    for (const QString &l : Movimento::LerArquivoMovimento(ger.arquivo))
+        linhasBloco += l.startsWith(QLatin1Char('V')) ? 1 : 0;
+    ASSERT_GT(linhasBloco, 2);
+    EXPECT_EQ(maximoBloco, linhasBloco + 1);
+    EXPECT_EQ(passosBloco, maximoBloco);
     ASSERT_EQ(chamadas.size(), 4);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(chamadas[i].exibir);
@@ -238,7 +258,7 @@ TEST_F(AvisosTest, ProgressoDoArquivoDeMovimentoEmTresEtapasEFechado)
     // The second stage counts the sets' rows and the fixed lines; every line written is a step.
     EXPECT_GE(chamadas[1].maximo, 9);
     EXPECT_GE(chamadas[2].passos, 5);
-    EXPECT_GT(chamadas[3].passos, 0); // the complete-data block's lines
+    EXPECT_EQ(chamadas[2].maximo, 0); // the complete-data block sets its own length
     EXPECT_FALSE(chamadas[3].exibir);
 
     // Nothing sold: the notice opened for the queries is closed before the caller tells so.

@@ -425,6 +425,38 @@ TEST_F(MovimentoTest, ArquivoQueNaoSeGravaDeixaAsLinhasNoArquivoDeErro)
               (QStringList{QStringLiteral("ArqTempComErro.txt"), QStringLiteral("sinc00000012301012015.045")}));
 }
 
+// The file is written as EXPORTA.TMP in the movement folder, created anew over one a broken run
+// left, and gone once the finished file is in place. With copies on, a copy folder that cannot
+// be made writes no file at all: the day stays due for the next run.
+TEST_F(MovimentoTest, TheWorkFileIsExportaTmpAndACopyFolderThatCannotBeMadeWritesNothing)
+{
+    diaCompleto();
+    const QDir pasta(md.sCFG_PATHSINC);
+    ASSERT_TRUE(QDir().mkpath(pasta.path()));
+    {
+        QFile sobra(pasta.filePath(QStringLiteral("EXPORTA.TMP")));
+        ASSERT_TRUE(sobra.open(QIODevice::WriteOnly));
+        sobra.write(QByteArray(100000, 'x'));
+    }
+    const Movimento::Geracao certo = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    ASSERT_EQ(certo.situacao, Movimento::Geracao::Gerado) << certo.erro.toStdString();
+    EXPECT_EQ(pasta.entryList(QDir::Files), QStringList{QStringLiteral("sinc00000012331122015.045")});
+    EXPECT_FALSE(Movimento::LerArquivoMovimento(certo.arquivo).join(QString()).contains(QStringLiteral("xxxx")));
+    ASSERT_TRUE(QFile::remove(certo.arquivo));
+
+    ASSERT_NO_FATAL_FAILURE(definirCopias());
+    {
+        // A plain file where the copy folder goes.
+        QFile tampa(md.sPathDados + QStringLiteral("ARQMOV"));
+        ASSERT_TRUE(tampa.open(QIODevice::WriteOnly));
+    }
+    const Movimento::Geracao g = Movimento::GerarArquivoMovimento(md, 1, Movimento::DiasPendentes(1));
+    EXPECT_EQ(g.situacao, Movimento::Geracao::Erro);
+    EXPECT_TRUE(g.erro.contains(QStringLiteral("ARQMOV"))) << g.erro.toStdString();
+    EXPECT_TRUE(g.arquivo.isEmpty());
+    EXPECT_TRUE(pasta.entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(MovimentoTest, RetiradasDeCofreEPrePedidosFicamNoBlocoDaSuaAbertura)
 {
     // Two openings of the same day; each has a safe withdrawal, the second's cancelled; the first

@@ -139,6 +139,62 @@ TEST_F(TrocaTest, ABarraEnche_AntesDoUltimoTrechoDeCadaDialogo)
     Sincronismo::InstalarJanelaTroca({});
 }
 
+// A table dialogue that ends without tables tells the operator only what the head office said:
+// its message for a refused login or for no promotions to send, and nothing of its own after it.
+TEST_F(TrocaTest, ATableDialogueThatFailsShowsOnlyTheHeadOfficesMessage)
+{
+    struct Caso
+    {
+        const char *nome;
+        QStringList opcoes;
+        int tabela;
+        const char *mensagem;
+    };
+    QTemporaryDir vazia;
+    const Caso casos[] = {
+        {"products, login refused", {QStringLiteral("--senha"), QStringLiteral("outra")}, 1, "Usuário ou senha do comunicador inválidos."},
+        {"promotions, login refused", {QStringLiteral("--senha"), QStringLiteral("outra")}, 2, "Usuário ou senha do comunicador inválidos."},
+        {"promotions, none to send", {}, 2, "Não há promoções para a loja."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        MatrizSim m(c.opcoes + QStringList{QStringLiteral("--tabelas"), vazia.path()});
+        apontarPara(m);
+        prompter.limpar();
+        prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
+        Matriz::Resultado r;
+        EXPECT_FALSE(Sincronismo::ExecutarTabelas(md, c.tabela, true, r));
+        prompter.verificarPendentes();
+        EXPECT_EQ(prompter.textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_FALSE(r.repetir);
+    }
+}
+
+// The on-line promotion download leaves in the folder only what the head office sent: a promotion
+// file from before that did not come again goes, one that came again holds the new content.
+TEST_F(TrocaTest, ThePromotionDownloadKeepsOnlyWhatCame)
+{
+    QTemporaryDir tabelas;
+    const QDir troca(md.sCFG_PATHSINC);
+    ASSERT_TRUE(QDir().mkpath(troca.path()));
+    auto escrever = [](const QString &caminho, const QByteArray &conteudo) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    };
+    escrever(QDir(tabelas.path()).filePath(QStringLiteral("prm000000123_2.045")), "|PROMOCAO|\r\nnova\r\n");
+    escrever(troca.filePath(QStringLiteral("prm000000123_1.045")), "|PROMOCAO|\r\nantiga 1\r\n");
+    escrever(troca.filePath(QStringLiteral("prm000000123_2.045")), "|PROMOCAO|\r\nantiga 2\r\n");
+    MatrizSim m({QStringLiteral("--tabelas"), tabelas.path()});
+    apontarPara(m);
+    Matriz::Resultado r;
+    ASSERT_TRUE(Sincronismo::ReceberPromocoes(md, r)) << r.erro.toStdString();
+    EXPECT_EQ(troca.entryList({QStringLiteral("prm*")}, QDir::Files), QStringList{QStringLiteral("prm000000123_2.045")});
+    QFile f(troca.filePath(QStringLiteral("prm000000123_2.045")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("nova"));
+}
+
 // The due days cannot be read (the database refuses the query): the database's own error box,
 // then the question; "Não" ends the run before anything is written or sent.
 TEST_F(TrocaTest, DiasQueNaoPodemSerLidosPerguntamAntesDeSeguir)

@@ -4,6 +4,7 @@
 #include "SyncFixture.h"
 #include "sync/ui/TfrmExpoVendVEDezadi.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <QDir>
@@ -40,7 +41,8 @@ protected:
         ASSERT_TRUE(processo.waitForStarted(5000) && processo.waitForReadyRead(5000));
         const QByteArray linha = processo.readLine().trimmed();
         ASSERT_TRUE(linha.startsWith("PORTA ")) << linha.constData();
-        config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("http://127.0.0.1:%1/Integration").arg(linha.mid(6).toInt()));
+        porta = linha.mid(6).toInt();
+        config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("http://127.0.0.1:%1/Integration").arg(porta));
         config(QStringLiteral("CFG_WSVEDEZADIUSUARIO"), QStringLiteral("loja"));
         config(QStringLiteral("CFG_WSVEDEZADISENHA"), Segredo::cifrar(QStringLiteral("s3nh4")));
         ASSERT_TRUE(md.CarregarConfigGeral());
@@ -53,6 +55,7 @@ protected:
         processo.waitForFinished(5000);
         SyncFixture::TearDown();
     }
+    int porta = 0;
     void config(const QString &chave, const QString &valor)
     {
         executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :C, :V) "
@@ -242,19 +245,52 @@ TEST_F(VEDezadiTest, CadaVendaVaiUmaVezEFicaMarcada)
     EXPECT_FALSE(log.contains(QStringLiteral("<nfeProc")));
 }
 
-// A client that cannot be built (an address that is not HTTP) is logged as the client's failure,
-// and the sale stays pending.
+// A client that cannot be built (an address that is not HTTP, or none) is logged as the client's
+// failure and stops the export before any sale: the screen's memo gets "Erro: " and the reason,
+// not a line per pending sale, and the sales stay pending.
 TEST_F(VEDezadiTest, EnderecoInvalidoRegistraOErroDoCliente)
 {
     vendaNfce(1, 1001);
-    config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("ftp://127.0.0.1/Integration"));
-    ASSERT_TRUE(md.CarregarConfigGeral());
-    QStringList memo;
-    TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
-    EXPECT_EQ(situacao(1), QStringLiteral("N"));
-    const QString l = logs();
-    EXPECT_TRUE(l.contains(QStringLiteral("GetIntegration | Erro = endereço do serviço do QZ-Office inválido (CFG_WSVEDEZADI)"))) << l.toStdString();
-    EXPECT_TRUE(registro().isEmpty());
+    vendaNfce(2, 1002);
+    for (const char *endereco : {"ftp://127.0.0.1/Integration", ""}) {
+        SCOPED_TRACE(endereco);
+        config(QStringLiteral("CFG_WSVEDEZADI"), QString::fromLatin1(endereco));
+        ASSERT_TRUE(md.CarregarConfigGeral());
+        TfrmExpoVendVEDezadi f;
+        f.mmVendas->clear();
+        f.Exportar();
+        const QString memo = f.mmVendas->toPlainText();
+        EXPECT_TRUE(memo.contains(QStringLiteral("\nErro: endereço do serviço do QZ-Office inválido (CFG_WSVEDEZADI)\n"))) << memo.toStdString();
+        EXPECT_FALSE(memo.contains(QStringLiteral("Transação"))) << memo.toStdString();
+        EXPECT_EQ(situacao(1), QStringLiteral("N"));
+        EXPECT_EQ(situacao(2), QStringLiteral("N"));
+        const QString l = logs();
+        EXPECT_TRUE(l.contains(QStringLiteral("GetIntegration | Erro = endereço do serviço do QZ-Office inválido (CFG_WSVEDEZADI)"))) << l.toStdString();
+        EXPECT_TRUE(registro().isEmpty());
+    }
+}
+
+// An address ending exactly in "?wsdl" is where the service's description is read: the sale goes
+// to the address the description gives the port, not to the description's own. "?WSDL" is an
+// ordinary address, which here answers no call.
+TEST_F(VEDezadiTest, AWsdlAddressSendsToThePortTheDescriptionNames)
+{
+    vendaNfce(1, 1001);
+    const struct
+    {
+        const char *sufixo;
+        const char *situacao;
+        qsizetype registros;
+    } casos[] = {{"?WSDL", "N", 0}, {"?wsdl", "S", 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sufixo);
+        config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("http://127.0.0.1:%1/Descricao").arg(porta) + QLatin1String(c.sufixo));
+        ASSERT_TRUE(md.CarregarConfigGeral());
+        QStringList memo;
+        TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
+        EXPECT_EQ(situacao(1), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(registro().size(), c.registros);
+    }
 }
 
 TEST_F(VEDezadiTest, RecusaESemXmlFicamPendentesENoMemo)
@@ -304,7 +340,8 @@ TEST_F(VEDezadiTest, RespostaPerdidaNuncaReenviaSozinha)
 }
 
 // The service's password is kept under the secrets' key; one a store saved before, under the
-// old text cipher, still opens the service; one the key does not open sends nothing.
+// old text cipher, still opens the service; one the key does not open builds no client, so the
+// export stops with its reason before any sale is sent.
 TEST_F(VEDezadiTest, ThePasswordInEitherStoredFormOpensTheServiceAndAClosedOneSendsNothing)
 {
     struct Caso
@@ -326,7 +363,11 @@ TEST_F(VEDezadiTest, ThePasswordInEitherStoredFormOpensTheServiceAndAClosedOneSe
         ASSERT_TRUE(md.CarregarConfigGeral());
         vendaNfce(controle, 1000 + controle);
         QStringList memo;
-        TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
+        try {
+            TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
+        } catch (const std::runtime_error &e) {
+            memo << QStringLiteral("Erro: ") + QString::fromUtf8(e.what());
+        }
         EXPECT_EQ(situacao(controle), QString::fromLatin1(c.situacao)) << memo.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(memo.isEmpty(), *c.situacao == 'S') << memo.join(QLatin1Char('\n')).toStdString();
     }

@@ -59,7 +59,7 @@ bool CopiarReferencias(int loja, const QStringList &codigos)
             copiar << c;
     if (copiar.isEmpty())
         return true;
-    return Untfuncoes::ReplDadoProdRefe(copiar.join(QLatin1Char(',')));
+    return Untfuncoes::ReplDadoProdRefeAguarde(copiar.join(QLatin1Char(',')));
 }
 
 QString ErroCST(const QString &PRO_ST, const QString &PRO_CST)

@@ -82,7 +82,8 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
 void EncerrarLeitura(TMDCore &md);
 
 // Copies the settings of those of the codes that other products of the store name as their
-// reference product to those products (the reference rule of the catalogue).
+// reference product to those products (the reference rule of the catalogue), with the wait notice
+// "Aguarde, processando..." while it runs.
 bool CopiarReferencias(int loja, const QStringList &codigos);
 
 } // namespace ConfigAliquotaGeral

@@ -148,7 +148,7 @@ bool Salvar(int loja, std::vector<Linha> &linhas, int *comandos)
                              == TMDDatabase::rsOk;
         if (copiado)
             tr.confirmar();
-        if (!copiado || !Untfuncoes::ReplDadoProdRefe(alterados.join(QLatin1Char(','))))
+        if (!copiado || !Untfuncoes::ReplDadoProdRefeAguarde(alterados.join(QLatin1Char(','))))
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("A configuração foi gravada, mas não foi copiada aos produtos que a usam como referência."));
     }
     return true;

@@ -229,6 +229,17 @@ void TfrmComuMensProg::AtualizarMensProgresso()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TfrmComuMensProg::DefinirMaximoMensProgresso(int Maximo)
+{
+    TfrmComuMensProg *p = g_progresso.data();
+    if (!p)
+        return;
+    QProgressBar *b = p->pbProgresso;
+    b->setRange(0, qMax(0, Maximo));
+    b->setValue(qMin(b->value(), b->maximum()));
+    p->lbAndamento->setText(b->maximum() > 0 ? QString::number(std::lround(100.0 * b->value() / b->maximum())) : QStringLiteral("0"));
+}
+
 void RegistrarAvisosComunicacao()
 {
     Sincronismo::Ganchos &g = Sincronismo::Ganchos::instancia();
@@ -237,4 +248,5 @@ void RegistrarAvisosComunicacao()
     g.produtosReferencia = &TfrmComuMensProdRefe::ExibirForm;
     g.mensagemComProgresso = &TfrmComuMensProg::MensagemComProgresso;
     g.atualizarMensProgresso = &TfrmComuMensProg::AtualizarMensProgresso;
+    g.definirMaximoMensProgresso = &TfrmComuMensProg::DefinirMaximoMensProgresso;
 }

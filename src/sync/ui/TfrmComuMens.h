@@ -63,6 +63,7 @@ public:
     static void MensagemComProgresso(const QString &Titulo, const QString &Mensagem, bool Exibir, int Maximo);
     // One step: the bar, the percentage, the notice in front; nothing when none is open.
     static void AtualizarMensProgresso();
+    static void DefinirMaximoMensProgresso(int Maximo);
     static TfrmComuMensProg *aberta();
 
     QLabel *lbMensagem;

@@ -28,10 +28,58 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QPainter>
 
 using namespace AtualizacaoTabelas;
 
 // ---- Progress window ----
+
+namespace {
+
+// The progress window's moving picture: an arc that turns while the window shows, so the operator
+// sees the program at work between two steps of the bar.
+class Girando : public QWidget
+{
+public:
+    explicit Girando(QWidget *pai) : QWidget(pai)
+    {
+        setObjectName(QStringLiteral("imgAnimacao"));
+        setFixedSize(36, 36);
+        m_relogio.setInterval(80);
+        QObject::connect(&m_relogio, &QTimer::timeout, this, [this] {
+            m_angulo = (m_angulo + 30) % 360;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        m_relogio.start();
+        QWidget::showEvent(e);
+    }
+    void hideEvent(QHideEvent *e) override
+    {
+        m_relogio.stop();
+        QWidget::hideEvent(e);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen caneta(palette().color(QPalette::Highlight), 4);
+        caneta.setCapStyle(Qt::RoundCap);
+        p.setPen(caneta);
+        p.drawArc(rect().adjusted(4, 4, -4, -4), -m_angulo * 16, 270 * 16);
+    }
+
+private:
+    QTimer m_relogio;
+    int m_angulo = 0;
+};
+
+} // namespace
 
 TfrmComuSincAtuaProdAnda::TfrmComuSincAtuaProdAnda(QWidget *parent)
     : DialogoMendro(QStringLiteral("Sincronismo - Atualização de Produto"), parent)
@@ -45,7 +93,11 @@ TfrmComuSincAtuaProdAnda::TfrmComuSincAtuaProdAnda(QWidget *parent)
     f.setPointSize(f.pointSize() + 2);
     m_cabecalho->setFont(f);
     layoutCorpo()->addWidget(m_cabecalho);
-    layoutCorpo()->addWidget(new QLabel(QStringLiteral("Por favor, aguarde..."), corpo()));
+    auto *aguarde = new QHBoxLayout;
+    aguarde->addWidget(new QLabel(QStringLiteral("Por favor, aguarde..."), corpo()));
+    aguarde->addStretch();
+    aguarde->addWidget(new Girando(corpo()));
+    layoutCorpo()->addLayout(aguarde);
     auto *linha = new QHBoxLayout;
     lbAndamento = new QLabel(QStringLiteral("0"), corpo());
     lbAndamento->setObjectName(QStringLiteral("lbAndamento"));
@@ -73,6 +125,7 @@ void TfrmComuSincAtuaProdAnda::abrir(const QString &titulo, const QString &cabec
     lbAndamento->setText(QStringLiteral("0"));
     pnlStatus->clear();
     show();
+    raise(); // over the backdrop that came up with the window
     centralizar();
     QApplication::processEvents();
 }
@@ -201,6 +254,8 @@ TfrmComuSincAtuaProd::TfrmComuSincAtuaProd(bool atualizaPromocoes, QWidget *pare
     connect(btnPromoOnLine, &MendroBtnMenu::clicked, this, [this] { btnPromoOnLineClick(); });
     connect(btnPromoOffLine, &MendroBtnMenu::clicked, this, [this] { btnPromoOffLineClick(); });
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    // The footer with the fiscal menu's button.
+    rodapeVenda();
     setMinimumWidth(560);
 }
 
@@ -273,7 +328,7 @@ void TfrmComuSincAtuaProd::atualizarPromocoes(bool online)
     }
     hide();
     Matriz::Resultado r;
-    if (!online || Sincronismo::ExecutarTabelas(md, 2, true, r)) {
+    if (!online || Sincronismo::ReceberPromocoes(md, r)) {
         TfrmComuSincAtuaProdAnda andamento;
         (void)SincAtuaPromocao(md, loja, c.franquia, c.loja, &andamento);
     }
@@ -355,12 +410,8 @@ void AtualizacaoTabelasMenu()
                         && !ds->IsEmpty();
     if (diaAberto && !Untfuncoes::Confirmar(QStringLiteral("O dia está aberto. Deseja fazer a atualização de tabelas mesmo assim?")))
         return;
-    DataSetPtr fid;
-    const bool fidelidade = MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CADPROGRAMAFIDELIDADE WHERE LOJ_CODIGO = :L"), fid,
-                                                     TMDDatabase::ibtAuxiliar, {{"L", loja}})
-                                == TMDDatabase::rsOk
-                         && !fid->IsEmpty();
-    TfrmComuSincAtuaProd::ExibirForm(fidelidade, false);
+    // Only an active programme counts: an inactive one has no promotions to receive.
+    TfrmComuSincAtuaProd::ExibirForm(programaFidelidadeAtivo(md, loja), false);
 
     // The fiscal-mode switches and the terminal's settings as the update left them.
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/Untfuncoes_tela.h"
 // The table-update screen ("Sincronismo - Atualização de Tabelas"): the product and promotion
 // updates, on-line (the files fetched from the head office first) or off-line (the files already
 // in the exchange folder), and when the last ones ran. The progress window of the updates is
@@ -23,6 +24,8 @@ public:
     void fechar() override;
 
 private:
+    // The dimmed backdrop, from the window's creation to its end.
+    Untfuncoes::TelaAlphaBlend m_fundo;
     QLabel *m_cabecalho;
     QLabel *lbAndamento;
     QProgressBar *pgbAndamento;

@@ -240,7 +240,10 @@ TEST_F(CadTRPTeste, GravacaoEmLotesDeCemProdutosESeguidaPelasReferencias)
             l.trp[1] = 2;
         }
     int comandos = 0;
+    // The copy to the products that name a reference runs under the wait notice.
+    prompter->esperarMensagem(QStringLiteral("Aguarde, processando..."));
     ASSERT_TRUE(ConfigTRPProduto::Salvar(1, linhas, &comandos));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(comandos, 3);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO WHERE PRO_CODIGO >= 20000 AND TPP_SEQUENCIA = 1 AND TRP_CODIGO = 1")), 250)
         << "the reference product follows the one it names";

@@ -626,7 +626,7 @@ bool TfrmConfigTRPPDV::Salvar()
             return false;
     }
     if (referencias && !alterados.isEmpty())
-        (void)Untfuncoes::ReplDadoProdRefe(alterados.join(QLatin1Char(',')));
+        (void)Untfuncoes::ReplDadoProdRefeAguarde(alterados.join(QLatin1Char(',')));
     return true;
 }
 
