@@ -283,6 +283,9 @@ TEST_F(RetaguardaFidelidadeTeste, APendingDateIsResentAndOnlyDatesOfFinishedSale
     ASSERT_TRUE(ComunicacaoFidelidade::DatasPendentes(md, 1, ontem.addDays(-3), Dia, datas));
     EXPECT_EQ(datas, QList<QDate>{ontem}); // the open sale's date is not offered
     EXPECT_EQ(ComunicacaoFidelidade::LinhaData(ontem), QStringLiteral("13/05/2026   "));
+    // The Dotz day list: the exported mark right after the date's three blanks.
+    EXPECT_EQ(ComunicacaoFidelidade::LinhaData(ontem, QStringLiteral("SIM")), QStringLiteral("13/05/2026   SIM"));
+    EXPECT_EQ(ComunicacaoFidelidade::DataDaLinha(QStringLiteral("13/05/2026   NÃO")), ontem);
     EXPECT_EQ(ComunicacaoFidelidade::DataDaLinha(QStringLiteral("13/05/2026   ")), ontem);
 
     // Refusals before anything is sent.
