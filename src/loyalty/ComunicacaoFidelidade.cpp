@@ -8,8 +8,7 @@ namespace ComunicacaoFidelidade {
 
 QString LinhaData(const QDate &Data, const QString &Sufixo)
 {
-    const QString linha = (Data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ")).left(20);
-    return Sufixo.isEmpty() ? linha : linha.leftJustified(20, QLatin1Char(' ')) + Sufixo;
+    return (Data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ")).left(20) + Sufixo;
 }
 
 QDate DataDaLinha(const QString &Linha)

@@ -14,7 +14,8 @@ namespace ComunicacaoFidelidade {
 // The most dates one sending takes.
 constexpr int kMaximoDatas = 31;
 
-// The date text followed by three blanks, cut to 20 characters (then `Sufixo`, when given).
+// The date text followed by three blanks, cut to 20 characters (so never padded to them), then
+// `Sufixo`.
 QString LinhaData(const QDate &Data, const QString &Sufixo = {});
 // The date of a line: its text up to the first blank.
 QDate DataDaLinha(const QString &Linha);

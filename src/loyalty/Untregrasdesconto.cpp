@@ -517,11 +517,13 @@ TelaRegras::Gravacao TelaRegras::Gravar(bool Completa, int TipoMostrado)
 
 bool TelaRegras::ForcarSincronizacao()
 {
-    QStringList linhas;
     for (const Regra &r : m_deliveryAnt)
         if (r.PDE_ATIVO == QLatin1String("S") && !r.PDE_MOMENTO.isEmpty() && r.PDE_CLIENTELISTA == QLatin1String("N"))
-            linhas << LinhaZuntFood(r, false);
-    return enviarPlataforma(linhas);
+            slZuntFood << LinhaZuntFood(r, false);
+    // The lines still waiting from a refused save go with them; accepted or not, all are dropped.
+    const bool aceito = enviarPlataforma(slZuntFood);
+    slZuntFood.clear();
+    return aceito;
 }
 
 } // namespace Untregrasdesconto

@@ -137,7 +137,8 @@ public:
     [[nodiscard]] Gravacao Gravar(bool Completa, int TipoMostrado);
     // The lines to send to the platform, kept for the life of the screen.
     QStringList slZuntFood;
-    // "Forçar Sincronização com APP": every stored active delivery rule not limited to the list.
+    // "Forçar Sincronização com APP": every stored active delivery rule not limited to the list,
+    // added to the lines waiting, all sent and then dropped.
     [[nodiscard]] bool ForcarSincronizacao();
 
     static QString LinhaZuntFood(const Regra &r, bool Limpar);

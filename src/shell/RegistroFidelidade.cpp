@@ -325,7 +325,7 @@ void LigarFidelidade()
             (void)Untdotz::GerarArqFidelidadeDataNaoExportada(m, Loja, true); // each failure was told
     };
     GanchosComunicacao::instancia().comunicacaoFidelidade = [] { (void)TfrmQurmComu::ExibirForm(); };
-    GanchosComunicacao::instancia().menuDotz = [] { TfrmMenuDotz::ExibirForm(); };
+    GanchosComunicacao::instancia().menuDotz = [](const QColor &Cor, const QColor &CorDestaque) { TfrmMenuDotz::ExibirForm(Cor, CorDestaque); };
     TfrmRelDotz::Ganchos::instancia().visualizarRelatorio = [](const QString &arquivo, const QString &titulo, const QString &nome) {
         TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QString(), titulo, nome);
     };

@@ -4,6 +4,7 @@
 
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "kit/ShellHooks.h"
 #include "loyalty/RelatorioDotz.h"
 #include "loyalty/ui/TextoRelDotz.h"
 #include "loyalty/ui/TfrmMenuDotz.h"
@@ -13,11 +14,15 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/tImpressora.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <functional>
 
@@ -190,6 +195,11 @@ TEST_F(RelDotzTeste, TheDayFileScreenOpensOnTheStoresTheUserMayUse)
     QString loja;
     bool travada = false;
     QList<Qt::CheckState> marcas;
+    QStringList linhas;
+    QString textoStatus;
+    int menus = 0;
+    Untfuncoes::RegistrarMenuFiscal([&menus] { ++menus; });
+    const auto semMenu = qScopeGuard([] { Untfuncoes::RegistrarMenuFiscal({}); });
     aoAbrirModal(QStringLiteral("frmGerarArqDotz"), [&](QWidget *w) {
         auto *cbx = w->findChild<QComboBox *>(QStringLiteral("cbxLoja"));
         ASSERT_NE(cbx, nullptr);
@@ -202,8 +212,18 @@ TEST_F(RelDotzTeste, TheDayFileScreenOpensOnTheStoresTheUserMayUse)
         tecla(w, Qt::Key_F6);
         tecla(w, Qt::Key_F6);
         auto *lista = w->findChild<QListWidget *>(QStringLiteral("lbxDatas"));
-        for (int i = 0; lista && i < lista->count(); ++i)
+        for (int i = 0; lista && i < lista->count(); ++i) {
             marcas << lista->item(i)->checkState();
+            linhas << lista->item(i)->text();
+        }
+        // The status bar opens the fiscal menu when clicked, as F12 does.
+        if (auto *status = w->findChild<QLabel *>(QStringLiteral("sbStatus"))) {
+            textoStatus = status->text();
+            const QPointF meio(status->width() / 2.0, status->height() / 2.0);
+            QMouseEvent solto(QEvent::MouseButtonRelease, meio, status->mapToGlobal(meio), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(status, &solto);
+        }
+        tecla(w, Qt::Key_F12);
         tecla(w, Qt::Key_F7);
     });
     EXPECT_FALSE(TfrmGerarArqDotz::ExibirForm());
@@ -211,6 +231,11 @@ TEST_F(RelDotzTeste, TheDayFileScreenOpensOnTheStoresTheUserMayUse)
     EXPECT_TRUE(travada);
     EXPECT_EQ(md.iLOJ_CODIGO, 1);
     EXPECT_EQ(marcas, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
+    // Each line the date and its three blanks, then whether the day was exported.
+    EXPECT_EQ(linhas, (QStringList{Dia.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   NÃO"),
+                                   Dia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   NÃO")}));
+    EXPECT_EQ(textoStatus, QStringLiteral("F12 - Menu Fiscal"));
+    EXPECT_EQ(menus, 2);
 }
 
 // Enter on the initial date moves to the final date and Enter there runs the query on both

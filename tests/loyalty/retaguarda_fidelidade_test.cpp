@@ -36,6 +36,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QTableView>
+#include <QTabBar>
 #include <stdexcept>
 #include <QLineEdit>
 #include <QPushButton>
@@ -282,6 +283,9 @@ TEST_F(RetaguardaFidelidadeTeste, APendingDateIsResentAndOnlyDatesOfFinishedSale
     ASSERT_TRUE(ComunicacaoFidelidade::DatasPendentes(md, 1, ontem.addDays(-3), Dia, datas));
     EXPECT_EQ(datas, QList<QDate>{ontem}); // the open sale's date is not offered
     EXPECT_EQ(ComunicacaoFidelidade::LinhaData(ontem), QStringLiteral("13/05/2026   "));
+    // The Dotz day list: the exported mark right after the date's three blanks.
+    EXPECT_EQ(ComunicacaoFidelidade::LinhaData(ontem, QStringLiteral("SIM")), QStringLiteral("13/05/2026   SIM"));
+    EXPECT_EQ(ComunicacaoFidelidade::DataDaLinha(QStringLiteral("13/05/2026   NÃO")), ontem);
     EXPECT_EQ(ComunicacaoFidelidade::DataDaLinha(QStringLiteral("13/05/2026   ")), ontem);
 
     // Refusals before anything is sent.
@@ -777,6 +781,109 @@ TEST_F(RegrasDescontoTeste, F9OnTheProductsDoesNotSynchroniseThePlatform)
     TfrmRegrasDesconto::ExibirForm();
     EXPECT_TRUE(visivel);
     EXPECT_EQ(enviadas, QStringList());
+}
+
+// Entering the sale type closes the code to typing until a sale type is chosen; Enter there
+// applies the one in focus and opens the code. Enter on the tabs moves on to the next control.
+// "Cancelar [F8]" is offered while rows are shown, and after it the typing starts over: at the
+// code on "Produtos", at the day on "Clientes".
+TEST_F(RegrasDescontoTeste, EnterOnTheSaleTypeAndTheTabsAndCancelStartTheTypingWhereTheyShould)
+{
+    gerente();
+    bool codigoAoEntrar = true, consultarAoEntrar = true, deliveryAplicado = false, codigoAposEnter = false, forcarVisivel = false;
+    bool saiuDasAbas = false, cancelarSemLinhas = true, cancelarComLinhas = false, codigoAposCancelar = false, diaAposCancelar = false;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
+        auto *delivery = w->findChild<QRadioButton *>(QStringLiteral("rbTipoVenda2"));
+        auto *abas = w->findChild<QTabWidget *>(QStringLiteral("pgcRegras"));
+        auto *cancelar = w->findChild<QPushButton *>(QStringLiteral("btnCancelar"));
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+        delivery->setFocus(); // from the code
+        codigoAoEntrar = codigo->isEnabled();
+        consultarAoEntrar = w->findChild<QPushButton *>(QStringLiteral("btnConsultar"))->isEnabled();
+        tecla(w, Qt::Key_Return);
+        deliveryAplicado = delivery->isChecked() && grade->model()->rowCount() == 2;
+        codigoAposEnter = codigo->isEnabled() && codigo->hasFocus();
+        forcarVisivel = w->findChild<QPushButton *>(QStringLiteral("btnForcarSinc"))->isVisible();
+
+        abas->tabBar()->setFocus();
+        tecla(w, Qt::Key_Return);
+        saiuDasAbas = QApplication::focusWidget() && QApplication::focusWidget() != abas->tabBar()
+                      && w->isAncestorOf(QApplication::focusWidget());
+
+        auto *descricao = w->findChild<QLineEdit *>(QStringLiteral("edtDescricao"));
+        descricao->setFocus();
+        descricao->setText(QStringLiteral("NENHUM"));
+        tecla(w, Qt::Key_Return);
+        cancelarSemLinhas = cancelar->isEnabled();
+        descricao->clear();
+        tecla(w, Qt::Key_Return);
+        cancelarComLinhas = cancelar->isEnabled();
+
+        grade->setFocus();
+        prompter.responder(true, QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?"));
+        tecla(w, Qt::Key_F8);
+        codigoAposCancelar = codigo->isEnabled() && codigo->hasFocus();
+        abas->setCurrentIndex(1);
+        abas->tabBar()->setFocus();
+        prompter.responder(true, QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?"));
+        tecla(w, Qt::Key_F8);
+        diaAposCancelar = w->findChild<QWidget *>(QStringLiteral("dedData"))->hasFocus();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    prompter.verificarPendentes();
+    EXPECT_FALSE(codigoAoEntrar);
+    EXPECT_FALSE(consultarAoEntrar);
+    EXPECT_TRUE(deliveryAplicado);
+    EXPECT_TRUE(codigoAposEnter);
+    EXPECT_TRUE(forcarVisivel);
+    EXPECT_TRUE(saiuDasAbas);
+    EXPECT_FALSE(cancelarSemLinhas);
+    EXPECT_TRUE(cancelarComLinhas);
+    EXPECT_TRUE(codigoAposCancelar);
+    EXPECT_TRUE(diaAposCancelar);
+}
+
+// The forced synchronisation sends the stored delivery rules after the lines a refused save left
+// waiting, and drops them all whatever the answer; the delivery list goes back to its first row.
+TEST_F(RegrasDescontoTeste, TheForcedSynchronisationSendsWhatWaitsWithTheStoredRulesAndDropsIt)
+{
+    executar(QStringLiteral("INSERT INTO CADPRODUTODESCTO (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PDE_TIPOVENDA, PDE_MOMENTO, PDE_TIPO, PDE_VALOR, "
+                            "PDE_QTDEMIN, PDE_ATIVO, PDE_CLIENTELISTA) VALUES (1, 123, 1, 2, 'S', '%', 10, 1, 'S', 'N')"));
+    {
+        Untregrasdesconto::TelaRegras t(md, 1);
+        ASSERT_TRUE(t.Carregar());
+        t.slZuntFood << QStringLiteral("124|1|N|C|V|0.00|0.000"); // left by a save the platform refused
+        Untregrasdesconto::Ganchos::instancia().EnviRequProdDesc = [this](const QStringList &l, QStringList &) {
+            enviadas << l;
+            return false;
+        };
+        prompter.esperarMensagem(QStringLiteral("Falha ao enviar requisição para o WebService."));
+        EXPECT_FALSE(t.ForcarSincronizacao());
+        EXPECT_EQ(enviadas, (QStringList{QStringLiteral("124|1|N|C|V|0.00|0.000"), QStringLiteral("123|1|S|S|P|10.00|1.000")}));
+        EXPECT_TRUE(t.slZuntFood.isEmpty());
+    }
+    Untregrasdesconto::Ganchos::instancia().EnviRequProdDesc = [this](const QStringList &l, QStringList &) {
+        enviadas << l;
+        return true;
+    };
+    enviadas.clear();
+    gerente();
+    int linhaAntes = -1, linhaDepois = -1;
+    aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
+        w->findChild<QRadioButton *>(QStringLiteral("rbTipoVenda2"))->click();
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgProdutos"));
+        grade->setCurrentIndex(grade->model()->index(1, 3));
+        linhaAntes = grade->currentIndex().row();
+        w->findChild<QPushButton *>(QStringLiteral("btnForcarSinc"))->click();
+        linhaDepois = grade->currentIndex().row();
+        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+    });
+    TfrmRegrasDesconto::ExibirForm();
+    EXPECT_EQ(linhaAntes, 1);
+    EXPECT_EQ(linhaDepois, 0);
+    EXPECT_EQ(enviadas, QStringList{QStringLiteral("123|1|S|S|P|10.00|1.000")});
 }
 
 TEST_F(RegrasDescontoTeste, HeadOfficeRulesAreShownAndNeverSaved)

@@ -448,7 +448,7 @@ void TfrmMenuLogradouro::ExibirForm(const QColor &btnColor, const QColor &btnCol
 {
     TfrmMenuLogradouro menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

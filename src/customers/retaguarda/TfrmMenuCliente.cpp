@@ -103,7 +103,7 @@ void TfrmMenuCliente::ExibirForm(const QColor &btnColor, const QColor &btnColorH
 {
     TfrmMenuCliente menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

@@ -3,6 +3,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
+#include "kit/AtalhoMenuFiscal.h"
 #include "kit/DialogoMendro.h"
 #include "kit/ShellHooks.h"
 
@@ -184,7 +185,10 @@ bool ExibirForm(const Parametros &p)
             marcarTodos->click();
     });
     atalho(Qt::Key_F7, [fechar] { fechar->click(); });
-    atalho(Qt::Key_F12, [] { (void)Untfuncoes::MenuFiscal(); });
+    if (p.statusMenuFiscal)
+        (void)Untfuncoes::LigarMenuFiscalComStatus(&d); // F12 too
+    else
+        atalho(Qt::Key_F12, [] { (void)Untfuncoes::MenuFiscal(); });
     inicial->setFocus();
     return d.execSobreFundo() == QDialog::Accepted;
 }

@@ -25,6 +25,9 @@ struct Parametros
     // The stores the user may work on ("001 - NAME" lines); empty: no store panel. The panel is
     // enabled in a multi-store installation only; the first store is chosen at once.
     QStringList lojas;
+    // A status bar at the foot reading "F12 - Menu Fiscal", whose click opens the fiscal menu as
+    // F12 does.
+    bool statusMenuFiscal = false;
     // The lines of the period (after its checks); false when nothing is listed (told).
     std::function<bool(const QDate &inicio, const QDate &fim, QStringList &linhas)> consultar;
     // The sending of the ticked lines (the list's size and the ticked count given for the checks);

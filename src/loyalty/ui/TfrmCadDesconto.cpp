@@ -216,7 +216,7 @@ void ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
     regra->setEnabled(!MDConfigFiscal->gb_SISTHMLG
                       && MDSettings->LerConfiguracao(QStringLiteral("CFG_TRABREGRADESCONTO")).toUpper() == QLatin1String("S"));
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

@@ -27,8 +27,10 @@ bool ExibirForm()
     // The stores the user may open the screen on; none, or a failed reading, leaves it closed.
     if (!MDLojas->PopulaLoja(p.lojas, MDIdentity->sUSU_NOME, QStringLiteral("frmGerarArqDotz")) || p.lojas.isEmpty())
         return false;
-    p.cabecalho = QStringLiteral("Data").leftJustified(20, QLatin1Char(' ')) + QStringLiteral("Exportada");
+    // Over the lines' two columns: the date and its three blanks, then "SIM" or "NÃO".
+    p.cabecalho = QStringLiteral("Data").leftJustified(13, QLatin1Char(' ')) + QStringLiteral("Exportada");
     p.botaoTodos = QStringLiteral("Selecionar Tudo [F6]");
+    p.statusMenuFiscal = true;
     p.consultar = [](const QDate &ini, const QDate &fim, QStringList &linhas) {
         if (!ValidarPeriodo(ini, fim, QStringLiteral("Data inicial inválida."), QStringLiteral("Data final inválida."),
                             QStringLiteral("A data final deve ser maior ou igual à data inicial.")))
@@ -83,8 +85,9 @@ void ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
         (void)Untfuncoes::ExecutarTela([] { TfrmRelDotz::ExibirForm(); });
     });
     relatorio->setObjectName(QStringLiteral("btnRelDotz"));
+    // The colours are the menu's, which it gives its buttons as it shows.
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

@@ -12,6 +12,7 @@
 #include "kit/TfrmPesquisar.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -44,22 +46,37 @@ namespace {
 // The screen's window. It closes only through "Fechar [F7]" (F7, or the title bar's button),
 // which offers to save the changes first: Esc never throws the unsaved rules away. Esc cancels an
 // edit open in a grid (the grid's own editor takes it); elsewhere it steps back to the previous
-// control, and on the sale type it does nothing.
+// control, and on the sale type it does nothing. Enter on the sale type applies the one in focus;
+// on the tabs it goes to the next control.
 class JanelaRegras : public DialogoMendro
 {
 public:
     using DialogoMendro::DialogoMendro;
-    std::function<bool()> naTipoVenda; // the focus is on the sale type
-    std::function<void()> fechar;      // "Fechar [F7]"
+    std::function<bool()> naTipoVenda;       // the focus is on the sale type
+    std::function<void()> enterNaTipoVenda;  // Enter there
+    std::function<void()> fechar;            // "Fechar [F7]"
 
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
-        if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const bool semModificador = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (e->key() == Qt::Key_Escape && semModificador) {
             if (!naTipoVenda || !naTipoVenda())
                 focusNextPrevChild(false);
             e->accept();
             return;
+        }
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && semModificador) {
+            if (naTipoVenda && naTipoVenda() && enterNaTipoVenda) {
+                enterNaTipoVenda();
+                e->accept();
+                return;
+            }
+            if (qobject_cast<QTabBar *>(focusWidget())) {
+                focusNextPrevChild(true);
+                e->accept();
+                return;
+            }
         }
         DialogoMendro::keyPressEvent(e);
     }
@@ -447,7 +464,7 @@ void ExibirForm()
     const auto estados = [&] {
         const bool naProdutos = abas->currentIndex() == 0;
         salvar->setEnabled(podeGravar && (modelo.rowCount() > 0 || !tela.ClientesMostrados().empty()));
-        cancelar->setEnabled(podeGravar);
+        cancelar->setEnabled(podeGravar && (modelo.rowCount() > 0 || !tela.ClientesMostrados().empty()));
         limpar->setEnabled(podeGravar && naProdutos && modelo.rowCount() > 0);
         avancado->setEnabled(podeGravar && (naProdutos ? modelo.rowCount() > 0 : !tela.ClientesMostrados().empty()));
         forcar->setVisible(tipoAtual() == tvDelivery && naProdutos);
@@ -511,11 +528,24 @@ void ExibirForm()
         }
         estados();
     };
-    QObject::connect(tipos, &QButtonGroup::idClicked, &d, [&] {
+    // The code, its label, its search and "Consultar": off from entering the sale type until a
+    // sale type is chosen.
+    const auto painelCodigo = [&](bool ativo) {
+        for (QWidget *w : std::initializer_list<QWidget *>{lblCodigo, edtCodigo, btnCodigo, consultar})
+            w->setEnabled(ativo);
+    };
+    const auto aplicarTipo = [&] {
         bAcionouBotao = true;
+        painelCodigo(true);
         consultarLista();
         edtCodigo->setFocus();
-    });
+    };
+    QObject::connect(tipos, &QButtonGroup::idClicked, &d, aplicarTipo);
+    d.enterNaTipoVenda = [&] {
+        if (auto *b = qobject_cast<QAbstractButton *>(d.focusWidget()))
+            b->setChecked(true);
+        aplicarTipo();
+    };
     // Leaving the code: with "Grupo" a code given is checked and described (an unknown one keeps
     // the focus). Enter consults instead.
     QObject::connect(edtCodigo, &QLineEdit::editingFinished, &d, [&] {
@@ -608,6 +638,13 @@ void ExibirForm()
         if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?"), false, 2))
             return;
         recarregar();
+        // Typing starts over: the day on "Clientes", the code on "Produtos".
+        if (abas->currentIndex() == 1) {
+            dedData->setFocus();
+        } else {
+            painelCodigo(true);
+            edtCodigo->setFocus();
+        }
     });
     QObject::connect(limpar, &QPushButton::clicked, &d, [&] {
         if (!limpar->isEnabled() || modelo.rowCount() == 0
@@ -616,7 +653,15 @@ void ExibirForm()
         tela.Limpar(tipoAtual(), modelo.linhas);
         consultarLista();
     });
-    QObject::connect(forcar, &QPushButton::clicked, &d, [&] { (void)tela.ForcarSincronizacao(); });
+    // The stored delivery rules sent again, from the delivery list alone, which goes back to its
+    // first row.
+    QObject::connect(forcar, &QPushButton::clicked, &d, [&] {
+        if (tipoAtual() != tvDelivery || abas->currentIndex() != 0)
+            return;
+        if (modelo.rowCount() > 0)
+            grade->setCurrentIndex(modelo.index(0, grade->currentIndex().isValid() ? grade->currentIndex().column() : 0));
+        (void)tela.ForcarSincronizacao(); // a refusal was told; the screen stays as it is
+    });
 
     // The panel "Avançado": the options checked change every row shown.
     const auto abrirAvancado = [&] {
@@ -934,6 +979,20 @@ void ExibirForm()
         const QList<QAbstractButton *> b = tipos->buttons();
         return std::find(b.cbegin(), b.cend(), d.focusWidget()) != b.cend();
     };
+    // Entering the sale type from another control of the screen (not the focus coming back from a
+    // message over it): the code panel waits for the choice; the save counts as asked from the
+    // products, and the synchronisation shows for "Delivery".
+    const auto doTipo = [&](QWidget *w) {
+        const QList<QAbstractButton *> b = tipos->buttons();
+        return w && std::find(b.cbegin(), b.cend(), w) != b.cend();
+    };
+    const QMetaObject::Connection entrada = QObject::connect(qApp, &QApplication::focusChanged, &d, [&](QWidget *antes, QWidget *agora) {
+        if (!doTipo(agora) || doTipo(antes) || !antes || antes->window() != &d)
+            return;
+        painelCodigo(false);
+        bAcionouBotao = true;
+        estados();
+    });
     d.fechar = [fechar] { fechar->click(); };
     QObject::connect(fechar, &QPushButton::clicked, &d, [&] {
         if (podeGravar && (tela.bMudouValoresGrid || !tela.ClientesMostrados().empty())
@@ -979,6 +1038,7 @@ void ExibirForm()
     // F12 and a click on the status line open the fiscal menu
     (void)Untfuncoes::LigarMenuFiscalComStatus(&d);
     d.exec();
+    QObject::disconnect(entrada); // the screen's parts go before the window
 }
 
 } // namespace TfrmRegrasDesconto

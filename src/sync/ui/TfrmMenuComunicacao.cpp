@@ -86,7 +86,10 @@ TfrmMenuComunicacao::TfrmMenuComunicacao(QWidget *parent)
         {9, "btnGerarArquivoQUIRM", QStringLiteral("Comunicação Programa Fidelidade - ZUNT"), true,
          [&g] { abrir([&g] { (void)chamarOuAvisar(g.comunicacaoFidelidade, {true, QStringLiteral("A comunicação do programa de fidelidade")}); }); }},
         {10, "btnDotz", QStringLiteral("DOTZ"), true,
-         [&g] { (void)chamarOuAvisar(g.menuDotz, {true, QStringLiteral("O menu DOTZ")}); }},
+         [this, &g] {
+             const auto *b = findChild<MendroBtnMenu *>(QStringLiteral("btnDotz"));
+             (void)chamarOuAvisar(g.menuDotz, {true, QStringLiteral("O menu DOTZ")}, b->cor(), b->corDestaque());
+         }},
         {11, "btnImportarSaldoCorvimar", QStringLiteral("Importação de arquivo de saldo conta cliente"), saldoContaClienteAtivo(),
          [&g] { abrir([&g] { (void)chamarOuAvisar(g.importarSaldoContaCliente, {true, QStringLiteral("A importação do arquivo de saldo")}); }); }},
         // Kept for its place in the menu's numbering: it starts nothing.

@@ -6,6 +6,8 @@
 #include "core/Gancho.h"
 #include "kit/TMenuPadrao.h"
 
+#include <QColor>
+
 class TfrmMenuComunicacao : public TMenuPadrao
 {
 public:
@@ -42,7 +44,8 @@ struct GanchosComunicacao
     Gancho<void()> atoCotepe{Registro, "atoCotepe"};               // reduced menu: "Ato Cotepe 35/2005"
     Gancho<void()> importarTradeDelivery{Registro, "importarTradeDelivery"}; // "Importação de trade de delivery"
     Gancho<void()> comunicacaoFidelidade{Registro, "comunicacaoFidelidade"}; // the loyalty resend screen
-    Gancho<void()> menuDotz{Registro, "menuDotz"};                 // "DOTZ"
+    // "DOTZ": the Dotz menu, in the colours of the button that opens it.
+    Gancho<void(const QColor &Cor, const QColor &CorDestaque)> menuDotz{Registro, "menuDotz"};
     Gancho<void()> importarSaldoContaCliente{Registro, "importarSaldoContaCliente"}; // the agreement's balance file
     Gancho<void()> enviarPrecosZuntFood{Registro, "enviarPrecosZuntFood"}; // every product's price to Zunt Food
     // After a table update: the catalogue copied to the tab cards' cash server when it changed

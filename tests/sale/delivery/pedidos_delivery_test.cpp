@@ -372,6 +372,70 @@ TEST_F(PedidosNaLoja, KeyboardDispatchScreenDispatchesTheClickedOrder)
     EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
 }
 
+// The keyboard dispatch screen by keys alone: the courier combo has the focus and the orders are
+// out of sight; Enter without a courier says so, Down picks one and Enter shows his orders; Esc
+// goes back to the combo, Enter dispatches the current order to the combo's courier, and Esc in
+// the combo closes the screen.
+TEST_F(PedidosNaLoja, KeyboardDispatchScreenChoosesTheCourierAndDispatchesByKeysAlone)
+{
+    const int a = pedido();
+    const int b = pedido();
+    ASSERT_GT(a * b, 0);
+    struct Estado
+    {
+        bool combo, grade, modo, expedir, rota;
+    };
+    std::vector<Estado> estados;
+    prompter->esperarMensagem(QStringLiteral("Selecione o entregador."));
+    prompter->responder(true, QStringLiteral("Confirma expedição do pedido número %1? Entregador: Pedro Bike").arg(numeroPedido(a)));
+    bool fechou = false;
+    aoAbrirModal(QStringLiteral("frmExpedirPedido"), [&](QWidget *w) {
+        auto *ent = w->findChild<QComboBox *>(QStringLiteral("lcbEntregador"));
+        auto *grade = w->findChild<QTableWidget *>(QStringLiteral("grdPedidos"));
+        const auto estado = [&] {
+            estados.push_back({ent->hasFocus(), grade->isVisible() && grade->hasFocus(),
+                               w->findChild<QPushButton *>(QStringLiteral("btnModoExpedicao"))->isEnabled(),
+                               w->findChild<QPushButton *>(QStringLiteral("btnExpedir"))->isEnabled(),
+                               w->findChild<QPushButton *>(QStringLiteral("btnRota"))->isEnabled()});
+        };
+        estado();                   // 0: as it opens
+        tecla(w, Qt::Key_Return);   // no courier yet
+        estado();                   // 1: still on the combo
+        tecla(w, Qt::Key_Down);
+        tecla(w, Qt::Key_Down);     // João Moto, Pedro Bike
+        tecla(w, Qt::Key_Return);
+        estado();                   // 2: the orders
+        tecla(w, Qt::Key_Escape);
+        estado();                   // 3: back on the combo
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_Return);   // the first order, to Pedro Bike
+        estado();                   // 4: the order left, the grid still there
+        tecla(w, Qt::Key_Escape);
+        tecla(w, Qt::Key_Escape);   // out of the combo: the screen closes
+        fechou = !w->isVisible();
+    });
+    TfrmExpedirPedido::ExibirForm();
+    prompter->verificarPendentes();
+    ASSERT_EQ(estados.size(), 5u);
+    const Estado esperado[] = {{true, false, true, false, false},
+                               {true, false, true, false, false},
+                               {false, true, false, true, true},
+                               {true, false, true, false, false},
+                               {false, true, false, true, true}};
+    for (size_t i = 0; i < estados.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(estados[i].combo, esperado[i].combo);
+        EXPECT_EQ(estados[i].grade, esperado[i].grade);
+        EXPECT_EQ(estados[i].modo, esperado[i].modo);
+        EXPECT_EQ(estados[i].expedir, esperado[i].expedir);
+        EXPECT_EQ(estados[i].rota, esperado[i].rota);
+    }
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(situacao(a), QStringLiteral("E"));
+    EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
+    EXPECT_EQ(situacao(b), QStringLiteral("A")) << "only the current order goes";
+}
+
 // A store whose call centre answers by file sees the call centre's number of each order beside
 // the order's own on the dispatch screen; the screen of a non-fiscal terminal opens without the
 // printer's checks.

@@ -36,7 +36,7 @@ void TfrmMenuConfigProduto::ExibirForm(const QColor &btnColor, const QColor &btn
 {
     TfrmMenuConfigProduto menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

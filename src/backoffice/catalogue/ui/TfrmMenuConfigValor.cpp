@@ -25,7 +25,7 @@ void TfrmMenuConfigValor::ExibirForm(const QColor &btnColor, const QColor &btnCo
 {
     TfrmMenuConfigValor menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

@@ -21,7 +21,7 @@ void TfrmMenuObservacao::ExibirForm(const QColor &btnColor, const QColor &btnCol
 {
     TfrmMenuObservacao menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

@@ -33,7 +33,7 @@ void TfrmMenuImpressoraRelatorio::ExibirForm(const QColor &btnColor, const QColo
 {
     TfrmMenuImpressoraRelatorio menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+        menu.setCoresBotoes(btnColor, btnColorHot);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

@@ -24,7 +24,7 @@ void TfrmMenuAcessos::ExibirForm(const QColor &btnColor, const QColor &btnColorH
 {
     TfrmMenuAcessos menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot.isValid() ? btnColorHot : btnColor);
+        menu.setCoresBotoes(btnColor, btnColorHot.isValid() ? btnColorHot : btnColor);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

@@ -34,7 +34,7 @@ void TfrmMenuFuncionario::ExibirForm(const QColor &btnColor, const QColor &btnCo
 {
     TfrmMenuFuncionario menu;
     if (btnColor.isValid())
-        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot.isValid() ? btnColorHot : btnColor);
+        menu.setCoresBotoes(btnColor, btnColorHot.isValid() ? btnColorHot : btnColor);
     Untfuncoes::TelaAlphaBlend fundo;
     menu.exec();
 }

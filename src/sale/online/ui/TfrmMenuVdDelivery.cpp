@@ -176,7 +176,7 @@ void TfrmMenuVdDelivery::ExibirForm(const QColor &Cor, const QColor &CorDestaque
         for (int i = 0; i < bs.size() && i < dicas.size(); ++i)
             bs[i]->setHint(dicas[i]);
         if (Cor.isValid())
-            Untfuncoes::ConfigAppearanceBtnMenu(&menu, Cor, CorDestaque.isValid() ? CorDestaque : Cor);
+            menu.setCoresBotoes(Cor, CorDestaque.isValid() ? CorDestaque : Cor);
         Untfuncoes::TelaAlphaBlend fundo;
         menu.setWindowState(Qt::WindowMaximized);
         menu.exec();

@@ -13,7 +13,9 @@
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
@@ -114,7 +116,19 @@ TEST_F(TelaConsultaCartao, TheCardMenuShowsTheDaysFiguresAndTheWaiterTerminalsRe
                 QCoreApplication::processEvents(); // the footer laid out
                 EXPECT_GT(md->gi_LeftBtnResuGarc, 0) << "the module keeps where the footer placed its link";
                 EXPECT_EQ(md->gi_LeftBtnResuGarc, b->x());
-                b->click();
+                // The link is the click area at that place: nothing of the menu lies over it, and
+                // a press and release there by the mouse opens the results.
+                const QPoint centro = b->mapTo(m, b->rect().center());
+                QWidget *alvo = m->childAt(centro);
+                EXPECT_EQ(alvo, b);
+                if (alvo) {
+                    const QPointF local = alvo->mapFrom(m, centro);
+                    const QPointF global = alvo->mapToGlobal(local);
+                    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(alvo, &press);
+                    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(alvo, &release);
+                }
             }
             botao(m, QStringLiteral("btnFechar"))->click();
         });
