@@ -849,7 +849,11 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     switch (c.tipo) {
     case ConfigGeral::Tipo::Senha: ed->setEchoMode(QLineEdit::Password); break;
     case ConfigGeral::Tipo::Leitura: ed->setReadOnly(true); break;
-    case ConfigGeral::Tipo::Inteiro: ed->setValidator(new ValidadorInteiro(*campoReg, ed)); break;
+    case ConfigGeral::Tipo::Inteiro:
+        ed->setValidator(new ValidadorInteiro(*campoReg, ed));
+        if (c.digitos > 0)
+            ed->setMaxLength(c.digitos);
+        break;
     case ConfigGeral::Tipo::Dinheiro:
         // a period is typed as the decimal comma; the whole digits leave room for the comma and
         // two decimals within the field's characters
