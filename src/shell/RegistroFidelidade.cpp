@@ -245,23 +245,11 @@ QList<int> cuponsDaVenda()
     return naVenda;
 }
 
-// The counter sale that starts: the coupon screen, when the programme opens it by itself on
-// counter sales, then the option products of the coupons typed. A kiosk sale ("AA") only takes
-// the coupons typed: its customer types them on the kiosk's own entry (the fan-club banner), and
-// the counter's operator screen would wait there with nobody to answer it.
-QList<int> produtosCuponsBalcao(const QString &ModoVenda)
+// The counter sale that starts: the option products of the coupons typed. The coupon screen is no
+// part of the launch: the touch screen opens it among its start-of-sale screens (the keyboard
+// screen and the kiosk have none), and the coupon tile opens it on demand.
+QList<int> produtosCuponsBalcao(const QString &)
 {
-    TMDCore &m = ModuloAtual();
-    TmdBalcao *bal = TmdBalcao::instancia();
-    if (bal && ModoVenda != QLatin1String("AA") && CuponsDigitados::instancia().cdsCupomFidelidade.isEmpty()
-        && CupomPromocional::UtilizaProgramaFidelidade(m, 1, true)) {
-        // The launch that asks blocks the keyboard and mouse; the operator types on this screen.
-        const bool bloqueado = MDInput(m).TecladoMouseBloqueado();
-        MDInput(m).DesbloquearTecladoMouse();
-        (void)TfrmCupomFidelidade::ExibirForm(bal->iVEN_CONTROLE, QStringLiteral("TS"), cuponsDaVenda());
-        if (bloqueado)
-            MDInput(m).BloquearTecladoMouse();
-    }
     return CuponsDigitados::instancia().ProdutosLancar();
 }
 

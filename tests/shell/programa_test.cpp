@@ -5634,8 +5634,9 @@ TEST(Programa, StoreDayCounterSalePaidBySiTef)
     EXPECT_EQ(lerNaLojaDoDia(dia, "SELECT COUNT(*) FROM VENDAFINALTEF WHERE FIN_CODIGO = 2 AND VFT_TEFDEDICADO = 'S'").asInteger(), 1);
 }
 
-// The loyalty consumer and a promotional coupon on one counter sale of the demo store: the coupon
-// screen opens as the sale starts, the printed coupon CORTESIA1 brings its courtesy croquette in, the
+// The loyalty consumer and a promotional coupon on one counter sale of the demo store: as the
+// counter opens, the loyalty consumer first (the sale the programme opens for him), then the coupon
+// screen; the printed coupon CORTESIA1 brings its courtesy croquette in a moment later, the
 // discount rule takes its part off the two cheese breads, and the sale closes with the coupon kept
 // and consumed and exactly one accrual at the loyalty service.
 TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsumer)
@@ -5659,18 +5660,24 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
             d->findChild<QLineEdit *>(QStringLiteral("edDocumento"))->setText(QStringLiteral("12345678909"));
             // The consumer's points buy a prize on offer: the cashier redeems none this time.
             aoAbrirModal(QStringLiteral("frmResgProgFide"), [](QWidget *r) { clicar(r, "btnCancelar"); });
-            // The sale the programme opens asks for its coupons.
-            aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&cupom](QWidget *c) {
+            // After the loyalty consumer, the coupon screen the programme opens by itself on
+            // counter sales.
+            aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&](QWidget *c) {
                 auto *ed = c->findChild<QLineEdit *>(QStringLiteral("edtCupom"));
                 ed->setText(QStringLiteral("CORTESIA1"));
                 tecla(ed, Qt::Key_Return);
                 cupom = c->findChild<QListWidget *>(QStringLiteral("grdCupons"))->count() == 1;
+                // The cashier sells once the coupon's croquette is in the sale.
+                const auto croquete = [] { return vendaBalcaoAberta() && TmdBalcao::instancia()->cdsCupom.RecordCount() > 0; };
+                aoAbrirModalQuando(QStringLiteral("frmTouchVdBalcao"), croquete, [&pago](QWidget *tela) {
+                    // The next sale asks for its consumer and its coupons again: the cashier
+                    // declines both and leaves.
+                    aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
+                    aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [](QWidget *c2) { clicar(c2, "btnCancelar"); });
+                    pago = venderDoisPaes(tela);
+                    clicar(tela, "btFechar");
+                });
                 clicar(c, "btnConfirmar");
-            });
-            aoAbrirModalQuando(QStringLiteral("frmTouchVdBalcao"), vendaBalcaoAberta, [&pago](QWidget *tela) {
-                aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [](QWidget *d2) { clicar(d2, "btnCancelar"); });
-                pago = venderDoisPaes(tela);
-                clicar(tela, "btFechar");
             });
             clicar(d, "btnConfirmar");
         });
@@ -5693,9 +5700,10 @@ TEST(Programa, StoreDayCounterSaleTakesAPromotionalCouponBesideTheLoyaltyConsume
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM FIDELIDADEREQUISICAO WHERE %1")).asInteger(), 0);
 }
 
-// The coupon tile of the demo store's touch counter: the category "Cupom Promocional" opens the
-// coupon screen before any sale; the coupon CORTESIA3 opens the sale with its croquette once, and
-// the sale closes with the coupon kept and consumed.
+// The coupon tile of the demo store's touch counter: the coupon screen the programme opens by
+// itself as the counter opens is left without a coupon; then the category "Cupom Promocional" opens
+// the coupon screen before any sale, the coupon CORTESIA3 opens the sale with its croquette once,
+// and the sale closes with the coupon kept and consumed.
 TEST(Programa, StoreDayCounterCouponTileOpensTheSaleWithTheCouponsProduct)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -5708,21 +5716,41 @@ TEST(Programa, StoreDayCounterCouponTileOpensTheSaleWithTheCouponsProduct)
                 {dia.dados.path(), QStringLiteral("--cupons")});
         ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
     }
-    bool cupom = false, aberta = false, pago = false;
-    venderNoBalcaoDoDia([&](QWidget *tela) {
-        aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&cupom](QWidget *c) {
-            auto *ed = c->findChild<QLineEdit *>(QStringLiteral("edtCupom"));
-            ed->setText(QStringLiteral("CORTESIA3"));
-            tecla(ed, Qt::Key_Return);
-            cupom = c->findChild<QListWidget *>(QStringLiteral("grdCupons"))->count() == 1;
-            clicar(c, "btnConfirmar");
+    bool inicio = false, cupom = false, aberta = false, pago = false;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        // As the counter opens, the coupon screen the programme opens by itself: none is typed.
+        aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&](QWidget *c0) {
+            inicio = true;
+            aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+                // The start's launch of what was typed there has run (nothing).
+                ASSERT_TRUE(esperarAte([tela] {
+                    const auto *t = tela->findChild<QTimer *>(QStringLiteral("timerLancoFidelidade"));
+                    return t && !t->isActive();
+                }));
+                aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [&cupom](QWidget *c) {
+                    auto *ed = c->findChild<QLineEdit *>(QStringLiteral("edtCupom"));
+                    ed->setText(QStringLiteral("CORTESIA3"));
+                    tecla(ed, Qt::Key_Return);
+                    cupom = c->findChild<QListWidget *>(QStringLiteral("grdCupons"))->count() == 1;
+                    clicar(c, "btnConfirmar");
+                });
+                ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Cupom Promocional")));
+                aberta = vendaBalcaoAberta();
+                if (aberta) {
+                    // The next sale's coupon screen: none typed, and the cashier leaves.
+                    aoAbrirModal(QStringLiteral("frmCupomFidelidade"), [](QWidget *c2) { clicar(c2, "btnCancelar"); });
+                    pago = pagarEmDinheiro(tela, {"btn1", "btn0"});
+                }
+                clicar(tela, "btFechar");
+            });
+            clicar(c0, "btnCancelar");
         });
-        ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Cupom Promocional")));
-        aberta = vendaBalcaoAberta();
-        if (aberta)
-            pago = pagarEmDinheiro(tela, {"btn1", "btn0"});
+        tecla(m2, Qt::Key_0);
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(inicio);
     EXPECT_TRUE(cupom);
     ASSERT_TRUE(aberta);
     EXPECT_TRUE(pago);

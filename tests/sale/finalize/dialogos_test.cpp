@@ -4,17 +4,21 @@
 #include "support/Modal.h"
 
 #include "sale/finalize/ui/TfrmConsDoacoes.h"
+#include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmTouchVlrAdicional.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
 #include <functional>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -308,6 +312,62 @@ TEST_F(Dialogos, TheKeypadsBackKeyTakesTheLastCharacterOfASelectedValue)
         });
         c.abrir();
         EXPECT_EQ(visto, QString::fromLatin1(c.depois));
+    }
+}
+
+// The payment dialogs' digits-only fields take a paste (Ctrl+V) or a keypad's text as they take
+// keys: anything with a letter is refused whole, digits go in. The touch ticket, whose own keys
+// carry letters, takes the letters too.
+TEST_F(Dialogos, DigitsOnlyFieldsRefuseAPasteWithLettersAndTakeOneOfDigits)
+{
+    struct Caso
+    {
+        const char *tela, *campo;
+        std::function<void()> abrir;
+        const char *comLetra, *depoisDigitos;
+    };
+    QString texto;
+    int codigo = 0, qtde = 0;
+    Currency total;
+    TDadosCheque cheque;
+    const Caso casos[] = {
+        {"frmTouchDotz", "edNumero", [&] { (void)TfrmTouchDotz::ExibirForm(1, texto, 1); }, "", "123"},
+        {"frmTouchValidarContraVale", "edNumero", [&] { (void)TfrmTouchValidarContraVale::ExibirForm(Currency(10), codigo, QString()); },
+         "", "123"},
+        {"frmValidarTicket", "edTicket", [&] { (void)TfrmValidarTicket::ExibirForm(Currency(10), 1, codigo, texto); }, "", "123"},
+        {"frmTouchValidarTicket", "edTicket", [&] { (void)TfrmTouchValidarTicket::ExibirForm(Currency(10), 1, codigo, texto); },
+         "12a3", "12a3123"},
+        {"frmTouchVlrAdicional", "edQtde", [&] { (void)TfrmTouchVlrAdicional::ExibirForm(QLatin1Char('C'), Currency(5), qtde, total); },
+         "", "123"},
+        {"frmDadosAdicionaisCheque", "edtCHQ_CONTA",
+         [&] { (void)TfrmDadosAdicionaisCheque::ExibirForm(QStringLiteral("Cheque"), QStringLiteral("10,00"), cheque); }, "", "123"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tela);
+        bool aberto = false;
+        QString comLetra, depoisDigitos;
+        aoAbrirModal(c.tela, [&](QWidget *w) {
+            aberto = true;
+            QLineEdit *ed = campo(w, c.campo);
+            if (!ed) {
+                static_cast<QDialog *>(w)->reject();
+                FAIL() << "no field " << c.campo;
+            }
+            ed->setFocus();
+            ed->clear();
+            QApplication::clipboard()->setText(QStringLiteral("12a3"));
+            tecla(ed, Qt::Key_V, Qt::ControlModifier);
+            comLetra = ed->text();
+            QApplication::clipboard()->setText(QStringLiteral("123"));
+            tecla(ed, Qt::Key_V, Qt::ControlModifier);
+            depoisDigitos = ed->text();
+            ed->clear(); // nothing left for a check on leaving the field
+            static_cast<QDialog *>(w)->reject();
+        });
+        c.abrir();
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(comLetra, QString::fromLatin1(c.comLetra));
+        EXPECT_EQ(depoisDigitos, QString::fromLatin1(c.depoisDigitos));
     }
 }
 

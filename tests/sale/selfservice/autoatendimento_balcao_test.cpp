@@ -4,6 +4,7 @@
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -340,6 +341,44 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheSaleTerminalsScreenCancelsAnItemOnTheTouch
     EXPECT_EQ(regras.Total(), Currency(6));
     EXPECT_TRUE(bal->bVendaAberta);
     EXPECT_TRUE(excluir->isEnabled());
+}
+
+// The counter self-service screen works in the kiosk's mode without the kiosk's screen: a coupon
+// waiting as its customer's first product opens the sale is not launched (the kiosk's own launch is
+// not there); the operator is told so once, the customer's product goes in, and the coupon is
+// handed back as not taken, on a pre-sale terminal and on a sale terminal alike.
+TEST_F(AutoAtendimentoBalcaoTeste, ACouponWaitingAsTheSaleOpensIsToldAndHandedBackWithoutTheKioskScreen)
+{
+    TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    g.UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 1 && !automatico; };
+    g.ProdutosCupons = [](const QString &) { return QList<int>{2}; };
+    QList<int> recusados;
+    int transferencias = 0;
+    g.TransferirCupons = [&](bool, const QList<int> &r) {
+        ++transferencias;
+        recusados = r;
+    };
+    const QString aviso = textoRecursoIndisponivel(QStringLiteral("O lançamento pela tela do quiosque"));
+    for (const char *papel : {"P", "V"}) {
+        SCOPED_TRACE(papel);
+        terminal(papel);
+        recusados.clear();
+        transferencias = 0;
+        prompter->esperarMensagem(aviso);
+        const qsizetype antes = prompter->textos().count(aviso);
+        TfrmAutoAtendimentoBalcao frm(regras);
+        frm.show();
+        auto *ed = frm.findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+        ASSERT_NE(ed, nullptr);
+        tecla(&frm, Qt::Key_1); // a digit on the screen opens the code pad
+        frm.findChild<QPushButton *>(QStringLiteral("btnEnter"))->click();
+        EXPECT_EQ(prompter->textos().count(aviso) - antes, 1) << prompter->textos().join('|').toStdString(); // told once
+        ASSERT_TRUE(bal->bVendaAberta);
+        EXPECT_EQ(bal->cdsCupom.RecordCount(), 1); // the customer's product, not the coupon's
+        EXPECT_EQ(transferencias, 1);
+        EXPECT_EQ(recusados, QList<int>{0}) << "the coupon goes back untaken";
+        ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("AA"), true)) << prompter->textos().join('|').toStdString();
+    }
 }
 
 // In homologation the bar's two buttons sit about its centre, a quarter of a button's width on

@@ -348,13 +348,7 @@ bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
          }
      })->setObjectName(QStringLiteral("btnCancelar"));
     d.aoConfirmar = confirmar;
-    d.aoTecla = [&](int key, const QString &texto) {
-        // The card field takes digits only.
-        if (edtCartao->hasFocus() && texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit())
-            return true;
-        Q_UNUSED(key);
-        return false;
-    };
+    d.aoTecla = DialogoVenda::campoDigitos(edtCartao); // the card field takes digits only
     edtCartao->setFocus();
     d.exec();
     cartao.InicializarVenda(QString());

@@ -16,6 +16,7 @@
 #include "sale/model/TiposVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "kit/Barras.h"
+#include "kit/DialogoVenda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -117,6 +118,7 @@ TelaGarcom::TelaGarcom(const char *objeto, const QString &titulo, int TipoVenda,
         }
     });
     m_area->edCodigo()->installEventFilter(this);
+    DialogoVenda::aceitarSoDigitos(m_area->edCodigo()); // a product code is made of digits, a paste too
     connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
         m_area->AlternarCodigo();
         if (QPushButton *b = botao("btLanctoCodigo"))

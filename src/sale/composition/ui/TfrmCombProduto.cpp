@@ -122,7 +122,7 @@ TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *paren
         else
             btnCancelar->click();
     };
-    const auto digitos = soDigitos(edCodigo);
+    const auto digitos = campoDigitos(edCodigo);
     aoTecla = [this, digitos](int key, const QString &texto) { return tecla(key) || digitos(key, texto); };
     edCodigo->setFocus();
     const QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()

@@ -206,6 +206,7 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
     edProduto = new QLineEdit(pnlLanctoCodigo);
     edProduto->setObjectName(QStringLiteral("edProduto"));
     edProduto->setMaxLength(14);
+    DialogoVenda::aceitarSoDigitos(edProduto); // a paste with letters is refused as the keys are
     edProduto->setMinimumHeight(40);
     QFont fe = edProduto->font();
     fe.setPointSize(16);

@@ -75,6 +75,7 @@ bool TfrmObsItem::ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda)
     auto *ed = new QLineEdit(d.corpo());
     ed->setObjectName(QStringLiteral("edCodigo"));
     ed->setMaxLength(4);
+    DialogoVenda::aceitarSoDigitos(ed); // an observation code: a paste with letters is refused as the keys are
     d.layoutCorpo()->addWidget(ed);
     auto *lbDesc = new QLabel(d.corpo());
     lbDesc->setObjectName(QStringLiteral("lbDescricao"));

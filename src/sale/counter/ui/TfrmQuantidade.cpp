@@ -154,6 +154,7 @@ bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
     d.setObjectName(QStringLiteral("frmQtdCliente"));
     d.rodapeVenda();
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 4);
+    DialogoVenda::aceitarSoDigitos(ed); // a paste with letters is refused as the keys are
     if (QtdCliente > 0)
         ed->setText(QString::number(QtdCliente));
     int valor = 0;
@@ -185,6 +186,7 @@ bool TfrmTouchQtdCliente::ExibirForm(int TipoVenda, int &QtdCliente)
     else
         d.rodapeVenda();
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 5);
+    DialogoVenda::aceitarSoDigitos(ed); // a paste with letters is refused as the keys are
     if (QtdCliente > 0)
         ed->setText(QString::number(QtdCliente));
     bool primeira = true;

@@ -879,16 +879,37 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         }
     }
     perguntarViagem();
+    // The consumer of the Quirm and Givex programmes.
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_QUIRMFIDELIDADE")) || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_FIDELIDADEZUNT")))
+        (void)chamarOuAvisar(GanchosFidelidadeBalcao::instancia().IdentificarFidelidade,
+                             {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")}, int(tvBalcao), m_modo);
+    // The promotional coupons, when the programme opens their screen by itself on counter sales:
+    // what is typed there waits for the sale, and their products are launched a moment later.
+    const Recurso cupons{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
+    if (chamarOuAvisar(TmdBalcao::ganchos().UtilizaProgramaFidelidade, cupons, int(tvBalcao), true).value_or(false)) {
+        (void)chamarOuAvisar(GanchosFidelidadeVenda::instancia().AbrirCupons, {true, QStringLiteral("A tela de cupons promocionais")},
+                             bal.bVendaAberta ? bal.iVEN_CONTROLE : 0);
+        if (!m_tmrFidelidade) {
+            m_tmrFidelidade = new QTimer(this);
+            m_tmrFidelidade->setObjectName(QStringLiteral("timerLancoFidelidade"));
+            m_tmrFidelidade->setSingleShot(true);
+            m_tmrFidelidade->setInterval(500);
+            connect(m_tmrFidelidade, &QTimer::timeout, this, [this] {
+                if (!mdBalcao)
+                    return;
+                (void)mdBalcao->LanctoItemProgFidelidade(m_modo); // each refused product was told
+                if (auto *touch = dynamic_cast<TfrmTouchVdBalcao *>(m_tela))
+                    touch->ConfigurarBotoes();
+            });
+        }
+        m_tmrFidelidade->start();
+    }
     // The Dotz card, asked at the start when the store opens it automatically.
     if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
         && MDSettings->LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S")) {
         QString numero;
         bal.sVEN_DOTZID = TfrmTouchDotz::ExibirForm(tvBalcao, numero, bal.iVEN_CONTROLE) ? numero.trimmed() : QString();
     }
-    // The consumer of the Quirm and Givex programmes.
-    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_QUIRMFIDELIDADE")) || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_FIDELIDADEZUNT")))
-        (void)chamarOuAvisar(GanchosFidelidadeBalcao::instancia().IdentificarFidelidade,
-                             {true, QStringLiteral("A identificação do consumidor do programa de fidelidade")}, int(tvBalcao), m_modo);
     if (m_tela) {
         m_tela->activateWindow(); // the screen regains the front
         m_tela->raise();

@@ -144,9 +144,10 @@ public:
     ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QString &ModoVenda);
     ~ApoioTelaBalcao() override;
 
-    // The consumer identification at the start of a sale when the store asks it there, and the
-    // take-away question when the store marks take-away sales; true when a consumer was
-    // identified (the module holds the data).
+    // The start-of-sale screens: the consumer identification when the store asks it there, the
+    // take-away question when the store marks take-away sales and, on the touch screen, the
+    // loyalty consumer, the promotional coupons (their products launched a moment later) and the
+    // Dotz card, in that order; true when a consumer was identified (the module holds the data).
     [[nodiscard]] bool AbrirTelasIniciais();
     // The day's revenue, customer count and average ticket (lblFat, lblTC, lblTM), when shown.
     void AtualizarFigurasDia();
@@ -170,6 +171,9 @@ private:
     QString m_modo;
     class FigurasDiaTitulo *m_figuras = nullptr;
     QTimer *m_tmrPedidos = nullptr;
+    // The touch screen's launch of the promotional coupons typed at the start of a sale, a moment
+    // after their screen closed (timerLancoFidelidade).
+    QTimer *m_tmrFidelidade = nullptr;
     bool m_lancamento = false;
 };
 

@@ -467,6 +467,7 @@ bool TfrmAlterarTempoDelivery::ExibirForm()
         l.codigo = new QLineEdit(d.corpo());
         l.codigo->setObjectName(QString::fromLatin1(nomes[i]));
         l.codigo->setMaxLength(6);
+        DialogoVenda::aceitarSoDigitos(l.codigo); // a code: a paste with letters is refused as the keys are
         l.descricao = new QLabel(d.corpo());
         l.tempo = new QLabel(d.corpo());
         g->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), d.corpo()), i + 1, 0);

@@ -126,6 +126,7 @@ bool TfrmTouchConsCliFone::ExibirForm(int &CLI_CODIGO, bool Incluir, bool &VoltM
         Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
         return true;
     };
+    const auto soDigitos = DialogoVenda::campoDigitos(edFone);
     d.aoTecla = [&](int key, const QString &texto) {
         if (key == Qt::Key_F2 && edFone->hasFocus()) {
             int codigo = 0;
@@ -135,8 +136,7 @@ bool TfrmTouchConsCliFone::ExibirForm(int &CLI_CODIGO, bool Incluir, bool &VoltM
             }
             return true;
         }
-        // Only digits reach the field.
-        return edFone->hasFocus() && key != Qt::Key_Backspace && texto.size() == 1 && texto.at(0).isPrint() && !texto.at(0).isDigit();
+        return soDigitos(key, texto); // only digits reach the field
     };
     edFone->setFocus();
     return d.execSobreFundo() == QDialog::Accepted && CLI_CODIGO > 0;

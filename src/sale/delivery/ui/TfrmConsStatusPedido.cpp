@@ -80,6 +80,9 @@ void TfrmConsStatusPedido::Exibirform(bool AlterarData, bool)
     g->addWidget(cbxSituacao, 1, 2);
     QLineEdit *edtAbertura = campo(QStringLiteral("Abertura"), "edtAbertura", 3, 3);
     QLineEdit *edtEntregador = campo(QStringLiteral("Entregador"), "edtEntregador", 4, 5);
+    // Both take digits only, a paste too.
+    DialogoVenda::aceitarSoDigitos(edtAbertura);
+    DialogoVenda::aceitarSoDigitos(edtEntregador);
     QLineEdit *edtNome = campo(QStringLiteral("Nome"), "edtNome", 5, 60);
     edtNome->setReadOnly(true);
     edtNome->setText(QStringLiteral("TODOS"));

@@ -186,7 +186,7 @@ std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFi
         if (l >= 0)
             escolher(l);
     };
-    const auto filtro = DialogoVenda::soDigitos(codigo);
+    const auto filtro = DialogoVenda::campoDigitos(codigo);
     d.aoTecla = [&](int key, const QString &texto) {
         switch (key) {
         case Qt::Key_Up: mover(-1); return true;

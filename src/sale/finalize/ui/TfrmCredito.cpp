@@ -197,7 +197,7 @@ bool TfrmCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
                                                      edValor->selectedText() == edValor->text() && !edValor->text().isEmpty(),
                                                      edValor->maxLength()));
     });
-    auto digitos = DialogoVenda::soDigitos(edCodigo);
+    auto digitos = DialogoVenda::campoDigitos(edCodigo);
     d.aoTecla = [&](int key, const QString &t) {
         if (key == Qt::Key_F4 && painelCredito->isVisible()) {
             btnEstorno->click();

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/DadosCheque.h"
 #include "kit/Barras.h"
+#include "kit/DialogoVenda.h"
 #include "kit/ShellHooks.h"
 
 #include <QDialog>
@@ -59,6 +60,8 @@ public:
             auto *ed = new QLineEdit(d.*(c.valor), corpo);
             ed->setObjectName(QString::fromLatin1(c.nome));
             ed->setMaxLength(c.tamanho);
+            if (c.soDigitos) // a paste with anything but digits is refused as the keys are
+                DialogoVenda::aceitarSoDigitos(ed);
             // Every field keeps upper case, as the holder's name is stored.
             QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
                 const int pos = ed->cursorPosition();

@@ -34,7 +34,7 @@ bool TfrmTouchDotz::ExibirForm(int TipoVenda, QString &sNumDotz, int VEN_CONTROL
         }
     };
     d.aoConfirmar = confirmar;
-    d.aoTecla = DialogoVenda::soDigitos(ed);
+    d.aoTecla = DialogoVenda::campoDigitos(ed);
     d.tecladoNumerico(ed, confirmar);
     // The magnetic read: the card's number shows in the field, for the operator to confirm; a
     // read made before cancelling still goes back to the sale.

@@ -73,7 +73,7 @@ bool TfrmTouchVlrAdicional::ExibirForm(QChar Tipo, Currency ValorUnitario, int &
         if (!regras.Texto().isEmpty())
             confirmar();
     };
-    d.aoTecla = DialogoVenda::soDigitos(ed);
+    d.aoTecla = DialogoVenda::campoDigitos(ed);
     d.botao(QStringLiteral("Confirmar"), confirmar);
     d.botao(QStringLiteral("Fechar"), [&] { d.reject(); });
     ed->setFocus();

@@ -49,7 +49,7 @@ bool contraVale(Currency Valor, int &CVA_CODIGO, const QString &CVRecebido, bool
     };
     d.aoConfirmar = confirmar;
     if (touch) {
-        d.aoTecla = DialogoVenda::soDigitos(ed);
+        d.aoTecla = DialogoVenda::campoDigitos(ed);
         d.tecladoNumerico(ed, confirmar);
     }
     d.botoesConfirmarCancelar(touch, confirmar);
@@ -85,8 +85,9 @@ bool ticket(Currency Valor, int VAL_CODIGO, int &iVAL_CODIGO, QString &sVAL_TICK
         ed->setFocus();
     };
     d.aoConfirmar = confirmar;
-    // Typed on a physical keyboard the ticket takes digits only.
-    d.aoTecla = DialogoVenda::soDigitos(ed);
+    // Typed on a physical keyboard the ticket takes digits only; the keyboard dialog's field is
+    // digits-only against a paste too (the touch one takes letters from its own keys).
+    d.aoTecla = touch ? DialogoVenda::soDigitos(ed) : DialogoVenda::campoDigitos(ed);
     if (touch) {
         QStringList teclas;
         for (QChar c : QStringLiteral("1234567890QWERTYUIOPASDFGHJKLZXCVBNM-./"))

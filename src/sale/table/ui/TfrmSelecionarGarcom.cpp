@@ -59,7 +59,7 @@ bool TfrmSelecionarGarcom::ExibirForm(int &GAR_CODIGO, QString &GAR_NOME, int Ti
             edtGarcom->setText(QString::number(codigo));
         edtGarcom->setFocus();
     };
-    const auto soDigitos = DialogoVenda::soDigitos(edtGarcom);
+    const auto soDigitos = DialogoVenda::campoDigitos(edtGarcom);
     d.aoTecla = [&, soDigitos](int key, const QString &texto) {
         if (key == Qt::Key_F2) {
             consultarNome();

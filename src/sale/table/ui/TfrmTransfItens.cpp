@@ -175,6 +175,7 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
     t.edDestino = new QLineEdit(d.corpo());
     t.edDestino->setObjectName(QStringLiteral("edMesaDestino"));
     t.edDestino->setMaxLength(6);
+    DialogoVenda::aceitarSoDigitos(t.edDestino); // a table number: a paste with letters is refused as the keys are
     cab->addWidget(t.edDestino);
     QLineEdit *edPosicao = nullptr;
     if (t.regras.PosicaoDisponivel()) {
@@ -182,6 +183,7 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
         edPosicao = new QLineEdit(d.corpo());
         edPosicao->setObjectName(QStringLiteral("edPosicao"));
         edPosicao->setMaxLength(4);
+        DialogoVenda::aceitarSoDigitos(edPosicao);
         cab->addWidget(edPosicao);
     }
     t.lista = novaLista(d.corpo(), d.layoutCorpo(), false);
@@ -335,6 +337,7 @@ bool TfrmTouchTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int
     t.edDestino = new QLineEdit(pDestino);
     t.edDestino->setObjectName(QStringLiteral("edMesaDestino"));
     t.edDestino->setMaxLength(4);
+    DialogoVenda::aceitarSoDigitos(t.edDestino); // a table number: a paste with letters is refused as the keys are
     vd->addWidget(t.edDestino);
     // The items step.
     auto *pItens = new QWidget(passos);

@@ -13,12 +13,18 @@
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
+#include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
+#include "sale/delivery/ui/TfrmConsCliFone.h"
+#include "sale/table/ui/TfrmSelecionarGarcom.h"
 #include "sale/model/TMD.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "kit/Barras.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QHeaderView>
@@ -288,6 +294,57 @@ TEST_F(DialogosBalcao, DigitsOnlyFieldsRefuseAPasteWithLetters)
         else
             (void)TfrmTouchCodigoBarras::PegarCodigoBarras(texto);
         EXPECT_EQ(visto, QString::fromUtf8(c.esperado));
+    }
+}
+
+// The digits-only fields of the sale dialogs the counter opens, and of their siblings on the
+// delivery, table and tab-card screens, take a paste (Ctrl+V) as they take keys: anything with a
+// letter is refused whole, digits go in.
+TEST_F(DialogosBalcao, EveryDigitsOnlyFieldRefusesAPasteWithLettersAndTakesOneOfDigits)
+{
+    ASSERT_TRUE(lancar("1")); // an item for the observation dialog
+    struct Caso
+    {
+        const char *tela, *campo;
+        std::function<void()> abrir;
+    };
+    int numero = 0;
+    QString nome;
+    bool voltar = false;
+    const Caso casos[] = {
+        {"frmQtdCliente", "edQtde", [&] { (void)TfrmQtdCliente::ExibirForm(numero); }},
+        {"frmTouchQtdCliente", "edQtde", [&] { (void)TfrmTouchQtdCliente::ExibirForm(1, numero); }},
+        {"frmObsItem", "edCodigo", [] { (void)TfrmObsItem::ExibirForm(false); }},
+        {"frmTouchConsCliFone", "edFone", [&] { (void)TfrmTouchConsCliFone::ExibirForm(numero, false, voltar); }},
+        {"frmSelecionarGarcom", "edtGarcom", [&] { (void)TfrmSelecionarGarcom::ExibirForm(numero, nome, 3); }},
+        {"frmTouchAtivaInativaCartao", "edtCartao", [] { (void)TfrmTouchAtivaInativaCartao::ExibirForm(QLatin1Char('A')); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tela);
+        bool aberto = false;
+        QString comLetra, depoisDigitos;
+        aoAbrirModal(QString::fromLatin1(c.tela), [&](QWidget *w) {
+            aberto = true;
+            QLineEdit *ed = edit(w, c.campo);
+            if (!ed) {
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+                FAIL() << "no field " << c.campo;
+            }
+            ed->setFocus();
+            ed->clear();
+            QApplication::clipboard()->setText(QStringLiteral("12a3"));
+            tecla(ed, Qt::Key_V, Qt::ControlModifier);
+            comLetra = ed->text();
+            QApplication::clipboard()->setText(QStringLiteral("123"));
+            tecla(ed, Qt::Key_V, Qt::ControlModifier);
+            depoisDigitos = ed->text();
+            ed->clear(); // nothing left for a check on leaving the field
+            static_cast<QDialog *>(w)->done(QDialog::Rejected);
+        });
+        c.abrir();
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(comLetra, QString());
+        EXPECT_EQ(depoisDigitos, QStringLiteral("123"));
     }
 }
 

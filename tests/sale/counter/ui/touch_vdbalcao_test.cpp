@@ -1134,6 +1134,8 @@ protected:
             return ficar;
         };
         g.LimparCupons = [this] { ++limpezas; };
+        // The programme on counter sales, its coupon screen not opening by itself as a sale starts.
+        TmdBalcao::ganchos().UtilizaProgramaFidelidade = [](int tipo, bool automatico) { return tipo == 1 && !automatico; };
     }
     void TearDown() override
     {
@@ -1636,6 +1638,76 @@ TEST_F(TelaBalcaoVendaOrientada, ATilesGuidedSaleGetsTheCategorysColoursAsRegist
     EXPECT_EQ(Untfuncoes::CorCadastro(recebidas[0].CorFonte), QColor(Qt::white));
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
     botao(frm, "btCancCupom")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+}
+
+} // namespace
+
+namespace {
+
+// The touch counter's start-of-sale screens in their order: the take-away question, the loyalty
+// consumer, the promotional coupons, the Dotz card; the coupons typed there bring their product in
+// a moment later, opening the sale.
+TEST_F(TelaTouchBalcao, TouchStartOfSaleAsksLoyaltyThenCouponsThenDotzAndLaunchesTheCoupons)
+{
+    definirConfig("CFG_BALVIAGEM", "S");
+    definirConfig("CFG_QUIRMFIDELIDADE", "S");
+    definirConfig("CFG_FIDELIDADETIPO", "1");
+    definirConfig("CFG_DOTZABRIRAUTO", "S");
+    struct Restaurar
+    {
+        const GanchosFidelidadeBalcao fidelidade = GanchosFidelidadeBalcao::instancia();
+        const GanchosFidelidadeVenda venda = GanchosFidelidadeVenda::instancia();
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            GanchosFidelidadeBalcao::instancia() = fidelidade;
+            GanchosFidelidadeVenda::instancia() = venda;
+            TmdBalcao::ganchos() = balcao;
+        }
+    } restaurar;
+    QStringList ordem;
+    QList<int> cupons;
+    bool programa = true;
+    aoAbrirModalSempre(QStringLiteral("frmTouchViagem"), [](QWidget *) { return true; }, [&ordem](QWidget *w) {
+        ordem << QStringLiteral("viagem");
+        w->findChild<QPushButton *>(QStringLiteral("btnLocal"))->click();
+    });
+    aoAbrirModalSempre(QStringLiteral("frmTouchDotz"), [](QWidget *) { return true; }, [&ordem](QWidget *w) {
+        ordem << QStringLiteral("dotz");
+        tecla(w, Qt::Key_Escape);
+    });
+    GanchosFidelidadeBalcao::instancia().IdentificarFidelidade = [&ordem](int, const QString &) { ordem << QStringLiteral("fidelidade"); };
+    GanchosFidelidadeVenda::instancia().AbrirCupons = [&](int) {
+        ordem << QStringLiteral("cupons");
+        cupons = {2};
+    };
+    TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    g.UtilizaProgramaFidelidade = [&programa](int tipo, bool) { return programa && tipo == 1; };
+    g.ProdutosCupons = [&](const QString &) { return cupons; };
+    g.TransferirCupons = [&](bool, const QList<int> &) { cupons.clear(); };
+
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    QListView *produtos = grade(frm, "dbcgProduto");
+    tocar(produtos, linhaCom(produtos, QStringLiteral("Pão de queijo")));
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(ordem.isEmpty()) << "nothing is asked while a sale is under way";
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+    ASSERT_TRUE(esperarAte([&] { return ordem.size() == 4; })) << ordem.join('|').toStdString();
+    EXPECT_EQ(ordem, (QStringList{"viagem", "fidelidade", "cupons", "dotz"}));
+    // The coupon's product (the coffee) comes in a moment later and opens the next sale.
+    ASSERT_TRUE(esperarAte([&] { return bal->bVendaAberta; })) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(grade(frm, "dbcgCupom")->model()->rowCount(), 1);
+    EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+
+    programa = false;
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+    ASSERT_TRUE(esperarAte([&] { return ordem.size() == 7; })) << ordem.join('|').toStdString();
+    dispensarModalSempre(QStringLiteral("frmTouchViagem"));
+    dispensarModalSempre(QStringLiteral("frmTouchDotz"));
     EXPECT_FALSE(bal->bVendaAberta);
 }
 
