@@ -199,7 +199,13 @@ void atender(const QMap<QString, QString> &c, bool reconhecido = false)
               << QStringLiteral("030-000 = LEITURA CONCLUIDA");
         }
     } else if (op == QLatin1String("ADM")) {
-        r << QStringLiteral("009-000 = 0") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = OPERACAO ADMINISTRATIVA CONCLUIDA");
+        // A function that prints (a reprint, a report) answers with receipt lines.
+        r << QStringLiteral("009-000 = 0");
+        if (QSettings(g_ini, QSettings::IniFormat).value(QStringLiteral("adm_comprovante")).toString() == QLatin1String("S"))
+            acrescentarComprovante(r, comprovante(QStringLiteral("REIMPRESSAO"), QStringLiteral("000000"), 0));
+        else
+            r << QStringLiteral("028-000 = 0");
+        r << QStringLiteral("030-000 = OPERACAO ADMINISTRATIVA CONCLUIDA");
     } else {
         r << QStringLiteral("009-000 = 1") << QStringLiteral("028-000 = 0") << QStringLiteral("030-000 = OPERACAO NAO SUPORTADA");
     }

@@ -9,6 +9,7 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/invoice/nota/RegrasNFCe.h"
 #include "kiosk/KioskOrder.h"
+#include "kiosk/SubProdutoQuiosque.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/EscolhaProduto.h"
@@ -198,7 +199,10 @@ bool ComposicaoAA::carregar(Pagina pg)
         "(SELECT COUNT(*) FROM CONFIGPRODUTOCOMPOSICAO C WHERE C.LOJ_CODIGO = P.LOJ_CODIGO AND C.PRO_CODIGO = :REST "
         "AND C.CPC_CODPRODUTO = P.PRO_CODIGO AND C.COP_CODIGO IN (0, 2)) AS TEM_SEM, "
         "(SELECT COUNT(*) FROM CONFIGPRODUTOCOMPOSICAO C WHERE C.LOJ_CODIGO = P.LOJ_CODIGO AND C.PRO_CODIGO = :REST "
-        "AND C.CPC_CODPRODUTO = P.PRO_CODIGO AND C.COP_CODIGO IN (0, 3)) AS TEM_EXTRA "
+        "AND C.CPC_CODPRODUTO = P.PRO_CODIGO AND C.COP_CODIGO IN (0, 3)) AS TEM_EXTRA, "
+        "(SELECT MIN(PG.PRO_PRIORIDADE) FROM CADPRODUTOGRUPOTOUCH PG JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = PG.LOJ_CODIGO "
+        "AND G.GRT_CODIGO = PG.GRT_CODIGO WHERE PG.LOJ_CODIGO = P.LOJ_CODIGO AND PG.PRO_CODIGO = P.PRO_CODIGO "
+        "AND G.GRT_COMPVDAUTOATEND = 'S') AS PRIORIDADE_GRUPO "
         "FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_ATIVO = 'S' "
         "AND N.PNI_NIVEL = (SELECT MIN(M.PNI_NIVEL) FROM CADPRODUTONIVEL M WHERE M.LOJ_CODIGO = P.LOJ_CODIGO "
@@ -215,12 +219,25 @@ bool ComposicaoAA::carregar(Pagina pg)
         sql += QStringLiteral("AND EXISTS (SELECT 1 FROM CADPRODUTOGRUPOTOUCH PG JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = PG.LOJ_CODIGO "
                               "AND G.GRT_CODIGO = PG.GRT_CODIGO WHERE PG.LOJ_CODIGO = P.LOJ_CODIGO AND PG.PRO_CODIGO = P.PRO_CODIGO "
                               "AND G.GRT_COMPVDAUTOATEND = 'S') ");
+    // Restricted ingredients and add-ons are offered only within their hours, as the products.
+    const bool horario = RestricaoHorarioPedido();
+    if (horario)
+        sql += CondicaoHorarioPedido(QStringLiteral("P"));
+    // The restriction product's priority (12), then the store's order: "C" the code, "P" the
+    // group's priority (16) and the description, otherwise the description; the level's last (7).
     const QString ordem = MDSettings->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")).trimmed().toUpper();
-    sql += ordem == QLatin1String("C") ? QStringLiteral("ORDER BY 12, 1") : QStringLiteral("ORDER BY 12, 2, 1");
+    if (ordem == QLatin1String("C"))
+        sql += QStringLiteral("ORDER BY 12, 1, 7");
+    else if (ordem == QLatin1String("P"))
+        sql += QStringLiteral("ORDER BY 12, 16, 2, 7, 1");
+    else
+        sql += QStringLiteral("ORDER BY 12, 2, 7, 1");
     SqlParams par = PrecoPromocao::Parametros(ModuloAtual());
     par.insert(par.end(), {{QStringLiteral("LOJ"), MDIdentity->iLOJ_CODIGO},
                            {QStringLiteral("REST"), m_restricao},
                            {QStringLiteral("IDIOMA"), m_idioma}});
+    if (horario)
+        par.push_back({QStringLiteral("HORA"), HoraAberturaPedido()});
     DataSetPtr ds;
     if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, par) != TMDDatabase::rsOk)
         return false;

@@ -339,9 +339,7 @@ std::vector<ProdutoTile> KioskOrder::Produtos(int GRP_CODIGO) const
                     : QStringLiteral("WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP "))
            + QStringLiteral("AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL ");
     if (touch && horario)
-        sql += QStringLiteral("AND (COALESCE(P.PRO_RESTRICAOHORARIO, 'N') <> 'S' OR EXISTS (SELECT 1 FROM CADPRODUTOHORARIO HR "
-                              "WHERE HR.LOJ_CODIGO = P.LOJ_CODIGO AND HR.PRO_CODIGO = P.PRO_CODIGO "
-                              "AND CAST(:HORA AS TIME) BETWEEN HR.PRH_RESTRICAOHORAINICIAL AND HR.PRH_RESTRICAOHORAFINAL)) ");
+        sql += CondicaoHorarioPedido(QStringLiteral("P"));
     const QString ordem = cfg("CFG_TOUCH_ORDEMPRODUTO");
     const QString prioridade = touch ? QStringLiteral("G.PRO_PRIORIDADE") : QStringLiteral("R.PRO_PRIORIDADE");
     if (ordem == QLatin1String("C"))
@@ -585,6 +583,14 @@ Currency KioskOrder::TotalComCombos() const
     return PreVenda() ? Total() : Total() - CalcDescVendItemComb();
 }
 
+namespace {
+// The composition operation of the current line (0 when the list has none).
+int operacao(const ClientDataSet &itens)
+{
+    return itens.hasField(QStringLiteral("COP_CODIGO")) ? int(itens.FieldByName(QStringLiteral("COP_CODIGO")).asInteger()) : 0;
+}
+} // namespace
+
 std::vector<LinhaPedido> KioskOrder::Linhas() const
 {
     std::vector<LinhaPedido> linhas;
@@ -599,8 +605,10 @@ std::vector<LinhaPedido> KioskOrder::Linhas() const
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (itens.FieldByName(p + QStringLiteral("CANCELADO")).asString() == QLatin1String("S"))
             continue;
-        // Components of a composition show on their product's line.
-        if (itens.FieldByName(p + QStringLiteral("COMPOSTOPRINCIPAL")).asString() == QLatin1String("N"))
+        // An add-on of a composition (operation 1) is a line of its own, named and priced; the
+        // ingredients taken out or reinforced show on their product's line. A pre-sale's order
+        // list reads no operation: there every component shows on its product's line.
+        if (itens.FieldByName(p + QStringLiteral("COMPOSTOPRINCIPAL")).asString() == QLatin1String("N") && operacao(itens) != 1)
             continue;
         LinhaPedido l;
         l.numero = int(itens.FieldByName(p + QStringLiteral("NUMLANCTO")).asInteger());
@@ -616,12 +624,14 @@ std::vector<LinhaPedido> KioskOrder::Linhas() const
         if (itens.hasField(QStringLiteral("PDE_VALOR")))
             l.desconto = itens.FieldByName(QStringLiteral("PDE_VALOR")).asCurrency();
         l.composto = int(itens.FieldByName(p + QStringLiteral("COMPOSTO")).asInteger());
+        l.componente = itens.FieldByName(p + QStringLiteral("COMPOSTOPRINCIPAL")).asString() == QLatin1String("N");
         linhas.push_back(l);
     }
-    // A composed product's line charges its changes too and names what was taken away ("SEM") or
-    // reinforced, in the order chosen.
+    // A composed product's line names what was taken away ("SEM") or reinforced, in the order
+    // chosen, and charges those changes too: a reinforcement that costs something is hidden as a
+    // line, and its price left off every line would make the lines shown fall short of the total.
     for (LinhaPedido &l : linhas) {
-        if (l.composto <= 0)
+        if (l.composto <= 0 || l.componente)
             continue;
         QStringList sem, extra;
         for (itens.First(); !itens.Eof(); itens.Next()) {
@@ -629,10 +639,12 @@ std::vector<LinhaPedido> KioskOrder::Linhas() const
                 || itens.FieldByName(p + QStringLiteral("COMPOSTOPRINCIPAL")).asString() != QLatin1String("N")
                 || itens.FieldByName(p + QStringLiteral("CANCELADO")).asString() == QLatin1String("S"))
                 continue;
+            const int cop = operacao(itens);
+            if (cop == 1)
+                continue; // an add-on: its own line
             const Currency q = itens.FieldByName(p + QStringLiteral("QTDE")).asCurrency();
             const Currency unit = itens.FieldByName(pv ? QStringLiteral("PVI_VALOR") : QStringLiteral("VIT_VLRUNIT")).asCurrency();
             l.subtotal += Untfuncoes::ArredondarProduto({q, unit}, 2);
-            const int cop = itens.hasField(QStringLiteral("COP_CODIGO")) ? int(itens.FieldByName(QStringLiteral("COP_CODIGO")).asInteger()) : 0;
             const QString aa = itens.hasField(QStringLiteral("PRO_DESCRICAOAA")) ? itens.FieldByName(QStringLiteral("PRO_DESCRICAOAA")).asString().trimmed()
                                                                                   : QString();
             const QString d = !aa.isEmpty() ? aa : itens.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
@@ -819,20 +831,25 @@ bool KioskOrder::excluirVendaBanco()
     const TmdBalcao &bal = *mdBalcao;
     const SqlParams chave{{"LOJ", MDIdentity->iLojaPadrao}, {"D", MDIdentity->dCAI_DATA}, {"V", bal.iVEN_CONTROLE}};
     TransacaoEscopo tr(ModuloAtual(), TMDDatabase::ibtPrincipal);
+    // The statements run on the component directly so that the customer's message carries the
+    // database's own words and the step that failed (2 for the first table, 11 for the commit).
     int etapa = 2;
-    for (const char *tabela : kTabelasVenda) {
-        if (MDDatabase->ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V")
-                                        .arg(QLatin1String(tabela)),
-                                    0, tr.componente(), chave)
-            != TMDDatabase::rsOk) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao excluir venda (Etapa = %1): a exclusão de %2 falhou.")
-                                               .arg(etapa)
-                                               .arg(QLatin1String(tabela)));
-            return false;
+    try {
+        FbTransaction &ft = MDDatabase->TransacaoComponente(tr.componente());
+        for (const char *tabela : kTabelasVenda) {
+            (void)MDDatabase->ibdConexao()->execute(
+                ft, QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(QLatin1String(tabela)),
+                chave);
+            MDDatabase->RegistrarTrabalho(tr.componente());
+            ++etapa;
         }
-        ++etapa;
+        etapa = 11;
+        tr.confirmar();
+    } catch (const FbError &e) {
+        MDLogs->GravarLogPDVTXT(QStringLiteral("Quiosque"), QStringLiteral("ExclVendBanc (Etapa = %1): %2").arg(etapa).arg(e.message()));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao excluir venda (Etapa = %1): ").arg(etapa) + e.message());
+        return false;
     }
-    tr.confirmar();
     return true;
 }
 

@@ -60,6 +60,7 @@ struct LinhaPedido
     // A composed product: what was taken away and reinforced ("SEM: Cebola, Tomate    ").
     QString composicao;
     int composto = 0; // its composition number (0: none)
+    bool componente = false; // an add-on of that composition, shown as a line of its own
 };
 
 // The product grid's columns and rows for a number of tiles: 1 to 4 tiles on one row, more on

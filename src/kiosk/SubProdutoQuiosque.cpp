@@ -40,16 +40,26 @@ QString sqlSubProdutos(bool filtrarTipoVenda, bool restringirHorario)
         sql += QStringLiteral("AND NOT EXISTS (SELECT 1 FROM CADPRODUTOINATIVOTPV T WHERE T.LOJ_CODIGO = P.LOJ_CODIGO "
                               "AND T.PRO_CODIGO = P.PRO_CODIGO AND (T.TPV_CODIGO = :TPV OR T.TPV_CODIGO = 0)) ");
     if (restringirHorario)
-        sql += QStringLiteral("AND EXISTS (SELECT 1 FROM CADPRODUTO PR LEFT JOIN CADPRODUTOHORARIO HR ON HR.LOJ_CODIGO = PR.LOJ_CODIGO "
-                              "AND HR.PRO_CODIGO = PR.PRO_CODIGO AND CAST(:HORA AS TIME) BETWEEN HR.PRH_RESTRICAOHORAINICIAL "
-                              "AND HR.PRH_RESTRICAOHORAFINAL WHERE PR.LOJ_CODIGO = P.LOJ_CODIGO AND PR.PRO_CODIGO = P.PRO_CODIGO "
-                              "AND (COALESCE(PR.PRO_RESTRICAOHORARIO, 'N') <> 'S' OR HR.PRO_CODIGO IS NOT NULL)) ");
+        sql += CondicaoHorarioPedido(QStringLiteral("P"));
     return sql + QStringLiteral("ORDER BY P.PRO_CODIGO, P.PRO_DESCRICAO, R.PRO_PRIORIDADE");
 }
 
 
 
 } // namespace
+
+bool RestricaoHorarioPedido()
+{
+    return ConfiguracaoS("CFG_TRABRESTHORAPROD") && ConfiguracaoS("CFG_AATRABRESTHORAPROD");
+}
+
+QString CondicaoHorarioPedido(const QString &p)
+{
+    return QStringLiteral("AND (COALESCE(%1.PRO_RESTRICAOHORARIO, 'N') <> 'S' OR EXISTS (SELECT 1 FROM CADPRODUTOHORARIO HR "
+                          "WHERE HR.LOJ_CODIGO = %1.LOJ_CODIGO AND HR.PRO_CODIGO = %1.PRO_CODIGO "
+                          "AND CAST(:HORA AS TIME) BETWEEN HR.PRH_RESTRICAOHORAINICIAL AND HR.PRH_RESTRICAOHORAFINAL)) ")
+        .arg(p);
+}
 
 QString HoraAberturaPedido()
 {
@@ -64,7 +74,7 @@ bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, T
     Lista.clear();
     TMDCore &md = ModuloAtual();
     const bool filtrar = TipoVenda != tvNone;
-    const bool horario = ConfiguracaoS("CFG_TRABRESTHORAPROD") && ConfiguracaoS("CFG_AATRABRESTHORAPROD");
+    const bool horario = RestricaoHorarioPedido();
     SqlParams p = PrecoPromocao::Parametros(md);
     p.insert(p.end(), {{QStringLiteral("LOJ"), LOJ_CODIGO}, {QStringLiteral("PRINCIPAL"), PRO_CODIGO}, {QStringLiteral("IDIOMA"), idioma}});
     if (filtrar)

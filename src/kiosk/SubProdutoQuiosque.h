@@ -36,6 +36,12 @@ struct SubProdutoAA
 // The time the current order was opened ("hh:mm:ss"), by which products with a time window are
 // listed; the server's time while no order is open.
 QString HoraAberturaPedido();
+// Whether the kiosk's lists keep to the products' time windows (CFG_TRABRESTHORAPROD and
+// CFG_AATRABRESTHORAPROD both "S").
+bool RestricaoHorarioPedido();
+// The condition ("AND ...") that keeps the products of alias `p` without a time restriction or
+// with a window around :HORA (bound to HoraAberturaPedido()): one rule for every kiosk list.
+QString CondicaoHorarioPedido(const QString &p);
 
 [[nodiscard]] bool ListarSubProdutosAA(int PRO_CODIGO, int LOJ_CODIGO, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
                                        int idioma, std::vector<SubProdutoAA> &Lista);

@@ -46,7 +46,7 @@ bool ListarProdutosPasso(int GRT_CODIGO, int idioma, std::vector<ProdutoPasso> &
 {
     Lista.clear();
     TMDCore &md = ModuloAtual();
-    const bool horario = ConfiguracaoS("CFG_TRABRESTHORAPROD") && ConfiguracaoS("CFG_AATRABRESTHORAPROD");
+    const bool horario = RestricaoHorarioPedido();
     QString sql = QStringLiteral(
         "SELECT P.PRO_CODIGO, TRIM(COALESCE(NULLIF(TRIM(TTA.TTA_TRADUCAO), ''), NULLIF(TRIM(R.PRO_AADESCRICAO), ''), "
         "NULLIF(TRIM(R.PRO_MDESCRICAO), ''), P.PRO_DESCRICAO)) AS PRO_DESCRICAO, P.PRO_DESCRICAODETALHADA, P.PRO_IMAGEMVENDA, "
@@ -67,10 +67,7 @@ bool ListarProdutosPasso(int GRT_CODIGO, int idioma, std::vector<ProdutoPasso> &
                          "AND NOT EXISTS (SELECT 1 FROM CADPRODUTOINATIVOTPV T WHERE T.LOJ_CODIGO = P.LOJ_CODIGO "
                          "AND T.PRO_CODIGO = P.PRO_CODIGO AND (T.TPV_CODIGO = :TPV OR T.TPV_CODIGO = 0)) ");
     if (horario)
-        sql += QStringLiteral("AND EXISTS (SELECT 1 FROM CADPRODUTO PR LEFT JOIN CADPRODUTOHORARIO HR ON HR.LOJ_CODIGO = PR.LOJ_CODIGO "
-                              "AND HR.PRO_CODIGO = PR.PRO_CODIGO AND CAST(:HORA AS TIME) BETWEEN HR.PRH_RESTRICAOHORAINICIAL "
-                              "AND HR.PRH_RESTRICAOHORAFINAL WHERE PR.LOJ_CODIGO = P.LOJ_CODIGO AND PR.PRO_CODIGO = P.PRO_CODIGO "
-                              "AND (COALESCE(PR.PRO_RESTRICAOHORARIO, 'N') <> 'S' OR HR.PRO_CODIGO IS NOT NULL)) ");
+        sql += CondicaoHorarioPedido(QStringLiteral("P"));
     const QString ordem = MDSettings->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")).trimmed().toUpper();
     if (ordem == QLatin1String("C"))
         sql += QStringLiteral("ORDER BY P.PRO_CODIGO");
@@ -509,7 +506,8 @@ bool VendaGuiadaAA::Voltar()
 
 bool VendaGuiadaAA::Cancelar(bool perguntar)
 {
-    if (perguntar && !Untfuncoes::Confirmar(Texto(m_idioma, 39), false, 1, true, false, m_idioma))
+    // "Não" is focused: a stray touch does not throw the customer's choices away.
+    if (perguntar && !Untfuncoes::Confirmar(Texto(m_idioma, 39), false, 2, true, false, m_idioma))
         return false;
     esvaziar();
     m_resposta = Cancelado;

@@ -620,6 +620,37 @@ void AtualizarTela()
     QApplication::processEvents();
 }
 
+struct ProgramaMinimizado::Estado
+{
+    std::vector<std::pair<QPointer<QWidget>, Qt::WindowStates>> janelas;
+    QPointer<QWidget> ativa;
+};
+
+ProgramaMinimizado::ProgramaMinimizado() : m_estado(std::make_unique<Estado>())
+{
+    m_estado->ativa = QApplication::activeWindow();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->isMinimized() || w->objectName() == QLatin1String("frmMensagem"))
+            continue;
+        m_estado->janelas.emplace_back(w, w->windowState());
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
+}
+
+ProgramaMinimizado::~ProgramaMinimizado()
+{
+    for (const auto &[w, estado] : m_estado->janelas)
+        if (w) {
+            Qt::WindowStates antes = estado;
+            antes.setFlag(Qt::WindowMinimized, false);
+            w->setWindowState(antes);
+        }
+    if (QWidget *a = m_estado->ativa) {
+        a->raise();
+        a->activateWindow();
+    }
+}
+
 void AtualizarTelaMensagem()
 {
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QFont;
@@ -62,6 +64,21 @@ double FatorResolucao(int larguraTela);
 
 // Repaints the open screens and lets pending events run.
 void AtualizarTela();
+// While it lives the program's windows are minimised (for another program that takes the
+// operator, as the card management program does); the message box stays up. When it goes they
+// are shown again as they were, the one that was active brought to the front.
+class ProgramaMinimizado
+{
+public:
+    ProgramaMinimizado();
+    ~ProgramaMinimizado();
+    ProgramaMinimizado(const ProgramaMinimizado &) = delete;
+    ProgramaMinimizado &operator=(const ProgramaMinimizado &) = delete;
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> m_estado;
+};
 void AtualizarTelaMensagem();
 
 enum class EstiloGradiente { Vertical, Horizontal };

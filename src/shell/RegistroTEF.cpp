@@ -386,7 +386,10 @@ void RegistrarTEF()
                 return;
             }
             Unttef::RetornoTEF retorno;
-            (void)Unttef::FuTEF(QStringLiteral("ADM"), Currency(), 0, 0, rede, retorno);
+            // In the dedicated mode a function that failed after its receipt lines came leaves a
+            // receipt half printed: the operator keeps it and the management report is closed.
+            if (!Unttef::FuTEF(QStringLiteral("ADM"), Currency(), 0, 0, rede, retorno) && MDIdentity->bTEF_DEDICADO && retorno.Comprovante)
+                Unttef::AvisarTransacaoNaoEfetuada();
             MDInput->DesbloquearTecladoMouse();
         };
         MenuPrincipal::registrar(b);

@@ -371,7 +371,13 @@ private:
         if (m_caixa == Caixa::Aberto && entrar(w))
             return;
         if (sim(w)) {
-            depois(w, [w] { tecla(w, Qt::Key_Return); });
+            // "Sim" itself: a question that focuses "Não" (a cancellation's) answers no to Enter.
+            depois(w, [w] {
+                if (auto *b = w->findChild<QPushButton *>(QStringLiteral("btnSim")))
+                    b->click();
+                else
+                    tecla(w, Qt::Key_Return);
+            });
             return;
         }
         if (m_caixa == Caixa::Aberto && venderNaTela(w))

@@ -96,23 +96,40 @@ QString estiloFonte()
     return QStringLiteral(" font-family: '%1';").arg(f);
 }
 
-QStringList instalarFontes()
+namespace {
+QSet<QString> &fontesInstaladas()
 {
     static QSet<QString> instaladas;
-    QStringList familias;
+    return instaladas;
+}
+} // namespace
+
+FontesInstaladas instalarFontes()
+{
+    FontesInstaladas r;
     const QDir pasta(QDir(MDIdentity->sPathImagem).filePath(QStringLiteral("AutoAtendimento/Fontes")));
     for (const QFileInfo &f : pasta.entryInfoList({QStringLiteral("*.otf"), QStringLiteral("*.OTF"), QStringLiteral("*.Otf")},
                                                   QDir::Files)) {
         const QString caminho = f.canonicalFilePath();
-        if (instaladas.contains(caminho))
+        if (fontesInstaladas().contains(caminho))
             continue;
         const int id = QFontDatabase::addApplicationFont(caminho);
         if (id < 0)
             continue;
-        instaladas.insert(caminho);
-        familias << QFontDatabase::applicationFontFamilies(id);
+        fontesInstaladas().insert(caminho);
+        r.familias << QFontDatabase::applicationFontFamilies(id);
+        r.ids << id;
+        r.arquivos << caminho;
     }
-    return familias;
+    return r;
+}
+
+void removerFontes(const FontesInstaladas &f)
+{
+    for (int id : f.ids)
+        (void)QFontDatabase::removeApplicationFont(id); // one that cannot be removed stays: nothing to tell
+    for (const QString &a : f.arquivos)
+        fontesInstaladas().remove(a);
 }
 
 namespace {

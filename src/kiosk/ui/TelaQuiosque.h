@@ -32,10 +32,19 @@ QString fonteLegendas();
 // The style-sheet declaration of that font ("font-family: '...';"), empty for the design fonts;
 // it goes last in a style so that it overrides the style's own family.
 QString estiloFonte();
+// The kiosk's own fonts one call installed: their families, and what takes them out again.
+struct FontesInstaladas
+{
+    QStringList familias;
+    QList<int> ids;
+    QStringList arquivos;
+};
 // Makes the kiosk's own fonts, every .otf file of AutoAtendimento/Fontes in the picture folder,
-// available to this process (once per file); a file that does not load is skipped. The families
-// loaded by this call.
-QStringList instalarFontes();
+// available to this process (once per file while installed); a file that does not load is
+// skipped. What this call installed.
+FontesInstaladas instalarFontes();
+// Takes out the fonts a call installed (a font that cannot be removed is left as it is).
+void removerFontes(const FontesInstaladas &f);
 // A picture tile with its text below; the group's colours, the kiosk's grid font colour.
 QPushButton *novoTile(QWidget *pai, const QString &nome, const QString &texto, const QString &imagem, const QString &de = {},
                       const QString &ate = {});

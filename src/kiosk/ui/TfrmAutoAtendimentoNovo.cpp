@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -72,8 +73,10 @@ TfrmAutoAtendimentoNovo::TfrmAutoAtendimentoNovo(QWidget *parent)
     // kiosk's own boxes above it).
     setWindowFlag(Qt::WindowStaysOnTopHint);
     g_quiosque = this;
-    // The kiosk's own fonts first: its captions may be set in one of them.
-    (void)instalarFontes();
+    // The kiosk's own fonts first: its captions may be set in one of them. They go when the
+    // kiosk is freed after its close went ahead; a refused close keeps them, as the kiosk goes on
+    // showing its captions in them.
+    m_fontes = instalarFontes();
     m_tmrTimeOut = new QTimer(this);
     m_tmrTimeOut->setObjectName(QStringLiteral("tmrTimeOut"));
     m_tmrTimeOut->setSingleShot(true);
@@ -125,6 +128,7 @@ TfrmAutoAtendimentoNovo::~TfrmAutoAtendimentoNovo()
         mdBalcao->aoLancarItemQuiosque = nullptr;
     qApp->removeEventFilter(this);
     TfrmInterfaceTefAA::TotalPedidoAutoAtendimento = nullptr;
+    removerFontes(m_fontes);
 }
 
 QPushButton *TfrmAutoAtendimentoNovo::botao(const QString &nome, int texto, QWidget *pai)
@@ -339,6 +343,9 @@ void TfrmAutoAtendimentoNovo::montar()
     v->addWidget(m_telas, 1);
     m_lblAguarde = new QLabel(this);
     m_lblAguarde->setObjectName(QStringLiteral("pnlAguardeProc"));
+    m_lblAguarde->setAlignment(Qt::AlignCenter);
+    m_lblAguarde->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 200); font-size: 28pt; font-weight: bold;")
+                                + estiloFonte());
     m_lblAguarde->hide();
 }
 
@@ -558,6 +565,13 @@ TfrmAutoAtendimentoNovo::Tela TfrmAutoAtendimentoNovo::telaAtual() const
 void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
 {
     const Tela antes = telaAtual();
+    // The start screen slides in and out over the screens: what was up is kept as a picture.
+    const bool deslizar = isVisible() && (antes == Inicio) != (t == Inicio);
+    QPixmap anterior;
+    if (deslizar) {
+        pararEfeitoInicio();
+        anterior = grab();
+    }
     m_telas->setCurrentIndex(t);
     // The group screen's banners run only while it is up (read again each time it comes back);
     // the rest pictures only on the start screen.
@@ -576,6 +590,61 @@ void TfrmAutoAtendimentoNovo::mostrar(Tela t, int titulo)
     m_titulo->setVisible(t != Inicio && t != Numero);
     m_lblTitle->setText(titulo > 0 ? Kiosk::Texto(idioma(), titulo) : QString());
     atualizarTotal();
+    if (deslizar)
+        deslizarInicio(t == Inicio, anterior);
+}
+
+void TfrmAutoAtendimentoNovo::pararEfeitoInicio()
+{
+    if (m_efeitoInicio)
+        m_efeitoInicio->stop();
+    if (m_efeitoFrente)
+        m_efeitoFrente->hide();
+    if (m_efeitoFundo)
+        m_efeitoFundo->hide();
+}
+
+void TfrmAutoAtendimentoNovo::deslizarInicio(bool entrando, const QPixmap &anterior)
+{
+    if (!m_efeitoInicio) {
+        for (QLabel **l : {&m_efeitoFundo, &m_efeitoFrente}) {
+            *l = new QLabel(this);
+            (*l)->setAttribute(Qt::WA_TransparentForMouseEvents); // a touch meanwhile reaches the screen under it
+            (*l)->hide();
+        }
+        m_efeitoFundo->setObjectName(QStringLiteral("imgEfeitoFundo"));
+        m_efeitoFrente->setObjectName(QStringLiteral("imgEfeitoInicio"));
+        m_efeitoInicio = new QPropertyAnimation(m_efeitoFrente, "pos", this);
+        m_efeitoInicio->setObjectName(QStringLiteral("efeitoInicio"));
+        m_efeitoInicio->setDuration(400);
+        connect(m_efeitoInicio, &QPropertyAnimation::finished, this, [this] {
+            m_efeitoFrente->hide();
+            m_efeitoFundo->hide();
+        });
+    }
+    const QPoint acima(0, -height());
+    if (entrando) {
+        // Coming in, top to bottom, over the screen that was up; the start screen is already
+        // current under both pictures.
+        if (QLayout *l = layout())
+            l->activate();
+        m_efeitoFrente->setPixmap(grab());
+        m_efeitoFundo->setPixmap(anterior);
+        m_efeitoFundo->setGeometry(rect());
+        m_efeitoFundo->show();
+        m_efeitoFundo->raise();
+        m_efeitoInicio->setStartValue(acima);
+        m_efeitoInicio->setEndValue(QPoint(0, 0));
+    } else {
+        // Going out, bottom to top, uncovering the screen that is now current.
+        m_efeitoFrente->setPixmap(anterior);
+        m_efeitoInicio->setStartValue(QPoint(0, 0));
+        m_efeitoInicio->setEndValue(acima);
+    }
+    m_efeitoFrente->setGeometry(QRect(m_efeitoInicio->startValue().toPoint(), size()));
+    m_efeitoFrente->show();
+    m_efeitoFrente->raise();
+    m_efeitoInicio->start();
 }
 
 void TfrmAutoAtendimentoNovo::atualizarTotal()
@@ -680,8 +749,24 @@ void TfrmAutoAtendimentoNovo::mostrarProdutos()
         b->setVisible(total > 1);
 }
 
+TfrmAutoAtendimentoNovo::Aguarde::Aguarde(TfrmAutoAtendimentoNovo &f) : m_f(f)
+{
+    QLabel *l = m_f.m_lblAguarde;
+    l->setText(Kiosk::Texto(m_f.idioma(), 25));
+    l->setGeometry(m_f.rect());
+    l->raise();
+    l->show();
+}
+
+TfrmAutoAtendimentoNovo::Aguarde::~Aguarde()
+{
+    m_f.m_lblAguarde->hide();
+}
+
 bool TfrmAutoAtendimentoNovo::VenderProdutoAA(int PRO_CODIGO, int PNI_NIVEL)
 {
+    // The wait overlay stands in front of the screen for the whole launch, its questions included.
+    const Aguarde aguarde(*this);
     QString de, ate;
     for (const Kiosk::Grupo &gr : m_pedido.Grupos())
         if (gr.GRP_CODIGO == m_grupoAtual) {
@@ -696,9 +781,12 @@ bool TfrmAutoAtendimentoNovo::VenderProdutoAA(int PRO_CODIGO, int PNI_NIVEL)
                 p = &t;
         if (!p)
             return false;
+        // Closed without buying, nothing was launched: the customer stays on the product screen he
+        // is reading, unasked. Going on as after a launch would ask "anything else?" about a
+        // purchase never made, and an empty order would throw him back to the groups.
         if (!TfrmInformacaoItemAA::ExibirForm(p->PRO_DESCRICAO, p->PRO_DESCRICAODETALHADA, QString(), QString::number(p->PRO_CODIGO),
                                               p->PRO_IMAGEMVENDA, idioma(), true))
-            return false; // closed: the customer stays on the product screen
+            return false;
     }
     const bool lancou = m_pedido.LancarItemVenda(PRO_CODIGO, PNI_NIVEL, de, ate);
     atualizarTotal();
@@ -1291,12 +1379,7 @@ void TfrmAutoAtendimentoNovo::tocarBannerCupom()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada de cupons fidelidade não está disponível neste terminal."));
         return;
     }
-    m_lblAguarde->show();
-    struct Esconder
-    {
-        QLabel *l;
-        ~Esconder() { l->hide(); }
-    } esconder{m_lblAguarde};
+    const Aguarde aguarde(*this);
     TmdBalcao &bal = TmdBalcao::criar();
     if (!bal.bVendaAberta && !bal.NovaVenda(QStringLiteral("AA")))
         return; // told

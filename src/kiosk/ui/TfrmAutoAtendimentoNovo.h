@@ -12,6 +12,7 @@
 
 class QGridLayout;
 class QLabel;
+class QPropertyAnimation;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -105,6 +106,19 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The wait overlay ("Aguarde, Processando..." in the screen's language) over the whole screen
+    // while it lives.
+    class Aguarde
+    {
+    public:
+        explicit Aguarde(TfrmAutoAtendimentoNovo &f);
+        ~Aguarde();
+        Aguarde(const Aguarde &) = delete;
+        Aguarde &operator=(const Aguarde &) = delete;
+
+    private:
+        TfrmAutoAtendimentoNovo &m_f;
+    };
     void montar();
     QWidget *montarInicio();
     QWidget *montarGrade(QGridLayout *&grade, QLabel *&rodape, std::initializer_list<std::pair<int, const char *>> botoes,
@@ -131,6 +145,7 @@ private:
     void reiniciarTempoOcioso();
 
     Kiosk::KioskOrder m_pedido;
+    PecasQuiosque::FontesInstaladas m_fontes; // installed at creation, removed when the kiosk is freed
     QStackedWidget *m_telas = nullptr;
     QWidget *m_titulo = nullptr;
     QLabel *m_lblTitle = nullptr;
@@ -158,6 +173,12 @@ private:
     bool ub_EntrTelaCPF = false; // the next digit replaces the document shown
     // Banners of the group screen and rest pictures of the start screen.
     QTimer *m_tmrBanner = nullptr, *m_timerAbertura = nullptr;
+    // The start screen sliding in (400 ms, top to bottom) and out (bottom to top): its picture in
+    // front, in coming in the picture of the screen it covers behind it.
+    QPropertyAnimation *m_efeitoInicio = nullptr;
+    QLabel *m_efeitoFrente = nullptr, *m_efeitoFundo = nullptr;
+    void deslizarInicio(bool entrando, const QPixmap &anterior);
+    void pararEfeitoInicio();
     Kiosk::RodizioBanners m_bannersGrupo{Kiosk::TelaGrupos}, m_bannersDescanso{Kiosk::TelaDescanso};
     Kiosk::Banner m_banner, m_descanso;
     bool m_temBanner = false, m_temDescanso = false;

@@ -53,15 +53,12 @@ void TfrmTouchProdutoVOGrupoObrigatorioAA::mostrarPasso()
 QWidget *TfrmTouchProdutoVOGrupoObrigatorioAA::tile(int i, QWidget *pai)
 {
     const Kiosk::ProdutoPasso &t = m_venda.Tiles()[size_t(i)];
-    // A mandatory step's price is what the choice costs beyond the cheapest (the bare currency sign
-    // for none); a product on a discount shows no price.
+    // Every step shows what a choice adds to the order: " + " and the price (on a mandatory step the
+    // difference to the cheapest), the bare currency sign when it adds nothing; a product on a
+    // discount shows no price.
     QString preco;
-    if (t.PDE_VALOR <= Currency()) {
-        if (m_venda.Obrigatorio())
-            preco = t.PNI_VALOR <= Currency() ? MDIdentity->sMOE_SIMBOLO : QStringLiteral(" + ") + PecasQuiosque::valorTela(t.PNI_VALOR);
-        else
-            preco = PecasQuiosque::valorTela(t.PNI_VALOR);
-    }
+    if (t.PDE_VALOR <= Currency())
+        preco = t.PNI_VALOR <= Currency() ? MDIdentity->sMOE_SIMBOLO : QStringLiteral(" + ") + PecasQuiosque::valorTela(t.PNI_VALOR);
     QString texto = t.PRO_DESCRICAO + QLatin1Char('\n') + preco;
     const std::size_t linha = std::size_t(i);
     QPushButton *b = PecasQuiosque::novoTile(nullptr, QStringLiteral("tileProduto%1").arg(t.PRO_CODIGO), texto.trimmed(), t.PRO_IMAGEMVENDA,

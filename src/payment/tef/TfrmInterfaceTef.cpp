@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 void bloquearTela(bool b) { BibliotecaTef::Bloquear(b); }
@@ -87,10 +89,26 @@ TfrmInterfaceTef::TfrmInterfaceTef(const QString &TipoTelaVenda, QWidget *parent
                                                           "QListWidget::item:selected{background:white;color:black}"));
         m_btnCancelarMenu = botaoTela(QStringLiteral("Cancelar") + esc, m_pnlMenu);
         m_btnCancelarMenu->setObjectName(QStringLiteral("btnCancelarMenu"));
+        // The keyboard form pages its menu 8 rows at a time beside the list.
+        m_btUp = botaoTela(QStringLiteral("▲"), m_pnlMenu);
+        m_btUp->setObjectName(QStringLiteral("btUp"));
+        m_btDown = botaoTela(QStringLiteral("▼"), m_pnlMenu);
+        m_btDown->setObjectName(QStringLiteral("btDown"));
+        for (QPushButton *b : {m_btUp, m_btDown})
+            b->setFocusPolicy(Qt::NoFocus); // the grid keeps the focus, and Enter its current row
+        auto *lista = new QHBoxLayout;
+        auto *paginas = new QVBoxLayout;
+        paginas->addWidget(m_btUp);
+        paginas->addStretch();
+        paginas->addWidget(m_btDown);
+        lista->addWidget(m_dbcgMenu, 1);
+        lista->addLayout(paginas);
         l->addWidget(m_lblTitulosMenu);
-        l->addWidget(m_dbcgMenu, 1);
+        l->addLayout(lista, 1);
         l->addWidget(m_btnCancelarMenu, 0, Qt::AlignHCenter);
         connect(m_btnCancelarMenu, &QPushButton::clicked, this, [this] { Parar(false); });
+        connect(m_btUp, &QPushButton::clicked, this, [this] { PaginarMenu(-1); });
+        connect(m_btDown, &QPushButton::clicked, this, [this] { PaginarMenu(1); });
         connect(m_dbcgMenu, &QListWidget::itemClicked, this, [this] { Parar(true); });
     }
     m_pnlLancaInf = new QWidget(this);
@@ -379,6 +397,19 @@ bool TfrmInterfaceTef::eventFilter(QObject *o, QEvent *e)
     return true; // every other key is dropped
 }
 
+void TfrmInterfaceTef::PaginarMenu(int sentido)
+{
+    const int n = m_dbcgMenu->count();
+    if (n == 0)
+        return;
+    const int atual = std::max(0, m_dbcgMenu->currentRow());
+    // The page of the current row, then the page before or after it: its first row current and
+    // on top of the grid.
+    const int inicio = std::clamp((atual / kLinhasPaginaMenu + sentido) * kLinhasPaginaMenu, 0, ((n - 1) / kLinhasPaginaMenu) * kLinhasPaginaMenu);
+    m_dbcgMenu->setCurrentRow(inicio);
+    m_dbcgMenu->scrollToItem(m_dbcgMenu->item(inicio), QAbstractItemView::PositionAtTop);
+}
+
 void TfrmInterfaceTef::closeEvent(QCloseEvent *e)
 {
     e->ignore();
@@ -393,6 +424,9 @@ TfrmInterfaceTefAA::TfrmInterfaceTefAA(const QString &TipoTelaVenda, int idioma,
         b->setText(QStringLiteral("CONFIRMAR"));
     for (QPushButton *b : {m_btnCancelarMenu, m_btnCancelarLanca, m_btnCancAguarPinPad})
         b->setText(QStringLiteral("CANCELAR"));
+    // The kiosk's menu has no page buttons: the customer scrolls its rows.
+    m_btUp->hide();
+    m_btDown->hide();
     m_lblTotal = new QLabel(this);
     m_lblTotal->setObjectName(QStringLiteral("lblTotal"));
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_lblTotal);

@@ -34,6 +34,9 @@ public:
     QPushButton *btnOK() const { return m_btnOK; }
     // The keypad: "0".."9", ",", "Limpar", "<-", "Enter".
     void Tecla(const QString &tecla);
+    // btUp / btDown: the menu's page before (-1) or after (1) that of its current row.
+    void PaginarMenu(int sentido);
+    static constexpr int kLinhasPaginaMenu = 8;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -52,6 +55,7 @@ protected:
     QLabel *m_lbMensagemMSG, *m_lblTitulosMenu, *m_lblTitulosLanca, *m_lbMensAguarPinPad;
     QPushButton *m_btnOK, *m_btnCancelarMenu, *m_btnCancelarLanca, *m_btnConfirmarLanca, *m_btnCancAguarPinPad;
     QPushButton *m_btnDecimal;
+    QPushButton *m_btUp, *m_btDown;
     QListWidget *m_dbcgMenu;
     QLineEdit *m_edtNumero;
 };

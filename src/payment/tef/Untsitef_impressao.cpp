@@ -47,7 +47,8 @@ int copiasSiTef(bool aa)
     return std::max(1, MDIdentity->iTEF_NUMVIAS);
 }
 
-bool imprimirTrabalhoSiTef(const tImpressora &imp, const QStringList &linhas, bool perguntar)
+// One copy part as a print job of its own: its lines, `brancas` empty lines and the cut.
+bool imprimirTrabalhoSiTef(const tImpressora &imp, const QStringList &linhas, bool perguntar, int brancas)
 {
     ArquivoImpressao F;
     if (!Untfuncoes::AbrirImpressaoPerfil(F, imp, perguntar, QStringLiteral("Impressão do comprovante de TEF.")))
@@ -55,7 +56,7 @@ bool imprimirTrabalhoSiTef(const tImpressora &imp, const QStringList &linhas, bo
     int linha = 0;
     for (const QString &l : linhas)
         Untfuncoes::Say(linha + 1, 0, linha, F, l);
-    for (int k = 0; k < std::max(1, MDIdentity->iTEF_QTDELINHAESPACAMENTO); ++k)
+    for (int k = 0; k < brancas; ++k)
         Untfuncoes::Say(linha + 1, 0, linha, F, QString());
     F.escrever(imp.CMDGuilhotina);
     Untfuncoes::FecharImpressao(F);
@@ -109,6 +110,12 @@ bool TDadosSiTef::ImprimirSiTefFiscal(bool ImpViaReduzida)
                 if (!Untecf::AbrirRelGerencial(ecf)) {
                     falhou = true;
                     passo = QStringLiteral("Não foi possível abrir o Relatório Gerencial.");
+                    break;
+                }
+                // The report opens with a line of one blank before the copies.
+                if (!Untecf::ImprTextoRelGerencial(ecf, QStringLiteral(" "))) {
+                    falhou = true;
+                    passo = QStringLiteral("não foi possível imprimir linha do Relatório Gerencial.");
                     break;
                 }
                 for (int v = 0; v < copias && !falhou; ++v)
@@ -188,7 +195,7 @@ bool TDadosSiTef::ImprimirSiTefNaoFiscal()
     for (const Untmd::TDados &d : aDadosTef)
         for (int v = 0; v < copiasSiTef(bAutoAtendimento); ++v)
             for (const QStringList &p : partesSiTef(d.ViasTef)) {
-                if (!imprimirTrabalhoSiTef(imp, p, true))
+                if (!imprimirTrabalhoSiTef(imp, p, true, std::max(1, MDIdentity->iTEF_QTDELINHAESPACAMENTO)))
                     return false;
                 if (aa)
                     break;
@@ -230,14 +237,26 @@ bool TDadosSiTef::ImprimirFiscal(const QString &Comprovante)
 
 bool TDadosSiTef::ImprimirNaoFiscal(const QString &Comprovante)
 {
+    // Input stays blocked while the receipt prints and is given back however the printing ends;
+    // the retry question is answered with the block set aside.
+    MDInput->BloquearTecladoMouse();
+    const auto fim = [](bool r) {
+        MDInput->DesbloquearTecladoMouse();
+        return r;
+    };
     tImpressora imp;
     Untfuncoes::DadosImpressora(90, imp);
     if (!imp.ImpressoraSelecionada || imp.Porta.trimmed().isEmpty())
-        return true;
+        return fim(true);
+    // A single receipt leaves one empty line more after each part than the sale's receipts.
+    const int brancas = std::max(1, MDIdentity->iTEF_QTDELINHAESPACAMENTO) + 1;
     for (int v = 0; v < std::max(1, MDIdentity->iTEF_NUMVIAS); ++v)
         for (const QStringList &p : partesSiTef(Comprovante))
-            while (!imprimirTrabalhoSiTef(imp, p, false))
+            while (!imprimirTrabalhoSiTef(imp, p, false, brancas)) {
+                MDInput->DesbloquearTecladoMouse();
                 if (!Untfuncoes::Confirmar(QStringLiteral("Impressora não responde, tentar imprimir novamente?")))
-                    return false;
-    return true;
+                    return fim(false);
+                MDInput->BloquearTecladoMouse();
+            }
+    return fim(true);
 }

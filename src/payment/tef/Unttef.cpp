@@ -10,10 +10,14 @@
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "payment/tef/ImpressaoTef.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
+#include "kit/Untfuncoes_tela.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -814,6 +818,17 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
         const bool nfce = MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons;
         if (!nfce)
             (void)Untecf::NumeroCupom(MDIdentity->iECF, COO);
+        if (op == QLatin1String("CRT")) {
+            VendaRequisicaoTEF venda;
+            if (MD.exists() && MDVenda->cdsVenda.Active() && !MDVenda->cdsVenda.IsEmpty()) {
+                venda.VEN_TIPOVENDA = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
+                if (MDVenda->cdsVenda.hasField(QStringLiteral("VEN_COO")))
+                    venda.VEN_COO = MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString();
+            }
+            const bool daruma = Untecf::EcfMarca(MDIdentity->iECF) == QLatin1String("D") && MDIdentity->dDadosECF.ECF_MFD;
+            COO = CupomRequisicaoCartao(venda, nfce, MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S"),
+                                        daruma, COO);
+        }
     }
     const QStringList requisicao = MontarRequisicao(op, r.Identificacao, Valor, COO, alvo, dedicado);
     QString pastaReq, pastaResp;
@@ -908,7 +923,11 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
         }
         return true;
     }
-    // The answer: no time limit, an answer to another request is thrown away.
+    // The answer: no time limit, an answer to another request is thrown away. The program steps
+    // aside (minimised) for the management program meanwhile, and comes back as it was.
+    Untfuncoes::AtualizarTela();
+    std::optional<Untfuncoes::ProgramaMinimizado> minimizado;
+    minimizado.emplace();
     for (;;) {
         esperar(kPassoMs);
         const QString f = arquivoNaPasta(pastaResp, QStringLiteral("IntPos.001"));
@@ -929,6 +948,8 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     QDir().mkpath(PastaBackup());
     (void)gravarLinhas(PastaBackup() + QStringLiteral("INTPOS.001"), r.Resposta);
     log(QStringLiteral("FuTEF: arquivo retorno:\r\n") + paraLog(r.Resposta));
+    minimizado.reset(); // the sale screens shown again
+    Untfuncoes::AtualizarTela();
     PontoQueda::Marcar("tef.resposta");
     const bool aprovada = aprovadaResposta(r.Resposta, rede);
     // An approved card or cheque without receipt lines is kept open all the same: it must be
@@ -975,6 +996,31 @@ bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CO
     }
     ApagarArquivoRetornoTEF(pastaResp);
     return aprovada && imprimiu;
+}
+
+QString CupomRequisicaoCartao(const VendaRequisicaoTEF &Venda, bool NFCe, bool CartaoImediato, bool DarumaMFD,
+                              const QString &NumeroImpressora)
+{
+    const bool proximo = Venda.VEN_TIPOVENDA == 3 || (Venda.VEN_TIPOVENDA == 4 && CartaoImediato);
+    if (proximo) {
+        if (NFCe)
+            return QStringLiteral("000001");
+        if (DarumaMFD)
+            return NumeroImpressora;
+        bool ok = false;
+        const qint64 atual = NumeroImpressora.trimmed().toLongLong(&ok);
+        return QString::number((ok ? atual : 0) + 1).rightJustified(6, QLatin1Char('0'));
+    }
+    if (!Venda.VEN_COO.trimmed().isEmpty())
+        return Venda.VEN_COO.trimmed();
+    return NumeroImpressora;
+}
+
+void AvisarTransacaoNaoEfetuada()
+{
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transação não efetuada. Favor reter o cupom."));
+    if (MDIdentity->iECF > 0)
+        Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
 }
 
 bool FuTEF_CNF_NCN(const QString &Operacao)
@@ -1066,9 +1112,7 @@ bool FuTEF_CNC(const QString &Operacao, int VEN_CONTROLE)
         if (!ok) {
             MDInput->DesbloquearTecladoMouse();
             if (MDIdentity->bTEF_DEDICADO) {
-                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Transação não efetuada. Favor reter o cupom."));
-                if (MDIdentity->iECF > 0)
-                    Untecf::FecharCupomNFV(MDIdentity->iECF, QStringLiteral("RG"));
+                AvisarTransacaoNaoEfetuada();
             } else {
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda não foi cancelada, pois não foi possível cancelar a operação TEF."));
             }

@@ -74,6 +74,23 @@ QString PastaTEMP();
 [[nodiscard]] bool AlterarFinalizadorOperacao(int TEF_ID, int FIN_CODIGO);
 [[nodiscard]] bool DadosOperacaoTEF(const QString &Condicao, const QList<QPair<QString, QVariant>> &Parametros, tDadosTEF &Dados);
 
+// The open sale a card request is made for, as its fiscal document number reads it.
+struct VendaRequisicaoTEF
+{
+    int VEN_TIPOVENDA = 0;
+    QString VEN_COO;
+};
+// Field 002-000 of a "CRT": a table sale (type 3), or a tab-card sale (4) closed at once
+// (`CartaoImediato`, CFG_CARFECHIMEDIATO "S"), carries the coupon the printer opens next: its
+// current number plus one in six digits (the current number itself on a Daruma MFD printer), or
+// "000001" on an NFC-e terminal, whose printer is not asked; another sale carries its VEN_COO
+// when set, else the printer's current number (none on an NFC-e terminal).
+QString CupomRequisicaoCartao(const VendaRequisicaoTEF &Venda, bool NFCe, bool CartaoImediato, bool DarumaMFD,
+                              const QString &NumeroImpressora);
+// A dedicated-mode operation that failed after its receipt lines came: the operator is told to
+// keep the coupon, and the management report left open on the fiscal printer is closed.
+void AvisarTransacaoNaoEfetuada();
+
 // One exchange (ATV, ADM, CRT, CHQ, CNC, CNF, NCN, DOT). Valor goes in; the rest comes back in r.
 [[nodiscard]] bool FuTEF(const QString &Operacao, Currency Valor, int VEN_CONTROLE, int FIN_CODIGO, const QString &Rede,
                          RetornoTEF &r, int IdentificacaoCNC = 0);

@@ -347,7 +347,9 @@ void AposLancamento(const RegrasLancamento &Regras, const RecursosLancamento &Re
 
 bool QtdePedeConfirmacao(Currency Qtde)
 {
-    // 0 or unset: no confirmation (the back office's meaning of the setting, on every screen).
+    // 0 or unset: no confirmation, on every screen and the kiosk. That is what the back office
+    // tells the store the setting means; read as a limit of 0 it would ask at every launch of a
+    // store that never set it, the kiosk's customer included.
     const Currency limite = Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFQTDE")).trimmed());
     return limite > Currency() && Qtde >= limite;
 }

@@ -1,6 +1,8 @@
 #include "ModuloTEF.h"
 
 #include "core/TMDCore.h"
+#include "core/settings/TMDSettings.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -48,4 +50,26 @@ void RoteiroSimulador(const QString &arquivo, const QString &linhas)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(linhas.toUtf8());
+}
+
+void ImpressaoDireta(TestDatabase &db, TMDCore &md)
+{
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
+                               "'CFG_GERENCIADORIMPRESSAO', 'N') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(MDSettings(md).CarregarConfigGeral());
+}
+
+void ImpressoraComprovante(TestDatabase &db, const QString &saida)
+{
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, "
+                               "IMP_AEXPANDIDO, IMP_DEXPANDIDO, IMP_AJUSTBOB, IMP_CMDGUILHOTINA, IMP_GAVETA, IMP_VERIFICACAO, "
+                               "IMP_PAUSAIMPRESSAO, IMP_WINDOWS) VALUES (1, 9, 'Teste', 'S', 2, '27,33,32', '27,33,0', 2, "
+                               "'29,86,1', '27,112,0,25,250', 0, 'S', 'N') MATCHING (LOJ_CODIGO, IMP_CODIGO)"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) "
+                               "VALUES (1, 1, 9, :P) MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"),
+                {{"P", QStringLiteral("file:") + saida}});
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
+                               "VALUES (1, 90, 'TEF', '', 'N') MATCHING (LOJ_CODIGO, REL_CODIGO)"));
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) "
+                               "VALUES (1, 90, 1, 9) MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"));
 }

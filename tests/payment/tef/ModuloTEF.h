@@ -7,6 +7,7 @@
 #include <memory>
 
 class TMDCore;
+class TestDatabase;
 struct FbConnectionParams;
 
 class ModuloTEF
@@ -27,3 +28,7 @@ private:
 QMap<QString, QString> LivroSimulador(const QString &arquivo);
 // The stand-in's script (roteiro.txt): what happens at the next transactions.
 void RoteiroSimulador(const QString &arquivo, const QString &linhas);
+// Prints go straight to the port, not through the print manager.
+void ImpressaoDireta(TestDatabase &db, TMDCore &md);
+// A receipt printer for report code 90 on terminal 1, written to the file `saida`; cuts with GS V 1.
+void ImpressoraComprovante(TestDatabase &db, const QString &saida);

@@ -4,11 +4,12 @@
 // and the start-up recovery after a process killed between the approval and the confirmation.
 #include "ModuloTEF.h"
 #include "core/TMDIdentity.h"
-#include "core/settings/TMDSettings.h"
 #include "core/db/FbConnectionParams.h"
+#include "core/settings/TMDSettings.h"
 #include "core/journal/OperacaoJournal.h"
 #include "loyalty/LeituraDotz.h"
 #include "payment/tef/Unttef.h"
+#include "kit/MenuPrincipal.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "shell/RegistroTEF.h"
 #include "support/QuedaProcesso.h"
@@ -25,8 +26,10 @@
 #include <QTimer>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -297,23 +300,9 @@ TEST(TefArquivos, OnTheReceiptPrinterTheCardIsConfirmedOnlyAfterItsCopiesPrinted
         MDIdentity(m.md()).iTEF_NUMVIAS = c.vias;
         MDIdentity(m.md()).iTEF_QTDELINHAESPACAMENTO = 3;
         const QString saida = db.dir() + QStringLiteral("/comprovante.txt");
-        // straight to the port, not through the print manager
-        db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, "
-                                   "'CFG_GERENCIADORIMPRESSAO', 'N') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
-        ASSERT_TRUE(MDSettings(m.md()).CarregarConfigGeral());
-        if (c.impressora) {
-            db.executar(QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, "
-                                       "IMP_AEXPANDIDO, IMP_DEXPANDIDO, IMP_AJUSTBOB, IMP_CMDGUILHOTINA, IMP_GAVETA, IMP_VERIFICACAO, "
-                                       "IMP_PAUSAIMPRESSAO, IMP_WINDOWS) VALUES (1, 9, 'Teste', 'S', 2, '27,33,32', '27,33,0', 2, "
-                                       "'29,86,1', '27,112,0,25,250', 0, 'S', 'N') MATCHING (LOJ_CODIGO, IMP_CODIGO)"));
-            db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) "
-                                       "VALUES (1, 1, 9, :P) MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"),
-                        {{"P", QStringLiteral("file:") + saida}});
-            db.executar(QStringLiteral("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
-                                       "VALUES (1, 90, 'TEF', '', 'N') MATCHING (LOJ_CODIGO, REL_CODIGO)"));
-            db.executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) "
-                                       "VALUES (1, 90, 1, 9) MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)"));
-        }
+        ImpressaoDireta(db, m.md());
+        if (c.impressora)
+            ImpressoraComprovante(db, saida);
         ScriptedPrompter prompter;
         prompter.permitirMensagem(kAguardaGP);
         prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA")); // the program's words while the receipt prints
@@ -964,4 +953,117 @@ TEST(QuedaTef, DedicadoConfirmacaoGuardadaReenviadaUmaSoVez)
         EXPECT_EQ(contar(db, QStringLiteral("TEF_000 = 'CRT' AND VEN_CONTROLE = 12")), 1);
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TEFINTENCAO")).asInteger(), 0);
     }
+}
+
+// Field 002-000 of a card charge: the coupon the printer opens next for a table sale or a tab card
+// closed at once (the printer's own number on a Daruma MFD, "000001" on an NFC-e terminal), the
+// sale's coupon or the printer's current one otherwise.
+TEST(TefArquivos, ACardChargeCarriesTheCouponItWillBePrintedIn)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tipo;
+        const char *coo;
+        bool nfce, imediato, daruma;
+        const char *impressora, *esperado;
+    };
+    const Caso casos[] = {
+        {"table sale", 3, "", false, false, false, "123", "000124"},
+        {"table sale, printer number unreadable", 3, "", false, false, false, "", "000001"},
+        {"table sale on a Daruma MFD", 3, "", false, false, true, "000123", "000123"},
+        {"table sale on NFC-e", 3, "", true, false, false, "", "000001"},
+        {"tab card closed at once", 4, "77", false, true, false, "999", "001000"},
+        {"tab card closed later", 4, "77", false, false, false, "999", "77"},
+        {"tab card closed at once on NFC-e", 4, "", true, true, false, "", "000001"},
+        {"counter sale with its coupon", 1, "000456", false, false, false, "457", "000456"},
+        {"counter sale before its coupon", 1, "", false, false, false, "457", "457"},
+        {"counter sale on NFC-e", 1, "", true, false, false, "", ""},
+    };
+    for (const Caso &c : casos) {
+        Unttef::VendaRequisicaoTEF v;
+        v.VEN_TIPOVENDA = c.tipo;
+        v.VEN_COO = QString::fromLatin1(c.coo);
+        EXPECT_EQ(Unttef::CupomRequisicaoCartao(v, c.nfce, c.imediato, c.daruma, QString::fromLatin1(c.impressora)),
+                  QString::fromLatin1(c.esperado))
+            << c.nome;
+    }
+}
+
+// While the management program holds the operator, the program's windows are minimised; the
+// answer brings them back as they were (the waiting box is left up).
+TEST(TefArquivos, TheProgramStepsAsideWhileTheManagementProgramAnswers)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    ModuloTEF m(db.loja(), pasta);
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
+    prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA"));
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("frmVdBalcao"));
+    tela.show();
+    gp.definirModo(QStringLiteral("aprovar"), QStringLiteral("resposta"));
+    // Each turn of the wait lets this run: once the screen is seen minimised the answer is let go
+    // (after many turns it is let go all the same, and the test fails).
+    bool minimizada = false;
+    int voltas = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        minimizada = minimizada || tela.isMinimized();
+        if (minimizada || ++voltas == 2000)
+            gp.definirModo(QStringLiteral("aprovar"));
+    });
+    vigia.start(10);
+    Unttef::RetornoTEF r;
+    EXPECT_TRUE(Unttef::FuTEF(QStringLiteral("CRT"), Currency(15), 7, 2, QStringLiteral("P"), r)) << prompter.textos().join('|').toStdString();
+    vigia.stop();
+    EXPECT_TRUE(minimizada) << "minimised while the answer was awaited";
+    EXPECT_FALSE(tela.isMinimized()) << "shown again with the answer";
+    EXPECT_TRUE(tela.isVisible());
+    ASSERT_TRUE(Unttef::FuTEF_CNF_NCN(QStringLiteral("CNF")));
+}
+
+// The main menu's administrative function in the dedicated mode: one that fails after its receipt
+// lines came (the receipt printer does not answer and the operator gives up) tells the operator
+// to keep the coupon.
+TEST(TefArquivos, AnAdministrativeFunctionThatFailsAfterItsReceiptTellsTheOperatorToKeepTheCoupon)
+{
+    TestDatabase db;
+    const QString pasta = db.dir() + QStringLiteral("/tef");
+    Gerenciador gp(pasta);
+    {
+        QSaveFile f(pasta + QStringLiteral("/gp-sim.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("modo=aprovar\nadm_comprovante=S\n");
+        ASSERT_TRUE(f.commit());
+    }
+    ModuloTEF m(db.loja(), pasta);
+    MDIdentity(m.md()).bTEF_DEDICADO = true;
+    MDIdentity(m.md()).gb_NFCSAT = MDIdentity(m.md()).gb_PDVTrabNotaFiscCons = true;
+    ImpressaoDireta(db, m.md());
+    ImpressoraComprovante(db, db.dir() + QStringLiteral("/nao-existe/comprovante.txt"));
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(kAguardaGP);
+    prompter.permitirMensagem(QStringLiteral("Aguardando resposta do SiTef"));
+    prompter.permitirMensagem(QString());
+    prompter.permitirMensagem(QStringLiteral("OPERACAO ADMINISTRATIVA CONCLUIDA"));
+    prompter.permitirMensagem(Unttef::TextoSemImpressoraComprovante());
+    db.executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_TEF', 'S') "
+                               "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"));
+    ASSERT_TRUE(MDSettings(m.md()).CarregarConfigGeral());
+    MDIdentity(m.md()).bPDV_TEFPADRAO = true;
+    MenuPrincipal::limpar();
+    Shell::RegistrarTEF();
+    std::optional<MenuPrincipal::Botao> adm;
+    for (const MenuPrincipal::Botao &b : MenuPrincipal::botoesVisiveis())
+        if (b.legenda == QStringLiteral("TEF Administrativo"))
+            adm = b;
+    ASSERT_TRUE(adm.has_value());
+    prompter.responder(false, QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+    prompter.esperarMensagem(QStringLiteral("Transação não efetuada. Favor reter o cupom."));
+    adm->abrir();
+    EXPECT_TRUE(prompter.semRespostasPendentes()) << prompter.textos().join('|').toStdString();
+    MenuPrincipal::limpar();
 }

@@ -179,6 +179,31 @@ TEST(DialogoTef, TelaAtendeTecladoMenuEPinPad)
     });
     EXPECT_TRUE(tela.ExibirMenu(QStringLiteral("FORMA"), {{1, QStringLiteral("A VISTA")}, {2, QStringLiteral("PARCELADO")}}, escolhida));
     EXPECT_EQ(escolhida, 1);
+    // A long menu pages 8 rows at a time on btDown and btUp, the page's first row current,
+    // never past its last page; Enter takes the current row.
+    {
+        QList<OpcaoMenuTef> opcoes;
+        for (int i = 1; i <= 20; ++i)
+            opcoes.push_back({i, QStringLiteral("OPCAO %1").arg(i)});
+        auto *cima = tela.findChild<QPushButton *>(QStringLiteral("btUp"));
+        auto *baixo = tela.findChild<QPushButton *>(QStringLiteral("btDown"));
+        ASSERT_TRUE(cima && baixo);
+        struct Caso
+        {
+            std::vector<QPushButton *> cliques;
+            int escolhida;
+        };
+        const Caso casos[] = {{{baixo}, 8}, {{baixo, baixo, baixo}, 16}, {{baixo, baixo, cima}, 8}, {{cima}, 0}};
+        for (const Caso &c : casos) {
+            QTimer::singleShot(50, &tela, [&] {
+                for (QPushButton *b : c.cliques)
+                    b->click();
+                teclar(&tela, Qt::Key_Return, QStringLiteral("\r"));
+            });
+            EXPECT_TRUE(tela.ExibirMenu(QStringLiteral("BANDEIRA"), opcoes, escolhida));
+            EXPECT_EQ(escolhida, c.escolhida) << "after " << c.cliques.size() << " clicks";
+        }
+    }
 
     // typed on the keyboard: a fourth decimal and a letter are refused; Enter confirms
     PedidoLancaInf p;

@@ -279,3 +279,59 @@ TEST(QuedaSiTef, CartaoNuncaCobradoDuasVezesNemSemVenda)
         EXPECT_EQ(lib.livro(), livro);
     }
 }
+
+// On the receipt printer each part of a SiTef receipt is a job of its own, its "<FINAL_VIA>" line
+// never printed: a sale's receipts end each part with N empty lines before the cut, a single
+// receipt of the administrative menu with N + 1.
+TEST(TefSiTef, OnTheReceiptPrinterASingleReceiptLeavesOneEmptyLineMoreThanASalesReceipt)
+{
+    TestDatabase db;
+    ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+    usarSiTef(m.md());
+    MDIdentity(m.md()).iTEF_NUMVIAS = 1;
+    MDIdentity(m.md()).iTEF_QTDELINHAESPACAMENTO = 3;
+    const QString saida = db.dir() + QStringLiteral("/comprovante.txt");
+    ImpressaoDireta(db, m.md());
+    ImpressoraComprovante(db, saida);
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(QString());
+    const QString recibo = QStringLiteral("VIA CLIENTE\nVALOR 40,00\n<FINAL_VIA>\n\nVIA ESTABELECIMENTO\nVALOR 40,00\n<FINAL_VIA>\n");
+    // The empty lines between each part's last line and its cut, part by part.
+    const auto brancasAntesDoCorte = [&saida] {
+        QFile f(saida);
+        const QString impresso = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+        f.close();
+        QFile::remove(saida);
+        EXPECT_FALSE(impresso.contains(QStringLiteral("FINAL_VIA")));
+        QList<int> r;
+        QStringList partes = impresso.split(QStringLiteral("\x1dV\x01"));
+        partes.removeLast(); // after the last cut
+        for (QString p : partes) {
+            p.remove(QLatin1Char('\r'));
+            // Each line written starts on a new line: the line ends after the last text are the
+            // empty lines written.
+            QStringList linhas = p.split(QLatin1Char('\n'));
+            int n = 0;
+            while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) {
+                linhas.removeLast();
+                ++n;
+            }
+            EXPECT_TRUE(!linhas.isEmpty() && linhas.last().contains(QStringLiteral("VALOR 40,00"))) << impresso.toStdString();
+            r << n;
+        }
+        return r;
+    };
+
+    ScriptedInterfaceTef dialogo;
+    TDadosSiTef c(true, false, QStringLiteral("N"), 0, false);
+    Untmd::TDados d;
+    d.fNSU = "000123";
+    d.fValor = QStringLiteral("40.00");
+    d.ViasTef = recibo;
+    c.aDadosTef.push_back(d);
+    EXPECT_TRUE(c.ImprimirSiTefNaoFiscal());
+    EXPECT_EQ(brancasAntesDoCorte(), (QList<int>{3, 3})) << "a sale's receipt: N";
+
+    EXPECT_TRUE(c.ImprimirNaoFiscal(recibo));
+    EXPECT_EQ(brancasAntesDoCorte(), (QList<int>{4, 4})) << "a single receipt: N + 1";
+}

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFontDatabase>
 #include <QRegularExpression>
 #include "kiosk/ui/TelaQuiosque.h"
 #include <QImage>
@@ -255,19 +254,29 @@ TEST_F(QuiosqueBanners, InformationModeShowsTheProductAndLaunchesItOnlyWhenBough
         const char *botao;
         size_t linhas;
     };
+    QLabel *aguarde = frm.findChild<QLabel *>(QStringLiteral("pnlAguardeProc"));
+    ASSERT_NE(aguarde, nullptr);
+    // Closed without buying: nothing launched, no "anything else?", still on the products.
     for (const Caso &c : {Caso{"btnFechar", 0}, Caso{"btnComprar", 1}}) {
         QString texto;
+        bool emFrente = false;
         QTimer::singleShot(0, [&] {
             TfrmInformacaoItemAA *i = TfrmInformacaoItemAA::aberta();
             ASSERT_NE(i, nullptr);
             texto = i->findChild<QLabel *>(QStringLiteral("lblTexto"))->text();
+            emFrente = aguarde->isVisible() && aguarde->text() == QStringLiteral("Aguarde, Processando...");
             i->findChild<QPushButton *>(QLatin1String(c.botao))->click();
         });
         if (c.linhas)
             prompter->responder(true); // anything else? yes
-        (void)frm.VenderProdutoAA(1, 1);
+        EXPECT_EQ(frm.VenderProdutoAA(1, 1), c.linhas > 0) << c.botao;
         EXPECT_EQ(texto, QStringLiteral("Pão de queijo mineiro, assado na hora.")) << c.botao;
         EXPECT_EQ(frm.pedido().Linhas().size(), c.linhas) << c.botao;
+        EXPECT_TRUE(emFrente) << c.botao << ": the wait overlay shows during the launch";
+        EXPECT_FALSE(aguarde->isVisible()) << c.botao << ": and goes when it ends";
+        if (!c.linhas) {
+            EXPECT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Produtos);
+        }
     }
     frm.tocarGrupo(1);
     EXPECT_FALSE(frm.modoInformacao()) << "back on the groups, information mode is off";
@@ -375,11 +384,20 @@ TEST_F(QuiosqueBanners, TheCaptionFontIsTheOneTheSettingsNameAndTheKioskLoadsIts
     {
         TfrmAutoAtendimentoNovo frm;
         if (!fonte.isEmpty()) {
-            EXPECT_TRUE(PecasQuiosque::instalarFontes().isEmpty()) << "the kiosk loaded them; a broken file is skipped";
+            EXPECT_TRUE(PecasQuiosque::instalarFontes().familias.isEmpty()) << "the kiosk loaded them; a broken file is skipped";
             // The same font under another name is loaded now: the one before was loaded by the kiosk.
             ASSERT_TRUE(QFile::copy(fonte, pasta.filePath(QStringLiteral("AutoAtendimento/Fontes/Outra.OTF"))));
-            EXPECT_FALSE(PecasQuiosque::instalarFontes().isEmpty());
+            const PecasQuiosque::FontesInstaladas outra = PecasQuiosque::instalarFontes();
+            EXPECT_EQ(outra.arquivos.size(), 1);
+            PecasQuiosque::removerFontes(outra);
         }
+    }
+    if (!fonte.isEmpty()) {
+        // The kiosk gone, its fonts went with it: they load again, the store's and the other one.
+        const PecasQuiosque::FontesInstaladas depois = PecasQuiosque::instalarFontes();
+        EXPECT_EQ(depois.arquivos.size(), 2) << "the kiosk's fonts are removed when it is freed";
+        PecasQuiosque::removerFontes(depois);
+        QFile::remove(pasta.filePath(QStringLiteral("AutoAtendimento/Fontes/Outra.OTF")));
     }
 
     struct Caso

@@ -232,13 +232,15 @@ TEST_F(QuiosqueGuiada, AProductIsChosenTwiceOnlyWhenItsGroupEntryAllowsIt)
 
 // A mandatory step's tiles show what each choice costs beyond the step's reference product, or
 // the cheapest when it has none (the bare currency sign for nothing more); an optional step shows
-// full prices; the running total and the order count each unit at what its tile shows.
+// its full prices the same way; the running total and the order count each unit at what its tile shows.
 TEST_F(QuiosqueGuiada, AMandatoryStepShowsTheDifferenceToItsCheapestOrReferenceProduct)
 {
     combo();
     produto(94, "Gelo", "0");
     produto(98, "Refrigerante", "3");
+    produto(99, "Biscoito", "0");
     executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_REPETIR) VALUES (1, 90, 94, 1, 'S')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_REPETIR) VALUES (1, 95, 99, 1, 'S')");
     auto precos = [](QWidget *f) {
         std::map<int, QString> r;
         for (QPushButton *b : f->findChildren<QPushButton *>())
@@ -287,7 +289,7 @@ TEST_F(QuiosqueGuiada, AMandatoryStepShowsTheDifferenceToItsCheapestOrReferenceP
         };
         ASSERT_TRUE(pedido.LancarItemVenda(80, 1));
         EXPECT_EQ(obrigatorio, c.mostrados);
-        EXPECT_EQ(opcional, (std::map<int, QString>{{96, "R$ 7,00"}}));
+        EXPECT_EQ(opcional, (std::map<int, QString>{{96, " + R$ 7,00"}, {99, "R$"}})) << "an optional step shows what a choice adds too";
         EXPECT_EQ(acrescimos, c.acrescimos) << "the total rises by what each tile shows";
         EXPECT_EQ(pedido.Total(), R(c.total)) << "20, the two drinks at their tiles' prices and the sauce";
         (void)pedido.Cancelar(true);
@@ -323,6 +325,7 @@ TEST_F(QuiosqueGuiada, GoingBackTakesTheAnswerOutAndGivingUpLeavesTheLaunchCance
         EXPECT_FALSE(v.Obrigatorio());
         prompter->responder(false, QStringLiteral("Deseja cancelar este produto?"));
         EXPECT_FALSE(v.Cancelar(true));
+        EXPECT_TRUE(!prompter->questoes.empty() && prompter->questoes.back().botao == 2) << "the cancel question focuses \"Não\"";
         prompter->responder(true);
         EXPECT_TRUE(v.Cancelar(true));
         EXPECT_FALSE(v.Proximo());
@@ -598,6 +601,47 @@ protected:
     }
 };
 
+// The ingredients offered keep to their hours when the store asks (the time the order was
+// opened), and come in the store's product order after their own priority.
+TEST_F(QuiosqueComposicaoBanco, TheIngredientsKeepToTheirHoursAndTheStoresOrder)
+{
+    lanche();
+    executar("UPDATE CADPRODUTOGRUPOTOUCH SET PRO_PRIORIDADE = CASE PRO_CODIGO WHEN 71 THEN 3 WHEN 72 THEN 1 ELSE 2 END "
+             "WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 75");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 72");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 72, 1, '11:00:00', '13:00:00')");
+    md->gb_GerouHoraAberVend = true;
+    struct Caso
+    {
+        const char *ordem, *aberto, *horas;
+        std::vector<int> lista;
+    };
+    const Caso casos[] = {
+        {"D", "14:00:00", "N", {73, 71, 72}}, // Bacon, Cebola, Tomate: the hours are not looked at
+        {"D", "14:00:00", "S", {73, 71}},
+        {"D", "12:00:00", "S", {73, 71, 72}},
+        {"C", "12:00:00", "S", {71, 72, 73}},
+        {"P", "12:00:00", "S", {72, 73, 71}},
+        {"P", "14:00:00", "S", {73, 71}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.ordem) + " " + c.aberto + " " + c.horas);
+        definirConfig(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"), QString::fromLatin1(c.ordem));
+        definirConfig(QStringLiteral("CFG_TRABRESTHORAPROD"), QString::fromLatin1(c.horas));
+        definirConfig(QStringLiteral("CFG_AATRABRESTHORAPROD"), QStringLiteral("S"));
+        md->gt_HoraAberVend = QDateTime(md->dCAI_DATA, QTime::fromString(QLatin1String(c.aberto), QStringLiteral("hh:mm:ss")));
+        Kiosk::ComposicaoAA comp(70, 70, 1, false);
+        ASSERT_TRUE(comp.Abrir(Currency()));
+        ASSERT_EQ(comp.pagina(), Kiosk::ComposicaoAA::Ingredientes);
+        std::vector<int> lista;
+        for (const Kiosk::ComponenteAA &x : comp.Lista())
+            lista.push_back(x.PRO_CODIGO);
+        EXPECT_EQ(lista, c.lista);
+    }
+    md->gb_GerouHoraAberVend = false;
+}
+
 TEST_F(QuiosqueComposicaoBanco, AComposedSandwichGoesInAsOneOrderLineWithItsChanges)
 {
     lanche();
@@ -643,10 +687,16 @@ TEST_F(QuiosqueComposicaoBanco, AComposedSandwichGoesInAsOneOrderLineWithItsChan
         EXPECT_EQ(l[i + 1].composto, l[0].composto);
     }
     EXPECT_EQ(pedido.Total(), R("24.5")) << "20 + 4 + 3 - 2.50";
+    // The order review: the sandwich with what was taken out and reinforced (their prices on its
+    // line), the cheese added on a line of its own; the lines add up to the total.
     const std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();
-    ASSERT_EQ(linhas.size(), 1u) << "one order line for the sandwich";
-    EXPECT_EQ(linhas[0].subtotal, R("24.5"));
+    ASSERT_EQ(linhas.size(), 2u) << "the sandwich and its add-on";
+    EXPECT_EQ(linhas[0].PRO_CODIGO, 70);
+    EXPECT_EQ(linhas[0].subtotal, R("21.5"));
     EXPECT_EQ(linhas[0].composicao, QStringLiteral("SEM: Cebola, Tomate    NO CAPRICHO: Bacon    "));
+    EXPECT_EQ(linhas[1].PRO_CODIGO, 74);
+    EXPECT_EQ(linhas[1].subtotal, R("3"));
+    EXPECT_TRUE(linhas[1].composicao.isEmpty());
 
     // A second sandwich takes the next composition number; removing the first takes all its lines.
     pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int principal, bool obrigatoria) {

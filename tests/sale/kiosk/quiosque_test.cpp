@@ -29,8 +29,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -1054,4 +1057,63 @@ TEST_F(Quiosque, TheCountersSubtotalLimitIsNotToldToTheKioskCustomer)
     EXPECT_FALSE(prompter->contem(QStringLiteral("Quantidade inválida."))) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(pedido.Linhas().size(), 1u);
     ASSERT_TRUE(pedido.Cancelar(true));
+}
+
+// An abandoned order's rows that cannot be deleted: the customer is told the step and the
+// database's own words; the sale stays behind as cancelled.
+TEST_F(Quiosque, AnOrderThatCannotBeDeletedSaysTheStepAndTheDatabasesWords)
+{
+    executar(QStringLiteral("CREATE EXCEPTION E_VENDA_PRESA 'venda presa pela auditoria'"));
+    executar(QStringLiteral("CREATE TRIGGER T_VENDA_PRESA FOR VENDA BEFORE DELETE AS BEGIN EXCEPTION E_VENDA_PRESA; END"));
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    const int controle = mdBalcao->iVEN_CONTROLE;
+    prompter->esperarMensagemContendo(QStringLiteral("Erro ao excluir venda (Etapa = 10): "));
+    ASSERT_TRUE(pedido.Cancelar(true));
+    ASSERT_FALSE(prompter->mensagens.empty());
+    EXPECT_TRUE(prompter->mensagens.back().texto.contains(QStringLiteral("venda presa pela auditoria"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), {{"V", controle}}).asString(),
+              QStringLiteral("C"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"), {{"V", controle}}).asInteger(), 1)
+        << "the deletion is undone as a whole";
+}
+
+// The start screen slides out upwards when the customer touches it and back in from the top when
+// the order is given up, each over 400 ms, the screen behind current at once; the pictures that
+// slide let a touch through.
+TEST_F(Quiosque, TheStartScreenSlidesOutUpwardsAndBackInFromTheTop)
+{
+    TfrmAutoAtendimentoNovo frm;
+    frm.resize(1024, 768);
+    frm.show();
+    ASSERT_EQ(frm.telaAtual(), TfrmAutoAtendimentoNovo::Inicio);
+    EXPECT_EQ(frm.findChild<QPropertyAnimation *>(QStringLiteral("efeitoInicio")), nullptr) << "nothing slides when the kiosk opens";
+    struct Caso
+    {
+        std::function<void()> toque;
+        TfrmAutoAtendimentoNovo::Tela tela;
+        QPoint de, ate;
+        bool fundo; // the screen it covers, behind it
+    };
+    const QPoint acima(0, -frm.height());
+    const Caso casos[] = {
+        {[&] { frm.tocarInicio(); }, TfrmAutoAtendimentoNovo::Grupos, QPoint(0, 0), acima, false},
+        {[&] { frm.cancelarPedido(); }, TfrmAutoAtendimentoNovo::Inicio, acima, QPoint(0, 0), true},
+    };
+    for (const Caso &c : casos) {
+        c.toque();
+        EXPECT_EQ(frm.telaAtual(), c.tela);
+        auto *efeito = frm.findChild<QPropertyAnimation *>(QStringLiteral("efeitoInicio"));
+        ASSERT_NE(efeito, nullptr);
+        EXPECT_EQ(efeito->state(), QAbstractAnimation::Running);
+        EXPECT_EQ(efeito->duration(), 400);
+        EXPECT_EQ(efeito->startValue().toPoint(), c.de);
+        EXPECT_EQ(efeito->endValue().toPoint(), c.ate);
+        auto *frente = frm.findChild<QLabel *>(QStringLiteral("imgEfeitoInicio"));
+        ASSERT_NE(frente, nullptr);
+        EXPECT_TRUE(frente->isVisible());
+        EXPECT_TRUE(frente->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(frm.findChild<QLabel *>(QStringLiteral("imgEfeitoFundo"))->isVisible(), c.fundo);
+    }
 }

@@ -15,6 +15,7 @@
 #include "sale/selfservice/AutoAtendimentoBalcao.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
 #include "sale/selfservice/ui/TfrmAutoAtendimentoBalcao.h"
+#include "kit/MenuPrincipal.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -452,3 +455,53 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheDotzCardIsReadWhenTheStoreOpensItByItself)
 }
 
 } // namespace
+
+// The main menu's button: on a "P" or "V" terminal; a pre-sale terminal only under a user of the
+// store; in the homologation configuration on every terminal, which it makes a pre-sale terminal
+// when pressed.
+TEST_F(AutoAtendimentoBalcaoTeste, TheMenuOpensTheScreenOnItsTerminalsAndHomologationMakesAPreSaleTerminal)
+{
+    struct Restaurar
+    {
+        QString usuario = MDIdentity->sUSU_NOME;
+        ~Restaurar()
+        {
+            MDConfigFiscal->gb_SISTHMLG = false;
+            MDIdentity->sUSU_NOME = usuario;
+            MenuPrincipal::limpar();
+        }
+    } restaurar;
+    MenuPrincipal::limpar();
+    RegistrarMenuAutoAtendimentoBalcao();
+    const auto botao = [] {
+        for (const MenuPrincipal::Botao &b : MenuPrincipal::botoesVisiveis())
+            if (b.legenda == QStringLiteral("Auto Atendimento Balcão"))
+                return std::optional<MenuPrincipal::Botao>(b);
+        return std::optional<MenuPrincipal::Botao>();
+    };
+    struct Caso
+    {
+        const char *papel, *usuario;
+        bool homologacao, visivel;
+    };
+    const Caso casos[] = {
+        {"P", "001.CAIXA", false, true}, {"P", "G.SUPORTE", false, false}, {"V", "G.SUPORTE", false, true},
+        {"N", "001.CAIXA", false, false}, {"N", "001.CAIXA", true, true}, {"N", "G.SUPORTE", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.papel) + " " + c.usuario + (c.homologacao ? " homologation" : ""));
+        terminal(c.papel);
+        MDIdentity->sUSU_NOME = QString::fromLatin1(c.usuario);
+        MDConfigFiscal->gb_SISTHMLG = c.homologacao;
+        EXPECT_EQ(botao().has_value(), c.visivel);
+    }
+    // Pressed in homologation, the button makes the terminal a pre-sale terminal before its checks.
+    terminal("N");
+    MDIdentity->sUSU_NOME = QStringLiteral("001.CAIXA");
+    MDConfigFiscal->gb_SISTHMLG = true;
+    const std::optional<MenuPrincipal::Botao> b = botao();
+    ASSERT_TRUE(b.has_value());
+    prompter->permitirMensagem(QStringLiteral("O caixa não está aberto."));
+    (void)b->verificar();
+    EXPECT_EQ(MDIdentity->sPDV_BALTERMAUTOATENDIMENTO, QStringLiteral("P"));
+}

@@ -24,6 +24,7 @@
 #include "sale/selfservice/AutoAtendimentoBalcao.h"
 #include "sale/selfservice/TelasAutoAtendimento.h"
 #include "kit/Atalho.h"
+#include "kit/access/Untfuncoes_acesso.h"
 #include "kit/Barras.h"
 #include "kit/MenuPrincipal.h"
 
@@ -301,8 +302,19 @@ void RegistrarMenuAutoAtendimentoBalcao()
     MenuPrincipal::Botao b;
     b.ordem = 51; // beside the counter sale
     b.legenda = QStringLiteral("Auto Atendimento Balcão");
-    b.visivel = [] { return MD.exists() && (AutoAtendimentoBalcao::TerminalPreVenda() || AutoAtendimentoBalcao::TerminalVenda()); };
+    // A pre-sale terminal (every terminal in the homologation configuration, which opens the
+    // screen as one) takes orders only under a user of the store, never a general user.
+    b.visivel = [] {
+        if (!MD.exists())
+            return false;
+        const bool homologacao = MDConfigFiscal->gb_SISTHMLG;
+        if (homologacao || AutoAtendimentoBalcao::TerminalPreVenda())
+            return !Untfuncoes::UsuarioGeral(MDIdentity->sUSU_NOME);
+        return AutoAtendimentoBalcao::TerminalVenda();
+    };
     b.verificar = [] {
+        if (MDConfigFiscal->gb_SISTHMLG)
+            MDIdentity->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
         if (!TMDCaixa::instancia().CaixaAberto()) {
             Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
             return false;
