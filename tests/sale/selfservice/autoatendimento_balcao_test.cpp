@@ -5,6 +5,8 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/startup/TMDGanchos.h"
+#include "kit/MenuPrincipal.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
@@ -340,6 +342,51 @@ TEST_F(AutoAtendimentoBalcaoTeste, TheSaleTerminalsScreenCancelsAnItemOnTheTouch
     EXPECT_EQ(regras.Total(), Currency(6));
     EXPECT_TRUE(bal->bVendaAberta);
     EXPECT_TRUE(excluir->isEnabled());
+}
+
+// The pre-sale terminal's main-menu entry, in homologation, replays the terminal's local database
+// to the server before its screen opens and again once it closes, as the counter sale does;
+// outside homologation it replays nothing.
+TEST_F(AutoAtendimentoBalcaoTeste, ThePreSaleEntryReplaysToTheServerAroundItsScreenInHomologation)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    QStringList eventos;
+    TMDGanchos &g = TMDGanchos::instancia();
+    const auto antes = g.sincronizarLocalComServidor;
+    g.sincronizarLocalComServidor = [&eventos] {
+        eventos << QStringLiteral("replay");
+        return true;
+    };
+    struct Restaurar
+    {
+        TMDGanchos &g;
+        decltype(TMDGanchos::sincronizarLocalComServidor) antes;
+        ~Restaurar()
+        {
+            MDConfigFiscal->gb_SISTHMLG = false;
+            g.sincronizarLocalComServidor = antes;
+            MenuPrincipal::limpar();
+        }
+    } restaurar{g, antes};
+    MenuPrincipal::limpar();
+    RegistrarMenuAutoAtendimentoBalcao();
+    std::optional<MenuPrincipal::Botao> entrada;
+    for (const MenuPrincipal::Botao &b : MenuPrincipal::botoesVisiveis())
+        if (b.legenda == QStringLiteral("Auto Atendimento Balcão"))
+            entrada = b;
+    ASSERT_TRUE(entrada.has_value());
+    for (const bool homologacao : {true, false}) {
+        SCOPED_TRACE(homologacao ? "homologation" : "ordinary");
+        MDConfigFiscal->gb_SISTHMLG = homologacao;
+        eventos.clear();
+        aoAbrirModal(QStringLiteral("frmAutoAtendimentoBalcao"), [&eventos](QWidget *d) {
+            eventos << QStringLiteral("tela");
+            tecla(d, Qt::Key_Escape);
+        });
+        entrada->abrir(); // what the menu runs once the button's checks passed
+        EXPECT_EQ(eventos, homologacao ? (QStringList{QStringLiteral("replay"), QStringLiteral("tela"), QStringLiteral("replay")})
+                                       : QStringList{QStringLiteral("tela")});
+    }
 }
 
 // In homologation the bar's two buttons sit about its centre, a quarter of a button's width on
