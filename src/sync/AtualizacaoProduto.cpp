@@ -991,7 +991,10 @@ private:
             if (m_db.Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE PRO_CODIGO = :R"), ds, m_tr, {{"R", ref}}) != TMDDatabase::rsOk)
                 return false;
             if (!ds->IsEmpty()) {
-                if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = :R WHERE PRO_CODIGO = :P"), {{"R", ref}, {"P", pro}}))
+                // The link is set on the store's product alone, as only the store's links were
+                // cleared: another store's product of the same code keeps what its own file said.
+                if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = :R WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"),
+                          {{"R", ref}, {"L", m_loja}, {"P", pro}}))
                     return false;
             } else {
                 DataSetPtr produto;

@@ -391,9 +391,12 @@ TEST_F(AtualizacaoTest, ItemDeEstoqueNovoRepetidoRecusaOArquivo)
 }
 
 // A product whose reference product the catalogue lacks is told on the reference notice (code,
-// description and the missing reference), and the update still goes in; a reference found is set.
+// description and the missing reference), and the update still goes in; a reference found is set
+// on the store's product, not on another store's product of the same code.
 TEST_F(AtualizacaoTest, ProdutoDeReferenciaAusenteAvisadoEAtualizacaoAplicada)
 {
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO) VALUES (2, 502, 'Suco da outra loja') "
+                            "MATCHING (LOJ_CODIGO, PRO_CODIGO)"));
     QString c = catalogo();
     QString x = produto(501, QStringLiteral("X-Açaí"), 7, {{QStringLiteral("UNICO"), 1250}});
     QString suco = produto(502, QStringLiteral("Suco"), 7, {{QStringLiteral("P"), 0}, {QStringLiteral("M"), 0}, {QStringLiteral("G"), 850}});
@@ -410,6 +413,7 @@ TEST_F(AtualizacaoTest, ProdutoDeReferenciaAusenteAvisadoEAtualizacaoAplicada)
     EXPECT_EQ(avisos, QStringList{QStringLiteral("501 | X-Açaí - Ref.: 9999")});
     EXPECT_EQ(ler(QStringLiteral("SELECT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 502")).asInteger(), 501);
     EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_CODIGOREFERENCIA, 0) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asInteger(), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_CODIGOREFERENCIA, 0) FROM CADPRODUTO WHERE LOJ_CODIGO = 2 AND PRO_CODIGO = 502")).asInteger(), 0);
 }
 
 // ---- Tax rates ----
