@@ -275,11 +275,15 @@ struct ProdutoChave
 class Execucao
 {
 public:
-    Execucao(TMDCore &md, int loja, Progresso *p, const QString &chave)
-        : m_md(md), m_db(MDDatabase(md)), m_loja(loja), m_chave(chave),
+    Execucao(TMDCore &md, int loja, Progresso *p)
+        : m_md(md), m_db(MDDatabase(md)), m_loja(loja),
           m_andamento(p, QStringLiteral("Sincronismo - Atualização de Produto"), QStringLiteral("Atualização de Produtos")), m_outros(md, loja)
     {
     }
+
+    void ajustando() { m_andamento.status(QStringLiteral("Ajustando tabelas antes da importação")); }
+    // The key the signature check read: the settings keep it as the last update's.
+    void definirChave(const QString &chave) { m_chave = chave; }
 
     ResultadoProduto r;
 
@@ -287,24 +291,24 @@ public:
     bool aplicar(const QStringList &linhas, int inicio, quint8 componente)
     {
         m_tr = componente;
-        m_andamento.status(QStringLiteral("Ajustando tabelas antes da importação"));
-        static const char *ajustes[] = {
-            "UPDATE CADBANNER SET BNN_ATIVO = 'N'",
-            "DELETE FROM CADBANNERHORARIO",
-            "UPDATE PROMOCAOPRODUTOGRUPO SET GPR_ATIVO = 'N'",
-            "UPDATE PROMOCAOPRODUTO SET PRP_ATIVO = 'N'",
-            "DELETE FROM CADPRODUTOHORARIO",
+        // Only the store's rows are reset: the file brings back this store's registers alone, so
+        // resetting the tables whole would switch off or lose what the other stores of a shared
+        // database keep there, and no later file of theirs would be read to bring it back.
+        static const char *const ajustes[] = {
+            "UPDATE CADBANNER SET BNN_ATIVO = 'N' WHERE LOJ_CODIGO = :L",
+            "DELETE FROM CADBANNERHORARIO WHERE LOJ_CODIGO = :L",
+            "UPDATE PROMOCAOPRODUTOGRUPO SET GPR_ATIVO = 'N' WHERE LOJ_CODIGO = :L",
+            "UPDATE PROMOCAOPRODUTO SET PRP_ATIVO = 'N' WHERE LOJ_CODIGO = :L",
+            "DELETE FROM CADPRODUTOHORARIO WHERE LOJ_CODIGO = :L",
             "UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'N' WHERE LOJ_CODIGO = :L AND (PRO_RESTRICAOHORARIO = 'S' OR PRO_RESTRICAOHORARIO IS NULL)",
-            "UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = NULL WHERE PRO_CODIGOREFERENCIA IS NOT NULL",
-            "UPDATE COMBOAUTOMATICO SET CBA_ATIVO = 'N' WHERE CBA_ATIVO = 'S'",
+            "UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = NULL WHERE LOJ_CODIGO = :L AND PRO_CODIGOREFERENCIA IS NOT NULL",
+            "UPDATE COMBOAUTOMATICO SET CBA_ATIVO = 'N' WHERE LOJ_CODIGO = :L AND CBA_ATIVO = 'S'",
         };
         // A reset that fails ends the run with a rollback, as any other statement does: the
         // catalogue is never committed half reset.
-        for (const char *a : ajustes) {
-            const QString sql = QString::fromLatin1(a);
-            if (!exec(sql, sql.contains(QLatin1String(":L")) ? SqlParams{{"L", m_loja}} : SqlParams{}))
+        for (const char *a : ajustes)
+            if (!exec(QString::fromLatin1(a), {{"L", m_loja}}))
                 return false;
-        }
         if (!m_outros.preparar(m_tr))
             return false;
         // One step per line from the first section on and per reconciliation step, of the file's
@@ -987,7 +991,10 @@ private:
             if (m_db.Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE PRO_CODIGO = :R"), ds, m_tr, {{"R", ref}}) != TMDDatabase::rsOk)
                 return false;
             if (!ds->IsEmpty()) {
-                if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = :R WHERE PRO_CODIGO = :P"), {{"R", ref}, {"P", pro}}))
+                // The link is set on the store's product alone, as only the store's links were
+                // cleared: another store's product of the same code keeps what its own file said.
+                if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = :R WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"),
+                          {{"R", ref}, {"L", m_loja}, {"P", pro}}))
                     return false;
             } else {
                 DataSetPtr produto;
@@ -1122,6 +1129,10 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
         aposExecucao(md, false);
         return falha;
     }
+    // The progress shows what is being done before the download version is raised and the
+    // signature is read, the steps that make the operator wait first.
+    Execucao e(md, loja, p);
+    e.ajustando();
     // The download version of every row of CONTROLE goes up first, in a short transaction of its
     // own held a second before its commit, and stays whatever the update then does.
     elevarVersaoDownload(md);
@@ -1132,7 +1143,7 @@ ResultadoProduto SincAtuaProduto(TMDCore &md, int loja, const QString &franquia,
         log(md, nome + QStringLiteral(": recusado na verificação de assinatura."));
         return falha;
     }
-    Execucao e(md, loja, p, chave);
+    e.definirChave(chave);
     try {
         // The registers' records are read whole first: a field that cannot be read refuses the
         // file before any statement runs.

@@ -376,13 +376,11 @@ bool OutrosRegistros::preparar(quint8 componente)
         "I.LOJ_CODIGO = T.LOJ_CODIGO AND I.TPV_CODIGO = T.TPV_CODIGO) AND NOT EXISTS (SELECT 1 FROM CONFIGTIPOVENDAPDV C "
         "WHERE C.LOJ_CODIGO = T.LOJ_CODIGO AND C.TPV_CODIGO = T.TPV_CODIGO)",
         "DELETE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :L",
-        "UPDATE PROMOCAOPRODUTOITEM SET PPI_ATIVO = 'N' WHERE PPI_ATIVO IS DISTINCT FROM 'N'",
+        "UPDATE PROMOCAOPRODUTOITEM SET PPI_ATIVO = 'N' WHERE LOJ_CODIGO = :L AND PPI_ATIVO IS DISTINCT FROM 'N'",
     };
-    for (const char *a : antes) {
-        const QString sql = QString::fromLatin1(a);
-        if (!exec(sql, sql.contains(QLatin1String(":L")) ? SqlParams{{"L", m_loja}} : SqlParams{}))
+    for (const char *a : antes)
+        if (!exec(QString::fromLatin1(a), {{"L", m_loja}}))
             return false;
-    }
     return true;
 }
 

@@ -510,14 +510,22 @@ QNetworkRequest TExportacaoVEDezadi::GetIntegration()
         QNetworkRequest req = HttpExchange::requisicao(url);
         req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
         req.setRawHeader("SOAPAction", "\"\"");
-        const QString usuario = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADIUSUARIO"));
-        // Kept under the secrets' key (a value saved before, under the old text cipher, still reads).
-        const std::optional<QString> senha = Segredo::decifrarTextoAntigo(
-            MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADISENHA")), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
-        if (!usuario.isEmpty() && !senha)
-            throw std::runtime_error("a senha do serviço do QZ-Office não pôde ser decifrada com a chave atual (CFG_WSVEDEZADISENHA)");
-        if (!usuario.isEmpty())
-            req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + *senha).toUtf8().toBase64());
+        // Basic authentication always: the stored account, or the program's own where a setting
+        // is empty.
+        QString usuario = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADIUSUARIO")).trimmed();
+        if (usuario.isEmpty())
+            usuario = QString::fromLatin1(kUsuarioPadrao);
+        const QString guardada = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_WSVEDEZADISENHA")).trimmed();
+        QString senha = QString::fromLatin1(kSenhaPadrao);
+        if (!guardada.isEmpty()) {
+            // Kept under the secrets' key (a value saved before, under the old text cipher, still reads).
+            const std::optional<QString> aberta = Segredo::decifrarTextoAntigo(guardada, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+            if (!aberta)
+                throw std::runtime_error("a senha do serviço do QZ-Office não pôde ser decifrada com a chave atual (CFG_WSVEDEZADISENHA)");
+            if (!aberta->isEmpty())
+                senha = *aberta;
+        }
+        req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + senha).toUtf8().toBase64());
         return req;
     } catch (const std::exception &e) {
         log(QStringLiteral("GetIntegration | Erro = ") + QString::fromStdString(e.what()));

@@ -130,6 +130,12 @@ Currency ValorExcluido(Currency valor, Currency quantidade, Currency reducao);
 // The text between the first opening and closing tags of `tag` in the invoice's XML.
 QString ValorTag(const QString &xml, const QString &tag);
 
+// The service's account when the settings name none: the user CFG_WSVEDEZADIUSUARIO and the
+// password CFG_WSVEDEZADISENHA (kept under the secrets' key) each fall back to these when empty.
+// Neither is ever logged.
+inline constexpr char kUsuarioPadrao[] = "mndr024";
+inline constexpr char kSenhaPadrao[] = "Qz#Mndr!24";
+
 // "Sem venda para exportação.": nothing to send for that sale (never logged).
 class ECancelaGeracao : public std::runtime_error
 {

@@ -462,17 +462,65 @@ TEST_F(RegistrosTest, ComboAutomaticoChegaComSuasPosicoes)
     EXPECT_EQ(posicoes(), QStringLiteral("1:502/0/3.000/V/1.000"));
 }
 
-// The tables the file carries whole are emptied for the store being updated only: another
-// store's rows in the same database stay.
+// Every table the update empties or switches off before the file's records is touched for the
+// store being updated only: the store's row is reset, another store's row in the same database
+// stays as it was.
 TEST_F(RegistrosTest, TheTablesTheFileCarriesWholeAreEmptiedForItsStoreOnly)
 {
-    for (int loja : {1, 2})
-        executar(QStringLiteral("UPDATE OR INSERT INTO CADENDERECODOWNLOAD (LOJ_CODIGO, EDO_CODIGO, EDO_ATIVO, EDO_ENDERECO) VALUES (:L, 9, 'S', 'ftp://x') "
-                                "MATCHING (LOJ_CODIGO, EDO_CODIGO)"),
-                 {{"L", loja}});
+    const struct
+    {
+        const char *tabela;
+        QStringList linhas; // the row each store gets, `:L` its store
+        const char *sonda;  // the row's state for store `:L`
+        const char *zerada; // that state once reset
+        const char *intacta;
+    } casos[] = {
+        {"DOWNLOADIMAGEM", {"INSERT INTO DOWNLOADIMAGEM (LOJ_CODIGO, DOW_CODIGO) VALUES (:L, 99)"},
+         "SELECT COUNT(*) FROM DOWNLOADIMAGEM WHERE LOJ_CODIGO = :L AND DOW_CODIGO = 99", "0", "1"},
+        {"CADTIPOARQUIVOIMAGEM", {"INSERT INTO CADTIPOARQUIVOIMAGEM (LOJ_CODIGO, TAI_CODIGO) VALUES (:L, 99)"},
+         "SELECT COUNT(*) FROM CADTIPOARQUIVOIMAGEM WHERE LOJ_CODIGO = :L AND TAI_CODIGO = 99", "0", "1"},
+        {"CADENDERECODOWNLOAD", {"INSERT INTO CADENDERECODOWNLOAD (LOJ_CODIGO, EDO_CODIGO, EDO_ATIVO, EDO_ENDERECO) VALUES (:L, 99, 'S', 'ftp://x')"},
+         "SELECT COUNT(*) FROM CADENDERECODOWNLOAD WHERE LOJ_CODIGO = :L AND EDO_CODIGO = 99", "0", "1"},
+        {"CADTIPOVENDA", {"INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO) VALUES (:L, 99)"},
+         "SELECT COUNT(*) FROM CADTIPOVENDA WHERE LOJ_CODIGO = :L AND TPV_CODIGO = 99", "0", "1"},
+        {"CONFIGPRODUTOCOMPOSICAO", {"INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO) VALUES (:L, 99, 98, 97)"},
+         "SELECT COUNT(*) FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :L AND COP_CODIGO = 99", "0", "1"},
+        {"CADBANNER", {"INSERT INTO CADBANNER (LOJ_CODIGO, BNN_CODIGO, BNN_ATIVO) VALUES (:L, 99, 'S')"},
+         "SELECT BNN_ATIVO FROM CADBANNER WHERE LOJ_CODIGO = :L AND BNN_CODIGO = 99", "N", "S"},
+        {"CADBANNERHORARIO",
+         {"INSERT INTO CADBANNER (LOJ_CODIGO, BNN_CODIGO, BNN_ATIVO) VALUES (:L, 98, 'S')",
+          "INSERT INTO CADBANNERHORARIO (LOJ_CODIGO, BNN_CODIGO, BNH_SEQ) VALUES (:L, 98, 1)"},
+         "SELECT COUNT(*) FROM CADBANNERHORARIO WHERE LOJ_CODIGO = :L AND BNN_CODIGO = 98", "0", "1"},
+        {"PROMOCAOPRODUTOGRUPO", {"INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_ATIVO) VALUES (:L, 99, 'S')"},
+         "SELECT GPR_ATIVO FROM PROMOCAOPRODUTOGRUPO WHERE LOJ_CODIGO = :L AND GPR_CODIGO = 99", "N", "S"},
+        {"PROMOCAOPRODUTO", {"INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_ATIVO) VALUES (:L, 99, 'S')"},
+         "SELECT PRP_ATIVO FROM PROMOCAOPRODUTO WHERE LOJ_CODIGO = :L AND PRP_CODIGO = 99", "N", "S"},
+        {"PROMOCAOPRODUTOITEM", {"INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_ATIVO) VALUES (:L, 99, 1, 501, 'S')"},
+         "SELECT PPI_ATIVO FROM PROMOCAOPRODUTOITEM WHERE LOJ_CODIGO = :L AND PRP_CODIGO = 99", "N", "S"},
+        {"CADPRODUTOHORARIO", {"INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA) VALUES (:L, 501, 9)"},
+         "SELECT COUNT(*) FROM CADPRODUTOHORARIO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = 501", "0", "1"},
+        {"CADPRODUTO (restrição de horário)",
+         {"UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_RESTRICAOHORARIO) VALUES (:L, 501, 'X', 'S') "
+          "MATCHING (LOJ_CODIGO, PRO_CODIGO)"},
+         "SELECT PRO_RESTRICAOHORARIO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = 501", "N", "S"},
+        {"CADPRODUTO (produto de referência)",
+         {"UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_CODIGOREFERENCIA) VALUES (:L, 501, 'X', 77) "
+          "MATCHING (LOJ_CODIGO, PRO_CODIGO)"},
+         "SELECT COALESCE(PRO_CODIGOREFERENCIA, 0) FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = 501", "0", "77"},
+        {"COMBOAUTOMATICO", {"INSERT INTO COMBOAUTOMATICO (LOJ_CODIGO, CBA_CODIGO, CBA_ATIVO) VALUES (:L, 99, 'S')"},
+         "SELECT CBA_ATIVO FROM COMBOAUTOMATICO WHERE LOJ_CODIGO = :L AND CBA_CODIGO = 99", "N", "S"},
+    };
+    for (const auto &c : casos)
+        for (int loja : {1, 2})
+            for (const QString &l : c.linhas)
+                executar(l, {{"L", loja}});
     escrever(inicio());
     ASSERT_TRUE(atualizar().aplicado);
-    EXPECT_EQ(texto(QStringLiteral("SELECT LIST(LOJ_CODIGO, ',') FROM CADENDERECODOWNLOAD WHERE EDO_CODIGO = 9")), QStringLiteral("2"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tabela);
+        EXPECT_EQ(ler(QString::fromLatin1(c.sonda), {{"L", 1}}).asString(), QString::fromLatin1(c.zerada));
+        EXPECT_EQ(ler(QString::fromLatin1(c.sonda), {{"L", 2}}).asString(), QString::fromLatin1(c.intacta));
+    }
 }
 
 // A record that cannot be read refuses the whole file before any catalogue statement: nothing

@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QLabel>
 
+#include <functional>
+
 using namespace AtualizacaoTabelas;
 
 namespace {
@@ -215,21 +217,36 @@ TEST_F(AtualizacaoTest, QuadroDoArquivoDeProdutos)
 
 // The product update's bar counts every line from the first section and every reconciliation
 // step, over the file's lines less one plus 15: it moves before each reconciliation step's text,
-// never goes back, and stops short of the end.
+// never goes back, and stops short of the end. The first text, shown before the download
+// version is raised, says the tables are being adjusted.
 TEST_F(AtualizacaoTest, TheProductUpdatesBarMovesThroughTheReconciliation)
 {
     class Gravador : public Progresso
     {
     public:
         QStringList eventos;
+        std::function<void()> aoPrimeiroStatus;
         void abrir(const QString &, const QString &) override {}
-        void status(const QString &t) override { eventos << QStringLiteral("s:") + t; }
+        void status(const QString &t) override
+        {
+            if (eventos.isEmpty() && aoPrimeiroStatus)
+                aoPrimeiroStatus();
+            eventos << QStringLiteral("s:") + t;
+        }
         void posicao(int p) override { eventos << QStringLiteral("p:%1").arg(p); }
         void fechar() override {}
     } gravador;
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, VER_VERSAODOWNLOAD) VALUES (1, 5) MATCHING (LOJ_CODIGO)"));
+    const auto versao = [this] { return ler(QStringLiteral("SELECT VER_VERSAODOWNLOAD FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger(); };
+    qint64 versaoAoAjustar = -1;
+    gravador.aoPrimeiroStatus = [&] { versaoAoAjustar = versao(); };
     escrever(nomeProduto(), AssinaturaTabelas::assinar(identificacao() + catalogo()));
     ASSERT_TRUE(SincAtuaProduto(md, 1, QStringLiteral("045"), QStringLiteral("123"), &gravador).aplicado);
     const QStringList &e = gravador.eventos;
+    ASSERT_FALSE(e.isEmpty());
+    EXPECT_EQ(e.first(), QStringLiteral("s:Ajustando tabelas antes da importação"));
+    EXPECT_EQ(versaoAoAjustar, 5);
+    EXPECT_EQ(versao(), 6);
     const qsizetype inicio = e.indexOf(QStringLiteral("s:Conferindo/desativando registro de ficha técnica"));
     ASSERT_GT(inicio, 0) << e.join(QLatin1Char('|')).toStdString();
     int passos = 0, anterior = -1;
@@ -374,9 +391,12 @@ TEST_F(AtualizacaoTest, ItemDeEstoqueNovoRepetidoRecusaOArquivo)
 }
 
 // A product whose reference product the catalogue lacks is told on the reference notice (code,
-// description and the missing reference), and the update still goes in; a reference found is set.
+// description and the missing reference), and the update still goes in; a reference found is set
+// on the store's product, not on another store's product of the same code.
 TEST_F(AtualizacaoTest, ProdutoDeReferenciaAusenteAvisadoEAtualizacaoAplicada)
 {
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO) VALUES (2, 502, 'Suco da outra loja') "
+                            "MATCHING (LOJ_CODIGO, PRO_CODIGO)"));
     QString c = catalogo();
     QString x = produto(501, QStringLiteral("X-Açaí"), 7, {{QStringLiteral("UNICO"), 1250}});
     QString suco = produto(502, QStringLiteral("Suco"), 7, {{QStringLiteral("P"), 0}, {QStringLiteral("M"), 0}, {QStringLiteral("G"), 850}});
@@ -393,6 +413,7 @@ TEST_F(AtualizacaoTest, ProdutoDeReferenciaAusenteAvisadoEAtualizacaoAplicada)
     EXPECT_EQ(avisos, QStringList{QStringLiteral("501 | X-Açaí - Ref.: 9999")});
     EXPECT_EQ(ler(QStringLiteral("SELECT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 502")).asInteger(), 501);
     EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_CODIGOREFERENCIA, 0) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 501")).asInteger(), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(PRO_CODIGOREFERENCIA, 0) FROM CADPRODUTO WHERE LOJ_CODIGO = 2 AND PRO_CODIGO = 502")).asInteger(), 0);
 }
 
 // ---- Tax rates ----

@@ -35,14 +35,7 @@ protected:
         md.sPathNFeXML = QDir(db.dir()).filePath(QStringLiteral("NFe/XML NFe/"));
         servico = QDir(db.dir()).filePath(QStringLiteral("qz"));
         QDir().mkpath(servico);
-        processo.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("vedezadi-sim")),
-                       {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), servico, QStringLiteral("--usuario"),
-                        QStringLiteral("loja"), QStringLiteral("--senha"), QStringLiteral("s3nh4")});
-        ASSERT_TRUE(processo.waitForStarted(5000) && processo.waitForReadyRead(5000));
-        const QByteArray linha = processo.readLine().trimmed();
-        ASSERT_TRUE(linha.startsWith("PORTA ")) << linha.constData();
-        porta = linha.mid(6).toInt();
-        config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("http://127.0.0.1:%1/Integration").arg(porta));
+        ASSERT_NO_FATAL_FAILURE(iniciarServico(QStringLiteral("loja"), QStringLiteral("s3nh4")));
         config(QStringLiteral("CFG_WSVEDEZADIUSUARIO"), QStringLiteral("loja"));
         config(QStringLiteral("CFG_WSVEDEZADISENHA"), Segredo::cifrar(QStringLiteral("s3nh4")));
         ASSERT_TRUE(md.CarregarConfigGeral());
@@ -56,6 +49,22 @@ protected:
         SyncFixture::TearDown();
     }
     int porta = 0;
+    // The stand-in (started again when running), taking only the calls that carry this account.
+    void iniciarServico(const QString &usuario, const QString &senha)
+    {
+        if (processo.state() != QProcess::NotRunning) {
+            processo.kill();
+            processo.waitForFinished(5000);
+        }
+        processo.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("vedezadi-sim")),
+                       {QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--pasta"), servico, QStringLiteral("--usuario"), usuario,
+                        QStringLiteral("--senha"), senha});
+        ASSERT_TRUE(processo.waitForStarted(5000) && processo.waitForReadyRead(5000));
+        const QByteArray linha = processo.readLine().trimmed();
+        ASSERT_TRUE(linha.startsWith("PORTA ")) << linha.constData();
+        porta = linha.mid(6).toInt();
+        config(QStringLiteral("CFG_WSVEDEZADI"), QStringLiteral("http://127.0.0.1:%1/Integration").arg(porta));
+    }
     void config(const QString &chave, const QString &valor)
     {
         executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :C, :V) "
@@ -373,6 +382,43 @@ TEST_F(VEDezadiTest, ThePasswordInEitherStoredFormOpensTheServiceAndAClosedOneSe
     }
     EXPECT_EQ(registro().size(), 2);
     EXPECT_FALSE(logs().contains(QStringLiteral("s3nh4")));
+}
+
+// Every call carries basic authentication: the account the settings keep, or the program's own
+// when they keep none. A service that expects the other account refuses the call and the sale
+// stays pending; neither password reaches the logs.
+TEST_F(VEDezadiTest, EveryCallCarriesTheStoredAccountOrTheProgramsOwn)
+{
+    const QString padraoU = QString::fromLatin1(kUsuarioPadrao), padraoS = QString::fromLatin1(kSenhaPadrao);
+    const struct
+    {
+        const char *nome;
+        QString usuario, senha; // the settings
+        QString esperaU, esperaS; // what the service takes
+        const char *situacao;
+    } casos[] = {
+        {"no account stored, the program's own", {}, {}, padraoU, padraoS, "S"},
+        {"a stored account", QStringLiteral("loja"), Segredo::cifrar(QStringLiteral("s3nh4")), QStringLiteral("loja"), QStringLiteral("s3nh4"), "S"},
+        {"a stored account where the program's own is expected", QStringLiteral("loja"), Segredo::cifrar(QStringLiteral("s3nh4")), padraoU, padraoS, "N"},
+        {"no account stored where another is expected", {}, {}, QStringLiteral("loja"), QStringLiteral("s3nh4"), "N"},
+    };
+    int controle = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++controle;
+        ASSERT_NO_FATAL_FAILURE(iniciarServico(c.esperaU, c.esperaS));
+        config(QStringLiteral("CFG_WSVEDEZADIUSUARIO"), c.usuario);
+        config(QStringLiteral("CFG_WSVEDEZADISENHA"), c.senha);
+        ASSERT_TRUE(md.CarregarConfigGeral());
+        vendaNfce(controle, 1000 + controle);
+        QStringList memo;
+        TExportacaoVEDezadi(md).ExportarVendasPendentes(&memo);
+        EXPECT_EQ(situacao(controle), QString::fromLatin1(c.situacao)) << memo.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(registro().size(), 2);
+    const QString l = logs();
+    EXPECT_FALSE(l.contains(QStringLiteral("s3nh4")));
+    EXPECT_FALSE(l.contains(padraoS));
 }
 
 TEST_F(VEDezadiTest, ServicoForaDoArDeixaParaAProxima)

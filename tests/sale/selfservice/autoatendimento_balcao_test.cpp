@@ -6,6 +6,8 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
+#include "core/startup/TMDGanchos.h"
+#include "kit/MenuPrincipal.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
@@ -381,6 +383,51 @@ TEST_F(AutoAtendimentoBalcaoTeste, ACouponWaitingAsTheSaleOpensIsToldAndHandedBa
         EXPECT_EQ(transferencias, 1);
         EXPECT_EQ(recusados, QList<int>{0}) << "the coupon goes back untaken";
         ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("AA"), true)) << prompter->textos().join('|').toStdString();
+    }
+}
+
+// The pre-sale terminal's main-menu entry, in homologation, replays the terminal's local database
+// to the server before its screen opens and again once it closes, as the counter sale does;
+// outside homologation it replays nothing.
+TEST_F(AutoAtendimentoBalcaoTeste, ThePreSaleEntryReplaysToTheServerAroundItsScreenInHomologation)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("P");
+    QStringList eventos;
+    TMDGanchos &g = TMDGanchos::instancia();
+    const auto antes = g.sincronizarLocalComServidor;
+    g.sincronizarLocalComServidor = [&eventos] {
+        eventos << QStringLiteral("replay");
+        return true;
+    };
+    struct Restaurar
+    {
+        TMDGanchos &g;
+        decltype(TMDGanchos::sincronizarLocalComServidor) antes;
+        ~Restaurar()
+        {
+            MDConfigFiscal->gb_SISTHMLG = false;
+            g.sincronizarLocalComServidor = antes;
+            MenuPrincipal::limpar();
+        }
+    } restaurar{g, antes};
+    MenuPrincipal::limpar();
+    RegistrarMenuAutoAtendimentoBalcao();
+    std::optional<MenuPrincipal::Botao> entrada;
+    for (const MenuPrincipal::Botao &b : MenuPrincipal::botoesVisiveis())
+        if (b.legenda == QStringLiteral("Auto Atendimento Balcão"))
+            entrada = b;
+    ASSERT_TRUE(entrada.has_value());
+    for (const bool homologacao : {true, false}) {
+        SCOPED_TRACE(homologacao ? "homologation" : "ordinary");
+        MDConfigFiscal->gb_SISTHMLG = homologacao;
+        eventos.clear();
+        aoAbrirModal(QStringLiteral("frmAutoAtendimentoBalcao"), [&eventos](QWidget *d) {
+            eventos << QStringLiteral("tela");
+            tecla(d, Qt::Key_Escape);
+        });
+        entrada->abrir(); // what the menu runs once the button's checks passed
+        EXPECT_EQ(eventos, homologacao ? (QStringList{QStringLiteral("replay"), QStringLiteral("tela"), QStringLiteral("replay")})
+                                       : QStringList{QStringLiteral("tela")});
     }
 }
 

@@ -325,6 +325,15 @@ void RegistrarMenuAutoAtendimentoBalcao()
         }
         return true;
     };
-    b.abrir = [] { TfrmAutoAtendimentoBalcao::ExibirForm(); };
+    // The pre-sale, as the counter sale: in homologation the terminal's local database is
+    // replayed to the server on opening and again once the screen closes.
+    b.abrir = [] {
+        const bool preVenda = AutoAtendimentoBalcao::TerminalPreVenda();
+        if (preVenda)
+            TmdBalcao::SincronizarHomologacao();
+        TfrmAutoAtendimentoBalcao::ExibirForm();
+        if (preVenda)
+            TmdBalcao::SincronizarHomologacao();
+    };
     MenuPrincipal::registrar(b);
 }
