@@ -817,11 +817,23 @@ void GerenciadorCallCenter::ImpressaoCupomFiscal(const QDate &CAI_DATA, int VEN_
 {
     const bool fiscal = Untmd::gb_VendDeliFisc
                         && MDSettings->LerConfiguracao(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY")).trimmed().toUpper() == QLatin1String("V");
+    // The sale model holds this sale alone while its coupon is printed, and is closed again
+    // whatever happens.
+    struct FecharVendaAoSair
+    {
+        ~FecharVendaAoSair() { MDVenda->FecharVenda(); }
+    } fecharVenda;
     if (fiscal) {
         TmdDelivery &d = TmdDelivery::criar();
+        MDVenda->FecharVenda();
+        d.InicializarVenda(QStringLiteral("D"));
         bool impresso = d.AbrirVendaDelivery(CAI_DATA, VEN_CONTROLE);
-        if (impresso)
+        if (impresso) {
+            // The coupon's payments are the sale's: without them the printer is asked to close a
+            // coupon nobody paid and refuses it.
+            d.PopularCdsFina();
             impresso = d.ImprimirCupomFiscalDelivery(0, false, true, true);
+        }
         if (!impresso) {
             AlterarCallStatusPedido(CAI_DATA, VEN_CONTROLE, QStringLiteral("Cancelamento do Cupom Fiscal"), 3);
             CancelarPedido(CAI_DATA, VEN_CONTROLE);
