@@ -25,6 +25,7 @@
 #include <QSet>
 
 #include <stdexcept>
+#include <utility>
 
 namespace ZuntFoodImpo {
 
@@ -650,6 +651,20 @@ void VerificarPedidosAgendados()
     for (int venda : devidos)
         if (const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), MDIdentity->dCAI_DATA, venda, true); !r)
             RegiErroMemo({QStringLiteral("Venda %1: produção não enviada: %2").arg(venda).arg(r.erro)});
+}
+
+void AcoesPendentes::executar(PontoCiclo ponto, const std::function<void(AcaoMonitor)> &acao)
+{
+    const bool andamento = ponto != PontoCiclo::Fim;     // dispatch and ready/delivered
+    const bool acerto = ponto != PontoCiclo::PrePedido;  // settling
+    if (andamento && std::exchange(expedir, false))
+        acao(AcaoMonitor::Expedir);
+    if (andamento && std::exchange(entregar, false))
+        acao(AcaoMonitor::Entregar);
+    if (acerto && std::exchange(fechar, false))
+        acao(AcaoMonitor::Fechar);
+    if (std::exchange(cancelar, false))
+        acao(AcaoMonitor::Cancelar);
 }
 
 Ciclo AtualizarConsulta(const Checkpoint &checkpoint, const std::function<bool()> &fechar)
