@@ -123,7 +123,7 @@ const std::map<QString, QStringList> &tabela()
                                  "03 Config. de Produto Venda Orientada", "04 Configuração de Venda Orientada"}},
             {"frmMenuVdDelivery", {"01 Venda", "02 Importação de Call-Center", "03 Habilitar / Desabilitar Call-Center",
                                    "04 Importação Zunt Food", "05 Consulta de Pedidos Take Out",
-                                   "06 Habilitar / Desabilitar Zunt Food", "07 Importação de Trade de Delivery"}},
+                                   "06 Habilitar / Desabilitar Zunt Food"}},
             {"frmModulosFiscais", {"01 Leitura da memória fiscal", "02 Leitura X", "03 Redução Z", "04 Dados da Última Redução Z",
                                    "05 Data e hora da impressora", "06 Data do movimento", "07 Número de série e versão firmware",
                                    "08 Programa / Desprograma horário de verão", "09 Programa / Desprograma truncamento",

@@ -661,7 +661,9 @@ TEST(TelasNaTela, EveryScreenOfTheMenusFitsTheDisplay)
         {"frmGerarArqDotz", "Gerar Arquivo de Movimento Fidelidade - DOTZ", true},
         {"frmGeraArquInte", "Gerar Arquivos de Integração", true},
         {"frmHistoricoCliente", "Histórico de Cliente", true},
-        {"frmImportacaoTradeDelivery", "Importação de Trade de Delivery", true},
+        // on the communication menu of a store that works with a delivery area, which the demo
+        // store does not: its screen is checked on its own (telas_venda_na_tela_test)
+        {"frmImportacaoTradeDelivery", "Importação de Trade de Delivery", false},
         {"frmMenuRelatorioProdutoOperador", "MOV. PRODUTOS POR OPERADOR", true},
         {"frmMenuRelatorioGarcom", "MOVIMENTAÇÃO DE GARÇOM", true},
         {"frmMenuRelatorioProduto", "MOVIMENTAÇÃO DE PRODUTOS", true},

@@ -1,7 +1,8 @@
 // The windows a sale opens on its way (payment and its voucher and ticket checks, composition,
-// combination, sub-product, notes, customer search) and the touch delivery menu fit the display
-// the test runs on (1366x768 and 1024x768, the two runs of this program), as the menus' screens
-// do: each opened on a counter terminal of the demo catalogue, checked as it shows and closed.
+// combination, sub-product, notes, customer search), the touch delivery menu and the trade-area
+// import fit the display the test runs on (1366x768 and 1024x768, the two runs of this program),
+// as the menus' screens do: each opened on a counter terminal of the demo catalogue, checked as it
+// shows and closed.
 #include "NaTela.h"
 #include "support/Modal.h"
 #include "support/TerminalBalcaoTeste.h"
@@ -20,6 +21,7 @@
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
 #include "sale/finalize/ui/TfrmFinalizaVenda.h"
 #include "sale/finalize/ui/TfrmSelecionarCliente.h"
@@ -152,6 +154,15 @@ TEST_F(VendaNaTela, NoteAndCustomerSearchScreensFit)
 TEST_F(VendaNaTela, TouchDeliveryMenuFits)
 {
     verificarJanela("Touch Menu Delivery", [] { TfrmTouchMenuDelivery::ExibirForm(); });
+}
+
+// The trade-area import, which the menus' walk does not reach (the communication menu offers it
+// only to a store that works with a delivery area, and the demo store does not).
+TEST_F(VendaNaTela, TradeAreaImportFits)
+{
+    executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (1, 'Loja Teste') MATCHING (LOJ_CODIGO)");
+    executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'CAIXA', 'frmImportacaoTradeDelivery', '2')");
+    verificarJanela("Importação de Trade de Delivery", [] { TfrmImportacaoTradeDelivery::ExibirForm(); });
 }
 
 // The tax-rate keypad of a manual invoice: the whole display, under its heading, its keys on it.

@@ -5972,10 +5972,10 @@ TEST(Programa, StoreDayKioskCardOrderAndAnOrderLeftIdle)
 
 // ---- delivery menu ----
 // The store day of "mendro-setup --delivery-menu": the head office's trade-area file waits in the
-// data folder's Trade folder. The cashier, given the right to the import by the manager, opens the
-// delivery menu from the main menu's "Venda Delivery" and runs "Importação de Trade de Delivery"
-// on the proposed file: the store's streets, regions and fees are the file's.
-TEST(Programa, StoreDayDeliveryMenuRunsTheTradeAreaImport)
+// data folder's Trade folder. The manager, given the right to the import, opens the communication
+// menu from the main menu's "Comunicação" and runs "Importação de trade de delivery" on the
+// proposed file: the store's streets, regions and fees are the file's.
+TEST(Programa, StoreDayCommunicationMenuRunsTheTradeAreaImport)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -5993,34 +5993,38 @@ TEST(Programa, StoreDayDeliveryMenuRunsTheTradeAreaImport)
         auto att = FbAttachment::attach(banco);
         auto tr = att->startTransaction();
         att->execute(*tr,
-                     QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'CAIXA', "
+                     QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', "
                                     "'frmImportacaoTradeDelivery', '2') MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
                      {});
         tr->commit();
     }
     QString proposto, aviso;
     bool menuAbriu = false;
-    operarNoMenuDoCaixa([&](QWidget *menu) {
-        aoAbrirModal(QStringLiteral("frmMenuVdDelivery"), [&](QWidget *dm) {
-            menuAbriu = true;
-            aoAbrirModal(QStringLiteral("frmImportacaoTradeDelivery"), [&](QWidget *t) {
-                proposto = t->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->text();
-                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
-                    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
-                        for (QLabel *l : ok->findChildren<QLabel *>())
-                            if (l->text().contains(QStringLiteral("trade")))
-                                aviso = l->text();
-                        tecla(ok, Qt::Key_Return);
+    entrarComo("GERENTE", "1234", [&](QWidget *) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuComunicacao"), [&](QWidget *dm) {
+                menuAbriu = true;
+                aoAbrirModal(QStringLiteral("frmImportacaoTradeDelivery"), [&](QWidget *t) {
+                    proposto = t->findChild<QLineEdit *>(QStringLiteral("edtArquivo"))->text();
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                            for (QLabel *l : ok->findChildren<QLabel *>())
+                                if (l->text().contains(QStringLiteral("trade")))
+                                    aviso = l->text();
+                            tecla(ok, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Return);
                     });
-                    tecla(c, Qt::Key_Return);
+                    clicar(t, "btnConfirmar");
+                    clicar(t, "btnFechar");
                 });
-                clicar(t, "btnConfirmar");
-                clicar(t, "btnFechar");
+                dm->findChild<MendroBtnMenu *>(QStringLiteral("btnImpTradeDelivery"))->click();
+                dm->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
             });
-            clicar(dm, "btnImportacaoTrade");
-            tecla(dm, Qt::Key_Escape);
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Comunicação")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
         });
-        EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Delivery")));
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(menuAbriu);

@@ -737,6 +737,7 @@ bool definirMenuDelivery(const QString &pasta, QString &erro)
         valor("CFG_CALLIMPORTCLIENTE", "S"),
         valor("CFG_CALLTRABEXPEDICAOPED", "S"),
         valor("CFG_CALLTEMPORECARREGARCONS", "30"),
+        valor("CFG_DELTRABAREAATUACAO", "S"), // the store works with a delivery area: the import is on the communication menu
         {QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmImportacaoTradeDelivery', "
                         "'Importação de Trade de Delivery') MATCHING (PRG_FORM)"),
          {}},

@@ -60,7 +60,7 @@
 // touch opens the kiosk's coupon entry.
 // --delivery-menu sets the delivery menu's call-centre side up: terminal 1 imports the call
 // centre's pre-orders (two open on today's cash date) and the head office's trade-area file waits
-// in <data folder>/Trade for "Importação de Trade de Delivery".
+// in <data folder>/Trade for the communication menu's "Importação de trade de delivery".
 // --callcenter has the store work with the layout-3 call centre: its exchange folders under
 // <data folder>/CallCenter and a sample order file waiting for the order console.
 // --callcenter-layout2 has it work with the text-file call centre instead: the same folders and a

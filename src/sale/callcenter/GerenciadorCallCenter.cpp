@@ -680,7 +680,7 @@ bool GerenciadorCallCenter::ImportarPedido(const QString &pasta, const QString &
         const bool trpPdv = MDSettings->LerConfiguracao(QStringLiteral("CFG_TRPPDV")).trimmed().toUpper() == QLatin1String("S");
         int item = 0;
         auto venderProduto = [&](int produto, Currency unit, Currency qtde) {
-            DataSetPtr dp = consultar(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_ALIQUOTA, R.DPI_CODIGO, R.TRP_CODIGO FROM CADPRODUTO P "
+            DataSetPtr dp = consultar(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.DPI_CODIGO, R.TRP_CODIGO FROM CADPRODUTO P "
                                                      "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO WHERE "
                                                      "P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :P"),
                                       {{"L", loja()}, {"P", produto}});
@@ -702,11 +702,12 @@ bool GerenciadorCallCenter::ImportarPedido(const QString &pasta, const QString &
                                  {"U", unit},
                                  {"SUB", unit * qtde},
                                  {"H", QDateTime::currentDateTime()},
-                                 {"TVS", MDIdentity->gi_CodiVendSiteDeli}});
+                                 {"TVS", MDIdentity->gi_CodiVendSiteDeli},
+                                 {"DESMVO", dp->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO"))}});
             executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
                                     "PRO_DESCRICAO, PRO_UNIDADE, PNI_NIVEL, VIT_ALIQUOTA, DPI_CODIGO, VIT_TRP, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_HORA, "
-                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_TIPOVENDASITE, VIT_CF, VIT_IMPR) VALUES (:L, :D, :V, :N, :PDV, :ABE, :P, :DESCR, :UN, 1, "
-                                    ":ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :TVS, 'N', 'N')"),
+                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_TIPOVENDASITE, VIT_CF, VIT_IMPR, PRO_IMPRDEPTODESMEMBRARVO) VALUES (:L, :D, :V, :N, :PDV, "
+                                    ":ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :TVS, 'N', 'N', :DESMVO)"),
                      pi, 0, comp);
             return item;
         };
@@ -817,11 +818,23 @@ void GerenciadorCallCenter::ImpressaoCupomFiscal(const QDate &CAI_DATA, int VEN_
 {
     const bool fiscal = Untmd::gb_VendDeliFisc
                         && MDSettings->LerConfiguracao(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY")).trimmed().toUpper() == QLatin1String("V");
+    // The sale model holds this sale alone while its coupon is printed, and is closed again
+    // whatever happens.
+    struct FecharVendaAoSair
+    {
+        ~FecharVendaAoSair() { MDVenda->FecharVenda(); }
+    } fecharVenda;
     if (fiscal) {
         TmdDelivery &d = TmdDelivery::criar();
+        MDVenda->FecharVenda();
+        d.InicializarVenda(QStringLiteral("D"));
         bool impresso = d.AbrirVendaDelivery(CAI_DATA, VEN_CONTROLE);
-        if (impresso)
+        if (impresso) {
+            // The coupon's payments are the sale's: without them the printer is asked to close a
+            // coupon nobody paid and refuses it.
+            d.PopularCdsFina();
             impresso = d.ImprimirCupomFiscalDelivery(0, false, true, true);
+        }
         if (!impresso) {
             AlterarCallStatusPedido(CAI_DATA, VEN_CONTROLE, QStringLiteral("Cancelamento do Cupom Fiscal"), 3);
             CancelarPedido(CAI_DATA, VEN_CONTROLE);

@@ -744,11 +744,12 @@ ImportacaoCallCenterNovo::Processamento ImportacaoCallCenterNovo::ProcessarArqui
                                  {"SUB", Untfuncoes::Arredondar(unit * qtde, 2)},
                                  {"H", QDateTime::currentDateTime()},
                                  {"OBS", observacao.isEmpty() ? SqlValue() : SqlValue(observacao.left(40))},
-                                 {"TVS", MDIdentity->gi_CodiVendSiteDeli}});
+                                 {"TVS", MDIdentity->gi_CodiVendSiteDeli},
+                                 {"DESMVO", dp->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO"))}});
             executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
                                     "PRO_DESCRICAO, PRO_UNIDADE, PNI_NIVEL, VIT_ALIQUOTA, DPI_CODIGO, VIT_TRP, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_HORA, "
-                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_TIPOVENDASITE, VIT_CF, VIT_IMPR) VALUES (:L, :D, :V, :N, :PDV, :ABE, :P, "
-                                    ":DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :OBS, :TVS, 'N', 'N')"),
+                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_TIPOVENDASITE, VIT_CF, VIT_IMPR, PRO_IMPRDEPTODESMEMBRARVO) VALUES (:L, :D, "
+                                    ":V, :N, :PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :OBS, :TVS, 'N', 'N', :DESMVO)"),
                      pi, 0, comp);
             // The item must stand under the number it was given.
             DataSetPtr achado = consultar(QStringLiteral("SELECT COUNT(*) AS N FROM VENDAITEM WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V "

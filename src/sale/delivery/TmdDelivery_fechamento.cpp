@@ -307,6 +307,8 @@ void TmdDelivery::PopularCdsFina()
             fi.setValue(QStringLiteral("Codigo"), codigo);
             fi.setValue(QStringLiteral("Nome"), vf.FieldByName(QStringLiteral("FIN_NOME")).asString());
             fi.setValue(QStringLiteral("Valor"), valor);
+            fi.setValue(QStringLiteral("VFI_NUMFINA"), vf.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger());
+            fi.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("N"));
         }
         fi.Post();
     }

@@ -25,6 +25,7 @@
 #include <QSet>
 
 #include <stdexcept>
+#include <utility>
 
 namespace ZuntFoodImpo {
 
@@ -504,7 +505,7 @@ bool ProcVend(const TVenda &v, int &VEN_CONTROLE)
         const bool trpPdv = cfgS("CFG_TRPPDV");
         auto inserirItem = [&](int produto, int numLancto, int qtde, Currency unit, const QTime &hora, bool cancelado, const QString &obs,
                                const TVendaItem *origem) {
-            DataSetPtr dp = consultar(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_ALIQUOTA, R.DPI_CODIGO FROM CADPRODUTO P LEFT JOIN "
+            DataSetPtr dp = consultar(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.DPI_CODIGO FROM CADPRODUTO P LEFT JOIN "
                                                      "RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L "
                                                      "AND P.PRO_CODIGO = :P"),
                                       {{"L", loja()}, {"P", produto}});
@@ -536,13 +537,16 @@ bool ProcVend(const TVenda &v, int &VEN_CONTROLE)
                                  {"COMPP", origem ? SqlValue(origem->sCompostoPrincipal.left(1)) : SqlValue()},
                                  {"COP", origem && origem->iCodiComp > 0 ? SqlValue(origem->iCodiComp) : SqlValue()},
                                  {"VO", origem ? SqlValue(origem->sVOObrigatoria.left(1)) : SqlValue()},
-                                 {"TVS", v.iTipoVendSite}});
+                                 {"TVS", v.iTipoVendSite},
+                                 {"DESMVO", dp->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO"))}});
+            // The product's split-print flag goes with the item, as the sale entry writes it: the
+            // department tickets break the item's guided-sale parts apart by it.
             executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
                                     "PRO_DESCRICAO, PRO_UNIDADE, PNI_NIVEL, VIT_ALIQUOTA, DPI_CODIGO, VIT_TRP, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_HORA, "
                                     "VIT_NUMLANCTOPRINCIPAL, VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_COMBINADO, VIT_COMPOSTO, "
-                                    "VIT_COMPOSTOPRINCIPAL, COP_CODIGO, VIT_VOOBRIGATORIA, VIT_TIPOVENDASITE, VIT_CF, VIT_IMPR, GAR_CODIGO) VALUES (:L, :D, :V, "
-                                    ":N, :PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, :PRINC, :CANC, :CANC, :OBS, :COMB, :COMP, :COMPP, "
-                                    ":COP, :VO, :TVS, 'N', 'N', NULL)"),
+                                    "VIT_COMPOSTOPRINCIPAL, COP_CODIGO, VIT_VOOBRIGATORIA, VIT_TIPOVENDASITE, VIT_CF, VIT_IMPR, GAR_CODIGO, "
+                                    "PRO_IMPRDEPTODESMEMBRARVO) VALUES (:L, :D, :V, :N, :PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, "
+                                    ":PRINC, :CANC, :CANC, :OBS, :COMB, :COMP, :COMPP, :COP, :VO, :TVS, 'N', 'N', NULL, :DESMVO)"),
                      pi, 0, comp);
             if (cancelado)
                 executar(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, CCI_ABERTURA, CCI_HORA, "
@@ -647,6 +651,20 @@ void VerificarPedidosAgendados()
     for (int venda : devidos)
         if (const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(ModuloAtual(), MDIdentity->dCAI_DATA, venda, true); !r)
             RegiErroMemo({QStringLiteral("Venda %1: produção não enviada: %2").arg(venda).arg(r.erro)});
+}
+
+void AcoesPendentes::executar(PontoCiclo ponto, const std::function<void(AcaoMonitor)> &acao)
+{
+    const bool andamento = ponto != PontoCiclo::Fim;     // dispatch and ready/delivered
+    const bool acerto = ponto != PontoCiclo::PrePedido;  // settling
+    if (andamento && std::exchange(expedir, false))
+        acao(AcaoMonitor::Expedir);
+    if (andamento && std::exchange(entregar, false))
+        acao(AcaoMonitor::Entregar);
+    if (acerto && std::exchange(fechar, false))
+        acao(AcaoMonitor::Fechar);
+    if (std::exchange(cancelar, false))
+        acao(AcaoMonitor::Cancelar);
 }
 
 Ciclo AtualizarConsulta(const Checkpoint &checkpoint, const std::function<bool()> &fechar)

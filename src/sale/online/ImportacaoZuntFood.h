@@ -89,6 +89,19 @@ using Checkpoint = std::function<void()>;
 // there and the remaining orders wait for the next monitor.
 Ciclo AtualizarConsulta(const Checkpoint &checkpoint = {}, const std::function<bool()> &fechar = {});
 
+// The actions the operator asked for on the monitor while a cycle ran, and the checkpoints of the
+// cycle that run them: before the pending work and before each online order all of them; before
+// each pre-order of the call centre all but the settling; at the end of the cycle the settling and
+// the cancelling. They run in the order dispatch, ready/delivered, settle, cancel, each cleared as
+// it starts.
+enum class AcaoMonitor { Expedir, Entregar, Fechar, Cancelar };
+enum class PontoCiclo { Pedido, PrePedido, Fim };
+struct AcoesPendentes
+{
+    bool expedir = false, entregar = false, fechar = false, cancelar = false;
+    void executar(PontoCiclo ponto, const std::function<void(AcaoMonitor)> &acao);
+};
+
 // ---- The monitor's list.
 struct LinhaMonitor
 {

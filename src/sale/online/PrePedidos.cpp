@@ -352,7 +352,7 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
     bool gravando = false; // the sale's transaction started
     try {
         DataSetPtr itens = consultar(QStringLiteral("SELECT I.PRO_CODIGO, I.PPI_QTDE, I.PPI_VLRUNIT, I.PPI_OBSERVACAO, P.PRO_CODIGO AS CADASTRADO, "
-                                                    "P.PRO_DESCRICAO, P.PRO_UNIDADE, R.PRO_ALIQUOTA, R.DPI_CODIGO FROM PREPEDIDOITEM I "
+                                                    "P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.DPI_CODIGO FROM PREPEDIDOITEM I "
                                                     "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                                                     "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
                                                     "WHERE I.LOJ_CODIGO = :L AND I.CAI_DATA = :D AND I.PPD_PREPEDIDO = :P ORDER BY I.PPI_NUMLANCTO"),
@@ -478,11 +478,13 @@ Resultado Importar(int loja, const PrePedido &p, Origem origem, int &VEN_CONTROL
                                  {"SUB", unit * qtde},
                                  {"H", agora.time()},
                                  {"OBS", f("PPI_OBSERVACAO").asString().left(40)},
-                                 {"TVS", MDIdentity->gi_CodiVendSiteDeli}});
+                                 {"TVS", MDIdentity->gi_CodiVendSiteDeli},
+                                 {"DESMVO", f("PRO_IMPRDEPTODESMEMBRARVO")}});
             executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, PRO_CODIGO, "
                                     "PRO_DESCRICAO, PRO_UNIDADE, PNI_NIVEL, VIT_ALIQUOTA, DPI_CODIGO, VIT_TRP, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_HORA, "
-                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_COMBINADO, VIT_COMPOSTO, VIT_CF, VIT_IMPR, VIT_TIPOVENDASITE) VALUES "
-                                    "(:L, :D, :V, :N, :PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', 'N', :OBS, 0, 0, 'N', 'N', :TVS)"),
+                                    "VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, VIT_COMBINADO, VIT_COMPOSTO, VIT_CF, VIT_IMPR, VIT_TIPOVENDASITE, "
+                                    "PRO_IMPRDEPTODESMEMBRARVO) VALUES (:L, :D, :V, :N, :PDV, :ABE, :P, :DESCR, :UN, 1, :ALI, :DPI, :TRP, :Q, :U, :SUB, :H, 'N', "
+                                    "'N', :OBS, 0, 0, 'N', 'N', :TVS, :DESMVO)"),
                      pi, comp);
         }
         int numFina = 0;

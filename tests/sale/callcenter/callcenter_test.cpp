@@ -16,6 +16,9 @@
 #include "sale/delivery/ui/TelasDelivery.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/delivery/TmdDelivery.h"
 #include "support/SimuladorECF.h"
 
 #include <QDir>
@@ -23,6 +26,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 
@@ -637,6 +641,46 @@ TEST_F(PedidosCallCenter, PrinterClockThatDisagreesStopsThePollAndClosesTheConso
         EXPECT_EQ(contar("SELECT COUNT(*) FROM CALLPEDIDOSREJEITADOS"), 0) << "nothing refused";
     }
     md->iECF = ecfAntes;
+    Untmd::gb_VendDeliFisc = fiscalAntes;
+}
+
+// On a terminal whose delivery coupon is printed at the sale, the poll prints the imported order's
+// coupon with the payments the call centre sent (the order's cash, 30,00 for 22,50) and answers it
+// imported.
+TEST_F(PedidosCallCenter, CouponAtTheSaleCarriesTheOrdersPaymentsAndTheOrderIsAnswered)
+{
+    ASSERT_TRUE(SimuladorECF::registrarImpressora());
+    ASSERT_TRUE(Untecf::LeituraX(2));
+    QString serie;
+    ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
+    md->sNumeroSerieECF = serie.trimmed();
+    const bool fiscalAntes = Untmd::gb_VendDeliFisc;
+    Untmd::gb_VendDeliFisc = true;
+    TmdDelivery::criar().bSistemaECF = true;
+    TmdDelivery::criar().sVEN_NUMSERIE = md->sNumeroSerieECF;
+    definirConfig(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY"), QStringLiteral("V"));
+    executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, PDV_CODIGO, ECF_CODIGO, ECF_ECF, ECF_MODELO) VALUES (1, :S, 3, 2, 2, '1')",
+             {{"S", md->sNumeroSerieECF}});
+    executar("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, ECF_ALIQUOTA) VALUES (1, :S, 1, 18)", {{"S", md->sNumeroSerieECF}});
+    executar("UPDATE OR INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 1, 'Dinheiro') "
+             "MATCHING (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO)");
+    soltar(QStringLiteral("PEDIDO_ZUZAZUR0720.ped"), PedidoTeste::padrao(QStringLiteral("880720"), QStringLiteral("720"), hoje()).xml());
+    const QString antes = bobina();
+    GerenciadorCallCenter g;
+    const GerenciadorCallCenter::Ciclo c = g.VerificarPedidos();
+    EXPECT_EQ(c.importados, 1) << prompter->textos().join('|').toStdString();
+    const QString cupom = bobina().mid(antes.size());
+    EXPECT_TRUE(cupom.contains(QStringLiteral("PEDIDO CALL-CENTER: 880720"))) << cupom.toStdString();
+    EXPECT_TRUE(cupom.contains(QRegularExpression(QStringLiteral("\nDinheiro\\.+30,00\r?\n")))) << cupom.toStdString();
+    EXPECT_TRUE(cupom.contains(QRegularExpression(QStringLiteral("\nTROCO R\\$\\.+7,50\r?\n"))))
+        << cupom.toStdString();
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
+    EXPECT_EQ(ler("SELECT V.VEN_CF || VD.VDE_CALLSTATUS || V.VEN_SITUACAO FROM VENDA V JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                  "VD.CAI_DATA = V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE WHERE VD.VDE_PREPEDIDO = '880720'")
+                  .asString(),
+              QStringLiteral("SIA"));
+    conferirResposta(720, 3);
+    EXPECT_TRUE(QFile::exists(pastaResposta() + QStringLiteral("PROC/PEDIDO_ZUZAZUR0720.ped")));
     Untmd::gb_VendDeliFisc = fiscalAntes;
 }
 

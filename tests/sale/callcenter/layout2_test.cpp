@@ -9,6 +9,7 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/callcenter/GerenciadorCallCenter.h"
 #include "sale/callcenter/ImportacaoCallCenterNovo.h"
 #include "sale/callcenter/ui/TfrmGerenciadorCallCenter.h"
 #include "sale/callcenter/ui/TfrmImportacaoCallCenterNovo.h"
@@ -16,6 +17,7 @@
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMD.h"
+#include "sale/online/PrePedidos.h"
 #include "support/Modal.h"
 #include "support/SimuladorECF.h"
 #include "support/TerminalTeste.h"
@@ -524,6 +526,80 @@ TEST_F(Layout2, AnOrderAnotherTerminalIsSettlingIsNotSettledAgain)
     prompter->responder(true, QStringLiteral("Confirma o fechamento do pedido número %1?").arg(numero));
     tela.findChild<QPushButton *>(QStringLiteral("btnFechamentoPedido"))->click();
     EXPECT_TRUE(abriu) << "once the other terminal let it go, the order is settled here";
+}
+
+// Every order the store takes from outside keeps, on each item, the product's split-print flag, as
+// the sale entry does: the department tickets break a guided-sale item apart by it. Coffee (2) is
+// split, cheese bread (1) is not, in an order of each call-centre layout and in a pre-order.
+TEST_F(Layout2, ImportedItemsCarryTheirProductsSplitPrintFlag)
+{
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_FONE) VALUES (1, 503, 'Carla Dias', '1133330003')");
+    for (const auto &[k, v] : {std::pair{"CFG_CALLCLIENTEPADRAO", "503"}, std::pair{"CFG_CALLENTREGADORPADRAO", "7"},
+                               std::pair{"CFG_CALLTRABEXPEDICAOPED", "N"}})
+        definirConfig(QString::fromLatin1(k), QString::fromLatin1(v));
+    struct Caso
+    {
+        const char *nome;
+        std::function<int()> importar; // the sale made, 0 when none
+    } const casos[] = {
+        {"layout 3",
+         [this] {
+             soltar(QStringLiteral("PEDIDO_ZUZAZUR0951.ped"), PedidoTeste::padrao(QStringLiteral("880951"), QStringLiteral("951"), md->dCAI_DATA).xml());
+             GerenciadorCallCenter g;
+             int venda = 0;
+             EXPECT_TRUE(g.ValidarPedido(g.DIR_PEDIDO_NOVOS, QStringLiteral("PEDIDO_ZUZAZUR0951.ped"))) << prompter->textos().join('|').toStdString();
+             EXPECT_TRUE(g.ImportarPedido(g.DIR_PEDIDO_NOVOS, QStringLiteral("PEDIDO_ZUZAZUR0951.ped"), venda));
+             return venda;
+         }},
+        {"layout 2",
+         [this] {
+             PedidoL2 p(md->dCAI_DATA);
+             p.numero = QStringLiteral("00004951");
+             soltarL2(QStringLiteral("4951.ped"), p.bytes());
+             ImportacaoCallCenterNovo g;
+             int venda = 0;
+             EXPECT_TRUE(g.ValidarArquivo(g.sPathRec, QStringLiteral("4951.ped"))) << prompter->textos().join('|').toStdString();
+             EXPECT_EQ(g.ProcessarArquivo(g.sPathRec, QStringLiteral("4951.ped"), venda), ImportacaoCallCenterNovo::Processamento::Importado);
+             return venda;
+         }},
+        {"pre-order",
+         [this] {
+             const SqlParams k{{"D", QDate::currentDate()}, {"P", QStringLiteral("CC-951")}};
+             executar("INSERT INTO PREPEDIDO (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPD_DATA, PPD_VLRBRUTO, PPD_VLRTOTAL, PPD_VLRDESCTO, PPD_VLRTXENTR, "
+                      "PPD_TROCO, PPD_GORJETA, PPD_VLRCVALE, PPD_SITUACAO) VALUES (1, :D, :P, :D, 17.5, 17.5, 0, 0, 0, 0, 0, 'A')",
+                      k);
+             for (const auto &[n, produto, qtde, unit] : {std::tuple{1, 2, 2, "6"}, std::tuple{2, 1, 1, "5.5"}}) {
+                 SqlParams pi = k;
+                 pi.insert(pi.end(), {{"N", n}, {"PRO", produto}, {"Q", qtde}, {"U", QString::fromLatin1(unit)}});
+                 executar("INSERT INTO PREPEDIDOITEM (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPI_NUMLANCTO, PRO_CODIGO, PPI_QTDE, PPI_VLRUNIT) VALUES (1, "
+                          ":D, :P, :N, :PRO, :Q, :U)",
+                          pi);
+             }
+             executar("INSERT INTO PREPEDIDOFINAL (LOJ_CODIGO, CAI_DATA, PPD_PREPEDIDO, PPF_NUMFINA, FIN_CODIGO, PPF_VALOR) VALUES (1, :D, :P, 1, 1, 17.5)",
+                      k);
+             std::vector<PrePedidos::PrePedido> abertos;
+             EXPECT_TRUE(PrePedidos::ListarAbertos(1, QDate::currentDate(), abertos));
+             int venda = 0;
+             for (const auto &p : abertos)
+                 if (p.PPD_PREPEDIDO == QLatin1String("CC-951")) {
+                     EXPECT_EQ(PrePedidos::Importar(1, p, PrePedidos::Origem::Monitor, venda), PrePedidos::Resultado::Importado)
+                         << prompter->textos().join('|').toStdString();
+                 }
+             return venda;
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = c.importar();
+        ASSERT_GT(venda, 0);
+        EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO || '=' || COALESCE(PRO_IMPRDEPTODESMEMBRARVO, '-'), ' ') FROM (SELECT * FROM VENDAITEM WHERE LOJ_CODIGO = 1 "
+                      "AND VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO)",
+                      {{"V", venda}})
+                      .asString(),
+                  QStringLiteral("2=S 1=N"));
+    }
 }
 
 // ---- The fiscal coupon at the sale, on the simulated printer.

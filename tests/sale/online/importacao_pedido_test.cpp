@@ -50,6 +50,9 @@ TEST_F(ImportacaoPedido, ValidOrderBecomesAnOpenDeliverySaleAndThePlatformHearsI
                                     {QStringLiteral("VendaFinalizadorTef"), QJsonObject{{QStringLiteral("vft_Nsu"), QStringLiteral("778899")},
                                                                                         {QStringLiteral("vft_Autorizacao"), QStringLiteral("1234")}}}}});
     plataforma->pedidos({o});
+    // The product of the first item is split on the department tickets, the other is not.
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
 
     const ZuntFoodImpo::Ciclo c = ZuntFoodImpo::AtualizarConsulta();
     EXPECT_EQ(c.importados, 1) << prompter->textos().join(QLatin1Char('\n')).toStdString();
@@ -62,6 +65,12 @@ TEST_F(ImportacaoPedido, ValidOrderBecomesAnOpenDeliverySaleAndThePlatformHearsI
     EXPECT_EQ(ler("SELECT VDE_CALLSTATUS || CRP_CODIGO || APP_CODIGO || VDE_TIPOENTREGA FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", v).asString(),
               QStringLiteral("I222"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", v), 2);
+    // Each item keeps its product's split-print flag, as the sale entry writes it.
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO || '=' || COALESCE(PRO_IMPRDEPTODESMEMBRARVO, '-'), ' ') FROM (SELECT * FROM VENDAITEM WHERE VEN_CONTROLE = "
+                  ":V ORDER BY VIT_NUMLANCTO)",
+                  v)
+                  .asString(),
+              QStringLiteral("2=S 1=N"));
     EXPECT_EQ(ler("SELECT CCI_USUOPERADOR FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2", v).asString(), QStringLiteral("CONSUMIDOR"));
     EXPECT_EQ(ler("SELECT VFT_NSU FROM VENDAFINALTEF WHERE VEN_CONTROLE = :V", v).asString(), QStringLiteral("778899"));
     // The customer registered under the platform's id, with the formatted document and postal code.

@@ -140,3 +140,56 @@ TEST_F(MonitorPedidos, DispatchAndHandOverCheckThePaymentMethodsAgain)
 }
 
 } // namespace
+
+namespace {
+
+// What the operator asked for on the monitor while a cycle ran, at each kind of checkpoint: before
+// an online order everything, in the order dispatch, ready/delivered, settle, cancel; before a
+// pre-order everything but the settling, which stays asked; at the end of the cycle the settling and
+// the cancelling, the rest staying asked for the next cycle. Each runs once.
+TEST(AcoesMonitor, EachCheckpointRunsItsActionsInTheirOrderAndKeepsTheOthersAsked)
+{
+    using ZuntFoodImpo::AcaoMonitor;
+    using ZuntFoodImpo::PontoCiclo;
+    struct Caso
+    {
+        const char *nome;
+        PontoCiclo ponto;
+        QString feitas, pendentes; // E dispatch, P ready/delivered, F settle, C cancel
+    } const casos[] = {
+        {"online order", PontoCiclo::Pedido, QStringLiteral("EPFC"), QString()},
+        {"pre-order", PontoCiclo::PrePedido, QStringLiteral("EPC"), QStringLiteral("F")},
+        {"end of the cycle", PontoCiclo::Fim, QStringLiteral("FC"), QStringLiteral("EP")},
+    };
+    const auto letra = [](AcaoMonitor a) {
+        switch (a) {
+        case AcaoMonitor::Expedir:
+            return QLatin1Char('E');
+        case AcaoMonitor::Entregar:
+            return QLatin1Char('P');
+        case AcaoMonitor::Fechar:
+            return QLatin1Char('F');
+        case AcaoMonitor::Cancelar:
+            return QLatin1Char('C');
+        }
+        return QLatin1Char('?');
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ZuntFoodImpo::AcoesPendentes p{.expedir = true, .entregar = true, .fechar = true, .cancelar = true};
+        QString feitas;
+        p.executar(c.ponto, [&](AcaoMonitor a) { feitas += letra(a); });
+        EXPECT_EQ(feitas, c.feitas);
+        QString pendentes;
+        for (const auto &[asked, l] : {std::pair{p.expedir, 'E'}, std::pair{p.entregar, 'P'}, std::pair{p.fechar, 'F'}, std::pair{p.cancelar, 'C'}})
+            if (asked)
+                pendentes += QLatin1Char(l);
+        EXPECT_EQ(pendentes, c.pendentes);
+        // nothing left runs twice
+        QString depois;
+        p.executar(PontoCiclo::Pedido, [&](AcaoMonitor a) { depois += letra(a); });
+        EXPECT_EQ(depois, c.pendentes);
+    }
+}
+
+} // namespace

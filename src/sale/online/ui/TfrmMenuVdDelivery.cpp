@@ -8,7 +8,6 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/delivery/ui/TelasDelivery.h"
-#include "sale/delivery/ui/TfrmImportacaoTradeDelivery.h"
 #include "sale/delivery/ui/TfrmTouchMenuDelivery.h"
 #include "sale/online/ui/TfrmImportacaoCallCenter.h"
 #include "sale/online/ui/TfrmZuntFoodConsPediTakeOut.h"
@@ -60,7 +59,6 @@ Habilitacao Habilitados()
     h.importacaoZuntFood = importacaoAutomatica() || app;
     h.takeOut = cfg("CFG_ZFDAPPTAKEOUT").toUpper() == QLatin1String("S") && app;
     h.statusZuntFood = app;
-    h.importacaoTrade = true; // the screen checks the user's right to it
     return h;
 }
 
@@ -135,11 +133,6 @@ void StatusZuntFood()
                          {true, QStringLiteral("A situação da loja na plataforma Zunt Food")}, QLatin1Char('D'));
 }
 
-void ImportacaoTrade()
-{
-    TfrmImportacaoTradeDelivery::ExibirForm();
-}
-
 } // namespace MenuVdDelivery
 
 void TfrmMenuVdDelivery::ExibirForm(const QColor &Cor, const QColor &CorDestaque)
@@ -164,14 +157,11 @@ void TfrmMenuVdDelivery::ExibirForm(const QColor &Cor, const QColor &CorDestaque
         botao(5, QStringLiteral("Consulta de Pedidos Take Out"), "btnConsultaTakeOut", &MenuVdDelivery::ConsultaTakeOut, h.takeOut);
         botao(6, QStringLiteral("Habilitar / Desabilitar Zunt Food"), "btnStatusZuntFood", &MenuVdDelivery::StatusZuntFood,
               h.statusZuntFood);
-        botao(7, QStringLiteral("Importação de Trade de Delivery"), "btnImportacaoTrade", &MenuVdDelivery::ImportacaoTrade,
-              h.importacaoTrade);
         // The hints the digit keys reach the buttons by, and whose code each button shows (a hint
         // is never shown as a tip).
         const QStringList dicas = {QStringLiteral("01 Venda"), QStringLiteral("02 Importação de Call-Center"),
                                    QStringLiteral("03 Habilitar / Desabilitar Loja"), QStringLiteral("04 Importação Zunt Food"),
-                                   QStringLiteral("05 Consulta de Pedidos Take Out"), QStringLiteral("06 Habilitar / Desabilitar Loja"),
-                                   QStringLiteral("07 Importação de Trade de Delivery")};
+                                   QStringLiteral("05 Consulta de Pedidos Take Out"), QStringLiteral("06 Habilitar / Desabilitar Loja")};
         const QList<MendroBtnMenu *> bs = menu.botoes();
         for (int i = 0; i < bs.size() && i < dicas.size(); ++i)
             bs[i]->setHint(dicas[i]);

@@ -30,7 +30,6 @@ struct Habilitacao
     bool importacaoZuntFood = false;
     bool takeOut = false;
     bool statusZuntFood = false;
-    bool importacaoTrade = false;
 };
 Habilitacao Habilitados();
 
@@ -41,7 +40,6 @@ void StatusCallCenter();
 void ImportacaoZuntFood();
 void ConsultaTakeOut();
 void StatusZuntFood();
-void ImportacaoTrade();
 
 } // namespace MenuVdDelivery
 

@@ -224,10 +224,12 @@ void TfrmZuntFoodImpo::montar()
     btnExpedir = botao(QStringLiteral("Expedir Pedido"), [this] {
         if (!finalizadoresValidos())
             return;
+        // Asked again after a cycle that left it recorded (the end of a cycle runs no dispatch),
+        // it runs now, once.
         if (gb_AguaProc)
             ub_Expedir = true;
         else
-            ChamarExpedir();
+            ub_Expedir = false, ChamarExpedir();
     });
     btnExpedir->setObjectName(QStringLiteral("btnExpedir"));
     btnEntrega = botao(QStringLiteral("Pronto / Entrega"), [this] {
@@ -236,7 +238,7 @@ void TfrmZuntFoodImpo::montar()
         if (gb_AguaProc)
             ub_Entregar = true;
         else
-            ChamarEntrega(false);
+            ub_Entregar = ub_Detalhes = false, ChamarEntrega(false);
     });
     btnEntrega->setObjectName(QStringLiteral("btnEntrega"));
     botao(QStringLiteral("Detalhes do Pedido"), [this] {
@@ -247,6 +249,7 @@ void TfrmZuntFoodImpo::montar()
             ub_Entregar = ub_Detalhes = true;
             return;
         }
+        ub_Entregar = ub_Detalhes = false;
         ChamarEntrega(true);
     })->setObjectName(QStringLiteral("btnDetalhes"));
     btnFechatoPedido = botao(QStringLiteral("Fechato do Pedido"), [this] { FecharPedidoSelecionado(); });
@@ -364,17 +367,25 @@ bool TfrmZuntFoodImpo::finalizadoresValidos()
     return ValidacaoTelaPedidos::FinalizadoresNFCe();
 }
 
-void TfrmZuntFoodImpo::executarPendentes()
+void TfrmZuntFoodImpo::executarPendentes(ZuntFoodImpo::PontoCiclo ponto)
 {
-    // Dispatch, ready/delivered, then cancelling, as asked while the cycle ran.
-    if (std::exchange(ub_Expedir, false))
-        ChamarExpedir();
-    if (std::exchange(ub_Entregar, false))
-        ChamarEntrega(std::exchange(ub_Detalhes, false));
-    if (std::exchange(ub_Cancelar, false))
-        ChamarCancelamento();
-    if (gb_AbrirTelaFina)
-        ChamarTelaFina();
+    // What was asked while the cycle ran, as far as this checkpoint runs it.
+    m_pendentes.executar(ponto, [this](ZuntFoodImpo::AcaoMonitor a) {
+        switch (a) {
+        case ZuntFoodImpo::AcaoMonitor::Expedir:
+            ChamarExpedir();
+            break;
+        case ZuntFoodImpo::AcaoMonitor::Entregar:
+            ChamarEntrega(std::exchange(ub_Detalhes, false));
+            break;
+        case ZuntFoodImpo::AcaoMonitor::Fechar:
+            ChamarTelaFina();
+            break;
+        case ZuntFoodImpo::AcaoMonitor::Cancelar:
+            ChamarCancelamento();
+            break;
+        }
+    });
 }
 
 void TfrmZuntFoodImpo::RetomarPagamento()
@@ -402,13 +413,13 @@ void TfrmZuntFoodImpo::AtualizarConsulta()
     if (gb_AguaProc)
         return;
     btnAtualizar->setEnabled(false);
-    executarPendentes();
+    executarPendentes(ZuntFoodImpo::PontoCiclo::Pedido);
     gb_AguaProc = true;
     // Before each order: the operator's recorded actions, then the list again; after each one the
     // cycle stops when the operator closed the monitor meanwhile.
     if (ZuntFoodImpo::AtualizarConsulta(
             [this] {
-                executarPendentes();
+                executarPendentes(ZuntFoodImpo::PontoCiclo::Pedido);
                 if (!ub_Fechar)
                     RecaCons();
             },
@@ -416,14 +427,15 @@ void TfrmZuntFoodImpo::AtualizarConsulta()
             .fecharMonitor)
         ub_Fechar = true;
     // The open pre-orders of the call centre, when the store imports them here.
-    // The operator's recorded dispatch, delivery and cancellation go before each of them.
+    // The operator's recorded dispatch, delivery and cancellation go before each of them; a
+    // settling waits for the end of the cycle.
     (void)PrePedidos::BuscPrePedi([this] {
         repaint();
-        executarPendentes();
+        executarPendentes(ZuntFoodImpo::PontoCiclo::PrePedido);
     });
     gb_AguaProc = false;
     RecaCons();
-    executarPendentes();
+    executarPendentes(ZuntFoodImpo::PontoCiclo::Fim);
     btnAtualizar->setEnabled(true);
     ExibStatLoja();
     if (std::exchange(ub_Fechar, false))

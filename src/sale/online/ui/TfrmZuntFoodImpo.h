@@ -56,7 +56,7 @@ private:
     void montar();
     void preencher();
     void atualizarBotoes();
-    void executarPendentes();
+    void executarPendentes(ZuntFoodImpo::PontoCiclo ponto);
     [[nodiscard]] bool finalizadoresValidos();
     void verificarTimer();
     void reiniciarContador();
@@ -80,9 +80,11 @@ private:
     QTimer m_timer;
     int m_contador = 30;
     bool gb_AguaProc = false;
-    bool ub_Expedir = false, ub_Entregar = false, ub_Cancelar = false, ub_Fechar = false;
+    ZuntFoodImpo::AcoesPendentes m_pendentes; // what the operator asked for while a cycle ran
+    bool &ub_Expedir = m_pendentes.expedir, &ub_Entregar = m_pendentes.entregar, &ub_Cancelar = m_pendentes.cancelar;
+    bool &gb_AbrirTelaFina = m_pendentes.fechar;
+    bool ub_Fechar = false;
     bool ub_Detalhes = false;
-    bool gb_AbrirTelaFina = false;
     bool m_fechandoSelecionado = false; // the settling screen open is the one of the selected order
     struct DadosPedido
     {

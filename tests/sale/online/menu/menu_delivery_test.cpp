@@ -496,7 +496,7 @@ TEST_F(MenuDeliveryTeste, TheMenuShowsItsButtonsEnabledAsTheStoreWorks)
     TfrmMenuVdDelivery::ExibirForm();
     habilitados.sort();
     desabilitados.sort();
-    EXPECT_EQ(habilitados, (QStringList{"btnImportacaoTrade", "btnImportacaoZuntFood", "btnStatusZuntFood", "btnVenda"}));
+    EXPECT_EQ(habilitados, (QStringList{"btnImportacaoZuntFood", "btnStatusZuntFood", "btnVenda"}));
     EXPECT_EQ(desabilitados, (QStringList{"btnConsultaTakeOut", "btnImportacaoCallCenter", "btnStatusCallCenter"}));
 }
 
