@@ -174,6 +174,17 @@ TEST_F(CadLoja, ChangeRewritesSiteCodesAddsTheTechnicianSetsTheInvoiceCounterAnd
     EXPECT_FALSE(estadoMudou);
     EXPECT_EQ(auditoria(), (QStringList{QStringLiteral("1/2/1/4 - Filial Centro"), QStringLiteral("1/2/2/4 - Filial Centro"),
                                         QStringLiteral("1/2/2/4 - Filial Centro")}));
+
+    // Each store numbers its own invoices: the program runs for store 1, whose counter is neither
+    // shown for store 4 nor moved by its save.
+    ASSERT_EQ(md->iLOJ_CODIGO, 1);
+    (void)md->GerarControle(1, QStringLiteral("ANG_CODIGO"), 40, true);
+    ASSERT_TRUE(CadastroLoja::Ler(*md, 4, lida));
+    EXPECT_EQ(lida["LOJ_ANGFATNUMATUAL"], QStringLiteral("150"));
+    lida.campos["LOJ_ANGFATNUMATUAL"] = "160";
+    ASSERT_TRUE(CadastroLoja::Gravar(*md, lida, false, &estadoMudou));
+    EXPECT_EQ(md->ExibirControle(4, QStringLiteral("ANG_CODIGO")), 160);
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("ANG_CODIGO")), 40);
 }
 
 TEST_F(CadLoja, DeletingTheInstallationsOwnStoreRemovesBothRowsAndClearsItsCode)

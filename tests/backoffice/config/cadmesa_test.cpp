@@ -128,7 +128,8 @@ TEST_F(CadMesa, CardStaysInItsModeWhenItsSaveIsRefused)
 }
 
 // A card keeps the number printed on it: when another terminal took that number meanwhile it is
-// not stored under another one, and the operator is told; stored, it raises the counter to itself.
+// not stored under another one, the operator is told and the registry returns to browsing with
+// the focus on the code; stored, it raises the counter to itself.
 TEST_F(CadMesa, CardKeepsItsTypedNumberWhenAnotherTerminalTookIt)
 {
     auto f = abrir<TfrmCadCartao>(QStringLiteral("FRMCADCARTAO"), QStringLiteral("CAR_CODIGO"));
@@ -143,6 +144,8 @@ TEST_F(CadMesa, CardKeepsItsTypedNumberWhenAnotherTerminalTookIt)
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(texto("SELECT LIST(CAR_CODIGO || ':' || CAR_CHIP) FROM CADCARTAO WHERE CAR_CODIGO >= 8"), QStringLiteral("8:OUTRO"));
     EXPECT_EQ(md->ExibirControle(1, QStringLiteral("CAR_CODIGO")), 7);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(f->focusWidget(), f->edtCodigo());
 
     f.reset();
     auto g = abrir<TfrmCadCartao>(QStringLiteral("FRMCADCARTAO"), QStringLiteral("CAR_CODIGO"));

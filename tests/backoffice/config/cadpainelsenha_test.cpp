@@ -4,11 +4,13 @@
 // the picture; the search lists "Ativo".
 #include "TerminaisTeste.h"
 
+#include "backoffice/catalogue/ui/ListaCores.h"
 #include "backoffice/config/ui/TfrmCadPainelSenha.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSpinBox>
 
 namespace {
 
@@ -54,7 +57,7 @@ TEST_F(CadPainelSenha, NewPanelTakesItsPictureUnderItsOwnName)
     tecla(&f, Qt::Key_F3);
     ASSERT_EQ(f.cEstadoTabela, 'I');
     EXPECT_TRUE(f.ckbAtivo->isChecked());
-    EXPECT_EQ(f.cbxCor->currentText(), QStringLiteral("clWhite"));
+    EXPECT_EQ(ListaCores::Valor(f.cbxCor), QStringLiteral("clWhite"));
     f.edtDescricao->setText(QStringLiteral("salão"));
     f.EscolherImagem();
     EXPECT_EQ(f.edtImagem->text(), QStringLiteral("FUNDO_7.JPG"));
@@ -129,6 +132,116 @@ TEST_F(CadPainelSenha, AnEditRaisesTheDataVersionAndThePreviewShowsThePicture)
     tecla(&f, Qt::Key_F5);
     EXPECT_EQ(texto("SELECT COALESCE(PNL_IMAGEM, '-') FROM CADPAINELSENHA WHERE PNL_CODIGO = 3"), QStringLiteral("-"));
     EXPECT_EQ(md->ExibirControle(1, QStringLiteral("VER_VERSAODADOS")), versao + 1);
+}
+
+// Going back to the code field leaves nothing of the panel shown: description, "Ativo", signal
+// count, picture and its preview, sound, and the colour (white on the button, none held). The
+// colour button offers any colour through "Outras..."; a panel without a colour keeps none.
+TEST_F(CadPainelSenha, TheCodeFieldClearsThePanelAndTheColourOffersAnyOther)
+{
+    QImage imagem(32, 18, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(QDir().mkpath(md->sPathImagemPainelSenha));
+    ASSERT_TRUE(imagem.save(QDir(md->sPathImagemPainelSenha).filePath(QStringLiteral("FUNDO_3.PNG"))));
+    executar("INSERT INTO CADPAINELSENHA (LOJ_CODIGO, PNL_CODIGO, PNL_DESCRICAO, PNL_ATIVO, PNL_QTDEALERTA, PNL_IMAGEM, PNL_ALERTA, "
+             "PNL_CORFONTETEXTO) VALUES (1, 3, 'BALCAO', 'S', 4, 'FUNDO_3.PNG', 'ALERTA_3.mp3', 'clYellow')");
+    executar("INSERT INTO CADPAINELSENHA (LOJ_CODIGO, PNL_CODIGO, PNL_DESCRICAO, PNL_ATIVO) VALUES (1, 4, 'SALAO', 'S')");
+    Untcadpadrao::SetCodControle(QStringLiteral("PNL_CODIGO"));
+    Untcadpadrao::SetFrmName(QStringLiteral("frmCadPainelSenha"));
+    TfrmCadPainelSenha f;
+    ASSERT_TRUE(CadastroCatalogoVenda::PrepararLojas(f, QStringLiteral("frmCadPainelSenha")));
+    f.show();
+    auto carregar = [&f](int codigo) {
+        f.edtCodigo()->setFocus();
+        f.edtCodigo()->setText(QString::number(codigo));
+        tecla(&f, Qt::Key_Return);
+        ASSERT_EQ(f.cEstadoTabela, 'E');
+    };
+    carregar(3);
+    EXPECT_EQ(f.edtQtdeAlerta->value(), 4);
+    EXPECT_FALSE(f.imgPanel->pixmap().isNull());
+    EXPECT_EQ(ListaCores::Valor(f.cbxCor), QStringLiteral("clYellow"));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a alteração?"));
+    tecla(&f, Qt::Key_F6);
+    ASSERT_EQ(f.cEstadoTabela, 'B');
+    EXPECT_TRUE(f.edtDescricao->text().isEmpty());
+    EXPECT_FALSE(f.ckbAtivo->isChecked());
+    EXPECT_EQ(f.edtQtdeAlerta->value(), 0);
+    EXPECT_TRUE(f.edtImagem->text().isEmpty());
+    EXPECT_TRUE(f.imgPanel->pixmap().isNull());
+    EXPECT_TRUE(f.edtAlerta->text().isEmpty());
+    EXPECT_TRUE(f.corNome().isEmpty());
+    EXPECT_EQ(ListaCores::Valor(f.cbxCor), QStringLiteral("clWhite"));
+
+    // "Outras...": the colour dialog's choice is held; a cancelled dialog keeps the colour held.
+    carregar(3);
+    const int outras = f.cbxCor->count() - 1;
+    ASSERT_EQ(f.cbxCor->itemText(outras), QStringLiteral("Outras..."));
+    aoAbrirModal(QStringLiteral("dlgCorMoldura"), [](QWidget *w) {
+        auto *d = w->findChild<QColorDialog *>();
+        ASSERT_NE(d, nullptr);
+        d->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        d->accept();
+    });
+    f.cbxCor->setCurrentIndex(outras);
+    emit f.cbxCor->activated(outras);
+    EXPECT_EQ(ListaCores::Cor(f.corNome()), QColor(0x12, 0x34, 0x56)) << f.corNome().toStdString();
+    const QString escolhida = f.corNome();
+    aoAbrirModal(QStringLiteral("dlgCorMoldura"), [](QWidget *w) { w->findChild<QColorDialog *>()->reject(); });
+    const int outrasDepois = f.cbxCor->count() - 1; // the colour chosen was added to the list
+    ASSERT_EQ(f.cbxCor->itemText(outrasDepois), QStringLiteral("Outras..."));
+    f.cbxCor->setCurrentIndex(outrasDepois);
+    emit f.cbxCor->activated(outrasDepois);
+    EXPECT_EQ(f.corNome(), escolhida);
+    EXPECT_EQ(ListaCores::Valor(f.cbxCor), escolhida);
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(&f, Qt::Key_F5);
+    EXPECT_EQ(texto("SELECT PNL_CORFONTETEXTO FROM CADPAINELSENHA WHERE PNL_CODIGO = 3"), escolhida);
+
+    // No colour stored: the button shows white and the row keeps none.
+    carregar(4);
+    EXPECT_EQ(ListaCores::Valor(f.cbxCor), QStringLiteral("clWhite"));
+    prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+    tecla(&f, Qt::Key_F5);
+    EXPECT_EQ(texto("SELECT COALESCE(PNL_CORFONTETEXTO, '-') FROM CADPAINELSENHA WHERE PNL_CODIGO = 4"), QStringLiteral("-"));
+}
+
+// A picture or sound that cannot be copied is said, and the panel keeps the files it had: the
+// name never points to a file that is not there.
+TEST_F(CadPainelSenha, AFailedCopyIsSaidAndKeepsTheFilesThePanelHad)
+{
+    ASSERT_TRUE(QDir().mkpath(md->sPathImagemPainelSenha));
+    QFile antiga(QDir(md->sPathImagemPainelSenha).filePath(QStringLiteral("FUNDO_3.PNG")));
+    ASSERT_TRUE(antiga.open(QIODevice::WriteOnly));
+    ASSERT_EQ(antiga.write("antiga"), 6);
+    antiga.close();
+    executar("INSERT INTO CADPAINELSENHA (LOJ_CODIGO, PNL_CODIGO, PNL_DESCRICAO, PNL_ATIVO, PNL_IMAGEM, PNL_ALERTA) "
+             "VALUES (1, 3, 'BALCAO', 'S', 'FUNDO_3.PNG', 'ALERTA_3.mp3')");
+    Untcadpadrao::SetCodControle(QStringLiteral("PNL_CODIGO"));
+    Untcadpadrao::SetFrmName(QStringLiteral("frmCadPainelSenha"));
+    TfrmCadPainelSenha f;
+    ASSERT_TRUE(CadastroCatalogoVenda::PrepararLojas(f, QStringLiteral("frmCadPainelSenha")));
+    f.show();
+    f.edtCodigo()->setFocus();
+    f.edtCodigo()->setText(QStringLiteral("3"));
+    tecla(&f, Qt::Key_Return);
+    ASSERT_EQ(f.cEstadoTabela, 'E');
+    // the file chosen is gone before it is copied
+    const QString sumiu = pasta.filePath(QStringLiteral("sumiu.PNG"));
+    TfrmCadPainelSenha::escolherArquivo() = [sumiu](const QString &, const QString &) { return sumiu; };
+    prompter->responder(true, QStringLiteral("Já existe uma imagem com o nome: FUNDO_3.PNG, deseja sobrescrever o arquivo de imagem?"));
+    prompter->esperarMensagem(QStringLiteral("Não foi possível copiar o arquivo %1.").arg(sumiu));
+    f.EscolherImagem();
+    EXPECT_EQ(f.edtImagem->text(), QStringLiteral("FUNDO_3.PNG"));
+    ASSERT_TRUE(antiga.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antiga.readAll(), QByteArray("antiga")) << "the old picture stays whole";
+    antiga.close();
+    const QString mp3 = pasta.filePath(QStringLiteral("sumiu.mp3"));
+    TfrmCadPainelSenha::escolherArquivo() = [mp3](const QString &, const QString &) { return mp3; };
+    prompter->esperarMensagem(QStringLiteral("Não foi possível copiar o arquivo %1.").arg(mp3));
+    f.EscolherAlerta();
+    EXPECT_EQ(f.edtAlerta->text(), QStringLiteral("ALERTA_3.mp3"));
+    prompter->verificarPendentes();
 }
 
 } // namespace

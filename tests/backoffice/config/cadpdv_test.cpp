@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -247,6 +248,15 @@ TEST_F(CadPDV, PagerAndPanelNeverBothAndDedicatedTefKnowsOneNetwork)
     EXPECT_EQ(f->cbxPainel->currentText(), QStringLiteral("0 - Nenhum"));
     f->cbxPainel->setCurrentIndex(1);
     emit f->cbxPainel->activated(1);
+    // Changing the emission type applies the same rule: with a panel chosen, no pager; without
+    // one the pager stays.
+    for (const auto &[painel, pager] : {std::pair{0, true}, std::pair{1, false}}) {
+        f->cbxPainel->setCurrentIndex(painel);
+        f->ckbPager->setChecked(true);
+        f->cbxTipoEmissao->setCurrentIndex(1);
+        emit f->cbxTipoEmissao->activated(1);
+        EXPECT_EQ(f->ckbPager->isChecked(), pager) << painel;
+    }
 
     f->ckbTEF->click();
     EXPECT_TRUE(f->ckbTEFPadrao->isChecked());
@@ -256,6 +266,74 @@ TEST_F(CadPDV, PagerAndPanelNeverBothAndDedicatedTefKnowsOneNetwork)
     EXPECT_EQ(texto("SELECT PDV_PAGER || '/' || PNL_CODIGO || '/' || PDV_TEF || PDV_TEFPADRAO || PDV_TEFTECBAN FROM CADPDV "
                     "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2"),
               QStringLiteral("N/4/SSN"));
+}
+
+// A form row's caption goes with its field, whatever rule turns the field on or off; the model of
+// a production-release microterminal is fixed, not off, so its caption stays on.
+TEST_F(CadPDV, EachCaptionIsEnabledWithItsField)
+{
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("S"));
+    auto f = abrir();
+    carregar(*f, 2);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    auto rotulo = [&f](QWidget *campo) -> QWidget * {
+        for (QFormLayout *l : f->findChildren<QFormLayout *>()) {
+            if (QWidget *r = l->labelForField(campo))
+                return r;
+            for (int i = 0; i < l->rowCount(); ++i)
+                if (QLayoutItem *c = l->itemAt(i, QFormLayout::FieldRole); c && c->layout() && c->layout()->indexOf(campo) >= 0)
+                    return l->itemAt(i, QFormLayout::LabelRole)->widget();
+        }
+        return nullptr;
+    };
+    auto escolher = [](QComboBox *c, int i) {
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::function<void()> fazer;
+        std::vector<std::pair<QWidget *, bool>> campos; // field, whether it (and its caption) is on
+    };
+    const Caso casos[] = {
+        {"drawer on the fiscal printer", [&] { escolher(f->cbxAberGaveta, 1); }, {{f->cbxImpressoraGaveta, false}}},
+        {"drawer on another printer", [&] { escolher(f->cbxAberGaveta, 2); }, {{f->cbxImpressoraGaveta, true}}},
+        {"voucher on the fiscal printer", [&] { f->ckbCValeFiscal->setChecked(false); f->ckbCValeFiscal->click(); }, {{f->cbxCValeTipo, true}}},
+        {"voucher off", [&] { f->ckbCValeFiscal->click(); }, {{f->cbxCValeTipo, false}}},
+        {"display off", [&] { f->ckbDisplay->setChecked(true); f->ckbDisplay->click(); },
+         {{f->cbxDisProtocolo, false}, {f->edtDisPorta, false}, {f->cbxDisVelocidade, false}, {f->cbxDisParidade, false},
+          {f->cbxDisBitsDados, false}, {f->cbxDisBitsParada, false}}},
+        {"display on", [&] { f->ckbDisplay->click(); },
+         {{f->cbxDisProtocolo, true}, {f->edtDisPorta, true}, {f->cbxDisVelocidade, true}, {f->cbxDisParidade, true},
+          {f->cbxDisBitsDados, true}, {f->cbxDisBitsParada, true}}},
+        {"no microterminal", [&] { f->rdbMTNao->click(); }, {{f->cbxMTTipo, false}, {f->edtMTPorta, false}, {f->cbxMTColunas, false}}},
+        {"TA-1000 microterminal", [&] { f->cbxMTTipo->setCurrentIndex(0); f->rdbMTCartao->click(); },
+         {{f->cbxMTTipo, true}, {f->edtMTPorta, true}, {f->cbxMTColunas, false}}},
+        {"Wilbor microterminal", [&] { escolher(f->cbxMTTipo, 1); }, {{f->cbxMTTipo, true}, {f->edtMTPorta, false}, {f->cbxMTColunas, true}}},
+        {"no counter kiosk", [&] { escolher(f->cbxBalAutoAtend, 0); }, {{f->edtColGrupo, false}, {f->edtColProduto, false}, {f->edtFinalizador, false}}},
+        {"counter pre-sale kiosk", [&] { escolher(f->cbxBalAutoAtend, 1); }, {{f->edtColGrupo, true}, {f->edtColProduto, true}, {f->edtFinalizador, false}}},
+        {"counter sale kiosk", [&] { escolher(f->cbxBalAutoAtend, 2); }, {{f->edtColGrupo, true}, {f->edtColProduto, true}, {f->edtFinalizador, true}}},
+        {"launch kiosk", [&] { escolher(f->cbxAutoAtendimento, 1); }, {{f->edtProdutoAuto, true}}},
+        {"no tab-card kiosk", [&] { escolher(f->cbxAutoAtendimento, 0); }, {{f->edtProdutoAuto, false}}},
+    };
+    for (const Caso &c : casos) {
+        c.fazer();
+        for (const auto &[campo, ligado] : c.campos) {
+            QWidget *r = rotulo(campo);
+            ASSERT_NE(r, nullptr) << c.nome << " " << campo->objectName().toStdString();
+            EXPECT_EQ(campo->isEnabled(), ligado) << c.nome << " " << campo->objectName().toStdString();
+            EXPECT_EQ(r->isEnabled(), ligado) << c.nome << " " << campo->objectName().toStdString();
+        }
+    }
+    // Production release: the model is "Wilbor" and cannot be changed, its caption stays on; the
+    // port is off with its caption.
+    f->rdbMTBaixaProducao->click();
+    EXPECT_FALSE(f->cbxMTTipo->isEnabled());
+    EXPECT_TRUE(rotulo(f->cbxMTTipo)->isEnabled());
+    EXPECT_FALSE(rotulo(f->edtMTPorta)->isEnabled());
+    f->rdbMTNao->click();
+    EXPECT_FALSE(rotulo(f->cbxMTTipo)->isEnabled());
 }
 
 TEST_F(CadPDV, CodesAbove99OnlyForExistingTerminalsAndDeleteLowersTheCounter)
@@ -327,6 +405,16 @@ TEST_F(CadPDV, SaleTypeCodesAreCheckedByKindAndStateAndReachTheRowOnSave)
                  {{"C", codigo}, {"T", tipo}, {"N", QStringLiteral("TIPO %1").arg(codigo)}, {"A", QString::fromLatin1(ativo)}});
     TfrmPDVTipoVenda d({});
     d.show();
+    // Enter on a code of another kind keeps the focus on its field, but for the top "Venda
+    // Delivery", which moves on after the message.
+    for (auto [campo, codigo, fica] : {std::tuple{0, "20", true}, std::tuple{1, "10", false}}) {
+        d.edtCodigo[campo]->setText(QString::fromLatin1(codigo));
+        d.edtCodigo[campo]->setFocus();
+        prompter->esperarMensagem(QStringLiteral("Tipo de venda não cadastrado ou inativo."));
+        tecla(&d, Qt::Key_Return);
+        EXPECT_TRUE(d.edtCodigo[campo]->text().isEmpty()) << campo;
+        EXPECT_EQ(d.focusWidget() == d.edtCodigo[campo], fica) << campo;
+    }
     // A code of another kind, and an inactive one, are cleared when their field is left.
     struct Caso { int campo; const char *codigo; bool valido; };
     const Caso casos[] = {{0, "20", false}, {0, "10", true}, {4, "51", false}, {4, "50", true}, {1, "20", true}};
@@ -741,6 +829,34 @@ TEST_F(CadPDV, SearchShowsTheActiveFlagAndAnUnwrittenOneReadsActiveAndStaysSo)
     f->cbxAberGaveta->setCurrentIndex(1);
     salvar(*f, QStringLiteral("Confirma a alteração?"));
     EXPECT_EQ(linha(QStringLiteral("PDV_ATIVO"), 2), QStringLiteral("S"));
+}
+
+// A launch kiosk shown keeps the price level stored with its product: saved unchanged, the level
+// stays as it was (no chooser is asked while the product field does not have the focus).
+TEST_F(CadPDV, ShowingAndSavingAKioskUnchangedKeepsItsPriceLevel)
+{
+    definirConfig(QStringLiteral("CFG_BALANCA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_UMNIVEL"), QStringLiteral("N"));
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_ATIVO) VALUES (1, 9200, 'PRATO', 'S')");
+    executar("UPDATE CADPDV SET PDV_AUTOATENDIMENTO = 'L', PRO_CODIGOAUTOATENDIMENTO = 9200, PNI_NIVELAUTOATENDIMENTO = 3, PDV_BALANCA = 'S', "
+             "PDV_MARCABALANCA = 0, PDV_PESOBALANCA = 1, PDV_ABERGAVETA = 'F', PDV_VDCARTAO = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2");
+    auto f = abrir();
+    int escolhas = 0;
+    f->escolherNivel = [&escolhas](int, int) {
+        ++escolhas;
+        return std::optional<NivelEscolhido>(NivelEscolhido{1, QStringLiteral("PEQUENO")});
+    };
+    f->escolherSubProduto = [&escolhas](const PedidoSubProduto &) {
+        ++escolhas;
+        return std::optional<SubProdutoEscolhido>();
+    };
+    carregar(*f, 2);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->edtProdutoAutoNome->text(), QStringLiteral("PRATO"));
+    salvar(*f, QStringLiteral("Confirma a alteração?"));
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_EQ(linha(QStringLiteral("PDV_AUTOATENDIMENTO, PRO_CODIGOAUTOATENDIMENTO, PNI_NIVELAUTOATENDIMENTO"), 2), QStringLiteral("L/9200/3"));
 }
 
 TEST_F(CadPDV, LaunchKioskWithoutProductIsRefused)

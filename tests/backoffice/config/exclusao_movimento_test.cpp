@@ -117,6 +117,34 @@ TEST_F(ExclusaoMovimentoTeste, RowsOfADateWithoutCashDayGoUnlessAnAccountKeepsTh
     EXPECT_EQ(r.linhasSemCaixa, 4); // the sale, item, payment and withdrawal of the date without cash day
 }
 
+// Finished customer accounts left without sales or payments go on every run, also one where no
+// cash day qualifies: here the only rows purged are those of a date without cash day.
+TEST_F(ExclusaoMovimentoTeste, FinishedAccountsGoEvenWhenNoCashDayIsPurged)
+{
+    dia(D1, false, true);
+    executar("DELETE FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", D1}});
+    executar("DELETE FROM CAIXASITUACAO WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", D1}});
+    dia(D2, false, false); // not exported: stays
+    dia(D6, false, true);  // the newest day
+    // finished, its only sale on the date without cash day
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 8, 1, 'F')");
+    executar("UPDATE VENDA SET VCL_CONTROLE = 8 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", D1}});
+    // finished, its sales gone in an earlier run
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 5, 1, 'F')");
+    // finished, a sale on the kept day; and an open account
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 6, 1, 'F')");
+    executar("UPDATE VENDA SET VCL_CONTROLE = 6 WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", D2}});
+    executar("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 9, 1, 'A')");
+
+    const ExclusaoMovimento::Resultado r = ExclusaoMovimento::Excluir(*md, 1, D4);
+    ASSERT_TRUE(r.ok) << r.erro.toStdString();
+    EXPECT_TRUE(r.excluidos.isEmpty());
+    EXPECT_EQ(linhasDoDia(D1), 0);
+    EXPECT_EQ(r.contasExcluidas, 2);
+    EXPECT_EQ(texto("SELECT LIST(VCL_CONTROLE) FROM (SELECT VCL_CONTROLE FROM VENDACLIENTE WHERE LOJ_CODIGO = 1 ORDER BY VCL_CONTROLE)"),
+              QStringLiteral("6,9"));
+}
+
 TEST_F(ExclusaoMovimentoTeste, ALockedDayHalfwayLeavesEveryDayInPlace)
 {
     dia(D1, false, true);

@@ -641,8 +641,20 @@ TEST_F(PaginasVendaTeste, DialogoDaRegraDeCombinacao)
     auto *qtde = dlg.findChild<QLineEdit *>(QStringLiteral("ccyQtde"));
     auto *subtotal = dlg.findChild<QLineEdit *>(QStringLiteral("ccySubtotal"));
     ASSERT_TRUE(tipo && produto && qtde && subtotal);
+    // The help follows the size as typed: blanked, it shows nothing; below 2, the warning.
+    auto *tamanho = dlg.findChild<QSpinBox *>(QStringLiteral("speQtdeEspec"));
+    auto *ajuda = dlg.findChild<QLabel *>(QStringLiteral("pnlHelp"));
+    ASSERT_TRUE(tamanho && ajuda);
+    tipo->setCurrentIndex(1);
+    tamanho->setValue(3);
+    EXPECT_EQ(ajuda->text(), QStringLiteral("Para combinação de 3 produtos, lançar o seguinte produto:"));
+    tamanho->selectAll();
+    tecla(tamanho, Qt::Key_Backspace);
+    EXPECT_TRUE(ajuda->text().isEmpty()) << ajuda->text().toStdString();
+    digitar(tamanho, QStringLiteral("1"));
+    EXPECT_EQ(ajuda->text(), QStringLiteral("A quantidade de combinação deve ser 2 ou mais produtos"));
     tipo->setCurrentIndex(0);
-    dlg.findChild<QSpinBox *>(QStringLiteral("speQtdeEspec"))->setValue(4);
+    tamanho->setValue(4);
     produto->setText(QStringLiteral("999"));
     prompter->esperarMensagem(QStringLiteral("Produto não cadastrado."));
     dlg.sairDoProduto();

@@ -209,7 +209,10 @@ bool Ler(TMDCore &md, int codigo, Loja &l)
     l.campos[QStringLiteral("LOJ_CRT")] = crt >= 1 && crt <= 3 ? QString::number(crt) : QString();
     l.timbradoInicio = lerData(ds->FieldByName(QStringLiteral("LOJ_PARTIMBDATAINI")));
     l.timbradoFim = lerData(ds->FieldByName(QStringLiteral("LOJ_PARTIMBDATAFIM")));
-    // The invoice number shown is the store's counter, not the column.
+    // The invoice number shown is the counter of the store shown, not the column. Not the counter
+    // of the store the program runs for: each store numbers its own invoices (the receipt takes
+    // the number from its own store's counter), so showing another store's number and saving it
+    // back would move that other store's numbering.
     l.campos[QStringLiteral("LOJ_ANGFATNUMATUAL")] = QString::number(MDCounters(md).ExibirControle(codigo, QStringLiteral("ANG_CODIGO")));
     DataSetPtr tec;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT TEC_NOME, TEC_CPF, TEC_CNPJ, TEC_FONE, TEC_FAX, TEC_EMAIL FROM CADLOJATECNICO WHERE LOJ_CODIGO = :C"),
@@ -379,6 +382,7 @@ bool Gravar(TMDCore &md, Loja &l, bool inclusao, bool *estadoMudou)
     db.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 2, inclusao ? 1 : 2,
                            QStringLiteral("%1 - %2").arg(digitado).arg(l[QStringLiteral("LOJ_FANTASIA")]));
+    // The number typed sets the counter of the store saved (see Ler), never the current store's.
     if (!l[QStringLiteral("LOJ_ANGFATNUMATUAL")].isEmpty())
         (void)MDCounters(md).GerarControle(l.codigo, QStringLiteral("ANG_CODIGO"), l[QStringLiteral("LOJ_ANGFATNUMATUAL")].toInt(), true);
     if (estadoMudou)

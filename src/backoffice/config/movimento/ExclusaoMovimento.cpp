@@ -252,8 +252,10 @@ Resultado Excluir(TMDCore &md, int loja, const QDate &ate)
             sqlAtual = QStringLiteral("DELETE FROM ESTCONTAGEMPARCIAL WHERE LOJ_CODIGO = :LOJ");
             linhasSemCaixa += att->execute(*tr, sqlAtual, {{"LOJ", loja}});
         }
-        // Finished accounts whose sales and payments are all gone.
-        if (Tem(colunas, QStringLiteral("VENDACLIENTE"), QStringLiteral("VCL_SITUACAO")) && !excluidos.isEmpty()) {
+        // Finished accounts whose sales and payments are all gone, on every run: also when no cash
+        // day went this time (their sales went with the rows of a date without cash day, or an
+        // earlier run left them).
+        if (Tem(colunas, QStringLiteral("VENDACLIENTE"), QStringLiteral("VCL_SITUACAO"))) {
             sqlAtual = QStringLiteral(
                 "DELETE FROM VENDACLIENTE VC WHERE VC.LOJ_CODIGO = :LOJ AND COALESCE(VC.VCL_SITUACAO, 'F') = 'F' "
                 "AND NOT EXISTS (SELECT 1 FROM VENDA V WHERE V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.VCL_CONTROLE = VC.VCL_CONTROLE) "

@@ -462,16 +462,44 @@ TfrmCadPDV::TfrmCadPDV()
         connect(c, &QCheckBox::clicked, this, [this] { RegrasOpcoes(); });
     for (QComboBox *c : {cbxAberGaveta, cbxMarcaBalanca, cbxBalAutoAtend})
         connect(c, &QComboBox::activated, this, [this] { RegrasOpcoes(); });
-    // A terminal never has both a pager and a panel.
-    connect(cbxPainel, &QComboBox::activated, this, [this] {
-        if (cbxPainel->currentData().toInt() > 0)
-            ckbPager->setChecked(false);
-    });
+    // A terminal never has both a pager and a panel: choosing a panel, or changing the emission
+    // type, unchecks the pager while a panel is chosen.
+    for (QComboBox *c : {cbxPainel, cbxTipoEmissao})
+        connect(c, &QComboBox::activated, this, [this] {
+            if (cbxPainel->currentData().toInt() > 0)
+                ckbPager->setChecked(false);
+        });
     connect(ckbPager, &QCheckBox::clicked, this, [this](bool marcado) {
         if (marcado)
             cbxPainel->setCurrentIndex(0);
     });
     connect(cbxLoja(), &QComboBox::activated, this, [this] { CarregarListasLoja(); });
+    ligarRotulos();
+}
+
+void TfrmCadPDV::ligarRotulos()
+{
+    // The rows of the top form and of every tab: a row's caption is enabled and disabled with its
+    // field (for a row of several controls, with the first one), whatever rule or state changes it.
+    QList<QFormLayout *> formularios{m_formTopo};
+    formularios += pgcAbas->findChildren<QFormLayout *>();
+    for (QFormLayout *f : formularios) {
+        for (int i = 0; i < f->rowCount(); ++i) {
+            QLayoutItem *rotulo = f->itemAt(i, QFormLayout::LabelRole);
+            QLayoutItem *campo = f->itemAt(i, QFormLayout::FieldRole);
+            if (!rotulo || !rotulo->widget() || !campo)
+                continue;
+            QWidget *w = campo->widget();
+            if (!w && campo->layout())
+                for (int j = 0; j < campo->layout()->count() && !w; ++j)
+                    w = campo->layout()->itemAt(j)->widget();
+            if (!w)
+                continue;
+            m_rotulos.insert(w, rotulo->widget());
+            rotulo->widget()->setEnabled(w->isEnabled());
+            w->installEventFilter(this);
+        }
+    }
 }
 
 void TfrmCadPDV::showEvent(QShowEvent *e)
@@ -724,6 +752,7 @@ bool TfrmCadPDV::CarregarRegistro(int cod, bool &encontrado)
             const auto nome = RegrasPDV::NomeFinalizadorEletronico(ModuloAtual(), loja(), edtFinalizador->text().toInt());
             edtFinalizadorNome->setText(nome.value_or(QString()));
         }
+        // (keeping the stored price level, see ValidarProdutoAutoAtendimento)
         if (iProdutoAuto > 0)
             (void)ValidarProdutoAutoAtendimento();
     }
@@ -1116,6 +1145,9 @@ void TfrmCadPDV::RegrasMicroterminal()
         // Production release runs on a "Wilbor" only, without a display or scale of its own.
         cbxMTTipo->setCurrentIndex(1);
         cbxMTTipo->setEnabled(false);
+        // the model is fixed, not switched off: its caption stays enabled
+        if (QWidget *rotulo = m_rotulos.value(cbxMTTipo))
+            rotulo->setEnabled(true);
         edtMTPorta->setEnabled(false);
         edtMTID->setEnabled(true);
         cbxMTColunas->setEnabled(true);
@@ -1126,6 +1158,8 @@ void TfrmCadPDV::RegrasMicroterminal()
     }
     const bool wilbor = cartao && cbxMTTipo->currentIndex() == 1;
     cbxMTTipo->setEnabled(cartao);
+    if (QWidget *rotulo = m_rotulos.value(cbxMTTipo)) // it may have stayed on with the model fixed
+        rotulo->setEnabled(cartao);
     edtMTPorta->setEnabled(cartao && cbxMTTipo->currentIndex() == 0);
     edtMTID->setEnabled(wilbor);
     cbxMTColunas->setEnabled(wilbor);
@@ -1335,7 +1369,10 @@ bool TfrmCadPDV::ValidarProdutoAutoAtendimento()
             nome = sub->DESC_PRODUTO.trimmed();
         }
     }
-    // A product already validated keeps the level chosen for it (the save validates it again).
+    // A product already validated keeps the level chosen for it (the save validates it again), and
+    // so does the product of a terminal being shown: the stored level is kept, not reset to 1, for
+    // a later save of the terminal left unchanged would otherwise store level 1 and silently change
+    // the price the kiosk sells at.
     int nivel = escolhido == iProdutoAuto && iNivelAuto > 0 ? iNivelAuto : 1;
     if (!configS(QStringLiteral("CFG_UMNIVEL")) && (edtProdutoAuto->hasFocus() || m_saindoProduto)) {
         const auto n = escolherNivel(loja(), escolhido);
@@ -1471,6 +1508,9 @@ void TfrmCadPDV::SairProdutoAuto()
 bool TfrmCadPDV::eventFilter(QObject *o, QEvent *e)
 {
     auto *w = qobject_cast<QWidget *>(o);
+    if (e->type() == QEvent::EnabledChange)
+        if (QWidget *rotulo = m_rotulos.value(w))
+            rotulo->setEnabled(w->isEnabled());
     // Leaving the payment code looks it up; not when a message or list took the focus.
     if (w == edtFinalizador && e->type() == QEvent::FocusOut && !edtFinalizador->text().trimmed().isEmpty()
         && edtFinalizadorNome->text().isEmpty() && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason

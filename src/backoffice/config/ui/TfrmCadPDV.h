@@ -7,6 +7,7 @@
 
 #include "sale/model/EscolhaProduto.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -123,6 +124,9 @@ private:
     // and disabled, whatever the other rules enable. Nothing elsewhere.
     void OcultarNaHomologacao();
     QFormLayout *m_formTopo = nullptr;
+    // The caption of each form row, by the field it names; kept enabled as its field is.
+    QHash<QWidget *, QWidget *> m_rotulos;
+    void ligarRotulos();
     QStringList m_impressoras, m_displays; // keys beside the printer and protocol combos
     // The fiscal printer's brand and model as the row holds them: shown, not edited, and written
     // back as they were (a new terminal has none).

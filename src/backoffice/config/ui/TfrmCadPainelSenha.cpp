@@ -1,5 +1,7 @@
 #include "backoffice/config/ui/TfrmCadPainelSenha.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "backoffice/catalogue/ui/ListaCores.h"
+#include "core/ArquivoAtomico.h"
 #include "core/EscolhaArquivo.h"
 
 #include "core/ParteAtual.h"
@@ -83,23 +85,55 @@ TfrmCadPainelSenha::TfrmCadPainelSenha()
     connect(edtImagem, &QLineEdit::textChanged, this, [this] { MostrarImagem(); });
     ligar(QStringLiteral("PNL_IMAGEM"), edtImagem);
     ligar(QStringLiteral("PNL_ALERTA"), edtAlerta);
-    cbxCor = new QComboBox;
-    cbxCor->setObjectName(QStringLiteral("ccbPNL_CORFONTETEXTO"));
-    cbxCor->setEditable(true); // "Outras...": any colour as "$00BBGGRR"
-    cbxCor->addItems({QStringLiteral("clWhite"), QStringLiteral("clBlack"), QStringLiteral("clYellow"), QStringLiteral("clRed"),
-                      QStringLiteral("clLime"), QStringLiteral("clAqua"), QStringLiteral("clBlue")});
+    cbxCor = ListaCores::Criar(nullptr, "ccbPNL_CORFONTETEXTO"); // the standard colours, "Outras..." for any other
     adicionarCampo(QString(), QStringLiteral("Cor do texto"), cbxCor);
+    connect(cbxCor, &QComboBox::activated, this, [this] { EscolherCor(); });
     ligarValor(
-        QStringLiteral("PNL_CORFONTETEXTO"),
-        [this] { return cbxCor->currentText().trimmed().isEmpty() ? SqlValue() : SqlValue(cbxCor->currentText().trimmed()); },
-        [this](const SqlValue &v) { cbxCor->setCurrentText(v.isNull() || v.asString().trimmed().isEmpty() ? QStringLiteral("clWhite") : v.asString().trimmed()); });
+        QStringLiteral("PNL_CORFONTETEXTO"), [this] { return m_corNome.trimmed().isEmpty() ? SqlValue() : SqlValue(m_corNome.trimmed()); },
+        [this](const SqlValue &v) {
+            m_corNome = v.isNull() ? QString() : v.asString().trimmed();
+            // a text that names no colour shows white
+            ListaCores::Definir(cbxCor, ListaCores::Cor(m_corNome).isValid() ? m_corNome : QStringLiteral("clWhite"));
+        });
+}
+
+void TfrmCadPainelSenha::EscolherCor()
+{
+    QString cor = ListaCores::Valor(cbxCor);
+    if (cor.isEmpty()) { // "Outras...": a cancelled colour dialog keeps the colour held
+        cor = ListaCores::EscolherOutra(this);
+        if (cor == QLatin1String("clNone"))
+            cor = m_corNome;
+    }
+    ListaCores::Definir(cbxCor, cor.isEmpty() ? QStringLiteral("clWhite") : cor);
+    if (cor == m_corNome)
+        return;
+    m_corNome = cor;
+    if (cEstadoTabela == QLatin1Char('I') || cEstadoTabela == QLatin1Char('E'))
+        MostrarImagem();
+}
+
+void TfrmCadPainelSenha::LimparDados()
+{
+    CadastroDispositivo::LimparDados();
+    // What the base does not reach: the edits inside the picture and sound rows, the preview, the
+    // colour held apart from its button, the signal count.
+    edtDescricao->clear();
+    ckbAtivo->setChecked(false);
+    edtQtdeAlerta->setValue(0);
+    edtImagem->clear();
+    imgPanel->clear();
+    edtAlerta->clear();
+    m_corNome.clear();
+    ListaCores::Definir(cbxCor, QStringLiteral("clWhite"));
 }
 
 void TfrmCadPainelSenha::NovoRegistro()
 {
     // A new panel starts active, with white text and no picture.
     ckbAtivo->setChecked(true);
-    cbxCor->setCurrentText(QStringLiteral("clWhite"));
+    m_corNome = QStringLiteral("clWhite");
+    ListaCores::Definir(cbxCor, m_corNome);
     edtImagem->clear();
     edtAlerta->clear();
     edtQtdeAlerta->setValue(0);
@@ -120,19 +154,34 @@ void TfrmCadPainelSenha::MostrarImagem()
         imgPanel->setPixmap(imagem.scaled(imgPanel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-QString TfrmCadPainelSenha::copiar(const QString &origem, const QString &pasta, const QString &prefixo)
+TfrmCadPainelSenha::Copia TfrmCadPainelSenha::copiar(const QString &origem, const QString &pasta, const QString &prefixo)
 {
-    const QString nome = prefixo + QString::number(codigo()) + QLatin1Char('.') + QFileInfo(origem).suffix();
-    QDir().mkpath(pasta);
-    const QString destino = QDir(pasta).filePath(nome);
-    if (QFile::exists(destino)) {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?").arg(nome)))
-            return {};
-        QFile::remove(destino);
+    Copia c;
+    c.nome = prefixo + QString::number(codigo()) + QLatin1Char('.') + QFileInfo(origem).suffix();
+    const QString destino = QDir(pasta).filePath(c.nome);
+    if (QFile::exists(destino)
+        && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?").arg(c.nome))) {
+        c.resultado = Copia::Recusada;
+        return c;
     }
-    if (!QFile::copy(origem, destino))
+    // The panel program reads the file: it is replaced whole, and only once the new one could be
+    // read. A copy that fails is said and keeps the name the panel had, for a name saved without
+    // its file would leave the panel with no picture or sound (and the old file stays as it was).
+    QFile arquivo(origem);
+    QString erro;
+    QByteArray dados;
+    bool ok = QDir().mkpath(pasta) && arquivo.open(QIODevice::ReadOnly);
+    if (ok) {
+        dados = arquivo.readAll();
+        ok = arquivo.error() == QFileDevice::NoError;
+    }
+    if (!ok || !gravarArquivoAtomico(destino, dados, erro)) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível copiar o arquivo %1.").arg(origem));
-    return nome;
+        c.resultado = Copia::Falhou;
+        return c;
+    }
+    c.resultado = Copia::Copiada;
+    return c;
 }
 
 void TfrmCadPainelSenha::EscolherImagem()
@@ -145,13 +194,13 @@ void TfrmCadPainelSenha::EscolherImagem()
                                               QStringLiteral("Imagens (*.bmp *.jpg *.jpeg *.png)"));
     if (arquivo.isEmpty())
         return;
-    const QString nome = copiar(arquivo, MDIdentity->sPathImagemPainelSenha, QStringLiteral("FUNDO_"));
-    if (nome.isEmpty()) {
+    const Copia c = copiar(arquivo, MDIdentity->sPathImagemPainelSenha, QStringLiteral("FUNDO_"));
+    if (c.resultado != Copia::Copiada) {
         // the existing picture was kept: the preview is cleared, the picture name stays
         imgPanel->clear();
         return;
     }
-    edtImagem->setText(nome);
+    edtImagem->setText(c.nome);
     MostrarImagem(); // the same name may now hold another picture
 }
 
@@ -171,8 +220,11 @@ void TfrmCadPainelSenha::EscolherAlerta()
     const QString arquivo = escolherArquivo()(QStringLiteral("Sinal Sonoro (MP3)"), QStringLiteral("MP3 File (*.mp3)"));
     if (arquivo.isEmpty())
         return;
-    const QString nome = copiar(arquivo, MDIdentity->sPathAlertaPainelSenha, QStringLiteral("ALERTA_"));
-    edtAlerta->setText(nome);
+    const Copia c = copiar(arquivo, MDIdentity->sPathAlertaPainelSenha, QStringLiteral("ALERTA_"));
+    if (c.resultado == Copia::Recusada)
+        edtAlerta->clear();
+    else if (c.resultado == Copia::Copiada)
+        edtAlerta->setText(c.nome);
 }
 
 QString TfrmCadPainelSenha::PerguntaExistente(const QString &codigo) const

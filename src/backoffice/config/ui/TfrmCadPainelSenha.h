@@ -31,6 +31,13 @@ public:
     void EscolherImagem();
     void RemoverImagem();
     void EscolherAlerta();
+    // A colour chosen on the button ("Outras..." opens the colour dialog) becomes the colour held.
+    void EscolherCor();
+    // Entering the code field: the base's fields and the picture, preview, sound, colour (white,
+    // none held), signal count and "Ativo".
+    void LimparDados() override;
+    // The colour as stored: the name the colour routines write, empty when none.
+    const QString &corNome() const { return m_corNome; }
 
 protected:
     QString PerguntaExistente(const QString &codigo) const override;
@@ -47,6 +54,12 @@ private:
     // is empty or the file is missing or is no picture.
     void MostrarImagem();
     // Copies `origem` into `pasta` as prefix + code + its extension, asking before it replaces a
-    // file; the name kept, or empty when the operator refused.
-    QString copiar(const QString &origem, const QString &pasta, const QString &prefixo);
+    // file: the name in the folder and whether it was copied, refused or failed (said).
+    struct Copia
+    {
+        enum Resultado { Copiada, Recusada, Falhou } resultado = Falhou;
+        QString nome;
+    };
+    Copia copiar(const QString &origem, const QString &pasta, const QString &prefixo);
+    QString m_corNome;
 };

@@ -262,10 +262,14 @@ void TfrmPDVTipoVenda::keyPressEvent(QKeyEvent *e)
                 btnConfirmarClick();
                 return;
             }
+        // An invalid code is said and keeps the focus, but for the top "Venda Delivery", which is
+        // said and moves on, as when that field is left.
         for (int i = 0; i < 10; ++i)
             if (focusWidget() == edtCodigo[i] && !Validar(i)) {
                 Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Tipo de venda não cadastrado ou inativo."));
-                return;
+                if (i != 1)
+                    return;
+                break;
             }
         focusNextChild();
         return;

@@ -152,9 +152,14 @@ bool CadastroDispositivo::GravarRegistro()
                     ++falhas;
             }
             // Not stored under its own code (another terminal holds it, or the database refused
-            // every attempt): said, never left silent.
-            if (gravado == 0)
+            // every attempt): said, never left silent, and the screen goes back to browsing with
+            // the focus on the code, as after any save of such a registry.
+            if (gravado == 0) {
+                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
                 Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível gravar o código %1.").arg(primeiro));
+                VoltarNavegacao();
+                return false;
+            }
         }
         if (gravado == 0 || !GravarJunto(gravado)) {
             MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);

@@ -51,7 +51,8 @@ protected:
     virtual bool GravarJunto(int /*codigo*/) { return true; }
     // Whether an insert whose code another terminal took meanwhile goes under the next free code
     // (the default). Otherwise the row keeps the typed code: the insert is tried again under it,
-    // ten attempts in all, and the counter is raised to the code plus the failed attempts.
+    // ten attempts in all, and the counter is raised to the code plus the failed attempts; when
+    // all ten fail the operator is told and the screen returns to browsing.
     virtual bool InsereNoProximoCodigo() const { return true; }
     // After a delete: the store's counter of the codes forced down to the highest code left, so
     // the next proposal reuses a deleted highest code.

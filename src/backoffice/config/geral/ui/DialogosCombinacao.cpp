@@ -111,7 +111,11 @@ TfrmConfigRegraComb::TfrmConfigRegraComb(int loja, QWidget *parent)
     resize(640, 380);
 
     connect(cbxTipoRegra, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { tipoMudou(); });
+    // Every change of the size, a blanked one too: the spin box tells no change of a text that is
+    // not a value, its edit tells every one.
     connect(speQtdeEspec, qOverload<int>(&QSpinBox::valueChanged), this, [this] { pnlHelp->setText(ajuda(true)); });
+    if (auto *texto = speQtdeEspec->findChild<QLineEdit *>())
+        connect(texto, &QLineEdit::textChanged, this, [this] { pnlHelp->setText(ajuda(true)); });
     connect(btnF2, &QPushButton::clicked, this, [this] { pesquisarProduto(); });
     // Entering the product forgets the product and level chosen before; leaving it (even
     // unchanged, which the edit's own signal does not tell) asks for them again.
