@@ -786,12 +786,14 @@ TEST_F(RegrasDescontoTeste, F9OnTheProductsDoesNotSynchroniseThePlatform)
 // Entering the sale type closes the code to typing until a sale type is chosen; Enter there
 // applies the one in focus and opens the code. Enter on the tabs moves on to the next control.
 // "Cancelar [F8]" is offered while rows are shown, and after it the typing starts over: at the
-// code on "Produtos", at the day on "Clientes".
+// code on "Produtos", at the day on "Clientes". "Limpar [F10]" and a save that leaves the screen
+// open apply the sale type again, the code open and in focus.
 TEST_F(RegrasDescontoTeste, EnterOnTheSaleTypeAndTheTabsAndCancelStartTheTypingWhereTheyShould)
 {
     gerente();
     bool codigoAoEntrar = true, consultarAoEntrar = true, deliveryAplicado = false, codigoAposEnter = false, forcarVisivel = false;
     bool saiuDasAbas = false, cancelarSemLinhas = true, cancelarComLinhas = false, codigoAposCancelar = false, diaAposCancelar = false;
+    bool codigoFechadoAntes[2] = {false, false}, codigoAposLimpar = false, codigoAposSalvar = false;
     aoAbrirModal(QStringLiteral("frmRegrasDesconto"), [&](QWidget *w) {
         auto *codigo = w->findChild<QLineEdit *>(QStringLiteral("edtCodigo"));
         auto *delivery = w->findChild<QRadioButton *>(QStringLiteral("rbTipoVenda2"));
@@ -824,6 +826,22 @@ TEST_F(RegrasDescontoTeste, EnterOnTheSaleTypeAndTheTabsAndCancelStartTheTypingW
         prompter.responder(true, QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?"));
         tecla(w, Qt::Key_F8);
         codigoAposCancelar = codigo->isEnabled() && codigo->hasFocus();
+
+        // "Limpar [F10]" and a save that leaves the screen open apply the sale type again, each
+        // from the code closed by entering the sale type and the focus in the grid.
+        w->findChild<QRadioButton *>(QStringLiteral("rbTipoVenda1"))->click(); // "Balcão": the save tells the platform nothing
+        const auto fecharCodigo = [&] {
+            delivery->setFocus();
+            grade->setFocus();
+            return !codigo->isEnabled() && grade->hasFocus();
+        };
+        codigoFechadoAntes[0] = fecharCodigo();
+        prompter.responder(true, QStringLiteral("Deseja realmente limpar os registros deste tipo de venda?"));
+        tecla(w, Qt::Key_F10);
+        codigoAposLimpar = codigo->isEnabled() && codigo->hasFocus();
+        codigoFechadoAntes[1] = fecharCodigo();
+        tecla(w, Qt::Key_F5);
+        codigoAposSalvar = w->isVisible() && abas->currentIndex() == 0 && codigo->isEnabled() && codigo->hasFocus();
         abas->setCurrentIndex(1);
         abas->tabBar()->setFocus();
         prompter.responder(true, QStringLiteral("Deseja realmente cancelar TODAS as alterações realizadas e não salvas?"));
@@ -842,6 +860,12 @@ TEST_F(RegrasDescontoTeste, EnterOnTheSaleTypeAndTheTabsAndCancelStartTheTypingW
     EXPECT_FALSE(cancelarSemLinhas);
     EXPECT_TRUE(cancelarComLinhas);
     EXPECT_TRUE(codigoAposCancelar);
+    EXPECT_TRUE(codigoFechadoAntes[0]);
+    EXPECT_TRUE(codigoAposLimpar);
+    EXPECT_TRUE(codigoFechadoAntes[1]);
+    EXPECT_TRUE(codigoAposSalvar);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTODESCTO WHERE PDE_TIPOVENDA = 1 AND PDE_ATIVO = 'N'")).asInteger(), 2)
+        << "the cleared counter rules were saved";
     EXPECT_TRUE(diaAposCancelar);
 }
 

@@ -627,8 +627,9 @@ void ExibirForm()
             recarregar();
         else
             fecharDia();
+        // Back on "Produtos" with the sale type applied again: the code open and in focus.
         abas->setCurrentIndex(0);
-        estados();
+        aplicarTipo();
     };
     QObject::connect(salvar, &QPushButton::clicked, &d, [&] {
         bAcionouBotao = true;
@@ -651,7 +652,7 @@ void ExibirForm()
             || !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente limpar os registros deste tipo de venda?"), false, 2))
             return;
         tela.Limpar(tipoAtual(), modelo.linhas);
-        consultarLista();
+        aplicarTipo(); // the cleared rows shown again, the code open and in focus
     });
     // The stored delivery rules sent again, from the delivery list alone, which goes back to its
     // first row.

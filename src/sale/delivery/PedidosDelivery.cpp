@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/input/TMDInput.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
@@ -443,6 +444,21 @@ bool ExpedicaoPedidos::ValidarImpressora()
     return ValidarECFTelaVenda(d.sVEN_NUMSERIE) && TMDFiscal::ValidarConfigFinalizadorECF();
 }
 
+namespace {
+
+// The operator's keyboard and mouse blocked from the dispatch's confirmation to its end, on every
+// way out (the boxes it raises set the block aside while they wait).
+struct BloqueioExpedicao
+{
+    BloqueioExpedicao() { bloquear(); }
+    ~BloqueioExpedicao() { MDInput->DesbloquearTecladoMouse(); }
+    // Blocks do not nest: the fiscal coupon and the invoice lift theirs when they end, so the
+    // prints that follow them block again.
+    static void bloquear() { MDInput->BloquearTecladoMouse(); }
+};
+
+} // namespace
+
 ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, const QString &Entregador)
 {
     if (i < 0 || i >= int(Pedidos.size()))
@@ -457,6 +473,7 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
         pergunta += QStringLiteral(" Entregador: ") + Entregador;
     if (!Untfuncoes::Confirmar(pergunta))
         return Resultado::NaoConfirmado;
+    const BloqueioExpedicao bloqueio;
     TmdDelivery &d = TmdDelivery::criar();
     TmdDelivery::PedidoConsultado atual;
     // Another terminal may have dispatched, settled or cancelled it since the list was read.
@@ -494,6 +511,7 @@ ExpedicaoPedidos::Resultado ExpedicaoPedidos::Expedir(int i, int ENT_CODIGO, con
     const bool status = ativa("CFG_CALLENVIARSTATUSPEDIDO");
     if (Touch && status)
         d.ValiEnviStatCallCent(3, p.CAI_DATA, p.VDE_NUMPEDIDO);
+    BloqueioExpedicao::bloquear();
     EntregaPedido::ImprimirSaida(venda, p.CAI_DATA);
     if (Touch)
         d.ResponderCallCenter(3, p.CAI_DATA, p.VDE_NUMPEDIDO);

@@ -158,7 +158,8 @@ public:
 
     enum class Resultado { Expedido, NaoConfirmado, Recusado };
     // Dispatches order `i` to the courier (asking first); an expedited order leaves the list, a
-    // refused one stays unless it is no longer open (the list is read again then).
+    // refused one stays unless it is no longer open (the list is read again then). From the
+    // answer to the question on, the operator's keyboard and mouse stay blocked until it returns.
     Resultado Expedir(int i, int ENT_CODIGO, const QString &Entregador);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
 #include "core/settings/Untmd.h"
 #include "sale/delivery/PedidosDelivery.h"
 #include "sale/delivery/TmdDelivery.h"
@@ -311,6 +312,75 @@ TEST_F(CupomExpedicao, OnTheNfceTheFeeIsAnItemBeforeTheInvoiceIsTransmitted)
     EXPECT_EQ(itemNaNota, taxa);
     EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency());
 }
+
+// The operator, who notes whether his keyboard and mouse were blocked when each question came.
+class OperadorBloqueado : public ScriptedPrompter
+{
+public:
+    std::vector<bool> bloqueadoNasPerguntas;
+    bool confirmar(const PromptQuestion &q) override
+    {
+        bloqueadoNasPerguntas.push_back(MDInput->TecladoMouseBloqueado());
+        return ScriptedPrompter::confirmar(q);
+    }
+};
+
+struct CasoBloqueio
+{
+    const char *nome; // a test-name identifier
+    bool touch;
+    bool confirma;  // the answer to "Confirma expedição ..."
+    bool transmite; // the invoice's transmission
+    ExpedicaoPedidos::Resultado resultado;
+    const char *situacao; // the order afterwards
+};
+
+class BloqueioExpedicao : public CupomExpedicao, public ::testing::WithParamInterface<CasoBloqueio>
+{};
+
+// The dispatch asks with the keyboard free, then blocks it for the invoice and the prints, and
+// frees it on every way out: dispatched, stopped by a failed transmission, or not confirmed.
+TEST_P(BloqueioExpedicao, KeyboardAndMouseAreBlockedFromTheAnswerToTheEndOnEveryWayOut)
+{
+    const CasoBloqueio &c = GetParam();
+    config("CFG_DELMOMENTOGERACAONFCE", "S");
+    const int venda = pedido({"2"});
+    ASSERT_GT(venda, 0);
+    Untmd::gb_VendDeliFisc = false;
+    MDIdentity->gb_NFCSAT = MDIdentity->gb_PDVTrabNotaFiscCons = true;
+    auto &transmitir = GanchosFechamento::instancia().TransmitirNota;
+    const auto transmitirAntes = transmitir;
+    std::vector<bool> bloqueadoNaNota;
+    transmitir = [&](const QStringList &, int, const QDate &) {
+        bloqueadoNaNota.push_back(MDInput->TecladoMouseBloqueado());
+        return c.transmite;
+    };
+    ExpedicaoPedidos e(c.touch);
+    ASSERT_TRUE(e.CarregarPedidos());
+    ASSERT_EQ(e.Pedidos.size(), 1u);
+    OperadorBloqueado operador;
+    operador.responder(c.confirma);
+    md->bDebbug = false; // the real input block
+    const ExpedicaoPedidos::Resultado r = e.Expedir(0, 7, QStringLiteral("João Moto"));
+    const bool bloqueadoDepois = MDInput->TecladoMouseBloqueado();
+    MDInput->DesbloquearTecladoMouse();
+    md->bDebbug = true;
+    transmitir = transmitirAntes;
+    MDIdentity->gb_NFCSAT = MDIdentity->gb_PDVTrabNotaFiscCons = false;
+    EXPECT_EQ(r, c.resultado) << operador.textos().join('|').toStdString();
+    EXPECT_EQ(operador.bloqueadoNasPerguntas, std::vector<bool>{false}) << "the question is answered with the keyboard free";
+    EXPECT_EQ(bloqueadoNaNota, c.confirma ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_FALSE(bloqueadoDepois);
+    EXPECT_EQ(situacao(venda), QString::fromLatin1(c.situacao));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BloqueioExpedicao,
+    ::testing::Values(CasoBloqueio{"KeyboardDispatched", false, true, true, ExpedicaoPedidos::Resultado::Expedido, "E"},
+                      CasoBloqueio{"KeyboardStoppedByTheInvoice", false, true, false, ExpedicaoPedidos::Resultado::Recusado, "A"},
+                      CasoBloqueio{"TouchDispatchedWhateverTheInvoice", true, true, false, ExpedicaoPedidos::Resultado::Expedido, "E"},
+                      CasoBloqueio{"NotConfirmed", false, false, true, ExpedicaoPedidos::Resultado::NaoConfirmado, "A"}),
+    [](const ::testing::TestParamInfo<CasoBloqueio> &i) { return std::string(i.param.nome); });
 
 TEST_F(CupomExpedicao, WithoutTheFeeProductTheFeeStaysAndTheOperatorIsTold)
 {

@@ -12,7 +12,9 @@
 #include "sale/model/TiposVenda.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -160,6 +162,60 @@ TEST_F(PedidosNaLoja, CourierChangeAsksTheDialogAndKeepsTheOldOneOnNo)
     }));
     EXPECT_EQ(oferecido, 7) << "the dialog opens on the order's courier";
     EXPECT_EQ(ler("SELECT ENT_CODIGO FROM VENDADELIVERY WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 8);
+}
+
+// Notes, at each question, whether the keyboard courier dialog's "&Confirmar [ENTER]" and its
+// button panel could be pressed.
+class OperadorEntregador : public ScriptedPrompter
+{
+public:
+    QStringList botoes;
+    bool confirmar(const PromptQuestion &q) override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmSelecionarEntregador") && w->isVisible())
+                botoes << ligado(w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))) + QLatin1Char('/')
+                              + ligado(w->findChild<QWidget *>(QStringLiteral("pnlBotoes")));
+        return ScriptedPrompter::confirmar(q);
+    }
+    static QString ligado(const QWidget *w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }
+};
+
+// The keyboard courier dialog opens its lookup combo on the order's courier; Enter asks for the
+// combo's courier with the button and its panel off while the question is up; "Não" leaves the
+// dialog open as it was, Down and Enter with "Sim" choose the next courier; Esc gives up.
+TEST_F(PedidosNaLoja, TheKeyboardCourierDialogAsksForTheCombosCourierWithItsButtonsOff)
+{
+    OperadorEntregador operador;
+    operador.responder(false, QStringLiteral("Confirma o entregador João Moto?"));
+    operador.responder(true, QStringLiteral("Confirma o entregador Pedro Bike?"));
+    QString aoAbrir, aposNao;
+    bool focoNoCombo = false, abertoAposNao = false;
+    aoAbrirModal(QStringLiteral("frmSelecionarEntregador"), [&](QWidget *w) {
+        auto *combo = w->findChild<QComboBox *>(QStringLiteral("lcbEntregador"));
+        aoAbrir = combo->currentText();
+        focoNoCombo = combo->hasFocus();
+        tecla(w, Qt::Key_Return); // "Não"
+        abertoAposNao = w->isVisible();
+        aposNao = combo->currentText() + QLatin1Char(' ')
+                  + OperadorEntregador::ligado(w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")));
+        tecla(w, Qt::Key_Down);
+        tecla(w, Qt::Key_Return); // "Sim"
+    });
+    int ent = 7;
+    EXPECT_TRUE(TfrmSelecionarEntregador::ExibirForm(ent, false));
+    operador.verificarPendentes();
+    EXPECT_EQ(aoAbrir, QStringLiteral("João Moto"));
+    EXPECT_TRUE(focoNoCombo);
+    EXPECT_TRUE(abertoAposNao);
+    EXPECT_EQ(aposNao, QStringLiteral("João Moto on"));
+    EXPECT_EQ(operador.botoes, (QStringList{QStringLiteral("off/off"), QStringLiteral("off/off")}));
+    EXPECT_EQ(ent, 8);
+
+    aoAbrirModal(QStringLiteral("frmSelecionarEntregador"), [&](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    EXPECT_FALSE(TfrmSelecionarEntregador::ExibirForm(ent, false));
+    EXPECT_EQ(ent, 8) << "given up: the courier stays";
+    EXPECT_EQ(operador.perguntas.size(), 2) << "Esc asks nothing";
 }
 
 TEST_F(PedidosNaLoja, DispatchAsksThenHandsTheOrderToTheCourierAndDropsItFromTheList)

@@ -9,6 +9,8 @@
 #include "kit/DialogoVenda.h"
 #include "sale/model/TiposVenda.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -223,6 +225,59 @@ bool exibirLista(ConsultaPedidos &c, QDate &DataPedido, int &iNumPedido, bool Ca
     return d.exec() == QDialog::Accepted && iNumPedido > 0;
 }
 
+// The keyboard courier dialog: the lookup combo `lcbEntregador` on the given courier (empty when
+// he is not on the list). "&Confirmar [ENTER]" (or Enter) asks for the combo's courier with the
+// button and its panel disabled, so nothing can be pressed twice while the question is up; "Não"
+// leaves the dialog as it was.
+bool escolherNoCombo(DialogoVenda &d, const std::vector<PedidosDelivery::Entregador> &lista, int &Ent_codigo)
+{
+    auto *lcbEntregador = new QComboBox(d.corpo());
+    lcbEntregador->setObjectName(QStringLiteral("lcbEntregador"));
+    for (const auto &ent : lista)
+        lcbEntregador->addItem(ent.FUN_NOME, ent.FUN_CODIGO);
+    lcbEntregador->setCurrentIndex(lcbEntregador->findData(Ent_codigo));
+    d.layoutCorpo()->addWidget(lcbEntregador);
+    d.layoutCorpo()->addStretch();
+    auto *pnlBotoes = new QWidget(d.corpo());
+    pnlBotoes->setObjectName(QStringLiteral("pnlBotoes"));
+    auto *linha = new QHBoxLayout(pnlBotoes);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->addStretch();
+    const auto botao = [&](const QString &texto, const char *nome) {
+        auto *b = new QPushButton(texto, pnlBotoes);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        linha->addWidget(b);
+        return b;
+    };
+    QPushButton *btnConfirmar = botao(QStringLiteral("&Confirmar [ENTER]"), "btnConfirmar");
+    QPushButton *btnCancelar = botao(QStringLiteral("Cancela&r [ESC]"), "btnCancelar");
+    d.layoutCorpo()->addWidget(pnlBotoes);
+    d.setSaida(btnCancelar);
+    const auto confirmar = [&] {
+        if (!btnConfirmar->isEnabled() || !pnlBotoes->isEnabled())
+            return;
+        if (lcbEntregador->currentIndex() < 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione o entregador."));
+            return;
+        }
+        btnConfirmar->setEnabled(false);
+        pnlBotoes->setEnabled(false);
+        const bool sim = Untfuncoes::Confirmar(QStringLiteral("Confirma o entregador ") + lcbEntregador->currentText() + QLatin1Char('?'));
+        btnConfirmar->setEnabled(true);
+        pnlBotoes->setEnabled(true);
+        if (!sim)
+            return;
+        Ent_codigo = lcbEntregador->currentData().toInt();
+        d.done(QDialog::Accepted);
+    };
+    QObject::connect(btnConfirmar, &QPushButton::clicked, &d, confirmar);
+    QObject::connect(btnCancelar, &QPushButton::clicked, &d, [&d] { d.reject(); });
+    d.aoConfirmar = confirmar;
+    lcbEntregador->setFocus();
+    return d.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 bool TfrmConsPedido::ExibirForm(QChar Situacao, QDate &DataPedido, int &iNumPedido, bool ConsCliente, int CLI_CODIGO)
@@ -254,6 +309,10 @@ bool TfrmSelecionarEntregador::ExibirForm(int &Ent_codigo, bool Touch)
     else
         d.rodapeVenda();
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Selecione o entregador:"), d.corpo()));
+    if (!Touch)
+        return escolherNoCombo(d, lista, Ent_codigo);
+    // The touch dialog: the couriers' grid, the given one current; a touch on a courier or
+    // "Confirmar" asks for him.
     QTableWidget *t = GradePedidos::gradeEntregadores(d.corpo(), lista, Ent_codigo);
     d.layoutCorpo()->addWidget(t);
     auto confirmar = [&] {
@@ -269,8 +328,7 @@ bool TfrmSelecionarEntregador::ExibirForm(int &Ent_codigo, bool Touch)
     };
     d.botoesConfirmarCancelar(Touch, confirmar);
     d.aoConfirmar = confirmar;
-    if (Touch)
-        QObject::connect(t, &QTableWidget::cellClicked, &d, [&] { confirmar(); });
+    QObject::connect(t, &QTableWidget::cellClicked, &d, [&] { confirmar(); });
     t->setFocus();
     return d.exec() == QDialog::Accepted;
 }

@@ -22,7 +22,8 @@ public:
                            bool ApenCons);
 };
 
-// The courier choice dialogs: true with the code of the courier confirmed.
+// The courier choice dialogs, opened on the given courier: the couriers' grid (touch) or the lookup
+// combo `lcbEntregador` (keyboard). True with the code of the courier confirmed.
 class TfrmSelecionarEntregador
 {
 public:
