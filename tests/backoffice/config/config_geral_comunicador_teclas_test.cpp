@@ -731,6 +731,26 @@ TEST_F(ConfigGeralComplementosTeste, CamposDasPaginasComoDescritosNaTela)
             EXPECT_EQ(legenda->isEnabled(), i == 1);
         }
     }
+    // Captions that follow a box of their page.
+    struct Legenda
+    {
+        const char *pagina, *caixa, *controle;
+    };
+    for (const Legenda &l : {Legenda{"pgVdBalcao", "ckbCFG_BALIDENTCLIAUTO", "cbxMomeSoliDocuFisc"},
+                             Legenda{"pgVdMesa2", "ckbEXIBMESAOCIOMAPAMESA", "dbeTEMPMESAOCIOMAPAMESA"}}) {
+        SCOPED_TRACE(l.controle);
+        frm->ExibirPagina(QString::fromLatin1(l.pagina));
+        auto *caixa = frm->findChild<QCheckBox *>(QString::fromLatin1(l.caixa));
+        auto *controle = frm->findChild<QWidget *>(QString::fromLatin1(l.controle));
+        ASSERT_TRUE(caixa && controle);
+        QWidget *legenda = rotuloDe(frm.get(), controle);
+        ASSERT_TRUE(legenda);
+        for (const bool marcado : {true, false, true}) {
+            caixa->setChecked(marcado);
+            EXPECT_EQ(controle->isEnabled(), marcado);
+            EXPECT_EQ(legenda->isEnabled(), marcado);
+        }
+    }
 }
 
 // Declining to overwrite a picture of the image folder leaves the preview empty whatever else
