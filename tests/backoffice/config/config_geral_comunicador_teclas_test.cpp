@@ -15,6 +15,7 @@
 #include "kit/ShellHooks.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,7 +24,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 
 namespace {
 
@@ -608,4 +612,175 @@ TEST_F(ConfigGeralComplementosTeste, ContaClienteESaldoNaTela)
         EXPECT_EQ(convenio->isVisibleTo(frm.get()), i == 1);
         EXPECT_EQ(ftp->isVisibleTo(frm.get()), i == 1);
     }
+}
+
+namespace {
+
+// The group box a control sits in.
+QGroupBox *grupoDe(QWidget *campo)
+{
+    for (QWidget *w = campo ? campo->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            return g;
+    return nullptr;
+}
+
+} // namespace
+
+// Fields as their pages describe them on the screen: a touch group not found is cleared with its
+// name and the focus back in it; the TEF's next identification is read-only but enabled with the
+// standard client (a click, not the Tab key, reaches it); each amount takes its own length; the
+// NFC-e block time is a time picker storing the time of day; the reload and lead times show their
+// unit after the field; the fee-product groups of the sale pages follow their fields' rule with
+// their captions.
+TEST_F(ConfigGeralComplementosTeste, CamposDasPaginasComoDescritosNaTela)
+{
+    executar(QStringLiteral("DELETE FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 801"));
+    executar(QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO) VALUES (1, 801, 'ADICIONAIS', 'S')"));
+    definirConfig(QStringLiteral("CFG_NFCEHORABLOQUEIODIARIO"), QStringLiteral("30/12/1899 07:30:00"));
+    auto frm = tela();
+
+    frm->ExibirPagina(QStringLiteral("pgGeral4"));
+    auto *grupo = frm->findChild<QLineEdit *>(QStringLiteral("edtGRT_CODIGOADICIONAL"));
+    auto *nomeGrupo = frm->findChild<QLineEdit *>(QStringLiteral("edtGRT_CODIGOADICIONAL_nome"));
+    ASSERT_TRUE(grupo && nomeGrupo);
+    grupo->setText(QStringLiteral("801"));
+    emit grupo->editingFinished();
+    EXPECT_EQ(nomeGrupo->text(), QStringLiteral("ADICIONAIS"));
+    grupo->setText(QStringLiteral("999"));
+    prompter->esperarMensagem(QStringLiteral("Código grupo não cadastrado."));
+    emit grupo->editingFinished();
+    prompter->verificarPendentes();
+    EXPECT_TRUE(grupo->text().isEmpty());
+    EXPECT_TRUE(nomeGrupo->text().isEmpty());
+    EXPECT_TRUE(frm->edicao().valor(QStringLiteral("GRT_CODIGOADICIONAL")).isEmpty());
+    EXPECT_EQ(frm->focusWidget(), grupo);
+
+    frm->ExibirPagina(QStringLiteral("pgTEF"));
+    auto *tipo = frm->findChild<QComboBox *>(QStringLiteral("cbxTipoTef"));
+    auto *id = frm->findChild<QLineEdit *>(QStringLiteral("edtTEFID"));
+    ASSERT_TRUE(tipo && id);
+    for (const int t : {0, 1, 2, 0}) {
+        tipo->setCurrentIndex(t);
+        EXPECT_EQ(id->isEnabled(), t == 0) << t;
+        EXPECT_TRUE(id->isReadOnly());
+        EXPECT_EQ(id->focusPolicy(), Qt::ClickFocus);
+    }
+
+    struct Tamanho
+    {
+        const char *controle;
+        int caracteres;
+    };
+    for (const Tamanho &t : {Tamanho{"edtCFG_NFCEVALIDENTCLIOBRIG", 10}, Tamanho{"ccyCONFQTDE", 10}, Tamanho{"ccyCOMBPRIORQTDE", 10},
+                             Tamanho{"ccyCFG_TROCOMAX", 15}}) {
+        auto *ed = frm->findChild<QLineEdit *>(QString::fromLatin1(t.controle));
+        ASSERT_TRUE(ed) << t.controle;
+        EXPECT_EQ(ed->maxLength(), t.caracteres) << t.controle;
+    }
+
+    auto *hora = frm->findChild<QTimeEdit *>(QStringLiteral("edTMHRLMTTRABDTANT"));
+    ASSERT_TRUE(hora);
+    EXPECT_EQ(hora->displayFormat(), QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(hora->time(), QTime(7, 30, 0));
+    const auto alterados = frm->edicao().alterados(); // shown is not changed
+    EXPECT_TRUE(std::none_of(alterados.begin(), alterados.end(),
+                             [](const cg::Edicao::Alteracao &a) { return a.chave == QLatin1String("CFG_NFCEHORABLOQUEIODIARIO"); }));
+    hora->setTime(QTime(6, 15, 0));
+    EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_NFCEHORABLOQUEIODIARIO")), QStringLiteral("06:15:00"));
+
+    struct Unidade
+    {
+        const char *controle, *legenda, *unidade;
+    };
+    for (const Unidade &u : {Unidade{"speCFG_CALLTEMPORECARREGARCONS", "Tempo para recarregar consulta automaticamente", "segundos"},
+                             Unidade{"edtTempRecaCons", "Tempo para recarregar consulta automaticamente", "segundos"},
+                             Unidade{"edtZfdTempEnvProdDeli", "Delivery", "minutos"},
+                             Unidade{"edtZfdTempEnvProdTakeOut", "Take Out", "minutos"}}) {
+        SCOPED_TRACE(u.controle);
+        auto *ed = frm->findChild<QLineEdit *>(QString::fromLatin1(u.controle));
+        ASSERT_TRUE(ed);
+        auto *legenda = qobject_cast<QLabel *>(rotuloDe(frm.get(), ed));
+        ASSERT_TRUE(legenda);
+        EXPECT_EQ(legenda->text(), QString::fromUtf8(u.legenda));
+        QStringList unidades;
+        for (QLabel *l : ed->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            unidades << l->text();
+        EXPECT_EQ(unidades, QStringList{QString::fromLatin1(u.unidade)});
+    }
+
+    struct Taxa
+    {
+        const char *pagina, *tipo, *produto;
+    };
+    for (const Taxa &t : {Taxa{"pgVdDelivery2", "cbxCFG_DELTIPOTXENTREGA", "cedCFG_DELPROCODTXENTREGA"},
+                          Taxa{"pgVdMesa2", "cbxCFG_MESTIPOTXSERVICO", "cedCFG_MESPROCODTXSERVICO"},
+                          Taxa{"pgVdCartao2", "cbxCFG_CARTIPOTXSERVICO", "cedCFG_CARPROCODTXSERVICO"}}) {
+        SCOPED_TRACE(t.produto);
+        frm->ExibirPagina(QString::fromLatin1(t.pagina));
+        auto *cb = frm->findChild<QComboBox *>(QString::fromLatin1(t.tipo));
+        auto *produto = frm->findChild<QLineEdit *>(QString::fromLatin1(t.produto));
+        ASSERT_TRUE(cb && produto);
+        QGroupBox *box = grupoDe(produto);
+        QWidget *legenda = rotuloDe(frm.get(), produto);
+        ASSERT_TRUE(box && legenda);
+        for (const int i : {1, 0, 1}) { // "Produto", "Acréscimo"
+            cb->setCurrentIndex(i);
+            EXPECT_EQ(produto->isEnabled(), i == 1);
+            EXPECT_EQ(box->isEnabled(), i == 1);
+            EXPECT_EQ(legenda->isEnabled(), i == 1);
+        }
+    }
+    // Captions that follow a box of their page.
+    struct Legenda
+    {
+        const char *pagina, *caixa, *controle;
+    };
+    for (const Legenda &l : {Legenda{"pgVdBalcao", "ckbCFG_BALIDENTCLIAUTO", "cbxMomeSoliDocuFisc"},
+                             Legenda{"pgVdMesa2", "ckbEXIBMESAOCIOMAPAMESA", "dbeTEMPMESAOCIOMAPAMESA"}}) {
+        SCOPED_TRACE(l.controle);
+        frm->ExibirPagina(QString::fromLatin1(l.pagina));
+        auto *caixa = frm->findChild<QCheckBox *>(QString::fromLatin1(l.caixa));
+        auto *controle = frm->findChild<QWidget *>(QString::fromLatin1(l.controle));
+        ASSERT_TRUE(caixa && controle);
+        QWidget *legenda = rotuloDe(frm.get(), controle);
+        ASSERT_TRUE(legenda);
+        for (const bool marcado : {true, false, true}) {
+            caixa->setChecked(marcado);
+            EXPECT_EQ(controle->isEnabled(), marcado);
+            EXPECT_EQ(legenda->isEnabled(), marcado);
+        }
+    }
+}
+
+// Declining to overwrite a picture of the image folder leaves the preview empty whatever else
+// changes on the screen, until a picture is taken.
+TEST_F(ConfigGeralComplementosTeste, PreviaDaImagemDeFundoRecusadaFicaVazia)
+{
+    QTemporaryDir raiz;
+    const QString imagens = raiz.filePath(QStringLiteral("imagens")), fora = raiz.filePath(QStringLiteral("fora"));
+    QDir().mkpath(imagens);
+    QDir().mkpath(fora);
+    QImage figura(8, 8, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    ASSERT_TRUE(figura.save(QDir(imagens).filePath(QStringLiteral("casa.png"))));
+    ASSERT_TRUE(figura.save(QDir(fora).filePath(QStringLiteral("casa.png"))));
+    md->sPathImagem = imagens;
+    definirConfig(QStringLiteral("CFG_AUTOATIMGFUNDO"), QStringLiteral("casa.png"));
+    auto frm = tela();
+    auto *previa = frm->findChild<QLabel *>(QStringLiteral("imgPanel"));
+    ASSERT_TRUE(previa);
+    EXPECT_FALSE(previa->pixmap().isNull());
+    prompter->responder(false, QStringLiteral("Já existe uma imagem com o nome: casa.png, deseja sobrescrever o arquivo de imagem?"));
+    frm->EscolherImagemFundo(QDir(fora).filePath(QStringLiteral("casa.png")));
+    EXPECT_TRUE(previa->pixmap().isNull());
+    EXPECT_EQ(frm->edicao().valor(QStringLiteral("CFG_AUTOATIMGFUNDO")), QStringLiteral("casa.png"));
+    // another setting changed redraws the screen, not the preview
+    auto *log = frm->findChild<QCheckBox *>(QStringLiteral("ckbLOG"));
+    ASSERT_TRUE(log);
+    log->toggle();
+    EXPECT_TRUE(previa->pixmap().isNull());
+    // the folder's own picture taken shows again
+    frm->EscolherImagemFundo(QDir(imagens).filePath(QStringLiteral("casa.png")));
+    EXPECT_FALSE(previa->pixmap().isNull());
 }

@@ -189,6 +189,41 @@ TEST_F(ConfigGeralTeste, RegrasEntreAsChaves)
     EXPECT_TRUE(prior->habilitado(e));
     e.definir(QStringLiteral("CFG_COMBPRODQTDE"), QStringLiteral("F"));
     EXPECT_FALSE(prior->habilitado(e));
+
+    // While the combination's maximum is erased its controls keep what its last value gave them,
+    // the loaded one until another is typed; each edition keeps its own, a copy takes it along and
+    // a new edition where an old one stood starts afresh.
+    const QString maximo = QStringLiteral("CFG_COMBPRODQTDMAX");
+    struct Passo
+    {
+        const char *digitado;
+        bool ativa;
+    };
+    for (const char *carregado : {"3", "0"}) {
+        SCOPED_TRACE(carregado);
+        definirConfig(maximo, QString::fromLatin1(carregado));
+        cg::Edicao c = carregada();
+        EXPECT_EQ(cg::CombinacaoAtiva(c), qstrcmp(carregado, "3") == 0);
+        c.definir(maximo, QString());
+        EXPECT_EQ(cg::CombinacaoAtiva(c), qstrcmp(carregado, "3") == 0);
+        for (const Passo &p : {Passo{"0", false}, Passo{"", false}, Passo{"5", true}, Passo{"", true}, Passo{"1", false}, Passo{"", false}}) {
+            c.definir(maximo, QString::fromLatin1(p.digitado));
+            EXPECT_EQ(cg::CombinacaoAtiva(c), p.ativa) << p.digitado;
+        }
+    }
+    definirConfig(maximo, QStringLiteral("0"));
+    cg::Edicao a = carregada(), b = carregada();
+    a.definir(maximo, QStringLiteral("4"));
+    a.definir(maximo, QString());
+    b.definir(maximo, QString());
+    EXPECT_TRUE(cg::CombinacaoAtiva(a));
+    EXPECT_FALSE(cg::CombinacaoAtiva(b));
+    const cg::Edicao copia = a;
+    EXPECT_TRUE(cg::CombinacaoAtiva(copia));
+    a = carregada();
+    a.definir(maximo, QString());
+    EXPECT_FALSE(cg::CombinacaoAtiva(a));
+    definirConfig(maximo, QString());
 }
 
 TEST_F(ConfigGeralTeste, ValoresEmDinheiroGravadosComoOsLeitoresLeem)

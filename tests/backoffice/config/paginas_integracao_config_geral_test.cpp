@@ -947,24 +947,63 @@ TEST_F(PaginasIntegracaoTeste, TelaMostraAsPaginasEOsBotoesDosDialogos)
 TEST_F(PaginasIntegracaoTeste, CodigosGuardadosConferidosAoAbrirENumerosNaFaixa)
 {
     gerenteNaTela();
-    definirConfig(QStringLiteral("NOP_CODIGOPADRAO"), QStringLiteral("7777"));
+    // The exit rule runs on the stored code as leaving the field runs it: its message is shown with
+    // the field's page, and what it clears is cleared (nothing to save for it then).
+    struct Prompter : ScriptedPrompter
     {
-        prompter->esperarMensagem(QStringLiteral("Código de Natureza da Operação não cadastrado."));
+        std::function<QString()> pagina;
+        QStringList paginas;
+        void mensagem(const PromptMessage &m) override
+        {
+            paginas << (pagina ? pagina() : QString());
+            ScriptedPrompter::mensagem(m);
+        }
+    };
+    struct Guardado
+    {
+        const char *chave, *guardado, *mensagem, *pagina, *controle, *mostrado, *nome;
+    };
+    const Guardado guardados[] = {
+        {"NOP_CODIGOPADRAO", "7777", "Código de Natureza da Operação não cadastrado.", "pgVdNFCe2", "cedNOP_CODIGOPADRAO", "7777", ""},
+        {"NOP_CODIGOPADRAO", "5102", nullptr, nullptr, "cedNOP_CODIGOPADRAO", "5102", "VENDA"},
+        {"CFG_ZFDPDVIMPOBALCAO", "0", "PDV inválido.", "pgZuntFood", "edtZfdPdv", "", ""},
+        {"CFG_ZFDPDVIMPOBALCAO", "A1", "PDV inválido.", "pgZuntFood", "edtZfdPdv", "", ""},
+        {"CFG_ZFDPDVIMPOBALCAO", "77", "PDV não cadastrado.", "pgZuntFood", "edtZfdPdv", "", ""},
+    };
+    for (const Guardado &c : guardados) {
+        SCOPED_TRACE(std::string(c.chave) + " " + c.guardado);
+        definirConfig(QString::fromLatin1(c.chave), QString::fromLatin1(c.guardado));
+        Prompter avisos;
+        if (c.mensagem)
+            avisos.esperarMensagem(QString::fromUtf8(c.mensagem));
         TfrmConfigGeral frm;
+        avisos.pagina = [&frm] { return frm.paginaAtual(); };
         ASSERT_TRUE(frm.PrepararLojas());
-        prompter->verificarPendentes();
-        EXPECT_EQ(frm.findChild<QLineEdit *>(QStringLiteral("cedNOP_CODIGOPADRAO"))->text(), QStringLiteral("7777"));
+        avisos.verificarPendentes();
+        EXPECT_EQ(avisos.paginas, c.pagina ? QStringList{QString::fromLatin1(c.pagina)} : QStringList{});
+        auto *ed = frm.findChild<QLineEdit *>(QString::fromLatin1(c.controle));
+        ASSERT_TRUE(ed);
+        EXPECT_EQ(ed->text(), QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(frm.edicao().valor(QString::fromLatin1(c.chave)).trimmed(), QString::fromLatin1(c.mostrado));
+        EXPECT_EQ(frm.findChild<QLineEdit *>(QString::fromLatin1(c.controle) + QStringLiteral("_nome"))->text(), QString::fromUtf8(c.nome));
+        definirConfig(QString::fromLatin1(c.chave), QString());
     }
-    definirConfig(QStringLiteral("NOP_CODIGOPADRAO"), QString());
-    for (const char *guardado : {"0", "77"}) {
-        SCOPED_TRACE(guardado);
-        definirConfig(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString::fromLatin1(guardado));
-        prompter->esperarMensagem(QString::fromUtf8(qstrcmp(guardado, "0") == 0 ? "PDV inválido." : "PDV não cadastrado."));
+    // Any six characters are typed into the terminal; leaving it with one that is no number says so.
+    {
+        definirConfig(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QStringLiteral("3"));
         TfrmConfigGeral frm;
         ASSERT_TRUE(frm.PrepararLojas());
+        auto *pdv = frm.findChild<QLineEdit *>(QStringLiteral("edtZfdPdv"));
+        ASSERT_TRUE(pdv && pdv->validator());
+        QString t = QStringLiteral("A1");
+        int pos = 0;
+        EXPECT_NE(pdv->validator()->validate(t, pos), QValidator::Invalid);
+        EXPECT_EQ(pdv->maxLength(), 6);
+        pdv->setText(t);
+        prompter->esperarMensagem(QStringLiteral("PDV inválido."));
+        emit pdv->editingFinished();
         prompter->verificarPendentes();
-        EXPECT_TRUE(frm.findChild<QLineEdit *>(QStringLiteral("edtZfdPdv"))->text().isEmpty());
-        EXPECT_TRUE(frm.edicao().valor(QStringLiteral("CFG_ZFDPDVIMPOBALCAO")).trimmed().isEmpty());
+        EXPECT_TRUE(pdv->text().isEmpty());
     }
     definirConfig(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), QString());
 

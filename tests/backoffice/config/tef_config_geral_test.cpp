@@ -106,13 +106,13 @@ TEST_F(TefConfigTeste, TipoDoClienteHabilitaSeusControles)
     };
     const std::vector<Caso> casos = {
         {0,
-         {"dirTEFREQ", "dirTEFRESP", "dirTEFREQTECBAN", "dirTEFRESPTECBAN", "dirTEFREQHIPERCARD", "dirTEFRESPHIPERCARD", "ckbTEFCNC",
+         {"edtTEFID", "dirTEFREQ", "dirTEFRESP", "dirTEFREQTECBAN", "dirTEFRESPTECBAN", "dirTEFREQHIPERCARD", "dirTEFRESPHIPERCARD", "ckbTEFCNC",
           "ckbTEF_DEDICADO"},
          {"dirTEF_DTEFCUPOM", "ckbTEF_CONFIRMTOTVENDAPINPAD", "ckbTEF_TRABCREDITO", "edtTEF_CODIGOLOJA", "EdtTEF_ENDERECOSERVIDOR",
           "ckb_TEF_TrabCartaoDigitado"}},
         {1,
          {"dirTEF_DTEFCUPOM", "ckbTEF_CONFIRMTOTVENDAPINPAD", "ckbTEF_CapturaCPFPinPad", "ckbTEF_TRABCREDITO", "ckbTEF_TRABVOUCHER"},
-         {"dirTEFREQ", "ckbTEF_DEDICADO", "edtTEF_CODIGOLOJA", "ckb_TEF_TrabCartaoDigitado"}},
+         {"edtTEFID", "dirTEFREQ", "ckbTEF_DEDICADO", "edtTEF_CODIGOLOJA", "ckb_TEF_TrabCartaoDigitado"}},
         {2,
          {"edtTEF_CODIGOLOJA", "EdtTEF_ENDERECOSERVIDOR", "ckb_TEF_TrabCartaoDigitado", "ckbTEF_TRABDEBITO", "ckbTEF_CAPTURACPFFIDELIDADEPINPAD"},
          {"dirTEFREQ", "dirTEFRESP", "dirTEFREQTECBAN", "dirTEFRESPTECBAN", "dirTEFREQHIPERCARD", "dirTEFRESPHIPERCARD", "dirTEF_DTEFCUPOM",

@@ -63,9 +63,12 @@ inline Campo texto(const char *controle, const char *chave, const QString &legen
     return c;
 }
 
-inline Campo dinheiro(const char *controle, const char *chave, const QString &legenda, const QString &grupo = {})
+// An amount or a quantity of at most `caracteres` characters typed (its comma and two decimals
+// among them).
+inline Campo dinheiro(const char *controle, const char *chave, const QString &legenda, const QString &grupo = {},
+                      int caracteres = 15)
 {
-    return texto(controle, chave, legenda, 15, grupo, Tipo::Dinheiro);
+    return texto(controle, chave, legenda, caracteres, grupo, Tipo::Dinheiro);
 }
 
 inline Campo inteiro(const char *controle, const char *chave, const QString &legenda, int minimo, int maximo,
@@ -136,6 +139,13 @@ inline Campo comRegra(Campo c, std::function<bool(const Edicao &)> habilitado)
 inline Campo comVisivel(Campo c, std::function<bool(const Edicao &)> visivel)
 {
     c.visivel = std::move(visivel);
+    return c;
+}
+
+// The unit shown after the control ("segundos"), apart from its caption.
+inline Campo comSufixo(Campo c, const QString &sufixo)
+{
+    c.sufixo = sufixo;
     return c;
 }
 

@@ -726,6 +726,17 @@ std::vector<Edicao::Alteracao> Edicao::alterados() const
 // ---------------------------------------------------------------------------------------------
 // Values
 
+std::optional<QTime> horaDoDia(const QString &texto)
+{
+    const QString s = texto.trimmed();
+    QTime h = QTime::fromString(s.right(8), QStringLiteral("HH:mm:ss"));
+    if (!h.isValid())
+        h = QTime::fromString(s.right(5), QStringLiteral("HH:mm"));
+    if (!h.isValid())
+        return std::nullopt;
+    return h;
+}
+
 QString inteiroNoIntervalo(const Campo &c, const QString &digitado)
 {
     bool ok = false;

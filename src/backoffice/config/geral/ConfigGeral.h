@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
 #include <functional>
@@ -38,6 +39,7 @@ enum class Tipo {
     Botao,    // a button that runs `aoClicar` on the edition; stores nothing
     Cor,      // colour text: a standard colour's name ("clWhite") or "$00BBGGRR"
     Fonte,    // the name of an installed font
+    Hora,     // a time of day, edited as "HH:mm:ss" and stored so (a stored date part is ignored)
 };
 
 // The row a code field names: its name column read by store and code.
@@ -111,6 +113,9 @@ struct Campo
     // Codigo: the rule of leaving the field runs once when the store loads, so a stored code that
     // names no row is told (its page shown) as a typed one is.
     bool sairNaCarga = false;
+    // Leitura: enabled, read-only and passed by the Tab key, while its rule holds (otherwise it is
+    // shown disabled).
+    bool leituraAtiva = false;
 };
 
 // A refusal of a save check: its message and the field the focus goes to (empty: the check's own).
@@ -415,6 +420,9 @@ QString valorDinheiro(const QString &digitado);
 // A whole number typed into an Inteiro field, taken within the field's range ("0" in 1 to 5 is
 // "1", "9" is "5"); empty and what is no number stay as typed.
 QString inteiroNoIntervalo(const Campo &c, const QString &digitado);
+// The time of day a stored or typed value holds ("07:30:00", "30/12/1899 07:30:00", "07:30"); none
+// when it holds none.
+std::optional<QTime> horaDoDia(const QString &texto);
 // The digits an Inteiro field takes.
 int digitosInteiro(const Campo &c);
 // Whether the combination's controls are enabled: a maximum above 1; while the maximum is erased,

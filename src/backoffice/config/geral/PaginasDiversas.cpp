@@ -33,17 +33,23 @@ Campo segredo(Campo c)
 
 } // namespace
 
+namespace {
+// The state the last maximum typed gave the combination's controls, kept by the edition itself
+// (a screen switch, stored nowhere).
+const QString kCombinacaoAtiva = QStringLiteral("TELA.COMBINACAOATIVA");
+} // namespace
+
 bool CombinacaoAtiva(const Edicao &e)
 {
     // Nothing changes while the maximum is erased: its controls keep the state its last value
-    // gave them (none before any: no combination).
-    static QHash<const Edicao *, bool> ultimo;
+    // gave them, the loaded one until another is typed (none: no combination).
     const QString maximo = e.valor(QStringLiteral("CFG_COMBPRODQTDMAX")).trimmed();
-    if (maximo.isEmpty())
-        return ultimo.value(&e, false);
-    const bool ativa = inteiroDe(e, "CFG_COMBPRODQTDMAX") > 1;
-    ultimo.insert(&e, ativa);
-    return ativa;
+    if (!maximo.isEmpty())
+        return inteiroDe(e, "CFG_COMBPRODQTDMAX") > 1;
+    const QString ultimo = e.valor(kCombinacaoAtiva);
+    if (!ultimo.isNull())
+        return ultimo == QLatin1String("S");
+    return int(numero(e.valorCarregado(QStringLiteral("CFG_COMBPRODQTDMAX")))) > 1;
 }
 
 namespace {
@@ -62,10 +68,9 @@ Pagina combinacao()
     Campo max = inteiro("speCOMBPRODQTDMAX", "CFG_COMBPRODQTDMAX", QStringLiteral("Quantidade Máxima de Combinação de Produto"), 0, 99);
     max.digitos = 1; // one digit typed
     max.ajuda = QStringLiteral(" Digite a quantidade máxima de combinação de produto. Ela deve ser 0, para não combinar, ou maior que 1.");
-    Campo prior = comRegra(dinheiro("ccyCOMBPRIORQTDE", "CFG_COMBPRIORQTDE", QStringLiteral("Qtde. a lançar para o produto de máxima prioridade")),
+    Campo prior = comRegra(dinheiro("ccyCOMBPRIORQTDE", "CFG_COMBPRIORQTDE", QStringLiteral("Qtde. a lançar para o produto de máxima prioridade"), {}, 10),
                            [inteira](const Edicao &e) { return inteira(e) && e.marcado(QStringLiteral("CFG_COMBPRIORIDADE")); });
     prior.ajuda = QStringLiteral(" Digite a quantidade para o produto de máxima prioridade.");
-    prior.maximo = 10;
     p.campos = {
         max,
         comRegra(lista("cbxCOMBPRODQTDE", "CFG_COMBPRODQTDE", QStringLiteral("Tipo de Quantidade"), {QStringLiteral("FRACIONADA"), QStringLiteral("INTEIRA")},
@@ -83,6 +88,10 @@ Pagina combinacao()
         comRegra(lista("cbxCFG_COMBVDDELIVERY", "CFG_COMBVDDELIVERY", QStringLiteral("Venda Delivery"), quando, quandoV, grupo), combina),
         comRegra(lista("cbxCFG_COMBVDMESA", "CFG_COMBVDMESA", QStringLiteral("Venda Mesa"), quando, quandoV, grupo), combina),
         comRegra(lista("cbxCFG_COMBVDCARTAO", "CFG_COMBVDCARTAO", QStringLiteral("Venda Cartão"), quando, quandoV, grupo), combina),
+    };
+    p.aoMudar = [](Edicao &e, const QString &chave) {
+        if (chave == QLatin1String("CFG_COMBPRODQTDMAX") && !e.valor(chave).trimmed().isEmpty())
+            e.definir(kCombinacaoAtiva, CombinacaoAtiva(e) ? QStringLiteral("S") : QStringLiteral("N"));
     };
     comAjuda(p, {"cbxCOMBPRODVLR", "cbxCOMBPRODQTDE", "ckbCOMBPRIORIDADE", "cbxCFG_COMBIMPQTDEDPI", "ckbCFG_COMBIMPLINHADPI",
                  "cbxCFG_COMBVDBALCAO", "cbxCFG_COMBVDDELIVERY", "cbxCFG_COMBVDMESA", "cbxCFG_COMBVDCARTAO"});

@@ -80,7 +80,7 @@ Pagina paginaI()
         return FinalizadoresDaLoja(loja, i, v);
     };
     fin.ajuda = QStringLiteral(" Selecione um finalizador. O sistema irá sugerir este finalizador na finalização de venda.");
-    Campo conf = dinheiro("ccyCONFQTDE", "CFG_CONFQTDE", QStringLiteral("Qtde. para Confirmação"));
+    Campo conf = dinheiro("ccyCONFQTDE", "CFG_CONFQTDE", QStringLiteral("Qtde. para Confirmação"), {}, 10);
     conf.ajuda = QStringLiteral(" No momento da venda, se a quantidade lançada for maior ou igual a esta configurada, o sistema "
                                 "solicitará uma confirmação. Obs: zero é sem confirmação.");
     Campo depto = lista("cbxESTVENDADEPTOPADRAO", "CFG_ESTVENDADEPTOPADRAO", QStringLiteral("Depto. Estoque para dar baixa a venda"), {});
@@ -233,7 +233,7 @@ Pagina paginaII()
     auto redz = [](const Edicao &e) { return e.marcado(QStringLiteral("CFG_REDZVALIDARDADOSNAOCAPT")); };
     Campo loja24 = doEscritorio(marca("ckbCFG_LOJA24H", "CFG_LOJA24H", QStringLiteral("Loja 24 horas")));
     loja24.cifrado = true;
-    Campo folInt = dinheiro("curCFG_FOLINTERVALOENVIO", "CFG_FOLINTERVALOENVIO", QStringLiteral("Intervalo de envio"), flash);
+    Campo folInt = dinheiro("curCFG_FOLINTERVALOENVIO", "CFG_FOLINTERVALOENVIO", QStringLiteral("Intervalo de envio"), flash, 5);
     folInt.tipo = Tipo::Leitura;
     Campo folEnd = texto("edtCFG_FOLENDSERVIDOR", "CFG_FOLENDSERVIDOR", QStringLiteral("Endereço Servidor"), 60, flash, Tipo::Leitura);
     p.campos = {
@@ -379,6 +379,10 @@ Pagina paginaIV()
     const QString esp = QStringLiteral("Produtos em espera - [Vd. Cartão e Vd. Mesa]");
     const QString mod = QStringLiteral(" Módulos de Venda");
     auto nunca = [](const Edicao &) { return false; };
+    // A group not found is cleared with its name, and the focus returns to the code.
+    Campo grupoAdicional = codigo("edtGRT_CODIGOADICIONAL", "GRT_CODIGOADICIONAL", QStringLiteral("Grupo"), kGrupoTouch, 6,
+                                  QStringLiteral(" Bloquear a venda de adicionais avulsos "));
+    grupoAdicional.limparRecusado = true;
     p.campos = {
         marca("ckbCFG_DESCTRABCADASTRO", "CFG_DESCTRABCADASTRO", QStringLiteral("Trabalhar com seleção de desconto pré-cadastrado"), desc),
         comRegra(marca("ckbCFG_DESCPERMITIRAPENASCAD", "CFG_DESCPERMITIRAPENASCAD", QStringLiteral("Permitir apenas desconto pré-cadastrado"), desc),
@@ -390,8 +394,7 @@ Pagina paginaIV()
                  quando("CFG_BKPAUTOMATICO")),
         comRegra(pasta("dirBkpConfiguravel", "CFG_PATHBKPCONFIGURAVEL", QStringLiteral("Caminho para cópia do backup"), bkp),
                  quando("CFG_BKPCONFIGURAVEL")),
-        codigo("edtGRT_CODIGOADICIONAL", "GRT_CODIGOADICIONAL", QStringLiteral("Grupo"), kGrupoTouch, 6,
-               QStringLiteral(" Bloquear a venda de adicionais avulsos ")),
+        grupoAdicional,
         doEscritorio(marca("ckbTrabRestHora", "CFG_TRABRESTHORAPROD", QStringLiteral("Trabalhar com restrição de produto por horário"))),
         comRegra(marca("ckbTrabRestHoraBalc", "CFG_BALTRABRESTHORAPROD", QStringLiteral("Venda Balcão"), mod), nunca),
         comRegra(marca("ckbTrabRestHoraDeli", "CFG_DELTRABRESTHORAPROD", QStringLiteral("Venda Delivery"), mod), nunca),

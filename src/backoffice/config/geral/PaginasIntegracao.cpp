@@ -201,13 +201,14 @@ Pagina nfce1()
         comRegra(lista("rgCFG_NFCEAMBIENTE", "CFG_NFCEAMBIENTE", QStringLiteral("Ambiente"), {kAmbProducao, kAmbHomologacao},
                        {QStringLiteral("0"), QStringLiteral("1")}, ambiente),
                  [](const Edicao &e) { return lojaNFCe() && e.liberado(QStringLiteral("CFG_NFCEAMBIENTE")); }),
-        comRegra(dinheiro("edtCFG_NFCEVALIDENTCLIOBRIG", "CFG_NFCEVALIDENTCLIOBRIG", QStringLiteral("Valor para identificação de cliente obrigatória")),
+        comRegra(dinheiro("edtCFG_NFCEVALIDENTCLIOBRIG", "CFG_NFCEVALIDENTCLIOBRIG", QStringLiteral("Valor para identificação de cliente obrigatória"), {}, 10),
                  nfce),
         comRegra(marca("ckbCFG_NFCEABRIRTELAEMAILCLIENTE", "CFG_NFCEABRIRTELAEMAILCLIENTE",
                        QStringLiteral("Abrir Tela de identificação de E-mail Automaticamente")),
                  nfce),
         cfop,
-        comRegra(texto("edTMHRLMTTRABDTANT", "CFG_NFCEHORABLOQUEIODIARIO", QStringLiteral("Horário limite para trabalhar com data anterior"), 8),
+        comRegra(texto("edTMHRLMTTRABDTANT", "CFG_NFCEHORABLOQUEIODIARIO", QStringLiteral("Horário limite para trabalhar com data anterior"), 0,
+                       {}, Tipo::Hora),
                  nfce),
         campoSerie,
         numero,
@@ -316,17 +317,6 @@ Pagina nfce2()
 }
 
 // The lock time as the cash opening reads it, "HH:mm:ss"; none when it is no time.
-std::optional<QTime> horaBloqueio(const QString &t)
-{
-    const QString s = t.trimmed();
-    QTime h = QTime::fromString(s.right(8), QStringLiteral("HH:mm:ss"));
-    if (!h.isValid())
-        h = QTime::fromString(s.right(5), QStringLiteral("HH:mm"));
-    if (!h.isValid())
-        return std::nullopt;
-    return h;
-}
-
 std::vector<Verificacao> checagensNFCe()
 {
     auto vazioNFCe = [](const char *chave, const char *mensagem) {
@@ -377,7 +367,7 @@ std::vector<Verificacao> checagensNFCe()
                  [](const Edicao &e, const Contexto &) -> std::optional<Recusa> {
                      if (!lojaNFCe() || vazio(v(e, "CFG_NFCEHORABLOQUEIODIARIO")))
                          return std::nullopt;
-                     const auto h = horaBloqueio(v(e, "CFG_NFCEHORABLOQUEIODIARIO"));
+                     const auto h = horaDoDia(v(e, "CFG_NFCEHORABLOQUEIODIARIO"));
                      if (!h || *h > QTime(8, 0, 0))
                          return recusa(QStringLiteral("É permitido informar apenas os horários entre \"00:00:00\" até \"08:00:00\"."));
                      return std::nullopt;
@@ -452,12 +442,16 @@ Pagina tef()
     };
     Campo numVias = deTef(inteiro("speTEFNUMVIAS", "", QStringLiteral("Número de vias do comprovante"), 1, 99), "TEF_NUMVIAS");
     numVias.habilitado = [](const Edicao &e) { return !e.marcado(chaveDaColunaTef("TEF_IMPAPENASVIACLIENTE")); };
+    // The next identification is read-only, but enabled with the standard client so that its help
+    // line is seen.
+    Campo proximaId = comRegra(deTef(texto("edtTEFID", "", QStringLiteral("Próxima Identificação"), 0, {}, Tipo::Leitura), "TEF_ID"), padrao);
+    proximaId.leituraAtiva = true;
     p.campos = {
         deTef(lista("cbxTipoTef", "", QStringLiteral("Tipo TEF"),
                     {QStringLiteral("Gerenciador Padrão"), QStringLiteral("Tef Direção (DLL)"), QStringLiteral("SiTef Interativo (DLL)")},
                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}),
               "TEF_TIPOINTEGRACAO"),
-        deTef(texto("edtTEFID", "", QStringLiteral("Próxima Identificação"), 0, {}, Tipo::Leitura), "TEF_ID"),
+        proximaId,
         numVias,
         deTef(comDigitos(inteiro("speTEFQTDELINHAESPACAMENTO", "", QStringLiteral("Quantidade de linhas de espaçamento entre cupom TEF"), 1, 999), 2),
               "TEF_QTDELINHAESPACAMENTO"),
@@ -732,9 +726,10 @@ Pagina callCenter()
         // dispatch the default courier is empty, and a search left enabled would fill it again.
         comRegra(codigo("cedCALLENTREGADORPADRAO", "CFG_CALLENTREGADORPADRAO", QStringLiteral("Entregador Padrão para Importação"), entregador, 6),
                  [](const Edicao &e) { return e.marcado(QStringLiteral("CFG_CALLCENTER")) && !e.marcado(QStringLiteral("CFG_CALLTRABEXPEDICAOPED")); }),
-        comRegra(comDigitos(inteiro("speCFG_CALLTEMPORECARREGARCONS", "CFG_CALLTEMPORECARREGARCONS",
-                                    QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"), 2, 999),
-                            2),
+        comRegra(comSufixo(comDigitos(inteiro("speCFG_CALLTEMPORECARREGARCONS", "CFG_CALLTEMPORECARREGARCONS",
+                                              QStringLiteral("Tempo para recarregar consulta automaticamente"), 2, 999),
+                                      2),
+                           QStringLiteral("segundos")),
                  [usa](const Edicao &e) { return usa(e) && !e.marcado(kRecargaTravada); }),
         comRegra(marca("ckbCFG_CALLENVIARPRODUCAO", "CFG_CALLENVIARPRODUCAO", QStringLiteral("Enviar o pedido para produção")), usa),
         comRegra(marca("ckbCFG_CALLTRABEXPEDICAOPED", "CFG_CALLTRABEXPEDICAOPED",
@@ -977,6 +972,8 @@ Pagina zuntFood()
     // Leaving the terminal: 0 is no terminal, an unknown one is not kept; either is told and cleared,
     // a stored one too when the store loads.
     pdvBalcao.sairNaCarga = true;
+    // Any six characters are typed: what is no whole number is refused on leaving, with its message.
+    pdvBalcao.filtro = QStringLiteral(".*");
     pdvBalcao.aoSair = [pdv](Edicao &e) {
         const QString chave = QStringLiteral("CFG_ZFDPDVIMPOBALCAO");
         const QString t = e.valor(chave).trimmed();
@@ -997,11 +994,14 @@ Pagina zuntFood()
         texto("edtZfdEndeWebServ", "CFG_ZFDENDERECOWEBSERVICE", QStringLiteral("Endereço do webservice para integração"), 0, {}, Tipo::Leitura),
         comRegra(marca("ckbZfdAppDeli", "CFG_ZFDAPPDELIVERY", QStringLiteral("Delivery (Entrega em domicílio)"), "S", "F", tipos), nunca),
         comRegra(marca("ckbZfdAppTakeOut", "CFG_ZFDAPPTAKEOUT", QStringLiteral("Take Out (Retirada na loja)"), "S", "F", tipos), nunca),
-        texto("edtZfdTempEnvProdDeli", "CFG_ZFDTEMPOENVIARPRODUCAODELIVERY", QStringLiteral("Delivery (minutos)"), 0, tempo, Tipo::Leitura),
-        texto("edtZfdTempEnvProdTakeOut", "CFG_ZFDTEMPOENVIARPRODUCAOTAKEOUT", QStringLiteral("Take Out (minutos)"), 0, tempo, Tipo::Leitura),
-        comRegra(comDigitos(inteiro("edtTempRecaCons", "CFG_ZFDTEMPORECARREGARCONS",
-                                    QStringLiteral("Tempo para recarregar consulta automaticamente (segundos)"), 30, 999),
-                            2),
+        comSufixo(texto("edtZfdTempEnvProdDeli", "CFG_ZFDTEMPOENVIARPRODUCAODELIVERY", QStringLiteral("Delivery"), 0, tempo, Tipo::Leitura),
+                  QStringLiteral("minutos")),
+        comSufixo(texto("edtZfdTempEnvProdTakeOut", "CFG_ZFDTEMPOENVIARPRODUCAOTAKEOUT", QStringLiteral("Take Out"), 0, tempo, Tipo::Leitura),
+                  QStringLiteral("minutos")),
+        comRegra(comSufixo(comDigitos(inteiro("edtTempRecaCons", "CFG_ZFDTEMPORECARREGARCONS",
+                                              QStringLiteral("Tempo para recarregar consulta automaticamente"), 30, 999),
+                                      2),
+                           QStringLiteral("segundos")),
                  quando("CFG_ZUNTFOODAPP")),
         // whether the counter sale imports the orders: the terminal holds it, the box only says so
         marca("ckbZfdPDV", "TELA.ZFDPDV", QStringLiteral("Importar pedidos do Zunt Food pelo módulo de Venda Balcão."),

@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -744,8 +745,10 @@ void TfrmConfigGeral::EscolherImagemFundo(const QString &escolhido)
     m_ultimaImagem = arquivo;
     if (const auto nome = ConfigGeral::ImagemDeFundo(arquivo, MDIdentity->sPathImagem)) {
         m_ed.definir(QStringLiteral("CFG_AUTOATIMGFUNDO"), *nome);
+        m_imagemMostrada.reset();
         atualizar();
     } else if (imgPanel) {
+        // declined (or not copied): the preview stays empty, the name held before is kept
         imgPanel->clear();
     }
 }
@@ -830,6 +833,16 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
         m_controles.insert(c.controle, cb);
         return cb;
     }
+    case ConfigGeral::Tipo::Hora: {
+        // a time picker: what the operator sets is stored as the time of day alone
+        auto *te = new QTimeEdit(pai);
+        te->setObjectName(c.controle);
+        te->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        connect(te, &QTimeEdit::timeChanged, this,
+                [this, campoReg](const QTime &t) { definir(*campoReg, t.toString(QStringLiteral("HH:mm:ss"))); });
+        m_controles.insert(c.controle, te);
+        return te;
+    }
     case ConfigGeral::Tipo::Fonte: {
         auto *cb = new QComboBox(pai);
         cb->setObjectName(c.controle);
@@ -848,9 +861,14 @@ QWidget *TfrmConfigGeral::montarCampo(const ConfigGeral::Campo &c, QWidget *pai)
     m_controles.insert(c.controle, ed);
     switch (c.tipo) {
     case ConfigGeral::Tipo::Senha: ed->setEchoMode(QLineEdit::Password); break;
-    case ConfigGeral::Tipo::Leitura: ed->setReadOnly(true); break;
+    case ConfigGeral::Tipo::Leitura:
+        // shown only: never typed into, and the Tab key passes it by
+        ed->setReadOnly(true);
+        ed->setFocusPolicy(Qt::ClickFocus);
+        break;
     case ConfigGeral::Tipo::Inteiro:
         ed->setValidator(new ValidadorInteiro(*campoReg, ed));
+        // a number capped below its highest value's digits takes no more characters
         if (c.digitos > 0)
             ed->setMaxLength(c.digitos);
         break;
@@ -946,6 +964,9 @@ void TfrmConfigGeral::atualizar()
             const QString v = m_ed.valor(c.chave);
             if (auto *ck = qobject_cast<QCheckBox *>(w)) {
                 ck->setChecked(v.trimmed().compare(c.sim, Qt::CaseInsensitive) == 0);
+            } else if (auto *te = qobject_cast<QTimeEdit *>(w)) {
+                // a value that holds no time shows midnight, and stays as stored until one is set
+                te->setTime(ConfigGeral::horaDoDia(v).value_or(QTime(0, 0)));
             } else if (auto *cb = qobject_cast<QComboBox *>(w); cb && c.tipo == ConfigGeral::Tipo::Cor) {
                 ListaCores::Definir(cb, v);
             } else if (auto *cb = qobject_cast<QComboBox *>(w); cb && c.tipo == ConfigGeral::Tipo::Fonte) {
@@ -965,7 +986,9 @@ void TfrmConfigGeral::atualizar()
             // The caption (and the unit after the control) follow the field's rules; a field only
             // shown is never typed into, but its caption still tells whether it applies.
             const bool aplica = (!c.habilitado || c.habilitado(m_ed)) && !(c.doEscritorio && sinc);
-            const bool habilitado = aplica && c.tipo != ConfigGeral::Tipo::Leitura;
+            // A field only shown stays disabled, unless it is enabled read-only while its rule
+            // holds (a click then shows its help line).
+            const bool habilitado = aplica && (c.tipo != ConfigGeral::Tipo::Leitura || c.leituraAtiva);
             w->setEnabled(habilitado);
             if (QWidget *rotulo = m_rotulos.value(c.controle))
                 rotulo->setEnabled(aplica);
@@ -994,8 +1017,8 @@ void TfrmConfigGeral::atualizar()
     for (QWidget *w : std::initializer_list<QWidget *>{lbxRegras, btIncluirComb, btExcluirComb})
         if (w)
             w->setEnabled(combina);
-    if (imgPanel) {
-        const QString arquivo = m_ed.valor(QStringLiteral("CFG_AUTOATIMGFUNDO")).trimmed();
+    if (const QString arquivo = m_ed.valor(QStringLiteral("CFG_AUTOATIMGFUNDO")).trimmed(); imgPanel && m_imagemMostrada != arquivo) {
+        m_imagemMostrada = arquivo;
         const QPixmap px = arquivo.isEmpty() ? QPixmap() : QPixmap(QDir(MDIdentity->sPathImagem).filePath(arquivo));
         if (px.isNull())
             imgPanel->clear();
@@ -1017,6 +1040,36 @@ void TfrmConfigGeral::atualizar()
             }
         if (condicional)
             it.value()->setVisible(algum);
+    }
+    // A group's frame follows its fields' rules: it is disabled while none of them applies. A
+    // group that holds anything else (a button of the page, a list, an inner group) is left as
+    // its contents set it.
+    for (auto it = m_grupos.constBegin(); it != m_grupos.constEnd(); ++it) {
+        const qsizetype barra = it.key().indexOf(QLatin1Char('/'));
+        const ConfigGeral::Pagina *p = ConfigGeral::pagina(it.key().left(barra));
+        if (!p)
+            continue;
+        const QString grupo = it.key().mid(barra + 1);
+        QWidget *box = it.value();
+        std::vector<QWidget *> proprios;
+        bool algum = false;
+        for (const ConfigGeral::Campo &c : p->campos)
+            if (c.grupo == grupo && !c.controle.isEmpty())
+                if (QWidget *w = m_controles.value(c.controle)) {
+                    proprios.push_back(w);
+                    if (QWidget *rotulo = m_rotulos.value(c.controle))
+                        proprios.push_back(rotulo);
+                    algum = algum || ((!c.habilitado || c.habilitado(m_ed)) && !(c.doEscritorio && sinc));
+                }
+        if (proprios.empty())
+            continue;
+        bool soCampos = true;
+        for (QWidget *filho : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            soCampos = soCampos && std::any_of(proprios.begin(), proprios.end(), [filho](QWidget *w) {
+                           return w == filho || filho->isAncestorOf(w);
+                       });
+        if (soCampos)
+            box->setEnabled(algum);
     }
     // Captions that follow a setting.
     for (auto it = m_grupos.constBegin(); it != m_grupos.constEnd(); ++it) {
@@ -1107,6 +1160,7 @@ bool TfrmConfigGeral::EscolherLoja()
     if (!nova.carregar(loja))
         return false;
     m_ed = nova;
+    m_imagemMostrada.reset();
     // The store's own lists (payment methods, stock departments).
     m_atualizando = true;
     for (const ConfigGeral::Pagina &p : ConfigGeral::paginas())
@@ -1162,13 +1216,12 @@ bool TfrmConfigGeral::EscolherLoja()
                         continue;
                     }
                     if (c.sairNaCarga && !codigo.trimmed().isEmpty() && (c.aoSair || !achado)) {
-                        // the rule of leaving the field, once, on the stored code
-                        if (c.aoSair) {
-                            if (!c.aoSair(m_ed))
-                                refazer = true;
-                        } else {
+                        // The rule of leaving the field runs once on the stored code, the same
+                        // routine the operator's exit runs, with the field's page shown.
+                        if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle))) {
                             ExibirPagina(p.objeto);
-                            Untfuncoes::Mensagem(kAtencao, c.consulta.aviso);
+                            if (!sairDoCodigo(c, ed))
+                                refazer = true;
                         }
                         continue;
                     }

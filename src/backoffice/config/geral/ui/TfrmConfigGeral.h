@@ -120,6 +120,10 @@ private:
     QLineEdit *edtEndeComu = nullptr, *edtPortComu = nullptr, *edtUsuarioComunicador = nullptr, *edtSenhaComunicador = nullptr;
     std::vector<ConfigGeral::Servidor> m_servidores;
     QString m_ultimaImagem; // the picture dialog's last pick
+    // The background picture the preview was last drawn for: it is drawn again only when that
+    // name changes, a picture is taken or a store is loaded (none: draw it), so a preview cleared
+    // by a declined overwrite stays empty meanwhile.
+    std::optional<QString> m_imagemMostrada;
     QLabel *imgLogoDanfe = nullptr, *imgLogoDanfeNFCe = nullptr;
     QWidget *grpLogoNFCe = nullptr;
     QListWidget *lbxReducaoSintegra = nullptr;
