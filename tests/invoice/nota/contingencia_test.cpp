@@ -1127,6 +1127,70 @@ TEST_F(CancelamentoVenda, TheCounterScreenCancelsTheSalesImportedPreSales)
     }
 }
 
+// A document cancelled whose sale's own changes cannot be stored (the pager refuses its release):
+// the operator is told, the sale keeps its payments, its change voucher and its pager, and nothing
+// else is given back (coupons, account payments, pre-sales, production, tickets) nor printed, from
+// the counter's screen and from the console alike.
+TEST_F(CancelamentoVenda, ASaleWhoseChangesCannotBeStoredKeepsWhatItUsed)
+{
+    definirConfig("CFG_BALIMPRCANC", "S");
+    executar("CREATE EXCEPTION E_PAGER_TRAVADO 'pager travado'");
+    executar("CREATE TRIGGER T_PAGER_TRAVADO FOR VENDAPAGER BEFORE UPDATE AS BEGIN EXCEPTION E_PAGER_TRAVADO; END");
+    auto preVenda = [this](int p) {
+        return ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", p}}).asString().trimmed();
+    };
+    const auto pelaTela = [this](int venda) {
+        const CancelamentoVendaNFC::VendaNFC linha = linhaDoBalcao(venda);
+        prompter->responder(true, QStringLiteral("Confirma o cancelamento da venda nº %1?").arg(linha.VNE_NUMERO));
+        prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        prompter->esperarMensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+        EXPECT_FALSE(CancelamentoVendaNFC::Confirmar(*md, linha, 1, nullptr));
+    };
+    const auto peloConsole = [this](int venda) {
+        ConsultaNFCe::Filtros f;
+        f.inicio = f.fim = md->dCAI_DATA;
+        f.todosTransmissao = true;
+        QList<ConsultaNFCe::Linha> linhas;
+        ConsultaNFCe::Erro erro;
+        ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+        int atual = -1;
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas.at(i).VEN_CONTROLE == venda)
+                atual = i;
+        ASSERT_GE(atual, 0);
+        prompter->responder(true, ConsultaNFCe::PerguntaCancelamento(linhas.at(atual)));
+        prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        prompter->esperarMensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+        EXPECT_TRUE(ConsultaNFCe::Cancelar(*md, linhas, atual)); // the walk went through; the failure was told
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void(int)> cancelar;
+    } casos[] = {{"the counter's screen", pelaTela}, {"the console", peloConsole}};
+    int prv = 600;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = vendaEmConta();
+        const int importada = ++prv;
+        executar("INSERT INTO PREVENDA (LOJ_CODIGO, CAI_DATA, PRV_CONTROLE, PRV_SITUACAO) VALUES (1, :D, :P, 'F')",
+                 {{"D", md->dCAI_DATA}, {"P", importada}});
+        executar("INSERT INTO VENDAIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PRV_CONTROLE) VALUES (1, :D, :V, :P)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}, {"P", importada}});
+        const int finaisAntes = finais(venda);
+        ASSERT_GT(finaisAntes, 0);
+        devolucoes.chamadas.clear();
+        c.cancelar(venda);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        verificarPagamentos(venda, false, finaisAntes);
+        EXPECT_EQ(status(venda), QStringLiteral("T")) << "the document itself is cancelled";
+        EXPECT_EQ(pagamento(venda), QStringLiteral("N"));
+        EXPECT_EQ(conta(venda), QStringLiteral("F"));
+        EXPECT_EQ(preVenda(importada), QStringLiteral("F"));
+        EXPECT_TRUE(devolucoes.chamadas.isEmpty()) << devolucoes.chamadas.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 // When the counter's sales go to the fiscal printer, a sale that is not the printer's last
 // coupon is refused before anything is cancelled: no request goes to the authority and the
 // sale stays finished.
