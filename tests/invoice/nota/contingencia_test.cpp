@@ -13,6 +13,7 @@
 #include "fiscal/invoice/nota/ConsultaNFCe.h"
 #include "fiscal/invoice/nota/TMDNFe.h"
 #include "fiscal/invoice/nota/TTransmitirNotaNFCE.h"
+#include "fiscal/invoice/qfx/TNFCeDanfe.h"
 #include "fiscal/invoice/ui/TfrmConsNFCE.h"
 #include "kit/CampoData.h"
 #include "invoice/qfx/SimuladorQfx.h"
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -339,9 +341,17 @@ TEST_F(Contingencia, AnAcceptedSatCancellationNamesTheDocumentsBuyerAndPrintsIts
     executar("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 71, 2, '111.444.777-35')");
     executar("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 72, 2, '529.982.247-25')");
     executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, DOC_CODIGO) VALUES (1, 61, 'CLIENTE CONTA', 72)");
-    const auto extratos = [&] {
-        return QDir(pasta.filePath(QStringLiteral("GerenciadorImpressao"))).entryList({QStringLiteral("*.txt")}, QDir::Files);
+    // The extract's job goes to a PDF file of its own, numbered (for this test only).
+    struct Restaurar
+    {
+        ~Restaurar() { Nfce::TNFCeDanfe::DestinoExtrato = nullptr; }
+    } restaurar;
+    int job = 0;
+    Nfce::TNFCeDanfe::DestinoExtrato = [&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pasta.filePath(QStringLiteral("extrato-%1.pdf").arg(++job)));
     };
+    const auto extratos = [&] { return QDir(pasta.path()).entryList({QStringLiteral("extrato-*.pdf")}, QDir::Files); };
     struct Caso
     {
         const char *nome;
@@ -381,12 +391,9 @@ TEST_F(Contingencia, AnAcceptedSatCancellationNamesTheDocumentsBuyerAndPrintsIts
             novos.removeAll(a);
         ASSERT_EQ(novos.size(), c.impresso ? 1 : 0) << novos.join(' ').toStdString();
         if (c.impresso) {
-            QFile job(QDir(pasta.filePath(QStringLiteral("GerenciadorImpressao"))).filePath(novos.at(0)));
-            ASSERT_TRUE(job.open(QIODevice::ReadOnly));
-            const QByteArray bytes = job.readAll();
-            EXPECT_TRUE(bytes.contains("CUPOM FISCAL ELETRONICO - SAT"));
-            EXPECT_TRUE(bytes.contains("CANCELAMENTO"));
-            EXPECT_TRUE(bytes.contains("SAT No.: 900.004.019"));
+            QFile pdf(pasta.filePath(novos.at(0)));
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
         }
     }
 }
@@ -1124,6 +1131,70 @@ TEST_F(CancelamentoVenda, TheCounterScreenCancelsTheSalesImportedPreSales)
             EXPECT_EQ(producao, QStringList({QStringLiteral("producao C %1").arg(primeira), QStringLiteral("producao C %1").arg(segunda)}));
         else
             EXPECT_EQ(producao, QStringList({QStringLiteral("producao C %1").arg(venda)}));
+    }
+}
+
+// A document cancelled whose sale's own changes cannot be stored (the pager refuses its release):
+// the operator is told, the sale keeps its payments, its change voucher and its pager, and nothing
+// else is given back (coupons, account payments, pre-sales, production, tickets) nor printed, from
+// the counter's screen and from the console alike.
+TEST_F(CancelamentoVenda, ASaleWhoseChangesCannotBeStoredKeepsWhatItUsed)
+{
+    definirConfig("CFG_BALIMPRCANC", "S");
+    executar("CREATE EXCEPTION E_PAGER_TRAVADO 'pager travado'");
+    executar("CREATE TRIGGER T_PAGER_TRAVADO FOR VENDAPAGER BEFORE UPDATE AS BEGIN EXCEPTION E_PAGER_TRAVADO; END");
+    auto preVenda = [this](int p) {
+        return ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", p}}).asString().trimmed();
+    };
+    const auto pelaTela = [this](int venda) {
+        const CancelamentoVendaNFC::VendaNFC linha = linhaDoBalcao(venda);
+        prompter->responder(true, QStringLiteral("Confirma o cancelamento da venda nº %1?").arg(linha.VNE_NUMERO));
+        prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        prompter->esperarMensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+        EXPECT_FALSE(CancelamentoVendaNFC::Confirmar(*md, linha, 1, nullptr));
+    };
+    const auto peloConsole = [this](int venda) {
+        ConsultaNFCe::Filtros f;
+        f.inicio = f.fim = md->dCAI_DATA;
+        f.todosTransmissao = true;
+        QList<ConsultaNFCe::Linha> linhas;
+        ConsultaNFCe::Erro erro;
+        ASSERT_TRUE(ConsultaNFCe::Pesquisar(*md, f, linhas, erro));
+        int atual = -1;
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas.at(i).VEN_CONTROLE == venda)
+                atual = i;
+        ASSERT_GE(atual, 0);
+        prompter->responder(true, ConsultaNFCe::PerguntaCancelamento(linhas.at(atual)));
+        prompter->esperarMensagem(QStringLiteral("Cancelamento de NFC-e realizado com sucesso!"));
+        prompter->esperarMensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+        EXPECT_TRUE(ConsultaNFCe::Cancelar(*md, linhas, atual)); // the walk went through; the failure was told
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void(int)> cancelar;
+    } casos[] = {{"the counter's screen", pelaTela}, {"the console", peloConsole}};
+    int prv = 600;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int venda = vendaEmConta();
+        const int importada = ++prv;
+        executar("INSERT INTO PREVENDA (LOJ_CODIGO, CAI_DATA, PRV_CONTROLE, PRV_SITUACAO) VALUES (1, :D, :P, 'F')",
+                 {{"D", md->dCAI_DATA}, {"P", importada}});
+        executar("INSERT INTO VENDAIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PRV_CONTROLE) VALUES (1, :D, :V, :P)",
+                 {{"D", md->dCAI_DATA}, {"V", venda}, {"P", importada}});
+        const int finaisAntes = finais(venda);
+        ASSERT_GT(finaisAntes, 0);
+        devolucoes.chamadas.clear();
+        c.cancelar(venda);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        verificarPagamentos(venda, false, finaisAntes);
+        EXPECT_EQ(status(venda), QStringLiteral("T")) << "the document itself is cancelled";
+        EXPECT_EQ(pagamento(venda), QStringLiteral("N"));
+        EXPECT_EQ(conta(venda), QStringLiteral("F"));
+        EXPECT_EQ(preVenda(importada), QStringLiteral("F"));
+        EXPECT_TRUE(devolucoes.chamadas.isEmpty()) << devolucoes.chamadas.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "NotaTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/invoice/nota/NFCeManual.h"
 #include "fiscal/invoice/nota/NFeManual.h"
@@ -1927,6 +1928,42 @@ TEST_F(NFeManualTeste, AnUnregisteredNatureIsClearedAndKeepsTheCursor)
     EXPECT_TRUE(tela.cedNOP_CODIGO->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), tela.cedNOP_CODIGO);
     tela.hide();
+}
+
+// Leaving the CFOP (Tab, after typing it) on a new invoice shows the control number as it stands:
+// another terminal that saved an invoice meanwhile took the proposed one, so the next is shown. An
+// invoice opened again keeps its own.
+TEST_F(NFeManualTeste, LeavingTheCFOPProposesTheControlNumberAgainOnANewInvoice)
+{
+    NFeManual guardar = notaDeVenda();
+    const int guardada = salvar(guardar);
+    const int controleGuardada = int(nota("VNE_CONTROLE", guardada).asInteger());
+    ASSERT_GT(controleGuardada, 0);
+    for (const bool nova : {true, false}) {
+        SCOPED_TRACE(nova ? "a new invoice" : "an invoice opened again");
+        TfrmVdNFe tela(QStringLiteral("V"), false);
+        if (!nova) {
+            ASSERT_TRUE(tela.carregar(md->dCAI_DATA, guardada));
+        }
+        const QString antes = tela.edtControle->text();
+        // Another terminal saves an invoice of this store.
+        const int tomado = MDCounters(*md).GerarControle(1, QStringLiteral("NFE_CONTROLE"));
+        ASSERT_GT(tomado, 0);
+        if (nova) {
+            ASSERT_EQ(antes, QString::number(tomado)) << "the number the other terminal took was the one proposed";
+        }
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        tela.cedCFOP->setFocus();
+        ASSERT_TRUE(esperarFoco(tela.cedCFOP));
+        tela.cedCFOP->clear();
+        digitar(tela.cedCFOP, QStringLiteral("5102"));
+        tecla(&tela, Qt::Key_Tab);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(tela.edtCFO_DESCRICAO->text(), QStringLiteral("Venda"));
+        EXPECT_EQ(tela.edtControle->text(), QString::number(nova ? tomado + 1 : controleGuardada));
+        tela.hide();
+    }
 }
 
 // An invoice opened again lists each of its complementary texts in the memo, in its order, read by

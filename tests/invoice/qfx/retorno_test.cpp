@@ -9,6 +9,7 @@
 #include "support/ModuloParcial.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/Untfuncoes_system.h"
 #include "fiscal/invoice/qfx/ChaveAcesso.h"
 #include "fiscal/invoice/qfx/RetornoNFCe.h"
 #include "fiscal/invoice/qfx/TNFCeDanfe.h"
@@ -328,36 +329,18 @@ TEST_F(RetornoConsultado, ContingenciaGravaMomentoEJustificativa)
               QStringLiteral("Sefaz indisponível"));
 }
 
-// The SAT cancellation extract goes to the printer the terminal routes report 96 to; a terminal
-// with no such printer is told so.
+// The SAT cancellation extract goes to the system printer named by the port of the printer the
+// terminal routes report 96 to; without that routing, or with a name no printer has, to the
+// default printer (empty).
 TEST_F(RetornoNota, ExtratoCancelamentoSatNaImpressoraDoTerminal)
 {
-    id.sPathExecApli = pasta.path();
-    id.sLOJ_FANTASIA = QStringLiteral("MENDRO CENTRO");
-    TRetorno &r = qfx.Retorno;
-    r.nCFe = QStringLiteral("000123");
-    r.nSerieSAT = QStringLiteral("900004019");
-    r.dhRetorno = QStringLiteral("2016-05-10 12:34:56");
-    r.chNFe = Chave;
-    r.xUrlDanfe = QStringLiteral("3526|20160510123456|25.00||assinatura");
-    {
-        ScriptedPrompter prompter;
-        prompter.esperarMensagemContendo(QStringLiteral("Extrato de cancelamento do SAT não impresso: Nenhuma impressora"));
-        EXPECT_FALSE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, id).ok());
-    }
+    const QStringList impressoras{QStringLiteral("Laser"), QStringLiteral("Termica")};
+    EXPECT_TRUE(TNFCeDanfe::ImpressoraDoExtrato(impressoras).isEmpty());
     db.executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA) VALUES (1, 9, 'S', 2)"));
-    db.executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, 'LPT1')"));
+    db.executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, :P)"),
+                {{"P", QStringLiteral("\\\\") + Untfuncoes::NomeComputador() + QStringLiteral("\\termica")}});
     db.executar(QStringLiteral("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 96, 'Extrato SAT')"));
     db.executar(QStringLiteral("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 96, 3, 9)"));
-    ASSERT_TRUE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, id).ok());
-    // The print manager's queue holds the whole job.
-    const QDir fila(pasta.filePath(QStringLiteral("GerenciadorImpressao")));
-    const QStringList trabalhos = fila.entryList({QStringLiteral("impPDV003-*.txt")}, QDir::Files);
-    ASSERT_EQ(trabalhos.size(), 1) << fila.entryList().join(' ').toStdString();
-    QFile job(fila.filePath(trabalhos.at(0)));
-    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
-    const QByteArray bytes = job.readAll();
-    EXPECT_TRUE(bytes.contains("CUPOM FISCAL ELETRONICO - SAT"));
-    EXPECT_TRUE(bytes.contains("SAT No.: 900.004.019"));
-    EXPECT_TRUE(bytes.contains(QByteArray("\x1d\x76\x30\x00", 4))); // the QR code's image
+    EXPECT_EQ(TNFCeDanfe::ImpressoraDoExtrato(impressoras), QStringLiteral("Termica"));
+    EXPECT_TRUE(TNFCeDanfe::ImpressoraDoExtrato({QStringLiteral("Laser")}).isEmpty());
 }

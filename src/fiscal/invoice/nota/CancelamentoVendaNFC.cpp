@@ -87,7 +87,7 @@ bool cancelarCupomFiscal(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, c
 // cancellation already cancelled its items and stored it 'C'). It comes after the document's
 // answer, so that a refused cancellation leaves the sale and what it was paid with whole. False
 // (told) when the changes could not be stored; nothing of them is then kept.
-bool cancelarNaVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
+bool cancelarNaVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &usuario)
 {
     TMDVenda &venda = MDVenda(md);
     venda.FecharVenda();
@@ -95,7 +95,7 @@ bool cancelarNaVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
     venda.AbrirVenda(CAI_DATA, VEN_CONTROLE);
     bool ok = venda.VendaAberta() && !venda.cdsVenda.IsEmpty();
     if (ok) {
-        venda.CancelarVenda(VEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
+        venda.CancelarVenda(VEN_CONTROLE, usuario, QStringLiteral("D"), false, 0);
         ok = venda.AplicarVenda() == 0;
     }
     if (ok) {
@@ -150,12 +150,17 @@ bool VendaCancelada(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE)
            && !ds->IsEmpty() && ds->Field(0).asString().trimmed() == QLatin1String("C");
 }
 
-bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool preVendas)
+Desfeita DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &usuario, bool preVendas)
 {
     const Ganchos &g = Ganchos::instancia();
     TMDDatabase &db = MDDatabase(md);
     const SqlParams chave{{"L", MDIdentity(md).iLojaPadrao}, {"D", CAI_DATA}, {"V", VEN_CONTROLE}};
-    bool ok = cancelarNaVenda(md, CAI_DATA, VEN_CONTROLE);
+    // A sale whose own changes could not be stored keeps everything it used, so that the
+    // operator's next attempt finds it whole: no coupon, pre-sale, ticket or production row is
+    // given back for payments that still stand.
+    if (!cancelarNaVenda(md, CAI_DATA, VEN_CONTROLE, usuario))
+        return {};
+    bool ok = true;
     (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
                          {ProgramaFidelidadeAtivo(MDStore(md)), QStringLiteral("O cancelamento dos cupons promocionais")}, CAI_DATA,
                          VEN_CONTROLE); // the loyalty part tells its own failures
@@ -164,7 +169,7 @@ bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool pr
                                     "VEN_CONTROLE = :V"),
                      ds, TMDDatabase::ibtAuxiliar, chave)
         != TMDDatabase::rsOk)
-        return false;
+        return {true, false};
     const int vcl = ds->IsEmpty() ? 0 : int(ds->Field(0).asInteger());
     if (vcl > 0) {
         // The account loses the payments this sale became, all of them or none.
@@ -217,7 +222,7 @@ bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool pr
         (void)chamarOuAvisar(g.CancelarItemTRP, cancelarProducao, QStringLiteral("C"), CAI_DATA, VEN_CONTROLE, QString(), false);
     (void)chamarOuAvisar(g.CancelarValidacaoTicket, {false, QStringLiteral("A liberação dos tickets de refeição")}, CAI_DATA,
                          VEN_CONTROLE);
-    return ok;
+    return {true, ok};
 }
 
 bool Listar(TMDCore &md, int TipoVenda, QList<VendaNFC> &lista)
@@ -338,11 +343,15 @@ bool Confirmar(TMDCore &md, const VendaNFC &venda, int TipoVenda, const Autoriza
     // rest of the sale is undone all the same (its document is already cancelled).
     if (fiscal)
         (void)cancelarCupomFiscal(md, venda.CAI_DATA, venda.VEN_CONTROLE, usuario);
+    // Sale changes that could not be stored were told and rolled back: the screen stays on its
+    // list, with no audit entry and no slip for a sale whose payments still stand.
+    const Desfeita desfeita = DesfazerVenda(md, venda.CAI_DATA, venda.VEN_CONTROLE, usuario, true);
+    if (!desfeita.venda)
+        return false;
     (void)MDLogs(md).GravarAuditoria(venda.CAI_DATA, -bruto); // the day's audit total; logged when it fails
-    const bool desfeita = DesfazerVenda(md, venda.CAI_DATA, venda.VEN_CONTROLE, true);
     if (documentoCancelado)
         ImprimirComprovante(md, venda.CAI_DATA, venda.VEN_CONTROLE, configuracaoDoTipo(md, kImpressao, TipoVenda));
-    return desfeita;
+    return desfeita.tudo;
 }
 
 } // namespace CancelamentoVendaNFC

@@ -32,14 +32,21 @@ struct Ganchos
     static Ganchos &instancia();
 };
 
-// What a cancelled sale undoes, after its state 'C' is stored: its payments and credits reversed,
-// the change vouchers it issued cancelled and its pager released (committed on their own),
-// loyalty coupons given back, the account payments cancelled (committed on their own), production
-// rows and meal-ticket validations cancelled. With `preVendas` (the counter's screen) the pre-sales the sale imported
+// What a cancelled sale undoes, after its state 'C' is stored: first its payments and credits
+// reversed, the change vouchers it issued cancelled and its pager released, recorded as cancelled
+// by `usuario` (the authorising supervisor, empty when none was asked) and committed on their own;
+// when they cannot be stored the operator is told ("Não foi possível cancelar o cupom. Tente
+// novamente"), nothing of them is kept and nothing else is done. Then the loyalty coupons given
+// back, the account payments cancelled (committed on their own), production rows and meal-ticket
+// validations cancelled. With `preVendas` (the counter's screen) the pre-sales the sale imported
 // are cancelled too ('C'), and with the counter setting CFG_BALPREVENDAIMPTRP "P" the production
-// rows go by pre-sale. False (told) when the sale's own changes, the account payments or the
-// pre-sales could not be stored.
-[[nodiscard]] bool DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, bool preVendas = false);
+// rows go by pre-sale.
+struct [[nodiscard]] Desfeita
+{
+    bool venda = false; // the sale's own changes stored; false: nothing else was done
+    bool tudo = false;  // and the account payments and pre-sales too (a failure was told)
+};
+Desfeita DesfazerVenda(TMDCore &md, const QDate &CAI_DATA, int VEN_CONTROLE, const QString &usuario, bool preVendas = false);
 
 // The cancellation slip of the sale (loaded into the sale model for it and closed again), when the
 // settings ask for it (`pedido`).

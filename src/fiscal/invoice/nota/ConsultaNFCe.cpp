@@ -428,8 +428,9 @@ void cancelarVenda(TMDCore &md, Nfce::TMDNFe &nfe, const Linha &l, const QString
     const bool aceito = nfe.CancelarNFCe(l.VEN_CONTROLE, l.CAI_DATA, situacao, QString(), true, usuario); // told
     if (!CancelamentoVendaNFC::VendaCancelada(md, l.CAI_DATA, l.VEN_CONTROLE))
         return;
-    (void)CancelamentoVendaNFC::DesfazerVenda(md, l.CAI_DATA, l.VEN_CONTROLE); // a failure was told
-    if (aceito && l.VNE_MODELODOC == 65)
+    // A failure was told; sale changes that could not be stored leave everything as it was, with no slip.
+    const CancelamentoVendaNFC::Desfeita desfeita = CancelamentoVendaNFC::DesfazerVenda(md, l.CAI_DATA, l.VEN_CONTROLE, usuario);
+    if (desfeita.venda && aceito && l.VNE_MODELODOC == 65)
         CancelamentoVendaNFC::ImprimirComprovante(md, l.CAI_DATA, l.VEN_CONTROLE, true);
 }
 

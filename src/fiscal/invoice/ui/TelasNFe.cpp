@@ -1881,7 +1881,7 @@ void TfrmVdNFe::lojaEscolhida()
     // its store is fixed.
     if (nf.nova() && nf.itens.isEmpty()) {
         nf.LOJ_CODIGO = codigo;
-        edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
+        proporControle();
     }
     // The user's level on that store: 2 or more may write, below it the invoice is only looked at.
     m_permissao = Untfuncoes::FiltrarUsuario(MDDatabase(md), nf.LOJ_CODIGO, id.sUSU_NOME, QStringLiteral("frmVdNFe"));
@@ -2075,6 +2075,12 @@ void TfrmVdNFe::proporPadroes()
         edtSerie->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFESERIESCAN")));
     cedCFOP->setText(cfg.LerConfiguracao(QStringLiteral("CFG_NFECFOPPADRAO")));
     mostrarDescricaoCFOP();
+    proporControle();
+}
+
+void TfrmVdNFe::proporControle()
+{
+    TMDCore &md = ModuloAtual();
     edtControle->setText(QString::number(MDCounters(md).ExibirControle(nf.LOJ_CODIGO, QStringLiteral("NFE_CONTROLE")) + 1));
 }
 
@@ -2116,6 +2122,10 @@ bool TfrmVdNFe::conferirCFOP(bool limpar)
     // The recipient's state is compared once it is known (a customer or, for entry and exit, the store).
     if (CFOPValido(ModuloAtual(), lerInteiro(cedCFOP), m_tipo, nf.UF, !nf.UF.trimmed().isEmpty(), texto)) {
         mostrarDescricaoCFOP();
+        // Leaving the field on a new invoice shows the control number as it stands now: another
+        // terminal may have saved one since the screen opened (nothing is reserved before the save).
+        if (limpar && nf.nova() && !m_detalhe)
+            proporControle();
         return true;
     }
     aviso(texto);

@@ -239,6 +239,8 @@ public:
     void recomecar();
     // A new invoice's series and CFOP from the settings, its control number proposed.
     void proporPadroes();
+    // The control number a new invoice would take now (the store's counter plus one), shown.
+    void proporControle();
     void btReferenciaClick(int tipoDoc);
     // The invoice as the dialogs' header panel shows it.
     DadosNota dadosNota() const;
