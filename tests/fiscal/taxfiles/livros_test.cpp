@@ -892,24 +892,33 @@ TEST_F(LivrosFiscaisTeste, TheMonthsFilesReadTheSameRecordsWhateverTheStoresHist
 
 // Only a sale of a closed cash day is declared, and a sale belongs to the day through its own cash
 // opening: with the store's day closed but no CAIXA row for the sale's terminal and opening, the
-// sale is in none of block C's families, and it is back once its opening is there.
+// sale is in none of the families of the SPED's block C (profiles A and B) nor of the electronic
+// fiscal book, and it is back once its opening is there.
 TEST_F(LivrosFiscaisTeste, ASaleWithoutItsCashOpeningIsInNoRegister)
 {
-    struct Caso { int venda; const char *perfil, *sai, *fica; };
+    struct Caso { int venda; const char *arquivo, *sai, *fica; };
     const Caso casos[] = {
-        {3, "A", "C100", "C400"}, {3, "B", "C190", "C300"},                             // the NF-e
-        {2, "B", "C300", "C100"}, {2, "B", "C321", "C405"}, {2, "A", "C350", "C460"}, // the paper invoice
-        {2, "A", "C390", "C100"},
-        {1, "A", "C400", "C350"}, {1, "A", "C460", "C100"}, {1, "B", "C405", "C300"}, // the fiscal coupon
+        {3, "A", "C100", "C400"}, {3, "B", "C190", "C300"}, {3, "LFE", "C020", "C550"}, // the NF-e
+        {2, "B", "C300", "C100"}, {2, "B", "C321", "C405"}, {2, "A", "C350", "C460"},   // the paper invoice
+        {2, "A", "C390", "C100"}, {2, "LFE", "C550", "C020"},
+        {1, "A", "C400", "C350"}, {1, "A", "C460", "C100"}, {1, "B", "C405", "C300"},   // the fiscal coupon
+        {1, "LFE", "C605", "C550"},
+    };
+    const auto arquivo = [this](const QString &qual) {
+        if (qual != QLatin1String("LFE"))
+            return registros(sped(qual));
+        QStringList l;
+        EXPECT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+        return registros(l);
     };
     for (const Caso &c : casos) {
-        const std::string nome = std::to_string(c.venda) + " " + c.perfil + " " + c.sai;
+        const std::string nome = std::to_string(c.venda) + " " + c.arquivo + " " + c.sai;
         executar("UPDATE VENDA SET CAI_ABERTURA = 2 WHERE VEN_CONTROLE = :V", {{"V", c.venda}});
-        const QStringList sem = registros(sped(c.perfil));
+        const QStringList sem = arquivo(c.arquivo);
         EXPECT_FALSE(sem.contains(c.sai)) << nome;
         EXPECT_TRUE(sem.contains(c.fica)) << nome;
         db.fecharDia(1, QDate(2026, 11, 10), 1, 2);
-        EXPECT_TRUE(registros(sped(c.perfil)).contains(c.sai)) << nome;
+        EXPECT_TRUE(arquivo(c.arquivo).contains(c.sai)) << nome;
         executar("DELETE FROM CAIXA WHERE CAI_ABERTURA = 2");
         executar("UPDATE VENDA SET CAI_ABERTURA = 1 WHERE VEN_CONTROLE = :V", {{"V", c.venda}});
     }
