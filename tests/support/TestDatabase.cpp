@@ -71,6 +71,16 @@ FbConnectionParams TestDatabase::log() const
     return p;
 }
 
+void TestDatabase::fecharDia(int Loja, const QDate &Data, int Pdv, int Abertura) const
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (:L, :D, 'N') "
+                            "MATCHING (LOJ_CODIGO, CAI_DATA)"),
+             {{"L", Loja}, {"D", Data}});
+    executar(QStringLiteral("UPDATE OR INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) "
+                            "VALUES (:L, :P, :D, :A, 'F') MATCHING (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA)"),
+             {{"L", Loja}, {"D", Data}, {"P", Pdv}, {"A", Abertura}});
+}
+
 void TestDatabase::executar(const QString &sql, const SqlParams &params) const
 {
     auto att = anexar();

@@ -1,4 +1,5 @@
 #include "fiscal/taxfiles/ItensCupomFiscal.h"
+#include "fiscal/taxfiles/DiaFechado.h"
 
 #include "core/Untfuncoes_number.h"
 #include "fiscal/taxfiles/Untsped.h"
@@ -109,7 +110,7 @@ bool LerItensCupom(int Loja, const QDate &Inicio, const QDate &Fim, std::deque<I
         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
         "WHERE %1.LOJ_CODIGO + 0 = :L AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) NOT IN (5, 6) "
         "AND V.VEN_SITUACAO IN ('C', 'F') AND I.VIT_QTDE > 0 AND I.VIT_VLRUNIT > 0 "
-        "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') "
+        "AND ") + Untsped::CondicaoDiaFechado() + QStringLiteral(
         "AND EXISTS (SELECT 1 FROM ARQMAGM Z WHERE Z.LOJ_CODIGO = V.LOJ_CODIGO AND Z.ARM_NUMSERIE = %1.VEN_NUMSERIE "
         "AND Z.ARM_CRZ = V.VEN_CRZ AND COALESCE(Z.ARM_ECFQUEBRADO, 'N') = 'N') ");
     const QString sql[2] = {

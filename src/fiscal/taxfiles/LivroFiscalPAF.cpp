@@ -1,4 +1,5 @@
 #include "fiscal/taxfiles/LivroFiscalPAF.h"
+#include "fiscal/taxfiles/DiaFechado.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -45,8 +46,7 @@ Currency valorItem(const Consulta &Item)
     return Currency::productRounded({Item.m("VIT_QTDE"), Item.m("VIT_VLRUNIT")}, 1, 2, Currency::Rounding::HalfUp);
 }
 
-const QString kCaixaFechado = QStringLiteral("JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
-                                             "AND S.CAI_ABERTO = 'N' ");
+const QString kCaixaFechado = Untsped::JuncaoDiaFechado();
 
 // Block C: the NF-e, the paper consumer invoices and the fiscal coupons of closed days.
 bool blocoC(Geracao &G, int Loja, const QDate &Inicio, const QDate &Fim)

@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_validation.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/taxfiles/ArquivoTexto.h"
+#include "fiscal/taxfiles/DiaFechado.h"
 #include "fiscal/taxfiles/ItensCupomFiscal.h"
 
 #include <QTemporaryFile>
@@ -52,7 +53,7 @@ struct Bloco
 // for the sale, never the sales for every day the store ever closed.
 const QString kVendaCupom = QStringLiteral(
     "FROM VENDA V WHERE V.LOJ_CODIGO = :L AND V.VEN_SITUACAO IN ('C', 'F') AND V.VEN_CF = 'S' AND COALESCE(V.VEN_TIPOVENDA, 0) <> 5 "
-    "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') ");
+    "AND ") + CondicaoDiaFechado();
 
 // The totaliser's code in C420 and the situation and rate of the items of C425 under it.
 struct Totalizador
@@ -140,7 +141,7 @@ private:
     int m_versao;
     ApuracaoIcms &m_icms;
     SqlParams m_p;
-    Consulta m_nfe, m_nfeItens, m_dias, m_canceladas, m_diasItens, m_notas, m_notasItens;
+    Consulta m_nfe, m_nfeItens, m_dias, m_canceladas, m_diasAnaliticos, m_diasItens, m_notas, m_notasItens, m_notasAnaliticos;
     std::deque<ItemCupom> m_itens;
 
     bool noPeriodo(const QDate &d) const { return d >= m_ini && d <= m_fim; }
@@ -162,8 +163,8 @@ private:
     bool lerNfe()
     {
         const QString venda = QStringLiteral(
-            "FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
-            "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N' ");
+            "FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE ")
+                            + JuncaoDiaFechado();
         const QString condicao = QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F AND V.VEN_TIPOVENDA = 6 "
                                                 "AND V.VEN_SITUACAO IN ('F', 'C') AND COALESCE(N.VNE_NUMERO, 0) > 0 ");
         return Consultar(QStringLiteral("SELECT CASE COALESCE(N.VNE_TIPONF, 'V') WHEN 'E' THEN 'NFEENTRADA' WHEN 'S' THEN 'NFESAIDA' "
@@ -268,19 +269,24 @@ private:
         return m_versao >= 5 ? QStringLiteral("2") : QStringLiteral("0");
     }
 
-    // -- the paper consumer invoices: by day (profile B) or by note (profile A); an item is worth
-    // the value stored with it (quantity times price only for a row stored without one)
+    // -- the paper consumer invoices: by day (profile B) or by note (profile A). An item is worth
+    // the value the sale stored with it (its quantity times its price, rounded to cents, only for a
+    // row stored without one): working the product out again can declare a cent the note never
+    // charged (3 x 3,335 charged 10,00 would be declared 10,01), and the day's lines would no
+    // longer add up to the notes' own values. The lines' sums are rounded once.
     bool lerManuais()
     {
         const QString nota = QStringLiteral(
-            "FROM VENDAMANUAL VN JOIN VENDA V ON V.LOJ_CODIGO = VN.LOJ_CODIGO AND V.CAI_DATA = VN.CAI_DATA AND V.VEN_CONTROLE = VN.VEN_CONTROLE "
-            "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N' ");
+            "FROM VENDAMANUAL VN JOIN VENDA V ON V.LOJ_CODIGO = VN.LOJ_CODIGO AND V.CAI_DATA = VN.CAI_DATA AND V.VEN_CONTROLE = VN.VEN_CONTROLE ")
+                           + JuncaoDiaFechado();
         const QString item = QStringLiteral(
             "JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
             "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = VI.LOJ_CODIGO AND R.PRO_CODIGO = VI.PRO_CODIGO "
             "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO ");
         const QString periodo = QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F ");
-        const QString itemValido = QStringLiteral("AND VI.VIT_QTDE > 0 AND VI.VIT_VLRUNIT > 0 ");
+        const QString itemValido = QStringLiteral("AND VI.VIT_QTDE > 0 AND VI.VIT_VLRUNIT > 0 AND V.VEN_SITUACAO IN ('C', 'F') ");
+        const QString naoCancelado = QStringLiteral("AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' ");
+        const QString valor = QStringLiteral("COALESCE(VI.VIT_SUBTOTAL, CAST(VI.VIT_QTDE * VI.VIT_VLRUNIT AS NUMERIC(15,2)))");
         const QString analiticas = QStringLiteral(
             "R.PRO_CST, CASE WHEN COALESCE(V.VEN_TIPOVENDA, 0) <> 5 THEN '5929' ELSE R.PRO_CFOP END AS PRO_CFOP, "
             "CASE WHEN VI.VIT_CANCELADO = 'S' THEN 'CANC' WHEN UPPER(LEFT(COALESCE(VI.VIT_ALIQUOTA, ''), 1)) IN ('F', 'I', 'N') "
@@ -294,11 +300,19 @@ private:
                 && Consultar(QStringLiteral("SELECT V.CAI_DATA, VN.VMA_SERIE, VN.VMA_SUBSERIE, VN.VMA_NUMERO ") + nota + periodo
                                  + QStringLiteral("AND V.VEN_SITUACAO = 'C' ORDER BY 1, 2, 3, 4"),
                              m_p, m_canceladas)
+                // the analytic lines leave the cancelled items out
                 && Consultar(QStringLiteral("SELECT V.CAI_DATA, VN.VMA_SERIE, VN.VMA_SUBSERIE, ") + analiticas
-                                 + QStringLiteral(", VI.PRO_CODIGO, P.PRO_UNIDADE, VI.VIT_QTDE, COALESCE(VI.VIT_SUBTOTAL, VI.VIT_QTDE * VI.VIT_VLRUNIT) AS VIT_SUBTOTAL ")
+                                 + QStringLiteral(", CAST(SUM(") + valor + QStringLiteral(") AS NUMERIC(13,4)) AS VIT_SUBTOTAL ")
+                                 + nota + item + periodo + itemValido + naoCancelado
+                                 + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6"),
+                             m_p, m_diasAnaliticos)
+                // the items by product read every item: a cancelled one under the rate 'CANC', so
+                // it is never added into the product's line under its analytic line
+                && Consultar(QStringLiteral("SELECT V.CAI_DATA, VN.VMA_SERIE, VN.VMA_SUBSERIE, ") + analiticas
+                                 + QStringLiteral(", VI.PRO_CODIGO, P.PRO_UNIDADE, SUM(VI.VIT_QTDE) AS VIT_QTDE, CAST(SUM(") + valor
+                                 + QStringLiteral(") AS NUMERIC(10,2)) AS VIT_SUBTOTAL ")
                                  + nota + item + periodo + itemValido
-                                 + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' "
-                                                  "ORDER BY 1, 2, 3, 4, 5, 6, 7"),
+                                 + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8"),
                              m_p, m_diasItens);
         if (m_op.perfil == QLatin1String("A"))
             return Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VN.VMA_SERIE, VN.VMA_SUBSERIE, VN.VMA_NUMERO, V.VEN_CPFCNPJ, "
@@ -306,43 +320,46 @@ private:
                                             "+ COALESCE(V.VEN_VLRDESCTOITEMAUTO, 0) AS VEN_VLRDESCTO ")
                                  + nota + periodo + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') ORDER BY 1, 2"),
                              m_p, m_notas)
-                && Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.VIT_QTDE, P.PRO_UNIDADE, "
-                                            "COALESCE(VI.VIT_SUBTOTAL, VI.VIT_VLRUNIT * VI.VIT_QTDE) AS VIT_SUBTOTAL, ")
-                                 + analiticas + QLatin1Char(' ') + nota + item + periodo + itemValido
-                                 + QStringLiteral("AND V.VEN_SITUACAO IN ('C', 'F') AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' "
-                                                  "ORDER BY 1, 2, 3"),
-                             m_p, m_notasItens);
+                && Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, VI.VIT_NUMLANCTO, VI.PRO_CODIGO, VI.VIT_QTDE, P.PRO_UNIDADE, ")
+                                 + valor + QStringLiteral(" AS VIT_SUBTOTAL ")
+                                 + nota + item + periodo + itemValido + naoCancelado + QStringLiteral("ORDER BY 1, 2, 3"),
+                             m_p, m_notasItens)
+                && Consultar(QStringLiteral("SELECT V.CAI_DATA, V.VEN_CONTROLE, ") + analiticas
+                                 + QStringLiteral(", CAST(SUM(") + valor + QStringLiteral(") AS NUMERIC(10,2)) AS VIT_SUBTOTAL ")
+                                 + nota + item + periodo + itemValido + naoCancelado
+                                 + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"),
+                             m_p, m_notasAnaliticos);
         return true;
     }
 
     void manuaisPorDia()
     {
         using Chave = std::tuple<QDate, QString, QString>;
+        using ChaveAnalitica = std::tuple<QString, QString, QString>; // CST, CFOP, rate
         std::multimap<Chave, QString> canceladas;
         for (m_canceladas.ds->First(); !m_canceladas.ds->Eof(); m_canceladas.ds->Next())
             canceladas.emplace(Chave{m_canceladas.d("CAI_DATA"), m_canceladas.s("VMA_SERIE"), m_canceladas.s("VMA_SUBSERIE")},
                                m_canceladas.s("VMA_NUMERO"));
-        // per day: the analytic lines (CST, CFOP, rate) with their items by product
+        const auto chaveAnalitica = [](const Consulta &c) {
+            return ChaveAnalitica{c.s("PRO_CST"), c.s("PRO_CFOP"), c.s("VIT_ALIQUOTA")};
+        };
+        // per day the analytic lines in their order, and the products of each day's analytic key
+        std::map<Chave, std::vector<std::pair<ChaveAnalitica, Currency>>> analiticos;
+        for (m_diasAnaliticos.ds->First(); !m_diasAnaliticos.ds->Eof(); m_diasAnaliticos.ds->Next()) {
+            const Consulta &a = m_diasAnaliticos;
+            analiticos[{a.d("CAI_DATA"), a.s("VMA_SERIE"), a.s("VMA_SUBSERIE")}].emplace_back(chaveAnalitica(a), a.m("VIT_SUBTOTAL"));
+        }
         struct Produto
         {
+            qint64 codigo;
             QString unidade;
             Currency qtde, valor;
         };
-        struct Analitico
-        {
-            Currency valor;
-            std::map<qint64, Produto> produtos;
-        };
-        std::map<Chave, std::map<std::tuple<QString, QString, QString>, Analitico>> dias;
+        std::map<std::pair<Chave, ChaveAnalitica>, std::vector<Produto>> produtos;
         for (m_diasItens.ds->First(); !m_diasItens.ds->Eof(); m_diasItens.ds->Next()) {
             const Consulta &i = m_diasItens;
-            Analitico &a = dias[{i.d("CAI_DATA"), i.s("VMA_SERIE"), i.s("VMA_SUBSERIE")}][{i.s("PRO_CST"), i.s("PRO_CFOP"), i.s("VIT_ALIQUOTA")}];
-            const Currency valor = i.m("VIT_SUBTOTAL");
-            a.valor += valor;
-            Produto &p = a.produtos[i.n("PRO_CODIGO")];
-            p.unidade = UnidadeItem(i.s("PRO_UNIDADE"));
-            p.qtde += i.m("VIT_QTDE");
-            p.valor += Arred(valor);
+            produtos[{Chave{i.d("CAI_DATA"), i.s("VMA_SERIE"), i.s("VMA_SUBSERIE")}, chaveAnalitica(i)}].push_back(
+                {i.n("PRO_CODIGO"), UnidadeItem(i.s("PRO_UNIDADE")), i.m("VIT_QTDE"), i.m("VIT_SUBTOTAL")});
         }
         for (m_dias.ds->First(); !m_dias.ds->Eof(); m_dias.ds->Next()) {
             const Consulta &d = m_dias;
@@ -354,16 +371,16 @@ private:
             const auto [ci, cf] = canceladas.equal_range(chave);
             for (auto c = ci; c != cf; ++c)
                 b.escrever({QStringLiteral("C310"), TruncaTexto(c->second, 6)});
-            for (const auto &[k, a] : dias[chave]) {
-                const BaseIcms bi = baseIcms(a.valor, std::get<2>(k));
+            for (const auto &[k, valor] : analiticos[chave]) {
+                const BaseIcms bi = baseIcms(valor, std::get<2>(k));
                 acumular(d.d("CAI_DATA"), bi.icms);
                 b.escrever({QStringLiteral("C320"), Digitos(std::get<0>(k), 3), Digitos(std::get<1>(k), 4), FormatarAliquotaSped(std::get<2>(k)),
-                            v2(a.valor), v2(bi.base), v2(bi.icms), v2(Currency()), QString()});
-                for (const auto &[produto, p] : a.produtos) {
-                    VerificarIncrementarLista(QString::number(produto), b.g.listas.produtos);
+                            v2(valor), v2(bi.base), v2(bi.icms), v2(Currency()), QString()});
+                for (const Produto &p : produtos[{chave, k}]) {
+                    VerificarIncrementarLista(QString::number(p.codigo), b.g.listas.produtos);
                     VerificarIncrementarLista(p.unidade, b.g.listas.unidades);
                     const BaseIcms pi = baseIcms(p.valor, std::get<2>(k));
-                    b.escrever({QStringLiteral("C321"), TruncaTexto(QString::number(produto), 60), v3(p.qtde), TruncaTexto(p.unidade, 6),
+                    b.escrever({QStringLiteral("C321"), TruncaTexto(QString::number(p.codigo), 60), v3(p.qtde), TruncaTexto(p.unidade, 6),
                                 v2(p.valor), QString(), v2(pi.base), v2(pi.icms), QString(), QString()});
                 }
             }
@@ -374,13 +391,15 @@ private:
     {
         using Chave = std::pair<QDate, qint64>;
         std::multimap<Chave, int> itens;
-        std::map<Chave, std::map<std::tuple<QString, QString, QString>, Currency>> analiticos;
         for (int r = 1; r <= m_notasItens.ds->RecordCount(); ++r) {
             m_notasItens.ds->setRecNo(r);
-            const Consulta &i = m_notasItens;
-            const Chave chave{i.d("CAI_DATA"), i.n("VEN_CONTROLE")};
-            itens.emplace(chave, r);
-            analiticos[chave][{i.s("PRO_CST"), i.s("PRO_CFOP"), i.s("VIT_ALIQUOTA")}] += Arred(i.m("VIT_SUBTOTAL"));
+            itens.emplace(Chave{m_notasItens.d("CAI_DATA"), m_notasItens.n("VEN_CONTROLE")}, r);
+        }
+        std::map<Chave, std::vector<std::pair<std::tuple<QString, QString, QString>, Currency>>> analiticos;
+        for (m_notasAnaliticos.ds->First(); !m_notasAnaliticos.ds->Eof(); m_notasAnaliticos.ds->Next()) {
+            const Consulta &a = m_notasAnaliticos;
+            analiticos[{a.d("CAI_DATA"), a.n("VEN_CONTROLE")}].emplace_back(
+                std::tuple<QString, QString, QString>{a.s("PRO_CST"), a.s("PRO_CFOP"), a.s("VIT_ALIQUOTA")}, a.m("VIT_SUBTOTAL"));
         }
         for (m_notas.ds->First(); !m_notas.ds->Eof(); m_notas.ds->Next()) {
             const Consulta &n = m_notas;
@@ -487,9 +506,9 @@ private:
             "SELECT A.VEN_NUMSERIE, A.VEN_DATAECF, V.VEN_CRZ, A.VEN_COO, 'C' AS VEN_SITUACAO, A.VEN_CPFCNPJ, A.VEN_NOMECLI, "
             "(SELECT SUM(CAST(CI.VIT_VLRUNIT * CI.VIT_QTDE AS NUMERIC(12,2))) FROM CANCVENDAITEMAUX CI WHERE CI.LOJ_CODIGO = A.LOJ_CODIGO "
             "AND CI.CAI_DATA = A.CAI_DATA AND CI.VEN_CONTROLE = A.VEN_CONTROLE AND CI.CVA_TENTATIVA = A.CVA_TENTATIVA) AS VEN_VLRTOTAL "
-            "FROM CANCVENDAAUX A JOIN VENDA V ON V.LOJ_CODIGO = A.LOJ_CODIGO AND V.CAI_DATA = A.CAI_DATA AND V.VEN_CONTROLE = A.VEN_CONTROLE "
-            "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N' "
-            "WHERE A.LOJ_CODIGO = :L AND A.CAI_DATA BETWEEN :I AND :F AND EXISTS (SELECT 1 FROM ARQMAGM Z WHERE Z.LOJ_CODIGO = A.LOJ_CODIGO "
+            "FROM CANCVENDAAUX A JOIN VENDA V ON V.LOJ_CODIGO = A.LOJ_CODIGO AND V.CAI_DATA = A.CAI_DATA AND V.VEN_CONTROLE = A.VEN_CONTROLE ")
+            + JuncaoDiaFechado()
+            + QStringLiteral("WHERE A.LOJ_CODIGO = :L AND A.CAI_DATA BETWEEN :I AND :F AND EXISTS (SELECT 1 FROM ARQMAGM Z WHERE Z.LOJ_CODIGO = A.LOJ_CODIGO "
             "AND Z.ARM_NUMSERIE = A.VEN_NUMSERIE AND Z.ARM_CRZ = V.VEN_CRZ AND COALESCE(Z.ARM_ECFQUEBRADO, 'N') = 'N')");
         enum { dSerie, dDataEcf, dCrz, dCoo, dSituacao, dCpfCnpj, dNome, dTotal };
         return LerLinhas(QStringLiteral("SELECT V.VEN_NUMSERIE, V.VEN_DATAECF, V.VEN_CRZ, V.VEN_COO, CASE WHEN EXISTS (SELECT 1 FROM VENDAITEM I "

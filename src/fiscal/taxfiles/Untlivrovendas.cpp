@@ -60,7 +60,9 @@ bool LinhasHechaukaLivroDeVendas(int Loja, const QDate &Inicio, const QDate &Fim
                                                 "FROM VENDA V JOIN VENDAEXTERIOR X ON X.LOJ_CODIGO = V.LOJ_CODIGO "
                                                 "AND X.CAI_DATA = V.CAI_DATA AND X.VEN_CONTROLE = V.VEN_CONTROLE "
                                                 "JOIN CADLOJA L ON L.LOJ_CODIGO = V.LOJ_CODIGO "
-                                                "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
+                                                "JOIN CAIXA CX ON CX.LOJ_CODIGO = V.LOJ_CODIGO AND CX.PDV_CODIGO = V.PDV_CODIGO "
+                                                "AND CX.CAI_DATA = V.CAI_DATA AND CX.CAI_ABERTURA = V.CAI_ABERTURA "
+                                                "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = CX.LOJ_CODIGO AND S.CAI_DATA = CX.CAI_DATA "
                                                 "WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F AND V.VEN_SITUACAO = 'F' "
                                                 "AND V.VEN_VLRBRUTO > 0 AND S.CAI_ABERTO = 'N' "
                                                 "ORDER BY L.LOJ_NRESTABELECIMENTO, V.CAI_DATA, V.PDV_CODIGO, X.VEX_PARNUMFATURA"),

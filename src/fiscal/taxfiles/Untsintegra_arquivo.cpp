@@ -1,6 +1,7 @@
 // The SINTEGRA file: the store's registration, the Z reductions of the period and the sales under
 // them, the manual consumer invoices and the products they name, closed by the totals.
 #include "fiscal/taxfiles/Untsintegra_arquivo.h"
+#include "fiscal/taxfiles/DiaFechado.h"
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -408,8 +409,7 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                             + QStringLiteral("WHERE V.LOJ_CODIGO + 0 = :L AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) BETWEEN :I AND :F "
                                              "AND V.VEN_CF = 'S' AND COALESCE(I.VIT_CF, 'S') = 'S' AND V.VEN_SITUACAO IN ('C', 'F') ");
         const bool lido = Untsped::LerLinhas(
-            sql + QStringLiteral("AND I.VIT_QTDE > 0 AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO "
-                                 "AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N')"),
+            sql + QStringLiteral("AND I.VIT_QTDE > 0 AND ") + Untsped::CondicaoDiaFechado(),
             p,
             {"CAI_DATA", "DATAECF", "VEN_NUMSERIE", "VEN_COO", "VEN_SITUACAO", "VEN_CONTROLE", "CVA_TENTATIVA", "VEN_VLRTOTAL",
              "VIT_NUMLANCTO", "VIT_NUMLANCTOF", "PRO_CODIGO", "VIT_QTDE", "VIT_VLRUNIT",
@@ -507,9 +507,8 @@ bool sintegra(int Loja, const QDate &Inicio, const QDate &Fim, int Finalidade, c
                                            "AND I.VEN_CONTROLE = V.VEN_CONTROLE AND I.VIT_QTDE > 0 AND COALESCE(I.VIT_CANCELADO, 'N') = 'N' ")
                                 + produtoDoItem
                                 + QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F AND V.VEN_SITUACAO = 'F' "
-                                                 "AND EXISTS (SELECT 1 FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = V.LOJ_CODIGO "
-                                                 "AND S.CAI_DATA = V.CAI_DATA AND S.CAI_ABERTO = 'N') "
-                                                 "ORDER BY V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO"),
+                                                 "AND ") + Untsped::CondicaoDiaFechado()
+                                + QStringLiteral("ORDER BY V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO"),
                             p,
                             {"CAI_DATA", "VEN_CONTROLE", "VEN_TIPOVENDA", "VMA_SERIE", "VMA_SUBSERIE", "VMA_NUMERO", "VIT_NUMLANCTO", "PRO_CODIGO",
                              "VIT_QTDE", "VIT_VLRUNIT", "VIT_VLRDESCTOAUTO", "VIT_VLRDESCTO", "VIT_ALIQUOTA", "PRO_DESCRICAO", "PRO_UNIDADE",

@@ -204,7 +204,9 @@ bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool
                                   "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE) AS QTDE_ITEM "
                                   "FROM VENDANFE N JOIN VENDA V ON V.LOJ_CODIGO = N.LOJ_CODIGO AND V.CAI_DATA = N.CAI_DATA "
                                   "AND V.VEN_CONTROLE = N.VEN_CONTROLE "
-                                  "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA "
+                                  "JOIN CAIXA CX ON CX.LOJ_CODIGO = V.LOJ_CODIGO AND CX.PDV_CODIGO = V.PDV_CODIGO "
+                                  "AND CX.CAI_DATA = V.CAI_DATA AND CX.CAI_ABERTURA = V.CAI_ABERTURA "
+                                  "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = CX.LOJ_CODIGO AND S.CAI_DATA = CX.CAI_DATA "
                                   "LEFT JOIN CADCLIENTE C ON C.LOJ_CODIGO = N.LOJ_CODIGO AND C.CLI_CODIGO = N.CLI_CODIGO "
                                   "LEFT JOIN CADCIDADE CI ON CI.CID_CODIGO = C.CID_CODIGO WHERE ")
                        + QLatin1String(kCondicoesNFe),
@@ -250,7 +252,9 @@ bool LerDocumentosSintegra(int Loja, const QDate &Inicio, const QDate &Fim, bool
                                   "AND I.VEN_CONTROLE = NI.VEN_CONTROLE AND I.VIT_NUMLANCTO = NI.VIT_NUMLANCTO "
                                   "JOIN VENDA V ON V.LOJ_CODIGO = NI.LOJ_CODIGO AND V.CAI_DATA = NI.CAI_DATA AND V.VEN_CONTROLE = NI.VEN_CONTROLE "
                                   "JOIN VENDANFE N ON N.LOJ_CODIGO = NI.LOJ_CODIGO AND N.CAI_DATA = NI.CAI_DATA AND N.VEN_CONTROLE = NI.VEN_CONTROLE "
-                                  "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = V.LOJ_CODIGO AND S.CAI_DATA = V.CAI_DATA WHERE ")
+                                  "JOIN CAIXA CX ON CX.LOJ_CODIGO = V.LOJ_CODIGO AND CX.PDV_CODIGO = V.PDV_CODIGO "
+                                  "AND CX.CAI_DATA = V.CAI_DATA AND CX.CAI_ABERTURA = V.CAI_ABERTURA "
+                                  "JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = CX.LOJ_CODIGO AND S.CAI_DATA = CX.CAI_DATA WHERE ")
                        + QLatin1String(kCondicoesNFe)
                        + QStringLiteral("AND I.VIT_QTDE > 0 AND COALESCE(I.VIT_CANCELADO, 'N') = 'N' "
                                         "ORDER BY V.CAI_DATA, V.VEN_CONTROLE, I.VIT_NUMLANCTO"),

@@ -156,9 +156,7 @@ protected:
         ASSERT_TRUE(Untecf::ReducaoZ(2, QDateTime::currentDateTime())) << prompter->textos().join('|').toStdString();
         ASSERT_TRUE(Untecf::NumeroCupom(2, cooReducao));
         ASSERT_TRUE(Untsintegra::ObterDadosSintegra(2, true)) << prompter->textos().join('|').toStdString();
-        executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N') "
-                 "MATCHING (LOJ_CODIGO, CAI_DATA)",
-                 {{"D", hoje}});
+        db.fecharDia(1, hoje, md->iPDV_CODIGO, md->iCAI_ABERTURA);
         // the printer's own totals of the day, as it reduced them
         DataSetPtr ds;
         ASSERT_EQ(md->Consultar("SELECT T.ARA_ALIQUOTA, T.ARA_VALOR FROM ARQMAGA T JOIN ARQMAGM M ON M.LOJ_CODIGO = T.LOJ_CODIGO "

@@ -127,8 +127,7 @@ protected:
         executar("UPDATE OR INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_DESCRICAOMODELO) VALUES (2, 'MP-4000 TH FI') MATCHING (ECF_CODIGO)");
         executar("UPDATE OR INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_CODIGO, ECF_ECF) VALUES (1, 'BE01', 2, 1) "
                  "MATCHING (LOJ_CODIGO, ECF_NUMSERIE)");
-        executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, '2026-11-10', 'N') "
-                 "MATCHING (LOJ_CODIGO, CAI_DATA)");
+        db.fecharDia(1, QDate(2026, 11, 10));
 
         // the fiscal coupon: 2 x 5,00 at 18 %, a drink under substitution, a cancelled dish; 13,00 paid 12,00
         venda(1, "S", 1, "000101", "13", "12", "Maria", "123.456.789-09");
@@ -183,8 +182,8 @@ protected:
     void venda(int c, const char *cf, int tipo, const char *coo, const char *bruto, const char *total, const char *nome, const char *cpf)
     {
         executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_CF, VEN_NUMSERIE, VEN_COO, VEN_TIPOVENDA, "
-                 "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF, VEN_NOMECLI, VEN_CPFCNPJ, VEN_VLRDESCTO) "
-                 "VALUES (1, '2026-11-10', :C, 'F', :CF, 'BE01', :COO, :T, :TOT, :B, 7, 1, '2026-11-10', :N, :CPF, 0)",
+                 "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF, VEN_NOMECLI, VEN_CPFCNPJ, VEN_VLRDESCTO, PDV_CODIGO, "
+                 "CAI_ABERTURA) VALUES (1, '2026-11-10', :C, 'F', :CF, 'BE01', :COO, :T, :TOT, :B, 7, 1, '2026-11-10', :N, :CPF, 0, 1, 1)",
                  {{"C", c}, {"CF", QString(cf)}, {"COO", QString(coo)}, {"T", tipo}, {"TOT", Currency::fromString(total)},
                   {"B", Currency::fromString(bruto)}, {"N", QString(nome)}, {"CPF", QString(cpf)}});
     }
@@ -423,8 +422,8 @@ TEST_F(LivrosFiscaisTeste, MandatoryFieldsAreNeverEmpty)
     executar("UPDATE CADCLIENTE SET CID_CODIGO = NULL WHERE CLI_CODIGO = 12");
     // the next reduction: one coupon, cancelled, and nothing sold
     executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_CF, VEN_NUMSERIE, VEN_COO, VEN_TIPOVENDA, "
-             "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF) "
-             "VALUES (1, '2026-11-10', 4, 'C', 'S', 'BE01', '000104', 1, 5, 5, 8, 1, '2026-11-10')");
+             "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF, PDV_CODIGO, CAI_ABERTURA) "
+             "VALUES (1, '2026-11-10', 4, 'C', 'S', 'BE01', '000104', 1, 5, 5, 8, 1, '2026-11-10', 1, 1)");
     item(4, 1, 101, "1", "5", "18,00", "S");
     executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_COOINI, ARM_COOFIM, ARM_CRZ, "
              "ARM_CRO, ARM_GTFIM, ARM_VENDABRUTA, ARM_MANUAL, ARM_ECFQUEBRADO) "
@@ -817,7 +816,7 @@ TEST_F(LivrosFiscaisTeste, BahiaStoresGiveTheCouponItemsUnderTheirTotalisersAndS
     // the drink under substitution, summarised by rate and product
     executar("UPDATE VENDA SET CAI_DATA = '2013-11-10', VEN_DATAECF = '2013-11-10' WHERE VEN_CONTROLE = 1");
     executar("UPDATE ARQMAGM SET ARM_DATA = '2013-11-10'");
-    executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, '2013-11-10', 'N')");
+    db.fecharDia(1, QDate(2013, 11, 10));
     OpcoesSped op;
     op.perfil = QStringLiteral("C");
     QStringList antes;
@@ -876,8 +875,10 @@ TEST_F(LivrosFiscaisTeste, TheMonthsFilesReadTheSameRecordsWhateverTheStoresHist
     executar("EXECUTE BLOCK AS DECLARE D DATE = '2025-11-01'; DECLARE N INTEGER = 100; BEGIN "
              "WHILE (D < '2026-11-01') DO BEGIN "
              "INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N'); "
+             "INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, 1, :D, 1, 'F'); "
              "INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_CF, VEN_NUMSERIE, VEN_COO, VEN_TIPOVENDA, "
-             "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF) VALUES (1, :D, 1, 'F', 'S', 'BE01', :N, 1, 10, 10, :N, 1, :D); "
+             "VEN_VLRTOTAL, VEN_VLRBRUTO, VEN_CRZ, VEN_ECF, VEN_DATAECF, PDV_CODIGO, CAI_ABERTURA) "
+             "VALUES (1, :D, 1, 'F', 'S', 'BE01', :N, 1, 10, 10, :N, 1, :D, 1, 1); "
              "INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, PRO_CODIGO, VIT_QTDE, VIT_VLRUNIT, "
              "VIT_SUBTOTAL, VIT_ALIQUOTA, VIT_CANCELADO, VIT_CF) VALUES (1, :D, 1, 1, 1, 101, 2, 5, 10, '18,00', 'N', 'S'); "
              "INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_DATA, ARM_NUMSERIE, ARM_ECF, ARM_COOINI, ARM_COOFIM, ARM_CRZ, ARM_CRO, "
@@ -887,4 +888,56 @@ TEST_F(LivrosFiscaisTeste, TheMonthsFilesReadTheSameRecordsWhateverTheStoresHist
     const qint64 comHistoria = arquivos();
     // a few records of slack: a history read would take the year's 365 rows of several tables
     EXPECT_LE(comHistoria, semHistoria + 20) << semHistoria;
+}
+
+// Only a sale of a closed cash day is declared, and a sale belongs to the day through its own cash
+// opening: with the store's day closed but no CAIXA row for the sale's terminal and opening, the
+// sale is in none of the families of the SPED's block C (profiles A and B) nor of the electronic
+// fiscal book, and it is back once its opening is there.
+TEST_F(LivrosFiscaisTeste, ASaleWithoutItsCashOpeningIsInNoRegister)
+{
+    struct Caso { int venda; const char *arquivo, *sai, *fica; };
+    const Caso casos[] = {
+        {3, "A", "C100", "C400"}, {3, "B", "C190", "C300"}, {3, "LFE", "C020", "C550"}, // the NF-e
+        {2, "B", "C300", "C100"}, {2, "B", "C321", "C405"}, {2, "A", "C350", "C460"},   // the paper invoice
+        {2, "A", "C390", "C100"}, {2, "LFE", "C550", "C020"},
+        {1, "A", "C400", "C350"}, {1, "A", "C460", "C100"}, {1, "B", "C405", "C300"},   // the fiscal coupon
+        {1, "LFE", "C605", "C550"},
+    };
+    const auto arquivo = [this](const QString &qual) {
+        if (qual != QLatin1String("LFE"))
+            return registros(sped(qual));
+        QStringList l;
+        EXPECT_TRUE(LinhasLivroFiscalPAF(1, kInicio, kFim, 0, l));
+        return registros(l);
+    };
+    for (const Caso &c : casos) {
+        const std::string nome = std::to_string(c.venda) + " " + c.arquivo + " " + c.sai;
+        executar("UPDATE VENDA SET CAI_ABERTURA = 2 WHERE VEN_CONTROLE = :V", {{"V", c.venda}});
+        const QStringList sem = arquivo(c.arquivo);
+        EXPECT_FALSE(sem.contains(c.sai)) << nome;
+        EXPECT_TRUE(sem.contains(c.fica)) << nome;
+        db.fecharDia(1, QDate(2026, 11, 10), 1, 2);
+        EXPECT_TRUE(arquivo(c.arquivo).contains(c.sai)) << nome;
+        executar("DELETE FROM CAIXA WHERE CAI_ABERTURA = 2");
+        executar("UPDATE VENDA SET CAI_ABERTURA = 1 WHERE VEN_CONTROLE = :V", {{"V", c.venda}});
+    }
+}
+
+// A cancelled item of a paper invoice is no operation: it stays out of the analytic lines (C320,
+// C390) and of the items (C321, C370), even beside an item of the same product that was sold.
+TEST_F(LivrosFiscaisTeste, PaperInvoiceCancelledItemsAreNotDeclared)
+{
+    item(2, 2, 101, "1", "4.5", "18,00", "S");
+    item(2, 3, 101, "1", "2", "18,00", "N");
+    const QStringList b = sped("B");
+    conferirTotais(b);
+    EXPECT_EQ(b.filter(QRegularExpression("^\\|C32[01]\\|")),
+              (QStringList{"|C320|000|5102|18,00|11,00|11,00|1,98|0,00||", "|C321|101|3,000|UN|11,00||11,00|1,98|||"}));
+    const QStringList a = sped("A");
+    conferirTotais(a);
+    EXPECT_EQ(a.filter(QRegularExpression("^\\|C3[79]0\\|")),
+              (QStringList{"|C370|1|101|2,000|UN|9,00||", "|C370|3|101|1,000|UN|2,00||", "|C390|000|5102|18,00|11,00|11,00|1,98|||"}));
+    for (const QStringList *l : {&a, &b})
+        EXPECT_TRUE(l->filter("CANC").filter(QRegularExpression("^\\|C3")).isEmpty());
 }

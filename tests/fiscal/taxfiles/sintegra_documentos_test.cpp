@@ -56,8 +56,7 @@ protected:
         executar("UPDATE OR INSERT INTO CADCIDADE (CID_CODIGO, CID_NOME, CID_UF) VALUES (10, 'Campinas', 'SP') MATCHING (CID_CODIGO)");
         executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_CPFCNPJ, CLI_IE, CID_CODIGO) "
                  "VALUES (1, 7, 'Ana', '123.456.789-09', '', 10)");
-        executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, '2026-11-10', 'N') "
-                 "MATCHING (LOJ_CODIGO, CAI_DATA)");
+        db.fecharDia(1, QDate(2026, 11, 10));
 
         // a sale to a consumer: two lines at two rates, a cancelled one, freight 10, insurance 2,
         // PIS 0,50 and COFINS 1,50
@@ -85,8 +84,8 @@ protected:
     void nota(int venda, const char *situacao, const char *tipo, const char *serie, int numero, int cliente, int cfop,
               std::array<const char *, 7> v)
     {
-        executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_TIPOVENDA, VEN_VLRTOTAL, VEN_VLRBRUTO) "
-                 "VALUES (1, '2026-11-10', :V, :S, 6, 0, 0)",
+        executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_TIPOVENDA, VEN_VLRTOTAL, VEN_VLRBRUTO, "
+                 "PDV_CODIGO, CAI_ABERTURA) VALUES (1, '2026-11-10', :V, :S, 6, 0, 0, 1, 1)",
                  {{"V", venda}, {"S", QString(situacao)}});
         executar("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF, VNE_SERIE, VNE_NUMERO, CLI_CODIGO, CFO_CODIGO, "
                  "VNE_VLRFRETE, VNE_VLRSEGURO, VNE_TOTPIS, VNE_TOTCOFINS, VNE_OUTRASDESPESAS, VNE_TOTBCICMSST, VNE_TOTICMSST, VNE_MODELODOC) "

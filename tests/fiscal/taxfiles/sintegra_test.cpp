@@ -145,13 +145,16 @@ protected:
 
     void dia(const char *d, const char *aberto)
     {
-        executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, :A) MATCHING (LOJ_CODIGO, CAI_DATA)",
-                 {{"D", QDate::fromString(d, Qt::ISODate)}, {"A", QString(aberto)}});
+        // the day with the openings of terminals 1 and 2, then open or closed as asked
+        const QDate data = QDate::fromString(d, Qt::ISODate);
+        for (int pdv : {1, 2})
+            db.fecharDia(1, data, pdv);
+        executar("UPDATE CAIXASITUACAO SET CAI_ABERTO = :A WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", data}, {"A", QString(aberto)}});
     }
     void venda(int c, const char *d, const char *sit, const char *cf, const char *coo, int tipo)
     {
         executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_CF, VEN_NUMSERIE, VEN_COO, VEN_TIPOVENDA, "
-                 "VEN_VLRTOTAL, VEN_VLRBRUTO) VALUES (1, :D, :C, :S, :CF, 'BE01', :COO, :T, 0, 0)",
+                 "VEN_VLRTOTAL, VEN_VLRBRUTO, PDV_CODIGO, CAI_ABERTURA) VALUES (1, :D, :C, :S, :CF, 'BE01', :COO, :T, 0, 0, 1, 1)",
                  {{"D", QDate::fromString(d, Qt::ISODate)}, {"C", c}, {"S", QString(sit)}, {"CF", QString(cf)}, {"COO", QString(coo)},
                   {"T", tipo}});
     }
@@ -375,7 +378,7 @@ TEST_F(SintegraTeste, ParaguayanSalesBookInWholeGuaranies)
     };
     for (const Venda &v : vendas) {
         executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, PDV_CODIGO, VEN_VLRBRUTO, VEN_CPFCNPJ, "
-                 "VEN_NOMECLI) VALUES (1, :D, :C, 'F', 2, :B, :CPF, :N)",
+                 "VEN_NOMECLI, CAI_ABERTURA) VALUES (1, :D, :C, 'F', 2, :B, :CPF, :N, 1)",
                  {{"D", QDate::fromString(v.dia, Qt::ISODate)}, {"C", v.controle}, {"B", Currency::fromString(v.bruto)},
                   {"CPF", QString(v.cpf)}, {"N", QString::fromUtf8(v.nome)}});
         executar("INSERT INTO VENDAEXTERIOR (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEX_PARNUMFATURA, CON_VALOR) VALUES (1, :D, :C, :F, :V)",
