@@ -15,6 +15,7 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
@@ -26,8 +27,10 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -188,6 +191,63 @@ TEST_F(TelaTouchBalcao, AfterASaleClosesABarCodeTypedOnTheKeyboardLaunchesWholeF
     EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 6,00")); // the espresso
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
     botao(frm, "btCancCupom")->click();
+}
+
+// The code pad takes a product code of digits only, on the touch counter screen and in the selling
+// area the other touch screens share: a letter typed, small or with Shift, and a paste (Ctrl+V or
+// Shift+Insert) holding one stay out; digits, typed or pasted, go in.
+TEST_F(TelaTouchBalcao, TheCodePadTakesDigitsOnlyTypedOrPasted)
+{
+    struct Caso
+    {
+        const char *tela;
+        std::function<QLineEdit *(std::unique_ptr<QWidget> &)> abrir;
+    };
+    const Caso casos[] = {
+        {"touch counter",
+         [this](std::unique_ptr<QWidget> &w) -> QLineEdit * {
+             w = std::make_unique<TfrmTouchVdBalcao>();
+             w->show();
+             botao(*w, "btLanctoCodigo")->click();
+             return w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+         }},
+        {"shared selling area",
+         [](std::unique_ptr<QWidget> &w) -> QLineEdit * {
+             auto *area = new AreaProdutosTouch(nullptr, tvDelivery, [](const QString &, int) { return false; });
+             w.reset(area);
+             w->show();
+             EXPECT_TRUE(area->AlternarCodigo());
+             return area->edCodigo();
+         }},
+    };
+    const auto letra = [](QLineEdit *ed, Qt::KeyboardModifiers mods) {
+        const QString texto = (mods & Qt::ShiftModifier) ? QStringLiteral("K") : QStringLiteral("k");
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, mods, texto);
+        QApplication::sendEvent(ed, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, mods, texto);
+        QApplication::sendEvent(ed, &release);
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tela);
+        std::unique_ptr<QWidget> tela;
+        QLineEdit *ed = c.abrir(tela);
+        ASSERT_NE(ed, nullptr);
+        ASSERT_TRUE(ed->isVisible());
+        ed->setFocus();
+        ed->clear();
+        digitar(ed, QStringLiteral("1"));
+        letra(ed, Qt::NoModifier);
+        letra(ed, Qt::ShiftModifier);
+        EXPECT_EQ(ed->text(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("2b"));
+        tecla(ed, Qt::Key_V, Qt::ControlModifier);
+        tecla(ed, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(ed->text(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("23"));
+        tecla(ed, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ed->text(), QStringLiteral("123"));
+        ed->clear();
+    }
 }
 
 TEST_F(TelaTouchBalcao, OnlyPreSaleImportRefusesEveryLaunch)
