@@ -1576,8 +1576,9 @@ protected:
 };
 
 // With touch groups in use, a product composed on either counter screen goes on to its guided
-// steps, tied to the composition's main item, and the department tickets print with the launch;
-// the touch screen composes once per whole unit of its quantity.
+// steps, tied to the composition's main item; each pass checks the automatic combos once its steps
+// are launched, and the department tickets printed after the passes see every pass's items and
+// combos. The touch screen composes once per whole unit of its quantity.
 TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTicketsOnBothScreens)
 {
     definirConfig("CFG_GRUPOTOUCH", "S");
@@ -1585,10 +1586,24 @@ TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTick
     definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
     executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, PRO_CODIGOREF, "
              "CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1312, 1, NULL, 1311, 0, 1, 'S')");
+    // A combo of the sandwich with its step's product.
+    executar("INSERT INTO COMBOAUTOMATICO (LOJ_CODIGO, CBA_CODIGO, CBA_NOME, CBA_ATIVO) VALUES (1, 90, 'Combo', 'S')");
+    for (const int produto : {1312, 1311})
+        executar("INSERT INTO COMBOAUTOMATICOAUX (LOJ_CODIGO, CBA_CODIGO, PRO_CODIGO, CBA_SEQUENCIA, CBA_QTDE, CBA_VLRDESCTO, "
+                 "CBA_VLRDESCTOTOTAL) VALUES (1, 90, :P, 1, 1, 0.1, 0.2)",
+                 {{"P", produto}});
     auto &imprimir = TmdBalcao::ganchos().ImprimirDepto;
     const auto anterior = imprimir.funcao();
     int impressoes = 0;
-    imprimir = [&impressoes] { ++impressoes; };
+    // What the sale held at each printing of the tickets: "steps' items/combo rows".
+    QStringList vistos;
+    imprimir = [this, &impressoes, &vistos] {
+        ++impressoes;
+        const SqlParams venda{{"V", bal->iVEN_CONTROLE}};
+        vistos << QStringLiteral("%1/%2").arg(
+            ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1311", venda).asInteger())
+                      .arg(ler("SELECT COUNT(*) FROM VENDAITEMCOMBO WHERE VEN_CONTROLE = :V", venda).asInteger());
+    };
     struct Restaurar
     {
         std::function<void()> f;
@@ -1597,6 +1612,7 @@ TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTick
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touch" : "teclado");
         impressoes = 0;
+        vistos.clear();
         int composicoes = 0;
         std::unique_ptr<QDialog> frm;
         if (touch) {
@@ -1651,6 +1667,9 @@ TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTick
                   vezes)
             << "the step's item hangs under its composition's main item";
         EXPECT_GE(impressoes, 1) << "the department tickets follow the launch";
+        ASSERT_FALSE(vistos.isEmpty());
+        EXPECT_EQ(vistos.last(), QStringLiteral("%1/%2").arg(vezes).arg(2 * vezes))
+            << vistos.join(' ').toStdString() << ": the last tickets come after every pass's steps and combos";
         prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
         botao(*frm, "btCancCupom")->click();
         ASSERT_FALSE(bal->bVendaAberta);
