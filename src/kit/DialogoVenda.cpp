@@ -6,9 +6,11 @@
 #include "kit/Untfuncoes_tela.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -122,6 +124,16 @@ void DialogoVenda::apagarUltimo(QLineEdit *ed)
 void DialogoVenda::aceitarSoDigitos(QLineEdit *ed)
 {
     ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+}
+
+std::function<bool(int, Qt::KeyboardModifiers)> DialogoVenda::colarSoDigitos(QLineEdit *ed)
+{
+    return [ed](int key, Qt::KeyboardModifiers m) {
+        if (!ed->hasFocus() || !QKeySequence::keyBindings(QKeySequence::Paste).contains(QKeySequence(QKeyCombination(m, Qt::Key(key)))))
+            return false;
+        static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
+        return !digitos.match(QApplication::clipboard()->text()).hasMatch();
+    };
 }
 
 std::function<bool(int, const QString &)> DialogoVenda::campoDigitos(QLineEdit *ed)

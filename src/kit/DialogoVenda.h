@@ -59,6 +59,9 @@ public:
     // context menu) or a keypad's insertion with anything else is refused whole. Keys are the
     // dialog's filter's (soDigitos), which drops them before the field sees them.
     static void aceitarSoDigitos(QLineEdit *ed);
+    // For aoTeclaModificada: while `ed` has the focus, a keyboard paste (Ctrl+V, Shift+Insert) of
+    // anything but digits is dropped whole; a field whose own keypad types letters keeps them.
+    static std::function<bool(int key, Qt::KeyboardModifiers modificadores)> colarSoDigitos(QLineEdit *ed);
     // soDigitos for aoTecla, and the field made digits-only against pastes too.
     static std::function<bool(int key, const QString &texto)> campoDigitos(QLineEdit *ed);
     // For an amount field: a digit or the decimal comma (a point typed counts as the comma) goes

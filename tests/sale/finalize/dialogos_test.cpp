@@ -316,8 +316,8 @@ TEST_F(Dialogos, TheKeypadsBackKeyTakesTheLastCharacterOfASelectedValue)
 }
 
 // The payment dialogs' digits-only fields take a paste (Ctrl+V) or a keypad's text as they take
-// keys: anything with a letter is refused whole, digits go in. The touch ticket, whose own keys
-// carry letters, takes the letters too.
+// keys: anything with a letter is refused whole, digits go in. The touch ticket's own keys carry
+// letters, but a keyboard paste reaches it as the typed keys do.
 TEST_F(Dialogos, DigitsOnlyFieldsRefuseAPasteWithLettersAndTakeOneOfDigits)
 {
     struct Caso
@@ -336,7 +336,7 @@ TEST_F(Dialogos, DigitsOnlyFieldsRefuseAPasteWithLettersAndTakeOneOfDigits)
          "", "123"},
         {"frmValidarTicket", "edTicket", [&] { (void)TfrmValidarTicket::ExibirForm(Currency(10), 1, codigo, texto); }, "", "123"},
         {"frmTouchValidarTicket", "edTicket", [&] { (void)TfrmTouchValidarTicket::ExibirForm(Currency(10), 1, codigo, texto); },
-         "12a3", "12a3123"},
+         "", "123"},
         {"frmTouchVlrAdicional", "edQtde", [&] { (void)TfrmTouchVlrAdicional::ExibirForm(QLatin1Char('C'), Currency(5), qtde, total); },
          "", "123"},
         {"frmDadosAdicionaisCheque", "edtCHQ_CONTA",
@@ -357,6 +357,7 @@ TEST_F(Dialogos, DigitsOnlyFieldsRefuseAPasteWithLettersAndTakeOneOfDigits)
             ed->clear();
             QApplication::clipboard()->setText(QStringLiteral("12a3"));
             tecla(ed, Qt::Key_V, Qt::ControlModifier);
+            tecla(ed, Qt::Key_Insert, Qt::ShiftModifier);
             comLetra = ed->text();
             QApplication::clipboard()->setText(QStringLiteral("123"));
             tecla(ed, Qt::Key_V, Qt::ControlModifier);
@@ -369,6 +370,20 @@ TEST_F(Dialogos, DigitsOnlyFieldsRefuseAPasteWithLettersAndTakeOneOfDigits)
         EXPECT_EQ(comLetra, QString::fromLatin1(c.comLetra));
         EXPECT_EQ(depoisDigitos, QString::fromLatin1(c.depoisDigitos));
     }
+    // The touch ticket's on-screen letters still type, where the keyboard's are dropped.
+    QString teclado;
+    aoAbrirModal("frmTouchValidarTicket", [&teclado](QWidget *w) {
+        QLineEdit *ed = campo(w, "edTicket");
+        ed->setFocus();
+        clicar(w, "tecla_1");
+        digitar(ed, QStringLiteral("q"));
+        clicar(w, "tecla_Q");
+        teclado = ed->text();
+        ed->clear();
+        static_cast<QDialog *>(w)->reject();
+    });
+    (void)TfrmTouchValidarTicket::ExibirForm(Currency(10), 1, codigo, texto);
+    EXPECT_EQ(teclado, QStringLiteral("1Q"));
 }
 
 TEST_F(Dialogos, DotzNumberIsCheckedAndKept)

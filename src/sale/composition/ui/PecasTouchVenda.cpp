@@ -586,6 +586,7 @@ PainelCodigo painelCodigo(QWidget *pai, const char *nomeCampo)
     QLineEdit *ed = c.edCodigo = new QLineEdit(pnl);
     ed->setObjectName(QLatin1String(nomeCampo));
     ed->setMaxLength(14);
+    DialogoVenda::aceitarSoDigitos(ed); // a product code: a letter typed or pasted is refused, on every screen
     QFont f = ed->font();
     f.setPointSize(20);
     ed->setFont(f);

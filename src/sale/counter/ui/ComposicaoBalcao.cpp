@@ -6,6 +6,7 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "sale/composition/CombosVenda.h"
 #include "sale/composition/VendaOrientada.h"
 #include "sale/model/TMDVenda.h"
 #include "core/TMDIdentity.h"
@@ -104,6 +105,9 @@ bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &Mod
             if (MDVenda->cdsVendaItem.Active())
                 MDVenda->cdsVendaItem.Last();
         }
+        // The automatic combos of each pass, once its guided steps are launched and before the
+        // department tickets of all of them.
+        VerificarCombosAutomaticos(true);
     }
     // The department tickets of what is in the sale: on the keyboard screen whether or not the
     // composition launched, on the touch screen once something was.

@@ -13,8 +13,9 @@ namespace ComposicaoBalcao {
 // Runs the composition screen of the mode ("TS" touch, "D" keyboard) for the product (0: chosen
 // on the screen) and hands the launched items to the counter module; the guided-sale steps of the
 // composed product follow (with the touch groups' guided sale), then the department tickets when
-// the store prints them per launch. The touch screen composes once per whole unit of Qtde. True
-// when it launched.
+// the store prints them per launch. Each pass that launched checks the automatic combos after its
+// guided steps; the tickets follow all the passes. The touch screen composes once per whole unit
+// of Qtde. True when it launched.
 [[nodiscard]] bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda,
                                               Currency Qtde = Currency(1));
 // The composition of a product that composes by itself, touched on a guided-sale step: what it

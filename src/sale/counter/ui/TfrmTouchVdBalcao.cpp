@@ -388,8 +388,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         if (permApenPreVenda())
             return;
         MDVenda->VO.Limpar();
-        if (ComposicaoBalcao::ComporProduto(kModoTouch, rQtde)) // a refusal was told
-            VerificarCombosAutomaticos(true);
+        (void)ComposicaoBalcao::ComporProduto(kModoTouch, rQtde); // a refusal was told; the combos are checked there
         atualizarCupom();
         focoCategorias();
     });
@@ -512,12 +511,8 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     bal.gi_NumLancPrinAux = bal.gi_SequVOAux = bal.gi_CodiProdVOAux = 0;
     bal.gb_GrupObrig = false;
     // A tile or a typed number that composes by itself goes straight to its composition.
-    const auto compor = [this](int produto) {
-        const bool lancou = ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTouch, rQtde);
-        if (lancou)
-            VerificarCombosAutomaticos(true);
-        return lancou;
-    };
+    // The composition checks the automatic combos after each pass.
+    const auto compor = [this](int produto) { return ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTouch, rQtde); };
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto)) {
         bloqueio.liberar();
         const bool lancou = compor(produto);

@@ -264,14 +264,13 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         // The online orders wait longer while the composition is on screen.
         if (m_apoio)
             m_apoio->ReiniciaTimer(true);
-        const bool composto = ComposicaoBalcao::ComporProduto(kModoTeclado); // a refusal was told
+        // A refusal was told; the composition checks the automatic combos itself.
+        (void)ComposicaoBalcao::ComporProduto(kModoTeclado);
         if (m_apoio)
             m_apoio->ReiniciaTimer(false);
-        // The product field takes the keyboard as the window closes, before the combos and the
-        // receipt are brought up to date: the next code, typed at once, reaches it whole.
+        // The product field takes the keyboard before the receipt is brought up to date: the next
+        // code, typed at once, reaches it whole.
         edProduto->setFocus();
-        if (composto)
-            VerificarCombosAutomaticos(true);
         atualizar();
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
@@ -443,11 +442,10 @@ void TfrmVdBalcao::consultarProduto()
         edProduto->clear();
         if (m_apoio)
             m_apoio->ReiniciaTimer(true);
-        const bool composto = ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTeclado);
+        // A refusal was told; the composition checks the automatic combos itself.
+        (void)ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTeclado);
         if (m_apoio)
             m_apoio->ReiniciaTimer(false);
-        if (composto) // a refusal was told
-            VerificarCombosAutomaticos(true);
         limparItem();
         lbSubtotal->setText(mdBalcao->lbSubtotal);
         atualizar();

@@ -85,9 +85,11 @@ bool ticket(Currency Valor, int VAL_CODIGO, int &iVAL_CODIGO, QString &sVAL_TICK
         ed->setFocus();
     };
     d.aoConfirmar = confirmar;
-    // Typed on a physical keyboard the ticket takes digits only; the keyboard dialog's field is
-    // digits-only against a paste too (the touch one takes letters from its own keys).
+    // Typed on a physical keyboard the ticket takes digits only, and a keyboard paste with anything
+    // else is refused; the touch dialog's own keys still type its letters.
     d.aoTecla = touch ? DialogoVenda::soDigitos(ed) : DialogoVenda::campoDigitos(ed);
+    if (touch)
+        d.aoTeclaModificada = DialogoVenda::colarSoDigitos(ed);
     if (touch) {
         QStringList teclas;
         for (QChar c : QStringLiteral("1234567890QWERTYUIOPASDFGHJKLZXCVBNM-./"))

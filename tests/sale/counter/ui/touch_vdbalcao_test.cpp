@@ -15,6 +15,7 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
 #include "sale/finalize/ui/TfrmIdentificarClientePinPad.h"
@@ -26,8 +27,10 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -188,6 +191,63 @@ TEST_F(TelaTouchBalcao, AfterASaleClosesABarCodeTypedOnTheKeyboardLaunchesWholeF
     EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 6,00")); // the espresso
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
     botao(frm, "btCancCupom")->click();
+}
+
+// The code pad takes a product code of digits only, on the touch counter screen and in the selling
+// area the other touch screens share: a letter typed, small or with Shift, and a paste (Ctrl+V or
+// Shift+Insert) holding one stay out; digits, typed or pasted, go in.
+TEST_F(TelaTouchBalcao, TheCodePadTakesDigitsOnlyTypedOrPasted)
+{
+    struct Caso
+    {
+        const char *tela;
+        std::function<QLineEdit *(std::unique_ptr<QWidget> &)> abrir;
+    };
+    const Caso casos[] = {
+        {"touch counter",
+         [this](std::unique_ptr<QWidget> &w) -> QLineEdit * {
+             w = std::make_unique<TfrmTouchVdBalcao>();
+             w->show();
+             botao(*w, "btLanctoCodigo")->click();
+             return w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"));
+         }},
+        {"shared selling area",
+         [](std::unique_ptr<QWidget> &w) -> QLineEdit * {
+             auto *area = new AreaProdutosTouch(nullptr, tvDelivery, [](const QString &, int) { return false; });
+             w.reset(area);
+             w->show();
+             EXPECT_TRUE(area->AlternarCodigo());
+             return area->edCodigo();
+         }},
+    };
+    const auto letra = [](QLineEdit *ed, Qt::KeyboardModifiers mods) {
+        const QString texto = (mods & Qt::ShiftModifier) ? QStringLiteral("K") : QStringLiteral("k");
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_K, mods, texto);
+        QApplication::sendEvent(ed, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, mods, texto);
+        QApplication::sendEvent(ed, &release);
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tela);
+        std::unique_ptr<QWidget> tela;
+        QLineEdit *ed = c.abrir(tela);
+        ASSERT_NE(ed, nullptr);
+        ASSERT_TRUE(ed->isVisible());
+        ed->setFocus();
+        ed->clear();
+        digitar(ed, QStringLiteral("1"));
+        letra(ed, Qt::NoModifier);
+        letra(ed, Qt::ShiftModifier);
+        EXPECT_EQ(ed->text(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("2b"));
+        tecla(ed, Qt::Key_V, Qt::ControlModifier);
+        tecla(ed, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(ed->text(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QStringLiteral("23"));
+        tecla(ed, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ed->text(), QStringLiteral("123"));
+        ed->clear();
+    }
 }
 
 TEST_F(TelaTouchBalcao, OnlyPreSaleImportRefusesEveryLaunch)
@@ -1516,8 +1576,9 @@ protected:
 };
 
 // With touch groups in use, a product composed on either counter screen goes on to its guided
-// steps, tied to the composition's main item, and the department tickets print with the launch;
-// the touch screen composes once per whole unit of its quantity.
+// steps, tied to the composition's main item; each pass checks the automatic combos once its steps
+// are launched, and the department tickets printed after the passes see every pass's items and
+// combos. The touch screen composes once per whole unit of its quantity.
 TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTicketsOnBothScreens)
 {
     definirConfig("CFG_GRUPOTOUCH", "S");
@@ -1525,10 +1586,24 @@ TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTick
     definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
     executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, PRO_CODIGOREF, "
              "CVO_QTDE, CVO_OBRIGATORIO) VALUES (1, 1312, 1, NULL, 1311, 0, 1, 'S')");
+    // A combo of the sandwich with its step's product.
+    executar("INSERT INTO COMBOAUTOMATICO (LOJ_CODIGO, CBA_CODIGO, CBA_NOME, CBA_ATIVO) VALUES (1, 90, 'Combo', 'S')");
+    for (const int produto : {1312, 1311})
+        executar("INSERT INTO COMBOAUTOMATICOAUX (LOJ_CODIGO, CBA_CODIGO, PRO_CODIGO, CBA_SEQUENCIA, CBA_QTDE, CBA_VLRDESCTO, "
+                 "CBA_VLRDESCTOTOTAL) VALUES (1, 90, :P, 1, 1, 0.1, 0.2)",
+                 {{"P", produto}});
     auto &imprimir = TmdBalcao::ganchos().ImprimirDepto;
     const auto anterior = imprimir.funcao();
     int impressoes = 0;
-    imprimir = [&impressoes] { ++impressoes; };
+    // What the sale held at each printing of the tickets: "steps' items/combo rows".
+    QStringList vistos;
+    imprimir = [this, &impressoes, &vistos] {
+        ++impressoes;
+        const SqlParams venda{{"V", bal->iVEN_CONTROLE}};
+        vistos << QStringLiteral("%1/%2").arg(
+            ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1311", venda).asInteger())
+                      .arg(ler("SELECT COUNT(*) FROM VENDAITEMCOMBO WHERE VEN_CONTROLE = :V", venda).asInteger());
+    };
     struct Restaurar
     {
         std::function<void()> f;
@@ -1537,6 +1612,7 @@ TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTick
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touch" : "teclado");
         impressoes = 0;
+        vistos.clear();
         int composicoes = 0;
         std::unique_ptr<QDialog> frm;
         if (touch) {
@@ -1591,6 +1667,9 @@ TEST_F(TelaBalcaoComposicao, AComposedProductWalksItsGuidedStepsAndPrintsItsTick
                   vezes)
             << "the step's item hangs under its composition's main item";
         EXPECT_GE(impressoes, 1) << "the department tickets follow the launch";
+        ASSERT_FALSE(vistos.isEmpty());
+        EXPECT_EQ(vistos.last(), QStringLiteral("%1/%2").arg(vezes).arg(2 * vezes))
+            << vistos.join(' ').toStdString() << ": the last tickets come after every pass's steps and combos";
         prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
         botao(*frm, "btCancCupom")->click();
         ASSERT_FALSE(bal->bVendaAberta);

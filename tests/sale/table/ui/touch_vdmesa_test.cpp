@@ -15,6 +15,7 @@
 #include "sale/table/ui/TfrmTouchVdMesa.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -281,6 +282,31 @@ TEST_F(TelaTouchMesa, AnAccompanimentOrAProductOutsideItsHoursIsNotLaunched)
     }));
     EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 5").asInteger(), 0) << "the table left without items is given back";
+}
+
+// The table screen's code pad takes digits only: a letter typed or pasted (Ctrl+V, Shift+Insert)
+// stays out, pasted digits go in.
+TEST_F(TelaTouchMesa, TheCodePadTakesDigitsOnlyTypedOrPasted)
+{
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    QString depoisLetras, depoisDigitos;
+    EXPECT_TRUE(escolher(5, [&](QWidget *w) {
+        botao(w, "btLanctoCodigo")->click();
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+        ed->setFocus();
+        digitar(ed, QStringLiteral("1k"));
+        QApplication::clipboard()->setText(QStringLiteral("2b"));
+        tecla(ed, Qt::Key_V, Qt::ControlModifier);
+        tecla(ed, Qt::Key_Insert, Qt::ShiftModifier);
+        depoisLetras = ed->text();
+        QApplication::clipboard()->setText(QStringLiteral("23"));
+        tecla(ed, Qt::Key_V, Qt::ControlModifier);
+        depoisDigitos = ed->text();
+        ed->clear();
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_EQ(depoisLetras, QStringLiteral("1"));
+    EXPECT_EQ(depoisDigitos, QStringLiteral("123"));
 }
 
 TEST_F(TelaTouchMesa, AnItemHeldBackFromProductionIsMarkedOnItsRow)
