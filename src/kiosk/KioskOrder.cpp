@@ -826,28 +826,45 @@ bool KioskOrder::GravarVenda()
     return PreVenda() || gravarOuDesfazer(QStringLiteral("Não foi possível gravar o pedido. Tente novamente."));
 }
 
+namespace {
+
+// The sale's rows deleted table by table in the open transaction of `componente`, run on the
+// component directly so that a failure carries the database's own words (FbError); `etapa` is
+// left on the step that failed: 2 for the first table, one more for each next one.
+void excluirLinhasVenda(quint8 componente, const SqlParams &chave, int &etapa)
+{
+    FbTransaction &ft = MDDatabase->TransacaoComponente(componente);
+    etapa = 2;
+    for (const char *tabela : kTabelasVenda) {
+        (void)MDDatabase->ibdConexao()->execute(
+            ft, QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(QLatin1String(tabela)),
+            chave);
+        MDDatabase->RegistrarTrabalho(componente);
+        ++etapa;
+    }
+}
+
+// A deletion that failed at that step (11: the commit), told to the customer and logged.
+void avisarFalhaExclusao(int etapa, const QString &erro)
+{
+    MDLogs->GravarLogPDVTXT(QStringLiteral("Quiosque"), QStringLiteral("ExclVendBanc (Etapa = %1): %2").arg(etapa).arg(erro));
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao excluir venda (Etapa = %1): ").arg(etapa) + erro);
+}
+
+} // namespace
+
 bool KioskOrder::excluirVendaBanco()
 {
     const TmdBalcao &bal = *mdBalcao;
     const SqlParams chave{{"LOJ", MDIdentity->iLojaPadrao}, {"D", MDIdentity->dCAI_DATA}, {"V", bal.iVEN_CONTROLE}};
     TransacaoEscopo tr(ModuloAtual(), TMDDatabase::ibtPrincipal);
-    // The statements run on the component directly so that the customer's message carries the
-    // database's own words and the step that failed (2 for the first table, 11 for the commit).
     int etapa = 2;
     try {
-        FbTransaction &ft = MDDatabase->TransacaoComponente(tr.componente());
-        for (const char *tabela : kTabelasVenda) {
-            (void)MDDatabase->ibdConexao()->execute(
-                ft, QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(QLatin1String(tabela)),
-                chave);
-            MDDatabase->RegistrarTrabalho(tr.componente());
-            ++etapa;
-        }
+        excluirLinhasVenda(tr.componente(), chave, etapa);
         etapa = 11;
         tr.confirmar();
     } catch (const FbError &e) {
-        MDLogs->GravarLogPDVTXT(QStringLiteral("Quiosque"), QStringLiteral("ExclVendBanc (Etapa = %1): %2").arg(etapa).arg(e.message()));
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao excluir venda (Etapa = %1): ").arg(etapa) + e.message());
+        avisarFalhaExclusao(etapa, e.message());
         return false;
     }
     return true;
@@ -1196,11 +1213,19 @@ bool KioskOrder::finalizarComDinheiro()
                              "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V GROUP BY C.LOJ_CODIGO, C.CUP_CODIGO"),
               {{"PRV", prv}, {"LOJ", loja}, {"D", data}, {"V", venda}}))
         return falhou(QStringLiteral("PREVENDAPROMOCAOCUPOM"));
-    for (const char *tabela : kTabelasVenda)
-        if (!exec(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D AND VEN_CONTROLE = :V").arg(QLatin1String(tabela)),
-                  {{"LOJ", loja}, {"D", data}, {"V", venda}}))
-            return falhou(QLatin1String(tabela));
-    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    // The kiosk's sale goes in the same transaction, which the deletion commits; a table or the
+    // commit that fails is told with its step and the database's words, and the whole closing is
+    // rolled back, so the order stays on the kiosk and no pre-sale is left.
+    int etapa = 2;
+    try {
+        excluirLinhasVenda(TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"D", data}, {"V", venda}}, etapa);
+        etapa = 11;
+        MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    } catch (const FbError &e) {
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        avisarFalhaExclusao(etapa, e.message());
+        return false;
+    }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     m_preVendaDinheiro = prv;
     return true;

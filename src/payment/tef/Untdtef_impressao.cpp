@@ -14,8 +14,6 @@
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/log/TMDLogs.h"
-#include "core/settings/TMDConfigFiscal.h"
-#include "fiscal/ecf/Untecf.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 
@@ -166,16 +164,18 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
                 return true;
             };
             if (relatorio) {
-                Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
-                if (!Untecf::AbrirRelGerencial(ecf)) {
+                ImpressaoTef::FecharCupomNFV(ecf, QStringLiteral("RG"));
+                if (!ImpressaoTef::AbrirRelGerencial(ecf)) {
                     falhou = true;
                     passo = QStringLiteral("Não foi possível abrir o Relatório Gerencial.");
-                } else if (!Untecf::ImprTextoRelGerencial(ecf, QStringLiteral(" "))) {
+                } else if (!ImpressaoTef::ImprTextoRelGerencial(ecf, QStringLiteral(" "))) {
                     falhou = true;
                     passo = QStringLiteral("não foi possível imprimir linha do Relatório Gerencial.");
                 }
                 for (int v = 1; v <= copias && !falhou; ++v) {
-                    if (v > 1 && !espacamento(true)) {
+                    // between two copies the spacing goes through the bound receipt's text, as
+                    // the other client's report does
+                    if (v > 1 && !espacamento(false)) {
                         falhou = true;
                         passo = QStringLiteral("não foi possível imprimir linha do Relatório Gerencial.");
                     } else if (!imprimirVia(v, true)) {
@@ -183,7 +183,12 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
                         passo = QStringLiteral("não foi possível imprimir linha do Relatório Gerencial.");
                     }
                 }
-                if (!falhou && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
+                if (!falhou && !ImpressaoTef::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
+                    // a closing that failed goes to the retry question only when the system may
+                    // retry by itself; otherwise the transaction counts as printed
+                    bloquearImpr(false);
+                    if (!ImpressaoTef::RetentativaAutomatica(retentativas))
+                        break;
                     falhou = true;
                     passo = QStringLiteral("não foi possível fechar o Relatório Gerencial.");
                 }
@@ -196,13 +201,13 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
                 QString coo = d.fCOO.trimmed();
                 if (coo.isEmpty() || coo.toLongLong() == 0) {
                     if (cooImpressora.isEmpty())
-                        (void)Untecf::NumeroCupom(ecf, cooImpressora);
+                        (void)ImpressaoTef::NumeroCupom(ecf, cooImpressora);
                     coo = cooImpressora;
                 }
                 bool okV = false;
                 const Currency valor = Currency::fromString(d.fValor, &okV);
                 const QString serie = ModuloExiste() ? QString() : QString();
-                if (!Untecf::AbrirCupomNFV(ecf, serie, QString(), ImpressaoTef::NomeFinalizador(d.fFIN_CODIGO),
+                if (!ImpressaoTef::AbrirCupomNFV(ecf, serie, QString(), ImpressaoTef::NomeFinalizador(d.fFIN_CODIGO),
                                            okV ? valor.format(QStringLiteral("######0.00")) : QString(), coo)) {
                     falhou = true;
                     passo = QStringLiteral("não foi possível abrir o Cupom Não Fiscal Vinculado.");
@@ -216,9 +221,10 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
                         passo = QStringLiteral("não foi possível imprimir linha do Cupom Não Fiscal Vinculado.");
                     }
                 }
-                if (!falhou && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
+                if (!falhou && !ImpressaoTef::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
                     // a closing that failed without a restored printer counts as printed
-                    if (!MDIdentity->bECFRestaurouErro || MDConfigFiscal->gb_SISTHMLGTEF || retentativas >= 3)
+                    bloquearImpr(false);
+                    if (!ImpressaoTef::RetentativaAutomatica(retentativas))
                         break;
                     falhou = true;
                     passo = QStringLiteral("Não foi possível fechar o Cupom Não Fiscal Vinculado.");
@@ -228,7 +234,7 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
                 break;
             // the retry question
             bloquearImpr(false);
-            if (!MDConfigFiscal->gb_SISTHMLGTEF && retentativas < 3 && MDIdentity->bECFRestaurouErro) {
+            if (ImpressaoTef::RetentativaAutomatica(retentativas)) {
                 ++retentativas;
                 logImpr(QStringLiteral("DTEFImprimir: ") + passo + QStringLiteral(" >> INICIAR TENTATIVA AUTOMÁTICA PELO SISTEMA"));
                 if (m_dialogo)
@@ -239,7 +245,7 @@ bool TDadosDTef::ImprimirDTefFiscal(bool ImpViaReduzida)
                 const bool sim = Untfuncoes::Confirmar(QStringLiteral("Impressora não responde, tentar imprimir novamente?"), false, 1, aa);
                 logImpr(QStringLiteral("DTEFImprimir: ") + passo + (sim ? QStringLiteral(" >> SIM") : QStringLiteral(" >> NÃO")));
                 if (!sim) {
-                    Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+                    ImpressaoTef::FecharCupomNFV(ecf, QStringLiteral("RG"));
                     abandonado = true;
                     break;
                 }
@@ -341,7 +347,7 @@ void TDadosDTef::ImprimirFiscal(const QString &Arquivo, int Copias)
     }
     const QList<QStringList> partes = vias(linhas);
     for (int v = 0; v < std::max(1, Copias); ++v) {
-        if (!Untecf::AbrirRelGerencial(ecf))
+        if (!ImpressaoTef::AbrirRelGerencial(ecf))
             break;
         bool ok = true;
         for (int k = 0; k < partes.size() && ok; ++k) {
@@ -350,16 +356,16 @@ void TDadosDTef::ImprimirFiscal(const QString &Arquivo, int Copias)
                 break;
             }
             for (const QString &l : partes[k])
-                if (!(ok = Untecf::ImprTextoRelGerencial(ecf, l)))
+                if (!(ok = ImpressaoTef::ImprTextoRelGerencial(ecf, l)))
                     break;
             if (MDIdentity->bTEF_IMPAPENASVIACLIENTE)
                 break;
         }
         if (!ok) {
-            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+            ImpressaoTef::FecharCupomNFV(ecf, QStringLiteral("RG"));
             break;
         }
-        if (!Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG")))
+        if (!ImpressaoTef::FuncFecharCupomNFV(ecf, QStringLiteral("RG")))
             break;
         if (MDIdentity->bTEF_IMPAPENASVIACLIENTE)
             break;

@@ -11,8 +11,6 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/input/TMDInput.h"
 #include "core/log/TMDLogs.h"
-#include "core/settings/TMDConfigFiscal.h"
-#include "fiscal/ecf/Untecf.h"
 #include "payment/tef/ImpressaoTef.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
@@ -106,14 +104,14 @@ bool TDadosSiTef::ImprimirSiTefFiscal(bool ImpViaReduzida)
                 return true;
             };
             if (relatorio) {
-                Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
-                if (!Untecf::AbrirRelGerencial(ecf)) {
+                ImpressaoTef::FecharCupomNFV(ecf, QStringLiteral("RG"));
+                if (!ImpressaoTef::AbrirRelGerencial(ecf)) {
                     falhou = true;
                     passo = QStringLiteral("Não foi possível abrir o Relatório Gerencial.");
                     break;
                 }
                 // The report opens with a line of one blank before the copies.
-                if (!Untecf::ImprTextoRelGerencial(ecf, QStringLiteral(" "))) {
+                if (!ImpressaoTef::ImprTextoRelGerencial(ecf, QStringLiteral(" "))) {
                     falhou = true;
                     passo = QStringLiteral("não foi possível imprimir linha do Relatório Gerencial.");
                     break;
@@ -123,9 +121,14 @@ bool TDadosSiTef::ImprimirSiTefFiscal(bool ImpViaReduzida)
                         falhou = true;
                         passo = QStringLiteral("não foi possível imprimir linha do Relatório Gerencial.");
                     }
-                if (!falhou && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
-                    falhou = true;
-                    passo = QStringLiteral("não foi possível fechar o Relatório Gerencial.");
+                if (!falhou && !ImpressaoTef::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
+                    // a closing that failed goes to the retry question only when the system may
+                    // retry by itself; otherwise the transaction counts as printed
+                    MDInput->DesbloquearTecladoMouse();
+                    if (ImpressaoTef::RetentativaAutomatica(retentativas)) {
+                        falhou = true;
+                        passo = QStringLiteral("não foi possível fechar o Relatório Gerencial.");
+                    }
                 }
                 continue;
             }
@@ -135,12 +138,12 @@ bool TDadosSiTef::ImprimirSiTefFiscal(bool ImpViaReduzida)
             QString coo = Cupom.trimmed();
             if (coo.isEmpty() || coo.toLongLong() == 0) {
                 if (cooImpressora.isEmpty())
-                    (void)Untecf::NumeroCupom(ecf, cooImpressora);
+                    (void)ImpressaoTef::NumeroCupom(ecf, cooImpressora);
                 coo = cooImpressora;
             }
             bool okV = false;
             const Currency valor = Currency::fromString(d.fValor, &okV);
-            if (!Untecf::AbrirCupomNFV(ecf, QString(), QString(), ImpressaoTef::NomeFinalizador(d.fFIN_CODIGO),
+            if (!ImpressaoTef::AbrirCupomNFV(ecf, QString(), QString(), ImpressaoTef::NomeFinalizador(d.fFIN_CODIGO),
                                        okV ? valor.format(QStringLiteral("######0.00")) : QString(), coo)) {
                 falhou = true;
                 passo = QStringLiteral("não foi possível abrir o Cupom Não Fiscal Vinculado.");
@@ -151,16 +154,18 @@ bool TDadosSiTef::ImprimirSiTefFiscal(bool ImpViaReduzida)
                     falhou = true;
                     passo = QStringLiteral("não foi possível imprimir linha do Cupom Não Fiscal Vinculado.");
                 }
-            if (!falhou && !Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))
-                && MDIdentity->bECFRestaurouErro && !MDConfigFiscal->gb_SISTHMLGTEF && retentativas < 3) {
-                falhou = true;
-                passo = QStringLiteral("Não foi possível fechar o Cupom Não Fiscal Vinculado.");
+            if (!falhou && !ImpressaoTef::FuncFecharCupomNFV(ecf, QStringLiteral("RG"))) {
+                MDInput->DesbloquearTecladoMouse();
+                if (ImpressaoTef::RetentativaAutomatica(retentativas)) {
+                    falhou = true;
+                    passo = QStringLiteral("Não foi possível fechar o Cupom Não Fiscal Vinculado.");
+                }
             }
         }
         if (!falhou)
             break;
         MDInput->DesbloquearTecladoMouse();
-        if (!MDConfigFiscal->gb_SISTHMLGTEF && retentativas < 3 && MDIdentity->bECFRestaurouErro) {
+        if (ImpressaoTef::RetentativaAutomatica(retentativas)) {
             ++retentativas;
             MDLogs->GravarLogPDVTXT(QStringLiteral("SiTefDll"), QStringLiteral("SiTefDllImprimir: ") + passo + QStringLiteral(" >> INICIAR TENTATIVA AUTOMÁTICA PELO SISTEMA"));
             if (m_dialogo)
@@ -169,7 +174,7 @@ bool TDadosSiTef::ImprimirSiTefFiscal(bool ImpViaReduzida)
             const bool sim = Untfuncoes::Confirmar(QStringLiteral("Impressora não responde, tentar imprimir novamente?"), false, 1, bAutoAtendimento);
             MDLogs->GravarLogPDVTXT(QStringLiteral("SiTefDll"), QStringLiteral("SiTefDllImprimir: ") + passo + (sim ? QStringLiteral(" >> SIM") : QStringLiteral(" >> NÃO")));
             if (!sim) {
-                Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+                ImpressaoTef::FecharCupomNFV(ecf, QStringLiteral("RG"));
                 MDInput->BloquearTecladoMouse();
                 return false;
             }
@@ -210,8 +215,8 @@ bool TDadosSiTef::ImprimirFiscal(const QString &Comprovante)
     const QList<QStringList> partes = partesSiTef(Comprovante);
     for (int v = 0; v < std::max(1, MDIdentity->iTEF_NUMVIAS); ++v) {
         for (;;) {
-            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
-            bool ok = Untecf::AbrirRelGerencial(ecf);
+            ImpressaoTef::FecharCupomNFV(ecf, QStringLiteral("RG"));
+            bool ok = ImpressaoTef::AbrirRelGerencial(ecf);
             for (int k = 0; ok && k < partes.size(); ++k) {
                 if (k > 0 && !ImpressaoTef::Espacamento(true))
                     ok = false;
@@ -220,7 +225,7 @@ bool TDadosSiTef::ImprimirFiscal(const QString &Comprovante)
                 if (MDIdentity->bTEF_IMPAPENASVIACLIENTE)
                     break;
             }
-            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+            ImpressaoTef::FecharCupomNFV(ecf, QStringLiteral("RG"));
             if (ok)
                 break;
             MDInput->DesbloquearTecladoMouse();

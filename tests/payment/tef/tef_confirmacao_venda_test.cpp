@@ -4,7 +4,9 @@
 // card undone; the card is confirmed exactly when the sale was stored.
 #include "ModuloTEF.h"
 #include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "payment/tef/ImpressaoTef.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "payment/tef/Unttef.h"
 #include "shell/RegistroTEF.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +314,129 @@ TEST(CartaoDaVenda, WithoutASlipPrinterTheCashierIsToldAtThePaymentNotAfter)
             EXPECT_EQ(suplente.livro(r.NSU), QStringLiteral("confirmada"));
             for (const QString &t : prompter.textos())
                 EXPECT_FALSE(t.startsWith(QStringLiteral("A última venda foi efetivada"))) << "no notice after the sale";
+        }
+        GanchosFechamento::instancia() = GanchosFechamento();
+    }
+}
+
+// A fiscal printer whose first bound receipt does not open, so the receipts go again into a
+// management report, and whose first closing fails there. With the printer back after a
+// communication error (and not in TEF homologation mode) the system retries by itself and the
+// report prints again; otherwise the card counts as printed: the operator is asked only about the
+// bound receipt, never about the closing. Between the two copies of the report the spacing goes
+// through the bound receipt's text.
+TEST(CartaoDaVenda, AFailedReportClosingIsRetriedOnlyWhenTheSystemMayRetryByItself)
+{
+    const QString pergunta = QStringLiteral("Impressora não responde, tentar imprimir novamente?");
+    struct Caso
+    {
+        const char *nome;
+        bool restaurada;   // the printer answered again after a communication error
+        bool homologacao;  // TEF homologation mode
+        int relatorios;    // management reports opened
+        int perguntas;     // retry questions the operator answers ("Sim")
+    };
+    const Caso casos[] = {
+        {"printer back: retried by the system", true, false, 2, 0},
+        {"printer not back: counts as printed", false, false, 1, 1},
+        {"homologation: counts as printed", true, true, 1, 1},
+    };
+    const struct
+    {
+        const char *nome;
+        Cliente cliente;
+        const char *opcao;
+    } clientes[] = {
+        // The SiTef client lives on across the process with the dialog it was first given (by the
+        // first test of this program), so it cannot be driven again here with a dialog of its own.
+        {"dedicated", Cliente::Dedicado, "A VISTA"},
+    };
+    for (const auto &cli : clientes) {
+        TestDatabase db;
+        ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+        TMDIdentity &id = MDIdentity(m.md());
+        id.iTEF_NUMVIAS = 2;
+        id.iTEF_QTDELINHAESPACAMENTO = 1;
+        id.gb_NFCSAT = false;
+        id.gb_PDVTrabNotaFiscCons = false;
+        Suplente suplente(cli.cliente, db.dir() + QStringLiteral("/cliente"), m.md());
+        Shell::RegistrarTEF();
+        ScriptedInterfaceTef dialogo;
+        int controle = 0;
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(cli.nome) + ", " + c.nome);
+            id.iECF = 0; // the charge itself reaches no printer
+            id.bECFRestaurouErro = c.restaurada;
+            MDConfigFiscal(m.md()).gb_SISTHMLGTEF = c.homologacao;
+            ScriptedPrompter prompter;
+            prompter.permitirMensagem(QStringLiteral("Aguardando resposta do G.P. (TEF)"));
+            prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA"));
+            prompter.permitirMensagem(QString());
+            prompter.permitirMensagem(Unttef::TextoSemImpressoraComprovante()); // told at the charge, with no printer yet
+            for (int k = 0; k < c.perguntas; ++k)
+                prompter.responder(true, pergunta);
+            dialogo.escolher(QString::fromLatin1(cli.opcao));
+            GanchosFechamento &g = GanchosFechamento::instancia();
+            PedidoCartao pedido;
+            pedido.FIN_CODIGO = 2;
+            pedido.Valor = Currency(25);
+            pedido.TEFOpera = QStringLiteral("CRT");
+            pedido.TEF_REDE = QStringLiteral("P");
+            pedido.VEN_CONTROLE = ++controle;
+            RespostaCartao r;
+            ASSERT_TRUE(g.TransacaoCartao(pedido, r)) << prompter.textos().join('|').toStdString();
+
+            // The printer: every call in order; in the report, which texts went through which operation.
+            QStringList chamadas;
+            int aberturasVinculado = 0, fechamentos = 0;
+            ImpressaoTef::Impressora &imp = ImpressaoTef::Impressora::instancia();
+            struct Restaurar
+            {
+                ~Restaurar() { ImpressaoTef::Impressora::instancia().restaurar(); }
+            } restaurar;
+            imp.abrirCupomNFV = [&](int, const QString &, const QString &, const QString &, const QString &, const QString &) {
+                chamadas << QStringLiteral("abrir vinculado");
+                return ++aberturasVinculado > 1;
+            };
+            imp.imprimirTextoNF = [&](int, const QString &t) {
+                chamadas << QStringLiteral("vinculado:") + t;
+                return true;
+            };
+            imp.abrirRelGerencial = [&](int) {
+                chamadas << QStringLiteral("abrir relatório");
+                return true;
+            };
+            imp.imprTextoRelGerencial = [&](int, const QString &t) {
+                chamadas << QStringLiteral("relatório:") + t;
+                return true;
+            };
+            imp.funcFecharCupomNFV = [&](int, const QString &) {
+                chamadas << QStringLiteral("fechar");
+                return ++fechamentos > 1;
+            };
+            imp.fecharCupomNFV = [&](int, const QString &) { chamadas << QStringLiteral("fechar sem resposta"); };
+            imp.acionarGuilhotina = [&](int) { return true; };
+            imp.quantidadeColunas = [](int) { return 48; };
+            imp.numeroCupom = [](int, QString &coo) {
+                coo = QStringLiteral("000123");
+                return true;
+            };
+            imp.esperar = [](int) {};
+            id.iECF = 2;
+
+            const bool confirmado = g.ImprimirConfirmarCartao(false, [] { return true; });
+            EXPECT_TRUE(confirmado) << chamadas.join('|').toStdString();
+            EXPECT_EQ(suplente.livro(r.NSU), QStringLiteral("confirmada"));
+            EXPECT_EQ(chamadas.count(QStringLiteral("abrir relatório")), c.relatorios) << chamadas.join('|').toStdString();
+            EXPECT_EQ(prompter.perguntas.count(pergunta), c.perguntas);
+            // In the report, the only texts of the bound receipt are the spacings between the copies.
+            const QStringList relatorio = chamadas.mid(chamadas.indexOf(QStringLiteral("abrir relatório")));
+            const QStringList vinculado = relatorio.filter(QRegularExpression(QStringLiteral("^vinculado:")));
+            EXPECT_FALSE(vinculado.isEmpty()) << relatorio.join('|').toStdString();
+            for (const QString &t : vinculado) {
+                const QString texto = t.mid(QStringLiteral("vinculado:").size());
+                EXPECT_TRUE(texto.trimmed().isEmpty() || texto.trimmed() == QStringLiteral(".")) << t.toStdString();
+            }
         }
         GanchosFechamento::instancia() = GanchosFechamento();
     }

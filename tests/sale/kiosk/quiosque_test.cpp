@@ -1079,6 +1079,34 @@ TEST_F(Quiosque, AnOrderThatCannotBeDeletedSaysTheStepAndTheDatabasesWords)
         << "the deletion is undone as a whole";
 }
 
+// A cash order whose kiosk sale cannot be deleted: the customer is told the step and the
+// database's own words, and the whole closing is undone: no pre-sale is left and the order stays
+// on the kiosk with its sale.
+TEST_F(Quiosque, ACashOrderWhoseSaleCannotBeDeletedSaysTheStepAndKeepsTheOrder)
+{
+    definirConfig(QStringLiteral("CFG_AUTOATENPERMPAGADINH"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_BALPREVENDAIMPTRP"), QStringLiteral("P")); // the kitchen gets stored pre-sales only
+    executar(QStringLiteral("CREATE EXCEPTION E_VENDA_PRESA 'venda presa pela auditoria'"));
+    executar(QStringLiteral("CREATE TRIGGER T_VENDA_PRESA FOR VENDABALCAO BEFORE DELETE AS BEGIN EXCEPTION E_VENDA_PRESA; END"));
+    const int preVendas = int(ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDA")).asInteger());
+    KioskOrder pedido;
+    ASSERT_TRUE(pedido.LancarItemVenda(1, 1));
+    const int venda = mdBalcao->iVEN_CONTROLE;
+    prompter->mensagens.clear();
+    // the counter-sale row is the seventh table: step 8
+    prompter->esperarMensagemContendo(QStringLiteral("Erro ao excluir venda (Etapa = 8): "));
+    EXPECT_FALSE(pedido.Finalizar(Untmd::trDinheiro).ok);
+    ASSERT_FALSE(prompter->mensagens.empty());
+    EXPECT_TRUE(prompter->mensagens.back().texto.contains(QStringLiteral("venda presa pela auditoria")))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(prompter->mensagens.back().titulo, QStringLiteral("ATENÇÃO"));
+    EXPECT_FALSE(prompter->contem(QStringLiteral("Problema na finalização da venda"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(int(ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDA")).asInteger()), preVendas) << "no pre-sale is left";
+    EXPECT_EQ(contar("VENDAITEM", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 1) << "the kiosk's sale stays whole";
+    EXPECT_EQ(contar("VENDABALCAO", QStringLiteral("VEN_CONTROLE = %1").arg(venda)), 1);
+    EXPECT_TRUE(pedido.Aberto());
+}
+
 // The start screen slides out upwards when the customer touches it and back in from the top when
 // the order is given up, each over 400 ms, the screen behind current at once; the pictures that
 // slide let a touch through.
