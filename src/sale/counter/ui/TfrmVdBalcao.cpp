@@ -240,8 +240,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btCancCupom, &QPushButton::clicked, this, [this] { cancelarCupom(); });
     connect(btImportar, &QPushButton::clicked, this, [this] {
-        const bool importou = btImportar->isEnabled() && TfrmImportarPreVenda::ExibirForm(1);
-        if (importou) {
+        if (btImportar->isEnabled() && TfrmImportarPreVenda::ExibirForm(1)) {
             atualizar();
             // In homologation the imported sale is finished at once, however often it takes.
             if (MDConfigFiscal->gb_SISTHMLG) {
