@@ -502,6 +502,35 @@ public:
             free(kv.second);
         m_lru.clear();
         m_index.clear();
+        for (auto &kv : m_ociosos)
+            free(kv.second);
+        m_ociosos.clear();
+        ++geracao;
+    }
+    // Counts the clearings: a cursor open across one gives its statement up instead of back.
+    quint64 geracao = 0;
+
+    // The statements of ended cursors, kept to open the same text again without preparing it:
+    // a cursor takes one for itself alone and gives it back when it ends, so no two cursors
+    // ever share a statement. Dropped with the rest on DDL.
+    static constexpr size_t kOciosos = 16;
+    std::optional<Entry> tomarOcioso(const QByteArray &sql)
+    {
+        for (auto it = m_ociosos.begin(); it != m_ociosos.end(); ++it)
+            if (it->first == sql) {
+                const Entry e = it->second;
+                m_ociosos.erase(it);
+                return e;
+            }
+        return std::nullopt;
+    }
+    void guardarOcioso(const QByteArray &sql, Entry e)
+    {
+        m_ociosos.emplace_front(sql, e);
+        if (m_ociosos.size() > kOciosos) {
+            free(m_ociosos.back().second);
+            m_ociosos.pop_back();
+        }
     }
 
     int size() const { return int(m_lru.size()); }
@@ -525,6 +554,7 @@ public:
 private:
     using Lru = std::list<std::pair<QByteArray, Entry>>;
     Lru m_lru;
+    Lru m_ociosos; // most recently ended first
     std::unordered_map<QByteArray, Lru::iterator> m_index;
 };
 
@@ -818,6 +848,12 @@ struct FbCursor::Estado
     IMessageMetadata *in = nullptr;
     IMessageMetadata *out = nullptr;
     std::optional<OutputReader> reader;
+    // Where the statement goes back when the cursor ends well (its text the key); after a
+    // failure it is freed, so that the next cursor prepares it again.
+    FbStatementCache *cache = nullptr;
+    QByteArray texto;
+    quint64 geracao = 0;
+    bool reutilizavel = false;
 
     ~Estado() { encerrar(); }
     // Lets the cursor, the statement and the transaction go, quietly: also after a failure.
@@ -826,9 +862,16 @@ struct FbCursor::Estado
         if (rs) {
             QuietStatus st;
             rs->close(&st);
-            if (st.failed())
+            if (st.failed()) {
                 rs->release();
+                reutilizavel = false;
+            }
             rs = nullptr;
+        }
+        if (stmt && cache && reutilizavel && cache->geracao == geracao) {
+            cache->guardarOcioso(texto, {stmt, in, out, isc_info_sql_stmt_select});
+            stmt = nullptr;
+            in = out = nullptr;
         }
         for (IMessageMetadata **m : {&in, &out})
             if (*m) {
@@ -884,6 +927,7 @@ bool FbCursor::ler(int maximo, const FbAttachment::LinhaLida &linha)
         return true;
     } catch (const FbException &e) {
         const FbError erro = toError(e);
+        m_e->reutilizavel = false;
         m_e->encerrar();
         throw erro;
     }
@@ -897,17 +941,26 @@ std::unique_ptr<FbCursor> FbAttachment::abrirCursor(const QString &sql, const Sq
     e->tr = startTransaction(Acesso::SomenteLeitura);
     try {
         Status st;
-        const QByteArray texto = bound.sql.toUtf8();
-        e->stmt = m_att->prepare(&st, e->tr->handle(), 0, texto.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-        ++m_statements->prepared;
-        const unsigned type = e->stmt->getType(&st);
-        if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
-            throw std::invalid_argument("abrirCursor: the statement is not a select");
-        e->in = e->stmt->getInputMetadata(&st);
-        e->out = e->stmt->getOutputMetadata(&st);
+        e->texto = bound.sql.toUtf8();
+        if (const std::optional<FbStatementCache::Entry> ocioso = m_statements->tomarOcioso(e->texto)) {
+            e->stmt = ocioso->stmt;
+            e->in = ocioso->in;
+            e->out = ocioso->out;
+        } else {
+            e->stmt = m_att->prepare(&st, e->tr->handle(), 0, e->texto.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            ++m_statements->prepared;
+            const unsigned type = e->stmt->getType(&st);
+            if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
+                throw std::invalid_argument("abrirCursor: the statement is not a select");
+            e->in = e->stmt->getInputMetadata(&st);
+            e->out = e->stmt->getOutputMetadata(&st);
+        }
         InputMessage in(m_att, e->tr->handle(), e->in, bound.values);
         e->reader.emplace(e->out);
         e->rs = e->stmt->openCursor(&st, e->tr->handle(), in.meta(e->in), in.buffer(), e->out, 0);
+        e->cache = m_statements.get();
+        e->geracao = m_statements->geracao;
+        e->reutilizavel = true;
     } catch (const FbException &x) {
         throw toError(x);
     }

@@ -103,6 +103,62 @@ TEST_F(StatementCache, AFailedStatementIsPreparedAgainAndTheErrorStillReported)
     EXPECT_EQ(nome(4), "quatro");
 }
 
+// A cursor read a slice at a time has a statement of its own while it is open; once it ends the
+// statement is kept for the next cursor of the same text, and dropped when the tables change.
+TEST_F(StatementCache, ACursorsStatementIsNeverSharedWhileOpenAndReusedOnceItEnds)
+{
+    const QString sql = QStringLiteral("SELECT ID, NOME FROM CACHE_TESTE WHERE ID >= :ID ORDER BY ID");
+    const auto nomes = [](FbCursor &c, int maximo) {
+        QStringList n;
+        (void)c.ler(maximo, [&](const FbLinha &l) { n << l.valor(1).asString(); });
+        return n.join(QLatin1Char(','));
+    };
+    const qint64 antes = att->statementsPrepared();
+    auto primeiro = att->abrirCursor(sql, {{"ID", 1}});
+    EXPECT_EQ(nomes(*primeiro, 1), "um");
+    ASSERT_FALSE(primeiro->terminado());
+    // the same text while the first is still open: a statement of its own, its own rows
+    auto segundo = att->abrirCursor(sql, {{"ID", 2}});
+    EXPECT_EQ(nomes(*segundo, 10), "dois");
+    EXPECT_TRUE(segundo->terminado());
+    EXPECT_EQ(nomes(*primeiro, 10), "dois");
+    EXPECT_TRUE(primeiro->terminado());
+    EXPECT_EQ(att->statementsPrepared() - antes, 2);
+    primeiro.reset();
+    segundo.reset();
+
+    // ended: the next ones take the kept statements, with their own values and the rows as they are now
+    run("UPDATE CACHE_TESTE SET NOME = 'one' WHERE ID = 1");
+    const qint64 guardados = att->statementsPrepared();
+    for (int vez = 0; vez < 3; ++vez) {
+        auto c = att->abrirCursor(sql, {{"ID", 1}});
+        EXPECT_EQ(nomes(*c, 10), "one,dois");
+    }
+    {
+        // given up before its end, it is kept all the same
+        auto c = att->abrirCursor(sql, {{"ID", 1}});
+        EXPECT_EQ(nomes(*c, 1), "one");
+    }
+    auto c = att->abrirCursor(sql, {{"ID", 2}});
+    EXPECT_EQ(nomes(*c, 10), "dois");
+    c.reset();
+    EXPECT_EQ(att->statementsPrepared(), guardados);
+
+    // a change of the table drops them: the next cursor sees the new column
+    const QString todos = QStringLiteral("SELECT * FROM CACHE_TESTE ORDER BY ID");
+    {
+        auto c1 = att->abrirCursor(todos, {});
+        EXPECT_EQ(c1->campos().size(), 2u);
+        EXPECT_EQ(nomes(*c1, 10), "one,dois");
+    }
+    run("ALTER TABLE CACHE_TESTE ADD EXTRA INTEGER");
+    const qint64 depois = att->statementsPrepared();
+    auto c2 = att->abrirCursor(todos, {});
+    EXPECT_EQ(c2->campos().size(), 3u);
+    EXPECT_EQ(nomes(*c2, 10), "one,dois");
+    EXPECT_EQ(att->statementsPrepared() - depois, 1);
+}
+
 // Names put into statement text: a plain identifier of at most 63 characters, nothing else.
 TEST(IdentificadorSimples, OnlyPlainNamesPass)
 {
