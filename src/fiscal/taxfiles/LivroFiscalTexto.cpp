@@ -54,6 +54,8 @@ bool LinhasLivroFiscalEletronico(int Loja, const QDate &Inicio, const QDate &Fim
 {
     Linhas.clear();
     const SqlParams p{{"L", Loja}, {"I", Inicio}, {"F", Fim}};
+    // Only items flagged fiscal (VIT_CF 'S') are this file's: one stored without the flag is left
+    // out, unlike the SINTEGRA and SPED files, which read a missing flag as fiscal.
     // the item's value as the printer registered it, less its discounts
     const QString liquido = QStringLiteral("(COALESCE(I.VIT_SUBTOTAL, I.VIT_QTDE * I.VIT_VLRUNIT) - COALESCE(I.VIT_VLRDESCTOAUTO, 0) "
                                            "- COALESCE(I.VIT_VLRDESCTO, 0))");

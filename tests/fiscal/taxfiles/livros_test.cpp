@@ -516,6 +516,13 @@ TEST_F(LivrosFiscaisTeste, CouponTextFileOfTheExportMenu)
     };
     EXPECT_EQ(l.join('\n').toStdString(), esperado.join('\n').toStdString());
 
+    // an item stored without the fiscal flag is not a fiscal item of this file: neither among the
+    // coupon's items nor in its substituted total, its products or its counts
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, PRO_CODIGO, VIT_QTDE, "
+             "VIT_VLRUNIT, VIT_ALIQUOTA, VIT_CANCELADO, VIT_CF) VALUES (1, '2026-11-10', 1, 4, 4, 123, 1, 2, 'FF', 'N', NULL)");
+    ASSERT_TRUE(Untsintegra::LinhasLivroFiscalEletronico(1, kInicio, kFim, l, erro));
+    EXPECT_EQ(l.join('\n').toStdString(), esperado.join('\n').toStdString());
+
     // a period without coupons: four lines
     ASSERT_TRUE(Untsintegra::LinhasLivroFiscalEletronico(1, QDate(2026, 12, 1), QDate(2026, 12, 31), l, erro));
     EXPECT_EQ(l, (QStringList{"|0001|1|", "|0990|2|", "|C001|1|", "|C990|2|"}));
