@@ -1,14 +1,12 @@
 #pragma once
 // The two checks of Brazilian fiscal codes that products and invoice items go through. Each shows
 // its own message ("ATENÇÃO") and answers whether the code is accepted.
+#include "core/Untfuncoes_cfop.h" // ValidarCFOP
+
 #include <QString>
 
 namespace Untfuncoes {
 
-// The CFOP against the registered CFOPs (CADCFOP), the direction ("E" entry, anything else exit)
-// and, with VerificarUF, the other party's state (UF; "EX" abroad) against the store's. A blank
-// CFOP is accepted.
-bool ValidarCFOP(const QString &CFOP, const QString &UF, const QString &Direcao, bool VerificarUF);
 // The ICMS CST against the product's tax situation (a rate, or "I", "N", "F"), when the store's
 // setting CFG_VALICSTALIQICMS is "S" and its regime is not the simplified one.
 bool ValiCST(const QString &CST, const QString &Situacao, bool ExibirMensagem);

@@ -503,8 +503,8 @@ TEST_F(NFeManualTeste, TheSaveKeepsItsNumberWritesWhatTheInvoiceHoldsAndRefusesB
     const Caso casos[] = {
         {"nature", [](NFeManual &n) { n.NOP_CODIGO = 0; }, "Natureza de operação inválida."},
         {"series", [](NFeManual &n) { n.VNE_SERIE.clear(); }, "Preencha o(s) campo(s)\r-SÉRIE\r"},
-        {"CFOP of entry", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, "CFOP inválido para operação de saída."},
-        {"CFOP of another state", [](NFeManual &n) { n.CFO_CODIGO = 6102; }, "CFOP inválido para operação dentro do estado."},
+        {"CFOP of entry", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, "CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou aquisições de produtos."},
+        {"CFOP of another state", [](NFeManual &n) { n.CFO_CODIGO = 6102; }, "CFOP incorreto. CFOPs iniciados por 6 referem-se a saídas de \rprodutos e/ou prestações de serviços de clientes de outros estado."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -663,8 +663,8 @@ TEST_F(NFeManualTeste, TheNFeScreenChecksTheCFOPAgainstTheWayAndTheCustomersStat
     };
     const Caso casos[] = {
         {50, "5102", {}, "5102"},
-        {50, "6102", QStringLiteral("CFOP inválido para operação dentro do estado."), ""},
-        {0, "1102", QStringLiteral("CFOP inválido para operação de saída."), ""},
+        {50, "6102", QStringLiteral("CFOP incorreto. CFOPs iniciados por 6 referem-se a saídas de \rprodutos e/ou prestações de serviços de clientes de outros estado."), ""},
+        {0, "1102", QStringLiteral("CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou aquisições de produtos."), ""},
         {0, "6102", {}, "6102"}, // no customer yet: his state is not compared
     };
     for (const Caso &c : casos) {
@@ -687,7 +687,7 @@ TEST_F(NFeManualTeste, TheNFeScreenChecksTheCFOPAgainstTheWayAndTheCustomersStat
     tela.cedCliente->setText(QStringLiteral("50"));
     tela.validarCliente();
     tela.cedCFOP->setText(QStringLiteral("6102"));
-    prompter->esperarMensagem(QStringLiteral("CFOP inválido para operação dentro do estado."));
+    prompter->esperarMensagem(QStringLiteral("CFOP incorreto. CFOPs iniciados por 6 referem-se a saídas de \rprodutos e/ou prestações de serviços de clientes de outros estado."));
     tela.btItensNFClick(); // refused before the lines open
     EXPECT_TRUE(prompter->semRespostasPendentes());
     EXPECT_EQ(tela.cedCFOP->text(), QStringLiteral("6102"));
@@ -1127,7 +1127,7 @@ TEST_F(NFeManualTeste, TheFixedEntryCFOPIsCheckedWhenTheScreenShows)
         const char *fica;
     } casos[] = {
         {"1102", nullptr, "1102"},
-        {"2102", "CFOP inválido para operação dentro do estado.", ""},
+        {"2102", "CFOP incorreto. CFOPs iniciados por 2 referem-se a entradas e/ou\raquisições de produtos/serviços de fornecedor de outros estados.", ""},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.cfop);
@@ -1280,7 +1280,7 @@ TEST_F(NFeManualTeste, ARejectedNFCeIsCorrectedAndSentAgain)
     QString aviso;
     nf.CFO_CODIGO = 1102;
     EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso)) << "an entry CFOP";
-    EXPECT_EQ(aviso, QStringLiteral("CFOP inválido para operação de saída."));
+    EXPECT_EQ(aviso, QStringLiteral("CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou aquisições de produtos."));
     nf.CFO_CODIGO = 5405;
     nf.NOP_CODIGO = 9999;
     EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso));
@@ -1316,8 +1316,8 @@ TEST_F(NFeManualTeste, TheNFCeItemScreenRefusesWhatTheLineCannotCarry)
     const Caso casos[] = {
         {"accepted", 2, 5102, [](ItemNFeManual &) {}, {}},
         {"a user who may only look", 1, 5102, [](ItemNFeManual &) {}, Untfuncoes::TextoPermissaoNaoConcedida()},
-        {"an entry CFOP", 2, 1102, [](ItemNFeManual &) {}, QStringLiteral("CFOP inválido para operação de saída.")},
-        {"a CFOP not registered", 2, 5999, [](ItemNFeManual &) {}, QStringLiteral("CFOP não cadastrado.")},
+        {"an entry CFOP", 2, 1102, [](ItemNFeManual &) {}, QStringLiteral("CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou aquisições de produtos.")},
+        {"a CFOP not registered", 2, 5999, [](ItemNFeManual &) {}, QStringLiteral("CFOP inválido.")},
         {"no CFOP", 2, 0, [](ItemNFeManual &) {}, QStringLiteral("Preencha o(s) campo(s)\r-CFOP\r")},
         {"no unit, no quantity", 2, 5102,
          [](ItemNFeManual &i) {
@@ -1384,7 +1384,7 @@ TEST_F(NFeManualTeste, TheNFCeHeaderChecksFollowTheSaleType)
          QStringLiteral("Série da nota fiscal inválida. "), QStringLiteral("edtSerie"), {}},
         {"no series", 1, "", [](NFeManual &n) { n.VNE_SERIE.clear(); }, QStringLiteral("Série da nota fiscal inválida. "),
          QStringLiteral("edtSerie"), QStringLiteral("Favor preencher o(s) campo(s)\r-SÉRIE\r")},
-        {"an entry CFOP", 1, "", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, QStringLiteral("CFOP inválido para operação de saída."),
+        {"an entry CFOP", 1, "", [](NFeManual &n) { n.CFO_CODIGO = 1102; }, QStringLiteral("CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou aquisições de produtos."),
          QStringLiteral("cedCFOP"), {}},
         {"no CFOP nor nature", 2, "", [](NFeManual &n) {
              n.CFO_CODIGO = 0;
@@ -1455,7 +1455,7 @@ TEST_F(NFeManualTeste, ACorrectedLineKeepsItsOwnCFOP)
     QString aviso;
     executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (1102, 'Compra') MATCHING (CFO_CODIGO)");
     EXPECT_FALSE(GravarCorrecaoNFCe(*md, nf, aviso, {nf.itens[1].VIT_NUMLANCTO})) << "a corrected line goes out too";
-    EXPECT_EQ(aviso, QStringLiteral("CFOP inválido para operação de saída."));
+    EXPECT_EQ(aviso, QStringLiteral("CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou aquisições de produtos."));
     EXPECT_EQ(nota("NOP_CODIGO", v).asInteger(), nopAntes) << "nothing written";
     nf.itens[1].CFO_CODIGO = 5405;
     ASSERT_TRUE(GravarCorrecaoNFCe(*md, nf, aviso, {nf.itens[1].VIT_NUMLANCTO})) << aviso.toStdString();
@@ -1674,7 +1674,7 @@ TEST_F(TelasNFCeTeste, TheItemScreenCorrectsTheLinesCFOPOnlyOnARejectedDocument)
         {"rejected: the product's CFOP kept", "R", "F", false, 2, "'5405'", 5405, 0, {}, {}, true, true, 'E'},
         {"rejected: a product without CFOP takes the header's", "R", "F", false, 2, "NULL", 5102, 0, {}, {}, true, true, 'E'},
         {"rejected: an entry CFOP refused", "R", "F", false, 2, "NULL", 5102, 1102, {},
-         QStringLiteral("CFOP inválido para operação de saída."), true, false, 'E'},
+         QStringLiteral("CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou aquisições de produtos."), true, false, 'E'},
         {"rejected, for a user who may only look", "R", "F", false, 1, "NULL", 5102, 0, negado, negado, true, false, 'E'},
         {"authorised: locked", "T", "F", false, 2, "NULL", 5102, 0, {}, {}, false, false, 'E'},
         {"a sale not finished: locked", "R", "A", false, 2, "NULL", 5102, 0, {}, {}, false, false, 'E'},
@@ -2216,7 +2216,7 @@ TEST_F(NFeManualTeste, TheSaveFocusesTheFieldToMendAndTellsAZeroTotalOnlyAfterIt
     tela.cedNOP_CODIGO->setText(QStringLiteral("5102"));
     tela.cedCFOP->setText(QStringLiteral("6102"));
     tela.edtSerie->setFocus();
-    prompter->esperarMensagem(QStringLiteral("CFOP inválido para operação dentro do estado."));
+    prompter->esperarMensagem(QStringLiteral("CFOP incorreto. CFOPs iniciados por 6 referem-se a saídas de \rprodutos e/ou prestações de serviços de clientes de outros estado."));
     EXPECT_FALSE(tela.btConfirmarNFClick());
     prompter->verificarPendentes();
     EXPECT_EQ(tela.focusWidget(), tela.cedCFOP);

@@ -1,6 +1,7 @@
 #include "fiscal/invoice/nota/NFeManual.h"
 
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_cfop.h"
 #include "core/Untfuncoes_text.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
@@ -223,32 +224,9 @@ FiltroPesquisa FiltroPesquisaCFOP(const QString &tipo, int cfopFixo)
 
 bool CFOPValido(TMDCore &md, int cfop, const QString &tipo, const QString &ufDestino, bool compararUF, QString &aviso)
 {
-    DataSetPtr ds;
-    if (MDDatabase(md).Consultar(QStringLiteral("SELECT CFO_CODIGO FROM CADCFOP WHERE CFO_CODIGO = :C"), ds, TMDDatabase::ibtAuxiliar,
-                                 {{"C", cfop}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty()) {
-        aviso = QStringLiteral("CFOP não cadastrado.");
-        return false;
-    }
-    const int primeiro = QString::number(cfop).left(1).toInt();
-    const bool entrada = tipo == QLatin1String("E");
-    if (entrada ? (primeiro < 1 || primeiro > 3) : (primeiro < 5 || primeiro > 7)) {
-        aviso = entrada ? QStringLiteral("CFOP inválido para operação de entrada.") : QStringLiteral("CFOP inválido para operação de saída.");
-        return false;
-    }
-    if (!compararUF)
-        return true;
-    const QString ufLoja = MDIdentity(md).sLOJ_UF.trimmed().toUpper();
-    const QString uf = ufDestino.trimmed().toUpper();
-    const int local = uf == QLatin1String("EX") ? 3 : (!ufLoja.isEmpty() && uf == ufLoja) ? 1 : 2;
-    if ((primeiro - (entrada ? 0 : 4)) != local) {
-        aviso = local == 1 ? QStringLiteral("CFOP inválido para operação dentro do estado.")
-                           : local == 2 ? QStringLiteral("CFOP inválido para operação interestadual.")
-                                        : QStringLiteral("CFOP inválido para operação com o exterior.");
-        return false;
-    }
-    return true;
+    // the check every screen of products and invoices shares, with its own refusals
+    return Untfuncoes::ConferirCFOP(md, QString::number(cfop), ufDestino.trimmed().toUpper(),
+                                    tipo == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("S"), compararUF, aviso);
 }
 
 namespace {
@@ -797,14 +775,9 @@ bool GravarCorrecaoNFCe(TMDCore &md, const NFeManual &nf, QString &aviso, const 
 {
     TMDDatabase &db = MDDatabase(md);
     DataSetPtr ds;
-    const int primeiro = QString::number(nf.CFO_CODIGO).left(1).toInt();
-    if (nf.CFO_CODIGO <= 0 || primeiro < 5 || primeiro > 7
-        || db.Consultar(QStringLiteral("SELECT 1 FROM CADCFOP WHERE CFO_CODIGO = :C"), ds, TMDDatabase::ibtAuxiliar, {{"C", nf.CFO_CODIGO}})
-               != TMDDatabase::rsOk
-        || ds->IsEmpty()) {
-        aviso = QStringLiteral("CFOP inválido para operação de saída.");
+    // the header's CFOP goes through the same shared check as its lines (an exit, registered)
+    if (!CFOPValido(md, nf.CFO_CODIGO, QStringLiteral("S"), {}, false, aviso))
         return false;
-    }
     if (nf.NOP_CODIGO <= 0
         || db.Consultar(QStringLiteral("SELECT 1 FROM CADNATUREZAOP WHERE LOJ_CODIGO = :L AND NOP_CODIGO = :N"), ds, TMDDatabase::ibtAuxiliar,
                         {{"L", nf.LOJ_CODIGO}, {"N", nf.NOP_CODIGO}})

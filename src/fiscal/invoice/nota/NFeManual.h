@@ -142,9 +142,9 @@ struct FiltroPesquisa
 };
 [[nodiscard]] FiltroPesquisa FiltroPesquisaCFOP(const QString &tipo, int cfopFixo);
 
-// The CFOP must be registered and go the invoice kind's way ("E" entry: 1 to 3; otherwise 5 to 7);
-// with compararUF its first digit must also tell the recipient's state (ufDestino; "EX" abroad)
-// inside (5/1) or outside (6/2) the store's. False with the warning.
+// The shared CFOP check (Untfuncoes::ConferirCFOP) for the invoice kind's way ("E" entry, otherwise
+// exit), with compararUF against the recipient's state (ufDestino; "EX" abroad). False with its
+// refusal's text in aviso.
 [[nodiscard]] bool CFOPValido(TMDCore &md, int cfop, const QString &tipo, const QString &ufDestino, bool compararUF, QString &aviso);
 
 // The checks of the save before its question (date, nature, CFOP, required fields): false with
