@@ -19,8 +19,20 @@
 #include <QThread>
 
 #include <cstring>
+#include <vector>
 
 TDadosDTef *DadosDTef = nullptr;
+
+namespace {
+// The clients alive, oldest first: a short-lived one (an administrative use, a look-up at the
+// PIN pad) takes DadosDTef while it lives and hands it back to the one before it when it ends, so
+// the sale's long-lived client is still found there afterwards (pending settlements, the PIN pad).
+std::vector<TDadosDTef *> &clientesVivosDadosDTef()
+{
+    static std::vector<TDadosDTef *> v;
+    return v;
+}
+} // namespace
 int TDadosDTef::iCancelou = 0;
 int TDadosDTef::TEMPO_MENSAGEM = 750;
 
@@ -432,6 +444,7 @@ TDadosDTef::TDadosDTef(bool InterfaceMendro, bool AutoAtendimento, const QString
     bAutoAtendimento = AutoAtendimento;
     sTipoTelaVenda = TipoTelaVenda;
     m_dialogo = InterfaceTefServico::criar(TipoTelaVenda, AutoAtendimento, idioma);
+    clientesVivosDadosDTef().push_back(this);
     DadosDTef = this;
     if (!m_dialogo) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela de operação do TEF não está disponível neste terminal."));
@@ -448,13 +461,17 @@ TDadosDTef::TDadosDTef(bool InterfaceMendro, bool AutoAtendimento, const QString
 
 TDadosDTef::~TDadosDTef()
 {
-    if (hwDll.isLoaded())
-        hwDll.unload();
     if (m_dialogo)
         m_dialogo->Ocultar();
     m_dialogo.reset();
+    auto &vivos = clientesVivosDadosDTef();
+    std::erase(vivos, this);
+    // The card library is shared by every client of the process: unloading it while another client
+    // lives (the sale's, after an administrative use) would leave that one calling into nothing.
+    if (vivos.empty() && hwDll.isLoaded())
+        hwDll.unload();
     if (DadosDTef == this)
-        DadosDTef = nullptr;
+        DadosDTef = vivos.empty() ? nullptr : vivos.back();
 }
 
 bool TDadosDTef::CarregarDll()

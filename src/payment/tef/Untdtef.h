@@ -2,7 +2,8 @@
 // The dedicated card client: the dedicated card library (DPOSDRV), loaded at run time, conducts
 // the dialogue with the authoriser and the PIN pad and calls back the procedures this client
 // registers whenever it needs the operator; they render it on the operator dialog (InterfaceTef).
-// One instance at a time, held in DadosDTef.
+// The newest live instance is held in DadosDTef; when it ends, the one made
+// before it is held there again.
 //
 // Every start, confirmation and undo is written in the transactions' journal (TransacoesTef)
 // before the library is asked; AcertarPendentesDTef settles, at start, what a fall left.

@@ -21,8 +21,20 @@
 #include <QThread>
 
 #include <cstring>
+#include <vector>
 
 TDadosSiTef *DadosSiTef = nullptr;
+
+namespace {
+// The clients alive, oldest first: a short-lived one (an administrative use, a look-up at the
+// PIN pad) takes DadosSiTef while it lives and hands it back to the one before it when it ends, so
+// the sale's long-lived client is still found there afterwards (pending settlements, the PIN pad).
+std::vector<TDadosSiTef *> &clientesVivosDadosSiTef()
+{
+    static std::vector<TDadosSiTef *> v;
+    return v;
+}
+} // namespace
 
 namespace {
 
@@ -170,6 +182,7 @@ TDadosSiTef::TDadosSiTef(bool InterfaceMendro, bool AutoAtendimento, const QStri
     TEMPO_MENSAGEM_SITEF = ModuloExiste() && MDConfigFiscal->gb_SISTHMLGTEF ? 5000 : 1500;
     bAutoAtendimento = AutoAtendimento;
     m_tipoTela = TipoTelaVenda;
+    clientesVivosDadosSiTef().push_back(this);
     DadosSiTef = this;
     if (!dialogo()) {
         Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(kSemTela));
@@ -209,11 +222,15 @@ TDadosSiTef::TDadosSiTef(bool InterfaceMendro, bool AutoAtendimento, const QStri
 
 TDadosSiTef::~TDadosSiTef()
 {
-    if (hwDll.isLoaded())
-        hwDll.unload();
     liberarDialogo();
+    auto &vivos = clientesVivosDadosSiTef();
+    std::erase(vivos, this);
+    // The card library is shared by every client of the process: unloading it while another client
+    // lives (the sale's, after an administrative use) would leave that one calling into nothing.
+    if (vivos.empty() && hwDll.isLoaded())
+        hwDll.unload();
     if (DadosSiTef == this)
-        DadosSiTef = nullptr;
+        DadosSiTef = vivos.empty() ? nullptr : vivos.back();
 }
 
 InterfaceTef *TDadosSiTef::dialogo()

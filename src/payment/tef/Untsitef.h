@@ -4,7 +4,8 @@
 // and runs a command loop in which each pass asks the library what to do next (a message, a
 // question, a menu, a field) and answers it on the operator dialog (InterfaceTef), until the
 // library reports the end. The approved transactions stay pending under the sale's coupon until
-// ConfirmarSiTef or FinalizarSiTef settles them. One instance at a time, held in DadosSiTef.
+// ConfirmarSiTef or FinalizarSiTef settles them. The newest live instance is held in DadosSiTef;
+// when it ends, the one made before it is held there again.
 //
 // Every start, confirmation and undo is written in the transactions' journal (TransacoesTef)
 // before the library is asked; AcertarPendentesSiTef settles, at start, what a fall left.

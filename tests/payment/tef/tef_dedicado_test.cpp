@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -287,6 +289,29 @@ TEST(TefDedicado, AprovadaSoSeConfirmaDepoisDoCupomComDescontoESaque)
     EXPECT_EQ(estados(db), QStringLiteral("F"));
     // the receipt files for the reprint and the coupon's footer
     EXPECT_TRUE(QFile::exists(lib.cupons() + Untdtef::NomeComprovante(r.NSU, 1)));
+}
+
+// A short-lived client (the administrative screen) made while the sale's client lives hands the
+// global back to it when it ends, also when they end out of order.
+TEST(TefDedicado, ClienteCurtoDevolveOClienteAnterior)
+{
+    TestDatabase db;
+    Biblioteca lib(db.dir() + QStringLiteral("/dpos8"));
+    ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+    usarDedicado(m.md(), lib);
+    ScriptedPrompter prompter;
+    ScriptedInterfaceTef dialogo;
+    auto venda = std::make_unique<TDadosDTef>(true, false, QStringLiteral("N"), 0, false);
+    {
+        TDadosDTef administrativo(true, false, QStringLiteral("N"), 0, false);
+        EXPECT_EQ(DadosDTef, &administrativo);
+    }
+    EXPECT_EQ(DadosDTef, venda.get());
+    auto outro = std::make_unique<TDadosDTef>(true, false, QStringLiteral("N"), 0, false);
+    venda.reset(); // the older one ends first: the newer stays
+    EXPECT_EQ(DadosDTef, outro.get());
+    outro.reset();
+    EXPECT_EQ(DadosDTef, nullptr);
 }
 
 TEST(TefDedicado, RecusaCancelamentoENaoConfirmadaNadaCobram)

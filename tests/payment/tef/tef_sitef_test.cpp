@@ -137,6 +137,42 @@ TEST(TefSiTef, AprovadaFicaPendenteNoCupomAteAConfirmacao)
     EXPECT_EQ(estadosSiTef(db), QStringLiteral("F"));
 }
 
+// An administrative use at the menu makes its own client and ends it; the sale's client, made
+// before, is the one found afterwards, and the card it left pending is settled through it.
+TEST(TefSiTef, UsoAdministrativoDevolveOClienteDaVenda)
+{
+    TestDatabase db;
+    BibliotecaSiTef lib(db.dir() + QStringLiteral("/sitef"));
+    ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+    usarSiTef(m.md());
+    ScriptedPrompter prompter;
+    prompter.permitirMensagem(QStringLiteral("Última transação TEF não foi efetuada. Favor reter o cupom."));
+    ScriptedInterfaceTef dialogo;
+    dialogo.escolher(QStringLiteral("A Vista"));
+    lib.roteiro(QStringLiteral("APROVAR\n"));
+    TDadosSiTef venda(true, false, QStringLiteral("N"), 0, false);
+    ASSERT_TRUE(venda.VerificarDll());
+    venda.iVEN_CONTROLE = 11;
+    RetornoSiTef r;
+    ASSERT_TRUE(venda.IniciarSiTefCompleto(Untmd::trCartaoCredito, QStringLiteral("40,00"), QStringLiteral("123"), kMomento, false, 2, r));
+    EXPECT_EQ(lib.livro().value(r.NSU), QStringLiteral("pendente"));
+    {
+        TDadosSiTef administrativo(true, false, QStringLiteral("N"), 0, false);
+        EXPECT_EQ(DadosSiTef, &administrativo);
+        {
+            // a look-up nested in it (the PIN pad's customer identification)
+            TDadosSiTef consulta(true, false, QStringLiteral("N"), 0, false);
+            EXPECT_EQ(DadosSiTef, &consulta);
+        }
+        EXPECT_EQ(DadosSiTef, &administrativo);
+    }
+    EXPECT_EQ(DadosSiTef, &venda);
+    // the sale was never stored: the pending card is undone, on the sale's own client
+    EXPECT_TRUE(Untsitef::AcertarPendentesSiTef(m.md()));
+    EXPECT_EQ(lib.livro().value(r.NSU), QStringLiteral("desfeita"));
+    EXPECT_EQ(DadosSiTef, &venda);
+}
+
 TEST(TefSiTef, RecusaECancelamentosNadaDeixamPendente)
 {
     struct Caso
