@@ -124,72 +124,169 @@ struct XpbOwner
 
 constexpr unsigned CharsetUtf8 = 4;
 
+} // namespace
+
+// The layout of a statement's input message, kept with the statement: what the engine described
+// (read once), and the message last built for it with the kinds of values it was given. The next
+// call whose values are of the same kinds (and whose texts fit the same declared lengths) reuses
+// that message's metadata and offsets instead of building them again through the client's
+// interface, which costs a round of calls per value.
+
+struct FbInputLayout
+{
+    bool descrito = false;
+    unsigned count = 0;
+    std::vector<unsigned> dtypes, dlengths;
+    std::vector<quint32> assinatura;
+    IMessageMetadata *meta = nullptr;
+    std::vector<unsigned> types, offsets, nullOffsets;
+    unsigned length = 0;
+
+    FbInputLayout() = default;
+    FbInputLayout(const FbInputLayout &) = delete;
+    FbInputLayout &operator=(const FbInputLayout &) = delete;
+    ~FbInputLayout()
+    {
+        if (meta)
+            meta->release();
+    }
+};
+
+namespace {
+
+// A text parameter is declared as long as the engine described it when the text fits (so that
+// texts of other lengths keep the same message), up to this many bytes; a longer one, or a text
+// longer than its description, is declared at its own length.
+constexpr unsigned kDeclaracaoTextoMaxima = 1024;
+
 // Input message built from the values we bind, so the engine converts to the column types.
 class InputMessage
 {
 public:
     InputMessage(IAttachment *att, ITransaction *tra, IMessageMetadata *described,
-                 const std::vector<SqlValue> &values)
+                 const std::vector<SqlValue> &values, FbInputLayout *kept = nullptr)
     {
         Status st;
-        const unsigned count = described->getCount(&st);
+        FbInputLayout local;
+        FbInputLayout &lay = kept ? *kept : local;
+        if (!lay.descrito) {
+            lay.count = described->getCount(&st);
+            lay.dtypes.resize(lay.count);
+            lay.dlengths.resize(lay.count);
+            for (unsigned i = 0; i < lay.count; ++i) {
+                lay.dtypes[i] = described->getType(&st, i) & ~1u;
+                lay.dlengths[i] = described->getLength(&st, i);
+            }
+            lay.descrito = true;
+        }
+        const unsigned count = lay.count;
         if (count != values.size())
             throw FbError({}, 0, QStringLiteral("Parâmetros: esperados %1, recebidos %2.")
                                      .arg(count).arg(values.size()));
         if (count == 0)
             return;
-        Releaser<IMetadataBuilder> b{described->getBuilder(&st)};
+        // What each value makes of its parameter: 0 null (the described type kept), else its kind,
+        // and for a text its character set and declared length.
         std::vector<QByteArray> texts(count);
+        std::vector<quint32> assinatura(count);
         for (unsigned i = 0; i < count; ++i) {
             const SqlValue &v = values[i];
-            const unsigned dtype = described->getType(&st, i) & ~1u;
             const auto &s = v.storage();
             if (v.isNull())
-                continue; // keep the described type, flagged null below
-            if (dtype == SQL_BLOB) {
-                b->setType(&st, i, SQL_BLOB + 1);
-                continue;
-            }
-            if (std::holds_alternative<qint64>(s)) {
-                b->setType(&st, i, SQL_INT64 + 1);
-                b->setScale(&st, i, 0);
-                b->setLength(&st, i, 8);
-            } else if (std::holds_alternative<Currency>(s)) {
-                b->setType(&st, i, SQL_INT64 + 1);
-                b->setScale(&st, i, -4);
-                b->setLength(&st, i, 8);
-            } else if (std::holds_alternative<double>(s)) {
-                b->setType(&st, i, SQL_DOUBLE + 1);
-                b->setLength(&st, i, 8);
-            } else if (std::holds_alternative<QDate>(s)) {
-                b->setType(&st, i, SQL_TYPE_DATE + 1);
-                b->setLength(&st, i, 4);
-            } else if (std::holds_alternative<QTime>(s)) {
-                b->setType(&st, i, SQL_TYPE_TIME + 1);
-                b->setLength(&st, i, 4);
-            } else if (std::holds_alternative<QDateTime>(s)) {
-                b->setType(&st, i, SQL_TIMESTAMP + 1);
-                b->setLength(&st, i, 8);
-            } else {
-                texts[i] = std::holds_alternative<QByteArray>(s) ? std::get<QByteArray>(s)
-                                                                 : v.asString().toUtf8();
-                b->setType(&st, i, SQL_VARYING + 1);
-                b->setCharSet(&st, i, std::holds_alternative<QByteArray>(s) ? 1 /*OCTETS*/ : CharsetUtf8);
-                b->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
+                assinatura[i] = 0;
+            else if (lay.dtypes[i] == SQL_BLOB)
+                assinatura[i] = 1;
+            else if (std::holds_alternative<qint64>(s))
+                assinatura[i] = 2;
+            else if (std::holds_alternative<Currency>(s))
+                assinatura[i] = 3;
+            else if (std::holds_alternative<double>(s))
+                assinatura[i] = 4;
+            else if (std::holds_alternative<QDate>(s))
+                assinatura[i] = 5;
+            else if (std::holds_alternative<QTime>(s))
+                assinatura[i] = 6;
+            else if (std::holds_alternative<QDateTime>(s))
+                assinatura[i] = 7;
+            else {
+                const bool octetos = std::holds_alternative<QByteArray>(s);
+                texts[i] = octetos ? std::get<QByteArray>(s) : v.asString().toUtf8();
+                const unsigned tamanho = unsigned(std::max<qsizetype>(1, texts[i].size()));
+                const unsigned descrito = lay.dlengths[i];
+                const unsigned declarado = (tamanho <= descrito && descrito <= kDeclaracaoTextoMaxima) ? descrito : tamanho;
+                assinatura[i] = 8u | (octetos ? 16u : 0u) | (declarado << 5);
             }
         }
-        m_meta = b->getMetadata(&st);
-        m_buffer.resize(m_meta->getMessageLength(&st));
-        std::memset(m_buffer.data(), 0, m_buffer.size());
+        if (!lay.meta || lay.assinatura != assinatura) {
+            Releaser<IMetadataBuilder> b{described->getBuilder(&st)};
+            for (unsigned i = 0; i < count; ++i) {
+                const quint32 k = assinatura[i];
+                switch (k & 7u) {
+                case 0:
+                    if (k == 0)
+                        continue; // keep the described type, flagged null below
+                    b->setType(&st, i, SQL_VARYING + 1);
+                    b->setCharSet(&st, i, (k & 16u) ? 1 /*OCTETS*/ : CharsetUtf8);
+                    b->setLength(&st, i, k >> 5);
+                    break;
+                case 1:
+                    b->setType(&st, i, SQL_BLOB + 1);
+                    break;
+                case 2:
+                    b->setType(&st, i, SQL_INT64 + 1);
+                    b->setScale(&st, i, 0);
+                    b->setLength(&st, i, 8);
+                    break;
+                case 3:
+                    b->setType(&st, i, SQL_INT64 + 1);
+                    b->setScale(&st, i, -4);
+                    b->setLength(&st, i, 8);
+                    break;
+                case 4:
+                    b->setType(&st, i, SQL_DOUBLE + 1);
+                    b->setLength(&st, i, 8);
+                    break;
+                case 5:
+                    b->setType(&st, i, SQL_TYPE_DATE + 1);
+                    b->setLength(&st, i, 4);
+                    break;
+                case 6:
+                    b->setType(&st, i, SQL_TYPE_TIME + 1);
+                    b->setLength(&st, i, 4);
+                    break;
+                case 7:
+                    b->setType(&st, i, SQL_TIMESTAMP + 1);
+                    b->setLength(&st, i, 8);
+                    break;
+                }
+            }
+            IMessageMetadata *meta = b->getMetadata(&st);
+            if (lay.meta)
+                lay.meta->release();
+            lay.meta = meta;
+            lay.assinatura = std::move(assinatura);
+            lay.length = meta->getMessageLength(&st);
+            lay.types.resize(count);
+            lay.offsets.resize(count);
+            lay.nullOffsets.resize(count);
+            for (unsigned i = 0; i < count; ++i) {
+                lay.types[i] = meta->getType(&st, i) & ~1u;
+                lay.offsets[i] = meta->getOffset(&st, i);
+                lay.nullOffsets[i] = meta->getNullOffset(&st, i);
+            }
+        }
+        m_meta = lay.meta;
+        m_meta->addRef(); // the message keeps it whatever becomes of the statement's layout
+        m_buffer.assign(lay.length, 0);
         IUtil *util = master()->getUtilInterface();
         for (unsigned i = 0; i < count; ++i) {
-            unsigned char *data = reinterpret_cast<unsigned char *>(m_buffer.data()) + m_meta->getOffset(&st, i);
-            auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + m_meta->getNullOffset(&st, i));
+            unsigned char *data = reinterpret_cast<unsigned char *>(m_buffer.data()) + lay.offsets[i];
+            auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + lay.nullOffsets[i]);
             const SqlValue &v = values[i];
             *nullFlag = v.isNull() ? -1 : 0;
             if (v.isNull())
                 continue;
-            const unsigned type = m_meta->getType(&st, i) & ~1u;
+            const unsigned type = lay.types[i];
             const auto &s = v.storage();
             switch (type) {
             case SQL_BLOB: {
@@ -461,6 +558,7 @@ public:
         IMessageMetadata *in = nullptr;
         IMessageMetadata *out = nullptr;
         unsigned type = 0;
+        FbInputLayout *layout = nullptr; // made on the first execution
     };
 
     ~FbStatementCache() { clear(); }
@@ -509,6 +607,7 @@ public:
 
     static void free(Entry &e)
     {
+        delete e.layout;
         if (e.in)
             e.in->release();
         if (e.out)
@@ -575,6 +674,12 @@ public:
     IMessageMetadata *in() const { return m_entry->in; }
     IMessageMetadata *out() const { return m_entry->out; }
     unsigned type() const { return m_entry->type; }
+    FbInputLayout *layout() const
+    {
+        if (!m_entry->layout)
+            m_entry->layout = new FbInputLayout;
+        return m_entry->layout;
+    }
     // After a failure the statement may be stale (a table changed by another attachment).
     void forget()
     {
@@ -709,7 +814,7 @@ qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlPar
     try {
         Status st;
         stmt.emplace(m_att, *m_statements, tr, bound.sql);
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->layout());
         IMessageMetadata *outMeta = stmt->out();
         const unsigned outCount = outMeta->getCount(&st);
         std::vector<char> outBuf(outCount ? outMeta->getMessageLength(&st) : 0);
@@ -736,7 +841,7 @@ bool FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &
     try {
         Status st;
         stmt.emplace(m_att, *m_statements, tr, bound.sql);
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->layout());
         OutputReader reader(stmt->out());
         std::vector<DataSet::Row> rows;
         const unsigned type = stmt->type();
@@ -793,7 +898,7 @@ void FbAttachment::lerLinhas(FbTransaction &tr, const QString &sql, const SqlPar
         const unsigned type = stmt->type();
         if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
             throw std::invalid_argument("lerLinhas: the statement is not a select");
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->layout());
         OutputReader reader(stmt->out());
         if (colunas)
             colunas(reader.fields());

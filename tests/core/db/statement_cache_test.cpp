@@ -50,6 +50,43 @@ TEST_F(StatementCache, TheSameTextIsPreparedOnceAcrossTransactionsWithNewValuesE
     EXPECT_EQ(att->statementsPrepared() - antes, 2);
 }
 
+TEST_F(StatementCache, AKeptStatementStoresEachRunsValuesWhateverTheKindsAndLengthsBefore)
+{
+    // The same statement, one run after another, with values whose kinds, nulls and text lengths
+    // change from run to run: each row holds what its own run gave, nothing left from the last.
+    run("CREATE TABLE CACHE_TIPOS (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(40), N INTEGER, V NUMERIC(15,4), D DATE, B BLOB SUB_TYPE TEXT)");
+    const QString longo(300, QLatin1Char('x'));
+    const QString cheio = QStringLiteral("ação") + QString(36, QLatin1Char('b')); // the column's 40 characters, 42 bytes
+    const struct
+    {
+        SqlValue t, n, v, d, b;
+        QString esperado;
+    } casos[] = {
+        {QStringLiteral("abc"), 7, Currency::fromRaw(12345), QDate(2026, 1, 2), QStringLiteral("um"), QStringLiteral("abc|7|1.2345|2026-01-02|um")},
+        {QStringLiteral("a"), SqlValue(), SqlValue(), SqlValue(), SqlValue(), QStringLiteral("a|-|-|-|-")},
+        {cheio, QStringLiteral("42"), 3, QDate(2026, 12, 31), longo, cheio + QStringLiteral("|42|3.0000|2026-12-31|x300")},
+        {SqlValue(), 9, QStringLiteral("2.5"), SqlValue(), QStringLiteral("b"), QStringLiteral("-|9|2.5000|-|b")},
+        {QStringLiteral("zz"), 1, Currency::fromRaw(10000), QDate(2025, 6, 7), QStringLiteral(""), QStringLiteral("zz|1|1.0000|2025-06-07|")},
+    };
+    int id = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esperado.toStdString());
+        ++id;
+        run("INSERT INTO CACHE_TIPOS (ID, T, N, V, D, B) VALUES (:ID, :T, :N, :V, :D, :B)",
+            {{"ID", id}, {"T", c.t}, {"N", c.n}, {"V", c.v}, {"D", c.d}, {"B", c.b}});
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(
+            *tr, QStringLiteral("SELECT COALESCE(T, '-') || '|' || COALESCE(N, '-') || '|' || COALESCE(V, '-') || '|' || "
+                                "COALESCE(D, '-') || '|' || IIF(CHAR_LENGTH(B) > 100, 'x' || CHAR_LENGTH(B), COALESCE(B, '-')) AS X "
+                                "FROM CACHE_TIPOS WHERE ID = :ID"),
+            {{"ID", id}});
+        tr->commit();
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("X")).asString(), c.esperado);
+    }
+    // A text longer than its column is still refused, not cut to fit a kept message.
+    EXPECT_THROW(run("INSERT INTO CACHE_TIPOS (ID, T) VALUES (:ID, :T)", {{"ID", 99}, {"T", QString(41, QLatin1Char('y'))}}), FbError);
+}
+
 TEST_F(StatementCache, StaysBoundedAndKeepsTheRecentlyUsed)
 {
     EXPECT_EQ(nome(1), "um");
