@@ -390,7 +390,8 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
                     return ResultadoGravacao::Interrompido;
                 ++feito;
                 const Linha &l = linhas.at(size_t(i));
-                if (l.valores() != l.gravado)
+                // Only a caller that passes the changes on to the products naming a reference needs them.
+                if (referencias && l.valores() != l.gravado)
                     alterados << QString::number(l.PRO_CODIGO);
                 sql = &sqlLoja;
                 if (conexao.execute(ft, sqlLoja, escritaLoja(loja, l)) != 1)
