@@ -397,8 +397,11 @@ bool ValidarAssinaturaAtualizacaoProdutos(TMDCore &md, const QString &arquivo, Q
     }
     if (!temIdent)
         return true;
-    const QStringList linhas = texto.mid(posIdent).split(QStringLiteral("\r\n"));
-    const QString identificacao = linhas.size() > 1 ? linhas.at(1) : QString();
+    // The line after the identification header (only it is read: the rest of the file is not split).
+    const QString quebra = QStringLiteral("\r\n");
+    const qsizetype inicio = texto.indexOf(quebra, posIdent);
+    const qsizetype fim = inicio < 0 ? -1 : texto.indexOf(quebra, inicio + 2);
+    const QString identificacao = inicio < 0 ? QString() : texto.mid(inicio + 2, fim < 0 ? -1 : fim - inicio - 2);
     const int franqArq = int(inteiroOuZero(campo(identificacao, 9, 9)));
     const int lojaArq = int(inteiroOuZero(campo(identificacao, 19, 9)));
     int franq = -1, loja = -1;
