@@ -86,6 +86,7 @@ void ClientDataSet::acrescentarCampo(const FieldDef &campo, const Calculo &calcu
 
 void ClientDataSet::adicionarCampo(const FieldDef &campo)
 {
+    m_colunasValidas = false;
     m_extras.push_back({campo, {}});
     if (Active() && fieldIndex(campo.name) < 0)
         acrescentarCampo(campo, {});
@@ -93,6 +94,7 @@ void ClientDataSet::adicionarCampo(const FieldDef &campo)
 
 void ClientDataSet::adicionarCampoCalculado(const FieldDef &campo, Calculo calculo)
 {
+    m_colunasValidas = false;
     m_extras.push_back({campo, calculo});
     if (Active() && fieldIndex(campo.name) < 0)
         acrescentarCampo(campo, calculo);

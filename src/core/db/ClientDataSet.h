@@ -187,6 +187,11 @@ private:
     QStringList m_gravados;
     QStringList m_somenteLeitura;
     QStringList m_colunasTabela; // read from the database on first apply
+    // The columns an apply writes, worked out for the fields named in m_colunasDe (their names
+    // and whether each is calculated): a set reopened with the same fields keeps them.
+    std::vector<std::pair<QString, bool>> m_colunasDe;
+    std::vector<int> m_colunasEscritas;
+    bool m_colunasValidas = false;
 
     // Data
     std::vector<Registro> m_registros;
