@@ -5,6 +5,7 @@
 // when Filtered, ordered by the index field names.
 #include "core/db/DataSet.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -179,6 +180,11 @@ private:
 
     // Definition
     std::vector<FieldDef> m_campos;
+    // Each field's name as written to its index, for the names no earlier field matches ignoring
+    // case: a name given as the field has it is found without comparing it to every field. Made on
+    // the first look-up after the fields change.
+    mutable QHash<QString, int> m_posicaoNomes;
+    mutable bool m_posicaoNomesPronta = false;
     qsizetype m_camposAbertos = 0; // leading fields of m_campos that came with the open
     std::vector<Calculo> m_calculos; // parallel to m_campos
     std::vector<CampoExtra> m_extras;

@@ -438,6 +438,31 @@ QStringList descricoes(ClientDataSet &cds)
     return out;
 }
 
+// A field is found by its name in any case, the first of the fields that share it ignoring case,
+// also after fields are added and after the set is made again with other fields.
+TEST(ClientDataSetMemoria, FieldsAreFoundByNameInAnyCaseTheFirstOneWinning)
+{
+    ClientDataSet cds;
+    cds.CriarEstrutura({{"Nome", FieldType::String, 10, 0}, {"NOME", FieldType::String, 10, 0}, {"VALOR", FieldType::Integer, 0, 0}});
+    const std::pair<const char *, int> antes[] = {{"Nome", 0}, {"NOME", 0}, {"nome", 0}, {"VALOR", 2}, {"valor", 2}, {"OUTRO", -1}};
+    for (const auto &[nome, indice] : antes)
+        EXPECT_EQ(cds.fieldIndex(nome), indice) << nome;
+    cds.adicionarCampo({"Outro", FieldType::String, 5, 0});
+    EXPECT_EQ(cds.fieldIndex("OUTRO"), 3);
+    cds.Append();
+    cds.setValue("NOME", "a");
+    cds.setValue("outro", "b");
+    cds.Post();
+    EXPECT_EQ(cds.Field(0).asString(), "a");
+    EXPECT_TRUE(cds.Field(1).isNull());
+    EXPECT_EQ(cds.FieldByName("Outro").asString(), "b");
+
+    cds.CriarEstrutura({{"VALOR", FieldType::Integer, 0, 0}, {"nome", FieldType::String, 10, 0}});
+    const std::pair<const char *, int> depois[] = {{"VALOR", 0}, {"Nome", 1}, {"NOME", 1}, {"OUTRO", 2}};
+    for (const auto &[nome, indice] : depois)
+        EXPECT_EQ(cds.fieldIndex(nome), indice) << nome;
+}
+
 TEST(ClientDataSetMemoria, IndexOrdersAndFindKeySearchesTheVisibleRows)
 {
     ClientDataSet cds;
