@@ -1583,7 +1583,11 @@ int main(int argc, char **argv)
                  [&] { return bruta(Faturamento::PorOperadorData(f)); }},
                 {QStringLiteral("counter sales listing"),
                  [&] { return VendasModo::Listar(VendasModo::Modo::Balcao, fv).has_value(); },
-                 [&] { return bruta(VendasModo::Listagem(VendasModo::Modo::Balcao, fv)); }},
+                 [&] {
+                     // The rows as the screen gets them, in the sales' order, put in the listing's.
+                     const Relatorios::Consulta c = VendasModo::Listagem(VendasModo::Modo::Balcao, fv, VendasModo::Ordem::Programa);
+                     return bruto.consultaOrdenada(c.sql, parametrosBrutos(c.parametros), VendasModo::ColunasOrdem(VendasModo::Modo::Balcao));
+                 }},
             };
             for (const Relatorio &x : relatorios) {
                 Linha l{x.nome + QStringLiteral(", the whole period, 5 terminals (within 2 s)"), {}, {},
