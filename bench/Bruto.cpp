@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 using namespace Firebird;
@@ -114,6 +115,48 @@ public:
     {
         const short sim = -1;
         std::memcpy(m_buf.data() + m_campos[i].nullOffset, &sim, 2);
+    }
+    // The field named so in the result, or -1.
+    int indice(ThrowStatusWrapper &st, const QString &nome) const
+    {
+        for (unsigned i = 0; i < campos(); ++i)
+            if (QString::fromUtf8(m_meta->getAlias(&st, i)).compare(nome, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+    const std::vector<unsigned char> &mensagem() const { return m_buf; }
+    // Two fetched messages compared on field i as an ORDER BY compares it: null first, a text by
+    // its bytes without trailing blanks, a number or a date by value.
+    int comparar(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b, unsigned i) const
+    {
+        const Campo &c = m_campos[i];
+        short na, nb;
+        std::memcpy(&na, a.data() + c.nullOffset, 2);
+        std::memcpy(&nb, b.data() + c.nullOffset, 2);
+        if (na || nb)
+            return int(na == 0) - int(nb == 0);
+        const unsigned char *pa = a.data() + c.offset, *pb = b.data() + c.offset;
+        if (c.tipo == SQL_VARYING || c.tipo == SQL_TEXT) {
+            const auto texto = [&](const unsigned char *p) {
+                unsigned short n = static_cast<unsigned short>(c.tamanho);
+                if (c.tipo == SQL_VARYING) {
+                    std::memcpy(&n, p, 2);
+                    p += 2;
+                }
+                while (n > 0 && p[n - 1] == ' ')
+                    --n;
+                return std::string_view(reinterpret_cast<const char *>(p), n);
+            };
+            const int r = texto(pa).compare(texto(pb));
+            return r < 0 ? -1 : (r > 0 ? 1 : 0);
+        }
+        qint64 x = 0, y = 0;
+        switch (c.tipo) {
+        case SQL_SHORT: { qint16 u, v; std::memcpy(&u, pa, 2); std::memcpy(&v, pb, 2); x = u; y = v; break; }
+        case SQL_LONG: case SQL_TYPE_DATE: { qint32 u, v; std::memcpy(&u, pa, 4); std::memcpy(&v, pb, 4); x = u; y = v; break; }
+        default: std::memcpy(&x, pa, 8); std::memcpy(&y, pb, 8); break;
+        }
+        return x < y ? -1 : (y < x ? 1 : 0);
     }
     // A fetched value as text (ISO-8859-1); empty when null.
     QByteArray valorTexto(unsigned i) const { return eNulo(i) ? QByteArray() : valor(i); }
@@ -867,6 +910,31 @@ int Bruto::consulta(const QString &sql, const std::vector<std::pair<QString, QVa
     const int n = p.instrucao->ler(d->st, t, -1, linhas);
     t->commit(&d->st);
     return n;
+}
+
+int Bruto::consultaOrdenada(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, const QStringList &ordem)
+{
+    Impl::Preparada &p = d->preparada(sql);
+    Impl::vincular(p, parametros);
+    Mensagem &out = p.instrucao->out;
+    std::vector<unsigned> campos;
+    for (const QString &c : ordem)
+        if (const int i = out.indice(d->st, c); i >= 0)
+            campos.push_back(unsigned(i));
+    ITransaction *t = d->iniciar();
+    std::vector<std::vector<unsigned char>> linhas;
+    IResultSet *rs = p.instrucao->s->openCursor(&d->st, t, p.instrucao->in.meta(), p.instrucao->in.dados(), out.meta(), 0);
+    while (rs->fetchNext(&d->st, out.dados()) == IStatus::RESULT_OK)
+        linhas.push_back(out.mensagem());
+    rs->close(&d->st);
+    t->commit(&d->st);
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const std::vector<unsigned char> &a, const std::vector<unsigned char> &b) {
+        for (const unsigned c : campos)
+            if (const int r = out.comparar(a, b, c))
+                return r < 0;
+        return false;
+    });
+    return int(linhas.size());
 }
 
 int Bruto::atualizarProdutos(const QStringList &linhas)

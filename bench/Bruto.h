@@ -99,6 +99,10 @@ public:
     // on its first call and kept; run in a short transaction of its own, every row fetched. The
     // rows read. With `linhas`, a line laid out of each row is added to it.
     int consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, QByteArray *linhas = nullptr);
+    // The same, each row's message kept and the rows then put in the order of the result columns
+    // `ordem` (nulls first, numbers and dates by value, texts by their bytes without trailing
+    // blanks; rows alike kept as they came), as a listing sorted by the program. The rows read.
+    int consultaOrdenada(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, const QStringList &ordem);
     // The audit database the bulk changes write to.
     void abrirLog(const QString &arquivo);
     // A bulk change as a skilled hand writes it: the rows to change read (`linhas`: the product's

@@ -1175,8 +1175,15 @@ int main(int argc, char **argv)
             executar(QStringLiteral("UPDATE VENDA SET VEN_CF = 'S', VEN_NUMSERIE = 'BENCH' || (MOD(VEN_CONTROLE, 5) + 1), "
                                     "VEN_COO = VEN_CONTROLE WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
                      periodo);
-            executar(QStringLiteral("UPDATE VENDAITEM SET VIT_ALIQUOTA = '18,00', VIT_NUMLANCTOF = VIT_NUMLANCTO "
+            executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CF = 'S', VIT_ALIQUOTA = '18,00', VIT_NUMLANCTOF = VIT_NUMLANCTO "
                                     "WHERE LOJ_CODIGO = 1 AND CAI_DATA BETWEEN :I AND :F"),
+                     periodo);
+            // each sale's own cash opening, closed (the files declare a sale only on its opening)
+            executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) "
+                                    "SELECT DISTINCT V.LOJ_CODIGO, V.PDV_CODIGO, V.CAI_DATA, V.CAI_ABERTURA, 'F' FROM VENDA V "
+                                    "WHERE V.LOJ_CODIGO = 1 AND V.CAI_DATA BETWEEN :I AND :F AND NOT EXISTS (SELECT 1 FROM CAIXA C "
+                                    "WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.PDV_CODIGO = V.PDV_CODIGO AND C.CAI_DATA = V.CAI_DATA "
+                                    "AND C.CAI_ABERTURA = V.CAI_ABERTURA)"),
                      periodo);
             // Each day closed, with its five reductions and their totalisers.
             executar(QStringLiteral(
@@ -1576,7 +1583,11 @@ int main(int argc, char **argv)
                  [&] { return bruta(Faturamento::PorOperadorData(f)); }},
                 {QStringLiteral("counter sales listing"),
                  [&] { return VendasModo::Listar(VendasModo::Modo::Balcao, fv).has_value(); },
-                 [&] { return bruta(VendasModo::Listagem(VendasModo::Modo::Balcao, fv)); }},
+                 [&] {
+                     // The rows as the screen gets them, in the sales' order, put in the listing's.
+                     const Relatorios::Consulta c = VendasModo::Listagem(VendasModo::Modo::Balcao, fv, VendasModo::Ordem::Programa);
+                     return bruto.consultaOrdenada(c.sql, parametrosBrutos(c.parametros), VendasModo::ColunasOrdem(VendasModo::Modo::Balcao));
+                 }},
             };
             for (const Relatorio &x : relatorios) {
                 Linha l{x.nome + QStringLiteral(", the whole period, 5 terminals (within 2 s)"), {}, {},

@@ -11,6 +11,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/settings/TMDSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,6 +128,29 @@ int StatusRecepcaoTotais()
 
 } // namespace MicroTerminal
 
+namespace {
+
+// The head-office counter sale type of the micro terminal's sales, as a terminal's counter sales
+// take theirs: its own terminal's code, or its opening's when the store sets the codes per
+// opening (none set there: 0). A failed look-up (told by the database layer) gives 0.
+int tipoVendaSiteBalcao(TMDCore &m, int PDV, qint64 abertura)
+{
+    DataSetPtr ds;
+    const bool porAbertura = MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_TIPOVENDAABERTURA"));
+    const bool lido = porAbertura
+                          ? MDDatabase(m).Consultar(QStringLiteral("SELECT CTV_TVSBALCAO AS TVS FROM CONFIGTIPOVENDASITEABERTURA "
+                                                                   "WHERE LOJ_CODIGO = :LOJ AND CTV_ABERTURA = :ABE"),
+                                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"ABE", abertura}})
+                                == TMDDatabase::rsOk
+                          : MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_TVSBALCAO AS TVS FROM CADPDV WHERE LOJ_CODIGO = :LOJ "
+                                                                   "AND PDV_CODIGO = :PDV"),
+                                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}})
+                                == TMDDatabase::rsOk;
+    return lido && !ds->IsEmpty() ? int(ds->FieldByName(QStringLiteral("TVS")).asInteger()) : 0;
+}
+
+} // namespace
+
 namespace Untfuncoes {
 
 QString DiretorioMicroTerminal()
@@ -224,6 +248,7 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
         total += l.VIT_VLRUNIT * l.VIT_QTDE;
     const QDateTime agora = Caixa::Agora();
     const QTime hora(agora.time().hour(), agora.time().minute(), agora.time().second());
+    const int site = tipoVendaSiteBalcao(m, PDV, abertura);
     {
         TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
         const SqlParams chave{{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", data}, {"VEN", venda}};
@@ -235,9 +260,9 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
         };
         bool ok = exec(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, CAI_ABERTURA, VEN_CONTROLE, PDV_CODIGO, VEN_TIPOVENDA, "
                                       "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL, VEN_VLRDESCTO, VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, "
-                                      "VEN_DIFERENCA, VEN_VLRCVALE, VEN_CF, VEN_HORACF, VEN_INFADICIONAL, VEN_NUMSERIE, VEN_COO) "
-                                      "VALUES (:LOJ, :D, :ABE, :VEN, :PDV, 1, 'F', :TOTAL, :TOTAL, 0, :TOTAL, 0, 0, 0, 0, 'S', NULL, '', '', '')"),
-                       {{"ABE", abertura}, {"PDV", PDV}, {"TOTAL", total}})
+                                      "VEN_DIFERENCA, VEN_VLRCVALE, VEN_CF, VEN_HORACF, VEN_INFADICIONAL, VEN_NUMSERIE, VEN_COO, VEN_TIPOVENDASITE) "
+                                      "VALUES (:LOJ, :D, :ABE, :VEN, :PDV, 1, 'F', :TOTAL, :TOTAL, 0, :TOTAL, 0, 0, 0, 0, 'S', NULL, '', '', '', :TVS)"),
+                       {{"ABE", abertura}, {"PDV", PDV}, {"TOTAL", total}, {"TVS", site}})
                && exec(QStringLiteral("INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE, VBA_CTRLALEAT) "
                                       "VALUES (:LOJ, :D, :VEN, :VBA, :VBA)"),
                        {{"VBA", balcao}});
@@ -246,10 +271,10 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
             if (!ok)
                 break;
             ok = exec(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_HORA, PRO_CODIGO, "
-                                     "PNI_NIVEL, VIT_VLRUNIT, VIT_QTDE, VIT_IMPR, GAR_CODIGO, VIT_CANCELADO, PDV_CODIGO, CAI_ABERTURA) "
-                                     "VALUES (:LOJ, :D, :VEN, :N, :HORA, :PRO, 1, :UNIT, :QTDE, 'S', 0, 'N', :PDV, :ABE)"),
+                                     "PNI_NIVEL, VIT_VLRUNIT, VIT_QTDE, VIT_IMPR, GAR_CODIGO, VIT_CANCELADO, PDV_CODIGO, CAI_ABERTURA, "
+                                     "VIT_TIPOVENDASITE) VALUES (:LOJ, :D, :VEN, :N, :HORA, :PRO, 1, :UNIT, :QTDE, 'S', 0, 'N', :PDV, :ABE, :TVS)"),
                       {{"N", ++n}, {"HORA", hora}, {"PRO", l.PRO_CODIGO}, {"UNIT", l.VIT_VLRUNIT}, {"QTDE", l.VIT_QTDE},
-                       {"PDV", PDV}, {"ABE", abertura}});
+                       {"PDV", PDV}, {"ABE", abertura}, {"TVS", site}});
         }
         ok = ok
           && exec(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "

@@ -7,6 +7,7 @@
 #include "core/log/TMDLogs.h"
 #include "exports/ExportacaoComum.h"
 
+#include <utility>
 #include <vector>
 
 namespace Exportacao {
@@ -142,7 +143,8 @@ Resultado LinhasMovimento(int Loja, const QDate &Inicio, const QDate &Fim, QStri
         if (!pagamentos)
             return Resultado::FalhaConsulta;
         algumaVenda = algumaVenda || !vendas->vazia();
-        dados.push_back({*vendas, *itens, *pagamentos});
+        // the tables moved in, not copied row by row
+        dados.push_back({std::move(*vendas), std::move(*itens), std::move(*pagamentos)});
     }
     const auto produtos = Ler(QStringLiteral(
         "SELECT DISTINCT VI.PRO_CODIGO, VI.PNI_NIVEL, P.PRO_DESCRICAO, N.PNI_DESCRICAO FROM VENDAITEM VI "

@@ -4,7 +4,15 @@
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 
+#include <algorithm>
+
 namespace Relatorios {
+
+int Tabela::indice(const QString &campo) const
+{
+    const bool maiusculas = std::none_of(campo.begin(), campo.end(), [](QChar c) { return c.isLower() || c.isTitleCase(); });
+    return campos.indexOf(maiusculas ? campo : campo.toUpper());
+}
 
 SqlValue Tabela::valor(int linha, const QString &campo) const
 {

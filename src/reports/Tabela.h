@@ -18,7 +18,9 @@ struct Tabela
     QStringList campos; // upper case, as the database names them
     std::vector<std::vector<SqlValue>> linhas;
 
-    int indice(const QString &campo) const { return campos.indexOf(campo.toUpper()); }
+    // A name already in upper case (as the callers write them) is looked up as it is, without a
+    // copy made for each field of each row.
+    int indice(const QString &campo) const;
     bool vazia() const { return linhas.empty(); }
     int registros() const { return int(linhas.size()); }
     // A missing column or a null reads as zero, empty or an invalid date.

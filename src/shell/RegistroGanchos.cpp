@@ -770,8 +770,8 @@ void ligarArquivosFiscais()
         ligar(GanchosComunicacao::instancia().gerarTabelaProduto,
               [] { (void)Untpafecf::GerarArqTabelaProduto(MDIdentity->iLojaPadrao); }),
         // every finished or cancelled sale's export file, when the store asks for it
-        ligar(GanchosCupomVenda::instancia().ExportacaoDadosVenda,
-              [](bool bloqueada, bool online) { Untsintegra::ExportacaoDadosVenda(bloqueada, online); }),
+        ligar(GanchosCupomVenda::instancia().PrepararExportacaoDadosVenda,
+              [](bool bloqueada, bool online) { return Untsintegra::PrepararExportacaoDadosVenda(bloqueada, online); }),
     });
 }
 

@@ -144,7 +144,8 @@ bool clienteSiTef()
     return MDIdentity->sTEF_SITEF == QLatin1String("S");
 }
 
-// The SiTef client lives on across sales once a payment screen needed it.
+// The SiTef client lives on across sales once a payment screen needed it; its operator dialog does
+// not: each sale's payment makes one for its own screen, freed when the payment is settled.
 std::unique_ptr<TDadosSiTef> &clienteSiTefDaVenda()
 {
     static std::unique_ptr<TDadosSiTef> c;
@@ -157,6 +158,7 @@ bool transacaoSiTef(const PedidoCartao &pedido, RespostaCartao &resposta)
     if (!c)
         c = std::make_unique<TDadosSiTef>(true, pedido.AutoAtendimento, ModoTelaCartao(pedido), pedido.Idioma,
                                           false);
+    c->DefinirTela(ModoTelaCartao(pedido), pedido.Idioma);
     c->iVEN_CONTROLE = pedido.VEN_CONTROLE;
     // The PIN pad takes the day's tables before the day's first card sale.
     static QDate carregada;

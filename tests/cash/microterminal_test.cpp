@@ -115,6 +115,44 @@ TEST_F(MicroTerminalTest, RegisterBecomesOneCashSaleAndTheOpeningIsReduced)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE PDV_CODIGO = 4")), 1);
 }
 
+// The sale and its items carry the head-office counter sale type of the micro terminal (not of the
+// terminal that imports): its own code, or its opening's when the store sets them per opening.
+TEST_F(MicroTerminalTest, TheSaleAndItsItemsTakeTheMicroTerminalsCounterSaleType)
+{
+    executar(QStringLiteral("UPDATE CADPDV SET PDV_TVSBALCAO = 21 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 4"));
+    executar(QStringLiteral("INSERT INTO CONFIGTIPOVENDASITEABERTURA (LOJ_CODIGO, CTV_ABERTURA, CTV_TVSBALCAO) VALUES (1, 3, 33)"));
+    md.gi_CodiVendSiteBalc = 9; // the importing terminal's own code
+    struct Caso
+    {
+        const char *nome;
+        const char *porAbertura;
+        int abertura;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"the micro terminal's code", "N", 2, 21},
+        {"its opening's code, set per opening", "S", 3, 33},
+        {"per opening, none set for its opening", "S", 4, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        definirConfig(QStringLiteral("CFG_TIPOVENDAABERTURA"), QString::fromLatin1(c.porAbertura));
+        abrirCaixa(hoje(), 4, c.abertura, QStringLiteral("A"), Currency(50));
+        memoria(linha(1, 550, 2000) + linha(2, 400, 1500));
+        prompter.esperarMensagem(kPrepare).esperarMensagem(kAviso);
+        Untfuncoes::ImportarMicroTerminal(4);
+        const QString abertura = QString::number(c.abertura);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE PDV_CODIGO = 4 AND CAI_ABERTURA = %1 AND VEN_TIPOVENDASITE = %2")
+                             .arg(abertura)
+                             .arg(c.esperado)),
+                  1);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PDV_CODIGO = 4 AND CAI_ABERTURA = %1 AND VIT_TIPOVENDASITE = %2")
+                             .arg(abertura)
+                             .arg(c.esperado)),
+                  2);
+    }
+}
+
 TEST_F(MicroTerminalTest, EmptyRegisterGivesASaleOfZeroAndReducesTheOpening)
 {
     abrirCaixa(hoje(), 4, 1);

@@ -124,171 +124,158 @@ struct XpbOwner
 
 constexpr unsigned CharsetUtf8 = 4;
 
-} // namespace
-
-// The layout of a statement's input message, kept with the statement: what the engine described
-// (read once), and the message last built for it with the kinds of values it was given. The next
-// call whose values are of the same kinds (and whose texts fit the same declared lengths) reuses
-// that message's metadata and offsets instead of building them again through the client's
-// interface, which costs a round of calls per value.
-
-struct FbInputLayout
+// The shape of the input messages built for one statement: the described type of each input and
+// the last metadata built, with the kinds and declared lengths it was built for. Kept with the
+// statement, so that a statement run row after row with values of the same kinds builds its
+// metadata once instead of on every row.
+struct FormaEntrada
 {
-    bool descrito = false;
-    unsigned count = 0;
-    std::vector<unsigned> dtypes, dlengths;
-    std::vector<quint32> assinatura;
-    IMessageMetadata *meta = nullptr;
-    std::vector<unsigned> types, offsets, nullOffsets;
-    unsigned length = 0;
-
-    FbInputLayout() = default;
-    FbInputLayout(const FbInputLayout &) = delete;
-    FbInputLayout &operator=(const FbInputLayout &) = delete;
-    ~FbInputLayout()
+    FormaEntrada() = default;
+    FormaEntrada(const FormaEntrada &) = delete;
+    FormaEntrada &operator=(const FormaEntrada &) = delete;
+    ~FormaEntrada()
     {
         if (meta)
             meta->release();
     }
+
+    bool descrita = false;
+    std::vector<unsigned> descritos;  // described type of each input, nullable bit cleared
+    std::vector<quint32> assinatura;  // per input: the kind bound and its declared length
+    IMessageMetadata *meta = nullptr; // built for assinatura
+    std::vector<unsigned> tipos, offsets, nulos;
+    unsigned tamanho = 0;
 };
 
-namespace {
+// The kinds of value an input is bound as (the low bits of a signature entry).
+enum TipoEntrada : quint32 { teNulo, teBlob, teInteiro, teMoeda, teReal, teData, teHora, teDataHora, teTexto, teOctetos };
 
-// A text parameter is declared as long as the engine described it when the text fits (so that
-// texts of other lengths keep the same message), up to this many bytes; a longer one, or a text
-// longer than its description, is declared at its own length.
-constexpr unsigned kDeclaracaoTextoMaxima = 1024;
+// The length a text is declared with: rounded up, so that texts of near lengths share one
+// metadata. The value keeps its own length in the message, so the engine sees the same text.
+unsigned comprimentoDeclarado(qsizetype tamanho)
+{
+    constexpr qsizetype kMaximo = 32765; // the longest VARCHAR a message holds
+    const qsizetype n = std::max<qsizetype>(1, tamanho);
+    if (n > kMaximo)
+        return unsigned(n); // refused by the engine, as before
+    return unsigned(std::min<qsizetype>(kMaximo, (n + 63) / 64 * 64));
+}
 
 // Input message built from the values we bind, so the engine converts to the column types.
 class InputMessage
 {
 public:
     InputMessage(IAttachment *att, ITransaction *tra, IMessageMetadata *described,
-                 const std::vector<SqlValue> &values, FbInputLayout *kept = nullptr)
+                 const std::vector<SqlValue> &values, FormaEntrada *guardada = nullptr)
     {
         Status st;
-        FbInputLayout local;
-        FbInputLayout &lay = kept ? *kept : local;
-        if (!lay.descrito) {
-            lay.count = described->getCount(&st);
-            lay.dtypes.resize(lay.count);
-            lay.dlengths.resize(lay.count);
-            for (unsigned i = 0; i < lay.count; ++i) {
-                lay.dtypes[i] = described->getType(&st, i) & ~1u;
-                lay.dlengths[i] = described->getLength(&st, i);
-            }
-            lay.descrito = true;
+        FormaEntrada local;
+        FormaEntrada &f = guardada ? *guardada : local;
+        if (!f.descrita) {
+            const unsigned n = described->getCount(&st);
+            f.descritos.resize(n);
+            for (unsigned i = 0; i < n; ++i)
+                f.descritos[i] = described->getType(&st, i) & ~1u;
+            f.descrita = true;
         }
-        const unsigned count = lay.count;
+        const unsigned count = unsigned(f.descritos.size());
         if (count != values.size())
             throw FbError({}, 0, QStringLiteral("Parâmetros: esperados %1, recebidos %2.")
                                      .arg(count).arg(values.size()));
         if (count == 0)
             return;
-        // What each value makes of its parameter: 0 null (the described type kept), else its kind,
-        // and for a text its character set and declared length.
         std::vector<QByteArray> texts(count);
         std::vector<quint32> assinatura(count);
         for (unsigned i = 0; i < count; ++i) {
             const SqlValue &v = values[i];
             const auto &s = v.storage();
             if (v.isNull())
-                assinatura[i] = 0;
-            else if (lay.dtypes[i] == SQL_BLOB)
-                assinatura[i] = 1;
+                assinatura[i] = teNulo; // keep the described type, flagged null below
+            else if (f.descritos[i] == SQL_BLOB)
+                assinatura[i] = teBlob;
             else if (std::holds_alternative<qint64>(s))
-                assinatura[i] = 2;
+                assinatura[i] = teInteiro;
             else if (std::holds_alternative<Currency>(s))
-                assinatura[i] = 3;
+                assinatura[i] = teMoeda;
             else if (std::holds_alternative<double>(s))
-                assinatura[i] = 4;
+                assinatura[i] = teReal;
             else if (std::holds_alternative<QDate>(s))
-                assinatura[i] = 5;
+                assinatura[i] = teData;
             else if (std::holds_alternative<QTime>(s))
-                assinatura[i] = 6;
+                assinatura[i] = teHora;
             else if (std::holds_alternative<QDateTime>(s))
-                assinatura[i] = 7;
+                assinatura[i] = teDataHora;
             else {
                 const bool octetos = std::holds_alternative<QByteArray>(s);
                 texts[i] = octetos ? std::get<QByteArray>(s) : v.asString().toUtf8();
-                const unsigned tamanho = unsigned(std::max<qsizetype>(1, texts[i].size()));
-                const unsigned descrito = lay.dlengths[i];
-                const unsigned declarado = (tamanho <= descrito && descrito <= kDeclaracaoTextoMaxima) ? descrito : tamanho;
-                assinatura[i] = 8u | (octetos ? 16u : 0u) | (declarado << 5);
+                assinatura[i] = (octetos ? teOctetos : teTexto) | (quint32(comprimentoDeclarado(texts[i].size())) << 4);
             }
         }
-        if (!lay.meta || lay.assinatura != assinatura) {
+        if (!f.meta || f.assinatura != assinatura) {
             Releaser<IMetadataBuilder> b{described->getBuilder(&st)};
             for (unsigned i = 0; i < count; ++i) {
-                const quint32 k = assinatura[i];
-                switch (k & 7u) {
-                case 0:
-                    if (k == 0)
-                        continue; // keep the described type, flagged null below
-                    b->setType(&st, i, SQL_VARYING + 1);
-                    b->setCharSet(&st, i, (k & 16u) ? 1 /*OCTETS*/ : CharsetUtf8);
-                    b->setLength(&st, i, k >> 5);
+                const quint32 tipo = assinatura[i] & 0xF;
+                switch (tipo) {
+                case teNulo:
                     break;
-                case 1:
+                case teBlob:
                     b->setType(&st, i, SQL_BLOB + 1);
                     break;
-                case 2:
+                case teInteiro:
+                case teMoeda:
                     b->setType(&st, i, SQL_INT64 + 1);
-                    b->setScale(&st, i, 0);
+                    b->setScale(&st, i, tipo == teMoeda ? -4 : 0);
                     b->setLength(&st, i, 8);
                     break;
-                case 3:
-                    b->setType(&st, i, SQL_INT64 + 1);
-                    b->setScale(&st, i, -4);
-                    b->setLength(&st, i, 8);
-                    break;
-                case 4:
+                case teReal:
                     b->setType(&st, i, SQL_DOUBLE + 1);
                     b->setLength(&st, i, 8);
                     break;
-                case 5:
+                case teData:
                     b->setType(&st, i, SQL_TYPE_DATE + 1);
                     b->setLength(&st, i, 4);
                     break;
-                case 6:
+                case teHora:
                     b->setType(&st, i, SQL_TYPE_TIME + 1);
                     b->setLength(&st, i, 4);
                     break;
-                case 7:
+                case teDataHora:
                     b->setType(&st, i, SQL_TIMESTAMP + 1);
                     b->setLength(&st, i, 8);
                     break;
+                default:
+                    b->setType(&st, i, SQL_VARYING + 1);
+                    b->setCharSet(&st, i, tipo == teOctetos ? 1 /*OCTETS*/ : CharsetUtf8);
+                    b->setLength(&st, i, assinatura[i] >> 4);
+                    break;
                 }
             }
-            IMessageMetadata *meta = b->getMetadata(&st);
-            if (lay.meta)
-                lay.meta->release();
-            lay.meta = meta;
-            lay.assinatura = std::move(assinatura);
-            lay.length = meta->getMessageLength(&st);
-            lay.types.resize(count);
-            lay.offsets.resize(count);
-            lay.nullOffsets.resize(count);
+            IMessageMetadata *novo = b->getMetadata(&st);
+            if (f.meta)
+                f.meta->release();
+            f.meta = novo;
+            f.assinatura = assinatura;
+            f.tamanho = novo->getMessageLength(&st);
+            f.tipos.resize(count);
+            f.offsets.resize(count);
+            f.nulos.resize(count);
             for (unsigned i = 0; i < count; ++i) {
-                lay.types[i] = meta->getType(&st, i) & ~1u;
-                lay.offsets[i] = meta->getOffset(&st, i);
-                lay.nullOffsets[i] = meta->getNullOffset(&st, i);
+                f.tipos[i] = novo->getType(&st, i) & ~1u;
+                f.offsets[i] = novo->getOffset(&st, i);
+                f.nulos[i] = novo->getNullOffset(&st, i);
             }
         }
-        m_meta = lay.meta;
-        m_meta->addRef(); // the message keeps it whatever becomes of the statement's layout
-        m_buffer.assign(lay.length, 0);
+        m_buffer.assign(f.tamanho, 0);
         IUtil *util = master()->getUtilInterface();
         for (unsigned i = 0; i < count; ++i) {
-            unsigned char *data = reinterpret_cast<unsigned char *>(m_buffer.data()) + lay.offsets[i];
-            auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + lay.nullOffsets[i]);
+            unsigned char *data = reinterpret_cast<unsigned char *>(m_buffer.data()) + f.offsets[i];
+            auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + f.nulos[i]);
             const SqlValue &v = values[i];
             *nullFlag = v.isNull() ? -1 : 0;
             if (v.isNull())
                 continue;
-            const unsigned type = lay.types[i];
             const auto &s = v.storage();
-            switch (type) {
+            switch (f.tipos[i]) {
             case SQL_BLOB: {
                 const QByteArray bytes = std::holds_alternative<QByteArray>(s) ? std::get<QByteArray>(s)
                                                                                : v.asString().toUtf8();
@@ -348,17 +335,27 @@ public:
                 break;
             }
         }
+        if (guardada) {
+            m_meta = f.meta; // the statement's, kept with it
+        } else {
+            m_meta = local.meta; // this message's own
+            local.meta = nullptr;
+            m_dono = true;
+        }
     }
     ~InputMessage()
     {
-        if (m_meta)
+        if (m_meta && m_dono)
             m_meta->release();
     }
+    InputMessage(const InputMessage &) = delete;
+    InputMessage &operator=(const InputMessage &) = delete;
     IMessageMetadata *meta(IMessageMetadata *fallback) const { return m_meta ? m_meta : fallback; }
     void *buffer() { return m_buffer.empty() ? nullptr : m_buffer.data(); }
 
 private:
     IMessageMetadata *m_meta = nullptr;
+    bool m_dono = false;
     std::vector<char> m_buffer;
 };
 
@@ -416,10 +413,11 @@ QByteArray readBlob(IAttachment *att, ITransaction *tra, ISC_QUAD id)
     return out;
 }
 
-class OutputReader
+// The layout of a statement's output message: its fields as a dataset holds them and where each
+// lies in the message. Read once per prepared statement and kept with it.
+struct LayoutSaida
 {
-public:
-    OutputReader(IMessageMetadata *meta) : m_meta(meta)
+    explicit LayoutSaida(IMessageMetadata *meta)
     {
         Status st;
         const unsigned n = meta->getCount(&st);
@@ -434,15 +432,34 @@ public:
             f.size = int(meta->getLength(&st, i));
             if (meta->getCharSet(&st, i) == CharsetUtf8 && (type == SQL_TEXT || type == SQL_VARYING))
                 f.size /= 4;
-            m_fields.push_back(f);
-            m_types.push_back(type);
-            m_offsets.push_back(meta->getOffset(&st, i));
-            m_nullOffsets.push_back(meta->getNullOffset(&st, i));
-            m_lengths.push_back(meta->getLength(&st, i));
-            m_charsets.push_back(meta->getCharSet(&st, i));
+            fields.push_back(f);
+            types.push_back(type);
+            offsets.push_back(meta->getOffset(&st, i));
+            nullOffsets.push_back(meta->getNullOffset(&st, i));
+            lengths.push_back(meta->getLength(&st, i));
+            charsets.push_back(meta->getCharSet(&st, i));
         }
-        m_buffer.resize(meta->getMessageLength(&st));
+        tamanho = meta->getMessageLength(&st);
     }
+
+    std::vector<FieldDef> fields;
+    std::vector<unsigned> types, offsets, nullOffsets, lengths, charsets;
+    unsigned tamanho = 0;
+};
+
+class OutputReader
+{
+public:
+    OutputReader(IMessageMetadata *meta) : OutputReader(std::make_shared<const LayoutSaida>(meta)) {}
+    // A layout kept with the statement.
+    explicit OutputReader(std::shared_ptr<const LayoutSaida> layout)
+        : m_layout(std::move(layout)), m_fields(m_layout->fields), m_types(m_layout->types), m_offsets(m_layout->offsets),
+          m_nullOffsets(m_layout->nullOffsets), m_lengths(m_layout->lengths), m_charsets(m_layout->charsets)
+    {
+        m_buffer.resize(m_layout->tamanho);
+    }
+    OutputReader(const OutputReader &) = delete;
+    OutputReader &operator=(const OutputReader &) = delete;
 
     unsigned char *buffer() { return reinterpret_cast<unsigned char *>(m_buffer.data()); }
     const unsigned char *buffer() const { return reinterpret_cast<const unsigned char *>(m_buffer.data()); }
@@ -519,9 +536,9 @@ public:
     }
 
 private:
-    IMessageMetadata *m_meta;
-    std::vector<FieldDef> m_fields;
-    std::vector<unsigned> m_types, m_offsets, m_nullOffsets, m_lengths, m_charsets;
+    std::shared_ptr<const LayoutSaida> m_layout;
+    const std::vector<FieldDef> &m_fields;
+    const std::vector<unsigned> &m_types, &m_offsets, &m_nullOffsets, &m_lengths, &m_charsets;
     std::vector<char> m_buffer;
 };
 
@@ -558,7 +575,8 @@ public:
         IMessageMetadata *in = nullptr;
         IMessageMetadata *out = nullptr;
         unsigned type = 0;
-        FbInputLayout *layout = nullptr; // made on the first execution
+        std::shared_ptr<FormaEntrada> forma; // the input messages' shape, for a kept statement
+        std::shared_ptr<const LayoutSaida> saida; // the output message's layout, for a kept statement
     };
 
     ~FbStatementCache() { clear(); }
@@ -600,6 +618,35 @@ public:
             free(kv.second);
         m_lru.clear();
         m_index.clear();
+        for (auto &kv : m_ociosos)
+            free(kv.second);
+        m_ociosos.clear();
+        ++geracao;
+    }
+    // Counts the clearings: a cursor open across one gives its statement up instead of back.
+    quint64 geracao = 0;
+
+    // The statements of ended cursors, kept to open the same text again without preparing it:
+    // a cursor takes one for itself alone and gives it back when it ends, so no two cursors
+    // ever share a statement. Dropped with the rest on DDL.
+    static constexpr size_t kOciosos = 16;
+    std::optional<Entry> tomarOcioso(const QByteArray &sql)
+    {
+        for (auto it = m_ociosos.begin(); it != m_ociosos.end(); ++it)
+            if (it->first == sql) {
+                const Entry e = it->second;
+                m_ociosos.erase(it);
+                return e;
+            }
+        return std::nullopt;
+    }
+    void guardarOcioso(const QByteArray &sql, Entry e)
+    {
+        m_ociosos.emplace_front(sql, e);
+        if (m_ociosos.size() > kOciosos) {
+            free(m_ociosos.back().second);
+            m_ociosos.pop_back();
+        }
     }
 
     int size() const { return int(m_lru.size()); }
@@ -607,7 +654,6 @@ public:
 
     static void free(Entry &e)
     {
-        delete e.layout;
         if (e.in)
             e.in->release();
         if (e.out)
@@ -624,6 +670,7 @@ public:
 private:
     using Lru = std::list<std::pair<QByteArray, Entry>>;
     Lru m_lru;
+    Lru m_ociosos; // most recently ended first
     std::unordered_map<QByteArray, Lru::iterator> m_index;
 };
 
@@ -659,6 +706,13 @@ public:
             m_own = e;
             m_entry = &m_own;
         } else {
+            try {
+                e.forma = std::make_shared<FormaEntrada>();
+                e.saida = std::make_shared<const LayoutSaida>(e.out);
+            } catch (...) {
+                FbStatementCache::free(e);
+                throw;
+            }
             m_entry = cache.insert(m_sql, e);
         }
     }
@@ -674,11 +728,10 @@ public:
     IMessageMetadata *in() const { return m_entry->in; }
     IMessageMetadata *out() const { return m_entry->out; }
     unsigned type() const { return m_entry->type; }
-    FbInputLayout *layout() const
+    FormaEntrada *forma() const { return m_entry->forma.get(); }
+    std::shared_ptr<const LayoutSaida> saida() const
     {
-        if (!m_entry->layout)
-            m_entry->layout = new FbInputLayout;
-        return m_entry->layout;
+        return m_entry->saida ? m_entry->saida : std::make_shared<const LayoutSaida>(m_entry->out);
     }
     // After a failure the statement may be stale (a table changed by another attachment).
     void forget()
@@ -809,12 +862,16 @@ std::unique_ptr<FbTransaction> FbAttachment::startTransaction(Acesso acesso)
 
 qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlParams &params)
 {
-    const BoundSql bound = bindNamedParams(sql, params);
+    return execute(tr, bindNamedParams(sql, params));
+}
+
+qint64 FbAttachment::execute(FbTransaction &tr, const BoundSql &bound)
+{
     std::optional<PreparedStatement> stmt;
     try {
         Status st;
         stmt.emplace(m_att, *m_statements, tr, bound.sql);
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->layout());
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->forma());
         IMessageMetadata *outMeta = stmt->out();
         const unsigned outCount = outMeta->getCount(&st);
         std::vector<char> outBuf(outCount ? outMeta->getMessageLength(&st) : 0);
@@ -841,8 +898,8 @@ bool FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &
     try {
         Status st;
         stmt.emplace(m_att, *m_statements, tr, bound.sql);
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->layout());
-        OutputReader reader(stmt->out());
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->forma());
+        OutputReader reader(stmt->saida());
         std::vector<DataSet::Row> rows;
         const unsigned type = stmt->type();
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
@@ -898,8 +955,8 @@ void FbAttachment::lerLinhas(FbTransaction &tr, const QString &sql, const SqlPar
         const unsigned type = stmt->type();
         if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
             throw std::invalid_argument("lerLinhas: the statement is not a select");
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->layout());
-        OutputReader reader(stmt->out());
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->forma());
+        OutputReader reader(stmt->saida());
         if (colunas)
             colunas(reader.fields());
         const LinhaDoCursor atual(reader, m_att, tr.handle());
@@ -923,6 +980,12 @@ struct FbCursor::Estado
     IMessageMetadata *in = nullptr;
     IMessageMetadata *out = nullptr;
     std::optional<OutputReader> reader;
+    // Where the statement goes back when the cursor ends well (its text the key); after a
+    // failure it is freed, so that the next cursor prepares it again.
+    FbStatementCache *cache = nullptr;
+    QByteArray texto;
+    quint64 geracao = 0;
+    bool reutilizavel = false;
 
     ~Estado() { encerrar(); }
     // Lets the cursor, the statement and the transaction go, quietly: also after a failure.
@@ -931,9 +994,16 @@ struct FbCursor::Estado
         if (rs) {
             QuietStatus st;
             rs->close(&st);
-            if (st.failed())
+            if (st.failed()) {
                 rs->release();
+                reutilizavel = false;
+            }
             rs = nullptr;
+        }
+        if (stmt && cache && reutilizavel && cache->geracao == geracao) {
+            cache->guardarOcioso(texto, {stmt, in, out, isc_info_sql_stmt_select, {}, {}});
+            stmt = nullptr;
+            in = out = nullptr;
         }
         for (IMessageMetadata **m : {&in, &out})
             if (*m) {
@@ -989,6 +1059,7 @@ bool FbCursor::ler(int maximo, const FbAttachment::LinhaLida &linha)
         return true;
     } catch (const FbException &e) {
         const FbError erro = toError(e);
+        m_e->reutilizavel = false;
         m_e->encerrar();
         throw erro;
     }
@@ -1002,17 +1073,26 @@ std::unique_ptr<FbCursor> FbAttachment::abrirCursor(const QString &sql, const Sq
     e->tr = startTransaction(Acesso::SomenteLeitura);
     try {
         Status st;
-        const QByteArray texto = bound.sql.toUtf8();
-        e->stmt = m_att->prepare(&st, e->tr->handle(), 0, texto.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-        ++m_statements->prepared;
-        const unsigned type = e->stmt->getType(&st);
-        if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
-            throw std::invalid_argument("abrirCursor: the statement is not a select");
-        e->in = e->stmt->getInputMetadata(&st);
-        e->out = e->stmt->getOutputMetadata(&st);
+        e->texto = bound.sql.toUtf8();
+        if (const std::optional<FbStatementCache::Entry> ocioso = m_statements->tomarOcioso(e->texto)) {
+            e->stmt = ocioso->stmt;
+            e->in = ocioso->in;
+            e->out = ocioso->out;
+        } else {
+            e->stmt = m_att->prepare(&st, e->tr->handle(), 0, e->texto.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            ++m_statements->prepared;
+            const unsigned type = e->stmt->getType(&st);
+            if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
+                throw std::invalid_argument("abrirCursor: the statement is not a select");
+            e->in = e->stmt->getInputMetadata(&st);
+            e->out = e->stmt->getOutputMetadata(&st);
+        }
         InputMessage in(m_att, e->tr->handle(), e->in, bound.values);
         e->reader.emplace(e->out);
         e->rs = e->stmt->openCursor(&st, e->tr->handle(), in.meta(e->in), in.buffer(), e->out, 0);
+        e->cache = m_statements.get();
+        e->geracao = m_statements->geracao;
+        e->reutilizavel = true;
     } catch (const FbException &x) {
         throw toError(x);
     }

@@ -31,6 +31,8 @@ void TMDDatabase::fecharConexao()
     for (auto &t : m_tr)
         t.reset(); // rolls back what is still open
     m_trabalho.fill(false);
+    for (auto &a : m_aposConfirmar)
+        a.clear();
     m_conexao.reset();
 }
 
@@ -188,6 +190,7 @@ void TMDDatabase::IniciarTransacao(quint8 c)
     }
     m_tr[c].reset();
     m_trabalho[c] = false;
+    m_aposConfirmar[c].clear(); // nothing of a new transaction is stored yet
     transacao(c);
 }
 
@@ -198,6 +201,7 @@ void TMDDatabase::ConfirmarTransacao(quint8 c)
     logBanco(QStringLiteral("ConfirmarTransacao"), c);
     m_tr[c]->commit(); // on failure the work stays open, to be rolled back
     m_trabalho[c] = false;
+    executarAposConfirmar(c);
 }
 
 void TMDDatabase::CancelarTransacao(quint8 c)
@@ -206,6 +210,7 @@ void TMDDatabase::CancelarTransacao(quint8 c)
         return;
     logBanco(QStringLiteral("CancelarTransacao"), c);
     m_trabalho[c] = false;
+    m_aposConfirmar[c].clear();
     try {
         m_tr[c]->rollback();
     } catch (const FbError &e) {
@@ -220,6 +225,22 @@ void TMDDatabase::ConfirmarTransacaoPermanecerAberta(quint8 c)
     logBanco(QStringLiteral("ConfirmarTransacaoPermanecerAberta"), c);
     m_tr[c]->commitRetaining();
     m_trabalho[c] = false;
+    executarAposConfirmar(c);
+}
+
+void TMDDatabase::AposConfirmar(quint8 c, std::function<void()> Acao)
+{
+    if (componenteValido(c) && Acao)
+        m_aposConfirmar[c].push_back(std::move(Acao));
+}
+
+void TMDDatabase::executarAposConfirmar(quint8 c)
+{
+    // Taken out first: an action may itself store work and commit again.
+    std::vector<std::function<void()>> acoes;
+    acoes.swap(m_aposConfirmar[c]);
+    for (const auto &a : acoes)
+        a();
 }
 
 bool TMDDatabase::TransacaoAberta(quint8 c) const

@@ -23,6 +23,7 @@
 #include <QTime>
 #include <array>
 #include <functional>
+#include <vector>
 
 class TMDDatabase
 {
@@ -80,6 +81,12 @@ public:
     void ConfirmarTransacao(quint8 ComponenteTransacao);
     void CancelarTransacao(quint8 ComponenteTransacao);
     void ConfirmarTransacaoPermanecerAberta(quint8 ComponenteTransacao);
+    // Work that must follow what the component stores (a file telling another program of it): run
+    // once, in the order given, right after the component's next commit that succeeds (a
+    // commit-retaining too); dropped when the component is rolled back or started anew, so a
+    // store that fails leaves nothing telling of it. A failed commit keeps it for the rollback
+    // that follows.
+    void AposConfirmar(quint8 ComponenteTransacao, std::function<void()> Acao);
     bool TransacaoAberta(quint8 ComponenteTransacao) const;
     // True while the component holds writes (or row locks) not yet committed.
     bool TrabalhoAberto(quint8 ComponenteTransacao) const;
@@ -138,6 +145,8 @@ private:
     std::unique_ptr<FbAttachment> m_conexao;
     std::array<std::unique_ptr<FbTransaction>, 7> m_tr;
     std::array<bool, 7> m_trabalho{}; // writes not yet committed, per component
+    std::array<std::vector<std::function<void()>>, 7> m_aposConfirmar; // per component
+    void executarAposConfirmar(quint8 c);
     QString m_ultimoErro;
     void logBanco(const QString &acao, quint8 c);
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr qsizetype kFatia = 1 << 20;
 }
 
-ArquivoAnsi::ArquivoAnsi(const QString &Arquivo) : m_arquivo(Arquivo)
+ArquivoAnsi::ArquivoAnsi(const QString &Arquivo) : m_arquivo(Arquivo), m_ansi(QStringEncoder::Latin1)
 {
     m_fatia.reserve(kFatia + 4096);
 }
@@ -36,9 +36,13 @@ void ArquivoAnsi::escrever(const QString &Linha)
 {
     if (!m_erro.isEmpty())
         return;
-    QStringEncoder ansi(QStringEncoder::Latin1);
-    m_fatia += QByteArray(ansi.encode(Linha));
-    m_fatia += "\r\n";
+    // encoded straight into the slice: no encoder and no byte array made for each line
+    const qsizetype antes = m_fatia.size();
+    m_fatia.resize(antes + m_ansi.requiredSpace(Linha.size()) + 2);
+    char *fim = m_ansi.appendToBuffer(m_fatia.data() + antes, Linha);
+    *fim++ = '\r';
+    *fim++ = '\n';
+    m_fatia.resize(fim - m_fatia.constData());
     ++m_linhas;
     // written a slice at a time: a year's file is never held in memory
     if (m_fatia.size() >= kFatia)

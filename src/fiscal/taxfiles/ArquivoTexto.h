@@ -3,6 +3,7 @@
 // in one step through the atomic writer (a failure leaves the old file, or none).
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <memory>
@@ -33,6 +34,7 @@ private:
     QString m_arquivo;
     std::unique_ptr<ArquivoAtomico> m_atomico;
     QByteArray m_fatia;
+    QStringEncoder m_ansi;
     QString m_erro;
     int m_linhas = 0;
 };

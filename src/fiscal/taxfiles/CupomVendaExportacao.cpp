@@ -403,40 +403,49 @@ bool LerCupomVendaAberta(bool PedidoOnline, int Versao, CupomVenda &v, QString &
     return true;
 }
 
-void ExportacaoDadosVenda(bool EntradaBloqueada, bool PedidoOnline)
+std::function<void()> PrepararExportacaoDadosVenda(bool EntradaBloqueada, bool PedidoOnline)
 {
     if (!PedidoOnline && !MDSettings->bCFG_EXPCUPOMVENDA)
-        return;
+        return {};
     const int versao = PedidoOnline ? 0 : MDSettings->LerConfiguracao(QStringLiteral("CFG_EXPCUPOMVENDAVERSAO")).trimmed().toInt();
     const QDateTime inicio = QDateTime::currentDateTime();
-    const auto avisar = [&](const QString &texto) {
+    TMDInput *entrada = &*MDInput;
+    const auto avisar = [EntradaBloqueada, entrada](const QString &texto) {
         if (EntradaBloqueada)
-            MDInput->DesbloquearTecladoMouse();
+            entrada->DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(kAtencao, texto);
         if (EntradaBloqueada)
-            MDInput->BloquearTecladoMouse();
+            entrada->BloquearTecladoMouse();
     };
 
     CupomVenda venda;
     QString erro;
-    if (!LerCupomVendaAberta(PedidoOnline, versao, venda, erro)) {
-        avisar(QStringLiteral("Falha na geração do arquivo de exportação do cupom de venda.") + erro);
-        return;
-    }
+    if (!LerCupomVendaAberta(PedidoOnline, versao, venda, erro))
+        return [avisar, erro] { avisar(QStringLiteral("Falha na geração do arquivo de exportação do cupom de venda.") + erro); };
     const LojaCupomVenda loja{MDIdentity->sLOJ_CODFRSITE, MDIdentity->sLOJ_CODLJSITE, MDIdentity->sLOJ_CNPJ};
     const EntregaCupomVenda pastas{MDIdentity->sPathDados,
                                    PedidoOnline ? MDSettings->LerConfiguracao(QStringLiteral("CFG_CALLPATHRESP")) : MDSettings->sCFG_EXPCUPOMVENDAPATH};
-    switch (EntregarCupomVenda(ConteudoCupomVenda(LinhasCupomVenda(venda, loja, versao, inicio)), NomeCupomVenda(venda, loja, inicio),
-                               pastas, erro)) {
-    case ResultadoCupomVenda::Entregue: break;
-    case ResultadoCupomVenda::FalhaGeracao:
-        avisar(QStringLiteral("Falha na geração do arquivo de exportação do cupom de venda.") + erro);
-        break;
-    case ResultadoCupomVenda::FalhaCopia:
-        avisar(QStringLiteral("Erro na Copia do arquivo de exportação do Cupom de Venda. Verificar se possui permissão de acesso no "
-                              "diretório configurado."));
-        break;
-    }
+    const QByteArray conteudo = ConteudoCupomVenda(LinhasCupomVenda(venda, loja, versao, inicio));
+    const QString nome = NomeCupomVenda(venda, loja, inicio);
+    return [avisar, conteudo, nome, pastas] {
+        QString erro;
+        switch (EntregarCupomVenda(conteudo, nome, pastas, erro)) {
+        case ResultadoCupomVenda::Entregue: break;
+        case ResultadoCupomVenda::FalhaGeracao:
+            avisar(QStringLiteral("Falha na geração do arquivo de exportação do cupom de venda.") + erro);
+            break;
+        case ResultadoCupomVenda::FalhaCopia:
+            avisar(QStringLiteral("Erro na Copia do arquivo de exportação do Cupom de Venda. Verificar se possui permissão de acesso no "
+                                  "diretório configurado."));
+            break;
+        }
+    };
+}
+
+void ExportacaoDadosVenda(bool EntradaBloqueada, bool PedidoOnline)
+{
+    if (const std::function<void()> entregar = PrepararExportacaoDadosVenda(EntradaBloqueada, PedidoOnline))
+        entregar();
 }
 
 } // namespace Untsintegra

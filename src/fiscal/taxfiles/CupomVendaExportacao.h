@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -104,8 +105,12 @@ enum class ResultadoCupomVenda { Entregue, FalhaGeracao, FalhaCopia };
 // Reads the open sale of the current module into a CupomVenda (the online order's customer too).
 [[nodiscard]] bool LerCupomVendaAberta(bool PedidoOnline, int Versao, CupomVenda &Venda, QString &Erro);
 
-// The whole operation, as the sale screens and the cancellation call it through the sale model's
-// hook: the switch, the layout version, the file, the copy and the operator's messages.
+// The whole operation, as the sale screens call it through the sale model's hook: the switch, the
+// layout version, the file, the copy and the operator's messages.
 void ExportacaoDadosVenda(bool EntradaBloqueada, bool PedidoOnline);
+// The same in two steps: the open sale is read and its file made now; the file is delivered (and
+// the operator told of a failure) when the returned step runs. Empty when the store asks for no
+// file. A cancellation reads the sale as it stores it and delivers only once the store committed.
+[[nodiscard]] std::function<void()> PrepararExportacaoDadosVenda(bool EntradaBloqueada, bool PedidoOnline);
 
 } // namespace Untsintegra

@@ -279,6 +279,11 @@ private:
         const QString nota = QStringLiteral(
             "FROM VENDAMANUAL VN JOIN VENDA V ON V.LOJ_CODIGO = VN.LOJ_CODIGO AND V.CAI_DATA = VN.CAI_DATA AND V.VEN_CONTROLE = VN.VEN_CONTROLE ")
                            + JuncaoDiaFechado();
+        // The catalogue is joined on the left: a product sold on a note and taken out of the
+        // catalogue since (a head-office update removes it) is still an item the note charged.
+        // Read only through the catalogue, its value would leave the day's and the note's
+        // analytic lines (C320, C390) short of the documents' values (C300, C350), and its item
+        // (C321, C370) out of the file.
         const QString item = QStringLiteral(
             "JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
             "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = VI.LOJ_CODIGO AND R.PRO_CODIGO = VI.PRO_CODIGO "

@@ -28,6 +28,8 @@ namespace {
 
 int TEMPO_MENSAGEM_SITEF = 1500;
 
+constexpr const char *kSemTela = "A tela de operação do TEF não está disponível neste terminal.";
+
 void logSiTef(const QString &texto)
 {
     if (ModuloExiste())
@@ -167,10 +169,10 @@ TDadosSiTef::TDadosSiTef(bool InterfaceMendro, bool AutoAtendimento, const QStri
     iIDIOMA = idioma;
     TEMPO_MENSAGEM_SITEF = ModuloExiste() && MDConfigFiscal->gb_SISTHMLGTEF ? 5000 : 1500;
     bAutoAtendimento = AutoAtendimento;
-    m_dialogo = InterfaceTefServico::criar(TipoTelaVenda, AutoAtendimento, idioma);
+    m_tipoTela = TipoTelaVenda;
     DadosSiTef = this;
-    if (!m_dialogo) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela de operação do TEF não está disponível neste terminal."));
+    if (!dialogo()) {
+        Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(kSemTela));
         return;
     }
     if (ModuloExiste())
@@ -200,17 +202,39 @@ TDadosSiTef::TDadosSiTef(bool InterfaceMendro, bool AutoAtendimento, const QStri
         m_dialogo->ExibirMensagem(QStringLiteral("Não foi possível carregar o \"CliSiTef32I.DLL\"."), true, true);
         bloquearSiTef(false);
     }
+    // The client outlives the sale that made it (and the screen that dialog was made for, which
+    // the program may close or replace meanwhile): each use makes its own dialog.
+    liberarDialogo();
 }
 
 TDadosSiTef::~TDadosSiTef()
 {
     if (hwDll.isLoaded())
         hwDll.unload();
-    if (m_dialogo)
-        m_dialogo->Ocultar();
-    m_dialogo.reset();
+    liberarDialogo();
     if (DadosSiTef == this)
         DadosSiTef = nullptr;
+}
+
+InterfaceTef *TDadosSiTef::dialogo()
+{
+    if (!m_dialogo)
+        m_dialogo = InterfaceTefServico::criar(m_tipoTela, bAutoAtendimento, iIDIOMA);
+    return m_dialogo.get();
+}
+
+void TDadosSiTef::liberarDialogo()
+{
+    if (!m_dialogo)
+        return;
+    m_dialogo->Ocultar();
+    m_dialogo.reset();
+}
+
+void TDadosSiTef::DefinirTela(const QString &TipoTelaVenda, int idioma)
+{
+    m_tipoTela = TipoTelaVenda;
+    iIDIOMA = idioma;
 }
 
 void TDadosSiTef::RegistrarSiTef()
@@ -247,6 +271,9 @@ int TDadosSiTef::LoopFuncao(int Funcao, const QString &Valor, const QString &Cup
     logSiTef(QStringLiteral("LoopFuncao ( Modalidade = ") + QString::number(Funcao) + QLatin1Char(')'));
     Dados.clear();
     Comprovante.clear();
+    // every use that runs the loop took its dialog first
+    if (!m_dialogo)
+        throw std::runtime_error(kSemTela);
     BufferSiTef buffer(20000);
     if (!Valor.isEmpty()) {
         m_dialogo->ExibirMensagem(QStringLiteral("Valor: ") + Valor, false, true);
@@ -433,7 +460,16 @@ bool TDadosSiTef::iniciar(const QString &nome, bool completo, Untmd::TTransacao 
         logSiTef(nome + QStringLiteral(", Não carregou a DLL, Result = False"));
         return false;
     }
+    // The sale's first card makes the dialog of this sale's screen; a further card of the same sale
+    // goes on in the dialog its first one holds.
     bAutoAtendimento = AutoAtendimento;
+    if (aDadosTef.empty())
+        liberarDialogo();
+    if (!dialogo()) {
+        Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(kSemTela), false, true, true, AutoAtendimento);
+        logSiTef(nome + QStringLiteral(", sem tela de operação, Result = False"));
+        return false;
+    }
     int funcao = 0;
     if (tipo == Untmd::trCartaoCredito)
         funcao = 3;
@@ -554,8 +590,7 @@ bool TDadosSiTef::ConfirmarSiTef()
     }
     logSiTef(QStringLiteral("ConfirmarSiTef ( Result = ") + (ok ? QStringLiteral("True") : QStringLiteral("False")) + QLatin1Char(')'));
     bIniciou = false;
-    if (m_dialogo)
-        m_dialogo->Ocultar();
+    liberarDialogo(); // the sale's payments are settled
     bloquearSiTef(false);
     return ok;
 }
@@ -587,8 +622,7 @@ bool TDadosSiTef::FinalizarSiTef()
     bIniciou = false;
     aDadosTef.clear();
     aIdJournal.clear();
-    if (m_dialogo)
-        m_dialogo->Ocultar();
+    liberarDialogo(); // the sale's payments are settled
     bloquearSiTef(false);
     return ok;
 }
@@ -597,6 +631,12 @@ void TDadosSiTef::Administrativo()
 {
     if (!bCarregouDll) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível iniciar a Transação TEF porque o SiTef não está instalado nesse PDV."));
+        return;
+    }
+    // A dialog made for this use goes with it; one a sale's payment holds stays with the sale.
+    const bool dialogoProprio = !m_dialogo;
+    if (!dialogo()) {
+        Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(kSemTela));
         return;
     }
     bloquearSiTef(true);
@@ -622,7 +662,9 @@ void TDadosSiTef::Administrativo()
         if (QString::fromStdString(e.what()) != QLatin1String("NAOTRATAR"))
             mostrarErro(QString::fromStdString(e.what()));
     }
-    if (m_dialogo)
+    if (dialogoProprio)
+        liberarDialogo();
+    else if (m_dialogo)
         m_dialogo->Ocultar();
     bloquearSiTef(false);
 }
@@ -632,6 +674,11 @@ void TDadosSiTef::CargaPinPad(bool AutoAtendimento)
     if (!bCarregouDll) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível iniciar a Transação TEF porque o SiTef não está instalado nesse PDV."),
                              false, true, true, AutoAtendimento);
+        return;
+    }
+    const bool dialogoProprio = !m_dialogo;
+    if (!dialogo()) {
+        Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(kSemTela), false, true, true, AutoAtendimento);
         return;
     }
     bloquearSiTef(true);
@@ -646,7 +693,10 @@ void TDadosSiTef::CargaPinPad(bool AutoAtendimento)
     } catch (const std::exception &e) {
         mostrarErro(QString::fromStdString(e.what()));
     }
-    m_dialogo->Ocultar();
+    if (dialogoProprio)
+        liberarDialogo();
+    else if (m_dialogo)
+        m_dialogo->Ocultar();
     bloquearSiTef(false);
 }
 

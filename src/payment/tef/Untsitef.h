@@ -74,7 +74,12 @@ public:
     std::vector<Untmd::TDados> aDadosTef;
     std::vector<int> aIdJournal;
     QString Cupom, DataCupom, HorarioCupom;
+    // The operator dialog of the use in progress (a payment until it is settled, the
+    // administrative menu, the PIN-pad tables); none between uses.
     InterfaceTef *Dialogo() const { return m_dialogo.get(); }
+    // The screen the next payment's dialog is made for (the sale screen's kind and the customer's
+    // language): the client lives on across sales, each sale has its own screen.
+    void DefinirTela(const QString &TipoTelaVenda, int idioma);
 
     // The command loop: the library's fields (name=value) and the receipt text.
     int LoopFuncao(int Funcao, const QString &Valor, const QString &Cupom, const QString &Data, const QString &Hora, const QString &Operador,
@@ -87,12 +92,17 @@ private:
                  const QDateTime &DataHoraCupom, bool AutoAtendimento, int FIN_CODIGO, RetornoSiTef &r);
     void RegistrarSiTef();
     void mostrarErro(const QString &texto);
+    // The dialog of the use in progress, made from the installed screen when the use starts; null
+    // when none can be made. Released (hidden and freed) when the use ends.
+    InterfaceTef *dialogo();
+    void liberarDialogo();
     bool bIniciou = false;
     bool bCarregouDll = false;
     bool bCancelou = false;
     bool bAutoAtendimento = false;
     int iIDIOMA = 0;
     int iFIN_CODIGO = 0;
+    QString m_tipoTela;
     QLibrary hwDll;
     std::unique_ptr<Funcoes> f;
     std::unique_ptr<InterfaceTef> m_dialogo;

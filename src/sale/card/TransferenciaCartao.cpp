@@ -302,7 +302,9 @@ Resultado TransferirVendaServidorCaixa(const Origem &o, int PDV_CODIGOsrvCx, int
                                        "VIT_NUMLANCTOPRINCIPAL", "VIT_SUBTOTAL", "CAI_DATALANCTO",
                                        // what the cash terminal's receipt and screens show of the item
                                        "PRO_DESCRICAO", "PRO_MDESCRICAO", "PRO_UNIDADE", "PRO_BALANCA", "PRO_QTDEFRACIONADA",
-                                       "PNI_DESCRICAO"};
+                                       "PNI_DESCRICAO",
+                                       // how the department tickets split its guided sale, as launched
+                                       "PRO_IMPRDEPTODESMEMBRARVO"};
         QStringList nomes, marcas;
         for (const char *c : colunas) {
             p.emplace_back(QString::fromLatin1(c), it(c));

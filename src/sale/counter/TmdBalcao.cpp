@@ -292,6 +292,7 @@ void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
 
 void TmdBalcao::InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada)
 {
+    ++m_inicializacoes;
     iVEN_CONTROLE = iPRV_CONTROLE = iVBA_CTRLALEAT = iPRV_CTRLALEAT = 0;
     MDVenda->RevogarPesoManual();
     iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;

@@ -91,6 +91,9 @@ public:
     [[nodiscard]] int InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE = 0);
     [[nodiscard]] bool NovaVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
     void InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
+    // How many times the sale's state was reset: a screen tells by it that the answers of its
+    // start-of-sale screens (consumer, take-away, Dotz) were cleared since it asked them.
+    [[nodiscard]] int Inicializacoes() const { return m_inicializacoes; }
     void RedirecionarZuntFood();
 
     // Looks the typed code up (product code, bar code or scale label) into the product fields
@@ -277,6 +280,7 @@ private:
     void limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada);
     void atualizarTela(const QString &ModoVenda);
     void lancarProdutosCupons(const QString &ModoVenda);
+    int m_inicializacoes = 0;
     bool m_cuponsDaAbertura = false; // the sale's opening launched the coupons' products itself
     void imprimirCupomPreVenda();
     [[nodiscard]] bool enviarProducao(int primeiroItem);

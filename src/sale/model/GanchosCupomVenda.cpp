@@ -7,14 +7,21 @@
 
 MENDRO_REGISTRO_GANCHOS(GanchosCupomVenda)
 
-void ExportarCupomVenda(TMDCore &md, bool EntradaBloqueada, bool PedidoOnline)
+std::function<void()> PrepararCupomVenda(TMDCore &md, bool EntradaBloqueada, bool PedidoOnline)
 {
     if (!PedidoOnline && !MDSettings(md).bCFG_EXPCUPOMVENDA)
-        return;
+        return {};
     const GanchosCupomVenda &g = GanchosCupomVenda::instancia();
-    if (g.ExportacaoDadosVenda)
-        g.ExportacaoDadosVenda(EntradaBloqueada, PedidoOnline);
-    else
+    if (g.PrepararExportacaoDadosVenda)
+        return g.PrepararExportacaoDadosVenda(EntradaBloqueada, PedidoOnline);
+    return [] {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A exportação do cupom de venda não está disponível neste terminal. "
                                                       "O arquivo desta venda não foi gerado."));
+    };
+}
+
+void ExportarCupomVenda(TMDCore &md, bool EntradaBloqueada, bool PedidoOnline)
+{
+    if (const std::function<void()> entregar = PrepararCupomVenda(md, EntradaBloqueada, PedidoOnline))
+        entregar();
 }

@@ -1,5 +1,6 @@
 #include "sale/model/TMDVenda.h"
 
+#include "sale/model/GanchosCupomVenda.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
@@ -272,6 +273,7 @@ void TMDVenda::FecharVenda()
     for (const Conjunto &c : conjuntos())
         c.cds->Close();
     cdsFina.Close();
+    m_exportarCancelamento = false; // a cancellation never written tells nothing
     m_VEN_CONTROLEAberto = 0;
     m_CAI_DATAAberta = QDate();
     m_LOJ_CODIGOAberta = 0;
@@ -301,11 +303,18 @@ int TMDVenda::AplicarVenda(quint8 Componente)
             return erros;
     for (ClientDataSet *cds : pendentes)
         cds->MergeChangeLog();
+    if (m_exportarCancelamento) {
+        // The file tells of the cancellation as it was written, and only once it is committed.
+        m_exportarCancelamento = false;
+        if (std::function<void()> entregar = PrepararCupomVenda(m_core, false))
+            MDDatabase(m_core).AposConfirmar(Componente, std::move(entregar));
+    }
     return 0;
 }
 
 void TMDVenda::CancelarAlteracoesVenda()
 {
+    m_exportarCancelamento = false;
     for (const Conjunto &c : conjuntos()) {
         if (c.cds->State() == ClientDataSet::Estado::Edit || c.cds->State() == ClientDataSet::Estado::Insert)
             c.cds->Cancel();

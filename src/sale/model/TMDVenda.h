@@ -281,6 +281,9 @@ protected:
 
 private:
     struct { int TipoVenda = 0, TipoVendaSite = 0; } m_tipoSiteEscolhido;
+    // A cancellation whose export file waits for the store: made when AplicarVenda writes the
+    // cancellation, delivered after the commit of that component (never for one rolled back).
+    bool m_exportarCancelamento = false;
     struct Conjunto { ClientDataSet *cds; const char *tabela; const char *chaves; const char *ordem; };
     std::vector<Conjunto> conjuntos();
     void configurarConjuntos();

@@ -153,10 +153,11 @@ void TMDVenda::CancelarVenda(int iVEN_CONTROLE, const QString &USU_NOMEAut, cons
     }
     AlterarSituacaoVenda(m_CAI_DATAAberta, iVEN_CONTROLE, QStringLiteral("C"), li_CodiJust);
 
-    // A counter, delivery or paper-invoice sale cancelled after its printing has its export file too.
+    // A counter, delivery or paper-invoice sale cancelled after its printing has its export file
+    // too; written with the cancellation and delivered once it is committed, so that a store that
+    // fails leaves no file telling of a cancellation that did not happen.
     const int tipo = int(cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
-    if (Momento == QLatin1String("D") && (tipo == 1 || tipo == 2 || tipo == 5))
-        ExportarCupomVenda(m_core, false);
+    m_exportarCancelamento = Momento == QLatin1String("D") && (tipo == 1 || tipo == 2 || tipo == 5);
 }
 
 TMDVenda::CopiaVenda TMDVenda::CopiarVenda()

@@ -36,6 +36,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <optional>
+
 namespace {
 
 using Chaves = std::vector<std::pair<const char *, const char *>>;
@@ -1023,4 +1025,40 @@ TEST_F(PaginasVendaTeste, CarregarMostraOsValoresPadraoDaLoja)
             EXPECT_EQ(frm.findChild<QLineEdit *>(QString::fromLatin1(nome))->isEnabled(), !sincronismo) << nome;
     }
     MDConfigFiscal->gb_Sincronismo = false;
+}
+
+// The terminal whose configuration the mobile terminals take shows "0" whenever the store names
+// none of its terminals: one it does not have, an empty value, no value at all; a terminal of the
+// store shows as stored.
+TEST_F(PaginasVendaTeste, OPdvDaConfiguracaoMobileSemTerminalMostraZero)
+{
+    const QString pdv = QString::number(ler("SELECT FIRST 1 PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = 1 ORDER BY PDV_CODIGO").asInteger());
+    ASSERT_NE(pdv, QStringLiteral("0"));
+    struct Caso
+    {
+        const char *nome;
+        std::optional<QString> guardado; // nullopt: no row
+        QString mostrado;
+    };
+    const Caso casos[] = {
+        {"unknown terminal", QStringLiteral("977"), QStringLiteral("0")},
+        {"empty", QString(QLatin1String("")), QStringLiteral("0")},
+        {"blank", QStringLiteral("  "), QStringLiteral("0")},
+        {"no row", std::nullopt, QStringLiteral("0")},
+        {"a terminal of the store", pdv, pdv},
+    };
+    gerenteNaTela();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_PDVCONFPDA'"));
+        if (c.guardado)
+            executar(QStringLiteral("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_PDVCONFPDA', :V)"),
+                     {{"V", *c.guardado}});
+        TfrmConfigGeral frm;
+        ASSERT_TRUE(frm.PrepararLojas());
+        auto *ed = frm.findChild<QLineEdit *>(QStringLiteral("cedCFG_PDVCONFPDA"));
+        ASSERT_NE(ed, nullptr);
+        EXPECT_EQ(ed->text(), c.mostrado);
+        EXPECT_EQ(frm.edicao().valor(QStringLiteral("CFG_PDVCONFPDA")).trimmed(), c.mostrado) << "kept as shown";
+    }
 }

@@ -204,6 +204,75 @@ TEST_F(TransacaoTest, FailedCommitThrowsAndLeavesTheWorkToRollBack)
     EXPECT_EQ(gravados(), 0);
 }
 
+// Work that follows what a component stores runs once after the commit that stores it, and never
+// for work rolled back, refused by the commit or thrown away by a new start.
+TEST_F(TransacaoTest, WorkAfterTheCommitFollowsOnlyWhatWasStored)
+{
+    db.executar("CREATE EXCEPTION E_RECUSA 'recusado na confirmação'");
+    db.executar("CREATE TRIGGER TR_RECUSA ON TRANSACTION COMMIT AS BEGIN "
+                "IF (EXISTS (SELECT 1 FROM TR_TESTE WHERE NOME = 'RECUSAR')) THEN EXCEPTION E_RECUSA; END");
+    md.abrirConexao(db.loja());
+    enum Fim { Confirma, ConfirmaRetendo, ConfirmaEmModo3, Cancela, CommitRecusadoECancelado, NovoInicio, OutroComponente };
+    struct Caso
+    {
+        const char *nome;
+        Fim fim;
+        int execucoes;
+    };
+    const Caso casos[] = {
+        {"commit", Confirma, 1},
+        {"commit retaining", ConfirmaRetendo, 1},
+        {"ExecutarSQL's own commit", ConfirmaEmModo3, 1},
+        {"rollback", Cancela, 0},
+        {"commit refused, then rolled back", CommitRecusadoECancelado, 0},
+        {"the component started anew", NovoInicio, 0},
+        {"another component committed", OutroComponente, 0},
+    };
+    int id = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        int execucoes = 0;
+        const bool recusar = c.fim == CommitRecusadoECancelado;
+        ASSERT_EQ(md.ExecutarSQL("INSERT INTO TR_TESTE (ID, NOME) VALUES (:ID, :N)", 0, TMDDatabase::ibtPrincipal,
+                                 {{"ID", ++id}, {"N", recusar ? QStringLiteral("RECUSAR") : QStringLiteral("OK")}}),
+                  TMDDatabase::rsOk);
+        md.AposConfirmar(TMDDatabase::ibtPrincipal, [&execucoes] { ++execucoes; });
+        switch (c.fim) {
+        case Confirma: md.ConfirmarTransacao(TMDDatabase::ibtPrincipal); break;
+        case ConfirmaRetendo: md.ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); break;
+        case ConfirmaEmModo3:
+            ASSERT_EQ(md.ExecutarSQL("INSERT INTO TR_TESTE (ID) VALUES (:ID)", 2, TMDDatabase::ibtPrincipal, {{"ID", 1000 + id}}),
+                      TMDDatabase::rsOk);
+            break;
+        case Cancela: md.CancelarTransacao(TMDDatabase::ibtPrincipal); break;
+        case CommitRecusadoECancelado:
+            EXPECT_THROW(md.ConfirmarTransacao(TMDDatabase::ibtPrincipal), FbError);
+            EXPECT_EQ(execucoes, 0);
+            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            break;
+        case NovoInicio: {
+            // Registered on a component that then only read: its new start drops it.
+            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            DataSetPtr lido;
+            ASSERT_EQ(md.Consultar("SELECT COUNT(*) FROM TR_TESTE", lido, TMDDatabase::ibtPrincipal), TMDDatabase::rsOk);
+            md.AposConfirmar(TMDDatabase::ibtPrincipal, [&execucoes] { ++execucoes; });
+            md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+            break;
+        }
+        case OutroComponente:
+            ASSERT_TRUE(inserir(2000 + id, TMDDatabase::ibtAuxiliar));
+            md.ConfirmarTransacao(TMDDatabase::ibtAuxiliar);
+            EXPECT_EQ(execucoes, 0);
+            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            break;
+        }
+        // Once run or dropped, a later commit runs nothing more.
+        ASSERT_TRUE(inserir(3000 + id));
+        md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        EXPECT_EQ(execucoes, c.execucoes);
+    }
+}
+
 // A cursor that fails on its third row (the division runs as each row is fetched): the result set
 // is closed, not left open on the statement, and nothing half-read is kept.
 TEST_F(TransacaoTest, AFetchThatFailsHalfWayLeavesNoOpenCursor)

@@ -16,9 +16,11 @@
 #include "fiscal/invoice/qfx/Untqfxnfce.h"
 #include "fiscal/invoice/ui/TelasNFe.h"
 #include "kit/CampoData.h"
+#include "kit/DialogoMendro.h"
 #include "kit/ShellHooks.h"
 #include "kit/CampoValor.h"
 #include "kit/Untfuncoes_tela.h"
+#include "kit/WidgetPrompter.h"
 #include "support/Modal.h"
 #include "invoice/qfx/SimuladorQfx.h"
 #include "sale/model/TMD.h"
@@ -37,6 +39,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -1012,6 +1015,138 @@ TEST_F(NFeManualTeste, EscStepsBackPastTheCustomerCodeWithoutCheckingIt)
     EXPECT_EQ(QApplication::focusWidget(), tela.cedCliente) << "a refused code keeps the focus";
     EXPECT_TRUE(abertos.isEmpty());
     GanchosTelasNFe::instancia().cadastroCliente = nullptr;
+}
+
+// A customer code that names nobody, left with Tab or confirmed with Enter: "Cliente não
+// encontrado." in the program's own message box, answered with its Enter; the code stays, with no
+// name, and the cursor is back in it (not on the field the Tab was going to).
+TEST_F(NFeManualTeste, AnUnknownCustomerCodeIsToldAndKeepsTheCursor)
+{
+    md->bMultiLoja = false;
+    WidgetPrompter reais;
+    PromptService::instalar(&reais);
+    struct Restaurar
+    {
+        ScriptedPrompter *p;
+        ~Restaurar() { PromptService::instalar(p); }
+    } restaurar{prompter.get()};
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &tela; }));
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
+        tela.cedCliente->setFocus();
+        ASSERT_TRUE(esperarFoco(tela.cedCliente));
+        tela.cedCliente->selectAll();
+        digitar(&tela, QStringLiteral("999"));
+        QStringList ditos;
+        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *caixa) {
+            if (auto *l = caixa->findChild<QLabel *>(QStringLiteral("lblMensagem")))
+                ditos << l->text();
+            tecla(caixa, Qt::Key_Return);
+        });
+        tecla(&tela, key);
+        EXPECT_TRUE(esperarFoco(tela.cedCliente, 2000))
+            << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+        esvaziarEventos();
+        EXPECT_EQ(ditos, QStringList{QStringLiteral("Cliente não encontrado.")});
+        EXPECT_EQ(QApplication::focusWidget(), tela.cedCliente) << "and it stays there";
+        EXPECT_EQ(tela.cedCliente->text(), QStringLiteral("999"));
+        EXPECT_TRUE(tela.edtCliente->text().isEmpty());
+    }
+}
+
+// Beside the customer code, the CFOP and the nature a look-up button opens the field's search, as
+// F2 in it; cancelled, the cursor is back in the field; a row chosen fills the field and is
+// confirmed as with Enter (the customer's name shown). The NFC-e screen's CFOP and nature have
+// theirs too.
+TEST_F(NFeManualTeste, TheLookUpButtonsOpenTheSearchOfTheirField)
+{
+    md->bMultiLoja = false;
+    TfrmVdNFe tela(QStringLiteral("V"), false);
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &tela; }));
+    const struct
+    {
+        QPushButton *botao;
+        QLineEdit *campo;
+        const char *titulo;
+    } casos[] = {
+        {tela.btPesquisarCliente, tela.cedCliente, "Consulta de Cliente"},
+        {tela.btPesquisarCFOP, tela.cedCFOP, "Consulta de CFOP "},
+        {tela.btPesquisarNatureza, tela.cedNOP_CODIGO, "Consulta de Natureza da Operação "},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        ASSERT_TRUE(c.botao->isEnabled());
+        EXPECT_EQ(c.botao->focusPolicy(), Qt::NoFocus);
+        tela.edtSerie->setFocus();
+        QString titulo;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+            if (auto *d = qobject_cast<DialogoMendro *>(w))
+                titulo = d->titulo();
+            tecla(w, Qt::Key_Escape);
+        });
+        c.botao->click();
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(esperarFoco(c.campo, 2000)) << "the cursor back in the field";
+    }
+    // A customer chosen in the search: his code in the field, his name beside it.
+    tela.cedCliente->clear();
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [](QWidget *w) { tecla(w, Qt::Key_Return); });
+    tela.btPesquisarCliente->click();
+    esvaziarEventos();
+    EXPECT_FALSE(tela.cedCliente->text().isEmpty());
+    EXPECT_FALSE(tela.edtCliente->text().isEmpty()) << prompter->textos().join('|').toStdString();
+    // A shown invoice changes none of them: its buttons are off.
+    NFeManual salva = notaDeVenda();
+    const int v = salvar(salva);
+    TfrmVdNFe detalhe(QStringLiteral("V"), true);
+    ASSERT_TRUE(detalhe.carregar(md->dCAI_DATA, v));
+    for (QPushButton *b : {detalhe.btPesquisarCliente, detalhe.btPesquisarCFOP, detalhe.btPesquisarNatureza})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    TfrmVdNFCe nfce(false);
+    for (QPushButton *b : {nfce.btPesquisarCFOP, nfce.btPesquisarNatureza})
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
+}
+
+// An entry invoice takes the store as its recipient once the screen shows, and the store's fixed
+// entry CFOP goes through the check of leaving the field: one of the store's own state is kept
+// with its description, one for another state is told and cleared; either way the field is locked.
+TEST_F(NFeManualTeste, TheFixedEntryCFOPIsCheckedWhenTheScreenShows)
+{
+    md->bMultiLoja = false;
+    for (int cfop : {1102, 2102})
+        executar("UPDATE OR INSERT INTO CADCFOP (CFO_CODIGO, CFO_DESCRICAO) VALUES (:C, 'CFOP ' || :C) MATCHING (CFO_CODIGO)", {{"C", cfop}});
+    const struct
+    {
+        const char *cfop;
+        const char *aviso;
+        const char *fica;
+    } casos[] = {
+        {"1102", nullptr, "1102"},
+        {"2102", "CFOP inválido para operação dentro do estado.", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cfop);
+        definirConfig(QStringLiteral("CFG_NFECFOPENTRADA"), QString::fromLatin1(c.cfop));
+        if (c.aviso)
+            prompter->esperarMensagem(QString::fromUtf8(c.aviso));
+        TfrmVdNFe tela(QStringLiteral("E"), false);
+        tela.show();
+        ASSERT_TRUE(esperarAte([&] { return !tela.cedCFOP->isEnabled(); }, 2000));
+        prompter->verificarPendentes();
+        EXPECT_EQ(tela.cedCFOP->text(), QString::fromLatin1(c.fica));
+        EXPECT_EQ(tela.edtCFO_DESCRICAO->text(), c.aviso ? QString() : QStringLiteral("CFOP ") + QString::fromLatin1(c.cfop));
+        EXPECT_FALSE(tela.btPesquisarCFOP->isEnabled());
+        EXPECT_EQ(tela.cedCliente->text(), QString::number(md->iLojaPadrao));
+        EXPECT_FALSE(tela.cedCliente->isEnabled());
+        EXPECT_FALSE(tela.edtCliente->isEnabled());
+        EXPECT_FALSE(tela.btPesquisarCliente->isEnabled());
+        EXPECT_TRUE(tela.btPesquisarNatureza->isEnabled());
+    }
 }
 
 // "Fechar" offers itself only where no invoice is in progress: not on a new one nor on one opened

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST(CartaoDaVenda, ConfirmedExactlyWhenTheSaleWasStoredAfterItsReceiptsPrinted)
         id.gb_PDVTrabNotaFiscCons = true;
         Suplente suplente(cli.cliente, db.dir() + QStringLiteral("/cliente"), m.md());
         Shell::RegistrarTEF(); // before the scripted dialog, which takes the place of the screen it installs
-        ScriptedInterfaceTef dialogo; // the SiTef client keeps the dialog it was given
+        ScriptedInterfaceTef dialogo;
         int controle = 0;
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(cli.nome) + ", " + c.nome);
@@ -267,10 +268,10 @@ TEST(CartaoDaVenda, WithoutASlipPrinterTheCashierIsToldAtThePaymentNotAfter)
         Cliente cliente;
         const char *opcao;
     } clientes[] = {
-        // The notice comes before the client is chosen, the SiTef one's too; that client lives on
-        // across the process with the dialog it was first given, so another test's stays its own.
+        // The notice comes before the client is chosen.
         {"file client", Cliente::Arquivo, ""},
         {"dedicated", Cliente::Dedicado, "A VISTA"},
+        {"SiTef", Cliente::SiTef, "A Vista"},
     };
     for (const auto &cli : clientes) {
         TestDatabase db;
@@ -317,6 +318,45 @@ TEST(CartaoDaVenda, WithoutASlipPrinterTheCashierIsToldAtThePaymentNotAfter)
         }
         GanchosFechamento::instancia() = GanchosFechamento();
     }
+}
+
+// The SiTef client lives on from one sale to the next, but the operator dialog of a sale's screen
+// goes with that screen: the next sale's card is asked on the dialog of its own screen, never on
+// the one that is gone.
+TEST(CartaoDaVenda, EachSiTefSaleAsksOnTheDialogOfItsOwnScreen)
+{
+    TestDatabase db;
+    ModuloTEF m(db.loja(), db.dir() + QStringLiteral("/tef"));
+    TMDIdentity &id = MDIdentity(m.md());
+    id.iTEF_NUMVIAS = 1;
+    id.gb_NFCSAT = true;
+    id.gb_PDVTrabNotaFiscCons = true;
+    Suplente suplente(Cliente::SiTef, db.dir() + QStringLiteral("/cliente"), m.md());
+    ASSERT_NO_FATAL_FAILURE(impressoraComprovante(db, m.md(), db.dir() + QStringLiteral("/comprovante.txt")));
+    Shell::RegistrarTEF();
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    for (int venda = 1; venda <= 2; ++venda) {
+        SCOPED_TRACE(venda);
+        // the sale screen's dialog, destroyed with the screen when the sale ends
+        auto dialogo = std::make_unique<ScriptedInterfaceTef>();
+        dialogo->escolher(QStringLiteral("A Vista"));
+        ScriptedPrompter prompter;
+        prompter.permitirMensagem(QStringLiteral("TRANSACAO APROVADA"));
+        prompter.permitirMensagem(QString());
+        PedidoCartao pedido;
+        pedido.FIN_CODIGO = 2;
+        pedido.Valor = Currency(25);
+        pedido.TEFOpera = QStringLiteral("CRT");
+        pedido.TEF_REDE = QStringLiteral("P");
+        pedido.VEN_CONTROLE = venda;
+        RespostaCartao r;
+        ASSERT_TRUE(g.TransacaoCartao(pedido, r)) << prompter.textos().join('|').toStdString();
+        EXPECT_EQ(dialogo->menus.size(), 1) << "the payment's menu on this sale's dialog";
+        EXPECT_TRUE(g.ImprimirConfirmarCartao(false, [] { return true; })) << prompter.textos().join('|').toStdString();
+        EXPECT_EQ(suplente.livro(r.NSU), QStringLiteral("confirmada"));
+        dialogo.reset();
+    }
+    GanchosFechamento::instancia() = GanchosFechamento();
 }
 
 // A fiscal printer whose first bound receipt does not open, so the receipts go again into a

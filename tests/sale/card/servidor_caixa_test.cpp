@@ -314,7 +314,11 @@ TEST_F(ServidorCaixaTeste, TheTerminalsCopyTotalsWhatItsPaymentRowPays)
 
 TEST_F(ServidorCaixaTeste, AFinishedCardIsHandedToTheCashServerOnceAndLaterFinishesAppend)
 {
-    const int primeira = finalizar(12, {"2", "2", "1"});
+    for (const char *p : {"2", "2", "1"})
+        ASSERT_TRUE(lancar(*cartao, 12, QString::fromLatin1(p)));
+    // how the department tickets split each item's guided sale, as its launch stored it
+    executar("UPDATE VENDAITEM SET PRO_IMPRDEPTODESMEMBRARVO = 'S' WHERE PRO_CODIGO = 2");
+    const int primeira = finalizar(12, {});
     EXPECT_EQ(situacao(primeira), "F");
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the card is free on the terminal";
     EXPECT_EQ(ler("SELECT FIN_CODIGO FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", primeira}}).asInteger(), 1);
@@ -328,6 +332,11 @@ TEST_F(ServidorCaixaTeste, AFinishedCardIsHandedToTheCashServerOnceAndLaterFinis
     EXPECT_EQ(servidor.ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 12").asString(), "S");
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 10052", {{"V", vendaCaixa}}), 2);
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 10051", {{"V", vendaCaixa}}), 1);
+    // each item keeps it there
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 10052 "
+                         "AND PRO_IMPRDEPTODESMEMBRARVO = 'S'", {{"V", vendaCaixa}}), 2);
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 10051 "
+                         "AND COALESCE(PRO_IMPRDEPTODESMEMBRARVO, 'N') = 'N'", {{"V", vendaCaixa}}), 1);
     EXPECT_EQ(noServidor("SELECT PDV_CODIGO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaCaixa}}), 1) << "under the open register there";
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDA WHERE MAP_TERMINAL = 1005 AND VEN_CONTROLEterminal = :V", {{"V", primeira}}), 1);
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM MAPEAMENTOVENDAITEM WHERE MAP_TERMINAL = 1005"), 3);

@@ -2,6 +2,8 @@
 
 #include "core/Autorizacao.h"
 #include "core/Prompt.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/GanchosCupomVenda.h"
 
 #include <atomic>
 #include <set>
@@ -136,6 +138,112 @@ TEST_F(VendaTest, CancelamentoDevolveItensPagamentosEVales)
     // The view without its filter still holds the cancelled items.
     md.cdsVendaItem.setFiltered(false);
     EXPECT_EQ(md.cdsVendaItem.RecordCount(), 3);
+}
+
+// A counter coupon cancelled after printing has its export file, which tells of the cancellation
+// as it was written and reaches its folder only once the store committed it: a store rolled back
+// or undone before it was written leaves no file.
+TEST_F(VendaTest, ArquivoDoCupomCanceladoSoDepoisDeGravado)
+{
+    definirConfig("CFG_EXPCUPOMVENDA", "S");
+    GanchosCupomVenda &g = GanchosCupomVenda::instancia();
+    const auto anterior = g.PrepararExportacaoDadosVenda.funcao();
+    QStringList feitos; // the sale as the file was made from it: situation / changes still pending
+    int entregues = 0;
+    g.PrepararExportacaoDadosVenda = [&](bool, bool) -> std::function<void()> {
+        feitos << md.cdsVenda.FieldByName("VEN_SITUACAO").asString() + "/" + QString::number(md.cdsVenda.ChangeCount());
+        return [&entregues] { ++entregues; };
+    };
+    enum Fim { Confirmada, Desfeita, DescartadaAntesDeGravar, ConfirmadaNoutroComponente };
+    struct Caso
+    {
+        const char *nome;
+        Fim fim;
+        int entregues;
+        const char *situacaoGravada;
+    };
+    const Caso casos[] = {
+        {"stored and committed", Confirmada, 1, "C"},
+        {"stored and rolled back", Desfeita, 0, "F"},
+        {"changes dropped before the store", DescartadaAntesDeGravar, 0, "F"},
+        {"written on the auxiliary component, committed there", ConfirmadaNoutroComponente, 1, "C"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        feitos.clear();
+        entregues = 0;
+        const int ven = vendaComTresItens();
+        md.IncluirVendaFinal(1, Currency(40));
+        ASSERT_TRUE(md.EfetivarVenda("D"));
+        md.FecharVenda();
+        md.AbrirVenda(Dia, ven);
+        md.CancelarVenda(ven, "GERENTE", "D", false, 0);
+        EXPECT_TRUE(feitos.isEmpty()); // nothing is made before the cancellation is written
+        const quint8 componente = c.fim == ConfirmadaNoutroComponente ? TMDDatabase::ibtAuxiliar : TMDDatabase::ibtPrincipal;
+        if (c.fim == DescartadaAntesDeGravar) {
+            md.CancelarAlteracoesVenda();
+            ASSERT_EQ(md.AplicarVenda(), 0);
+        } else {
+            ASSERT_EQ(md.AplicarVenda(componente), 0);
+            EXPECT_EQ(feitos, QStringList{"C/0"});
+        }
+        EXPECT_EQ(entregues, 0); // nothing reaches the folder before the commit
+        if (c.fim == Desfeita)
+            md.CancelarTransacao(componente);
+        else
+            md.ConfirmarTransacao(componente);
+        // A later commit of the same component delivers nothing more.
+        md.ConfirmarTransacao(componente);
+        EXPECT_EQ(entregues, c.entregues);
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V",
+                      {{"D", Dia}, {"V", ven}})
+                      .asString(),
+                  c.situacaoGravada);
+        md.FecharVenda();
+    }
+    g.PrepararExportacaoDadosVenda = anterior;
+}
+
+// An item the printer registered before the program fell is written again from the journal with
+// what its launch read of the product, the department tickets' split of its guided sale too.
+TEST_F(VendaTest, ItemRefeitoDoJournalLevaOQueOCadastroDizia)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *desmembrar; // the product's flag; null: none set
+    };
+    const Caso casos[] = {{"split", "S"}, {"not split", "N"}, {"no flag", nullptr}};
+    const int ven = abrirVendaBalcao();
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(md.EfetivarVenda("D"));
+    int numero = 10;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = :F WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1",
+                 {{"F", c.desmembrar ? SqlValue(QString::fromLatin1(c.desmembrar)) : SqlValue()}});
+        Untmd::tDadosControleOperacao d;
+        d.LOJ_CODIGO = "1";
+        d.CAI_DATA = Dia.toString("yyyy/MM/dd");
+        d.VEN_CONTROLE = QString::number(ven);
+        d.VendaItem.VIT_NUMLANCTO = QString::number(++numero);
+        d.VendaItem.VIT_NUMLANCTOF = d.VendaItem.VIT_NUMLANCTO;
+        d.VendaItem.VIT_HORA = "10:00:00";
+        d.VendaItem.PRO_CODIGO = "1";
+        d.VendaItem.PNI_NIVEL = "1";
+        d.VendaItem.VIT_QTDE = "1";
+        d.VendaItem.VIT_VLRUNIT = "5,5";
+        d.VendaItem.VIT_VLRPO = "5,5";
+        d.VendaItem.TipoVendaSite = "1";
+        ASSERT_TRUE(md.IncluirItemJournal(d, 2, TMDDatabase::ibtPrincipal));
+        const SqlValue v = ler("SELECT PRO_IMPRDEPTODESMEMBRARVO FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND "
+                               "VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N",
+                               {{"D", Dia}, {"V", ven}, {"N", numero}});
+        if (c.desmembrar)
+            EXPECT_EQ(v.asString(), QString::fromLatin1(c.desmembrar));
+        else
+            EXPECT_TRUE(v.isNull());
+    }
 }
 
 TEST_F(VendaTest, FalhaAoGravarNaoAlteraBancoNemVenda)

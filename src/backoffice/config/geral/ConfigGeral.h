@@ -68,7 +68,8 @@ struct Consulta
     bool avisarNaCarga = false;
     // A stored code that names no row is cleared when the store loads (code and name shown empty).
     bool limparNaCarga = false;
-    // A stored code that names no row shows as "0" when the store loads (and the name empty).
+    // A stored code that names no row, or none stored, shows as "0" when the store loads (and the
+    // name empty).
     bool zerarNaCarga = false;
 };
 

@@ -143,7 +143,7 @@ Campo limpoNaCarga(Campo c)
     return c;
 }
 
-// A stored terminal that names none of the store shows as "0" when the store loads.
+// A stored terminal that names none of the store, or none stored, shows as "0" when the store loads.
 Campo zeroNaCarga(Campo c)
 {
     c.consulta.zerarNaCarga = true;

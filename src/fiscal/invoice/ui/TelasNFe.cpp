@@ -62,6 +62,21 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
     return b;
 }
 
+// A code field with its look-up button beside it ("[F2]", as F2 in the field). The button takes no
+// focus: the search opens over the field and gives the focus back to it.
+QWidget *comPesquisa(QWidget *pai, QLineEdit *campo, QPushButton *&botaoPesquisa, const char *nome)
+{
+    auto *w = new QWidget(pai);
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    botaoPesquisa = botao(w, nome, QStringLiteral("[F2]"));
+    botaoPesquisa->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(campo, 1);
+    l->addWidget(botaoPesquisa);
+    return w;
+}
+
 QLineEdit *edicao(QWidget *pai, const char *nome, bool leitura = false)
 {
     auto *e = new QLineEdit(pai);
@@ -1712,7 +1727,7 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     cedNOP_CODIGO->setValidator(new QIntValidator(0, 9999, cedNOP_CODIGO));
     edtNOP_DESCRICAO = edicao(c, "edtNOP_DESCRICAO", true);
     h->addWidget(new QLabel(QStringLiteral("Cliente"), c), 0, 0);
-    h->addWidget(cedCliente, 0, 1);
+    h->addWidget(comPesquisa(c, cedCliente, btPesquisarCliente, "btPesquisarCliente"), 0, 1);
     h->addWidget(edtCliente, 0, 2, 1, 2);
     SpeedButton1 = botao(c, "SpeedButton1", QStringLiteral("Novo Cliente"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
@@ -1724,12 +1739,12 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     h->addWidget(new QLabel(tipo == QLatin1String("E") ? QStringLiteral("Data de Entrada") : QStringLiteral("Data de Saída"), c), 1, 2);
     h->addWidget(edtData, 1, 3);
     h->addWidget(new QLabel(QStringLiteral("CFOP"), c), 1, 4);
-    h->addWidget(cedCFOP, 1, 5);
+    h->addWidget(comPesquisa(c, cedCFOP, btPesquisarCFOP, "btPesquisarCFOP"), 1, 5);
     h->addWidget(edtCFO_DESCRICAO, 1, 6);
     h->addWidget(new QLabel(QStringLiteral("Controle"), c), 2, 0);
     h->addWidget(edtControle, 2, 1);
     h->addWidget(new QLabel(QStringLiteral("Natureza da Operação"), c), 2, 2);
-    h->addWidget(cedNOP_CODIGO, 2, 3);
+    h->addWidget(comPesquisa(c, cedNOP_CODIGO, btPesquisarNatureza, "btPesquisarNatureza"), 2, 3);
     h->addWidget(edtNOP_DESCRICAO, 2, 4, 1, 3);
     layoutCorpo()->addLayout(h);
 
@@ -1836,38 +1851,69 @@ TfrmVdNFe::TfrmVdNFe(const QString &tipo, bool detalhe)
     // A CFOP left that does not fit the invoice's way or the recipient's state is cleared.
     connect(cedCFOP, &QLineEdit::editingFinished, this, [this] { (void)conferirCFOP(true); });
     connect(cedCFOP, &QLineEdit::textEdited, edtCFO_DESCRICAO, &QLineEdit::clear);
+    // The look-up buttons search as F2 does in their field.
+    for (QPushButton *b : {btPesquisarCliente, btPesquisarCFOP, btPesquisarNatureza})
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            QLineEdit *campo = b == btPesquisarCliente ? cedCliente : b == btPesquisarCFOP ? cedCFOP : cedNOP_CODIGO;
+            if (campo->isEnabled() && !campo->isReadOnly()) {
+                campo->setFocus(Qt::OtherFocusReason);
+                (void)pesquisar(campo);
+            }
+        });
 
     // A new invoice: the series and CFOP of the settings, the control numbers proposed.
     proporPadroes();
     if (tipo != QLatin1String("V")) {
-        // Entry and exit: the store itself is the recipient.
+        // Entry and exit: the store itself is the recipient (filled again from the store when the
+        // screen shows).
         nf.CLI_CODIGO = id.iLojaPadrao;
-        QString texto;
-        if (!ValidaNFeLoja(md, nf, texto)) {
-            aviso(texto);
-            // The store's registration lacks what the invoice needs: it opens on the store.
-            if (CadastroIncompleto(texto))
-                (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroLoja, {true, QStringLiteral("O cadastro da loja")},
-                                     id.iLojaPadrao);
-        }
-        SpeedButton1->setEnabled(false);
         cedCliente->setText(QString::number(nf.CLI_CODIGO));
-        edtCliente->setText(nf.VEN_NOMECLI);
-        cedCliente->setEnabled(false);
-        btCupomRef->setEnabled(false);
-        btNFeRef->setEnabled(false);
-        btFinalizar->setEnabled(false);
-        const int cfopFixo = int(cfg.LerConfiguracaoInt(tipo == QLatin1String("E") ? QStringLiteral("CFG_NFECFOPENTRADA")
-                                                                                     : QStringLiteral("CFG_NFECFOPSAIDA"),
-                                                        0));
-        if (cfopFixo > 0) {
-            cedCFOP->setText(QString::number(cfopFixo));
-            cedCFOP->setEnabled(false);
-            edtCFO_DESCRICAO->setEnabled(false);
-            mostrarDescricaoCFOP();
-        }
     }
     mostrar();
+}
+
+void TfrmVdNFe::showEvent(QShowEvent *e)
+{
+    DialogoCadastro::showEvent(e);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    // Once the screen is up (after the invoice was loaded): what the checks tell opens over it.
+    if (m_tipo != QLatin1String("V"))
+        QTimer::singleShot(0, this, &TfrmVdNFe::destinatarioLoja);
+}
+
+void TfrmVdNFe::destinatarioLoja()
+{
+    TMDCore &md = ModuloAtual();
+    const TMDIdentity &id = MDIdentity(md);
+    nf.CLI_CODIGO = id.iLojaPadrao;
+    QString texto;
+    if (!ValidaNFeLoja(md, nf, texto)) {
+        aviso(texto);
+        // The store's registration lacks what the invoice needs: it opens on the store.
+        if (CadastroIncompleto(texto))
+            (void)chamarOuAvisar(GanchosTelasNFe::instancia().cadastroLoja, {true, QStringLiteral("O cadastro da loja")}, id.iLojaPadrao);
+    }
+    cedCliente->setText(QString::number(nf.CLI_CODIGO));
+    edtCliente->setText(nf.VEN_NOMECLI);
+    cedCliente->setEnabled(false);
+    edtCliente->setEnabled(false);
+    const int cfopFixo = int(MDSettings(md).LerConfiguracaoInt(
+        m_tipo == QLatin1String("E") ? QStringLiteral("CFG_NFECFOPENTRADA") : QStringLiteral("CFG_NFECFOPSAIDA"), 0));
+    if (cfopFixo > 0) {
+        // The store's CFOP of this way goes through the check of leaving the field, with the store's
+        // state as the recipient's: one the way or the state refuses is told and cleared (and the
+        // invoice then cannot go on to its lines). A shown invoice's CFOP is only described.
+        cedCFOP->setText(QString::number(cfopFixo));
+        if (cedCFOP->isReadOnly())
+            mostrarDescricaoCFOP();
+        else
+            (void)conferirCFOP(true);
+        cedCFOP->setEnabled(false);
+        edtCFO_DESCRICAO->setEnabled(false);
+    }
+    EstadoBotao();
 }
 
 void TfrmVdNFe::lojaEscolhida()
@@ -1917,6 +1963,11 @@ void TfrmVdNFe::validarCliente()
             cedCliente->setFocus();
             return;
         }
+        // Nobody has that code: it stays in the field, with no name, and the cursor goes back
+        // to it, wherever the key that left it was taking it.
+        edtCliente->clear();
+        cedCliente->setFocus(Qt::OtherFocusReason);
+        return;
     }
     edtCliente->setText(nf.VEN_NOMECLI);
 }
@@ -2060,6 +2111,9 @@ void TfrmVdNFe::EstadoBotao()
         e->setReadOnly(!pendente);
     if (!venda)
         cedCliente->setReadOnly(true);
+    btPesquisarCliente->setEnabled(cedCliente->isEnabled() && !cedCliente->isReadOnly());
+    btPesquisarCFOP->setEnabled(cedCFOP->isEnabled() && !cedCFOP->isReadOnly());
+    btPesquisarNatureza->setEnabled(cedNOP_CODIGO->isEnabled() && !cedNOP_CODIGO->isReadOnly());
     // The way out by the button is for a screen that holds no invoice in progress; a pending one
     // is cancelled (F6) or dropped by F7 or the close box.
     btFechar->setEnabled(m_modo == 'B' || nf.VEN_SITUACAO != QLatin1String("A"));
@@ -3144,8 +3198,10 @@ TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
     camposRotulados(h, c,
                     {{"CPF/CNPJ", edtCPFCNPJ}, {"Cliente Delivery", edtCodCliente}, {"Nome", edtNomeCliente},
                      {"Nota Fiscal", edtNotaFiscal}, {"Série", edtSerie}, {"Data de Emissão", dedData},
-                     {"Controle", edtControle}, {"CFOP", cedCFOP}, {"Descrição CFOP", edtCFO_DESCRICAO},
-                     {"Natureza da Operação", cedNOP_CODIGO}, {"Descrição", edtNOP_DESCRICAO}, {"Chave de Acesso", edtChave},
+                     {"Controle", edtControle}, {"CFOP", comPesquisa(c, cedCFOP, btPesquisarCFOP, "btPesquisarCFOP")},
+                     {"Descrição CFOP", edtCFO_DESCRICAO},
+                     {"Natureza da Operação", comPesquisa(c, cedNOP_CODIGO, btPesquisarNatureza, "btPesquisarNatureza")},
+                     {"Descrição", edtNOP_DESCRICAO}, {"Chave de Acesso", edtChave},
                      {"Série SAT", edtSerieSAT}, {"Sessão SAT", edtSessaoSAT}},
                     3);
     layoutCorpo()->addLayout(h);
@@ -3211,6 +3267,26 @@ TfrmVdNFCe::TfrmVdNFCe(bool detalhe)
         edtCFO_DESCRICAO->setText(descricaoCFOP(lerInteiro(cedCFOP)));
     });
     connect(cedNOP_CODIGO, &QLineEdit::editingFinished, this, [this] { descreverNatureza(cedNOP_CODIGO, edtNOP_DESCRICAO); });
+    // The look-up buttons search as F2 does in their field.
+    connect(btPesquisarCFOP, &QPushButton::clicked, this, [this] {
+        cedCFOP->setFocus(Qt::OtherFocusReason);
+        pesquisar(cedCFOP);
+    });
+    connect(btPesquisarNatureza, &QPushButton::clicked, this, [this] {
+        cedNOP_CODIGO->setFocus(Qt::OtherFocusReason);
+        pesquisar(cedNOP_CODIGO);
+    });
+}
+
+void TfrmVdNFCe::pesquisar(QLineEdit *campo)
+{
+    if (campo == cedCFOP && cedCFOP->isEnabled()) {
+        if (pesquisarCFOP(cedCFOP, FiltroPesquisaCFOP(QStringLiteral("V"), 0)))
+            Q_EMIT cedCFOP->editingFinished();
+    } else if (campo == cedNOP_CODIGO && cedNOP_CODIGO->isEnabled()) {
+        if (pesquisarNatureza(cedNOP_CODIGO))
+            Q_EMIT cedNOP_CODIGO->editingFinished();
+    }
 }
 
 bool TfrmVdNFCe::carregar(const QDate &data, int venda)
@@ -3320,6 +3396,8 @@ void TfrmVdNFCe::HabilitarDesabilitarCampos()
     // Opened for change, the CFOP and the nature are always the fields that can be corrected.
     cedCFOP->setEnabled(!m_detalhe);
     cedNOP_CODIGO->setEnabled(!m_detalhe);
+    btPesquisarCFOP->setEnabled(!m_detalhe);
+    btPesquisarNatureza->setEnabled(!m_detalhe);
 }
 
 void TfrmVdNFCe::btItensNFClick()
@@ -3398,13 +3476,8 @@ void TfrmVdNFCe::keyPressEvent(QKeyEvent *e)
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoCadastro::keyPressEvent(e);
     if (e->key() == Qt::Key_F2) {
-        if (QWidget *f = focusWidget(); f == cedCFOP && cedCFOP->isEnabled()) {
-            if (pesquisarCFOP(cedCFOP, FiltroPesquisaCFOP(QStringLiteral("V"), 0)))
-                Q_EMIT cedCFOP->editingFinished();
-        } else if (f == cedNOP_CODIGO && cedNOP_CODIGO->isEnabled()) {
-            if (pesquisarNatureza(cedNOP_CODIGO))
-                Q_EMIT cedNOP_CODIGO->editingFinished();
-        }
+        if (QWidget *f = focusWidget(); f == cedCFOP || f == cedNOP_CODIGO)
+            pesquisar(static_cast<QLineEdit *>(f));
         return;
     }
     if (e->key() == Qt::Key_F7) { // closes in every mode; a correction not saved is dropped

@@ -220,6 +220,8 @@ public:
     QTableWidget *grdItens;
     QPushButton *btItensNF, *btCupomRef, *btNFeRef, *btFinalizar, *btConfirmarNF, *btCancelarNF, *btFechar, *btExcluirItem, *btInfCompl;
     QPushButton *SpeedButton1; // a new customer
+    // The look-up buttons beside the customer code, the CFOP and the nature: F2 in the field.
+    QPushButton *btPesquisarCliente, *btPesquisarCFOP, *btPesquisarNatureza;
 
     // F2 on the customer code, the CFOP or the nature: the search of its registry; true when a row
     // was chosen (put in the field and confirmed as with Enter).
@@ -256,10 +258,15 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     bool escFecha(const QWidget *campo) const override;
     QString perguntaAoFechar() const override;
+    void showEvent(QShowEvent *e) override;
 
 private:
+    // Entry and exit invoices, once the screen shows (after the invoice was loaded): the store is
+    // the recipient, and the store's fixed CFOP of that way goes through the CFOP check.
+    void destinatarioLoja();
     QString m_tipo;
     bool m_detalhe;
+    bool m_mostrada = false;
     int m_permissao = 0; // the user's level on the chosen store: 2 may save
     // 'I' a new invoice, 'E' one opened for change, 'B' browsing (opened for detail, cancelled,
     // or the store list entered): only in 'B', or on an invoice no longer pending, does "Fechar"
@@ -428,6 +435,11 @@ public:
     QPlainTextEdit *mmMotiCanc;
     QTableWidget *grdItens;
     QPushButton *btItensNF, *btFinalizar, *btnSalvar, *btnCancelar, *btnSair;
+    // The look-up buttons beside the CFOP and the nature: F2 in the field.
+    QPushButton *btPesquisarCFOP, *btPesquisarNatureza;
+    // F2 on the CFOP or the nature (when it may be changed): the search of its registry, a chosen
+    // row confirmed as when leaving the field.
+    void pesquisar(QLineEdit *campo);
     // The lines whose CFOP was corrected on the item screen (they keep it at the save).
     const QSet<int> &linhasCorrigidas() const { return m_linhasCorrigidas; }
 

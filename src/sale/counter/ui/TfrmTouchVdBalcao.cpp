@@ -382,6 +382,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         atualizarCupom();
         if (m_apoio)
             m_apoio->ReiniciaTimer(false);
+        retomarTelasIniciais();
         focoCategorias();
     });
     connect(btCompor, &QPushButton::clicked, this, [this] {
@@ -390,6 +391,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         MDVenda->VO.Limpar();
         (void)ComposicaoBalcao::ComporProduto(kModoTouch, rQtde); // a refusal was told; the combos are checked there
         atualizarCupom();
+        retomarTelasIniciais();
         focoCategorias();
     });
     connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
@@ -412,6 +414,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         MDVenda->VO.Limpar();
         if (TfrmTouchImportarPreVenda::ExibirForm(1))
             atualizarCupom();
+        retomarTelasIniciais();
         focoCategorias();
     });
     connect(btFechar, &QPushButton::clicked, this, [this] {
@@ -463,6 +466,7 @@ void TfrmTouchVdBalcao::cuponsGrupo()
             .value_or(false))
         (void)bal.LanctoItemProgFidelidade(kModoTouch); // each refused product was told
     ConfigurarBotoes();
+    retomarTelasIniciais();
 }
 
 bool TfrmTouchVdBalcao::permApenPreVenda()
@@ -494,6 +498,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
     // store asks so after each launch.
     if (layoutAlternado() && m_voltaGrupo)
         alternarAreas(true);
+    retomarTelasIniciais();
 }
 
 // Looks the product up, asks the weight or the quantity a product needs and launches it.
@@ -636,6 +641,7 @@ void TfrmTouchVdBalcao::lancarCodigo()
         edCodigoProduto->selectAll();
     }
     btnEnter->setEnabled(true);
+    retomarTelasIniciais();
     edCodigoProduto->setFocus();
 }
 
@@ -798,6 +804,7 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
         (void)lancarProduto(codigo.trimmed(), 0, kModoTouch, CaminhoLancamento::BalcaoTouchBarras);
+        retomarTelasIniciais();
         return;
     }
     if (e->key() == Qt::Key_Escape) {
@@ -818,7 +825,7 @@ bool ValidarECFTelaBalcao(TmdBalcao &bal)
 }
 
 ApoioTelaBalcao::ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QString &ModoVenda)
-    : QObject(tela), m_tela(tela), m_modo(ModoVenda)
+    : QObject(tela), m_tela(tela), m_modo(ModoVenda), m_inicializacaoAtendida(mdBalcao ? mdBalcao->Inicializacoes() : 0)
 {
     TMDCore &md = ModuloAtual();
     // The day's figures sit in the title bar, before the operator's name.
@@ -848,6 +855,7 @@ ApoioTelaBalcao::~ApoioTelaBalcao()
 bool ApoioTelaBalcao::AbrirTelasIniciais()
 {
     TmdBalcao &bal = *mdBalcao;
+    m_inicializacaoAtendida = bal.Inicializacoes();
     if (bal.bVendaAberta)
         return false;
     if (m_modo == QLatin1String("D")) {
@@ -910,6 +918,11 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         m_tela->raise();
     }
     return identificado;
+}
+
+bool ApoioTelaBalcao::TelasIniciaisPendentes() const
+{
+    return mdBalcao && !mdBalcao->bVendaAberta && mdBalcao->Inicializacoes() != m_inicializacaoAtendida;
 }
 
 // The take-away mark goes into the sale's counter row when the sale opens: it is asked before any
@@ -1023,6 +1036,16 @@ void TfrmTouchVdBalcao::telasIniciais()
     bCarregarTelasIniciais = false;
     if (m_apoio && m_apoio->AbrirTelasIniciais())
         lblVEN_CPFCNPJ->setText(mdBalcao->sDOC_DOCUMENTO);
+}
+
+// The touch screen asks its start-of-sale screens at the first showing and after each ended sale;
+// a launch whose opening of the sale failed (the printer refused the coupon) also clears their
+// answers, and without asking again the next launch would open the sale without its consumer,
+// take-away mark or Dotz card.
+void TfrmTouchVdBalcao::retomarTelasIniciais()
+{
+    if (m_apoio && m_apoio->TelasIniciaisPendentes())
+        telasIniciais();
 }
 
 void ExibirTelaBalcao(const std::function<void()> &mostrar)

@@ -133,6 +133,9 @@ protected:
 
 private:
     void telasIniciais();
+    // After a launch or an opening of the sale: the start-of-sale screens again when it could not
+    // open the sale and cleared their answers.
+    void retomarTelasIniciais();
 };
 
 // What both counter screens keep beside the sale: the start-of-sale screens, the day's figures in
@@ -149,6 +152,10 @@ public:
     // loyalty consumer, the promotional coupons (their products launched a moment later) and the
     // Dotz card, in that order; true when a consumer was identified (the module holds the data).
     [[nodiscard]] bool AbrirTelasIniciais();
+    // No sale is open and its start data was cleared since the start-of-sale screens last ran (or
+    // since the screen began): a launch that could not open the sale reset it, so the screens are
+    // owed again before the next launch opens the sale without their answers.
+    [[nodiscard]] bool TelasIniciaisPendentes() const;
     // The day's revenue, customer count and average ticket (lblFat, lblTC, lblTM), when shown.
     void AtualizarFigurasDia();
     // The online-order timer: 30 s while a launch is under way, 7 s otherwise.
@@ -175,6 +182,8 @@ private:
     // after their screen closed (timerLancoFidelidade).
     QTimer *m_tmrFidelidade = nullptr;
     bool m_lancamento = false;
+    // The counter module's reset the start-of-sale screens last answered for.
+    int m_inicializacaoAtendida = 0;
 };
 
 class TmdBalcao;

@@ -33,6 +33,7 @@
 #include "kit/Atalho.h"
 #include "kit/Barras.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -216,7 +217,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             mdBalcao->iPNI_NIVEL = nivel;
             consultarProduto();
         } else {
-            edProduto->setFocus();
+            entrarProduto(); // a cancelled search is the start of the item again
         }
     });
     connect(btConsLancto, &QPushButton::clicked, this, [this] {
@@ -253,6 +254,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
                 atualizar();
             }
         }
+        retomarTelasIniciais();
         if (somentePreVenda())
             btFinalizar->setFocus();
         else
@@ -272,6 +274,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         // code, typed at once, reaches it whole.
         edProduto->setFocus();
         atualizar();
+        retomarTelasIniciais();
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
         if (!btCombinar->isEnabled() || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
@@ -312,6 +315,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         if (r.combinou)
             VerificarCombosAutomaticos(true);
         atualizar();
+        retomarTelasIniciais();
     });
     connect(btObservacao, &QPushButton::clicked, this, [this] {
         if (edQtde->hasFocus()) {
@@ -378,17 +382,38 @@ void TfrmVdBalcao::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (bCarregarTelasIniciais)
-        QTimer::singleShot(0, this, [this] { telasIniciais(); });
+        QTimer::singleShot(0, this, [this] { entrarProduto(); });
 }
 
-// The start-of-sale screens: at the first showing and after each closed or cancelled sale.
+// The start-of-sale screens (consumer and Dotz, take-away), while no sale is under way.
 void TfrmVdBalcao::telasIniciais()
 {
     bCarregarTelasIniciais = false;
-    if (m_apoio && m_apoio->AbrirTelasIniciais())
+    if (m_apoio && !mdBalcao->bVendaAberta) {
+        (void)m_apoio->AbrirTelasIniciais(); // the module holds whatever was identified
         mostrarConsumidor();
+    }
+}
+
+// Entering the product field, the start of each item: the first showing, the return from the
+// quantity field (a launch, a refused launch, Esc, the operator's Tab or click), a cancelled
+// product search and the end of a deletion, finishing or cancellation. While no sale is under way
+// the start-of-sale screens come first, every time: a launch that could not open the sale (the
+// printer refused the coupon) cleared their answers, and the next one must not open it without.
+void TfrmVdBalcao::entrarProduto()
+{
+    telasIniciais();
     edProduto->setFocus();
     combinacaoAutomatica(btCombinar);
+}
+
+// After a composition, a combination or an import, which leave the focus in the product field:
+// the start-of-sale screens again only when their answers were cleared meanwhile (an opening of
+// the sale that failed, a sale finished at once).
+void TfrmVdBalcao::retomarTelasIniciais()
+{
+    if (m_apoio && m_apoio->TelasIniciaisPendentes())
+        telasIniciais();
 }
 
 void TfrmVdBalcao::ConfigurarBotoes()
@@ -449,6 +474,7 @@ void TfrmVdBalcao::consultarProduto()
         limparItem();
         lbSubtotal->setText(mdBalcao->lbSubtotal);
         atualizar();
+        entrarProduto(); // the composition took the item: the next one starts
         return;
     }
     if (ProdutosTouch::RecusarPorCodigo(codigo)) {
@@ -494,7 +520,7 @@ void TfrmVdBalcao::lancarItem()
 {
     TmdBalcao &bal = *mdBalcao;
     if (!m_produtoCarregado || edQtde->text().trimmed().isEmpty()) {
-        edProduto->setFocus();
+        entrarProduto();
         return;
     }
     Currency q;
@@ -517,7 +543,7 @@ void TfrmVdBalcao::lancarItem()
     if (lancou)
         lbSubtotal->setText(bal.lbSubtotal);
     atualizar();
-    combinacaoAutomatica(btCombinar);
+    entrarProduto();
 }
 
 void TfrmVdBalcao::finalizar()
@@ -535,12 +561,11 @@ void TfrmVdBalcao::finalizar()
         }
         if (m_apoio)
             m_apoio->RedirecionarPedidos();
-        telasIniciais();
     }
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();
     atualizar();
-    focarAposAcao();
+    focarAposAcao(); // the next sale's start-of-sale screens
 }
 
 void TfrmVdBalcao::cancelarCupom()
@@ -556,10 +581,8 @@ void TfrmVdBalcao::cancelarCupom()
         // Cancelled or not, the online orders are looked at (never while the sale stays open).
         if (m_apoio)
             m_apoio->RedirecionarPedidos();
-        if (cancelou) {
+        if (cancelou)
             limparItem();
-            telasIniciais();
-        }
     } else {
         switch (CancelamentoCupomBalcao::CancelamentoPosVenda()) {
         case CancelamentoCupomBalcao::PosVenda::Desabilitado:
@@ -588,11 +611,12 @@ bool TfrmVdBalcao::somentePreVenda()
 void TfrmVdBalcao::focarAposAcao()
 {
     if (!somentePreVenda()) {
-        edProduto->setFocus();
-        // The start of the next item: the combination the store opens by itself comes again.
-        combinacaoAutomatica(btCombinar);
+        // The start of the next item: its start-of-sale screens when no sale is under way, and the
+        // combination the store opens by itself.
+        entrarProduto();
         return;
     }
+    telasIniciais();
     if (btImportar->isEnabled()) {
         btImportar->setFocus();
         return;
@@ -638,6 +662,17 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn)
         ConfigurarBotoes();
+    // The operator moved into the product field (Tab, a click): the start of an item. Not the
+    // window's own return to the field after a dialog, nor the focus event a dialog's showing
+    // hands on before the field has the focus.
+    if (o == edProduto && e->type() == QEvent::FocusIn && QApplication::focusWidget() == edProduto) {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (edProduto->hasFocus())
+                    entrarProduto();
+            });
+    }
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);
@@ -656,6 +691,7 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
         return true; // refused: the digit is dropped
     if (o == edQtde && k->key() == Qt::Key_Escape) {
         limparItem(); // the item in entry is abandoned
+        entrarProduto();
         return true;
     }
     if (o == edProduto && k->key() == Qt::Key_Space) {

@@ -40,6 +40,8 @@ private:
     static bool somentePreVenda();
     void focarAposAcao();
     void telasIniciais();
+    void entrarProduto();
+    void retomarTelasIniciais();
     void mostrarConsumidor();
     void esc();
 

@@ -23,6 +23,7 @@
 #include "kit/TileVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "fiscal/ecf/Untecf.h"
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
@@ -508,7 +509,9 @@ TEST_F(TelaTouchBalcao, KeyboardEscAndCloseKeepASaleWithValue)
     botao(frm, "btCancCupom")->click();
 }
 
-TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTheConsumerOnceTheSaleEnds)
+// The keyboard screen asks the consumer each time the product field is entered with no sale under
+// way: the item in entry dropped by Esc, and the next sale once one ends; never while it is open.
+TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTheConsumerAtEachItemStartWithoutASale)
 {
     definirConfig("CFG_BALIDENTCLIAUTO", "S");
     definirConfig("CFG_MOMESOLIDOCUFISCCLI", "A");
@@ -519,10 +522,22 @@ TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTheConsumerOnceTheSaleEnds)
     EXPECT_TRUE(bloco->isVisible());
     auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
     auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    int esc = 0;
+    aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [&esc](QWidget *w) {
+        ++esc;
+        static_cast<QDialog *>(w)->reject();
+    });
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    ASSERT_TRUE(qtde->hasFocus() || frm.focusWidget() == qtde);
+    tecla(qtde, Qt::Key_Escape);
+    EXPECT_EQ(esc, 1) << "the item dropped, the product field starts an item again";
+    EXPECT_EQ(frm.focusWidget(), produto);
     digitar(produto, QStringLiteral("1"));
     tecla(produto, Qt::Key_Return);
     tecla(qtde, Qt::Key_Return);
     ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(esc, 1) << "not asked once the sale is open";
 
     // Cancelling ends the sale; the next one starts with the consumer identification.
     bool perguntou = false;
@@ -641,6 +656,84 @@ TEST_F(TelaTouchBalcao, BothCounterScreensAskTakeAwayBeforeTheFirstItemAndStoreT
             dispensarModalSempre(QStringLiteral("frmTouchViagem"));
             bal->InicializarVenda(touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
         }
+}
+
+// A launch whose opening of the sale fails (a coupon left open on the printer, unlocked on the
+// operator's word) clears the consumer and the take-away answer the start of the sale gave: on both
+// counter screens the start-of-sale screens come again before the next launch, which opens the sale
+// with the new answers, and nothing is asked while that sale is under way.
+TEST_F(TelaTouchBalcao, ALaunchThatCouldNotOpenTheSaleAsksTheStartOfSaleScreensAgain)
+{
+    fiscal(true);
+    definirConfig("CFG_BALIDENTCLIAUTO", "S");
+    definirConfig("CFG_MOMESOLIDOCUFISCCLI", "A");
+    definirConfig("CFG_BALVIAGEM", "S");
+    const struct
+    {
+        bool touch;
+        const char *identificacao, *confirmar;
+    } telas[] = {
+        {false, "frmIdentificarCliente", "btConfirmar"},
+        {true, "frmTouchIdentificarCliente", "btnConfirmar"},
+    };
+    for (const auto &t : telas) {
+        SCOPED_TRACE(t.touch ? "touch" : "teclado");
+        int identificacoes = 0, viagens = 0;
+        aoAbrirModalSempre(QString::fromLatin1(t.identificacao), [](QWidget *) { return true; }, [&identificacoes, &t](QWidget *w) {
+            ++identificacoes;
+            w->findChild<QLineEdit *>(QStringLiteral("edNome"))->setText(QStringLiteral("MARIA"));
+            w->findChild<QPushButton *>(QString::fromLatin1(t.confirmar))->click();
+        });
+        aoAbrirModalSempre(QStringLiteral("frmTouchViagem"), [](QWidget *) { return true; }, [&viagens](QWidget *w) {
+            ++viagens;
+            w->findChild<QPushButton *>(QStringLiteral("btnViagem"))->click();
+        });
+        std::unique_ptr<QDialog> frm;
+        if (t.touch)
+            frm = std::make_unique<TfrmTouchVdBalcao>();
+        else
+            frm = std::make_unique<TfrmVdBalcao>();
+        frm->show();
+        const auto lancarItem = [&] {
+            if (t.touch) {
+                QListView *produtos = grade(*frm, "dbcgProduto");
+                tocar(produtos, linhaCom(produtos, QStringLiteral("Pão de queijo")));
+            } else {
+                auto *produto = frm->findChild<QLineEdit *>(QStringLiteral("edProduto"));
+                digitar(produto, QStringLiteral("1"));
+                tecla(produto, Qt::Key_Return);
+                tecla(frm->findChild<QLineEdit *>(QStringLiteral("edQtde")), Qt::Key_Return);
+            }
+        };
+        // What the start of the sale answered, and a coupon the printer keeps open.
+        bal->DefinirConsumidor(0, {}, QStringLiteral("JOSE"), {});
+        bal->sVBA_VIAGEM = QStringLiteral("N");
+        ASSERT_TRUE(Untecf::AbrirCupom(2, {}, QStringLiteral("0"), {}, {}));
+        // The printer's refusals of the opening and of the report closing the unlock tries first.
+        prompter->esperarMensagemContendo(QStringLiteral("Cupom aberto.")).esperarMensagemContendo(QStringLiteral("Cupom aberto."));
+        prompter->responder(true, QStringLiteral("Destrava Cupom?"));
+        lancarItem();
+        ASSERT_FALSE(bal->bVendaAberta);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(identificacoes, 1);
+        EXPECT_EQ(viagens, 1);
+
+        lancarItem();
+        ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(ler("SELECT VEN_NOMECLI FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(),
+                  QStringLiteral("MARIA"));
+        EXPECT_EQ(ler("SELECT VBA_VIAGEM FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(),
+                  QStringLiteral("S"));
+        EXPECT_EQ(identificacoes, 1) << "not asked while the sale is under way";
+        EXPECT_EQ(viagens, 1);
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+        botao(*frm, "btCancCupom")->click();
+        ASSERT_FALSE(bal->bVendaAberta);
+        EXPECT_EQ(identificacoes, 2) << "the next sale starts with them";
+        dispensarModalSempre(QString::fromLatin1(t.identificacao));
+        dispensarModalSempre(QStringLiteral("frmTouchViagem"));
+        bal->InicializarVenda(t.touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
+    }
 }
 
 // The keypad's "+" in the product field asks the quantity of the next item and shows it in the

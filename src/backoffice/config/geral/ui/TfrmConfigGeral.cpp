@@ -1204,8 +1204,10 @@ bool TfrmConfigGeral::EscolherLoja()
                     const QString codigo = m_ed.valor(c.chave);
                     const auto achado = ConfigGeral::nomeDoCodigo(c.consulta, loja, codigo);
                     nome->setText(achado.value_or(QString()));
-                    if (!achado && (c.consulta.limparNaCarga || c.consulta.zerarNaCarga) && !codigo.trimmed().isEmpty()) {
-                        // an unknown stored code is shown, and kept, as none (no change to save)
+                    // An unknown stored code is shown, and kept, as none (no change to save); a
+                    // terminal's code shows "0" for none, whether it names no terminal or is empty.
+                    const bool vazio = codigo.trimmed().isEmpty();
+                    if (!achado && ((c.consulta.limparNaCarga && !vazio) || c.consulta.zerarNaCarga)) {
                         const QString nenhum = c.consulta.zerarNaCarga ? QStringLiteral("0") : QString(QLatin1String(""));
                         m_ed.carregarValor(c.chave, nenhum); // as the edit then gives it
                         if (auto *ed = qobject_cast<QLineEdit *>(m_controles.value(c.controle))) {
