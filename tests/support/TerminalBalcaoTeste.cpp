@@ -87,8 +87,9 @@ void TerminalBalcaoTeste::conferirLancamentosDoProduto1(const std::function<bool
     EXPECT_EQ(ler("SELECT LIST(L, ' ') FROM (SELECT COALESCE(PRO_IMPRDEPTODESMEMBRARVO, '-') || '/' || COALESCE(PRP_CODIGO, 0) || '/' "
                   "|| COALESCE(PPI_SEQ, 0) AS L FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1 ORDER BY VIT_NUMLANCTO)",
                   {{"V", venda}})
-                  .asString(),
-              QStringLiteral("S/90/3 N/90/3 -/90/3"));
+                  .asString()
+                  .toStdString(),
+              "S/90/3 N/90/3 -/90/3");
 }
 
 void TerminalBalcaoTeste::vendaGuiadaProduto1()
