@@ -519,10 +519,12 @@ void TfrmVdBalcao::consultarProduto()
 void TfrmVdBalcao::lancarItem()
 {
     TmdBalcao &bal = *mdBalcao;
-    if (!m_produtoCarregado || edQtde->text().trimmed().isEmpty()) {
-        entrarProduto();
+    if (!m_produtoCarregado) {
+        entrarProduto(); // no product in entry: the product field again
         return;
     }
+    if (edQtde->text().trimmed().isEmpty())
+        return; // an empty quantity waits for the operator's
     Currency q;
     if (!MDVenda->ValidarQtdeLancto(q, edQtde->text().trimmed())) {
         edQtde->clear();

@@ -23,6 +23,7 @@
 #include "kit/TileVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/input/TMDInput.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/model/TMD.h"
 
@@ -39,10 +40,12 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QPixmap>
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -1884,3 +1887,145 @@ TEST_F(TelaTouchBalcao, TouchStartOfSaleAsksLoyaltyThenCouponsThenDotzAndLaunche
 }
 
 } // namespace
+
+// Enter on an emptied quantity waits for the operator's quantity: the product stays in entry, the
+// quantity field keeps the keyboard and the start of the item (here its take-away question) is
+// not run again.
+TEST_F(TelaTouchBalcao, KeyboardEnterOnAnEmptyQuantityKeepsTheProductInEntry)
+{
+    definirConfig("CFG_BALVIAGEM", "S");
+    int perguntas = 0;
+    aoAbrirModalSempre(QStringLiteral("frmTouchViagem"), [](QWidget *) { return true; }, [&perguntas](QWidget *w) {
+        ++perguntas;
+        w->findChild<QPushButton *>(QStringLiteral("btnLocal"))->click();
+    });
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    produto->setFocus();
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    ASSERT_EQ(frm.focusWidget(), qtde);
+    qtde->clear();
+    tecla(qtde, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(frm.focusWidget(), qtde);
+    EXPECT_EQ(produto->text(), QStringLiteral("1"));
+    EXPECT_FALSE(frm.findChild<QLabel *>(QStringLiteral("lbDescricao"))->text().isEmpty());
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_FALSE(bal->bVendaAberta);
+    // The quantity typed then launches the product in entry.
+    digitar(qtde, QStringLiteral("2"));
+    tecla(qtde, Qt::Key_Return);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asCurrency(), Currency(2));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    frm.findChild<QPushButton *>(QStringLiteral("btCancCupom"))->click();
+    EXPECT_EQ(perguntas, 1) << "the next sale starts with its question";
+    dispensarModalSempre(QStringLiteral("frmTouchViagem"));
+}
+
+// On the touch counter the online orders wait 30 seconds from the start of each launch handler to
+// its end, the dialogs it opens included: "Compor Produto", the bar-code entry that a digit opens
+// and the coupon category with its coupon screen; afterwards the wait is 7 seconds again.
+TEST_F(TelaBalcaoComposicao, TouchLaunchHandlersHoldTheOnlineOrdersInLaunchModeUntilTheirEnd)
+{
+    definirConfig("CFG_ZFDPDVIMPOBALCAO", "3");
+    definirConfig("CFG_ZUNTFOODAPP", "S");
+    definirConfig("CFG_ZFDAPPTAKEOUT", "S");
+    definirConfig("CFG_COMPORPRODUTO", "S");
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    definirConfig("CFG_GRUPOVOTRABFUNCESPECIFICA", "S");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA, FES_CODIGO) VALUES (1, 7, 'S', 'Cupom Promocional', 'S', 9, 'S', 1)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+             "VALUES (1, 7, 1, 1, 'N')");
+    prompter->permitirMensagem(QStringLiteral("A venda guiada ainda não está disponível neste terminal."));
+    struct Restaurar
+    {
+        const GanchosFidelidadeBalcao fidelidade = GanchosFidelidadeBalcao::instancia();
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            GanchosFidelidadeBalcao::instancia() = fidelidade;
+            TmdBalcao::ganchos() = balcao;
+        }
+    } restaurar;
+    TmdBalcao::ganchos().PerguntarRedirecionar = [](const QString &, int, int) { return false; };
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    auto *timer = frm.findChild<QTimer *>(QStringLiteral("tmrImpoZuntFood"));
+    ASSERT_NE(timer, nullptr);
+    int durante = 0;
+    const auto fechar = [&durante, timer](QWidget *w) {
+        durante = timer->interval();
+        static_cast<QDialog *>(w)->reject();
+    };
+    GanchosFidelidadeBalcao::instancia().CuponsGrupo = [&durante, timer](int) {
+        durante = timer->interval();
+        return false;
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void()> acao;
+    } casos[] = {
+        {"Compor Produto",
+         [&] {
+             aoAbrirModal(fechar);
+             botao(frm, "btCompor")->click();
+         }},
+        {"bar code",
+         [&] {
+             aoAbrirModal(fechar);
+             tecla(&frm, Qt::Key_7);
+         }},
+        {"coupon category",
+         [&] {
+             QListView *grupos = grade(frm, "dbcgGrupo");
+             tocar(grupos, linhaCom(grupos, QStringLiteral("Cupom Promocional")));
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        durante = 0;
+        c.acao();
+        EXPECT_EQ(durante, 30000);
+        EXPECT_EQ(timer->interval(), 7000);
+        EXPECT_TRUE(timer->isActive());
+    }
+    EXPECT_FALSE(bal->bVendaAberta);
+}
+
+// An error raised while a tile or a typed code is launched is shown as "Ocorreu o seguinte erro:",
+// two line breaks and its text; the product grid and the pad's Enter are enabled again, the input
+// is released and the next launch goes through.
+TEST_F(TelaTouchBalcao, AnErrorDuringATouchLaunchIsShownAndLeavesTheScreenUsable)
+{
+    struct Restaurar
+    {
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar() { TmdBalcao::ganchos() = balcao; }
+    } restaurar;
+    for (const Via via : {Via::Tile, Via::Codigo}) {
+        SCOPED_TRACE(int(via));
+        TmdBalcao::ganchos().AntesAbrirCupom = [] { throw std::runtime_error("Conexão perdida"); };
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        prompter->esperarMensagemContendo(QStringLiteral("Ocorreu o seguinte erro:\n\nConexão perdida"));
+        lancarProduto1(frm, via);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(bal->bVendaAberta);
+        EXPECT_TRUE(grade(frm, "dbcgProduto")->isEnabled());
+        EXPECT_TRUE(botao(frm, "btnEnter")->isEnabled());
+        EXPECT_FALSE(MDInput->TecladoMouseBloqueado());
+
+        TmdBalcao::ganchos().AntesAbrirCupom = nullptr;
+        lancarProduto1(frm, via);
+        ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+        botao(frm, "btCancCupom")->click();
+        ASSERT_FALSE(bal->bVendaAberta);
+    }
+}
