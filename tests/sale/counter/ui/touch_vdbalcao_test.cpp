@@ -664,23 +664,48 @@ TEST_F(TelaTouchBalcao, BothCounterScreensAskTakeAwayBeforeTheFirstItemAndStoreT
 // A launch whose opening of the sale fails (a coupon left open on the printer, unlocked on the
 // operator's word) clears the consumer and the take-away answer the start of the sale gave: on both
 // counter screens the start-of-sale screens come again before the next launch, which opens the sale
-// with the new answers, and nothing is asked while that sale is under way.
+// with the new answers, and nothing is asked while that sale is under way. The touch screen's
+// launch of the promotional coupons typed at the start of the sale is such a launch too.
 TEST_F(TelaTouchBalcao, ALaunchThatCouldNotOpenTheSaleAsksTheStartOfSaleScreensAgain)
 {
     fiscal(true);
     definirConfig("CFG_BALIDENTCLIAUTO", "S");
     definirConfig("CFG_MOMESOLIDOCUFISCCLI", "A");
     definirConfig("CFG_BALVIAGEM", "S");
+    struct Restaurar
+    {
+        const GanchosFidelidadeVenda venda = GanchosFidelidadeVenda::instancia();
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            GanchosFidelidadeVenda::instancia() = venda;
+            TmdBalcao::ganchos() = balcao;
+        }
+    } restaurar;
     const struct
     {
         bool touch;
         const char *identificacao, *confirmar;
+        bool cupons; // the launch is the coupons' products, a moment after the start-of-sale screens
     } telas[] = {
-        {false, "frmIdentificarCliente", "btConfirmar"},
-        {true, "frmTouchIdentificarCliente", "btnConfirmar"},
+        {false, "frmIdentificarCliente", "btConfirmar", false},
+        {true, "frmTouchIdentificarCliente", "btnConfirmar", false},
+        {true, "frmTouchIdentificarCliente", "btnConfirmar", true},
     };
     for (const auto &t : telas) {
-        SCOPED_TRACE(t.touch ? "touch" : "teclado");
+        SCOPED_TRACE(t.touch ? (t.cupons ? "touch cupons" : "touch") : "teclado");
+        // The coupon screen at the start of the sale gives the coffee's coupon twice: to the launch
+        // that fails and to the one after the screens asked again.
+        QList<int> cupons;
+        int telasCupons = 0;
+        TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+        g.UtilizaProgramaFidelidade = [&t](int tipo, bool) { return t.cupons && tipo == 1; };
+        g.ProdutosCupons = [&](const QString &) { return cupons; };
+        g.TransferirCupons = [&](bool, const QList<int> &) { cupons.clear(); };
+        GanchosFidelidadeVenda::instancia().AbrirCupons = [&](int) {
+            if (++telasCupons <= 2)
+                cupons = {2};
+        };
         int identificacoes = 0, viagens = 0;
         aoAbrirModalSempre(QString::fromLatin1(t.identificacao), [](QWidget *) { return true; }, [&identificacoes, &t](QWidget *w) {
             ++identificacoes;
@@ -715,24 +740,37 @@ TEST_F(TelaTouchBalcao, ALaunchThatCouldNotOpenTheSaleAsksTheStartOfSaleScreensA
         // The printer's refusals of the opening and of the report closing the unlock tries first.
         prompter->esperarMensagemContendo(QStringLiteral("Cupom aberto.")).esperarMensagemContendo(QStringLiteral("Cupom aberto."));
         prompter->responder(true, QStringLiteral("Destrava Cupom?"));
-        lancarItem();
-        ASSERT_FALSE(bal->bVendaAberta);
-        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
-        EXPECT_EQ(identificacoes, 1);
-        EXPECT_EQ(viagens, 1);
-
-        lancarItem();
+        if (t.cupons) {
+            // The start-of-sale screens, the coupons' launch that fails, the screens again and the
+            // launch that opens the sale.
+            ApoioTelaBalcao inicio(frm.get(), frm->findChild<QWidget *>(QStringLiteral("pnlTitulo")), QStringLiteral("TS"));
+            (void)inicio.AbrirTelasIniciais();
+            ASSERT_TRUE(esperarAte([&] { return bal->bVendaAberta; })) << prompter->textos().join('|').toStdString();
+            EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(telasCupons, 2);
+            EXPECT_EQ(identificacoes, 2);
+            EXPECT_EQ(viagens, 2);
+            EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+        } else {
+            lancarItem();
+            ASSERT_FALSE(bal->bVendaAberta);
+            EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(identificacoes, 1);
+            EXPECT_EQ(viagens, 1);
+            lancarItem();
+        }
         ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
         EXPECT_EQ(ler("SELECT VEN_NOMECLI FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(),
                   QStringLiteral("MARIA"));
         EXPECT_EQ(ler("SELECT VBA_VIAGEM FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(),
                   QStringLiteral("S"));
-        EXPECT_EQ(identificacoes, 1) << "not asked while the sale is under way";
-        EXPECT_EQ(viagens, 1);
+        const int vezes = t.cupons ? 2 : 1;
+        EXPECT_EQ(identificacoes, vezes) << "not asked while the sale is under way";
+        EXPECT_EQ(viagens, vezes);
         prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
         botao(*frm, "btCancCupom")->click();
         ASSERT_FALSE(bal->bVendaAberta);
-        EXPECT_EQ(identificacoes, 2) << "the next sale starts with them";
+        EXPECT_EQ(identificacoes, vezes + 1) << "the next sale starts with them";
         dispensarModalSempre(QString::fromLatin1(t.identificacao));
         dispensarModalSempre(QStringLiteral("frmTouchViagem"));
         bal->InicializarVenda(t.touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
@@ -2028,4 +2066,37 @@ TEST_F(TelaTouchBalcao, AnErrorDuringATouchLaunchIsShownAndLeavesTheScreenUsable
         botao(frm, "btCancCupom")->click();
         ASSERT_FALSE(bal->bVendaAberta);
     }
+}
+
+// A touch composition repeated for a quantity of 2 stops after a pass whose opening of the sale
+// failed (a coupon left open on the printer, unlocked on the operator's word): the next pass would
+// open the sale without the start-of-sale answers the failure cleared.
+TEST_F(TelaBalcaoComposicao, ARepeatedCompositionStopsWhenItCouldNotOpenTheSale)
+{
+    fiscal(true);
+    int composicoes = 0;
+    aoAbrirModalSempre(QStringLiteral("frmTouchComporProduto"), [](QWidget *) { return true; }, [&composicoes](QWidget *c) {
+        ++composicoes;
+        auto *v = c->findChild<QListView *>(QStringLiteral("dbcgComponente"));
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(QStringLiteral("Ovo")))
+                emit v->clicked(v->model()->index(i, 0));
+        c->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    for (QPushButton *b : frm.findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("+ 1"))
+            b->click(); // two sandwiches
+    ASSERT_TRUE(Untecf::AbrirCupom(2, {}, QStringLiteral("0"), {}, {}));
+    prompter->esperarMensagemContendo(QStringLiteral("Cupom aberto.")).esperarMensagemContendo(QStringLiteral("Cupom aberto."));
+    prompter->responder(true, QStringLiteral("Destrava Cupom?"));
+    botao(frm, "btLanctoCodigo")->click();
+    for (const char *t : {"btn1", "btn3", "btn1", "btn2"})
+        botao(frm, t)->click();
+    botao(frm, "btnEnter")->click();
+    dispensarModalSempre(QStringLiteral("frmTouchComporProduto"));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(composicoes, 1);
+    EXPECT_FALSE(bal->bVendaAberta);
 }
