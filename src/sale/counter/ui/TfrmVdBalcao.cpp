@@ -402,6 +402,9 @@ void TfrmVdBalcao::telasIniciais()
 // printer refused the coupon) cleared their answers, and the next one must not open it without.
 void TfrmVdBalcao::entrarProduto()
 {
+    // The take-away question (among the start-of-sale screens) comes before the combination the
+    // store opens by itself, not after it: a combination opens the sale, and a question asked only
+    // while no sale is under way would then never be asked, the sale stored without its mark.
     telasIniciais();
     edProduto->setFocus();
     combinacaoAutomatica(btCombinar);

@@ -2100,3 +2100,29 @@ TEST_F(TelaBalcaoComposicao, ARepeatedCompositionStopsWhenItCouldNotOpenTheSale)
     EXPECT_EQ(composicoes, 1);
     EXPECT_FALSE(bal->bVendaAberta);
 }
+
+// The keyboard screen asks take-away before it opens the combination by itself at the start of a
+// sale's first item: a combination opens the sale, after which the question is no longer asked.
+TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTakeAwayBeforeTheAutomaticCombination)
+{
+    definirConfig("CFG_BALVIAGEM", "S");
+    definirConfig("CFG_COMBPRODQTDMAX", "2");
+    definirConfig("CFG_COMBVDBALCAO", "P");
+    QStringList ordem;
+    aoAbrirModalSempre(QStringLiteral("frmTouchViagem"), [](QWidget *) { return true; }, [&ordem](QWidget *w) {
+        ordem << QStringLiteral("viagem");
+        w->findChild<QPushButton *>(QStringLiteral("btnViagem"))->click();
+    });
+    aoAbrirModalSempre(QStringLiteral("TfrmCombProduto"), [](QWidget *) { return true; }, [&ordem](QWidget *w) {
+        ordem << QStringLiteral("combinacao");
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmVdBalcao frm;
+    frm.show();
+    tecla(frm.findChild<QLineEdit *>(QStringLiteral("edQtde")), Qt::Key_Escape); // the start of an item
+    ASSERT_TRUE(esperarAte([&ordem] { return ordem.size() == 2; })) << ordem.join('|').toStdString();
+    dispensarModalSempre(QStringLiteral("frmTouchViagem"));
+    dispensarModalSempre(QStringLiteral("TfrmCombProduto"));
+    EXPECT_EQ(ordem, (QStringList{"viagem", "combinacao"}));
+    EXPECT_EQ(bal->sVBA_VIAGEM, QStringLiteral("S"));
+}
