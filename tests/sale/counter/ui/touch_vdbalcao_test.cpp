@@ -2126,3 +2126,29 @@ TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTakeAwayBeforeTheAutomaticCombina
     EXPECT_EQ(ordem, (QStringList{"viagem", "combinacao"}));
     EXPECT_EQ(bal->sVBA_VIAGEM, QStringLiteral("S"));
 }
+
+// Leaving the keyboard screen's fields with Tab runs what Enter runs: the product typed is looked
+// up on leaving the product field, and the item is launched on leaving the quantity field.
+TEST_F(TelaTouchBalcao, KeyboardTabOutOfTheFieldsLooksTheProductUpAndLaunchesIt)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(esperarAte([&frm] { return frm.isActiveWindow(); }));
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    produto->setFocus();
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Tab);
+    ASSERT_TRUE(esperarAte([&frm] { return !frm.findChild<QLabel *>(QStringLiteral("lbDescricao"))->text().isEmpty(); }));
+    EXPECT_TRUE(qtde->hasFocus());
+    qtde->selectAll();
+    digitar(qtde, QStringLiteral("3"));
+    tecla(qtde, Qt::Key_Tab);
+    ASSERT_TRUE(esperarAte([this] { return bal->bVendaAberta; })) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asCurrency(), Currency(3));
+    EXPECT_TRUE(produto->hasFocus());
+    EXPECT_TRUE(produto->text().isEmpty());
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+}
