@@ -2152,3 +2152,26 @@ TEST_F(TelaTouchBalcao, KeyboardTabOutOfTheFieldsLooksTheProductUpAndLaunchesIt)
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
     botao(frm, "btCancCupom")->click();
 }
+
+// In the fiscal software's homologation the touch counter offers no pre-sale import and its
+// "Lançamento por Código" is at least 310 pixels wide, on both screen sizes.
+TEST_F(TelaTouchBalcao, HomologationHidesTheImportAndWidensTheCodeLaunch)
+{
+    struct Restaurar
+    {
+        ~Restaurar() { MDConfigFiscal->gb_SISTHMLG = false; }
+    } restaurar;
+    for (const bool homologacao : {false, true}) {
+        SCOPED_TRACE(homologacao);
+        MDConfigFiscal->gb_SISTHMLG = homologacao;
+        TfrmTouchVdBalcao frm;
+        frm.resize(1024, 768);
+        frm.show();
+        QApplication::processEvents();
+        EXPECT_EQ(botao(frm, "btImportar")->isVisible(), !homologacao);
+        if (homologacao)
+            EXPECT_GE(botao(frm, "btLanctoCodigo")->width(), 310);
+        else
+            EXPECT_LT(botao(frm, "btLanctoCodigo")->width(), 310);
+    }
+}
