@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <QStringList>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 using namespace Firebird;
@@ -114,6 +117,48 @@ public:
     {
         const short sim = -1;
         std::memcpy(m_buf.data() + m_campos[i].nullOffset, &sim, 2);
+    }
+    // The field named so in the result, or -1.
+    int indice(ThrowStatusWrapper &st, const QString &nome) const
+    {
+        for (unsigned i = 0; i < campos(); ++i)
+            if (QString::fromUtf8(m_meta->getAlias(&st, i)).compare(nome, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+    const std::vector<unsigned char> &mensagem() const { return m_buf; }
+    // Two fetched messages compared on field i as an ORDER BY compares it: null first, a text by
+    // its bytes without trailing blanks, a number or a date by value.
+    int comparar(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b, unsigned i) const
+    {
+        const Campo &c = m_campos[i];
+        short na, nb;
+        std::memcpy(&na, a.data() + c.nullOffset, 2);
+        std::memcpy(&nb, b.data() + c.nullOffset, 2);
+        if (na || nb)
+            return int(na == 0) - int(nb == 0);
+        const unsigned char *pa = a.data() + c.offset, *pb = b.data() + c.offset;
+        if (c.tipo == SQL_VARYING || c.tipo == SQL_TEXT) {
+            const auto texto = [&](const unsigned char *p) {
+                unsigned short n = static_cast<unsigned short>(c.tamanho);
+                if (c.tipo == SQL_VARYING) {
+                    std::memcpy(&n, p, 2);
+                    p += 2;
+                }
+                while (n > 0 && p[n - 1] == ' ')
+                    --n;
+                return std::string_view(reinterpret_cast<const char *>(p), n);
+            };
+            const int r = texto(pa).compare(texto(pb));
+            return r < 0 ? -1 : (r > 0 ? 1 : 0);
+        }
+        qint64 x = 0, y = 0;
+        switch (c.tipo) {
+        case SQL_SHORT: { qint16 u, v; std::memcpy(&u, pa, 2); std::memcpy(&v, pb, 2); x = u; y = v; break; }
+        case SQL_LONG: case SQL_TYPE_DATE: { qint32 u, v; std::memcpy(&u, pa, 4); std::memcpy(&v, pb, 4); x = u; y = v; break; }
+        default: std::memcpy(&x, pa, 8); std::memcpy(&y, pb, 8); break;
+        }
+        return x < y ? -1 : (y < x ? 1 : 0);
     }
     // A fetched value as text (ISO-8859-1); empty when null.
     QByteArray valorTexto(unsigned i) const { return eNulo(i) ? QByteArray() : valor(i); }
@@ -282,7 +327,9 @@ struct Bruto::Impl
     std::unique_ptr<Instrucao> auditoria;
     // The cash reports' aggregates; each takes the store, terminal, date and opening in the order
     // its pattern names them (L, P, D, A).
-    std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> relatorio;
+    // A set for each report, prepared in its first run, as each of the program's reports prepares
+    // its own reads in its first run.
+    std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> relatorio[3];
     ISC_DATE dia = 0;
     // The table map's statement and its parameters' names by position.
     std::unique_ptr<Instrucao> mapa;
@@ -295,6 +342,16 @@ struct Bruto::Impl
         QStringList nomes;
     };
     std::vector<Preparada> consultas;
+    // The program's stored sale, a table at a time: the INSERT of every column the table stores,
+    // prepared once, and the rows read, in the layout of the read; the positions of the keys
+    // the raw sale gives its own values.
+    struct Copia
+    {
+        std::unique_ptr<Instrucao> leitura, insercao;
+        std::vector<std::vector<unsigned char>> linhas;
+        int data = -1, venda = -1, balcao = -1, produto = -1;
+    };
+    std::vector<Copia> copias;
     // A read transaction kept open between operations, as the program's auxiliary one is.
     ITransaction *leitura = nullptr;
 
@@ -417,7 +474,6 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
                             "WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? AND VEN_CONTROLE = ?");
     d->pagamento = d->preparar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, "
                                "VFI_VALOR) VALUES (1, ?, ?, ?, ?, 11.25)");
-    prepararRelatorio();
     const QDate dia = diaBruto();
     d->dia = codificar(dia);
     // Prepared statements outlive the transaction they were prepared in: none stays open to hold
@@ -527,19 +583,20 @@ const std::pair<const char *, const char *> kRelatorio[] = {
 
 } // namespace
 
-void Bruto::prepararRelatorio()
-{
-    for (const auto &[sql, padrao] : kRelatorio)
-        d->relatorio.emplace_back(d->preparar(sql), padrao);
-}
-
-int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura, const QString &arquivo)
+int Bruto::relatorioCaixa(Relatorio qual, const QDate &dia, int pdv, int abertura, const QString &arquivo)
 {
     const ISC_DATE data = codificar(dia);
     ITransaction *t = d->iniciar();
+    auto &relatorio = d->relatorio[int(qual)];
+    if (relatorio.empty()) {
+        d->tra = t;
+        for (const auto &[sql, padrao] : kRelatorio)
+            relatorio.emplace_back(d->preparar(sql), padrao);
+        d->tra = nullptr;
+    }
     int linhas = 0;
     QByteArray texto;
-    for (auto &[instrucao, padrao] : d->relatorio) {
+    for (auto &[instrucao, padrao] : relatorio) {
         for (unsigned i = 0; padrao[i]; ++i) {
             switch (padrao[i]) {
             case 'L': instrucao->in.inteiro(i, 1); break;
@@ -558,7 +615,9 @@ int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura, const QString
 Bruto::~Bruto()
 {
     d->consultas.clear();
-    d->relatorio.clear();
+    for (auto &r : d->relatorio)
+        r.clear();
+    d->copias.clear();
     for (auto *i : {&d->produto, &d->niveis, &d->barras, &d->item, &d->venda, &d->balcao, &d->fechar, &d->pagamento,
                     &d->contador, &d->todos, &d->niveisTodos, &d->itemDepto, &d->auditoria, &d->mapa})
         i->reset();
@@ -664,6 +723,92 @@ int Bruto::gravarVenda(int produtoBase, int itens)
     }
     t->commit(&d->st);
     return venda;
+}
+
+QString Bruto::copiarVendaDoPrograma(const QDate &dia, int venda)
+{
+    d->copias.clear();
+    ITransaction *t = d->iniciar();
+    // The tables keyed by a sale, with the columns they store (the computed ones are not written);
+    // the day's counter row is the raw number's own.
+    std::vector<std::pair<QString, QStringList>> tabelas;
+    {
+        Instrucao q(d->st, d->att, t,
+                    "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
+                    "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+                    "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                    "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND F.RDB$COMPUTED_BLR IS NULL "
+                    "AND RF.RDB$RELATION_NAME <> 'CONTROLEDATA' AND RF.RDB$RELATION_NAME IN (SELECT K.RDB$RELATION_NAME "
+                    "FROM RDB$RELATION_FIELDS K WHERE K.RDB$FIELD_NAME IN ('LOJ_CODIGO', 'CAI_DATA', 'VEN_CONTROLE') "
+                    "GROUP BY K.RDB$RELATION_NAME HAVING COUNT(*) = 3) ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION");
+        IResultSet *rs = q.s->openCursor(&d->st, t, q.in.meta(), q.in.dados(), q.out.meta(), 0);
+        while (rs->fetchNext(&d->st, q.out.dados()) == IStatus::RESULT_OK) {
+            const QString tabela = QString::fromUtf8(q.out.textoLido(0)), coluna = QString::fromUtf8(q.out.textoLido(1));
+            if (tabelas.empty() || tabelas.back().first != tabela)
+                tabelas.push_back({tabela, {}});
+            tabelas.back().second << coluna;
+        }
+        rs->close(&d->st);
+    }
+    const ISC_DATE data = codificar(dia);
+    QStringList lidas;
+    for (const auto &[tabela, colunas] : tabelas) {
+        Impl::Copia c;
+        c.leitura = std::make_unique<Instrucao>(
+            d->st, d->att, t,
+            QStringLiteral("SELECT %1 FROM %2 WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? AND VEN_CONTROLE = ?")
+                .arg(colunas.join(QStringLiteral(", ")), tabela).toUtf8().constData());
+        c.leitura->in.data(0, data);
+        c.leitura->in.inteiro(1, venda);
+        IResultSet *rs = c.leitura->s->openCursor(&d->st, t, c.leitura->in.meta(), c.leitura->in.dados(), c.leitura->out.meta(), 0);
+        while (rs->fetchNext(&d->st, c.leitura->out.dados()) == IStatus::RESULT_OK)
+            c.linhas.emplace_back(c.leitura->out.dados(), c.leitura->out.dados() + c.leitura->out.meta()->getMessageLength(&d->st));
+        rs->close(&d->st);
+        if (c.linhas.empty())
+            continue;
+        lidas << tabela + QLatin1Char(' ') + QString::number(c.linhas.size());
+        c.data = int(colunas.indexOf(QStringLiteral("CAI_DATA")));
+        c.venda = int(colunas.indexOf(QStringLiteral("VEN_CONTROLE")));
+        c.balcao = int(colunas.indexOf(QStringLiteral("VBA_CONTROLE")));
+        c.produto = int(colunas.indexOf(QStringLiteral("PRO_CODIGO")));
+        QStringList marcas;
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            marcas << QStringLiteral("?");
+        c.insercao = std::make_unique<Instrucao>(
+            d->st, d->att, t,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")))
+                .toUtf8().constData());
+        d->copias.push_back(std::move(c));
+    }
+    t->commit(&d->st);
+    if (d->copias.empty())
+        throw std::runtime_error("raw: the program's sale not found");
+    return lidas.join(QStringLiteral(", "));
+}
+
+void Bruto::gravarVenda5(int produtoBase)
+{
+    if (d->copias.empty())
+        throw std::runtime_error("raw: the program's sale is read first");
+    const int venda = numerar();
+    const int balcao = int(d->contador->out.inteiro(1));
+    ITransaction *t = d->iniciar();
+    for (Impl::Copia &c : d->copias) {
+        Mensagem &m = c.leitura->out;
+        int item = 0;
+        for (const std::vector<unsigned char> &linha : c.linhas) {
+            std::memcpy(m.dados(), linha.data(), linha.size());
+            m.data(unsigned(c.data), d->dia);
+            m.inteiro(unsigned(c.venda), venda);
+            if (c.balcao >= 0 && !m.eNulo(unsigned(c.balcao)))
+                m.inteiro(unsigned(c.balcao), balcao);
+            if (c.produto >= 0 && !m.eNulo(unsigned(c.produto)))
+                m.inteiro(unsigned(c.produto), produtoBase + ++item);
+            // The row as read is the row written: the read's layout is handed to the INSERT.
+            c.insercao->s->execute(&d->st, t, m.meta(), m.dados(), nullptr, nullptr);
+        }
+    }
+    t->commit(&d->st);
 }
 
 void Bruto::fecharVenda2Pagamentos(int venda)
@@ -859,6 +1004,72 @@ int Bruto::mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, 
                           {QStringLiteral("TEMPO"), tempo}});
 }
 
+int Bruto::mapaMesasDesenhado(const QString &sql, const QDate &inicio, const QDate &fim, int tempo, QImage &tela, int celula, bool area)
+{
+    Impl::Preparada &p = d->preparada(sql);
+    Impl::vincular(p, {{QStringLiteral("LOJ"), 1}, {QStringLiteral("DATA1"), inicio}, {QStringLiteral("DATA2"), fim},
+                       {QStringLiteral("TEMPO"), tempo}});
+    Mensagem &out = p.instrucao->out;
+    int mesa = -1, situacao = -1, nomeArea = -1;
+    for (unsigned i = 0; i < out.campos(); ++i) {
+        const QByteArray nome = out.meta()->getAlias(&d->st, i);
+        if (nome == "MES_CODIGO")
+            mesa = int(i);
+        else if (nome == "VEN_SITUACAO")
+            situacao = int(i);
+        else if (nome == "VME_AREA")
+            nomeArea = int(i);
+    }
+    if (mesa < 0 || situacao < 0 || nomeArea < 0)
+        throw std::runtime_error("raw: the map's columns not found");
+    struct Painel
+    {
+        int mesa;
+        QChar situacao;
+        QString area;
+    };
+    std::vector<Painel> paineis;
+    ITransaction *t = d->iniciar();
+    IResultSet *rs = p.instrucao->s->openCursor(&d->st, t, p.instrucao->in.meta(), p.instrucao->in.dados(), out.meta(), 0);
+    while (rs->fetchNext(&d->st, out.dados()) == IStatus::RESULT_OK) {
+        const QByteArray s = out.valorTexto(unsigned(situacao));
+        paineis.push_back({int(out.inteiro(unsigned(mesa))), s.isEmpty() ? QChar() : QChar::fromLatin1(s.at(0)),
+                           QString::fromUtf8(out.textoLido(unsigned(nomeArea)))});
+    }
+    rs->close(&d->st);
+    t->commit(&d->st);
+    tela.fill(Qt::white);
+    QPainter g(&tela);
+    g.setRenderHint(QPainter::Antialiasing);
+    QFont numero = g.font(), menor = g.font();
+    numero.setPointSize(14);
+    numero.setBold(true);
+    menor.setPointSize(8);
+    const int porLinha = std::max(1, tela.width() / celula);
+    for (size_t i = 0; i < paineis.size(); ++i) {
+        const QRect r(int(i) % porLinha * celula + 2, int(i) / porLinha * celula + 2, celula - 4, celula - 4);
+        if (r.top() >= tela.height())
+            break;
+        const Painel &pn = paineis[i];
+        g.setPen(QPen(QColor(0xB8, 0xC6, 0xDA), 1));
+        g.setBrush(Qt::white);
+        g.drawRoundedRect(r, 8, 8);
+        const int lado = r.width() * 11 / 20;
+        g.fillRect(r.center().x() - lado / 2, r.top() + 6, lado, lado,
+                   pn.situacao == QLatin1Char('A') ? QColor(0xC6, 0x28, 0x28)
+                   : pn.situacao == QLatin1Char('P') ? QColor(0xF9, 0xA8, 0x25) : QColor(0x2E, 0x7D, 0x32));
+        g.setFont(numero);
+        g.setPen(QColor(0x10, 0x2A, 0x4C));
+        const QRect texto(r.left(), r.top() + 8 + lado, r.width(), r.height() - lado - 8);
+        g.drawText(texto, Qt::AlignHCenter | Qt::AlignTop, QString::number(pn.mesa));
+        if (area && !pn.area.isEmpty()) {
+            g.setFont(menor);
+            g.drawText(texto.adjusted(2, 0, -2, -3), Qt::AlignHCenter | Qt::AlignBottom, pn.area);
+        }
+    }
+    return int(paineis.size());
+}
+
 int Bruto::consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, QByteArray *linhas)
 {
     Impl::Preparada &p = d->preparada(sql);
@@ -867,6 +1078,31 @@ int Bruto::consulta(const QString &sql, const std::vector<std::pair<QString, QVa
     const int n = p.instrucao->ler(d->st, t, -1, linhas);
     t->commit(&d->st);
     return n;
+}
+
+int Bruto::consultaOrdenada(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, const QStringList &ordem)
+{
+    Impl::Preparada &p = d->preparada(sql);
+    Impl::vincular(p, parametros);
+    Mensagem &out = p.instrucao->out;
+    std::vector<unsigned> campos;
+    for (const QString &c : ordem)
+        if (const int i = out.indice(d->st, c); i >= 0)
+            campos.push_back(unsigned(i));
+    ITransaction *t = d->iniciar();
+    std::vector<std::vector<unsigned char>> linhas;
+    IResultSet *rs = p.instrucao->s->openCursor(&d->st, t, p.instrucao->in.meta(), p.instrucao->in.dados(), out.meta(), 0);
+    while (rs->fetchNext(&d->st, out.dados()) == IStatus::RESULT_OK)
+        linhas.push_back(out.mensagem());
+    rs->close(&d->st);
+    t->commit(&d->st);
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const std::vector<unsigned char> &a, const std::vector<unsigned char> &b) {
+        for (const unsigned c : campos)
+            if (const int r = out.comparar(a, b, c))
+                return r < 0;
+        return false;
+    });
+    return int(linhas.size());
 }
 
 int Bruto::atualizarProdutos(const QStringList &linhas)

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Firebird { class ITransaction; }
+class QImage;
 
 class Bruto
 {
@@ -38,8 +39,15 @@ public:
     // A new sale: its number from the day's counter (committed on its own), then its row, its
     // counter-sale row and the first item, committed. The sale's number.
     int abrirVenda(int produto);
-    // A sale of five items: its number, then its row and items, committed.
-    void gravarVenda5(int produtoBase) { gravarVenda(produtoBase, 5); }
+    // The rows the program stored for its sale `venda` of `dia` read once, in every table of the
+    // store keyed by the sale (the sale, its items, its counter-sale row...), with every column the
+    // program wrote; gravarVenda5 then writes the same rows with the same values. The tables and
+    // their rows ("VENDA 1, VENDAITEM 5"); throws when the sale has no rows.
+    QString copiarVendaDoPrograma(const QDate &dia, int venda);
+    // A sale of five items: its number, then in one transaction the rows of the program's sale read
+    // by copiarVendaDoPrograma, each with the raw day, the raw number and an item's product of its
+    // own (products from `produtoBase` + 1), committed.
+    void gravarVenda5(int produtoBase);
     // The same with `itens` items. The sale's number.
     int gravarVenda(int produtoBase, int itens);
     // The closing of an open sale: its totals and situation, two payment rows, committed.
@@ -90,15 +98,25 @@ public:
     // The figures of the cash reports of one opening, each aggregated in the database: the opening
     // row with its gross sales, the sale, account-payment and mode totals, the payment methods, the
     // product movement, the sale-type summary, the billing by hour and the cash count; a line laid
-    // out of each row read, written to `arquivo`. The rows read.
-    int relatorioCaixa(const QDate &dia, int pdv, int abertura, const QString &arquivo);
+    // out of each row read, written to `arquivo`. Each report has statements of its own, prepared
+    // in its first run (as the program's first run of a report prepares its reads). The rows read.
+    enum class Relatorio { Reducao, Fechamento, Diario };
+    int relatorioCaixa(Relatorio qual, const QDate &dia, int pdv, int abertura, const QString &arquivo);
     // The table map's statement (its named parameters :LOJ, :DATA1, :DATA2 and :TEMPO), prepared on
     // its first call and run in a short transaction of its own, every row fetched. The rows read.
     int mapaMesas(const QString &sql, const QDate &inicio, const QDate &fim, int tempo);
+    // The same, and each table's panel drawn the plain way into `tela` (the size of the map's
+    // list): cells of `celula` pixels, row after row, those that fall on it drawn with their
+    // frame, a square in the colour of the table's state, its number and, with `area`, its area.
+    int mapaMesasDesenhado(const QString &sql, const QDate &inicio, const QDate &fim, int tempo, QImage &tela, int celula, bool area);
     // Any read-only statement with named parameters (integers, dates or texts), each text prepared
     // on its first call and kept; run in a short transaction of its own, every row fetched. The
     // rows read. With `linhas`, a line laid out of each row is added to it.
     int consulta(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, QByteArray *linhas = nullptr);
+    // The same, each row's message kept and the rows then put in the order of the result columns
+    // `ordem` (nulls first, numbers and dates by value, texts by their bytes without trailing
+    // blanks; rows alike kept as they came), as a listing sorted by the program. The rows read.
+    int consultaOrdenada(const QString &sql, const std::vector<std::pair<QString, QVariant>> &parametros, const QStringList &ordem);
     // The audit database the bulk changes write to.
     void abrirLog(const QString &arquivo);
     // A bulk change as a skilled hand writes it: the rows to change read (`linhas`: the product's
@@ -148,7 +166,6 @@ public:
 private:
     std::vector<std::pair<QString, std::vector<std::pair<QString, QVariant>>>>
     leiturasDoArquivo(Arquivo tipo, const QDate &inicio, const QDate &fim, Firebird::ITransaction *t, QByteArray *texto, int &linhas);
-    void prepararRelatorio();
     int numerar();
     void lerProduto(Firebird::ITransaction *t, int produto);
     void gravarItem(Firebird::ITransaction *t, int venda, int item, int produto);

@@ -16,6 +16,21 @@ Escala &escala()
     return e;
 }
 
+namespace {
+QDate &diaDaCarga()
+{
+    static QDate d;
+    return d;
+}
+} // namespace
+
+QDate hoje()
+{
+    if (!diaDaCarga().isValid())
+        throw std::runtime_error("the loaded period is read when the store is copied");
+    return diaDaCarga();
+}
+
 QString codigoBarras(int produto)
 {
     return QStringLiteral("789") + QString::number(produto).rightJustified(10, QLatin1Char('0'));
@@ -111,6 +126,15 @@ bool prepararLoja(const QString &pasta, const QString &trabalho)
     tr->commit();
     if (!indice->IsEmpty())
         executar(*att, QStringLiteral("DROP INDEX IX_BANCADA_DESCRICAO"));
+    // The loaded period, from the copy before anything is added to it: its last loaded day is the
+    // day before the store was built, whatever day it is now.
+    tr = att->startTransaction();
+    const DataSetPtr ultimo = att->query(*tr, QStringLiteral("SELECT MAX(CAI_DATA) AS ULTIMO FROM VENDA WHERE LOJ_CODIGO = 1"));
+    tr->commit();
+    const QDate dia = ultimo->IsEmpty() ? QDate() : ultimo->Field(0).asDate();
+    if (!dia.isValid())
+        throw std::runtime_error("the store has no loaded sales");
+    diaDaCarga() = dia.addDays(1);
     return nova;
 }
 

@@ -71,6 +71,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QProcess>
 #include "exports/diarios/ArquivoDiario.h"
@@ -78,6 +79,7 @@
 #include "exports/diarios/ExportacaoPelmont.h"
 #include "exports/diarios/ExportacaoTabrano.h"
 #include <QLineEdit>
+#include <QListView>
 #include <QTableView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -791,6 +793,7 @@ int main(int argc, char **argv)
 
         if (parte("gravacao")) {
             Linha gravar{QStringLiteral("storing a 5-item sale (number, rows, commit)"), {}, {}, {}};
+            gravar.nota = QStringLiteral("raw: the program's stored rows written again, every column with its value");
             TMD &md = *t.md;
             for (int v = 0; v < 40; ++v) {
                 Cronometro c;
@@ -811,6 +814,9 @@ int main(int argc, char **argv)
                 md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
                 gravar.medida.add(c);
                 md.FecharVenda();
+                // The raw writes the rows the program stored, with their values.
+                if (v == 0)
+                    gravar.nota += QStringLiteral(" (") + bruto.copiarVendaDoPrograma(md.dCAI_DATA, ven) + QLatin1Char(')');
                 Cronometro cb;
                 bruto.gravarVenda5(Carga::kPrimeiroProduto + v);
                 gravar.bruto.add(cb);
@@ -1062,7 +1068,7 @@ int main(int argc, char **argv)
             // sections switched on. The raw baseline reads the same aggregates with statements
             // prepared once.
             TMD &md = *t.md;
-            const QDate ontem = QDate::currentDate().addDays(-1);
+            const QDate ontem = Carga::hoje().addDays(-1);
             const SqlParams dia{{QStringLiteral("D"), ontem}};
             const auto executar = [&](const QString &sql, const SqlParams &p) {
                 exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "report day not prepared");
@@ -1119,11 +1125,11 @@ int main(int argc, char **argv)
                        "closing report not written");
                 fechamento.medida.add(cf);
                 Cronometro cb;
-                exigir(bruto.relatorioCaixa(ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("CaixaParcialBruto.TXT"))) > 0,
+                exigir(bruto.relatorioCaixa(Bruto::Relatorio::Reducao, ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("CaixaParcialBruto.TXT"))) > 0,
                        "raw: no report rows");
                 reducao.bruto.add(cb);
                 Cronometro cbf;
-                exigir(bruto.relatorioCaixa(ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("FechatoBruto.TXT"))) > 0,
+                exigir(bruto.relatorioCaixa(Bruto::Relatorio::Fechamento, ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("FechatoBruto.TXT"))) > 0,
                        "raw: no report rows");
                 fechamento.bruto.add(cbf);
             }
@@ -1140,7 +1146,7 @@ int main(int argc, char **argv)
                        "daily cash report not written");
                 diario.medida.add(c);
                 Cronometro cb;
-                exigir(bruto.relatorioCaixa(ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("CaixaDiarioBruto.TXT"))) > 0,
+                exigir(bruto.relatorioCaixa(Bruto::Relatorio::Diario, ontem, 3, 1, QDir(pasta).filePath(QStringLiteral("CaixaDiarioBruto.TXT"))) > 0,
                        "raw: no report rows");
                 diario.bruto.add(cb);
             }
@@ -1155,8 +1161,8 @@ int main(int argc, char **argv)
         // files of a month read among a store's whole history of reductions (the SINTEGRA and SPED
         // parts share it).
         bool mesFiscalPronto = false;
-        const QDate fimFiscal = QDate::currentDate().addDays(-1);
-        const QDate inicioFiscal = QDate::currentDate().addDays(-Carga::escala().dias);
+        const QDate fimFiscal = Carga::hoje().addDays(-1);
+        const QDate inicioFiscal = Carga::hoje().addDays(-Carga::escala().dias);
         const QDate inicioMesFiscal = fimFiscal.addDays(-29);
         const auto prepararMesFiscal = [&] {
             if (mesFiscalPronto)
@@ -1319,7 +1325,7 @@ int main(int argc, char **argv)
 
         // The last month's loaded sales spread over five terminals as counter sales, each day's
         // openings closed (once for each period: the statements add only what is missing).
-        const QDate fimMes = QDate::currentDate().addDays(-1);
+        const QDate fimMes = Carga::hoje().addDays(-1);
         const QDate inicioMes = fimMes.addDays(-29);
         const auto prepararPeriodo = [&](const QDate &inicio, const QDate &fim) {
             TMD &md = *t.md;
@@ -1555,7 +1561,7 @@ int main(int argc, char **argv)
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             recolher(md);
 
-            const QDate fim = QDate::currentDate();
+            const QDate fim = Carga::hoje();
             const QDate inicio = fim.addDays(-Carga::escala().dias - 1);
             Faturamento::Filtro f;
             f.loja = 1;
@@ -1583,7 +1589,11 @@ int main(int argc, char **argv)
                  [&] { return bruta(Faturamento::PorOperadorData(f)); }},
                 {QStringLiteral("counter sales listing"),
                  [&] { return VendasModo::Listar(VendasModo::Modo::Balcao, fv).has_value(); },
-                 [&] { return bruta(VendasModo::Listagem(VendasModo::Modo::Balcao, fv)); }},
+                 [&] {
+                     // The rows as the screen gets them, in the sales' order, put in the listing's.
+                     const Relatorios::Consulta c = VendasModo::Listagem(VendasModo::Modo::Balcao, fv, VendasModo::Ordem::Programa);
+                     return bruto.consultaOrdenada(c.sql, parametrosBrutos(c.parametros), VendasModo::ColunasOrdem(VendasModo::Modo::Balcao));
+                 }},
             };
             for (const Relatorio &x : relatorios) {
                 Linha l{x.nome + QStringLiteral(", the whole period, 5 terminals (within 2 s)"), {}, {},
@@ -1617,7 +1627,7 @@ int main(int argc, char **argv)
             executar(QStringLiteral("UPDATE VENDA SET VCL_CONTROLE = 9001, VEN_SITUACAO = 'F' WHERE LOJ_CODIGO = 1 AND MOD(VEN_CONTROLE, 100) = 0"));
             executar(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'N' WHERE LOJ_CODIGO = 1 AND MOD(VEN_CONTROLE, 100) = 0 "
                                     "AND VIT_CANCELADO IS NULL"));
-            const QDate fim = QDate::currentDate();
+            const QDate fim = Carga::hoje();
             const QDate inicio = fim.addDays(-Carga::escala().dias - 1);
             int numero = 0;
             for (QDate d = inicio; d <= fim; d = d.addDays(7))
@@ -1700,12 +1710,15 @@ int main(int argc, char **argv)
             // The same on the map's window: the rows read and the 200 table panels laid out and
             // drawn, as the waiter sees the refresh every 20 seconds.
             Linha janela{QStringLiteral("table map window refreshed and drawn, 200 tables with open sales"), {}, {},
-                         QStringLiteral("raw: the same statement, every row fetched")};
+                         QStringLiteral("raw: the same statement, every row fetched, the panels that fit drawn on an image")};
             {
                 TfrmMapaMesa frm;
                 frm.resize(1366, 768);
                 frm.show();
                 QApplication::processEvents();
+                const auto *lista = frm.findChild<QListView *>();
+                exigir(lista != nullptr, "the map has no table list");
+                QImage tela(lista->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
                 for (int i = 0; i < 30; ++i) {
                     Cronometro c;
                     frm.AtualizarTabela();
@@ -1713,7 +1726,8 @@ int main(int argc, char **argv)
                     QApplication::processEvents();
                     janela.medida.add(c);
                     Cronometro cb;
-                    exigir(bruto.mapaMesas(sql, hoje, hoje, 30) >= 200, "the raw map did not read the tables");
+                    exigir(bruto.mapaMesasDesenhado(sql, hoje, hoje, 30, tela, lista->gridSize().width(), config.area) >= 200,
+                           "the raw map did not read the tables");
                     janela.bruto.add(cb);
                 }
             }
@@ -1816,7 +1830,7 @@ int main(int argc, char **argv)
             // The daily sales files of the last month: the loaded sales spread over five terminals,
             // each day with its openings, the items fiscal and every sale paid in one payment.
             TMD &md = *t.md;
-            const QDate fim = QDate::currentDate().addDays(-1);
+            const QDate fim = Carga::hoje().addDays(-1);
             const QDate inicio = fim.addDays(-29);
             const SqlParams periodo{{QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}};
             const auto executar = [&](const QString &sql, const SqlParams &p) {

@@ -134,6 +134,7 @@ bool ComposicaoAA::Abrir(Currency totalPedido)
     m_trp = p->TRP_CODIGO;
     m_prp = p->PRP_CODIGO;
     m_ppi = p->PPI_SEQ;
+    m_desmVO = p->PRO_IMPRDEPTODESMEMBRARVO;
     if (m_fiscal) {
         QString motivo;
         if (!TMDFiscal::BuscaAliquota(m_produto, m_aliquota, motivo, false)) {
@@ -491,7 +492,7 @@ int ComposicaoAA::Lancar(int VIT_NUMLANCTOPRINCIPAL, bool obrigatoria)
     auto inserir = [&](int codigo, int nivel, const QString &descricao, const QString &nivelDescricao, const QString &unidade,
                        const QString &codBarra, Currency preco, const QString &aliquota, int prp, int ppi, Currency qtde,
                        const QString &imagem, int principal, const QString &obrig, const QString &compPrincipal, const QString &tipo,
-                       int cop) {
+                       int cop, const QString &desmVO) {
         bal.iPRO_CODIGO = codigo;
         bal.iPNI_NIVEL = nivel;
         bal.sPRO_DESCRICAO = descricao;
@@ -503,6 +504,7 @@ int ComposicaoAA::Lancar(int VIT_NUMLANCTOPRINCIPAL, bool obrigatoria)
         bal.sALI_FISCAL = aliquota;
         bal.iPRP_CODIGO = prp;
         bal.iPPI_SEQ = ppi;
+        bal.us_DesmVO = desmVO;
         bal.iDPI_CODIGO = m_dpi;
         bal.iVIT_TRP = m_trp;
         bal.bPRO_BALANCA = bal.bPRO_QTDEFRACIONADA = false;
@@ -515,11 +517,12 @@ int ComposicaoAA::Lancar(int VIT_NUMLANCTOPRINCIPAL, bool obrigatoria)
         bal.sVIT_COMPOSTOPRINCIPAL.clear();
         bal.sVIT_COMPOSTOTIPO.clear();
         bal.iCOP_CODIGO = -1;
+        bal.us_DesmVO.clear();
         return ok ? bal.iVIT_NUMLANCTO - 1 : 0;
     };
     const int linhaProduto = inserir(m_produto, m_nivel, m_descricao, m_nivelDescricao, m_unidade, m_codBarra, precos.produto, m_aliquota,
                                      m_prp, m_ppi, Currency(1), m_imagem, VIT_NUMLANCTOPRINCIPAL,
-                                     obrigatoria ? QStringLiteral("S") : QStringLiteral("N"), QStringLiteral("S"), {}, -1);
+                                     obrigatoria ? QStringLiteral("S") : QStringLiteral("N"), QStringLiteral("S"), {}, -1, m_desmVO);
     if (linhaProduto <= 0)
         return 0;
     for (std::size_t i = 0; i < ordenadas.size(); ++i) {
@@ -527,7 +530,7 @@ int ComposicaoAA::Lancar(int VIT_NUMLANCTOPRINCIPAL, bool obrigatoria)
         const int unidades = qMax(e.QTDELANCTO, 1);
         const Currency qtde = Currency(e.Tipo == QLatin1String("R") ? -unidades : unidades);
         if (inserir(e.PRO_CODIGO, e.PNI_NIVEL, e.PRO_DESCRICAO, e.PNI_DESCRICAO, e.PRO_UNIDADE, e.PRO_CODBARRA, precos.linhas[i], e.ALI_FISCAL,
-                    e.PRP_CODIGO, e.PPI_SEQ, qtde, e.PRO_IMAGEM, 0, {}, QStringLiteral("N"), e.Tipo, e.CODOPERACAO)
+                    e.PRP_CODIGO, e.PPI_SEQ, qtde, e.PRO_IMAGEM, 0, {}, QStringLiteral("N"), e.Tipo, e.CODOPERACAO, {})
             <= 0) {
             // Nothing half-written: the product and its changes go together.
             (void)KioskOrder::ExcluirLancamento(linhaProduto);

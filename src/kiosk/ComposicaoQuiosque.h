@@ -128,6 +128,7 @@ private:
     QString m_descricao, m_nivelDescricao, m_unidade, m_codBarra, m_imagem, m_aliquota;
     Currency m_preco;
     int m_dpi = 0, m_trp = 0, m_prp = 0, m_ppi = 0;
+    QString m_desmVO; // the product's guided-sale ticket split flag, for its own line only
 };
 
 } // namespace Kiosk

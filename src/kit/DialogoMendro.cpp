@@ -1,5 +1,7 @@
 #include "kit/DialogoMendro.h"
 
+#include <cmath>
+
 #include "kit/Barras.h"
 #include "kit/TInterface.h"
 #include "kit/Untfuncoes_tela.h"
@@ -18,6 +20,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 DialogoMendro::DialogoMendro(const QString &titulo, QWidget *parent, bool botaoFechar)
     : QDialog(parent ? parent : Untfuncoes::JanelaAtiva(), Qt::Dialog | Qt::FramelessWindowHint)
@@ -286,12 +290,22 @@ void DialogoMendro::moveEvent(QMoveEvent *e)
         move(m_posicaoCentrada);
 }
 
-void DialogoMendro::paintEvent(QPaintEvent *)
+void DialogoMendro::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
+    const qreal curva = raio();
+    // Only the plain background under a child being redrawn (a field, a list) and away from the
+    // rounded edge, the border and the title strip: those pixels are the background's colour
+    // whatever the shapes drawn below would give, so they are filled as they are, without
+    // smoothing the whole window's outline for each of them.
+    const int margem = int(std::ceil(curva)) + 2;
+    const int topo = m_telaCheia ? margem : m_titulo->geometry().bottom() + 1 + margem;
+    if (rect().adjusted(margem, topo, -margem, -margem).contains(e->rect())) {
+        p.fillRect(e->rect(), QColor(0xfb, 0xfc, 0xfe));
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal curva = raio();
     QColor a = MendroInterface->corMedia, b = MendroInterface->corEscura;
     if (m_estilo == Estilo::Alerta) {
         a = MendroInterface->corAlerta.lighter(115);

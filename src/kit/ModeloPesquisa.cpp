@@ -632,12 +632,10 @@ bool ModeloPesquisa::atende(const DadosColuna &d, int r, const Procura &p) const
 
 void ModeloPesquisa::filtrar(int c, const QString &texto)
 {
-    beginResetModel();
     m_colunaFiltro = c;
     m_filtro = texto;
     if (texto.isEmpty() || c < 0 || c >= m_colunas.size()) {
-        m_visiveis = m_ordem;
-        endResetModel();
+        trocarVisiveis(m_ordem);
         return;
     }
     DadosColuna &d = m_dadosColunas[size_t(c)];
@@ -649,8 +647,7 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
         for (int r : m_ordem)
             if (atende(d, r, pr))
                 novos.push_back(r);
-        m_visiveis = std::move(novos);
-        endResetModel();
+        trocarVisiveis(std::move(novos));
         return;
     }
     const QStringView p(pr.texto);
@@ -690,13 +687,11 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
                 m_marca[size_t(r)] = 0;
             }
     }
-    m_visiveis = std::move(novos);
-    endResetModel();
+    trocarVisiveis(std::move(novos));
 }
 
 void ModeloPesquisa::filtrarIgual(const std::vector<int> &colunas, const QString &texto)
 {
-    beginResetModel();
     m_colunaFiltro = -1;
     m_filtro.clear();
     bool ehNumero = false;
@@ -712,8 +707,37 @@ void ModeloPesquisa::filtrarIgual(const std::vector<int> &colunas, const QString
                 break;
             }
         }
-    m_visiveis = std::move(novos);
-    endResetModel();
+    trocarVisiveis(std::move(novos));
+}
+
+// The rows shown become `novos`, the view told only what changed: the rows past the shorter list
+// inserted or removed at its end, and the rows whose record changed redrawn. A reset would have
+// the view lay every row out again, redraw its header and scroll bars and drop the chosen row on
+// every keystroke, even one that keeps the same rows (each row is still addressed by its place,
+// as after a reset: the dialog chooses its first row again).
+void ModeloPesquisa::trocarVisiveis(std::vector<int> novos)
+{
+    const int antes = int(m_visiveis.size()), depois = int(novos.size());
+    const int comum = std::min(antes, depois);
+    int primeiraDiferente = 0;
+    while (primeiraDiferente < comum && m_visiveis[size_t(primeiraDiferente)] == novos[size_t(primeiraDiferente)])
+        ++primeiraDiferente;
+    int ultimaDiferente = comum - 1;
+    while (ultimaDiferente >= primeiraDiferente && m_visiveis[size_t(ultimaDiferente)] == novos[size_t(ultimaDiferente)])
+        --ultimaDiferente;
+    if (depois < antes) {
+        beginRemoveRows({}, depois, antes - 1);
+        m_visiveis = std::move(novos);
+        endRemoveRows();
+    } else if (depois > antes) {
+        beginInsertRows({}, antes, depois - 1);
+        m_visiveis = std::move(novos);
+        endInsertRows();
+    } else {
+        m_visiveis = std::move(novos);
+    }
+    if (ultimaDiferente >= primeiraDiferente)
+        emit dataChanged(index(primeiraDiferente, 0), index(ultimaDiferente, columnCount() - 1));
 }
 
 namespace {

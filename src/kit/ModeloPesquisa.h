@@ -139,6 +139,7 @@ private:
     bool antesNaOrdem(const DadosColuna &c, int a, int b) const;
     bool antesNaChave(const DadosColuna &c, int a, int b) const;
     void mostrar(std::vector<int> novos, bool soNoFim);
+    void trocarVisiveis(std::vector<int> novos);
     // What a keystroke looks for in a column: the key's beginning, and a number column's value.
     struct Procura
     {

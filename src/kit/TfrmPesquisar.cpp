@@ -344,10 +344,15 @@ void TfrmPesquisar::filtrar()
     m_modelo->definirEmQualquerParte(m_opcoes[op].QualquerParte);
     m_modelo->filtrar(col, texto);
     procurarAdiante(col, texto);
-    if (m_modelo->rowCount() > 0)
+    if (m_modelo->rowCount() > 0) {
         m_grade->selectRow(0);
-    else
+        // The first row in view, as when it becomes the current one (the list only tells the grid
+        // what changed, so the first row may have stayed current while scrolled away).
+        if (m_grade->isVisible())
+            m_grade->scrollTo(m_grade->currentIndex());
+    } else {
         m_grade->clearSelection();
+    }
 }
 
 void TfrmPesquisar::procurarAdiante(int coluna, const QString &texto)

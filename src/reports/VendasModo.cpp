@@ -2,6 +2,8 @@
 
 #include "sale/model/ValorItemSql.h"
 
+#include <algorithm>
+
 namespace VendasModo {
 
 namespace {
@@ -142,6 +144,7 @@ QString blocoValores(Modo m, const Filtro &f)
 struct Juncao
 {
     QString colunas, tabelas, filtros, ordem;
+    QStringList colunasOrdem; // the columns of `ordem` as the result names them
 };
 
 Juncao juncao(Modo m, const Filtro &f, SqlParams &p)
@@ -159,6 +162,7 @@ Juncao juncao(Modo m, const Filtro &f, SqlParams &p)
         j.tabelas = QStringLiteral("JOIN VENDABALCAO VB ON ") + kMesmaVenda.arg(QStringLiteral("VB"));
         filtro(f.controle > 0, QStringLiteral("VB.VBA_CTRLALEAT"), QStringLiteral("CONTROLE"), f.controle);
         j.ordem = QStringLiteral("V.CAI_DATA, V.VEN_SITUACAO, VB.VBA_CONTROLE");
+        j.colunasOrdem = {QStringLiteral("CAI_DATA"), QStringLiteral("VEN_SITUACAO"), QStringLiteral("VBA_CONTROLE")};
         break;
     case Modo::Delivery:
         j.colunas = QStringLiteral("VD.VDE_NUMPEDIDO, COALESCE(VD.VDE_DTABERTURA, V.CAI_DATA) AS VDE_DTABERTURA, "
@@ -174,6 +178,7 @@ Juncao juncao(Modo m, const Filtro &f, SqlParams &p)
         filtro(f.tipoEntrega > 0, QStringLiteral("VD.VDE_TIPOENTREGA"), QStringLiteral("TIPOENTREGA"), QString::number(f.tipoEntrega));
         filtro(f.controle > 0, QStringLiteral("VD.VDE_NUMPEDIDO"), QStringLiteral("CONTROLE"), f.controle);
         j.ordem = QStringLiteral("V.CAI_DATA, V.VEN_SITUACAO, VD.VDE_NUMPEDIDO");
+        j.colunasOrdem = {QStringLiteral("CAI_DATA"), QStringLiteral("VEN_SITUACAO"), QStringLiteral("VDE_NUMPEDIDO")};
         break;
     case Modo::Mesa:
         j.colunas = QStringLiteral("VM.VME_CONTROLE, VM.MES_CODIGO, VM.VME_QTDECLI, VM.VME_QTDVEIC, "
@@ -184,6 +189,7 @@ Juncao juncao(Modo m, const Filtro &f, SqlParams &p)
         filtro(f.mesa > 0, QStringLiteral("VM.MES_CODIGO"), QStringLiteral("MESA"), f.mesa);
         filtro(f.controle > 0, QStringLiteral("VM.VME_CONTROLE"), QStringLiteral("CONTROLE"), f.controle);
         j.ordem = QStringLiteral("V.CAI_DATA, V.VEN_SITUACAO, V.CAI_ABERTURA");
+        j.colunasOrdem = {QStringLiteral("CAI_DATA"), QStringLiteral("VEN_SITUACAO"), QStringLiteral("CAI_ABERTURA")};
         break;
     case Modo::Cartao:
         j.colunas = QStringLiteral("VC.VCA_CONTROLE, VC.VCA_CARPRINCIPAL, VC.VCA_CONTROLE_PRINCIPAL, VC.CAR_CODIGO, "
@@ -196,6 +202,7 @@ Juncao juncao(Modo m, const Filtro &f, SqlParams &p)
         filtro(f.cartao > 0, QStringLiteral("VC.CAR_CODIGO"), QStringLiteral("CARTAO"), f.cartao);
         filtro(f.cliente > 0, QStringLiteral("VC.CLI_CODIGO"), QStringLiteral("CLIENTE"), f.cliente);
         j.ordem = QStringLiteral("V.CAI_DATA, V.VEN_SITUACAO, VC.VCA_CONTROLE");
+        j.colunasOrdem = {QStringLiteral("CAI_DATA"), QStringLiteral("VEN_SITUACAO"), QStringLiteral("VCA_CONTROLE")};
         break;
     case Modo::Manual:
         j.colunas = QStringLiteral("VM.VMA_NUMERO, VM.VMA_SERIE, VM.VMA_SUBSERIE, VM.VMA_TIPOVENDA");
@@ -205,6 +212,8 @@ Juncao juncao(Modo m, const Filtro &f, SqlParams &p)
         filtro(!f.subserie.trimmed().isEmpty(), QStringLiteral("VM.VMA_SUBSERIE"), QStringLiteral("SUBSERIE"), f.subserie.trimmed());
         filtro(f.tipoVendaManual > 0, QStringLiteral("VM.VMA_TIPOVENDA"), QStringLiteral("TIPOMANUAL"), f.tipoVendaManual);
         j.ordem = QStringLiteral("V.CAI_DATA, V.VEN_SITUACAO, VM.VMA_NUMERO, VM.VMA_SERIE, VM.VMA_SUBSERIE");
+        j.colunasOrdem = {QStringLiteral("CAI_DATA"), QStringLiteral("VEN_SITUACAO"), QStringLiteral("VMA_NUMERO"), QStringLiteral("VMA_SERIE"),
+                          QStringLiteral("VMA_SUBSERIE")};
         break;
     }
     return j;
@@ -212,7 +221,7 @@ Juncao juncao(Modo m, const Filtro &f, SqlParams &p)
 
 } // namespace
 
-Relatorios::Consulta Listagem(Modo m, const Filtro &f)
+Relatorios::Consulta Listagem(Modo m, const Filtro &f, Ordem ordem)
 {
     SqlParams p{{QStringLiteral("LOJA"), f.loja}, {QStringLiteral("DATAINICIAL"), f.inicial}, {QStringLiteral("DATAFINAL"), f.final}};
     if (f.cancelada)
@@ -244,16 +253,71 @@ Relatorios::Consulta Listagem(Modo m, const Filtro &f)
         sql += QStringLiteral(" AND V.CAI_ABERTURA = :ABERTURA");
         p.emplace_back(QStringLiteral("ABERTURA"), f.abertura);
     }
-    sql += j.filtros + QStringLiteral(" AND ") + situacoes(m, f) + QStringLiteral(" ORDER BY ") + j.ordem;
+    sql += j.filtros + QStringLiteral(" AND ") + situacoes(m, f);
+    if (ordem == Ordem::Banco)
+        sql += QStringLiteral(" ORDER BY ") + j.ordem;
     return {sql, p};
+}
+
+QStringList ColunasOrdem(Modo m)
+{
+    SqlParams p;
+    return juncao(m, Filtro(), p).colunasOrdem;
+}
+
+namespace {
+
+// Two values of one column in the order the database's ORDER BY gives them: nulls first, texts
+// without their trailing blanks (the database pads the shorter with blanks to compare).
+int comparar(const SqlValue &a, const SqlValue &b)
+{
+    if (a.isNull() || b.isNull())
+        return int(!a.isNull()) - int(!b.isNull());
+    if (const auto *x = std::get_if<QString>(&a.storage())) {
+        const auto *y = std::get_if<QString>(&b.storage());
+        if (!y)
+            return 0;
+        QStringView u(*x), v(*y);
+        while (u.endsWith(QLatin1Char(' ')))
+            u.chop(1);
+        while (v.endsWith(QLatin1Char(' ')))
+            v.chop(1);
+        return u.compare(v);
+    }
+    if (const auto *x = std::get_if<QDate>(&a.storage()))
+        return *x < b.asDate() ? -1 : (b.asDate() < *x ? 1 : 0);
+    const qint64 x = a.asInteger(), y = b.asInteger();
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+} // namespace
+
+void Ordenar(Modo m, Relatorios::Tabela &t)
+{
+    std::vector<int> colunas;
+    for (const QString &c : ColunasOrdem(m))
+        colunas.push_back(t.indice(c));
+    std::stable_sort(t.linhas.begin(), t.linhas.end(), [&](const std::vector<SqlValue> &a, const std::vector<SqlValue> &b) {
+        for (const int c : colunas) {
+            if (c < 0)
+                continue;
+            if (const int r = comparar(a[size_t(c)], b[size_t(c)]))
+                return r < 0;
+        }
+        return false;
+    });
 }
 
 std::optional<Relatorios::Tabela> Listar(Modo m, const Filtro &f)
 {
-    std::optional<Relatorios::Tabela> t = Relatorios::Ler(Listagem(m, f));
+    // The engine's sort would carry every column of every sale of the period, its subqueries'
+    // values included (some 8% of a year's counter listing); the rows come in the sales' key order
+    // and are put in the listing's order here.
+    std::optional<Relatorios::Tabela> t = Relatorios::Ler(Listagem(m, f, Ordem::Programa));
     if (!t)
         return t;
     Relatorios::Tabela &r = *t;
+    Ordenar(m, r);
     r.acrescentar(QStringLiteral("CLIENTE"), [&](int i) {
         const SqlValue c = r.valor(i, QStringLiteral("CLI_CODIGO"));
         return SqlValue(!c.isNull() && c.asInteger() > 0 ? QString::number(c.asInteger()) + QStringLiteral(" - ") +

@@ -33,8 +33,14 @@ struct Filtro
     int tipoVendaManual = 0; // 1 counter .. 4 card; 0: any
 };
 
-// The listing's query, ordered by cash day and state, then by the mode's number.
-Relatorios::Consulta Listagem(Modo m, const Filtro &f);
+// The listing's query, ordered by cash day and state, then by the mode's number: by the database
+// (what a report template reads), or left to Ordenar.
+enum class Ordem { Banco, Programa };
+Relatorios::Consulta Listagem(Modo m, const Filtro &f, Ordem ordem = Ordem::Banco);
+// The result columns the listing is ordered by, and the rows of Listagem(..., Ordem::Programa) put
+// in that order (as the database's ORDER BY gives them, rows alike kept as they came).
+QStringList ColunasOrdem(Modo m);
+void Ordenar(Modo m, Relatorios::Tabela &t);
 // Runs it and adds CLIENTE, and for tables, cards and manual invoices SUBTOTAL and TIPOVENDA;
 // nullopt when the query failed.
 [[nodiscard]] std::optional<Relatorios::Tabela> Listar(Modo m, const Filtro &f);

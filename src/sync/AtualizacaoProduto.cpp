@@ -361,7 +361,19 @@ private:
         return m_config.contains(chave) ? m_config.value(chave) : MDSettings(m_md).LerConfiguracao(chave);
     }
     bool configS(const QString &chave) const { return config(chave).trimmed().toUpper() == QLatin1String("S"); }
-    void definir(const QString &chave, const QString &valor) { m_config.insert(chave, valor); }
+    void definir(const QString &chave, const QString &valor)
+    {
+        m_config.insert(chave, valor);
+        m_sincFiscal.reset();
+        m_sincBarras.reset();
+    }
+    // A switch every product record asks for, read once until the run sets a setting again.
+    bool chaveada(std::optional<bool> &guardada, const QString &chave) const
+    {
+        if (!guardada)
+            guardada = configS(chave);
+        return *guardada;
+    }
 
     bool cabecalho(const QString &secao)
     {
@@ -692,8 +704,8 @@ private:
         const SqlValue vLegenda = legenda == 0 ? SqlValue() : SqlValue(legenda);
         const qint64 referencia = inteiroOuZero(campo(l, 566, 10));
         const qint64 cest = inteiroOuZero(campo(l, 579, 7));
-        const bool fiscal = configS(QStringLiteral("CFG_SINCCONFIGFISCALPRODUTO"));
-        const bool barras = configS(QStringLiteral("CFG_SINCCODBARRAPRODUTO"));
+        const bool fiscal = chaveada(m_sincFiscal, QStringLiteral("CFG_SINCCONFIGFISCALPRODUTO"));
+        const bool barras = chaveada(m_sincBarras, QStringLiteral("CFG_SINCCODBARRAPRODUTO"));
         const bool comCest = fiscal && cest != 0;
         const bool existe = m_produtos.contains(cod);
         if (existe) {
@@ -702,13 +714,19 @@ private:
                           {"RH", campo(l, 577, 1).trimmed() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N")}, {"L", m_loja}, {"C", cod}};
             if (comCest)
                 par.emplace_back(QStringLiteral("CE"), cest);
-            if (!exec(QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = :D, PRO_UNIDADE = :U, GRP_CODIGO = :G, PRO_ATIVO = 'S', "
-                                     "PRO_DTDESATIVACAO = NULL, PRO_CODIGOPRINCIPAL = :PP, PRO_ACOMPANHAMENTO = :AC, PRO_PARTICIPATC = :TC, "
-                                     "PRO_DESCRICAODETALHADA = :DD, PRO_MIXPRODUTO = :MX, PRO_COMPAUTOMATICAMENTE = :CA, "
-                                     "PRO_CONSIDVLRPRODPRINCIPAL = :CV, LEG_CODIGOPRODPRINC = :LG, PRO_RESTRICAOHORARIO = :RH")
-                          + (comCest ? QStringLiteral(", PRO_CEST = :CE") : QString())
-                          + QStringLiteral(" WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :C"),
-                      par))
+            // The statement's two forms, made once (with and without the CEST).
+            static const QString sqlProduto[2] = {
+                QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = :D, PRO_UNIDADE = :U, GRP_CODIGO = :G, PRO_ATIVO = 'S', "
+                               "PRO_DTDESATIVACAO = NULL, PRO_CODIGOPRINCIPAL = :PP, PRO_ACOMPANHAMENTO = :AC, PRO_PARTICIPATC = :TC, "
+                               "PRO_DESCRICAODETALHADA = :DD, PRO_MIXPRODUTO = :MX, PRO_COMPAUTOMATICAMENTE = :CA, "
+                               "PRO_CONSIDVLRPRODPRINCIPAL = :CV, LEG_CODIGOPRODPRINC = :LG, PRO_RESTRICAOHORARIO = :RH "
+                               "WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :C"),
+                QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = :D, PRO_UNIDADE = :U, GRP_CODIGO = :G, PRO_ATIVO = 'S', "
+                               "PRO_DTDESATIVACAO = NULL, PRO_CODIGOPRINCIPAL = :PP, PRO_ACOMPANHAMENTO = :AC, PRO_PARTICIPATC = :TC, "
+                               "PRO_DESCRICAODETALHADA = :DD, PRO_MIXPRODUTO = :MX, PRO_COMPAUTOMATICAMENTE = :CA, "
+                               "PRO_CONSIDVLRPRODPRINCIPAL = :CV, LEG_CODIGOPRODPRINC = :LG, PRO_RESTRICAOHORARIO = :RH, PRO_CEST = :CE "
+                               "WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :C")};
+            if (!exec(sqlProduto[comCest ? 1 : 0], par))
                 return false;
             if (valorCombo && !m_mantemPrecos) {
                 const Currency vCombo = dividido(*valorCombo, 100);
@@ -1044,6 +1062,7 @@ private:
     QList<QPair<qint64, qint64>> m_referencias;
     QMap<QString, QString> m_config;
     OutrosRegistros m_outros;
+    mutable std::optional<bool> m_sincFiscal, m_sincBarras;
     bool m_mantemPrecos = false;
     bool m_switchesFiscais = false;
     bool m_novoProduto = false;

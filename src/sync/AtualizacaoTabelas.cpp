@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -241,16 +242,37 @@ QString GerarMD5Arquivo(const QString &texto)
 
 QString DigestoConteudo(const QString &conteudo)
 {
-    static const QString pontuacao = QStringLiteral(".,;:-_/|()*+%$#@!?&=<>'\"");
-    const QString dobrado = TrocaAcentosParaMD5(conteudo);
-    QString mantido;
-    mantido.reserve(dobrado.size());
-    for (QChar c : dobrado) {
-        const ushort u = c.unicode();
-        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ' || pontuacao.contains(c))
-            mantido += c;
+    // Each character folded as TrocaAcentosParaMD5 folds it, then kept only when a letter, a digit,
+    // a space or a punctuation mark: worked out once for every character, so that a whole product
+    // file (tens of megabytes) goes through one table and into the digest a slice at a time, with
+    // no folded or filtered copy of the text.
+    static const std::vector<char> mantidos = [] {
+        static const QString pontuacao = QStringLiteral(".,;:-_/|()*+%$#@!?&=<>'\"");
+        std::vector<char> t(0x10000, 0);
+        for (int u = 0; u < 0x10000; ++u) {
+            const QString dobrado = TrocaAcentosParaMD5(QString(QChar(char16_t(u))));
+            const QChar c = dobrado.at(0);
+            const ushort d = c.unicode();
+            if ((d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z') || (d >= '0' && d <= '9') || d == ' ' || pontuacao.contains(c))
+                t[size_t(u)] = char(d);
+        }
+        return t;
+    }();
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    char fatia[65536];
+    size_t n = 0;
+    for (const QChar c : conteudo) {
+        const char m = mantidos[c.unicode()];
+        if (!m)
+            continue;
+        fatia[n++] = m;
+        if (n == sizeof fatia) {
+            md5.addData(QByteArrayView(fatia, qsizetype(n)));
+            n = 0;
+        }
     }
-    return GerarMD5Arquivo(mantido);
+    md5.addData(QByteArrayView(fatia, qsizetype(n)));
+    return QString::fromLatin1(md5.result().toHex().toUpper()).trimmed();
 }
 
 QString DigestoDaChave(const QString &chave)
@@ -375,8 +397,11 @@ bool ValidarAssinaturaAtualizacaoProdutos(TMDCore &md, const QString &arquivo, Q
     }
     if (!temIdent)
         return true;
-    const QStringList linhas = texto.mid(posIdent).split(QStringLiteral("\r\n"));
-    const QString identificacao = linhas.size() > 1 ? linhas.at(1) : QString();
+    // The line after the identification header (only it is read: the rest of the file is not split).
+    const QString quebra = QStringLiteral("\r\n");
+    const qsizetype inicio = texto.indexOf(quebra, posIdent);
+    const qsizetype fim = inicio < 0 ? -1 : texto.indexOf(quebra, inicio + 2);
+    const QString identificacao = inicio < 0 ? QString() : texto.mid(inicio + 2, fim < 0 ? -1 : fim - inicio - 2);
     const int franqArq = int(inteiroOuZero(campo(identificacao, 9, 9)));
     const int lojaArq = int(inteiroOuZero(campo(identificacao, 19, 9)));
     int franq = -1, loja = -1;

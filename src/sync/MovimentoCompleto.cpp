@@ -238,14 +238,23 @@ struct DiasEnvio
 
 // A set of rows of one table hanging on the sales to send, ordered by day and sale, then by
 // `ordem` so the file is the same each time it is written.
-QString sqlConjunto(const char *tabela, const QString &colunas, const QString &extras, const QString &juncoes, const DiasEnvio &dia,
-                    const QString &ordem)
+// A set's statement, and the count of its rows: the same tables, joins and conditions, without
+// the columns (some of them subqueries) and the sort, which change no count (counting the whole
+// statement sorted every row of the set only to count it).
+struct Conjunto
 {
-    return QStringLiteral("SELECT ") + colunas + extras + QStringLiteral(" FROM ") + QLatin1String(tabela)
-         + QStringLiteral(" X JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA AND V.VEN_CONTROLE = X.VEN_CONTROLE")
-         + juncoes + QStringLiteral(" WHERE ") + vendaParaEnvio(dia.caixa) + QStringLiteral(" AND ") + dia.venda
-         + QStringLiteral(" ORDER BY X.CAI_DATA, X.VEN_CONTROLE")
-         + (ordem.isEmpty() ? QString() : QStringLiteral(", ") + ordem);
+    QString sql, contagem;
+};
+
+Conjunto sqlConjunto(const char *tabela, const QString &colunas, const QString &extras, const QString &juncoes, const DiasEnvio &dia,
+                     const QString &ordem)
+{
+    const QString corpo = QStringLiteral(" FROM ") + QLatin1String(tabela)
+                        + QStringLiteral(" X JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA AND V.VEN_CONTROLE = X.VEN_CONTROLE")
+                        + juncoes + QStringLiteral(" WHERE ") + vendaParaEnvio(dia.caixa) + QStringLiteral(" AND ") + dia.venda;
+    return {QStringLiteral("SELECT ") + colunas + extras + corpo + QStringLiteral(" ORDER BY X.CAI_DATA, X.VEN_CONTROLE")
+                + (ordem.isEmpty() ? QString() : QStringLiteral(", ") + ordem),
+            QStringLiteral("SELECT COUNT(*) AS QTDE") + corpo};
 }
 
 // The days sent ("I") and the days of the sales changed on them ("A"), each once.
@@ -298,16 +307,16 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
     // The progress bar's length: the days and the rows of every set but the deliveries, plus 2,
     // each set's rows counted by a query of its own before the walk.
     qint64 previstas = 2;
-    const auto contar = [&](const QString &sql) {
+    const auto contar = [&](const Conjunto &c) {
         if (!e.definirMaximo)
             return;
-        const std::unique_ptr<LeituraFatiada> n = consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM (") + sql + QStringLiteral(") AS T"));
+        const std::unique_ptr<LeituraFatiada> n = consultar(c.contagem);
         if (!n->Eof())
             previstas += n->FieldByName(QStringLiteral("QTDE")).asInteger();
     };
-    const auto contado = [&](const QString &sql) {
-        contar(sql);
-        return consultar(sql);
+    const auto contado = [&](const Conjunto &c) {
+        contar(c);
+        return consultar(c.sql);
     };
     const auto linha = [&](const QString &l) { e.escrever(l); };
     double brutas = 0, totais = 0, bcIcms = 0, icms = 0, qtdeItens = 0, subtotalItens = 0, bcIcmsItens = 0, icmsItens = 0;
@@ -359,7 +368,8 @@ void EscreverBlocoCompleto(const BlocoCompletoEntrada &e)
                                             funcionario("F", "ENT_CODIGO")
                                                 + QStringLiteral(" LEFT JOIN CALLOBSERVACAOSTATUSPEDIDO OB ON OB.LOJ_CODIGO = X.LOJ_CODIGO "
                                                                  "AND OB.COP_CODIGO = X.COP_CODIGO"),
-                                            c, {})),
+                                            c, {})
+                                .sql),
                       simples("V1D", kV1D)});
     filhos.push_back({contado(sqlConjunto("VENDAMESA", colunas(kV1E), {}, {}, c, {})), simples("V1E", kV1E)});
     filhos.push_back({contado(sqlConjunto("VENDACARTAO", colunas(kV1F), {}, {}, c, {})), simples("V1F", kV1F)});

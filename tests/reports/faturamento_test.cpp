@@ -128,6 +128,50 @@ TEST_F(FaturamentoTest, ByTerminalGivesEveryTerminalAndCountsTicketsPerDay)
     EXPECT_EQ(Faturamento::Somar(t).total, c("110,99"));
 }
 
+TEST_F(FaturamentoTest, ByTerminalReadsEachSaleOfThePeriodOnceHoweverManyTerminals)
+{
+    // Ten terminals with 30 counter sales each on the third day, every sale worth 1,00 and its
+    // ticket: a terminal's sums read its own sales, not every terminal's once per terminal.
+    const int terminais = 10, porTerminal = 30;
+    for (int pdv = 4; pdv <= terminais; ++pdv)
+        executar(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO) VALUES (1, :P, 'CAIXA', 'S')"), {{"P", pdv}});
+    int controle = 100;
+    for (int pdv = 1; pdv <= terminais; ++pdv)
+        for (int n = 0; n < porTerminal; ++n, ++controle) {
+            venda(1, d3(), controle, 1, "F", pdv, 1, "1", "0", "0", "1");
+            item(1, d3(), controle, 1, "1", "1", "15:00:00");
+        }
+    const qint64 vendas = ler(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE LOJ_CODIGO = 1")).asInteger();
+    const auto lidos = [&] {
+        FbAttachment *att = md.ibdConexao();
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
+                                                             "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                                             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+        tr->commit();
+        return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+    };
+    const qint64 custoLeitura = [&] {
+        const qint64 a = lidos();
+        return lidos() - a;
+    }();
+    // A first run reads the tables' definitions the statement needs; the second reads only rows.
+    (void)rodar(Faturamento::PorPdv({1, d1(), d3()}));
+    const qint64 antes = lidos();
+    const Relatorios::Tabela t = rodar(Faturamento::PorPdv({1, d1(), d3()}));
+    const qint64 leitura = lidos() - antes - custoLeitura;
+    ASSERT_EQ(t.registros(), terminais);
+    EXPECT_EQ(t.dinheiro(0, "TOTAL"), c("114,99"));
+    EXPECT_EQ(t.inteiro(0, "TC"), 6 + porTerminal);
+    EXPECT_EQ(t.dinheiro(2, "TOTAL"), c("30"));
+    EXPECT_EQ(t.dinheiro(9, "BALCAO"), c("30"));
+    EXPECT_EQ(t.inteiro(9, "TC"), porTerminal);
+    // Each sale's header once and its first item (the ticket's check), the terminals and the
+    // statement's own reads: well under the terminals x sales of reading every terminal's sales
+    // for each terminal.
+    EXPECT_LT(leitura, 3 * vendas) << leitura << " records read for " << vendas << " sales";
+}
+
 TEST_F(FaturamentoTest, ByTerminalAndDateGivesOneLinePerOpeningWithItsOperator)
 {
     Faturamento::Filtro f{1, d1(), d2()};

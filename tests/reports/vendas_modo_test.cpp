@@ -58,6 +58,51 @@ TEST_F(VendasModoTest, CounterListingByCancelledItemMode)
     EXPECT_EQ(depois.texto(0, "CANCELADO"), QStringLiteral("C"));
 }
 
+TEST_F(VendasModoTest, EveryListingComesInTheOrderTheDatabaseGivesIt)
+{
+    // On the third day counter numbers against the sales' keys, a number twice and one missing,
+    // open sales among finished ones; manual invoices whose series sorts apart from its number.
+    struct Balcao
+    {
+        int controle;
+        const char *situacao;
+        SqlValue numero;
+    };
+    for (const Balcao &b : {Balcao{20, "F", 7}, Balcao{21, "A", 1}, Balcao{22, "F", 3}, Balcao{23, "F", 3}, Balcao{24, "F", SqlValue()},
+                            Balcao{25, "A", 9}}) {
+        venda(1, d3(), b.controle, 1, b.situacao, 1, 1, "1");
+        item(1, d3(), b.controle, 1, "1", "1", "15:00:00");
+        executar(QStringLiteral("UPDATE VENDABALCAO SET VBA_CONTROLE = :N WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :C"),
+                 {{"N", b.numero}, {"D", d3()}, {"C", b.controle}});
+    }
+    int controle = 30;
+    for (const char *serie : {"2", "10", "1", "B"}) {
+        venda(1, d3(), controle, 5, "F", 1, 1, "1");
+        executar(QStringLiteral("INSERT INTO VENDAMANUAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VMA_NUMERO, VMA_SERIE) VALUES (1, :D, :C, 5, :S)"),
+                 {{"D", d3()}, {"C", controle++}, {"S", QString::fromLatin1(serie)}});
+    }
+    for (const Modo m : {Modo::Balcao, Modo::Delivery, Modo::Mesa, Modo::Cartao, Modo::Manual})
+        for (const bool cancelada : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(m) << cancelada);
+            const VendasModo::Filtro f = periodo(d1(), d3(), cancelada);
+            const Relatorios::Tabela t = listar(m, f);
+            const std::optional<Relatorios::Tabela> banco = Relatorios::Ler(VendasModo::Listagem(m, f));
+            ASSERT_TRUE(banco);
+            ASSERT_EQ(t.registros(), banco->registros());
+            for (int i = 0; i < t.registros(); ++i) {
+                for (const QString &c : VendasModo::ColunasOrdem(m))
+                    EXPECT_EQ(t.valor(i, c).asString(), banco->valor(i, c).asString()) << "row " << i << " " << c.toStdString();
+            }
+        }
+    // The counter listing of the third day by number within its state, the sale without a
+    // number first.
+    std::vector<qint64> controles;
+    const Relatorios::Tabela dia = listar(Modo::Balcao, periodo(d3(), d3()));
+    for (int i = 0; i < dia.registros(); ++i)
+        controles.push_back(dia.inteiro(i, "VEN_CONTROLE"));
+    EXPECT_EQ(controles, (std::vector<qint64>{21, 25, 24, 22, 23, 20}));
+}
+
 TEST_F(VendasModoTest, CounterListingFiltersAndOrder)
 {
     VendasModo::Filtro f = periodo(d1(), d2());

@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableView>
 
@@ -296,3 +298,46 @@ TEST_F(LeituraPesquisa, TheEngineLookUpHoldsEveryRowTheListKeeps)
 }
 
 } // namespace
+
+// Whatever the operator did to the list before (the scroll bar moved away, rows walked down with
+// the keys), a key typed in the search chooses the first row listed and brings it into view, also
+// when the rows listed stay the same.
+TEST_F(LeituraPesquisa, ATypedKeyChoosesTheFirstRowAndBringsItIntoViewWhereverTheListWas)
+{
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar("SELECT TES_CODIGO, TES_NOME FROM CADTESTE WHERE LOJ_CODIGO = 1", ds, TMDDatabase::ibtAuxiliar),
+              TMDDatabase::rsOk);
+    TfrmPesquisar dlg("Consulta de Teste", opcoes, campos, std::move(ds), {"TES_CODIGO"});
+    dlg.show();
+    QCoreApplication::processEvents();
+    QTableView *grade = dlg.grdDados();
+    QScrollBar *barra = grade->verticalScrollBar();
+    const auto tecla = [&](int codigo, const QString &texto = {}) {
+        QKeyEvent aperta(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+        QApplication::sendEvent(dlg.edtPesquisa(), &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, codigo, Qt::NoModifier, texto);
+        QApplication::sendEvent(dlg.edtPesquisa(), &solta);
+        QCoreApplication::processEvents();
+    };
+    struct Caso { const char *nome; bool rolarBarra; int descidas; int codigo; const char *texto; };
+    const Caso casos[] = {
+        {"the bar moved, a letter narrowing the list", true, 0, Qt::Key_I, "i"},
+        {"the bar moved, the same rows kept", true, 0, Qt::Key_T, "t"},
+        {"rows walked down, the same rows kept", false, 3, Qt::Key_E, "e"},
+        {"the bar moved, a letter erased", true, 0, Qt::Key_Backspace, ""},
+        {"rows walked down, a letter narrowing nothing", false, 2, Qt::Key_E, "e"},
+    };
+    for (const Caso &c : casos) {
+        if (c.rolarBarra)
+            barra->setValue(barra->maximum());
+        for (int i = 0; i < c.descidas; ++i)
+            tecla(Qt::Key_PageDown);
+        ASSERT_GT(barra->value(), 0) << c.nome;
+        tecla(c.codigo, QString::fromUtf8(c.texto));
+        ASSERT_GT(grade->model()->rowCount(), 40) << c.nome;
+        EXPECT_EQ(grade->currentIndex().row(), 0) << c.nome;
+        EXPECT_TRUE(grade->selectionModel()->isRowSelected(0, {})) << c.nome;
+        EXPECT_EQ(barra->value(), 0) << c.nome;
+    }
+    EXPECT_EQ(dlg.edtPesquisa()->text(), QStringLiteral("ite"));
+}

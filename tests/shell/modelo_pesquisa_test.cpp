@@ -389,3 +389,111 @@ TEST(ModeloPesquisa, ARowLookedUpThatTheReadingNeverMeetsLeavesTheList)
 }
 
 } // namespace
+
+namespace {
+// What a view shows of a model, kept only from the model's signals: rows inserted and removed,
+// rows changed, a new layout or a reset (the whole list read again).
+class Espelho : public QObject
+{
+public:
+    explicit Espelho(const ModeloPesquisa &m) : m_m(m)
+    {
+        lerTudo();
+        connect(&m, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int de, int ate) {
+            for (int r = de; r <= ate; ++r)
+                linhas.insert(linhas.begin() + r, linha(r));
+            ++sinais;
+        });
+        connect(&m, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int de, int ate) {
+            linhas.erase(linhas.begin() + de, linhas.begin() + ate + 1);
+            ++sinais;
+        });
+        connect(&m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &de, const QModelIndex &ate) {
+            for (int r = de.row(); r <= ate.row(); ++r)
+                linhas[size_t(r)] = linha(r);
+            ++sinais;
+        });
+        connect(&m, &QAbstractItemModel::layoutChanged, this, [this] {
+            lerTudo();
+            ++sinais;
+        });
+        connect(&m, &QAbstractItemModel::modelReset, this, [this] {
+            lerTudo();
+            ++resets;
+        });
+    }
+    QStringList linha(int r) const
+    {
+        QStringList out;
+        for (int c = 0; c < m_m.columnCount(); ++c)
+            out << m_m.data(m_m.index(r, c)).toString();
+        return out;
+    }
+    void lerTudo()
+    {
+        linhas.clear();
+        for (int r = 0; r < m_m.rowCount(); ++r)
+            linhas.push_back(linha(r));
+    }
+    std::vector<QStringList> linhas;
+    int sinais = 0;
+    int resets = 0;
+
+private:
+    const ModeloPesquisa &m_m;
+};
+} // namespace
+
+// Each keystroke tells the view only what changed (rows added or taken at the end, the rows whose
+// record changed) and nothing when the same rows stay, never a reset that would have the view lay
+// out and draw again every row, its header and its scroll bars: what the view shows from those
+// signals alone is the list.
+TEST(ModeloPesquisa, AKeystrokeTellsTheViewOnlyWhatChanged)
+{
+    std::vector<DataSet::Row> linhas;
+    for (int i = 0; i < 400; ++i)
+        linhas.push_back({SqlValue(qint64(i)), SqlValue(i % 7 == 0 ? QStringLiteral("Pão %1").arg(i) : QStringLiteral("Produto %1").arg(i)),
+                          SqlValue(Currency(i))});
+    std::vector<FieldDef> campos{{QStringLiteral("PRO_CODIGO"), FieldType::Integer, 0, 0},
+                                 {QStringLiteral("PRO_DESCRICAO"), FieldType::String, 40, 0},
+                                 {QStringLiteral("PNI_VALOR"), FieldType::Numeric, 0, 4}};
+    ModeloPesquisa m(std::make_unique<DataSet>(std::move(campos), std::move(linhas)),
+                     {{"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}, {"PNI_VALOR", "Preço", true}});
+    m.ordenar(1);
+    Espelho visto(m);
+    struct Caso { int coluna; const char *texto; bool muda; };
+    const Caso casos[] = {
+        {1, "p", false},            // every row still: nothing to tell
+        {1, "pr", true},            // the same first rows, the others taken at the end
+        {1, "pro", false},          // the same rows: nothing to tell
+        {1, "PROD", false},
+        {1, "produto 1", true},
+        {1, "produto 12", true},
+        {1, "produto 123", true},
+        {1, "produto 1234", true},  // none
+        {1, "produto 1234", false},
+        {1, "produto 12", true},    // erasing: rows back at the end
+        {1, "pão", true},
+        {1, "", true},
+        {0, "3", true},             // another column, fewer rows
+        {0, "31", true},
+        {0, "", true},
+        {2, "9", true},
+    };
+    for (const Caso &c : casos) {
+        const int antes = visto.sinais;
+        m.filtrar(c.coluna, QString::fromUtf8(c.texto));
+        Espelho agora(m);
+        EXPECT_EQ(visto.linhas, agora.linhas) << c.texto;
+        EXPECT_EQ(visto.sinais != antes, c.muda) << c.texto;
+    }
+    // Reordering and the exact look-up of a code tell it the same way.
+    m.ordenar(2);
+    m.filtrarIgual({0}, QStringLiteral("21"));
+    EXPECT_EQ(visto.linhas, Espelho(m).linhas);
+    EXPECT_EQ(visto.linhas.size(), 1u);
+    m.ordenar(0);
+    m.filtrar(0, QString());
+    EXPECT_EQ(visto.linhas, Espelho(m).linhas);
+    EXPECT_EQ(visto.resets, 0);
+}

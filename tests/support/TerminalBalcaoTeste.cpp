@@ -68,6 +68,30 @@ void TerminalBalcaoTeste::definirConfig(const QString &chave, const QString &val
     md->CarregarConfigGeral();
 }
 
+void TerminalBalcaoTeste::conferirLancamentosDoProduto1(const std::function<bool()> &lancarProduto1, const std::function<int()> &gravar)
+{
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOGRUPO (LOJ_CODIGO, GPR_CODIGO, GPR_NOME, GPR_ATIVO) VALUES (1, 90, 'Casa', 'S')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, GPR_CODIGO, PRP_ATIVO) VALUES (1, 90, 'Dia', 90, 'S')"));
+    executar(QStringLiteral("INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_VALOR, PPI_VALORMIX, PPI_ATIVO, "
+                            "PPI_DOM, PPI_SEG, PPI_TER, PPI_QUA, PPI_QUI, PPI_SEX, PPI_SAB) VALUES (1, 90, 3, 1, 5.0, 0, 'S', 'S', 'S', "
+                            "'S', 'S', 'S', 'S', 'S')"));
+    // A launch left with the flag of the one before would show on the last one.
+    const SqlValue marcas[] = {SqlValue(QStringLiteral("S")), SqlValue(QStringLiteral("N")), SqlValue()};
+    for (const SqlValue &marca : marcas) {
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = :M WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), {{"M", marca}});
+        ASSERT_TRUE(lancarProduto1()) << (marca.isNull() ? "none" : marca.asString().toStdString()) << ": "
+                                      << prompter->textos().join('|').toStdString();
+    }
+    const int venda = gravar();
+    ASSERT_GT(venda, 0) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT LIST(L, ' ') FROM (SELECT COALESCE(PRO_IMPRDEPTODESMEMBRARVO, '-') || '/' || COALESCE(PRP_CODIGO, 0) || '/' "
+                  "|| COALESCE(PPI_SEQ, 0) AS L FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 1 ORDER BY VIT_NUMLANCTO)",
+                  {{"V", venda}})
+                  .asString()
+                  .toStdString(),
+              "S/90/3 N/90/3 -/90/3");
+}
+
 void TerminalBalcaoTeste::vendaGuiadaProduto1()
 {
     definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ protected:
     // Touch groups on and a guided sale for product 1: step 1 launches product 2 at once, step 2
     // asks touch group 50, which offers product 2; both mandatory.
     void vendaGuiadaProduto1();
+    // What every sale mode's launch stores of its product's look-up: product 1 on a promotion of
+    // every day and its ticket split flag set to "S", "N" and none in turn, launched once after
+    // each change by `lancarProduto1`; then `gravar` stores the sale and gives its number. Each of
+    // its items of product 1 holds the flag of its own launch and the promotion's keys.
+    void conferirLancamentosDoProduto1(const std::function<bool()> &lancarProduto1, const std::function<int()> &gravar);
     // Sets the product up so the rule refuses its launch: the hour restriction with its switch on
     // for every screen, an accompaniment with touch groups on, a product whose invoice data is
     // incomplete on a terminal that issues NFC-e.

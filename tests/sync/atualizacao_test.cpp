@@ -23,6 +23,7 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,19 @@ TEST(AtualizacaoQuadro, ChaveDaMatrizConfereComOLeitor)
     // Folding: an accented letter signs as its plain letter; a digit does not.
     EXPECT_EQ(DigestoConteudo(QStringLiteral("Pão de açúcar")), DigestoConteudo(QStringLiteral("Pao de acucar")));
     EXPECT_NE(DigestoConteudo(QStringLiteral("007 Lanches")), DigestoConteudo(QStringLiteral("008 Lanches")));
+    // What is signed: the folded letters, digits, spaces and punctuation, line breaks, tabs and other
+    // signs left out, however long the text (here past one slice of the digest).
+    const auto md5 = [](const QByteArray &b) {
+        return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper());
+    };
+    EXPECT_EQ(DigestoConteudo(QStringLiteral("Pão, 10% (ok)\r\n\tº~^[]{}\u20ac")), md5("Pao, 10% (ok) "));
+    QString longo;
+    QByteArray assinado;
+    for (int i = 0; i < 70000; ++i) {
+        longo += i % 3 == 0 ? QStringLiteral("ç") : i % 3 == 1 ? QStringLiteral("\n") : QStringLiteral("Á");
+        assinado += i % 3 == 0 ? "c" : i % 3 == 1 ? "" : "A";
+    }
+    EXPECT_EQ(DigestoConteudo(longo), md5(assinado));
     EXPECT_TRUE(DigestoDaChave(QStringLiteral("XF12")).isEmpty()); // too short for its filler
     QString t, a;
     const struct

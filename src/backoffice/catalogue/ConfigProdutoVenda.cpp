@@ -10,7 +10,11 @@
 #include "core/db/TransacaoEscopo.h"
 #include "sale/model/VendaInterno.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <array>
 
 namespace ConfigProdutoVenda {
 
@@ -283,13 +287,10 @@ int AplicarEmLote(const Listas &listas, std::vector<Linha> &linhas, const std::v
 
 namespace {
 
-// What one row writes, as the bound values of its row in the save's temporary table.
-SqlParams escrita(int loja, const Linha &l)
+// What one row writes to the store row of its product.
+SqlParams escritaLoja(int loja, const Linha &l)
 {
-    const SqlValue cest = l.PRO_CEST.trimmed().isEmpty() ? SqlValue() : SqlValue(l.PRO_CEST.trimmed().toLongLong());
-    return {{QStringLiteral("LOJ"), loja},
-            {QStringLiteral("PRO"), l.PRO_CODIGO},
-            {QStringLiteral("DPI"), inteiroOuZero(l.DPI_CODIGO)},
+    return {{QStringLiteral("DPI"), inteiroOuZero(l.DPI_CODIGO)},
             {QStringLiteral("TRP"), inteiroOuZero(l.TRP_CODIGO)},
             {QStringLiteral("COMB"), flagOuN(l.PRO_COMBINACAO)},
             {QStringLiteral("COMP"), flagOuN(l.PRO_COMPOSICAO)},
@@ -300,53 +301,49 @@ SqlParams escrita(int loja, const Linha &l)
             {QStringLiteral("CFOP"), textoOuNulo(l.PRO_CFOP)},
             {QStringLiteral("PRI"), inteiroOuZero(l.PRO_PRIORIDADE)},
             {QStringLiteral("NCM"), textoOuNulo(l.PRO_NCM)},
-            {QStringLiteral("DRES"), l.PRO_DESCRESUMIDA.isEmpty() ? SqlValue() : SqlValue(l.PRO_DESCRESUMIDA)},
-            {QStringLiteral("PRINC"), flagOuN(l.PRO_CONSIDVLRPRODPRINCIPAL)},
-            {QStringLiteral("DESM"), flagOuN(l.PRO_IMPRDEPTODESMEMBRARVO)},
-            {QStringLiteral("REG"), textoOuNulo(l.PRO_REGISTRAR)},
-            {QStringLiteral("CEST"), cest}};
+            {QStringLiteral("LOJ"), loja},
+            {QStringLiteral("PRO"), l.PRO_CODIGO}};
 }
 
-// The statements that carry the rows of the temporary table into the three tables. The store row
-// is written for every row given, so it must touch exactly one row each; the product and its main
-// display row are written only where they differ from what is stored, and the check after them
-// makes sure that both still exist for every row given.
-struct Aplicacao
+// What one row writes to its product row, in the order of the columns read back (lidos).
+std::array<SqlValue, 5> escritaProduto(const Linha &l)
 {
-    QString sql;
-    bool todas; // every row given must be touched
+    return {l.PRO_DESCRESUMIDA.isEmpty() ? SqlValue() : SqlValue(l.PRO_DESCRESUMIDA), SqlValue(flagOuN(l.PRO_CONSIDVLRPRODPRINCIPAL)),
+            SqlValue(flagOuN(l.PRO_IMPRDEPTODESMEMBRARVO)), textoOuNulo(l.PRO_REGISTRAR),
+            l.PRO_CEST.trimmed().isEmpty() ? SqlValue() : SqlValue(l.PRO_CEST.trimmed().toLongLong())};
+}
+
+// A value the save would write against the one stored: the same only when both are null or both
+// read the same, so that a row is left alone only when writing it would store exactly what it holds.
+bool mesmoValor(const SqlValue &escrito, const SqlValue &gravado)
+{
+    if (escrito.isNull() || gravado.isNull())
+        return escrito.isNull() && gravado.isNull();
+    return escrito.asString() == gravado.asString();
+}
+
+// The product and main display row of a product, as stored when the save starts.
+struct Guardado
+{
+    std::array<SqlValue, 5> produto;
+    bool temTela = false;
+    SqlValue trp;
 };
-const Aplicacao aplicacoes[] = {
-    {QStringLiteral("MERGE INTO RCADPRODUTO R USING TMPCONFIGPRODUTOVENDA T "
-                    "ON (R.LOJ_CODIGO = T.LOJ_CODIGO AND R.PRO_CODIGO = T.PRO_CODIGO) "
-                    "WHEN MATCHED THEN UPDATE SET DPI_CODIGO = T.DPI_CODIGO, TRP_CODIGO = T.TRP_CODIGO, "
-                    "PRO_COMBINACAO = T.PRO_COMBINACAO, PRO_COMPOSICAO = T.PRO_COMPOSICAO, "
-                    "PRO_QTDEFRACIONADA = T.PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA = T.PRO_OBSOBRIGATORIA, "
-                    "PRO_CGP = T.PRO_CGP, PRO_CST = T.PRO_CST, PRO_CFOP = T.PRO_CFOP, PRO_PRIORIDADE = T.PRO_PRIORIDADE, "
-                    "PRO_NCM = T.PRO_NCM"),
-     true},
-    {QStringLiteral("MERGE INTO CADPRODUTO P USING TMPCONFIGPRODUTOVENDA T "
-                    "ON (P.LOJ_CODIGO = T.LOJ_CODIGO AND P.PRO_CODIGO = T.PRO_CODIGO) "
-                    "WHEN MATCHED AND (P.PRO_DESCRESUMIDA IS DISTINCT FROM T.PRO_DESCRESUMIDA "
-                    "OR P.PRO_CONSIDVLRPRODPRINCIPAL IS DISTINCT FROM T.PRO_CONSIDVLRPRODPRINCIPAL "
-                    "OR P.PRO_IMPRDEPTODESMEMBRARVO IS DISTINCT FROM T.PRO_IMPRDEPTODESMEMBRARVO "
-                    "OR P.PRO_REGISTRAR IS DISTINCT FROM T.PRO_REGISTRAR OR P.PRO_CEST IS DISTINCT FROM T.PRO_CEST) "
-                    "THEN UPDATE SET PRO_DESCRESUMIDA = T.PRO_DESCRESUMIDA, "
-                    "PRO_CONSIDVLRPRODPRINCIPAL = T.PRO_CONSIDVLRPRODPRINCIPAL, "
-                    "PRO_IMPRDEPTODESMEMBRARVO = T.PRO_IMPRDEPTODESMEMBRARVO, PRO_REGISTRAR = T.PRO_REGISTRAR, "
-                    "PRO_CEST = T.PRO_CEST"),
-     false},
-    {QStringLiteral("MERGE INTO RELTRPPRODUTO D USING TMPCONFIGPRODUTOVENDA T "
-                    "ON (D.LOJ_CODIGO = T.LOJ_CODIGO AND D.PRO_CODIGO = T.PRO_CODIGO AND D.TPP_SEQUENCIA = 1) "
-                    "WHEN MATCHED AND D.TRP_CODIGO IS DISTINCT FROM T.TRP_CODIGO THEN UPDATE SET TRP_CODIGO = T.TRP_CODIGO"),
-     false},
-};
-// Rows given whose product row and main display row exist (after the statements above, which
-// lock what they wrote).
-const QString sqlPresentes = QStringLiteral(
-    "SELECT COUNT(*) FROM TMPCONFIGPRODUTOVENDA T WHERE EXISTS (SELECT 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = T.LOJ_CODIGO "
-    "AND P.PRO_CODIGO = T.PRO_CODIGO) AND EXISTS (SELECT 1 FROM RELTRPPRODUTO D WHERE D.LOJ_CODIGO = T.LOJ_CODIGO "
-    "AND D.PRO_CODIGO = T.PRO_CODIGO AND D.TPP_SEQUENCIA = 1)");
+
+const QString sqlLoja = QStringLiteral(
+    "UPDATE RCADPRODUTO SET DPI_CODIGO = :DPI, TRP_CODIGO = :TRP, PRO_COMBINACAO = :COMB, PRO_COMPOSICAO = :COMP, "
+    "PRO_QTDEFRACIONADA = :FRAC, PRO_OBSOBRIGATORIA = :OBS, PRO_CGP = :CGP, PRO_CST = :CST, PRO_CFOP = :CFOP, "
+    "PRO_PRIORIDADE = :PRI, PRO_NCM = :NCM WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
+const QString sqlProduto = QStringLiteral(
+    "UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = :DRES, PRO_CONSIDVLRPRODPRINCIPAL = :PRINC, PRO_IMPRDEPTODESMEMBRARVO = :DESM, "
+    "PRO_REGISTRAR = :REG, PRO_CEST = :CEST WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
+const QString sqlTela = QStringLiteral(
+    "UPDATE RELTRPPRODUTO SET TRP_CODIGO = :TRP WHERE (LOJ_CODIGO = :LOJ) AND (TPP_SEQUENCIA = 1) AND (PRO_CODIGO = :PRO)");
+// The product rows and main display rows of the listed codes' span, read once.
+const QString sqlGuardados = QStringLiteral(
+    "SELECT P.PRO_CODIGO, P.PRO_DESCRESUMIDA, P.PRO_CONSIDVLRPRODPRINCIPAL, P.PRO_IMPRDEPTODESMEMBRARVO, P.PRO_REGISTRAR, "
+    "P.PRO_CEST, D.PRO_CODIGO, D.TRP_CODIGO FROM CADPRODUTO P LEFT JOIN RELTRPPRODUTO D ON D.LOJ_CODIGO = P.LOJ_CODIGO "
+    "AND D.PRO_CODIGO = P.PRO_CODIGO AND D.TPP_SEQUENCIA = 1 WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO BETWEEN :DE AND :ATE");
 
 } // namespace
 
@@ -354,13 +351,9 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
                          const Progresso &progresso)
 {
     TMDCore &md = ModuloAtual();
-    // Every row given is written, changed or not: its values go to the temporary table (one
-    // prepared insert a row), then one statement per table applies them all at once.
-    static const QString sqlTemporaria = QStringLiteral(
-        "INSERT INTO TMPCONFIGPRODUTOVENDA (LOJ_CODIGO, PRO_CODIGO, DPI_CODIGO, TRP_CODIGO, PRO_COMBINACAO, PRO_COMPOSICAO, "
-        "PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, PRO_CGP, PRO_CST, PRO_CFOP, PRO_PRIORIDADE, PRO_NCM, PRO_DESCRESUMIDA, "
-        "PRO_CONSIDVLRPRODPRINCIPAL, PRO_IMPRDEPTODESMEMBRARVO, PRO_REGISTRAR, PRO_CEST) VALUES (:LOJ, :PRO, :DPI, :TRP, "
-        ":COMB, :COMP, :FRAC, :OBS, :CGP, :CST, :CFOP, :PRI, :NCM, :DRES, :PRINC, :DESM, :REG, :CEST)");
+    // Every row given rewrites its store row, which must be found. Its product row and main
+    // display row must exist too, but are written only where they do not already hold the row's
+    // values: they are read once for the whole list, not looked up row by row.
     const auto erro = [] {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
         return ResultadoGravacao::Erro;
@@ -369,41 +362,77 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
     const int total = int(indices.size());
     {
         TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
-        int feito = 0;
-        for (int i : indices) {
-            if (progresso && feito % 500 == 0 && !progresso(feito, total))
-                return ResultadoGravacao::Interrompido;
-            ++feito;
-            const Linha &l = linhas.at(size_t(i));
-            if (l.valores() != l.gravado)
-                alterados << QString::number(l.PRO_CODIGO);
-            if (MDDatabase(md).ExecutarSQL(sqlTemporaria, 0, tr.componente(), escrita(loja, l)) != TMDDatabase::rsOk)
-                return erro(); // the scope rolls everything back
-        }
-        if (progresso && !progresso(total, total))
-            return ResultadoGravacao::Interrompido;
-        qint64 presentes = -1;
         const QString *sql = nullptr; // the statement running, for the error log
         try {
+            FbAttachment &conexao = *MDDatabase(md).ibdConexao();
             FbTransaction &ft = MDDatabase(md).TransacaoComponente(tr.componente());
-            for (const Aplicacao &a : aplicacoes) {
-                sql = &a.sql;
-                const qint64 tocadas = MDDatabase(md).ibdConexao()->execute(ft, a.sql);
-                MDDatabase(md).RegistrarTrabalho(tr.componente());
-                // A product removed (or a row missing) since the list was read: nothing of the save stays.
-                if (a.todas ? tocadas != total : tocadas > total)
-                    return erro();
+            QHash<int, Guardado> guardados;
+            if (total > 0) {
+                int de = linhas.at(size_t(indices.front())).PRO_CODIGO, ate = de;
+                for (int i : indices) {
+                    de = std::min(de, linhas.at(size_t(i)).PRO_CODIGO);
+                    ate = std::max(ate, linhas.at(size_t(i)).PRO_CODIGO);
+                }
+                guardados.reserve(total);
+                sql = &sqlGuardados;
+                conexao.lerLinhas(ft, sqlGuardados, {{QStringLiteral("LOJ"), loja}, {QStringLiteral("DE"), de}, {QStringLiteral("ATE"), ate}},
+                                  {}, [&guardados](const FbLinha &r) {
+                                      Guardado &g = guardados[int(r.valor(0).asInteger())];
+                                      for (int k = 0; k < 5; ++k)
+                                          g.produto[size_t(k)] = r.valor(k + 1);
+                                      g.temTela = !r.valor(6).isNull();
+                                      g.trp = r.valor(7);
+                                  });
             }
-            sql = &sqlPresentes;
-            DataSetPtr ds = MDDatabase(md).ibdConexao()->query(ft, sqlPresentes);
-            ds->First();
-            presentes = ds->Field(0).asInteger();
+            int feito = 0;
+            for (int i : indices) {
+                if (progresso && feito % 500 == 0 && !progresso(feito, total))
+                    return ResultadoGravacao::Interrompido;
+                ++feito;
+                const Linha &l = linhas.at(size_t(i));
+                // Only a caller that passes the changes on to the products naming a reference needs them.
+                if (referencias && l.valores() != l.gravado)
+                    alterados << QString::number(l.PRO_CODIGO);
+                sql = &sqlLoja;
+                if (conexao.execute(ft, sqlLoja, escritaLoja(loja, l)) != 1)
+                    return erro(); // the scope rolls everything back
+                MDDatabase(md).RegistrarTrabalho(tr.componente());
+                // A product removed (or its main display row) since the list was read: nothing
+                // of the save stays.
+                const auto g = guardados.constFind(l.PRO_CODIGO);
+                if (g == guardados.cend() || !g->temTela)
+                    return erro();
+                const std::array<SqlValue, 5> produto = escritaProduto(l);
+                bool igual = true;
+                for (size_t k = 0; k < produto.size(); ++k)
+                    igual = igual && mesmoValor(produto[k], g->produto[k]);
+                if (!igual) {
+                    sql = &sqlProduto;
+                    if (conexao.execute(ft, sqlProduto,
+                                        {{QStringLiteral("DRES"), produto[0]},
+                                         {QStringLiteral("PRINC"), produto[1]},
+                                         {QStringLiteral("DESM"), produto[2]},
+                                         {QStringLiteral("REG"), produto[3]},
+                                         {QStringLiteral("CEST"), produto[4]},
+                                         {QStringLiteral("LOJ"), loja},
+                                         {QStringLiteral("PRO"), l.PRO_CODIGO}})
+                        != 1)
+                        return erro();
+                }
+                const SqlValue trp(inteiroOuZero(l.TRP_CODIGO));
+                if (!mesmoValor(trp, g->trp)) {
+                    sql = &sqlTela;
+                    if (conexao.execute(ft, sqlTela, {{QStringLiteral("TRP"), trp}, {QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), l.PRO_CODIGO}})
+                        != 1)
+                        return erro();
+                }
+            }
         } catch (const FbError &e) {
             (void)MDDatabase(md).TratarErro(e, QStringLiteral("ConfigProdutoVenda::Salvar"), sql ? *sql : QString());
             return erro();
         }
-        if (presentes != total)
-            return erro();
+        if (progresso && !progresso(total, total))
+            return ResultadoGravacao::Interrompido;
         tr.confirmar();
     }
     (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));

@@ -91,7 +91,9 @@ void Contexto::linha(const QString &Texto, int Salto)
 
 void Contexto::pausar(int Milissegundos)
 {
-    if (saida)
+    // The pauses pace a printer taking what was flushed to it; a report written as a file for
+    // viewing has no printer to wait for, and waiting there only held the operator for seconds.
+    if (saida && modoImpressora())
         saida->pausar(Milissegundos);
 }
 

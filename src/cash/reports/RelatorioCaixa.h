@@ -173,7 +173,8 @@ struct Contexto
     void linha(const QString &Texto, int Salto = 1);
     // The spacing line between blocks: empty in a text job, the printer's blank on the fiscal list.
     void linhaEmBranco();
-    // The output is flushed and the report waits that long for the printer.
+    // The output is flushed and the report waits that long for the printer (on paper only: a
+    // report written as a file waits for nothing).
     void pausar(int Milissegundos);
     // The same on the reduction on paper only: the other reports write on without waiting.
     void pausarReducao(int Milissegundos);

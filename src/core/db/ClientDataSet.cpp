@@ -22,6 +22,7 @@ void ClientDataSet::carregar(std::vector<FieldDef> campos, std::vector<Row> linh
 {
     Close();
     m_campos = std::move(campos);
+    m_posicaoNomesPronta = false;
     m_camposAbertos = qsizetype(m_campos.size());
     m_calculos.assign(m_campos.size(), Calculo());
     for (const CampoExtra &e : m_extras)
@@ -43,6 +44,7 @@ void ClientDataSet::carregar(std::vector<FieldDef> campos, std::vector<Row> linh
 void ClientDataSet::Close()
 {
     m_campos.clear();
+    m_posicaoNomesPronta = false;
     m_calculos.clear();
     m_registros.clear();
     m_buffer.clear();
@@ -74,6 +76,7 @@ void ClientDataSet::EmptyDataSet()
 void ClientDataSet::acrescentarCampo(const FieldDef &campo, const Calculo &calculo)
 {
     m_campos.push_back(campo);
+    m_posicaoNomesPronta = false;
     m_calculos.push_back(calculo);
     for (Registro &r : m_registros) {
         r.valores.emplace_back();
@@ -86,6 +89,7 @@ void ClientDataSet::acrescentarCampo(const FieldDef &campo, const Calculo &calcu
 
 void ClientDataSet::adicionarCampo(const FieldDef &campo)
 {
+    m_colunasValidas = false;
     m_extras.push_back({campo, {}});
     if (Active() && fieldIndex(campo.name) < 0)
         acrescentarCampo(campo, {});
@@ -93,6 +97,7 @@ void ClientDataSet::adicionarCampo(const FieldDef &campo)
 
 void ClientDataSet::adicionarCampoCalculado(const FieldDef &campo, Calculo calculo)
 {
+    m_colunasValidas = false;
     m_extras.push_back({campo, calculo});
     if (Active() && fieldIndex(campo.name) < 0)
         acrescentarCampo(campo, calculo);
@@ -103,6 +108,20 @@ void ClientDataSet::adicionarCampoCalculado(const FieldDef &campo, Calculo calcu
 
 int ClientDataSet::fieldIndex(const QString &name) const
 {
+    if (!m_posicaoNomesPronta) {
+        m_posicaoNomes.clear();
+        for (size_t i = 0; i < m_campos.size(); ++i) {
+            const QString &n = m_campos[i].name;
+            bool antes = false;
+            for (size_t j = 0; j < i && !antes; ++j)
+                antes = m_campos[j].name.compare(n, Qt::CaseInsensitive) == 0;
+            if (!antes)
+                m_posicaoNomes.insert(n, int(i));
+        }
+        m_posicaoNomesPronta = true;
+    }
+    if (const auto it = m_posicaoNomes.constFind(name); it != m_posicaoNomes.cend())
+        return it.value();
     for (size_t i = 0; i < m_campos.size(); ++i)
         if (m_campos[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);

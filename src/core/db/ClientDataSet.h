@@ -5,6 +5,7 @@
 // when Filtered, ordered by the index field names.
 #include "core/db/DataSet.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -179,6 +180,11 @@ private:
 
     // Definition
     std::vector<FieldDef> m_campos;
+    // Each field's name as written to its index, for the names no earlier field matches ignoring
+    // case: a name given as the field has it is found without comparing it to every field. Made on
+    // the first look-up after the fields change.
+    mutable QHash<QString, int> m_posicaoNomes;
+    mutable bool m_posicaoNomesPronta = false;
     qsizetype m_camposAbertos = 0; // leading fields of m_campos that came with the open
     std::vector<Calculo> m_calculos; // parallel to m_campos
     std::vector<CampoExtra> m_extras;
@@ -187,6 +193,11 @@ private:
     QStringList m_gravados;
     QStringList m_somenteLeitura;
     QStringList m_colunasTabela; // read from the database on first apply
+    // The columns an apply writes, worked out for the fields named in m_colunasDe (their names
+    // and whether each is calculated): a set reopened with the same fields keeps them.
+    std::vector<std::pair<QString, bool>> m_colunasDe;
+    std::vector<int> m_colunasEscritas;
+    bool m_colunasValidas = false;
 
     // Data
     std::vector<Registro> m_registros;

@@ -58,6 +58,7 @@ void ClientDataSet::setTabela(const QString &tabela, const QStringList &chaves)
         m_colunasTabela.clear();
     m_tabela = tabela;
     m_chaves = chaves;
+    m_colunasValidas = false;
 }
 
 void ClientDataSet::setCamposGravados(const QStringList &campos)
@@ -65,15 +66,29 @@ void ClientDataSet::setCamposGravados(const QStringList &campos)
     for (const QString &c : campos)
         exigirIdentificador(c);
     m_gravados = campos;
+    m_colunasValidas = false;
 }
 
 void ClientDataSet::setCamposSomenteLeitura(const QStringList &campos)
 {
     m_somenteLeitura = campos;
+    m_colunasValidas = false;
 }
 
 std::vector<int> ClientDataSet::colunasEscritas(TMDDatabase &db, quint8 componente)
 {
+    // Worked out once for a set of fields: a sale's sets are made again with the same fields for
+    // every sale, and an apply runs for every item launched.
+    const auto mesmosCampos = [&] {
+        if (m_colunasDe.size() != m_campos.size())
+            return false;
+        for (size_t i = 0; i < m_campos.size(); ++i)
+            if (m_colunasDe[i].second != bool(m_calculos[i]) || m_colunasDe[i].first != m_campos[i].name)
+                return false;
+        return true;
+    };
+    if (m_colunasValidas && mesmosCampos())
+        return m_colunasEscritas;
     if (m_gravados.isEmpty() && m_colunasTabela.isEmpty()) {
         // Stored columns only: computed ones cannot be written.
         const DataSetPtr ds = db.ibdConexao()->query(
@@ -100,6 +115,11 @@ std::vector<int> ClientDataSet::colunasEscritas(TMDDatabase &db, quint8 componen
         if (!extra)
             colunas.push_back(i);
     }
+    m_colunasDe.clear();
+    for (size_t i = 0; i < m_campos.size(); ++i)
+        m_colunasDe.emplace_back(m_campos[i].name, bool(m_calculos[i]));
+    m_colunasEscritas = colunas;
+    m_colunasValidas = true;
     return colunas;
 }
 
@@ -161,14 +181,31 @@ int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxError
         return erros;
     }
 
-    auto where = [&](const Row &orig, SqlParams &params) {
-        QStringList conds;
+    // Each statement is written with "?" and its values bound in order: no names to look up for
+    // every value of every row. The error log shows it with the names :C0.. for the values and
+    // :K0.. for the key, as written before.
+    auto where = [&](const Row &orig, BoundSql &b) {
+        b.sql += QStringLiteral(" WHERE ");
         for (size_t k = 0; k < chaves.size(); ++k) {
-            const QString p = QStringLiteral("K%1").arg(k);
-            conds << m_campos[size_t(chaves[k])].name + QStringLiteral(" = :") + p;
-            params.emplace_back(p, orig[size_t(chaves[k])]);
+            if (k > 0)
+                b.sql += QStringLiteral(" AND ");
+            b.sql += m_campos[size_t(chaves[k])].name;
+            b.sql += QStringLiteral(" = ?");
+            b.values.push_back(orig[size_t(chaves[k])]);
         }
-        return QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+    };
+    auto comNomes = [&](const BoundSql &b, size_t valores) {
+        QString texto;
+        size_t n = 0;
+        for (const QChar ch : b.sql) {
+            if (ch != QLatin1Char('?')) {
+                texto += ch;
+                continue;
+            }
+            texto += n < valores ? QStringLiteral(":C%1").arg(n) : QStringLiteral(":K%1").arg(n - valores);
+            ++n;
+        }
+        return texto;
     };
 
     // Deletes first, then edits, then inserts: a key freed by one is free for the next.
@@ -176,40 +213,49 @@ int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxError
         for (Registro &r : m_registros) {
             if (r.status != fase || limiteExcedido())
                 continue;
-            QString sql;
-            SqlParams params;
+            BoundSql b;
+            size_t valores = 0;
             if (fase == UpdateStatus::Deleted) {
-                sql = QStringLiteral("DELETE FROM ") + m_tabela + where(r.originais, params);
+                b.sql = QStringLiteral("DELETE FROM ") + m_tabela;
+                where(r.originais, b);
             } else if (fase == UpdateStatus::Modified) {
-                QStringList sets;
+                b.sql = QStringLiteral("UPDATE ") + m_tabela + QStringLiteral(" SET ");
                 for (int c : colunas)
                     if (!(r.valores[size_t(c)] == r.originais[size_t(c)])) {
-                        const QString p = QStringLiteral("C%1").arg(sets.size());
-                        sets << m_campos[size_t(c)].name + QStringLiteral(" = :") + p;
-                        params.emplace_back(p, r.valores[size_t(c)]);
+                        if (valores > 0)
+                            b.sql += QStringLiteral(", ");
+                        b.sql += m_campos[size_t(c)].name;
+                        b.sql += QStringLiteral(" = ?");
+                        b.values.push_back(r.valores[size_t(c)]);
+                        ++valores;
                     }
-                if (sets.isEmpty())
+                if (valores == 0)
                     continue; // only in-memory fields changed
-                sql = QStringLiteral("UPDATE ") + m_tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
-                    + where(r.originais, params);
+                where(r.originais, b);
             } else {
-                QStringList nomes, marcas;
+                b.sql.reserve(32 + m_tabela.size() + qsizetype(colunas.size()) * 24);
+                b.sql += QStringLiteral("INSERT INTO ");
+                b.sql += m_tabela;
+                b.sql += QStringLiteral(" (");
                 for (int c : colunas)
                     if (!r.valores[size_t(c)].isNull()) {
-                        const QString p = QStringLiteral("C%1").arg(nomes.size());
-                        nomes << m_campos[size_t(c)].name;
-                        marcas << QLatin1Char(':') + p;
-                        params.emplace_back(p, r.valores[size_t(c)]);
+                        if (valores > 0)
+                            b.sql += QStringLiteral(", ");
+                        b.sql += m_campos[size_t(c)].name;
+                        b.values.push_back(r.valores[size_t(c)]);
+                        ++valores;
                     }
-                sql = QStringLiteral("INSERT INTO ") + m_tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", "))
-                    + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+                b.sql += QStringLiteral(") VALUES (");
+                for (size_t i = 0; i < valores; ++i)
+                    b.sql += i > 0 ? QStringLiteral(", ?") : QStringLiteral("?");
+                b.sql += QLatin1Char(')');
             }
             try {
-                const qint64 n = att->execute(*tr, sql, params);
+                const qint64 n = att->execute(*tr, b);
                 if (n == 0 && fase != UpdateStatus::Inserted)
-                    registrar(&r, RegistroNaoEncontrado, sql);
+                    registrar(&r, RegistroNaoEncontrado, comNomes(b, valores));
             } catch (const FbError &e) {
-                registrar(&r, e.message(), sql);
+                registrar(&r, e.message(), comNomes(b, valores));
             }
         }
     }

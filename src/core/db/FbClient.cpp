@@ -124,74 +124,158 @@ struct XpbOwner
 
 constexpr unsigned CharsetUtf8 = 4;
 
+// The shape of the input messages built for one statement: the described type of each input and
+// the last metadata built, with the kinds and declared lengths it was built for. Kept with the
+// statement, so that a statement run row after row with values of the same kinds builds its
+// metadata once instead of on every row.
+struct FormaEntrada
+{
+    FormaEntrada() = default;
+    FormaEntrada(const FormaEntrada &) = delete;
+    FormaEntrada &operator=(const FormaEntrada &) = delete;
+    ~FormaEntrada()
+    {
+        if (meta)
+            meta->release();
+    }
+
+    bool descrita = false;
+    std::vector<unsigned> descritos;  // described type of each input, nullable bit cleared
+    std::vector<quint32> assinatura;  // per input: the kind bound and its declared length
+    IMessageMetadata *meta = nullptr; // built for assinatura
+    std::vector<unsigned> tipos, offsets, nulos;
+    unsigned tamanho = 0;
+};
+
+// The kinds of value an input is bound as (the low bits of a signature entry).
+enum TipoEntrada : quint32 { teNulo, teBlob, teInteiro, teMoeda, teReal, teData, teHora, teDataHora, teTexto, teOctetos };
+
+// The length a text is declared with: rounded up, so that texts of near lengths share one
+// metadata. The value keeps its own length in the message, so the engine sees the same text.
+unsigned comprimentoDeclarado(qsizetype tamanho)
+{
+    constexpr qsizetype kMaximo = 32765; // the longest VARCHAR a message holds
+    const qsizetype n = std::max<qsizetype>(1, tamanho);
+    if (n > kMaximo)
+        return unsigned(n); // refused by the engine, as before
+    return unsigned(std::min<qsizetype>(kMaximo, (n + 63) / 64 * 64));
+}
+
 // Input message built from the values we bind, so the engine converts to the column types.
 class InputMessage
 {
 public:
     InputMessage(IAttachment *att, ITransaction *tra, IMessageMetadata *described,
-                 const std::vector<SqlValue> &values)
+                 const std::vector<SqlValue> &values, FormaEntrada *guardada = nullptr)
     {
         Status st;
-        const unsigned count = described->getCount(&st);
+        FormaEntrada local;
+        FormaEntrada &f = guardada ? *guardada : local;
+        if (!f.descrita) {
+            const unsigned n = described->getCount(&st);
+            f.descritos.resize(n);
+            for (unsigned i = 0; i < n; ++i)
+                f.descritos[i] = described->getType(&st, i) & ~1u;
+            f.descrita = true;
+        }
+        const unsigned count = unsigned(f.descritos.size());
         if (count != values.size())
             throw FbError({}, 0, QStringLiteral("Parâmetros: esperados %1, recebidos %2.")
                                      .arg(count).arg(values.size()));
         if (count == 0)
             return;
-        Releaser<IMetadataBuilder> b{described->getBuilder(&st)};
         std::vector<QByteArray> texts(count);
+        std::vector<quint32> assinatura(count);
         for (unsigned i = 0; i < count; ++i) {
             const SqlValue &v = values[i];
-            const unsigned dtype = described->getType(&st, i) & ~1u;
             const auto &s = v.storage();
             if (v.isNull())
-                continue; // keep the described type, flagged null below
-            if (dtype == SQL_BLOB) {
-                b->setType(&st, i, SQL_BLOB + 1);
-                continue;
-            }
-            if (std::holds_alternative<qint64>(s)) {
-                b->setType(&st, i, SQL_INT64 + 1);
-                b->setScale(&st, i, 0);
-                b->setLength(&st, i, 8);
-            } else if (std::holds_alternative<Currency>(s)) {
-                b->setType(&st, i, SQL_INT64 + 1);
-                b->setScale(&st, i, -4);
-                b->setLength(&st, i, 8);
-            } else if (std::holds_alternative<double>(s)) {
-                b->setType(&st, i, SQL_DOUBLE + 1);
-                b->setLength(&st, i, 8);
-            } else if (std::holds_alternative<QDate>(s)) {
-                b->setType(&st, i, SQL_TYPE_DATE + 1);
-                b->setLength(&st, i, 4);
-            } else if (std::holds_alternative<QTime>(s)) {
-                b->setType(&st, i, SQL_TYPE_TIME + 1);
-                b->setLength(&st, i, 4);
-            } else if (std::holds_alternative<QDateTime>(s)) {
-                b->setType(&st, i, SQL_TIMESTAMP + 1);
-                b->setLength(&st, i, 8);
-            } else {
-                texts[i] = std::holds_alternative<QByteArray>(s) ? std::get<QByteArray>(s)
-                                                                 : v.asString().toUtf8();
-                b->setType(&st, i, SQL_VARYING + 1);
-                b->setCharSet(&st, i, std::holds_alternative<QByteArray>(s) ? 1 /*OCTETS*/ : CharsetUtf8);
-                b->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
+                assinatura[i] = teNulo; // keep the described type, flagged null below
+            else if (f.descritos[i] == SQL_BLOB)
+                assinatura[i] = teBlob;
+            else if (std::holds_alternative<qint64>(s))
+                assinatura[i] = teInteiro;
+            else if (std::holds_alternative<Currency>(s))
+                assinatura[i] = teMoeda;
+            else if (std::holds_alternative<double>(s))
+                assinatura[i] = teReal;
+            else if (std::holds_alternative<QDate>(s))
+                assinatura[i] = teData;
+            else if (std::holds_alternative<QTime>(s))
+                assinatura[i] = teHora;
+            else if (std::holds_alternative<QDateTime>(s))
+                assinatura[i] = teDataHora;
+            else {
+                const bool octetos = std::holds_alternative<QByteArray>(s);
+                texts[i] = octetos ? std::get<QByteArray>(s) : v.asString().toUtf8();
+                assinatura[i] = (octetos ? teOctetos : teTexto) | (quint32(comprimentoDeclarado(texts[i].size())) << 4);
             }
         }
-        m_meta = b->getMetadata(&st);
-        m_buffer.resize(m_meta->getMessageLength(&st));
-        std::memset(m_buffer.data(), 0, m_buffer.size());
+        if (!f.meta || f.assinatura != assinatura) {
+            Releaser<IMetadataBuilder> b{described->getBuilder(&st)};
+            for (unsigned i = 0; i < count; ++i) {
+                const quint32 tipo = assinatura[i] & 0xF;
+                switch (tipo) {
+                case teNulo:
+                    break;
+                case teBlob:
+                    b->setType(&st, i, SQL_BLOB + 1);
+                    break;
+                case teInteiro:
+                case teMoeda:
+                    b->setType(&st, i, SQL_INT64 + 1);
+                    b->setScale(&st, i, tipo == teMoeda ? -4 : 0);
+                    b->setLength(&st, i, 8);
+                    break;
+                case teReal:
+                    b->setType(&st, i, SQL_DOUBLE + 1);
+                    b->setLength(&st, i, 8);
+                    break;
+                case teData:
+                    b->setType(&st, i, SQL_TYPE_DATE + 1);
+                    b->setLength(&st, i, 4);
+                    break;
+                case teHora:
+                    b->setType(&st, i, SQL_TYPE_TIME + 1);
+                    b->setLength(&st, i, 4);
+                    break;
+                case teDataHora:
+                    b->setType(&st, i, SQL_TIMESTAMP + 1);
+                    b->setLength(&st, i, 8);
+                    break;
+                default:
+                    b->setType(&st, i, SQL_VARYING + 1);
+                    b->setCharSet(&st, i, tipo == teOctetos ? 1 /*OCTETS*/ : CharsetUtf8);
+                    b->setLength(&st, i, assinatura[i] >> 4);
+                    break;
+                }
+            }
+            IMessageMetadata *novo = b->getMetadata(&st);
+            if (f.meta)
+                f.meta->release();
+            f.meta = novo;
+            f.assinatura = assinatura;
+            f.tamanho = novo->getMessageLength(&st);
+            f.tipos.resize(count);
+            f.offsets.resize(count);
+            f.nulos.resize(count);
+            for (unsigned i = 0; i < count; ++i) {
+                f.tipos[i] = novo->getType(&st, i) & ~1u;
+                f.offsets[i] = novo->getOffset(&st, i);
+                f.nulos[i] = novo->getNullOffset(&st, i);
+            }
+        }
+        m_buffer.assign(f.tamanho, 0);
         IUtil *util = master()->getUtilInterface();
         for (unsigned i = 0; i < count; ++i) {
-            unsigned char *data = reinterpret_cast<unsigned char *>(m_buffer.data()) + m_meta->getOffset(&st, i);
-            auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + m_meta->getNullOffset(&st, i));
+            unsigned char *data = reinterpret_cast<unsigned char *>(m_buffer.data()) + f.offsets[i];
+            auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + f.nulos[i]);
             const SqlValue &v = values[i];
             *nullFlag = v.isNull() ? -1 : 0;
             if (v.isNull())
                 continue;
-            const unsigned type = m_meta->getType(&st, i) & ~1u;
             const auto &s = v.storage();
-            switch (type) {
+            switch (f.tipos[i]) {
             case SQL_BLOB: {
                 const QByteArray bytes = std::holds_alternative<QByteArray>(s) ? std::get<QByteArray>(s)
                                                                                : v.asString().toUtf8();
@@ -251,17 +335,27 @@ public:
                 break;
             }
         }
+        if (guardada) {
+            m_meta = f.meta; // the statement's, kept with it
+        } else {
+            m_meta = local.meta; // this message's own
+            local.meta = nullptr;
+            m_dono = true;
+        }
     }
     ~InputMessage()
     {
-        if (m_meta)
+        if (m_meta && m_dono)
             m_meta->release();
     }
+    InputMessage(const InputMessage &) = delete;
+    InputMessage &operator=(const InputMessage &) = delete;
     IMessageMetadata *meta(IMessageMetadata *fallback) const { return m_meta ? m_meta : fallback; }
     void *buffer() { return m_buffer.empty() ? nullptr : m_buffer.data(); }
 
 private:
     IMessageMetadata *m_meta = nullptr;
+    bool m_dono = false;
     std::vector<char> m_buffer;
 };
 
@@ -319,10 +413,11 @@ QByteArray readBlob(IAttachment *att, ITransaction *tra, ISC_QUAD id)
     return out;
 }
 
-class OutputReader
+// The layout of a statement's output message: its fields as a dataset holds them and where each
+// lies in the message. Read once per prepared statement and kept with it.
+struct LayoutSaida
 {
-public:
-    OutputReader(IMessageMetadata *meta) : m_meta(meta)
+    explicit LayoutSaida(IMessageMetadata *meta)
     {
         Status st;
         const unsigned n = meta->getCount(&st);
@@ -337,15 +432,34 @@ public:
             f.size = int(meta->getLength(&st, i));
             if (meta->getCharSet(&st, i) == CharsetUtf8 && (type == SQL_TEXT || type == SQL_VARYING))
                 f.size /= 4;
-            m_fields.push_back(f);
-            m_types.push_back(type);
-            m_offsets.push_back(meta->getOffset(&st, i));
-            m_nullOffsets.push_back(meta->getNullOffset(&st, i));
-            m_lengths.push_back(meta->getLength(&st, i));
-            m_charsets.push_back(meta->getCharSet(&st, i));
+            fields.push_back(f);
+            types.push_back(type);
+            offsets.push_back(meta->getOffset(&st, i));
+            nullOffsets.push_back(meta->getNullOffset(&st, i));
+            lengths.push_back(meta->getLength(&st, i));
+            charsets.push_back(meta->getCharSet(&st, i));
         }
-        m_buffer.resize(meta->getMessageLength(&st));
+        tamanho = meta->getMessageLength(&st);
     }
+
+    std::vector<FieldDef> fields;
+    std::vector<unsigned> types, offsets, nullOffsets, lengths, charsets;
+    unsigned tamanho = 0;
+};
+
+class OutputReader
+{
+public:
+    OutputReader(IMessageMetadata *meta) : OutputReader(std::make_shared<const LayoutSaida>(meta)) {}
+    // A layout kept with the statement.
+    explicit OutputReader(std::shared_ptr<const LayoutSaida> layout)
+        : m_layout(std::move(layout)), m_fields(m_layout->fields), m_types(m_layout->types), m_offsets(m_layout->offsets),
+          m_nullOffsets(m_layout->nullOffsets), m_lengths(m_layout->lengths), m_charsets(m_layout->charsets)
+    {
+        m_buffer.resize(m_layout->tamanho);
+    }
+    OutputReader(const OutputReader &) = delete;
+    OutputReader &operator=(const OutputReader &) = delete;
 
     unsigned char *buffer() { return reinterpret_cast<unsigned char *>(m_buffer.data()); }
     const unsigned char *buffer() const { return reinterpret_cast<const unsigned char *>(m_buffer.data()); }
@@ -422,9 +536,9 @@ public:
     }
 
 private:
-    IMessageMetadata *m_meta;
-    std::vector<FieldDef> m_fields;
-    std::vector<unsigned> m_types, m_offsets, m_nullOffsets, m_lengths, m_charsets;
+    std::shared_ptr<const LayoutSaida> m_layout;
+    const std::vector<FieldDef> &m_fields;
+    const std::vector<unsigned> &m_types, &m_offsets, &m_nullOffsets, &m_lengths, &m_charsets;
     std::vector<char> m_buffer;
 };
 
@@ -461,6 +575,8 @@ public:
         IMessageMetadata *in = nullptr;
         IMessageMetadata *out = nullptr;
         unsigned type = 0;
+        std::shared_ptr<FormaEntrada> forma; // the input messages' shape, for a kept statement
+        std::shared_ptr<const LayoutSaida> saida; // the output message's layout, for a kept statement
     };
 
     ~FbStatementCache() { clear(); }
@@ -590,6 +706,13 @@ public:
             m_own = e;
             m_entry = &m_own;
         } else {
+            try {
+                e.forma = std::make_shared<FormaEntrada>();
+                e.saida = std::make_shared<const LayoutSaida>(e.out);
+            } catch (...) {
+                FbStatementCache::free(e);
+                throw;
+            }
             m_entry = cache.insert(m_sql, e);
         }
     }
@@ -605,6 +728,11 @@ public:
     IMessageMetadata *in() const { return m_entry->in; }
     IMessageMetadata *out() const { return m_entry->out; }
     unsigned type() const { return m_entry->type; }
+    FormaEntrada *forma() const { return m_entry->forma.get(); }
+    std::shared_ptr<const LayoutSaida> saida() const
+    {
+        return m_entry->saida ? m_entry->saida : std::make_shared<const LayoutSaida>(m_entry->out);
+    }
     // After a failure the statement may be stale (a table changed by another attachment).
     void forget()
     {
@@ -734,12 +862,16 @@ std::unique_ptr<FbTransaction> FbAttachment::startTransaction(Acesso acesso)
 
 qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlParams &params)
 {
-    const BoundSql bound = bindNamedParams(sql, params);
+    return execute(tr, bindNamedParams(sql, params));
+}
+
+qint64 FbAttachment::execute(FbTransaction &tr, const BoundSql &bound)
+{
     std::optional<PreparedStatement> stmt;
     try {
         Status st;
         stmt.emplace(m_att, *m_statements, tr, bound.sql);
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->forma());
         IMessageMetadata *outMeta = stmt->out();
         const unsigned outCount = outMeta->getCount(&st);
         std::vector<char> outBuf(outCount ? outMeta->getMessageLength(&st) : 0);
@@ -766,8 +898,8 @@ bool FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &
     try {
         Status st;
         stmt.emplace(m_att, *m_statements, tr, bound.sql);
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
-        OutputReader reader(stmt->out());
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->forma());
+        OutputReader reader(stmt->saida());
         std::vector<DataSet::Row> rows;
         const unsigned type = stmt->type();
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
@@ -823,8 +955,8 @@ void FbAttachment::lerLinhas(FbTransaction &tr, const QString &sql, const SqlPar
         const unsigned type = stmt->type();
         if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
             throw std::invalid_argument("lerLinhas: the statement is not a select");
-        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
-        OutputReader reader(stmt->out());
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values, stmt->forma());
+        OutputReader reader(stmt->saida());
         if (colunas)
             colunas(reader.fields());
         const LinhaDoCursor atual(reader, m_att, tr.handle());
@@ -869,7 +1001,7 @@ struct FbCursor::Estado
             rs = nullptr;
         }
         if (stmt && cache && reutilizavel && cache->geracao == geracao) {
-            cache->guardarOcioso(texto, {stmt, in, out, isc_info_sql_stmt_select});
+            cache->guardarOcioso(texto, {stmt, in, out, isc_info_sql_stmt_select, {}, {}});
             stmt = nullptr;
             in = out = nullptr;
         }

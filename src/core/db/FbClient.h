@@ -53,6 +53,13 @@ private:
 class FbTransaction;
 class FbStatementCache;
 
+// A statement with "?" placeholders and the values bound to them, in order.
+struct BoundSql
+{
+    QString sql;
+    std::vector<SqlValue> values;
+};
+
 // One row of a result read row by row (FbAttachment::lerLinhas): each field decoded on demand as a
 // dataset would hold it. Valid only inside the call that receives it.
 class FbLinha
@@ -83,6 +90,9 @@ public:
 
     // Runs a statement without a result set; returns the rows it touched.
     qint64 execute(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
+    // The same for a statement already written with "?" placeholders: for a writer that builds
+    // its own statements and binds many values (no names to look up).
+    qint64 execute(FbTransaction &tr, const BoundSql &bound);
     // Runs a query and fetches every row.
     DataSetPtr query(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
     // Runs a query and hands its columns, then each row as it is fetched, to the reader, keeping
@@ -160,11 +170,6 @@ private:
 
 // Turns ":NAME" placeholders of the given params into "?" and lists the bound values in order.
 // A name not among the params is left alone (PSQL variables); a param not used is an error.
-struct BoundSql
-{
-    QString sql;
-    std::vector<SqlValue> values;
-};
 BoundSql bindNamedParams(const QString &sql, const SqlParams &params);
 
 // An identifier (table or column) taken from the program's own constants: letters, digits, _ and $.

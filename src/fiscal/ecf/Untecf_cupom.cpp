@@ -21,7 +21,6 @@
 #include "fiscal/ecf/Untpafecf_registros.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace Untecf {
@@ -51,7 +50,11 @@ Currency icmsItem(const QString &aliquota, const QString &qtde, const QString &p
 QString aliquotaBematech(const QString &aliquota)
 {
     const QString a = aliquota.trimmed();
-    const int sep = a.indexOf(QRegularExpression(QStringLiteral("[,.]")));
+    // The first comma or point (looked for by hand: this runs for every item sold).
+    qsizetype sep = -1;
+    for (qsizetype i = 0; i < a.size() && sep < 0; ++i)
+        if (a.at(i) == QLatin1Char(',') || a.at(i) == QLatin1Char('.'))
+            sep = i;
     if (a.isEmpty() || !a.at(0).isDigit() || sep < 0)
         return a;
     const QString inteiro = a.left(sep).right(2).rightJustified(2, QLatin1Char('0'));

@@ -258,7 +258,7 @@ bool acrescentar(ListaCombinacao &lista, const ParametrosCombinacao &par, const 
     QString aliquota;
     if (!aliquotaFiscal(par, p.iPRO_CODIGO, aliquota))
         return false;
-    lista.Adicionar(p, aliquota, DesmembrarVO(p.iPRO_CODIGO), par.TaxaAdicionalDelivery);
+    lista.Adicionar(p, aliquota, p.PRO_IMPRDEPTODESMEMBRARVO, par.TaxaAdicionalDelivery);
     return true;
 }
 } // namespace

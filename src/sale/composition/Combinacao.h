@@ -236,7 +236,5 @@ std::vector<GrupoCombinacao> GruposCombinacao(int TipoVenda);
 std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO);
 // The product of a code or bar code, when it is active and enabled for combination.
 [[nodiscard]] bool ProdutoHabilitado(const QString &codigo);
-// The product's "split guided items" flag for the sale line.
-QString DesmembrarVO(int PRO_CODIGO);
 
 } // namespace Combinacao

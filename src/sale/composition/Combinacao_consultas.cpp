@@ -139,15 +139,4 @@ bool ProdutoHabilitado(const QString &codigo)
     return consultar(sql, ds, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"COD", int(codigoProduto)}, {"BARRA", texto}}) && !ds->IsEmpty();
 }
 
-QString DesmembrarVO(int PRO_CODIGO)
-{
-    DataSetPtr ds;
-    if (!consultar(QStringLiteral("SELECT PRO_IMPRDEPTODESMEMBRARVO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND "
-                                  "PRO_CODIGO = :PRO"),
-                   ds, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
-        || ds->IsEmpty())
-        return {};
-    return ds->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO")).asString();
-}
-
 } // namespace Combinacao

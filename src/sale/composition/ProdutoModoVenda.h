@@ -38,6 +38,9 @@ void Guardar(Modulo &m, const Produto &p)
     m.sALI_FISCAL = p.aliquota;
     m.bPRO_BALANCA = c.PRO_BALANCA;
     m.bPRO_QTDEFRACIONADA = c.PRO_QTDEFRACIONADA;
+    m.iPRP_CODIGO = c.PRP_CODIGO;
+    m.iPPI_SEQ = c.PPI_SEQ;
+    m.us_DesmVO = c.PRO_IMPRDEPTODESMEMBRARVO;
 }
 
 } // namespace ProdutoModoVenda

@@ -140,6 +140,7 @@ bool TmdBalcao::carregarProduto(const RegrasLancamento &Regras, bool ExigeAliquo
     vPNI_VALORPO = p.PNI_VALORPO;
     iPRP_CODIGO = p.PRP_CODIGO;
     iPPI_SEQ = p.PPI_SEQ;
+    us_DesmVO = p.PRO_IMPRDEPTODESMEMBRARVO;
     iDPI_CODIGO = p.DPI_CODIGO;
     iVIT_TRP = p.TRP_CODIGO;
     sALI_FISCAL = aliquota;

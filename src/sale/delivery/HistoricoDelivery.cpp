@@ -49,7 +49,7 @@ std::vector<Item> Itens(const QDate &CAI_DATA, int VEN_CONTROLE)
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT I.VIT_NUMLANCTO, I.PRO_CODIGO, I.PNI_NIVEL, I.PRO_DESCRICAO, I.PNI_DESCRICAO, "
                                              "I.PRO_UNIDADE, I.VIT_QTDE, I.VIT_VLRUNIT, I.VIT_OBSERVACAO, I.VIT_COMBINADO, I.VIT_COMPOSTO, "
-                                             "I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.COP_CODIGO, I.PRP_CODIGO, I.PPI_SEQ, "
+                                             "I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.COP_CODIGO, I.PRP_CODIGO, I.PPI_SEQ, I.PRO_IMPRDEPTODESMEMBRARVO, "
                                              "N.PNI_VALOR, R.DPI_CODIGO, R.TRP_CODIGO, R.PRO_CODBARRA, R.PRO_BALANCA, "
                                              "R.PRO_QTDEFRACIONADA, O.COP_DESCCUPOMPRODUCAO FROM VENDAITEM I "
                                              "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO "
@@ -81,6 +81,7 @@ std::vector<Item> Itens(const QDate &CAI_DATA, int VEN_CONTROLE)
         i.COP_CODIGO = f("COP_CODIGO").isNull() ? -1 : int(f("COP_CODIGO").asInteger());
         i.PRP_CODIGO = int(f("PRP_CODIGO").asInteger());
         i.PPI_SEQ = int(f("PPI_SEQ").asInteger());
+        i.PRO_IMPRDEPTODESMEMBRARVO = f("PRO_IMPRDEPTODESMEMBRARVO").asString().trimmed();
         i.PrecoAnterior = i.VIT_COMBINADO > 0 || i.VIT_COMPOSTO > 0;
         // A level no longer sold keeps the price it had.
         i.PNI_VALORPO = f("PNI_VALOR").isNull() ? i.VIT_VLRUNIT : f("PNI_VALOR").asCurrency();
@@ -189,6 +190,7 @@ bool Importar(VendaDelivery &Venda, const std::vector<Item> &Itens)
         d.bPRO_QTDEFRACIONADA = i.PRO_QTDEFRACIONADA;
         d.iPRP_CODIGO = i.PRP_CODIGO;
         d.iPPI_SEQ = i.PPI_SEQ;
+        d.us_DesmVO = i.PRO_IMPRDEPTODESMEMBRARVO;
         d.sVIT_OBSERVACAO = i.VIT_OBSERVACAO;
         const TmdDelivery::GrupoItem grupo{.VIT_COMBINADO = i.VIT_COMBINADO < 1 ? 0 : i.VIT_COMBINADO + combinados + 1,
                                            .VIT_COMPOSTO = i.VIT_COMPOSTO < 1 ? 0 : i.VIT_COMPOSTO + compostos + 1,

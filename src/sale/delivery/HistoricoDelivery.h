@@ -45,6 +45,7 @@ struct Item
     int DPI_CODIGO = 0, TRP_CODIGO = 0;
     bool PRO_BALANCA = false, PRO_QTDEFRACIONADA = false;
     int PRP_CODIGO = 0, PPI_SEQ = 0;
+    QString PRO_IMPRDEPTODESMEMBRARVO; // the ticket split flag stored with it
     std::vector<std::pair<int, QString>> Observacoes; // OBS_CODIGO, OBS_DESCRICAO
 };
 

@@ -285,6 +285,7 @@ void TmdDelivery::InicializarVariaveisProduto()
     vPNI_VALOR = vPNI_VALORPO = vAdicionalUnitario = Currency();
     sPRO_CODBARRA.clear();
     sVIT_OBSERVACAO.clear();
+    us_DesmVO.clear();
     bPRO_ACOMPANHAMENTO = bPegarPesoBalanca = bEtiqueta = false;
 }
 

@@ -341,6 +341,7 @@ bool TmdManual::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     iVIT_TRP = p.TRP_CODIGO;
     iPRP_CODIGO = p.PRP_CODIGO;
     iPPI_SEQ = p.PPI_SEQ;
+    us_DesmVO = p.PRO_IMPRDEPTODESMEMBRARVO;
     bPRO_BALANCA = p.PRO_BALANCA;
     bPRO_QTDEFRACIONADA = p.PRO_QTDEFRACIONADA;
     bPRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO;

@@ -152,6 +152,9 @@ struct ProdutoConsultado
     int PRO_CODIGOPRODUTOPRINCIPAL = 0;
     int PRP_CODIGO = 0;                     // the promotion that priced it (0: none)
     int PPI_SEQ = 0;
+    // "S": the product's guided-sale items print on department tickets of their own; stored
+    // with the item as read (empty when the product has none).
+    QString PRO_IMPRDEPTODESMEMBRARVO{};
 };
 
 // One item as the receipt's grouping reads it (a sale item or a pre-sale item).

@@ -16,7 +16,7 @@ namespace {
 // sub-products to choose from and its first production route.
 const QString kSqlProduto = QStringLiteral(
     "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEM, P.PRO_ATIVO, P.PRO_ACOMPANHAMENTO, "
-    "P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRESUMIDA, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, R.DPI_CODIGO, "
+    "P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRESUMIDA, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, R.DPI_CODIGO, "
     "R.PRO_PRIORIDADE, R.PRO_COMBINACAO, "
     "(SELECT FIRST 1 1 FROM CADPRODUTO S WHERE S.LOJ_CODIGO = P.LOJ_CODIGO AND S.PRO_CODIGOPRINCIPAL = P.PRO_CODIGO "
     "AND S.PRO_ATIVO = 'S') AS TEM_SUBPRODUTO, "
@@ -174,6 +174,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     r.PRO_ACOMPANHAMENTO = p->FieldByName(QStringLiteral("PRO_ACOMPANHAMENTO")).asString() == QStringLiteral("S")
                          && Configuracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QStringLiteral("S");
     r.PRO_CODIGOPRODUTOPRINCIPAL = int(p->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
+    r.PRO_IMPRDEPTODESMEMBRARVO = p->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO")).asString().trimmed();
     if (etiquetaTotal)
         r.Qtde = (totalEtiqueta / preco).roundTo(3, Currency::Rounding::HalfUp);
     r.TRP_CODIGO = Configuracao(QStringLiteral("CFG_TRPPDV"), QStringLiteral("N")) == QStringLiteral("S")

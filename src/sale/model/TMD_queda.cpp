@@ -40,8 +40,8 @@ bool TMD::IncluirItemJournal(const Untmd::tDadosControleOperacao &d, int Transac
 
     // What the journal does not carry comes from the registration, as the launch read it.
     DataSetPtr prod;
-    if (Consultar(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_BALANCA, "
-                                 "R.PRO_QTDEFRACIONADA, N.PNI_DESCRICAO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
+    if (Consultar(QStringLiteral("SELECT P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, "
+                                 "N.PNI_DESCRICAO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
                                  "P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO LEFT JOIN CADPRODUTONIVEL N ON "
                                  "N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_NIVEL = :NIVEL "
                                  "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO"),
@@ -67,8 +67,6 @@ bool TMD::IncluirItemJournal(const Untmd::tDadosControleOperacao &d, int Transac
         {"BAL", sim("PRO_BALANCA")},
         {"FRAC", sim("PRO_QTDEFRACIONADA")},
         {"NIVDESCR", textoOuNulo(campo("PNI_DESCRICAO"))},
-        // the department tickets split the item's guided sale as its launch would have
-        {"DESMVO", textoOuNulo(campo("PRO_IMPRDEPTODESMEMBRARVO"))},
         {"UNIT", unit},
         {"PO", po},
         {"QTDE", qtde},
@@ -91,6 +89,10 @@ bool TMD::IncluirItemJournal(const Untmd::tDadosControleOperacao &d, int Transac
         {"CF", textoOuNulo(i.VIT_CF)},
         {"PRINC", inteiroOuNulo(inteiro(i.VIT_NUMLANCTOPRINCIPAL))},
         {"VOOBR", textoOuNulo(i.VIT_VOOBRIGATORIA)},
+        // The launch stores the product's ticket split flag, but never on a composition's component.
+        {"DESMVO", textoOuNulo(inteiro(i.VIT_COMPOSTO) > 0 && i.VIT_COMPOSTOPRINCIPAL.trimmed() != QLatin1String("S")
+                                   ? QString()
+                                   : campo("PRO_IMPRDEPTODESMEMBRARVO").trimmed())},
         {"PDV", iPDV_CODIGO},
         {"ABE", iCAI_ABERTURA},
         {"LANC", QDate::currentDate()},
@@ -102,10 +104,10 @@ bool TMD::IncluirItemJournal(const Untmd::tDadosControleOperacao &d, int Transac
                            "GAR_CODIGO, VIT_CANCELADO, VIT_CANCITEM, VIT_OBSERVACAO, DPI_CODIGO, VIT_COMBINADO, VIT_TRP, "
                            "VIT_QTDCOMBINACAO, VIT_COMPOSTO, VIT_COMPOSTOPRINCIPAL, VIT_COMPOSTOTIPO, COP_CODIGO, "
                            "VIT_TIPOVENDASITE, VIT_POSICAOCLI, VIT_ALIQUOTA, VIT_CF, VIT_NUMLANCTOPRINCIPAL, "
-                           "VIT_VOOBRIGATORIA, PDV_CODIGO, CAI_ABERTURA, CAI_DATALANCTO, PRO_IMPRDEPTODESMEMBRARVO) VALUES (:LOJ, :DATA, :VEN, "
+                           "VIT_VOOBRIGATORIA, PRO_IMPRDEPTODESMEMBRARVO, PDV_CODIGO, CAI_ABERTURA, CAI_DATALANCTO) VALUES (:LOJ, :DATA, :VEN, "
                            ":NUM, :NUMF, :HORA, :PRO, :NIVEL, :DESCR, :UNID, :BAL, :FRAC, :NIVDESCR, :UNIT, :PO, :QTDE, "
                            ":SUB, :IMPR, :GAR, :CANC, 'N', :OBS, :DPI, :COMB, :TRP, :QTDCOMB, :COMP, :COMPP, :COMPT, "
-                           ":COP, :SITE, :POS, :ALIQ, :CF, :PRINC, :VOOBR, :PDV, :ABE, :LANC, :DESMVO)"),
+                           ":COP, :SITE, :POS, :ALIQ, :CF, :PRINC, :VOOBR, :DESMVO, :PDV, :ABE, :LANC)"),
                        quint8(Transacao), quint8(Componente), p)
         != rsOk)
         return false;

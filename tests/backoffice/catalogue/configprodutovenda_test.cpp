@@ -10,6 +10,8 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGeral.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
 #include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
@@ -22,6 +24,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace ConfigProdutoVenda;
 using C = TfrmConfigProdutoVenda::Coluna;
@@ -446,6 +449,57 @@ TEST_F(ConfigProdutoVendaTeste, SaveWritesTheProductRowWithEmptyFlagsAsNAndAnEmp
                   0)
             << "every listed product's empty flags are stored as N";
     }
+}
+
+// Records read and rows updated per table on the module's own attachment so far.
+struct Leituras
+{
+    qint64 lidos = 0, alterados = 0;
+};
+std::map<QString, Leituras> leiturasPorTabela()
+{
+    FbAttachment *att = MDDatabase(ModuloAtual()).ibdConexao();
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(
+        *tr, QStringLiteral("SELECT TRIM(T.MON$TABLE_NAME) AS TABELA, R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS, "
+                            "R.MON$RECORD_UPDATES AS ALTERADOS FROM MON$ATTACHMENTS A JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
+                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    tr->commit();
+    std::map<QString, Leituras> r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        r[ds->FieldByName(QStringLiteral("TABELA")).asString()] = {ds->FieldByName(QStringLiteral("LIDOS")).asInteger(),
+                                                                   ds->FieldByName(QStringLiteral("ALTERADOS")).asInteger()};
+    return r;
+}
+
+TEST_F(ConfigProdutoVendaTeste, ASaveReadsEachProductOnceAndRewritesOnlyTheRowsThatDiffer)
+{
+    // The group's 2,999 active products; a first save settles their flags, then a second one
+    // changes the priority only: every store row is rewritten, the product and display rows are
+    // read once each (no look-up per row for them) and none of them is written again.
+    const Listas listas = CarregarListas(1);
+    std::vector<Linha> linhas = Carregar(1, {9, {}, false}, listas);
+    ASSERT_EQ(int(linhas.size()), Quantidade - 1);
+    std::vector<int> todas(linhas.size());
+    for (size_t k = 0; k < todas.size(); ++k)
+        todas[k] = int(k);
+    ASSERT_EQ(Salvar(1, linhas, todas), ResultadoGravacao::Gravado);
+    for (Linha &l : linhas)
+        l.PRO_PRIORIDADE = QStringLiteral("7");
+    const auto antes = leiturasPorTabela();
+    ASSERT_EQ(Salvar(1, linhas, todas), ResultadoGravacao::Gravado);
+    const auto depois = leiturasPorTabela();
+    const auto delta = [&](const char *tabela) {
+        const QString t = QLatin1String(tabela);
+        const Leituras a = antes.count(t) ? antes.at(t) : Leituras{}, d = depois.count(t) ? depois.at(t) : Leituras{};
+        return Leituras{d.lidos - a.lidos, d.alterados - a.alterados};
+    };
+    EXPECT_EQ(delta("RCADPRODUTO").alterados, Quantidade - 1);
+    EXPECT_EQ(delta("CADPRODUTO").alterados, 0);
+    EXPECT_EQ(delta("RELTRPPRODUTO").alterados, 0);
+    EXPECT_LE(delta("CADPRODUTO").lidos, Quantidade) << "each product of the listed codes read once";
+    EXPECT_LE(delta("RELTRPPRODUTO").lidos, Quantidade) << "each main display row read once";
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_PRIORIDADE = 7")), Quantidade - 1);
 }
 
 TEST_F(ConfigProdutoVendaTeste, AProductGoneSinceTheListWasReadFailsTheWholeSave)

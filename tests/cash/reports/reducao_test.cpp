@@ -315,15 +315,30 @@ TEST_F(ReducaoTeste, TheReportWaitsForThePrinterAfterEachBlockItFlushes)
             return s.toStdString();
         }();
     }
-    // The closing report writes on without these waits.
+    // The closing report on the printer writes on without these waits but the one after the
+    // pending NFC-e list.
     esperas.clear();
+    arquivoEmEspera = perfil(21, 2);
+    prompter->responder(true, QStringLiteral("Deseja imprimir movimentação de produto?"));
+    ASSERT_TRUE(Untfuncoes::ImprimirFechato({.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 1,
+                                             .TipoSaida = QStringLiteral("I"), .Arquivo = QString(),
+                                             .ExibirValoresZerados = false, .FlashEstoque = true})
+                    .escrito);
+    ASSERT_FALSE(esperas.empty());
+    for (const Espera &e : esperas)
+        EXPECT_EQ(e.ms, 600) << "only the pending NFC-e list: " << e.ultimaLinha.toStdString();
+    // Written as files for viewing, with no printer to pace, neither report waits at all.
+    esperas.clear();
+    ParamReducaoCaixa arquivo = param(QStringLiteral("V"));
+    arquivo.ImprimirFlashEstoque = true;
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(arquivo));
+    EXPECT_TRUE(linhas(arquivo.Arquivo).contains(QStringLiteral("assinatura/carimbo")));
     const QString fechamento = pasta.filePath(QStringLiteral("fechamento.txt"));
     ASSERT_TRUE(Untfuncoes::ImprimirFechato({.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 1,
                                              .TipoSaida = QStringLiteral("V"), .Arquivo = fechamento,
                                              .ExibirValoresZerados = false, .FlashEstoque = true})
                     .escrito);
-    for (const Espera &e : esperas)
-        EXPECT_EQ(e.ms, 600) << "only the pending NFC-e list: " << e.ultimaLinha.toStdString();
+    EXPECT_TRUE(esperas.empty()) << esperas.size() << " waits, the first after: " << esperas.front().ultimaLinha.toStdString();
 }
 
 TEST_F(ReducaoTeste, ThePrintManagerGetsTheReportAsAJobFile)

@@ -287,6 +287,77 @@ TEST_F(ClientDataSetTest, CancelUpdatesRestoresTheRowsAsLoaded)
     EXPECT_EQ(gravados(), QStringList({"1:Um:N", "2:Dois:N", "3:Três:N"}));
 }
 
+// The columns an apply writes follow the set as it is now: reopened with other fields, or told of
+// read-only fields after an apply, and a failed row is logged with its statement as written.
+TEST_F(ClientDataSetTest, WrittenColumnsFollowTheFieldsOfEachOpenAndFailuresLogTheStatement)
+{
+    ClientDataSet cds;
+    abrir(cds);
+    cds.Append();
+    cds.setValue("LOJ", 1);
+    cds.setValue("COD", 10);
+    cds.setValue("NOME", "Dez");
+    cds.setValue("DATA", QDate(2026, 3, 4));
+    cds.Post();
+    ASSERT_EQ(cds.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, true), 0) << cds.errosAplicacao().join('\n').toStdString();
+
+    // The same fields, DATA now read-only: kept in memory only.
+    cds.setCamposSomenteLeitura({"DATA"});
+    cds.Append();
+    cds.setValue("LOJ", 1);
+    cds.setValue("COD", 11);
+    cds.setValue("NOME", "Onze");
+    cds.setValue("DATA", QDate(2026, 3, 5));
+    cds.Post();
+    ASSERT_EQ(cds.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, true), 0);
+
+    // Reopened on fewer columns (no NOME, no DATA): only those it has are written.
+    cds.setCamposSomenteLeitura({});
+    ASSERT_TRUE(cds.Abrir(md, QStringLiteral("SELECT LOJ, COD, VALOR FROM CDS_TESTE WHERE LOJ = :LOJ"),
+                          TMDDatabase::ibtPrincipal, {{"LOJ", 1}}));
+    cds.Append();
+    cds.setValue("LOJ", 1);
+    cds.setValue("COD", 12);
+    cds.setValue("VALOR", 4);
+    cds.Post();
+    ASSERT_EQ(cds.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, true), 0);
+    ASSERT_TRUE(cds.Locate("COD", {12}));
+    cds.Edit();
+    cds.setValue("VALOR", 5);
+    cds.Post();
+    ASSERT_EQ(cds.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0, true), 0);
+
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar("SELECT COD, NOME, VALOR, DATA FROM CDS_TESTE WHERE LOJ = 1 AND COD >= 10 ORDER BY COD", ds, 1),
+              TMDDatabase::rsOk);
+    QStringList lidos;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        lidos << ds->FieldByName("COD").asString() + ':' + ds->FieldByName("NOME").asString() + ':'
+                     + (ds->FieldByName("VALOR").isNull() ? QString() : QString::number(ds->FieldByName("VALOR").asCurrency().raw()))
+                     + ':' + ds->FieldByName("DATA").asDate().toString(Qt::ISODate);
+    EXPECT_EQ(lidos, QStringList({"10:Dez::2026-03-04", "11:Onze::", "12::50000:"}));
+
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+
+    // A key taken already and a row another terminal deleted: each failure names its statement
+    // with its values' and keys' names.
+    cds.Append();
+    cds.setValue("LOJ", 1);
+    cds.setValue("COD", 12);
+    cds.Post();
+    ASSERT_TRUE(cds.Locate("COD", {10}));
+    cds.Edit();
+    cds.setValue("VALOR", 6);
+    cds.Post();
+    executarFora("DELETE FROM CDS_TESTE WHERE LOJ = 1 AND COD = 10");
+    EXPECT_EQ(cds.ApplyUpdates(md, TMDDatabase::ibtPrincipal, -1), 2);
+    ASSERT_EQ(logErros.size(), 2);
+    EXPECT_TRUE(logErros[0].endsWith(QStringLiteral("Intrução SQL: UPDATE CDS_TESTE SET VALOR = :C0 WHERE LOJ = :K0 AND COD = :K1")))
+        << logErros[0].toStdString();
+    EXPECT_TRUE(logErros[1].endsWith(QStringLiteral("Intrução SQL: INSERT INTO CDS_TESTE (LOJ, COD) VALUES (:C0, :C1)")))
+        << logErros[1].toStdString();
+}
+
 TEST_F(ClientDataSetTest, InMemoryAndCalculatedFieldsAreNeverWritten)
 {
     ClientDataSet cds;
@@ -365,6 +436,31 @@ QStringList descricoes(ClientDataSet &cds)
     for (cds.First(); !cds.Eof(); cds.Next())
         out << cds.FieldByName("DESCR").asString();
     return out;
+}
+
+// A field is found by its name in any case, the first of the fields that share it ignoring case,
+// also after fields are added and after the set is made again with other fields.
+TEST(ClientDataSetMemoria, FieldsAreFoundByNameInAnyCaseTheFirstOneWinning)
+{
+    ClientDataSet cds;
+    cds.CriarEstrutura({{"Nome", FieldType::String, 10, 0}, {"NOME", FieldType::String, 10, 0}, {"VALOR", FieldType::Integer, 0, 0}});
+    const std::pair<const char *, int> antes[] = {{"Nome", 0}, {"NOME", 0}, {"nome", 0}, {"VALOR", 2}, {"valor", 2}, {"OUTRO", -1}};
+    for (const auto &[nome, indice] : antes)
+        EXPECT_EQ(cds.fieldIndex(nome), indice) << nome;
+    cds.adicionarCampo({"Outro", FieldType::String, 5, 0});
+    EXPECT_EQ(cds.fieldIndex("OUTRO"), 3);
+    cds.Append();
+    cds.setValue("NOME", "a");
+    cds.setValue("outro", "b");
+    cds.Post();
+    EXPECT_EQ(cds.Field(0).asString(), "a");
+    EXPECT_TRUE(cds.Field(1).isNull());
+    EXPECT_EQ(cds.FieldByName("Outro").asString(), "b");
+
+    cds.CriarEstrutura({{"VALOR", FieldType::Integer, 0, 0}, {"nome", FieldType::String, 10, 0}});
+    const std::pair<const char *, int> depois[] = {{"VALOR", 0}, {"Nome", 1}, {"NOME", 1}, {"OUTRO", 2}};
+    for (const auto &[nome, indice] : depois)
+        EXPECT_EQ(cds.fieldIndex(nome), indice) << nome;
 }
 
 TEST(ClientDataSetMemoria, IndexOrdersAndFindKeySearchesTheVisibleRows)

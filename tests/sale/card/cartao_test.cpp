@@ -371,3 +371,14 @@ TEST_F(CartaoTeste, TheGuidedSaleFollowsACardsLaunchAndACancelledStepKeepsTheMai
         cartao->SairCartao();
     }
 }
+
+// Each tab-card launch stores the ticket split flag and the promotion its look-up returned.
+TEST_F(CartaoTeste, EachItemKeepsWhatItsProductsLookUpReturned)
+{
+    conferirLancamentosDoProduto1([&] { return lancar(*cartao, 61, QStringLiteral("1")); },
+                                  [&] {
+                                      const int venda = cartao->iVEN_CONTROLE;
+                                      cartao->SairCartao();
+                                      return venda;
+                                  });
+}

@@ -1,6 +1,7 @@
 #include "BalcaoTeste.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 #include "core/Untfuncoes_number.h"
@@ -439,4 +440,55 @@ TEST_F(Balcao, ItemReachesThePrinterWithTheFiscalRulesTaxCode)
             EXPECT_TRUE(prompter->contem(QString::fromUtf8(c.recusa))) << prompter->textos().join('|').toStdString();
         }
     }
+}
+
+// Each counter launch stores the ticket split flag and the promotion its look-up returned.
+TEST_F(Balcao, EachItemKeepsWhatItsProductsLookUpReturned)
+{
+    conferirLancamentosDoProduto1([&] { return lancar(QStringLiteral("1")); }, [&] { return bal->iVEN_CONTROLE; });
+}
+
+// A kitchen that prints one product per ticket splits a guided sale's item off its main item's
+// ticket by the flag its product had when it was launched: the coffee launched while its product
+// asked for its own ticket gets one, the coffee launched before that stays with its bread.
+TEST_F(Balcao, AGuidedItemLeavesItsMainItemsTicketByTheFlagStoredAtItsLaunch)
+{
+    const QString porta = pasta.filePath(QStringLiteral("cozinha"));
+    ASSERT_TRUE(QDir().mkpath(porta));
+    executar("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO, DPI_QTDEBEEP, DPI_IMPPRODINDIVIDUAL) "
+             "VALUES (1, 1, 'COZINHA', 1, 'S')");
+    executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, IMP_AJUSTBOB) "
+             "VALUES (1, 11, 'TERMICA PRODUCAO', 'S', 1, 2)");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 11, :P)", {{"P", porta + "/"}});
+    executar("INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO) VALUES (1, 3, 1, 11)");
+    executar("UPDATE RCADPRODUTO SET DPI_CODIGO = 1 WHERE PRO_CODIGO IN (1, 2)");
+    // The bread, then a coffee hanging on it as its guided sale's item.
+    auto combo = [&] {
+        ASSERT_TRUE(lancar("1")) << prompter->textos().join('|').toStdString();
+        const int principal = bal->iVIT_NUMLANCTO - 1;
+        Currency q(1);
+        ASSERT_TRUE(bal->CarregarProdutoVO(QStringLiteral("2"), QStringLiteral("D"), q));
+        ASSERT_TRUE(bal->InserirItem(QStringLiteral("D"), QStringLiteral("2"), q, principal, QStringLiteral("S")));
+    };
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'N' WHERE PRO_CODIGO = 2");
+    combo();
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'S' WHERE PRO_CODIGO = 2");
+    combo();
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'N' WHERE PRO_CODIGO = 2");
+
+    Producao::ProducaoVenda(*md, md->dCAI_DATA, bal->iVEN_CONTROLE, false);
+    QDir dir(porta);
+    QStringList tickets;
+    for (const QString &a : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(a));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        tickets << QString::fromLatin1(f.readAll());
+    }
+    ASSERT_EQ(tickets.size(), 3) << tickets.join(QStringLiteral("\n----\n")).toStdString();
+    const int comPao = int(std::count_if(tickets.begin(), tickets.end(),
+                                         [](const QString &t) { return t.contains(QStringLiteral("QUEIJO"), Qt::CaseInsensitive); }));
+    const int comCafe = int(std::count_if(tickets.begin(), tickets.end(),
+                                          [](const QString &t) { return t.contains(QStringLiteral("EXPRESSO"), Qt::CaseInsensitive); }));
+    EXPECT_EQ(comPao, 2) << "each bread on a ticket of its own";
+    EXPECT_EQ(comCafe, 2) << "one coffee with its bread, the other alone";
 }

@@ -175,6 +175,9 @@ TEST(QuedaProcessoBalcaoTest, AfterACrashAtEachStepOfAnItemTheRestartLeavesPrint
         SCOPED_TRACE(c.ponto);
         PastaQueda pasta;
         ASSERT_NO_FATAL_FAILURE(pasta.preparar());
+        // The coffee's guided-sale items print on tickets of their own: the item written again
+        // from the journal keeps that, as its launch would have.
+        pasta.db.executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'S' WHERE PRO_CODIGO = 2"));
         const Resultado queda = pasta.filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
         ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
         ASSERT_TRUE(journal(pasta.dados)) << "the item's intent is journalled before the printer is driven";
@@ -191,6 +194,9 @@ TEST(QuedaProcessoBalcaoTest, AfterACrashAtEachStepOfAnItemTheRestartLeavesPrint
                                         "AND VIT_NUMLANCTOF = 2")).asInteger(),
                   c.impresso);
         EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM")).asInteger(), 1 + c.impresso);
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2 AND PRO_IMPRDEPTODESMEMBRARVO = 'S'"))
+                      .asInteger(),
+                  c.impresso);
         EXPECT_FALSE(journal(pasta.dados)) << rec.saida.toStdString();
 
         // The sale was voided and so was its coupon, left open on the printer by the crash: the

@@ -1169,4 +1169,21 @@ TEST_F(VendaDeliveryTeste, RouteLinkFromTheStoreToTheCustomerAndItsMissingAddres
     ConsultaRota::Ganchos::instancia() = ConsultaRota::Ganchos();
 }
 
+// Each delivery launch stores the ticket split flag and the promotion its look-up returned.
+TEST_F(VendaDeliveryTeste, EachItemKeepsWhatItsProductsLookUpReturned)
+{
+    bool aberto = false;
+    conferirLancamentosDoProduto1(
+        [&] {
+            if (!aberto)
+                return aberto = lancar({"1"});
+            Currency q(1);
+            return d->CarregarProduto(QStringLiteral("1"), QStringLiteral("D"), q) && d->LanctoItem(d->iPRO_CODIGO, QStringLiteral("D"), q);
+        },
+        [&] {
+            const int venda = d->iVEN_CONTROLE;
+            return d->FinalizarVenda(QStringLiteral("D"), true) ? venda : 0;
+        });
+}
+
 } // namespace

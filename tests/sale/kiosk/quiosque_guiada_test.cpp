@@ -645,6 +645,9 @@ TEST_F(QuiosqueComposicaoBanco, TheIngredientsKeepToTheirHoursAndTheStoresOrder)
 TEST_F(QuiosqueComposicaoBanco, AComposedSandwichGoesInAsOneOrderLineWithItsChanges)
 {
     lanche();
+    // Every product asks its guided-sale items apart on the tickets: the sandwich's line says so,
+    // its changes never do.
+    executar("UPDATE CADPRODUTO SET PRO_IMPRDEPTODESMEMBRARVO = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO BETWEEN 70 AND 74");
     KioskOrder pedido;
     pedido.aoCompor = [&](Kiosk::ComposicaoAA &c, int principal, bool obrigatoria) {
         EXPECT_TRUE(c.Abrir(pedido.Total()));
@@ -687,6 +690,11 @@ TEST_F(QuiosqueComposicaoBanco, AComposedSandwichGoesInAsOneOrderLineWithItsChan
         EXPECT_EQ(l[i + 1].composto, l[0].composto);
     }
     EXPECT_EQ(pedido.Total(), R("24.5")) << "20 + 4 + 3 - 2.50";
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(M, ' ') FROM (SELECT COALESCE(PRO_IMPRDEPTODESMEMBRARVO, '-') AS M FROM VENDAITEM "
+                                 "WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO)"),
+                  {{"V", mdBalcao->iVEN_CONTROLE}})
+                  .asString(),
+              QStringLiteral("S - - - -"));
     // The order review: the sandwich with what was taken out and reinforced (their prices on its
     // line), the cheese added on a line of its own; the lines add up to the total.
     const std::vector<Kiosk::LinhaPedido> linhas = pedido.Linhas();

@@ -254,3 +254,14 @@ TEST_F(VendaManualTeste, CuponsPromocionaisLancamSeusProdutosNaNotaQueAbre)
     EXPECT_TRUE(itens.first().startsWith(QStringLiteral("2/"))) << itens.join(QLatin1Char(' ')).toStdString();
     std::tie(g.UtilizaProgramaFidelidade, g.ProdutosCupons, g.TransferirCupons) = antes;
 }
+
+// Each launch of a note stores the ticket split flag and the promotion its look-up returned.
+TEST_F(VendaManualTeste, CadaItemGuardaOQueAConsultaDoProdutoDevolveu)
+{
+    nota(4712);
+    conferirLancamentosDoProduto1([&] { return lancar(QStringLiteral("1")); },
+                                  [&] {
+                                      const int venda = man->iVEN_CONTROLE;
+                                      return man->FinalizarVenda(QStringLiteral("D")) ? venda : 0;
+                                  });
+}

@@ -503,4 +503,15 @@ TEST_F(MesaTeste, AnElectronicInvoiceTerminalRefusesAProductTheDocumentCannotCar
     ASSERT_TRUE(mesa->SairMesa());
 }
 
+// Each table launch stores the ticket split flag and the promotion its look-up returned.
+TEST_F(MesaTeste, EachItemKeepsWhatItsProductsLookUpReturned)
+{
+    ASSERT_EQ(mesa->EntrarMesa(3, kModo), Entrada::Aberta);
+    conferirLancamentosDoProduto1([&] { return lancar(QStringLiteral("1")); },
+                                  [&] {
+                                      const int venda = mesa->iVEN_CONTROLE;
+                                      return mesa->SairMesa() ? venda : 0;
+                                  });
+}
+
 } // namespace

@@ -86,8 +86,15 @@ bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &Mod
     bool lancou = false;
     for (qint64 vez = 0; vez < vezes; ++vez) {
         ParametrosComposicao p;
-        if (!comporNoBalcao(iPRO_COMPAUTOMATICAMENTE, ModoVenda, &p, {}))
+        const int inicializacoes = bal.Inicializacoes();
+        if (!comporNoBalcao(iPRO_COMPAUTOMATICAMENTE, ModoVenda, &p, {})) {
+            // An opening of the sale that failed reset the sale and cleared its start-of-sale
+            // answers: the next unit would open the sale without them, so the passes stop and the
+            // screen asks those screens again.
+            if (!bal.bVendaAberta && bal.Inicializacoes() != inicializacoes)
+                break;
             continue; // this unit was not composed; the next one is offered all the same
+        }
         lancou = true;
         // The guided-sale steps of the composed product (and of its main product) follow the
         // composition's main item (given only when the product has steps); a step given up was

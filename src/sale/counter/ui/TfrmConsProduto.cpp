@@ -51,16 +51,18 @@ public:
         initStyleOption(&opt, index);
         const QString texto = opt.text.trimmed();
         const qsizetype pos = procura.isEmpty() ? -1 : texto.toUpper().indexOf(procura);
+        const QWidget *w = opt.widget;
+        QStyle *estilo = w ? w->style() : QApplication::style();
         if (pos < 0) {
-            QStyledItemDelegate::paint(painter, option, index);
+            // The cell as the plain delegate draws it, from the options already read (reading the
+            // model's roles again for each cell is what the plain paint would do).
+            estilo->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
             return;
         }
         const bool escolhida = opt.state & QStyle::State_Selected;
         const QColor normal = opt.palette.color(escolhida ? QPalette::HighlightedText : QPalette::Text);
         const QColor destaque = escolhida ? QColor(Qt::yellow) : QColor(0x80, 0, 0);
         opt.text.clear();
-        const QWidget *w = opt.widget;
-        QStyle *estilo = w ? w->style() : QApplication::style();
         estilo->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
         const QRect area = estilo->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(2, 0, -2, 0);
         const QString partes[3] = {texto.left(pos), texto.mid(pos, procura.size()), texto.mid(pos + procura.size())};
@@ -222,6 +224,8 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar(const FiltroConsProduto &F
         d->cbxOpcao()->setCurrentIndex(1);
     QTableView *grade = d->grdDados();
     grade->setItemDelegate(new DestaqueBusca(d->edtPesquisa(), grade));
+    // The highlight follows the typed text even where the rows listed stay the same.
+    QObject::connect(d->edtPesquisa(), &QLineEdit::textChanged, grade->viewport(), qOverload<>(&QWidget::update));
     QPalette cores = grade->palette();
     cores.setColor(QPalette::Highlight, QColor(0, 0, 0x80));
     cores.setColor(QPalette::HighlightedText, Qt::white);

@@ -278,6 +278,8 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
     connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!i.isValid())
             return;
+        // The online orders wait longer while a category (its coupon screen too) is being touched.
+        const ApoioTelaBalcao::ModoLancamento modo(m_apoio);
         escolherGrupo(i.row());
         const Tile &g = m_grupos->tile(i.row());
         if (ProdutosTouch::ExecutarFuncaoGrupoVO(g.funcaoEspecifica, g.funcao) == ProdutosTouch::kFuncaoCupomFidelidade)
@@ -339,8 +341,12 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
     btFinalizar->setMinimumHeight(46);
     g->addWidget(btFechar, 2, 4);
     btFechar->setMinimumHeight(40);
-    if (MDConfigFiscal->gb_SISTHMLG)
+    // In the fiscal software's homologation the pre-sale import is not offered and the code launch
+    // takes its room.
+    if (MDConfigFiscal->gb_SISTHMLG) {
         btImportar->hide();
+        btLanctoCodigo->setMinimumWidth(310);
+    }
 
     connect(btConsLancto, &QPushButton::clicked, this, [this] {
         MDVenda->VO.Limpar();
@@ -386,6 +392,8 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         focoCategorias();
     });
     connect(btCompor, &QPushButton::clicked, this, [this] {
+        // The online orders wait longer while the composition is on screen.
+        const ApoioTelaBalcao::ModoLancamento modo(m_apoio);
         if (permApenPreVenda())
             return;
         MDVenda->VO.Limpar();
@@ -463,8 +471,12 @@ void TfrmTouchVdBalcao::cuponsGrupo()
     TmdBalcao &bal = *mdBalcao;
     if (chamarOuAvisar(GanchosFidelidadeBalcao::instancia().CuponsGrupo, {true, QStringLiteral("A tela de cupons promocionais")},
                        bal.bVendaAberta ? bal.iVEN_CONTROLE : 0)
-            .value_or(false))
+            .value_or(false)) {
         (void)bal.LanctoItemProgFidelidade(kModoTouch); // each refused product was told
+        // Coupons were typed: the online orders' wait starts again, in launch mode.
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(true);
+    }
     ConfigurarBotoes();
     retomarTelasIniciais();
 }
@@ -492,7 +504,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
             return;
     }
     dbcgProduto->setEnabled(false);
-    (void)lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModoTouch); // a refusal was told
+    (void)lancarProtegido(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModoTouch); // a refusal or an error was told
     dbcgProduto->setEnabled(true);
     // The alternating layouts keep the products in front, or bring the categories back when the
     // store asks so after each launch.
@@ -507,12 +519,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     TmdBalcao &bal = *mdBalcao;
     Blocker bloqueio;
     // The online-order prompt waits longer while an item is being launched.
-    struct ModoLancamento
-    {
-        ApoioTelaBalcao *a;
-        explicit ModoLancamento(ApoioTelaBalcao *x) : a(x) { if (a) a->ReiniciaTimer(true); }
-        ~ModoLancamento() { if (a) a->ReiniciaTimer(false); }
-    } modoLancamento(m_apoio);
+    const ApoioTelaBalcao::ModoLancamento modoLancamento(m_apoio);
     bal.gi_NumLancPrinAux = bal.gi_SequVOAux = bal.gi_CodiProdVOAux = 0;
     bal.gb_GrupObrig = false;
     // A tile or a typed number that composes by itself goes straight to its composition.
@@ -583,6 +590,19 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     return lancou;
 }
 
+bool TfrmTouchVdBalcao::lancarProtegido(const QString &codigo, int nivel, const QString &modoConsulta, CaminhoLancamento caminho)
+{
+    try {
+        return lancarProduto(codigo, nivel, modoConsulta, caminho);
+    } catch (const std::exception &e) {
+        // The launch's input block and launch mode of the online orders ended with it; nothing
+        // else it did is undone.
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Ocorreu o seguinte erro:\n\n") + QString::fromUtf8(e.what()));
+        atualizarCupom();
+        return false;
+    }
+}
+
 void TfrmTouchVdBalcao::trocarContraparte(int VIT_NUMLANCTO)
 {
     if (permApenPreVenda())
@@ -629,12 +649,13 @@ void TfrmTouchVdBalcao::lancarCodigo()
     if (!btnEnter->isEnabled())
         return;
     btnEnter->setEnabled(false);
+    const ApoioTelaBalcao::ModoLancamento modo(m_apoio);
     const QString codigo = edCodigoProduto->text().trimmed();
     if (codigo.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
     } else if (ProdutosTouch::RecusarPorCodigo(codigo)) {
         edCodigoProduto->selectAll();
-    } else if (lancarProduto(codigo, 0, QStringLiteral("T"), CaminhoLancamento::BalcaoTouchCodigo)
+    } else if (lancarProtegido(codigo, 0, QStringLiteral("T"), CaminhoLancamento::BalcaoTouchCodigo)
                || Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
         edCodigoProduto->clear(); // launched, or a product that composes by itself, whatever its composition answered
     } else {
@@ -800,10 +821,12 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         && e->key() <= Qt::Key_9) {
         if (permApenPreVenda())
             return;
+        // The online orders wait longer from the bar-code entry on.
+        const ApoioTelaBalcao::ModoLancamento modo(m_apoio);
         QString codigo = e->text();
         if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty() || ProdutosTouch::RecusarPorCodigo(codigo))
             return;
-        (void)lancarProduto(codigo.trimmed(), 0, kModoTouch, CaminhoLancamento::BalcaoTouchBarras);
+        (void)lancarProtegido(codigo.trimmed(), 0, kModoTouch, CaminhoLancamento::BalcaoTouchBarras);
         retomarTelasIniciais();
         return;
     }
@@ -902,7 +925,7 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
                     return;
                 (void)mdBalcao->LanctoItemProgFidelidade(m_modo); // each refused product was told
                 if (auto *touch = dynamic_cast<TfrmTouchVdBalcao *>(m_tela))
-                    touch->ConfigurarBotoes();
+                    touch->AposLancamentoFidelidade();
             });
         }
         m_tmrFidelidade->start();
@@ -1046,6 +1069,14 @@ void TfrmTouchVdBalcao::retomarTelasIniciais()
 {
     if (m_apoio && m_apoio->TelasIniciaisPendentes())
         telasIniciais();
+}
+
+void TfrmTouchVdBalcao::AposLancamentoFidelidade()
+{
+    ConfigurarBotoes();
+    // A launch of the coupons' products whose opening of the sale failed cleared the start-of-sale
+    // answers: they are asked again before anything opens the sale without them.
+    retomarTelasIniciais();
 }
 
 void ExibirTelaBalcao(const std::function<void()> &mostrar)

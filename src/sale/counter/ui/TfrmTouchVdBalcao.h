@@ -68,6 +68,10 @@ private:
     void lancarCodigo();
     [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta,
                                      CaminhoLancamento caminho = CaminhoLancamento::BalcaoTouch);
+    // lancarProduto for a tile, the code pad or a bar code: an error raised on the way is shown
+    // ("Ocorreu o seguinte erro:") and answers false; the input is released by then.
+    [[nodiscard]] bool lancarProtegido(const QString &codigo, int nivel, const QString &modoConsulta,
+                                       CaminhoLancamento caminho = CaminhoLancamento::BalcaoTouch);
     void finalizar();
     void cancelarCupom();
     void ativarModoExclusao(bool ativo);
@@ -136,6 +140,10 @@ private:
     // After a launch or an opening of the sale: the start-of-sale screens again when it could not
     // open the sale and cleared their answers.
     void retomarTelasIniciais();
+
+public:
+    // The loyalty timer's launch of the coupons typed at the start of the sale has run.
+    void AposLancamentoFidelidade();
 };
 
 // What both counter screens keep beside the sale: the start-of-sale screens, the day's figures in
@@ -161,6 +169,28 @@ public:
     // The online-order timer: 30 s while a launch is under way, 7 s otherwise.
     void ReiniciaTimer(bool lancamento);
     [[nodiscard]] bool TimerPedidosAtivo() const;
+    // The online-order timer in launch mode from its making to its end, whichever way the launch
+    // handler that makes it ends; a launch inside another (a code typed on the pad) leaves the
+    // mode to the outer one.
+    class ModoLancamento
+    {
+    public:
+        explicit ModoLancamento(ApoioTelaBalcao *apoio) : m_apoio(apoio)
+        {
+            if (m_apoio && m_apoio->m_lancamentosAbertos++ == 0)
+                m_apoio->ReiniciaTimer(true);
+        }
+        ~ModoLancamento()
+        {
+            if (m_apoio && --m_apoio->m_lancamentosAbertos == 0)
+                m_apoio->ReiniciaTimer(false);
+        }
+        ModoLancamento(const ModoLancamento &) = delete;
+        ModoLancamento &operator=(const ModoLancamento &) = delete;
+
+    private:
+        ApoioTelaBalcao *m_apoio;
+    };
     // After a finished or cancelled sale: the online-order timer stops, the redirection to the
     // online orders runs at once (nothing while a sale is open) and the timer starts again in its
     // normal mode.
@@ -182,6 +212,8 @@ private:
     // after their screen closed (timerLancoFidelidade).
     QTimer *m_tmrFidelidade = nullptr;
     bool m_lancamento = false;
+    // The launch handlers under way (ModoLancamento).
+    int m_lancamentosAbertos = 0;
     // The counter module's reset the start-of-sale screens last answered for.
     int m_inicializacaoAtendida = 0;
 };

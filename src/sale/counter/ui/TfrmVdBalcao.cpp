@@ -45,6 +45,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const QString kModoTeclado = QStringLiteral("D");
@@ -402,6 +403,9 @@ void TfrmVdBalcao::telasIniciais()
 // printer refused the coupon) cleared their answers, and the next one must not open it without.
 void TfrmVdBalcao::entrarProduto()
 {
+    // The take-away question (among the start-of-sale screens) comes before the combination the
+    // store opens by itself, not after it: a combination opens the sale, and a question asked only
+    // while no sale is under way would then never be asked, the sale stored without its mark.
     telasIniciais();
     edProduto->setFocus();
     combinacaoAutomatica(btCombinar);
@@ -519,10 +523,12 @@ void TfrmVdBalcao::consultarProduto()
 void TfrmVdBalcao::lancarItem()
 {
     TmdBalcao &bal = *mdBalcao;
-    if (!m_produtoCarregado || edQtde->text().trimmed().isEmpty()) {
-        entrarProduto();
+    if (!m_produtoCarregado) {
+        entrarProduto(); // no product in entry: the product field again
         return;
     }
+    if (edQtde->text().trimmed().isEmpty())
+        return; // an empty quantity waits for the operator's
     Currency q;
     if (!MDVenda->ValidarQtdeLancto(q, edQtde->text().trimmed())) {
         edQtde->clear();
@@ -665,14 +671,33 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
     // The operator moved into the product field (Tab, a click): the start of an item. Not the
     // window's own return to the field after a dialog, nor the focus event a dialog's showing
     // hands on before the field has the focus.
-    if (o == edProduto && e->type() == QEvent::FocusIn && QApplication::focusWidget() == edProduto) {
+    // Leaving a field the same way runs what Enter runs there: the look-up of the product typed,
+    // the launch of the quantity typed (which then enters the product field itself).
+    const auto peloOperador = [e] {
         const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+        return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
+    };
+    if (e->type() == QEvent::FocusOut && peloOperador()) {
+        if (o == edProduto && !edProduto->text().trimmed().isEmpty())
             QTimer::singleShot(0, this, [this] {
-                if (edProduto->hasFocus())
-                    entrarProduto();
+                if (edQtde->hasFocus())
+                    consultarProduto();
             });
+        else if (o == edQtde)
+            m_saiuQtde = true;
     }
+    if (o == edProduto && e->type() == QEvent::FocusIn && QApplication::focusWidget() == edProduto && peloOperador())
+        QTimer::singleShot(0, this, [this] {
+            const bool lancar = std::exchange(m_saiuQtde, false);
+            if (!edProduto->hasFocus())
+                return;
+            if (lancar && m_produtoCarregado && !edQtde->text().trimmed().isEmpty()) {
+                edQtde->setFocus(); // a refusal keeps the quantity field, as with Enter
+                lancarItem();
+                return;
+            }
+            entrarProduto();
+        });
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);

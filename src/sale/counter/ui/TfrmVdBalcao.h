@@ -60,5 +60,7 @@ private:
     QLabel *lblVEN_CPFCNPJ = nullptr, *lblVEN_NOMECLI = nullptr, *lblVEN_ENDERECOCLI = nullptr;
     ApoioTelaBalcao *m_apoio = nullptr;
     bool m_produtoCarregado = false;
+    // The operator left the quantity field (Tab, a click): entering the product field launches.
+    bool m_saiuQtde = false;
     bool bCarregarTelasIniciais = false;
 };

@@ -84,6 +84,28 @@ QPixmap imagemSituacao(Situacao s, int lado)
     return p;
 }
 
+// A panel's frame: white, rounded, its border orange when the panel is the current one. Drawn once
+// for each size and state and kept, as the pictures are: a refresh paints every panel.
+QPixmap molduraPainel(const QSize &tamanho, bool atual)
+{
+    const QString chave = QStringLiteral("mendro-mapa-painel-%1-%2-%3").arg(tamanho.width()).arg(tamanho.height()).arg(int(atual));
+    QPixmap p;
+    if (QPixmapCache::find(chave, &p))
+        return p;
+    p = QPixmap(tamanho);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(atual ? QColor(0xFF, 0x8F, 0x00) : QColor(0xB8, 0xC6, 0xDA), atual ? 3 : 1));
+    g.setBrush(Qt::white);
+    // The frame's rectangle as the panel's own (the pen straddles its edges): the pixmap keeps a
+    // margin of 2 pixels around it for the pen.
+    g.drawRoundedRect(QRect(QPoint(2, 2), tamanho - QSize(4, 4)), 8, 8);
+    g.end();
+    QPixmapCache::insert(chave, p);
+    return p;
+}
+
 class ModeloMapa : public QAbstractListModel
 {
 public:
@@ -136,9 +158,7 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         const QRect r = opt.rect.adjusted(2, 2, -2, -2);
         const bool atual = opt.state & QStyle::State_Selected;
-        p->setPen(QPen(atual ? QColor(0xFF, 0x8F, 0x00) : QColor(0xB8, 0xC6, 0xDA), atual ? 3 : 1));
-        p->setBrush(Qt::white);
-        p->drawRoundedRect(r, 8, 8);
+        p->drawPixmap(r.topLeft() - QPoint(2, 2), molduraPainel(r.size() + QSize(4, 4), atual));
         const int lado = qMin(r.width(), r.height()) * 11 / 20;
         p->drawPixmap(r.center().x() - lado / 2, r.top() + 6, imagemSituacao(l.situacao, lado));
         QFont f = opt.font;

@@ -23,6 +23,7 @@
 #include "kit/TileVenda.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
+#include "core/input/TMDInput.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/model/TMD.h"
 
@@ -39,10 +40,12 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QPixmap>
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -661,23 +664,48 @@ TEST_F(TelaTouchBalcao, BothCounterScreensAskTakeAwayBeforeTheFirstItemAndStoreT
 // A launch whose opening of the sale fails (a coupon left open on the printer, unlocked on the
 // operator's word) clears the consumer and the take-away answer the start of the sale gave: on both
 // counter screens the start-of-sale screens come again before the next launch, which opens the sale
-// with the new answers, and nothing is asked while that sale is under way.
+// with the new answers, and nothing is asked while that sale is under way. The touch screen's
+// launch of the promotional coupons typed at the start of the sale is such a launch too.
 TEST_F(TelaTouchBalcao, ALaunchThatCouldNotOpenTheSaleAsksTheStartOfSaleScreensAgain)
 {
     fiscal(true);
     definirConfig("CFG_BALIDENTCLIAUTO", "S");
     definirConfig("CFG_MOMESOLIDOCUFISCCLI", "A");
     definirConfig("CFG_BALVIAGEM", "S");
+    struct Restaurar
+    {
+        const GanchosFidelidadeVenda venda = GanchosFidelidadeVenda::instancia();
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            GanchosFidelidadeVenda::instancia() = venda;
+            TmdBalcao::ganchos() = balcao;
+        }
+    } restaurar;
     const struct
     {
         bool touch;
         const char *identificacao, *confirmar;
+        bool cupons; // the launch is the coupons' products, a moment after the start-of-sale screens
     } telas[] = {
-        {false, "frmIdentificarCliente", "btConfirmar"},
-        {true, "frmTouchIdentificarCliente", "btnConfirmar"},
+        {false, "frmIdentificarCliente", "btConfirmar", false},
+        {true, "frmTouchIdentificarCliente", "btnConfirmar", false},
+        {true, "frmTouchIdentificarCliente", "btnConfirmar", true},
     };
     for (const auto &t : telas) {
-        SCOPED_TRACE(t.touch ? "touch" : "teclado");
+        SCOPED_TRACE(t.touch ? (t.cupons ? "touch cupons" : "touch") : "teclado");
+        // The coupon screen at the start of the sale gives the coffee's coupon twice: to the launch
+        // that fails and to the one after the screens asked again.
+        QList<int> cupons;
+        int telasCupons = 0;
+        TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+        g.UtilizaProgramaFidelidade = [&t](int tipo, bool) { return t.cupons && tipo == 1; };
+        g.ProdutosCupons = [&](const QString &) { return cupons; };
+        g.TransferirCupons = [&](bool, const QList<int> &) { cupons.clear(); };
+        GanchosFidelidadeVenda::instancia().AbrirCupons = [&](int) {
+            if (++telasCupons <= 2)
+                cupons = {2};
+        };
         int identificacoes = 0, viagens = 0;
         aoAbrirModalSempre(QString::fromLatin1(t.identificacao), [](QWidget *) { return true; }, [&identificacoes, &t](QWidget *w) {
             ++identificacoes;
@@ -712,24 +740,37 @@ TEST_F(TelaTouchBalcao, ALaunchThatCouldNotOpenTheSaleAsksTheStartOfSaleScreensA
         // The printer's refusals of the opening and of the report closing the unlock tries first.
         prompter->esperarMensagemContendo(QStringLiteral("Cupom aberto.")).esperarMensagemContendo(QStringLiteral("Cupom aberto."));
         prompter->responder(true, QStringLiteral("Destrava Cupom?"));
-        lancarItem();
-        ASSERT_FALSE(bal->bVendaAberta);
-        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
-        EXPECT_EQ(identificacoes, 1);
-        EXPECT_EQ(viagens, 1);
-
-        lancarItem();
+        if (t.cupons) {
+            // The start-of-sale screens, the coupons' launch that fails, the screens again and the
+            // launch that opens the sale.
+            ApoioTelaBalcao inicio(frm.get(), frm->findChild<QWidget *>(QStringLiteral("pnlTitulo")), QStringLiteral("TS"));
+            (void)inicio.AbrirTelasIniciais();
+            ASSERT_TRUE(esperarAte([&] { return bal->bVendaAberta; })) << prompter->textos().join('|').toStdString();
+            EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(telasCupons, 2);
+            EXPECT_EQ(identificacoes, 2);
+            EXPECT_EQ(viagens, 2);
+            EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+        } else {
+            lancarItem();
+            ASSERT_FALSE(bal->bVendaAberta);
+            EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(identificacoes, 1);
+            EXPECT_EQ(viagens, 1);
+            lancarItem();
+        }
         ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
         EXPECT_EQ(ler("SELECT VEN_NOMECLI FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(),
                   QStringLiteral("MARIA"));
         EXPECT_EQ(ler("SELECT VBA_VIAGEM FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(),
                   QStringLiteral("S"));
-        EXPECT_EQ(identificacoes, 1) << "not asked while the sale is under way";
-        EXPECT_EQ(viagens, 1);
+        const int vezes = t.cupons ? 2 : 1;
+        EXPECT_EQ(identificacoes, vezes) << "not asked while the sale is under way";
+        EXPECT_EQ(viagens, vezes);
         prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
         botao(*frm, "btCancCupom")->click();
         ASSERT_FALSE(bal->bVendaAberta);
-        EXPECT_EQ(identificacoes, 2) << "the next sale starts with them";
+        EXPECT_EQ(identificacoes, vezes + 1) << "the next sale starts with them";
         dispensarModalSempre(QString::fromLatin1(t.identificacao));
         dispensarModalSempre(QStringLiteral("frmTouchViagem"));
         bal->InicializarVenda(t.touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
@@ -1884,3 +1925,253 @@ TEST_F(TelaTouchBalcao, TouchStartOfSaleAsksLoyaltyThenCouponsThenDotzAndLaunche
 }
 
 } // namespace
+
+// Enter on an emptied quantity waits for the operator's quantity: the product stays in entry, the
+// quantity field keeps the keyboard and the start of the item (here its take-away question) is
+// not run again.
+TEST_F(TelaTouchBalcao, KeyboardEnterOnAnEmptyQuantityKeepsTheProductInEntry)
+{
+    definirConfig("CFG_BALVIAGEM", "S");
+    int perguntas = 0;
+    aoAbrirModalSempre(QStringLiteral("frmTouchViagem"), [](QWidget *) { return true; }, [&perguntas](QWidget *w) {
+        ++perguntas;
+        w->findChild<QPushButton *>(QStringLiteral("btnLocal"))->click();
+    });
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    produto->setFocus();
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    ASSERT_EQ(frm.focusWidget(), qtde);
+    qtde->clear();
+    tecla(qtde, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(frm.focusWidget(), qtde);
+    EXPECT_EQ(produto->text(), QStringLiteral("1"));
+    EXPECT_FALSE(frm.findChild<QLabel *>(QStringLiteral("lbDescricao"))->text().isEmpty());
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_FALSE(bal->bVendaAberta);
+    // The quantity typed then launches the product in entry.
+    digitar(qtde, QStringLiteral("2"));
+    tecla(qtde, Qt::Key_Return);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asCurrency(), Currency(2));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    frm.findChild<QPushButton *>(QStringLiteral("btCancCupom"))->click();
+    EXPECT_EQ(perguntas, 1) << "the next sale starts with its question";
+    dispensarModalSempre(QStringLiteral("frmTouchViagem"));
+}
+
+// On the touch counter the online orders wait 30 seconds from the start of each launch handler to
+// its end, the dialogs it opens included: "Compor Produto", the bar-code entry that a digit opens
+// and the coupon category with its coupon screen; afterwards the wait is 7 seconds again.
+TEST_F(TelaBalcaoComposicao, TouchLaunchHandlersHoldTheOnlineOrdersInLaunchModeUntilTheirEnd)
+{
+    definirConfig("CFG_ZFDPDVIMPOBALCAO", "3");
+    definirConfig("CFG_ZUNTFOODAPP", "S");
+    definirConfig("CFG_ZFDAPPTAKEOUT", "S");
+    definirConfig("CFG_COMPORPRODUTO", "S");
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    definirConfig("CFG_GRUPOVOTRABFUNCESPECIFICA", "S");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA, FES_CODIGO) VALUES (1, 7, 'S', 'Cupom Promocional', 'S', 9, 'S', 1)");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+             "VALUES (1, 7, 1, 1, 'N')");
+    prompter->permitirMensagem(QStringLiteral("A venda guiada ainda não está disponível neste terminal."));
+    struct Restaurar
+    {
+        const GanchosFidelidadeBalcao fidelidade = GanchosFidelidadeBalcao::instancia();
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar()
+        {
+            GanchosFidelidadeBalcao::instancia() = fidelidade;
+            TmdBalcao::ganchos() = balcao;
+        }
+    } restaurar;
+    TmdBalcao::ganchos().PerguntarRedirecionar = [](const QString &, int, int) { return false; };
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    auto *timer = frm.findChild<QTimer *>(QStringLiteral("tmrImpoZuntFood"));
+    ASSERT_NE(timer, nullptr);
+    int durante = 0;
+    const auto fechar = [&durante, timer](QWidget *w) {
+        durante = timer->interval();
+        static_cast<QDialog *>(w)->reject();
+    };
+    GanchosFidelidadeBalcao::instancia().CuponsGrupo = [&durante, timer](int) {
+        durante = timer->interval();
+        return false;
+    };
+    const struct
+    {
+        const char *nome;
+        std::function<void()> acao;
+    } casos[] = {
+        {"Compor Produto",
+         [&] {
+             aoAbrirModal(fechar);
+             botao(frm, "btCompor")->click();
+         }},
+        {"bar code",
+         [&] {
+             aoAbrirModal(fechar);
+             tecla(&frm, Qt::Key_7);
+         }},
+        {"coupon category",
+         [&] {
+             QListView *grupos = grade(frm, "dbcgGrupo");
+             tocar(grupos, linhaCom(grupos, QStringLiteral("Cupom Promocional")));
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        durante = 0;
+        c.acao();
+        EXPECT_EQ(durante, 30000);
+        EXPECT_EQ(timer->interval(), 7000);
+        EXPECT_TRUE(timer->isActive());
+    }
+    EXPECT_FALSE(bal->bVendaAberta);
+}
+
+// An error raised while a tile or a typed code is launched is shown as "Ocorreu o seguinte erro:",
+// two line breaks and its text; the product grid and the pad's Enter are enabled again, the input
+// is released and the next launch goes through.
+TEST_F(TelaTouchBalcao, AnErrorDuringATouchLaunchIsShownAndLeavesTheScreenUsable)
+{
+    struct Restaurar
+    {
+        const TmdBalcao::Ganchos balcao = TmdBalcao::ganchos();
+        ~Restaurar() { TmdBalcao::ganchos() = balcao; }
+    } restaurar;
+    for (const Via via : {Via::Tile, Via::Codigo}) {
+        SCOPED_TRACE(int(via));
+        TmdBalcao::ganchos().AntesAbrirCupom = [] { throw std::runtime_error("Conexão perdida"); };
+        TfrmTouchVdBalcao frm;
+        frm.show();
+        prompter->esperarMensagemContendo(QStringLiteral("Ocorreu o seguinte erro:\n\nConexão perdida"));
+        lancarProduto1(frm, via);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(bal->bVendaAberta);
+        EXPECT_TRUE(grade(frm, "dbcgProduto")->isEnabled());
+        EXPECT_TRUE(botao(frm, "btnEnter")->isEnabled());
+        EXPECT_FALSE(MDInput->TecladoMouseBloqueado());
+
+        TmdBalcao::ganchos().AntesAbrirCupom = nullptr;
+        lancarProduto1(frm, via);
+        ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+        prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+        botao(frm, "btCancCupom")->click();
+        ASSERT_FALSE(bal->bVendaAberta);
+    }
+}
+
+// A touch composition repeated for a quantity of 2 stops after a pass whose opening of the sale
+// failed (a coupon left open on the printer, unlocked on the operator's word): the next pass would
+// open the sale without the start-of-sale answers the failure cleared.
+TEST_F(TelaBalcaoComposicao, ARepeatedCompositionStopsWhenItCouldNotOpenTheSale)
+{
+    fiscal(true);
+    int composicoes = 0;
+    aoAbrirModalSempre(QStringLiteral("frmTouchComporProduto"), [](QWidget *) { return true; }, [&composicoes](QWidget *c) {
+        ++composicoes;
+        auto *v = c->findChild<QListView *>(QStringLiteral("dbcgComponente"));
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(QStringLiteral("Ovo")))
+                emit v->clicked(v->model()->index(i, 0));
+        c->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    for (QPushButton *b : frm.findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("+ 1"))
+            b->click(); // two sandwiches
+    ASSERT_TRUE(Untecf::AbrirCupom(2, {}, QStringLiteral("0"), {}, {}));
+    prompter->esperarMensagemContendo(QStringLiteral("Cupom aberto.")).esperarMensagemContendo(QStringLiteral("Cupom aberto."));
+    prompter->responder(true, QStringLiteral("Destrava Cupom?"));
+    botao(frm, "btLanctoCodigo")->click();
+    for (const char *t : {"btn1", "btn3", "btn1", "btn2"})
+        botao(frm, t)->click();
+    botao(frm, "btnEnter")->click();
+    dispensarModalSempre(QStringLiteral("frmTouchComporProduto"));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(composicoes, 1);
+    EXPECT_FALSE(bal->bVendaAberta);
+}
+
+// The keyboard screen asks take-away before it opens the combination by itself at the start of a
+// sale's first item: a combination opens the sale, after which the question is no longer asked.
+TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTakeAwayBeforeTheAutomaticCombination)
+{
+    definirConfig("CFG_BALVIAGEM", "S");
+    definirConfig("CFG_COMBPRODQTDMAX", "2");
+    definirConfig("CFG_COMBVDBALCAO", "P");
+    QStringList ordem;
+    aoAbrirModalSempre(QStringLiteral("frmTouchViagem"), [](QWidget *) { return true; }, [&ordem](QWidget *w) {
+        ordem << QStringLiteral("viagem");
+        w->findChild<QPushButton *>(QStringLiteral("btnViagem"))->click();
+    });
+    aoAbrirModalSempre(QStringLiteral("TfrmCombProduto"), [](QWidget *) { return true; }, [&ordem](QWidget *w) {
+        ordem << QStringLiteral("combinacao");
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmVdBalcao frm;
+    frm.show();
+    tecla(frm.findChild<QLineEdit *>(QStringLiteral("edQtde")), Qt::Key_Escape); // the start of an item
+    ASSERT_TRUE(esperarAte([&ordem] { return ordem.size() == 2; })) << ordem.join('|').toStdString();
+    dispensarModalSempre(QStringLiteral("frmTouchViagem"));
+    dispensarModalSempre(QStringLiteral("TfrmCombProduto"));
+    EXPECT_EQ(ordem, (QStringList{"viagem", "combinacao"}));
+    EXPECT_EQ(bal->sVBA_VIAGEM, QStringLiteral("S"));
+}
+
+// Leaving the keyboard screen's fields with Tab runs what Enter runs: the product typed is looked
+// up on leaving the product field, and the item is launched on leaving the quantity field.
+TEST_F(TelaTouchBalcao, KeyboardTabOutOfTheFieldsLooksTheProductUpAndLaunchesIt)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(esperarAte([&frm] { return frm.isActiveWindow(); }));
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    produto->setFocus();
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Tab);
+    ASSERT_TRUE(esperarAte([&frm] { return !frm.findChild<QLabel *>(QStringLiteral("lbDescricao"))->text().isEmpty(); }));
+    EXPECT_TRUE(qtde->hasFocus());
+    qtde->selectAll();
+    digitar(qtde, QStringLiteral("3"));
+    tecla(qtde, Qt::Key_Tab);
+    ASSERT_TRUE(esperarAte([this] { return bal->bVendaAberta; })) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asCurrency(), Currency(3));
+    EXPECT_TRUE(produto->hasFocus());
+    EXPECT_TRUE(produto->text().isEmpty());
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+}
+
+// In the fiscal software's homologation the touch counter offers no pre-sale import and its
+// "Lançamento por Código" is at least 310 pixels wide, on both screen sizes.
+TEST_F(TelaTouchBalcao, HomologationHidesTheImportAndWidensTheCodeLaunch)
+{
+    struct Restaurar
+    {
+        ~Restaurar() { MDConfigFiscal->gb_SISTHMLG = false; }
+    } restaurar;
+    for (const bool homologacao : {false, true}) {
+        SCOPED_TRACE(homologacao);
+        MDConfigFiscal->gb_SISTHMLG = homologacao;
+        TfrmTouchVdBalcao frm;
+        frm.resize(1024, 768);
+        frm.show();
+        QApplication::processEvents();
+        EXPECT_EQ(botao(frm, "btImportar")->isVisible(), !homologacao);
+        if (homologacao)
+            EXPECT_GE(botao(frm, "btLanctoCodigo")->width(), 310);
+        else
+            EXPECT_LT(botao(frm, "btLanctoCodigo")->width(), 310);
+    }
+}
