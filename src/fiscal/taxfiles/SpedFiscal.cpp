@@ -279,15 +279,15 @@ private:
         const QString nota = QStringLiteral(
             "FROM VENDAMANUAL VN JOIN VENDA V ON V.LOJ_CODIGO = VN.LOJ_CODIGO AND V.CAI_DATA = VN.CAI_DATA AND V.VEN_CONTROLE = VN.VEN_CONTROLE ")
                            + JuncaoDiaFechado();
-        // The catalogue is joined on the left: a product sold on a note and taken out of the
-        // catalogue since (a head-office update removes it) is still an item the note charged.
-        // Read only through the catalogue, its value would leave the day's and the note's
-        // analytic lines (C320, C390) short of the documents' values (C300, C350), and its item
-        // (C321, C370) out of the file.
+        // The items are read through the catalogue: the product's CST, CFOP and unit come from it,
+        // and a product the file declares has its own line (0200). The catalogue keeps every
+        // product a sale names (a product is deleted only while no sale names it), so no charged
+        // item is left out; an item whose product row is missing (edited outside the program) is
+        // left out rather than declared with a code no 0200 lists and a CST made up.
         const QString item = QStringLiteral(
             "JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
-            "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = VI.LOJ_CODIGO AND R.PRO_CODIGO = VI.PRO_CODIGO "
-            "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO ");
+            "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = VI.LOJ_CODIGO AND R.PRO_CODIGO = VI.PRO_CODIGO "
+            "JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO ");
         const QString periodo = QStringLiteral("WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA BETWEEN :I AND :F ");
         const QString itemValido = QStringLiteral("AND VI.VIT_QTDE > 0 AND VI.VIT_VLRUNIT > 0 AND V.VEN_SITUACAO IN ('C', 'F') ");
         const QString naoCancelado = QStringLiteral("AND COALESCE(VI.VIT_CANCELADO, 'N') <> 'S' ");

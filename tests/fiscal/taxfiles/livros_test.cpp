@@ -21,6 +21,7 @@
 #include "sale/model/TMD.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -931,28 +932,27 @@ TEST_F(LivrosFiscaisTeste, ASaleWithoutItsCashOpeningIsInNoRegister)
     }
 }
 
-// A paper invoice's item whose product is no longer in the catalogue is still declared with the
-// value the note charged: the day's analytic lines add up to the day's total (C320 to C300) and
-// the note's to its value (C390 to C350), and the item has its line (C321, C370).
-TEST_F(LivrosFiscaisTeste, PaperInvoiceItemsOfAProductNoLongerCataloguedAreDeclared)
+// A paper invoice's item whose product has no row in the catalogue (edited outside the program)
+// is declared in no line: the file never names an item code that no 0200 lists, nor a CST the
+// catalogue does not give; the catalogued items of the same note keep their lines.
+TEST_F(LivrosFiscaisTeste, PaperInvoiceItemsOutsideTheCatalogueAreNotDeclaredUnderAMadeUpCode)
 {
     ASSERT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM RCADPRODUTO WHERE PRO_CODIGO = 998")).asInteger(), 0);
     item(2, 2, 998, "1", "2", "18,00", "N");
     executar("UPDATE VENDA SET VEN_VLRBRUTO = 11, VEN_VLRTOTAL = 11 WHERE VEN_CONTROLE = 2");
-    const auto soma = [](const QStringList &linhas, const char *registro, int campo) {
-        Currency total;
-        for (const QString &l : linhas.filter(QRegularExpression(QStringLiteral("^\\|%1\\|").arg(QLatin1String(registro)))))
-            total += Currency::fromString(campos(l)[campo]);
-        return total;
-    };
-    const QStringList b = sped("B");
-    EXPECT_EQ(soma(b, "C300", 7), Currency(11));
-    EXPECT_EQ(soma(b, "C320", 4), Currency(11)) << b.filter("|C32").join(' ').toStdString();
-    EXPECT_EQ(b.filter(QRegularExpression("^\\|C321\\|998\\|")).size(), 1) << b.filter("|C321|").join(' ').toStdString();
-    const QStringList a = sped("A");
-    EXPECT_EQ(soma(a, "C350", 7), Currency(11));
-    EXPECT_EQ(soma(a, "C390", 4), Currency(11)) << a.filter("|C390|").join(' ').toStdString();
-    EXPECT_EQ(a.filter(QRegularExpression("^\\|C370\\|")), (QStringList{"|C370|1|101|2,000|UN|9,00||", "|C370|2|998|1,000|UN|2,00||"}));
+    for (const char *perfil : {"A", "B"}) {
+        SCOPED_TRACE(perfil);
+        const QStringList l = sped(QLatin1String(perfil));
+        QSet<QString> cadastrados;
+        for (const QString &c : l.filter(QRegularExpression(QStringLiteral("^\\|0200\\|"))))
+            cadastrados.insert(campos(c)[1]);
+        for (const QString &c : l.filter(QRegularExpression(QStringLiteral("^\\|(C321|C370)\\|")))) {
+            const QString codigo = campos(c)[c.startsWith(QLatin1String("|C321|")) ? 1 : 2];
+            EXPECT_TRUE(cadastrados.contains(codigo)) << c.toStdString();
+        }
+        EXPECT_TRUE(l.filter(QRegularExpression(QStringLiteral("\\|998\\|"))).isEmpty()) << l.filter("998").join(' ').toStdString();
+    }
+    EXPECT_EQ(sped("A").filter(QRegularExpression("^\\|C370\\|")), (QStringList{"|C370|1|101|2,000|UN|9,00||"}));
 }
 
 // A cancelled item of a paper invoice is no operation: it stays out of the analytic lines (C320,
