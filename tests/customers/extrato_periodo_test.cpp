@@ -4,6 +4,7 @@
 #include "ContasTeste.h"
 
 #include "customers/ExtratoPeriodo.h"
+#include "support/RegistrosLidos.h"
 
 namespace {
 
@@ -115,16 +116,7 @@ TEST_F(Extrato, AnAccountWithOnlyPaymentsStillAppearsAndASettledAccountCoversAll
 }
 
 // Records the data module's attachment has read so far, as the engine counts them.
-qint64 lidos(TMD &md)
-{
-    FbAttachment *att = md.ibdConexao();
-    auto tr = att->startTransaction();
-    const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                                                         "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                                         "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    tr->commit();
-    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
-}
+qint64 lidos(TMD &md) { return registrosLidosDaConexao(md.ibdConexao()); }
 
 TEST_F(Extrato, OneCustomersStatementReadsHerRowsWhateverElseTheStoreSoldThoseDays)
 {

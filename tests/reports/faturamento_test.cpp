@@ -2,6 +2,7 @@
 
 #include "reports/Faturamento.h"
 #include "support/Apoio.h"
+#include "support/RegistrosLidos.h"
 
 using Apoio::c;
 
@@ -142,15 +143,7 @@ TEST_F(FaturamentoTest, ByTerminalReadsEachSaleOfThePeriodOnceHoweverManyTermina
             item(1, d3(), controle, 1, "1", "1", "15:00:00");
         }
     const qint64 vendas = ler(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE LOJ_CODIGO = 1")).asInteger();
-    const auto lidos = [&] {
-        FbAttachment *att = md.ibdConexao();
-        auto tr = att->startTransaction();
-        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                                                             "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                                             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-        tr->commit();
-        return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
-    };
+    const auto lidos = [&] { return registrosLidosDaConexao(md.ibdConexao()); };
     const qint64 custoLeitura = [&] {
         const qint64 a = lidos();
         return lidos() - a;

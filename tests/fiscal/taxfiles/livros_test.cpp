@@ -19,6 +19,7 @@
 #include "core/db/FbClient.h"
 #include "fiscal/taxfiles/ui/TfrmArqLivroFiscalPAF.h"
 #include "sale/model/TMD.h"
+#include "support/RegistrosLidos.h"
 
 #include <QComboBox>
 #include <QSet>
@@ -859,15 +860,7 @@ TEST_F(LivrosFiscaisTeste, TheDialogRunsOnF6AndOnEnterInThePurpose)
 // coupon under its own reduction of the same printer.
 TEST_F(LivrosFiscaisTeste, TheMonthsFilesReadTheSameRecordsWhateverTheStoresHistory)
 {
-    const auto lidos = [&] {
-        FbAttachment *att = md->ibdConexao();
-        auto tr = att->startTransaction();
-        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS N "
-                                                             "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                                             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-        tr->commit();
-        return ds->FieldByName(QStringLiteral("N")).asInteger();
-    };
+    const auto lidos = [&] { return registrosLidosDaConexao(md->ibdConexao()); };
     const auto arquivos = [&] {
         const qint64 antes = lidos();
         QStringList l, avisos;

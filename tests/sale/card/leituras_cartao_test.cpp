@@ -8,22 +8,14 @@
 #include "core/db/FbClient.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/model/TMD.h"
+#include "support/RegistrosLidos.h"
 
 namespace {
 
 constexpr int kCartoesFechados = 20000;
 constexpr int kLimiteLeituras = 200;
 
-qint64 registrosLidosCartao(TMD &md)
-{
-    FbAttachment *att = md.ibdConexao();
-    auto tr = att->startTransaction();
-    const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS N FROM MON$ATTACHMENTS A "
-                                                        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                                        "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    tr->commit();
-    return ds->FieldByName(QStringLiteral("N")).asInteger();
-}
+qint64 registrosLidosCartao(TMD &md) { return registrosLidosDaConexao(md.ibdConexao()); }
 
 TEST_F(CartaoTeste, TakingUpLaunchingAndClosingACardReadAHandfulOfRecordsOnABusyDay)
 {
