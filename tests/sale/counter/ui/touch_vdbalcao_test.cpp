@@ -412,8 +412,11 @@ TEST_F(TelaTouchBalcao, KeyboardScreenKeepsARefusedProductSelected)
 TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceipt)
 {
     fiscal(true);
+    definirConfig("CFG_COMPORPRODUTO", "S");
     TfrmVdBalcao frm;
     frm.show();
+    frm.activateWindow(); // the keys follow the focus
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &frm; }));
     auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
     auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
     auto *memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"));
@@ -427,7 +430,21 @@ TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceip
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Pão de queijo"))) << memo->toPlainText().toStdString();
     EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 11,00"));
     EXPECT_EQ(rotulo(frm, "lbControle"), QStringLiteral("1"));
+    // Only the product field is emptied and takes the focus: the item launched stays on show.
     EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_TRUE(produto->hasFocus());
+    EXPECT_EQ(rotulo(frm, "lbDescricao"), QStringLiteral("Pão de queijo/UN"));
+    EXPECT_EQ(qtde->text(), QStringLiteral("2"));
+    EXPECT_EQ(rotulo(frm, "lbUnidade"), QStringLiteral("UN"));
+    EXPECT_EQ(rotulo(frm, "lbVlrUnitario"), QStringLiteral("R$ 5,50"));
+
+    // "Compor Produto" (F12) leaves the product field empty and focused.
+    digitar(produto, QStringLiteral("9"));
+    aoAbrirModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    tecla(produto, Qt::Key_F12);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_EQ(frm.focusWidget(), produto); // the window is made active again after the dialog
 
     // Esc in the quantity field drops the item in entry only.
     digitar(produto, QStringLiteral("2"));
