@@ -14,15 +14,16 @@ struct ProdutoTile
     QString PRO_UNIDADE;
     int PNI_NIVEL = 0;
     QString PNI_DESCRICAO;
-    Currency PNI_VALOR;
-    Currency PNI_VALORPO;
-    Currency VALOR_EXIBICAO; // the price shown: the combo price when there is one, else the price
+    Currency PNI_VALOR;      // the price launched: the promotion's of the cash day when one applies, else the level's
+    Currency PNI_VALORPO;    // the same
+    Currency VALOR_EXIBICAO; // the price shown: the promotion's mix price, else the combo price, else PNI_VALOR
     int DPI_CODIGO = 0;
     int TRP_CODIGO = 0;
     bool PRO_BALANCA = false;
     QString PRO_IMAGEMVENDA;
     QString PRO_DESCRICAODETALHADA;
     bool PRO_COMPAUTOMATICAMENTE = false;
+    QString PRO_REGISTRAR;   // as stored ("S"/"N", or empty)
 
     // The tile's caption: the description, and "/" with the level's when it has one.
     QString ProdutoNivel() const;
@@ -33,7 +34,8 @@ namespace ProdutosTouch {
 // The category's products. With touch groups (CFG_GRUPOTOUCH "S") the category is a touch group
 // and only its products marked for the sale screen come; a category with a special function has
 // none. Otherwise the category is a product group and sub-products are left out. The order follows
-// CFG_TOUCH_ORDEMPRODUTO: "C" code, "P" priority, anything else description. Empty on a failed
+// CFG_TOUCH_ORDEMPRODUTO: "C" code, "P" priority, anything else description. The prices are those
+// of the cash day, the promotion's when one applies (as the launch charges them). Empty on a failed
 // look-up (told by the database layer).
 std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica);
 

@@ -271,8 +271,9 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         (void)ComposicaoBalcao::ComporProduto(kModoTeclado);
         if (m_apoio)
             m_apoio->ReiniciaTimer(false);
-        // The product field takes the keyboard before the receipt is brought up to date: the next
-        // code, typed at once, reaches it whole.
+        // The product field, emptied, takes the keyboard before the receipt is brought up to date:
+        // the next code, typed at once, reaches it whole.
+        edProduto->clear();
         edProduto->setFocus();
         atualizar();
         retomarTelasIniciais();
@@ -542,12 +543,16 @@ void TfrmVdBalcao::lancarItem()
         return;
     }
     const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTeclado, q); // a refusal was told
-    if (lancou)
+    if (lancou) {
         VerificarCombosAutomaticos(true);
-    limparItem();
-    // A refused launch leaves the subtotal at "0,00", not the one of the item launched before.
-    if (lancou)
+        // The item launched stays on show (description, quantity, unit, prices) until the next
+        // product is looked up; only the product field is emptied for it.
+        m_produtoCarregado = false;
+        edProduto->clear();
         lbSubtotal->setText(bal.lbSubtotal);
+    } else {
+        limparItem(); // a refused launch leaves the subtotal at "0,00", not the one launched before
+    }
     atualizar();
     entrarProduto();
 }

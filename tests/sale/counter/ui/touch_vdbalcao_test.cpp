@@ -307,6 +307,79 @@ TEST_F(TelaTouchBalcao, ProductsOfACategoryFollowTheStoresOrder)
     EXPECT_EQ(lista[1].PNI_VALOR, Currency(4));                                      // the price is launched
 }
 
+// On a promotion day the tiles carry the price the launch charges: the promotion's price when one
+// applies on the cash day and weekday (for a sub-product that takes its main product's price, the
+// main product's promotion), and show the promotion's mix price, else the combo price, else that
+// price. Both kinds of category read it alike.
+TEST_F(TelaTouchBalcao, TilesCarryTheDaysPromotionalPrices)
+{
+    md->dCAI_DATA = QDate(2026, 12, 15); // a Tuesday
+    md->iDiaSemana = 3;
+    struct Produto { int codigo; const char *nome; const char *combo; std::optional<int> principal; const char *registrar; };
+    const Produto produtos[] = {
+        {50, "Promo", "0", std::nullopt, "S"},    // promotion only
+        {51, "Promo mix", "9", std::nullopt, "N"}, // promotion with a mix price, and a combo price
+        {52, "Promo combo", "9", std::nullopt, nullptr}, // promotion without mix, and a combo price
+        {53, "Sem promo", "0", std::nullopt, nullptr},   // no promotion at all
+        {54, "Outro dia", "0", std::nullopt, nullptr},   // a promotion on other weekdays only
+        {55, "Promo filho", "0", 50, nullptr},           // sub-product taking the main product's price
+        {56, "Filho proprio", "0", 50, nullptr},         // sub-product with its own price
+    };
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_VDBALCAO, GRT_MPRIORIDADE, "
+             "GRT_FUNCAOESPECIFICA) VALUES (1, 5, 'S', 'Promoções', 'S', 1, 'N')");
+    for (const Produto &p : produtos) {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                 "PRO_CODIGOPRINCIPAL, PRO_CONSIDVLRPRODPRINCIPAL, PRO_REGISTRAR) VALUES (1, :P, :D, 'UN', 5, 'S', :PRI, :CONS, :REG)",
+                 {{"P", p.codigo}, {"D", QString::fromLatin1(p.nome)},
+                  {"PRI", p.principal ? SqlValue(*p.principal) : SqlValue()},
+                  {"CONS", p.codigo == 55 ? QStringLiteral("S") : QStringLiteral("N")},
+                  {"REG", p.registrar ? SqlValue(QString::fromLatin1(p.registrar)) : SqlValue()}});
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, :P, 0)", {{"P", p.codigo}});
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_VALORCOMBO, PNI_ATIVO) "
+                 "VALUES (1, :P, 1, '', 10, :C, 'S')",
+                 {{"P", p.codigo}, {"C", Currency::fromString(QString::fromLatin1(p.combo))}});
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PRO_PRIORIDADE, PGT_EXIBIRTELAVENDA) "
+                 "VALUES (1, 5, :P, 1, 'S')", {{"P", p.codigo}});
+    }
+    executar("INSERT INTO PROMOCAOPRODUTO (LOJ_CODIGO, PRP_CODIGO, PRP_NOME, PRP_ATIVO) VALUES (1, 7, 'Do dia', 'S')");
+    const struct { int seq, produto; const char *valor, *mix, *terca; } itens[] = {
+        {1, 50, "8", "0", "S"}, {2, 51, "8", "7", "S"}, {3, 52, "8", "0", "S"}, {4, 54, "8", "0", "N"}, {5, 56, "6", "0", "S"}};
+    for (const auto &i : itens)
+        executar("INSERT INTO PROMOCAOPRODUTOITEM (LOJ_CODIGO, PRP_CODIGO, PPI_SEQ, PRO_CODIGO, PPI_VALOR, PPI_VALORMIX, PPI_ATIVO, "
+                 "PPI_DOM, PPI_SEG, PPI_TER, PPI_QUA, PPI_QUI, PPI_SEX, PPI_SAB) VALUES (1, 7, :S, :P, :V, :M, 'S', 'S', 'S', :T, 'S', 'S', 'S', 'S')",
+                 {{"S", i.seq}, {"P", i.produto}, {"V", Currency::fromString(QString::fromLatin1(i.valor))},
+                  {"M", Currency::fromString(QString::fromLatin1(i.mix))}, {"T", QString::fromLatin1(i.terca)}});
+    definirConfig("CFG_TOUCH_ORDEMPRODUTO", "C");
+
+    struct Esperado { int codigo; int valor, exibicao; const char *registrar; };
+    const Esperado comuns[] = {
+        {50, 8, 8, "S"}, {51, 8, 7, "N"}, {52, 8, 9, ""}, {53, 10, 10, ""}, {54, 10, 10, ""}};
+    for (const bool grupoTouch : {false, true}) {
+        definirConfig("CFG_GRUPOTOUCH", grupoTouch ? "S" : "N");
+        std::vector<Esperado> esperado(std::begin(comuns), std::end(comuns));
+        if (grupoTouch) // touch groups show sub-products too
+            esperado.insert(esperado.end(), {{55, 8, 8, ""}, {56, 6, 6, ""}});
+        const std::vector<ProdutoTile> lista = ProdutosTouch::Carregar(5, false);
+        ASSERT_EQ(lista.size(), esperado.size()) << grupoTouch;
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            const ProdutoTile &t = lista[i];
+            const Esperado &e = esperado[i];
+            EXPECT_EQ(t.PRO_CODIGO, e.codigo) << grupoTouch;
+            EXPECT_EQ(t.PNI_VALOR, Currency(e.valor)) << grupoTouch << ' ' << e.codigo;
+            EXPECT_EQ(t.PNI_VALORPO, Currency(e.valor)) << grupoTouch << ' ' << e.codigo;
+            EXPECT_EQ(t.VALOR_EXIBICAO, Currency(e.exibicao)) << grupoTouch << ' ' << e.codigo;
+            EXPECT_EQ(t.PRO_REGISTRAR, QString::fromLatin1(e.registrar)) << grupoTouch << ' ' << e.codigo;
+        }
+    }
+    // The next day (Wednesday) the other-day promotion applies.
+    md->dCAI_DATA = QDate(2026, 12, 16);
+    md->iDiaSemana = 4;
+    definirConfig("CFG_GRUPOTOUCH", "N");
+    const std::vector<ProdutoTile> quarta = ProdutosTouch::Carregar(5, false);
+    ASSERT_EQ(quarta.size(), 5u);
+    EXPECT_EQ(quarta[4].PNI_VALOR, Currency(8));
+}
+
 // A product the launch rules refuse (here its sale hours, the operator declining) stays in the
 // keyboard screen's code field, selected, and nothing is launched; a code not found is emptied.
 TEST_F(TelaTouchBalcao, KeyboardScreenKeepsARefusedProductSelected)
@@ -339,8 +412,11 @@ TEST_F(TelaTouchBalcao, KeyboardScreenKeepsARefusedProductSelected)
 TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceipt)
 {
     fiscal(true);
+    definirConfig("CFG_COMPORPRODUTO", "S");
     TfrmVdBalcao frm;
     frm.show();
+    frm.activateWindow(); // the keys follow the focus
+    ASSERT_TRUE(esperarAte([&] { return QApplication::activeWindow() == &frm; }));
     auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
     auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
     auto *memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"));
@@ -354,7 +430,21 @@ TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceip
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Pão de queijo"))) << memo->toPlainText().toStdString();
     EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 11,00"));
     EXPECT_EQ(rotulo(frm, "lbControle"), QStringLiteral("1"));
+    // Only the product field is emptied and takes the focus: the item launched stays on show.
     EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_TRUE(produto->hasFocus());
+    EXPECT_EQ(rotulo(frm, "lbDescricao"), QStringLiteral("Pão de queijo/UN"));
+    EXPECT_EQ(qtde->text(), QStringLiteral("2"));
+    EXPECT_EQ(rotulo(frm, "lbUnidade"), QStringLiteral("UN"));
+    EXPECT_EQ(rotulo(frm, "lbVlrUnitario"), QStringLiteral("R$ 5,50"));
+
+    // "Compor Produto" (F12) leaves the product field empty and focused.
+    digitar(produto, QStringLiteral("9"));
+    aoAbrirModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    tecla(produto, Qt::Key_F12);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_EQ(frm.focusWidget(), produto); // the window is made active again after the dialog
 
     // Esc in the quantity field drops the item in entry only.
     digitar(produto, QStringLiteral("2"));
