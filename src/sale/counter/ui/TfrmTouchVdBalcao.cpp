@@ -694,7 +694,8 @@ void TfrmTouchVdBalcao::ConfigurarBotoes()
         b->setEnabled(comItens);
     btCancCupom->setEnabled(true);
     btCombinar->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
-    btImportar->setEnabled(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
+    // In homologation the pre-sale import is hidden and kept disabled.
+    btImportar->setEnabled(!MDConfigFiscal->gb_SISTHMLG && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
     btCompor->setEnabled(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
 }
 
@@ -773,6 +774,8 @@ void TfrmTouchVdBalcao::ativarModoExclusao(bool ativo)
     for (QPushButton *b : {btConsLancto, btExcluir, btCombinar, btCompor, btFinalizar, btLanctoCodigo, btCancCupom,
                            btnInformacoes, btObservacao, btImportar, btFechar})
         b->setEnabled(!ativo);
+    if (MDConfigFiscal->gb_SISTHMLG)
+        btImportar->setEnabled(false);
     atualizarCupom();
 }
 

@@ -2251,6 +2251,7 @@ TEST_F(TelaTouchBalcao, HomologationHidesTheImportAndWidensTheCodeLaunch)
     {
         ~Restaurar() { MDConfigFiscal->gb_SISTHMLG = false; }
     } restaurar;
+    definirConfig("CFG_BALPREVENDA", "S");
     for (const bool homologacao : {false, true}) {
         SCOPED_TRACE(homologacao);
         MDConfigFiscal->gb_SISTHMLG = homologacao;
@@ -2259,6 +2260,8 @@ TEST_F(TelaTouchBalcao, HomologationHidesTheImportAndWidensTheCodeLaunch)
         frm.show();
         QApplication::processEvents();
         EXPECT_EQ(botao(frm, "btImportar")->isVisible(), !homologacao);
+        // Hidden in homologation, and not enabled either, whatever the screen's refreshes do.
+        EXPECT_EQ(botao(frm, "btImportar")->isEnabled(), !homologacao);
         if (homologacao)
             EXPECT_GE(botao(frm, "btLanctoCodigo")->width(), 310);
         else
