@@ -40,13 +40,14 @@ bool ConferirCFOP(TMDCore &md, const QString &CFOP, const QString &UF, const QSt
     Recusa.clear();
     if (CFOP.trimmed().isEmpty())
         return true;
-    const QString ufLoja = ufDaLoja(md);
     if (!cfopCadastrado(md, CFOP)) {
         Recusa = QStringLiteral("CFOP inválido.");
         return false;
     }
     if (CFOP.size() != 4)
         return true;
+    // The store's state is read only for a check that compares it.
+    const QString ufLoja = VerificarUF ? ufDaLoja(md) : QString();
     const bool entrada = Direcao.toUpper() == QLatin1String("E");
     const QChar d = CFOP.at(0);
     QString msg;

@@ -306,7 +306,7 @@ std::vector<ProdutoTile> KioskOrder::Produtos(int GRP_CODIGO) const
     // The kiosk's own list: the customer's language, promotion prices and time windows; the
     // variants of a main product come through their main product.
     const bool touch = cfg("CFG_GRUPOTOUCH") == QLatin1String("S");
-    const bool horario = cfg("CFG_TRABRESTHORAPROD") == QLatin1String("S") && cfg("CFG_AATRABRESTHORAPROD") == QLatin1String("S");
+    const bool horario = RestricaoHorarioPedido();
     const QString mix = touch ? QStringLiteral("COALESCE(P.PRO_MIXPRODUTO, 'N') = 'S'") : QStringLiteral("P.PRO_MIXPRODUTO = 'S'");
     const QString precoMix = QStringLiteral("COALESCE(NULLIF(PI.PPI_VALORMIX, 0), N.PNI_VALORCOMBO)");
     QString sql = QStringLiteral("SELECT P.PRO_CODIGO, ")

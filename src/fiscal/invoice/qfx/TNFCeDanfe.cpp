@@ -267,14 +267,13 @@ ResultadoExtrato TNFCeDanfe::DesenharExtrato(const TQfxNFCe &q, const TMDIdentit
             lado = TAlinhamento::taLogotipo;
         }
     }
-    e.texto(loja.sLOJ_FANTASIA, lado);
-    e.texto(loja.sLOJ_RAZAOSOCIAL, lado);
-    e.texto(loja.sLOJ_ENDERECO, lado);
-    e.y += 20;
-    e.texto(QStringLiteral("CNPJ: ") + Untfuncoes::DocumentoArquivo(loja.sLOJ_CNPJ) + QStringLiteral("  IE: ") + loja.sLOJ_IE,
-            TAlinhamento::taCenter);
-    if (!loja.sLOJ_IM.trimmed().isEmpty())
-        e.texto(QStringLiteral("IM: ") + loja.sLOJ_IM, lado);
+    // The store's lines as the printed note has them; the blank one is a gap, the CNPJ centred.
+    for (const QString &l : LinhasCabecalho(q, loja)) {
+        if (l.isEmpty())
+            e.y += 20;
+        else
+            e.texto(l, l.startsWith(QLatin1String("CNPJ: ")) ? TAlinhamento::taCenter : lado);
+    }
     e.divisoria();
     e.negrito(true);
     e.texto(QStringLiteral("Extrato ") + ret.nCFe, TAlinhamento::taCenter);
