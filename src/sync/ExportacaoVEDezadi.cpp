@@ -503,9 +503,15 @@ QNetworkRequest TExportacaoVEDezadi::GetIntegration()
                 throw std::runtime_error(("descrição do serviço do QZ-Office não obtida: "
                                           + HttpExchange::paraLog(d.erro.isEmpty() ? QString::number(d.status) : d.erro))
                                              .toStdString());
+            const QUrl configurado = url;
             url = QUrl(enderecoDaPorta(d.corpo));
             if (!enderecoHttp(url))
                 throw std::runtime_error("a descrição do serviço do QZ-Office não dá o endereço do IntegrationPort");
+            // The account goes only to the server the store configured: a description that names
+            // another host, or plain HTTP for an HTTPS service, is refused.
+            if (url.host().compare(configurado.host(), Qt::CaseInsensitive) != 0
+                || (configurado.scheme() == QLatin1String("https") && url.scheme() != QLatin1String("https")))
+                throw std::runtime_error("o endereço do IntegrationPort não é do servidor configurado (CFG_WSVEDEZADI)");
         }
         QNetworkRequest req = HttpExchange::requisicao(url);
         req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
