@@ -57,6 +57,7 @@
 #include "kit/TileVenda.h"
 #include "kit/TfrmTouchViagem.h"
 
+#include <optional>
 #include <QAbstractListModel>
 #include <algorithm>
 #include <map>
@@ -361,8 +362,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
             return;
         TmdBalcao &bal = *mdBalcao;
-        if (m_apoio)
-            m_apoio->ReiniciaTimer(true);
+        std::optional<ApoioTelaBalcao::ModoLancamento> modo(std::in_place, m_apoio);
         const Combinacao::ResultadoCombinacao r = TfrmTouchCombProduto::ExibirForm(
             {.TipoVenda = tvBalcao, .SistemaFiscal = bal.bSistemaECF, .CAI_DATA = MDIdentity->dCAI_DATA,
              .VEN_CONTROLE = bal.iVEN_CONTROLE, .VIT_NUMLANCTO = bal.iVIT_NUMLANCTO,
@@ -386,8 +386,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
             VerificarCombosAutomaticos(true);
         }
         atualizarCupom();
-        if (m_apoio)
-            m_apoio->ReiniciaTimer(false);
+        modo.reset();
         retomarTelasIniciais();
         focoCategorias();
     });

@@ -264,13 +264,12 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     connect(btCompor, &QPushButton::clicked, this, [this] {
         if (!btCompor->isEnabled())
             return;
-        // The online orders wait longer while the composition is on screen.
-        if (m_apoio)
-            m_apoio->ReiniciaTimer(true);
-        // A refusal was told; the composition checks the automatic combos itself.
-        (void)ComposicaoBalcao::ComporProduto(kModoTeclado);
-        if (m_apoio)
-            m_apoio->ReiniciaTimer(false);
+        {
+            // The online orders wait longer while the composition is on screen.
+            const ApoioTelaBalcao::ModoLancamento modo(m_apoio);
+            // A refusal was told; the composition checks the automatic combos itself.
+            (void)ComposicaoBalcao::ComporProduto(kModoTeclado);
+        }
         // The product field, emptied, takes the keyboard before the receipt is brought up to date:
         // the next code, typed at once, reaches it whole.
         edProduto->clear();
@@ -470,12 +469,11 @@ void TfrmVdBalcao::consultarProduto()
     // the online orders wait meanwhile.
     if (const int produto = codigo.toInt(); produto > 0 && Untfuncoes::VerificarChamadaComposicao(produto)) {
         edProduto->clear();
-        if (m_apoio)
-            m_apoio->ReiniciaTimer(true);
-        // A refusal was told; the composition checks the automatic combos itself.
-        (void)ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTeclado);
-        if (m_apoio)
-            m_apoio->ReiniciaTimer(false);
+        {
+            const ApoioTelaBalcao::ModoLancamento modo(m_apoio);
+            // A refusal was told; the composition checks the automatic combos itself.
+            (void)ComposicaoBalcao::ChamarComposicaoAutomatico(produto, kModoTeclado);
+        }
         limparItem();
         lbSubtotal->setText(mdBalcao->lbSubtotal);
         atualizar();
